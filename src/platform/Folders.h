@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The folders the program works with. Tests point each one at a temporary
+// folder so that nothing touches the real home or program folder.
+class Folders
+{
+public:
+    // Folder of the executable, where Ledra6.ini and the shipped resources live.
+    static QString programFolder();
+    // Where a Windows program kept INI files named without a folder (corv4.ini):
+    // $XDG_CONFIG_HOME/corvalin, by default ~/.config/corvalin.
+    static QString configFolder();
+    static QString homeFolder();
+
+    // An empty text returns the folder to its natural place.
+    static void setProgramFolder(const QString &folder);
+    static void setConfigFolder(const QString &folder);
+    static void setHomeFolder(const QString &folder);
+
+    // Joins a folder and a name; either separator may end the folder. The
+    // result uses "/" throughout.
+    static QString join(const QString &folder, const QString &name);
+    // Turns every "\" into "/".
+    static QString normalize(const QString &path);
+    // The path of the named file in the folder: the exact name when it exists,
+    // else the first entry whose name differs only in letter case, else the
+    // exact name (which does not exist).
+    static QString findFile(const QString &folder, const QString &name);
+    // The same for a whole path: a missing file is looked for case-blind in
+    // its folder.
+    static QString findPath(const QString &path);
+    // A Windows path ("c:\corv4\bills\corvalin.mdb") with its folders kept
+    // under the home folder (~/corv4/bills/corvalin.mdb). A path that is not a
+    // Windows drive path comes back normalized and otherwise unchanged.
+    static QString fromWindowsPath(const QString &path);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Ui.h"
+
+// The interaction service of the running program: Qt message boxes and
+// file dialogs.
+class QtUi : public Ui
+{
+public:
+    void message(const QString &text, const QString &title) override;
+    bool question(const QString &text, const QString &title) override;
+    void beep() override;
+    QString openFile(const FileDialogRequest &request) override;
+    QString saveFile(const FileDialogRequest &request) override;
+    QString chooseFolder(const QString &title, const QString &initialFolder) override;
+    QString choosePrinter(const QStringList &printers, const QString &current) override;
+    void setBusy(bool busy) override;
+
+    // "Record files|*.mdb|All|*.*" becomes "Record files (*.mdb);;All (*.*)".
+    static QString qtFilter(const QString &windowsFilter);
+};

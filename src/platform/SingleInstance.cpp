@@ -1,0 +1,30 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+SingleInstance::SingleInstance(const QString &lockFolder)
+{
+    QString folder = lockFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    m_path = Folders::join(folder, "corvalin-pro.lock");
+    m_lock = std::make_unique<QLockFile>(m_path);
+    // Never expire a live lock by age; a dead owner is detected by its pid.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::tryLock()
+{
+    if (m_lock->isLocked())
+        return true;
+    return m_lock->tryLock(0);
+}

@@ -1,0 +1,55 @@
+#include "platform/Ui.h"
+
+namespace {
+
+class SilentUi : public Ui
+{
+public:
+    void message(const QString &, const QString &) override {}
+    bool question(const QString &, const QString &) override { return false; }
+    void beep() override {}
+    QString openFile(const FileDialogRequest &) override { return {}; }
+    QString saveFile(const FileDialogRequest &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    QString choosePrinter(const QStringList &, const QString &) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+std::unique_ptr<Ui> &installed()
+{
+    static std::unique_ptr<Ui> ui = std::make_unique<SilentUi>();
+    return ui;
+}
+
+int &busyDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+} // namespace
+
+Ui &Ui::instance()
+{
+    return *installed();
+}
+
+std::unique_ptr<Ui> Ui::install(std::unique_ptr<Ui> ui)
+{
+    if (!ui)
+        ui = std::make_unique<SilentUi>();
+    std::swap(installed(), ui);
+    return ui;
+}
+
+WaitCursor::WaitCursor()
+{
+    if (busyDepth()++ == 0)
+        Ui::instance().setBusy(true);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (--busyDepth() == 0)
+        Ui::instance().setBusy(false);
+}

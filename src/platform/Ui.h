@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// What a file dialog is asked for. The filter is written the Windows way,
+// description and pattern joined by "|": "Record files|*.mdb" or
+// "Meet files|*.vs6|All files|*.*".
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;
+    QString initialFolder;
+    QString proposedName;
+};
+
+// Everything the program asks or tells the user goes through one service, so
+// tests can script the answers and read back every text shown.
+class Ui
+{
+public:
+    virtual ~Ui() = default;
+
+    // A message box with an OK button. An empty title means the program's name.
+    virtual void message(const QString &text, const QString &title = QString()) = 0;
+    // A Yes/No question: true for Yes.
+    virtual bool question(const QString &text, const QString &title = QString()) = 0;
+    virtual void beep() = 0;
+    // File and folder choices; an empty result means the user cancelled.
+    virtual QString openFile(const FileDialogRequest &request) = 0;
+    virtual QString saveFile(const FileDialogRequest &request) = 0;
+    virtual QString chooseFolder(const QString &title, const QString &initialFolder) = 0;
+    // Chooses one of the printer names offered; empty when cancelled.
+    virtual QString choosePrinter(const QStringList &printers, const QString &current) = 0;
+    // The hourglass pointer.
+    virtual void setBusy(bool busy) = 0;
+
+    // The installed service. Without one installed, a service that shows
+    // nothing and answers No is used, so a stray call never crashes.
+    static Ui &instance();
+    // Installs a service, returning the one installed before.
+    static std::unique_ptr<Ui> install(std::unique_ptr<Ui> ui);
+};
+
+// Shows the hourglass for as long as it lives; nested guards are fine.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};

@@ -1,0 +1,46 @@
+#include "support/TestFolders.h"
+
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestFolders::TestFolders()
+    : m_previous{Folders::programFolder(), Folders::configFolder(), Folders::homeFolder()}
+{
+    for (const char *sub : {"program", "config", "home", "scratch"})
+        QDir(m_root.path()).mkpath(sub);
+    Folders::setProgramFolder(program());
+    Folders::setConfigFolder(config());
+    Folders::setHomeFolder(home());
+}
+
+TestFolders::~TestFolders()
+{
+    Folders::setProgramFolder(m_previous[0]);
+    Folders::setConfigFolder(m_previous[1]);
+    Folders::setHomeFolder(m_previous[2]);
+}
+
+QString TestFolders::program() const { return m_root.path() + "/program"; }
+QString TestFolders::config() const { return m_root.path() + "/config"; }
+QString TestFolders::home() const { return m_root.path() + "/home"; }
+QString TestFolders::scratch() const { return m_root.path() + "/scratch"; }
+QString TestFolders::path(const QString &name) const { return scratch() + "/" + name; }
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
