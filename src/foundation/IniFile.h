@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// One INI file on disk, read and written line by line so that a damaged or
+// huge file costs no more memory than one line: "[section]" lines, then
+// "key=value" lines. Section and key names match without regard to case;
+// blanks around a name are passed over, the value is kept as stored. Lines
+// before the first section, lines without "=" and comment lines are kept
+// but never match. Where a name stands twice, the first one counts.
+class IniFile
+{
+public:
+    explicit IniFile(const QString &path);
+
+    // The stored value bytes of [section] key (after "=", without the line
+    // end); nothing when the file, the section or the key is missing.
+    std::optional<QByteArray> value(const QString &section, const QString &key) const;
+
+    // Sets key=value in the section, replacing the key's line or adding it
+    // after the section's last line; makes the section, and the file, when
+    // missing. With no value the key's lines are removed (a missing file is
+    // not made). A value is cut at a NUL and its line breaks become blanks.
+    // Every other line stays as it was; lines end in CR LF. The
+    // file is replaced in one step, so a failed write leaves it whole.
+    // False when the file could not be written.
+    bool write(const QString &section, const QString &key, const std::optional<QByteArray> &value) const;
+
+    // How much of a line is looked at for names and values.
+    static constexpr int lineHead = 8192;
+
+private:
+    QString m_path;
+};

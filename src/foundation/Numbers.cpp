@@ -1,0 +1,179 @@
+#include "foundation/Numbers.h"
+
+#include "foundation/DecimalDigits.h"
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool skipped(QChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// The decimal power of the first non-zero digit of a plain number text
+// ("123.4e5" gives 7); used only to tell an overflow from an underflow.
+long long magnitude(const std::string &number)
+{
+    std::size_t mark = number.find_first_of("eE");
+    const std::string mantissa = number.substr(0, mark);
+    long long exponent = 0;
+    if (mark != std::string::npos) {
+        std::size_t i = mark + 1;
+        const bool minus = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size() && exponent < 1000000000; ++i)
+            exponent = exponent * 10 + (number[i] - '0');
+        if (minus)
+            exponent = -exponent;
+    }
+    const std::size_t point = mantissa.find('.');
+    const long long wholeDigits = point == std::string::npos ? static_cast<long long>(mantissa.size()) : static_cast<long long>(point);
+    long long position = 0; // digits seen before the first non-zero one
+    for (char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (c != '0')
+            break;
+        ++position;
+    }
+    return exponent + wholeDigits - position - 1;
+}
+
+template<typename Int>
+Int toWhole(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = Numbers::roundHalfEven(value);
+    if (rounded <= double(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (rounded >= double(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return Int(rounded);
+}
+
+QString strOf(double value, int significant)
+{
+    const DecimalDigits d(value, significant);
+    QString text = d.negative() ? QStringLiteral("-") : QStringLiteral(" ");
+    const QString digits = QString::fromLatin1(d.digits());
+    const int e = d.exponent();
+    if (d.isZero())
+        return text + '0';
+    if (e >= -4 && e < significant) {
+        const DecimalDigits::Fixed f = d.fixed(std::max(0, int(digits.size()) - 1 - e));
+        text += QString::fromLatin1(f.whole);
+        if (!f.fraction.isEmpty())
+            text += '.' + QString::fromLatin1(f.fraction);
+        return text;
+    }
+    text += digits.left(1);
+    if (digits.size() > 1)
+        text += '.' + digits.mid(1);
+    text += e < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    return text + QStringLiteral("%1").arg(std::abs(e), 2, 10, QChar('0'));
+}
+
+} // namespace
+
+double Numbers::val(const QString &text)
+{
+    // Gather the number's characters, skipping blanks, then read them.
+    std::string number;
+    int i = 0;
+    const int n = int(text.size());
+    auto next = [&]() -> QChar {
+        while (i < n && skipped(text.at(i)))
+            ++i;
+        return i < n ? text.at(i) : QChar();
+    };
+    const QChar sign = next();
+    if (sign == '-' || sign == '+') {
+        number += char(sign.unicode());
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (QChar c = next(); !c.isNull(); c = next()) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number += char(c.unicode());
+        ++i;
+    }
+    if (!digits)
+        return 0;
+    const QChar e = next();
+    if (e == 'e' || e == 'E' || e == 'd' || e == 'D') {
+        ++i;
+        std::string exponent = "e";
+        const QChar s = next();
+        if (s == '-' || s == '+') {
+            exponent += char(s.unicode());
+            ++i;
+        }
+        bool expDigits = false;
+        for (QChar c = next(); c >= '0' && c <= '9'; c = next()) {
+            exponent += char(c.unicode());
+            expDigits = true;
+            ++i;
+        }
+        if (expDigits)
+            number += exponent;
+    }
+
+    const bool negative = number[0] == '-';
+    const std::string plain = (number[0] == '-' || number[0] == '+') ? number.substr(1) : number;
+    double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = magnitude(plain) > 0 ? DBL_MAX : 0.0;
+    return negative ? -value : value;
+}
+
+double Numbers::roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double below = std::floor(value);
+    const double rest = value - below;
+    if (rest > 0.5)
+        return below + 1;
+    if (rest < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+qint16 Numbers::toInteger(double value) { return toWhole<qint16>(value); }
+
+qint32 Numbers::toLong(double value) { return toWhole<qint32>(value); }
+
+float Numbers::toSingle(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return float(value);
+}
+
+QString Numbers::str(int value)
+{
+    return value < 0 ? QString::number(value) : ' ' + QString::number(value);
+}
+
+QString Numbers::str(float value) { return strOf(value, DecimalDigits::singleDigits); }
+
+QString Numbers::str(double value) { return strOf(value, DecimalDigits::doubleDigits); }

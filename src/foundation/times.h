@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// One swim time in the packed form the database stores: whole minutes x 100
+// plus the seconds with their hundredths (1:05.32 is 105.32). 10000 is NT
+// (no time), 20000 DQ, 30000 SCR; 0 also counts as no time. Seconds are for
+// arithmetic only: sum leg times with getSeconds, then turn the sum back with
+// setSeconds or getMinutes.
+class times
+{
+public:
+    // Reads the divide limit from [Team] Min100 (default 4000).
+    times();
+    // With a given divide limit, for callers that make many objects.
+    explicit times(float divideLimit);
+
+    float NT() const { return 10000; }
+    float SCRATCH() const { return 30000; }
+    float DQ() const { return 20000; }
+
+    // Takes a stored or carried value. A value above the divide limit that is
+    // no code lacks its decimal point and is divided by 100. A value above NT
+    // sets the caller's variable to NT (the stored time keeps the value).
+    void setSingle(float &value);
+    // Sets the time from seconds; above NT gives NT.
+    void setSeconds(float seconds);
+    float getSingle() const;
+    // "1:05.32" from 1:00 to below 30:00, else the packed number ("32.10",
+    // ".50", "3000.00"); "NT", "DQ", "SCR" for the codes and 0.
+    QString getFormatted() const;
+    // Takes a typed time ("1:05.32", "105.32", "65.32" is refused, "S..."
+    // scratch, "DQ"); true when it is a valid time. A refused text without a
+    // colon stores NT, one with a colon the computed value (1:75 stores 175).
+    bool setText(const QString &text);
+    // Seconds of a packed time; 0 for NT, DQ and SCR.
+    float getSeconds(float time) const;
+    // The packed time of a number of seconds; 0 from NT up.
+    float getMinutes(float seconds) const;
+    // The stored time scaled, as a packed time; the stored time is unchanged.
+    // NT stays NT; DQ, SCR and 0 give 0.
+    float multiply(float factor) const;
+    // The stored time divided, as a packed time; NT or a divisor of 0 give
+    // the stored time.
+    float divide(float divisor) const;
+
+private:
+    float m_time = 0;
+    qint16 m_error = 0;
+    float m_divideLimit;
+};

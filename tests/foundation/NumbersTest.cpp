@@ -1,0 +1,122 @@
+#include "foundation/FormatMask.h"
+#include "foundation/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    struct Case { const char *text; double expected; };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"10", 10},
+        {"1 0", 10},
+        {" \t-\n 3", -3},
+        {"+7", 7},
+        {"1.5x", 1.5},
+        {".5", 0.5},
+        {"1.2.3", 1.2},
+        {"2e3", 2000},
+        {"2D3", 2000},
+        {"2e", 2},
+        {"2e+x", 2},
+        {"1,5", 1},
+        {"--3", 0},
+        {"-", 0},
+        {"12:05.3", 12},
+        {"1e999", DBL_MAX},
+        {"-1e999", -DBL_MAX},
+        {"1e-999", 0},
+        {"0.000e999", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Numbers::val(c.text), c.expected) << c.text;
+}
+
+TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
+{
+    struct Case { double value; qint16 integer; qint32 longValue; };
+    const Case cases[] = {
+        {12.5, 12, 12},
+        {13.5, 14, 14},
+        {-2.5, -2, -2},
+        {-3.5, -4, -4},
+        {0.49999, 0, 0},
+        {99999, 32767, 99999},
+        {-99999, -32768, -99999},
+        {1e300, 32767, 2147483647},
+        {-DBL_MAX, -32768, -2147483647 - 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Numbers::toInteger(c.value), c.integer) << c.value;
+        EXPECT_EQ(Numbers::toLong(c.value), c.longValue) << c.value;
+    }
+    EXPECT_EQ(Numbers::integerValue("abc"), 0);
+    EXPECT_EQ(Numbers::singleValue("1e300"), FLT_MAX);
+}
+
+TEST(Numbers, StrWritesTheLeadingBlank)
+{
+    EXPECT_EQ(Numbers::str(10), " 10");
+    EXPECT_EQ(Numbers::str(0), " 0");
+    EXPECT_EQ(Numbers::str(-3), "-3");
+    struct Case { float value; const char *expected; };
+    const Case singles[] = {
+        {1.5f, " 1.5"},
+        {0.5f, " .5"},
+        {-0.5f, "-.5"},
+        {4000.f, " 4000"},
+        {2.f, " 2"},
+        {1.1f, " 1.1"},
+        {0.0001f, " .0001"},
+        {0.00001f, " 1E-05"},
+        {1234567.f, " 1234567"},
+        {12345678.f, " 1.234568E+07"},
+        {0.f, " 0"},
+    };
+    for (const Case &c : singles)
+        EXPECT_EQ(Numbers::str(c.value), QString(c.expected)) << c.value;
+    EXPECT_EQ(Numbers::str(123456789012345.0), " 123456789012345");
+    EXPECT_EQ(Numbers::str(1e15), " 1E+15");
+    EXPECT_EQ(Numbers::str(1.1), " 1.1");
+}
+
+TEST(FormatMask, MasksOfThePrintouts)
+{
+    struct Case { double value; const char *mask; const char *expected; };
+    const Case cases[] = {
+        {5.32, "00.00", "05.32"},
+        {0, "00.00", "00.00"},
+        {32.1, "##.00", "32.10"},
+        {0.5, "##.00", ".50"},
+        {3012.34, "##.00", "3012.34"},
+        {0, "$####.00", "$.00"},
+        {12.5, "$####.00", "$12.50"},
+        {-25, "$####.00", "-$25.00"},
+        {123456.789, "$####.00", "$123456.79"},
+        {-12.5, "####.00", "-12.50"},
+        {0.95, "#.000", ".950"},
+        {7, "000", "007"},
+        {1234, "000", "1234"},
+        {2.5, "0", "3"},
+        {5, "## ", "5 "},
+        {0.125, "0.00", "0.13"},
+        {-0.001, "0.00", "0.00"},
+        {9.999, "0.00", "10.00"},
+        {1e30, "0", "1000000000000000000000000000000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatMask::format(c.value, c.mask), QString(c.expected)) << c.value << " " << c.mask;
+    EXPECT_EQ(FormatMask::format(42, "000"), "042");
+}
+
+TEST(FormatMask, SinglesAreReadAtTheirSevenDigits)
+{
+    // The single nearest 59.995 lies just below it; as the number it stands
+    // for, it rounds up.
+    EXPECT_EQ(FormatMask::format(59.995f, "00.00"), "60.00");
+    EXPECT_EQ(FormatMask::format(59.9949, "00.00"), "59.99");
+    EXPECT_EQ(FormatMask::format(105.32f - 100.f, "00.00"), "05.32");
+}

@@ -1,0 +1,238 @@
+#include "foundation/Setupdata.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Program, configuration and home folders of their own, with Ledra6.ini
+// naming a database in the data folder.
+class SetupdataTest : public ::testing::Test
+{
+protected:
+    SetupdataTest()
+    {
+        QDir().mkpath(dataFolder());
+        writeFile(ledra6(), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
+    }
+
+    QString dataFolder() const { return folders.home() + "/club/"; }
+    QString valin6() const { return dataFolder() + "Valin6.ini"; }
+    QString ledra6() const { return folders.program() + "/Ledra6.ini"; }
+    void team(const QByteArray &lines) { writeFile(valin6(), lines); }
+
+    TestFolders folders;
+};
+
+using Text = std::function<QString(const Setupdata &)>;
+
+QString yes(bool b) { return b ? "true" : "false"; }
+
+} // namespace
+
+TEST_F(SetupdataTest, EveryKeyHasItsDefault)
+{
+    struct Case { const char *what; Text get; QString expected; };
+    const Case cases[] = {
+        {"LSC", [](const Setupdata &s) { return s.LSC(); }, "CT"},
+        {"labels", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "2"},
+        {"mid initial", [](const Setupdata &s) { return yes(s.requireMidInitial()); }, "true"},
+        {"class year", [](const Setupdata &s) { return yes(s.UseClassYear()); }, "false"},
+        {"arrears", [](const Setupdata &s) { return yes(s.OmitArrears()); }, "false"},
+        {"USS only", [](const Setupdata &s) { return yes(s.getUSSOnly()); }, "false"},
+        {"landscape", [](const Setupdata &s) { return yes(s.Landscape()); }, "true"},
+        {"25s", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10"},
+        {"senior", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15"},
+        {"min100", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000"},
+        {"name column", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5"},
+        {"margin", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5"},
+        {"currency", [](const Setupdata &s) { return s.getCurrency(); }, "$"},
+        {"fee", [](const Setupdata &s) { return s.getRegFee(); }, "$35.00"},
+        {"year", [](const Setupdata &s) { return s.regyear(); }, "2003"},
+        {"standards", [](const Setupdata &s) { return s.TimeStandards(); }, "no time standards"},
+        {"ID", [](const Setupdata &s) { return s.getIDPref(); }, "USS 1997"},
+        {"meet file", [](const Setupdata &s) { return s.getMeetFile(); }, ""},
+        {"team name", [](const Setupdata &s) { return s.Teamname(); }, ""},
+        {"printer", [](const Setupdata &s) { return s.printerName("HP LaserJet"); }, "HP LaserJet"},
+        {"header font", [](const Setupdata &s) { return s.HeaderFont("Arial"); }, "Arial,10,0,0"},
+        {"label font", [](const Setupdata &s) { return s.labelFont("Arial"); }, "Arial,0,0"},
+        {"label port", [](const Setupdata &s) { return s.labelPort("usb://x"); }, "usb://x"},
+    };
+    const QByteArray files[] = {QByteArray(), "", "\x01\x02garbage\xff\r\n[Team\r\n=\r\n[]\r\n"};
+    for (const QByteArray &content : files) {
+        QFile::remove(valin6());
+        if (!content.isNull())
+            team(content);
+        const Setupdata s;
+        for (const Case &c : cases)
+            EXPECT_EQ(c.get(s), c.expected) << c.what << " with " << content.size() << " bytes";
+    }
+    const Setupdata s;
+    EXPECT_EQ(s.getTeamsPath(), folders.home() + "/corv4/bills/");
+    EXPECT_EQ(s.getMeetsPath(), folders.home() + "/corv4/meets/");
+}
+
+TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
+{
+    struct Case { QByteArray stored; Text get; QString expected; };
+    const Case cases[] = {
+        {"[team]\r\nlsc=nc", [](const Setupdata &s) { return s.LSC(); }, "NC"},
+        {"[Team]\r\nLSC=ncx", [](const Setupdata &s) { return s.LSC(); }, "NC"},
+        {"[Team]\r\nLSC=", [](const Setupdata &s) { return s.LSC(); }, ""},
+        {"[Team]\r\nTeamName=  Blue Fins  ", [](const Setupdata &s) { return s.Teamname(); }, "Blue Fins"},
+        {"[Team]\r\nBillmesg=" + QByteArray(100, 'm'), [](const Setupdata &s) { return s.getBillingMessage(); }, QString(79, 'm')},
+        {"[Team]\r\nrequireMidInitial=yes", [](const Setupdata &s) { return yes(s.requireMidInitial()); }, "false"},
+        {"[Team]\r\nrequireMidInitial=True", [](const Setupdata &s) { return yes(s.requireMidInitial()); }, "false"},
+        {"[Team]\r\nuseClassYear=Yes", [](const Setupdata &s) { return yes(s.UseClassYear()); }, "true"},
+        {"[Printer]\r\nEntryLandscape=true", [](const Setupdata &s) { return yes(s.Landscape()); }, "true"},
+        {"[Printer]\r\nEntryLandscape=No", [](const Setupdata &s) { return yes(s.Landscape()); }, "false"},
+        {"[Team]\r\nBillUSSOnly=TRUE", [](const Setupdata &s) { return yes(s.getUSSOnly()); }, "false"},
+        {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
+        {"[Team]\r\nMax25s=13.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "14"},
+        {"[Team]\r\nMax25s=", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
+        {"[Team]\r\nMax25s=abc", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
+        {"[Team]\r\nMax25s=99999", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "32767"},
+        {"[Team]\r\nSeniorMinage= 1 6", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "16"},
+        {"[Team]\r\nMin100=abc", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "0"},
+        {"[Team]\r\nMin100=1e99", [](const Setupdata &s) { return QString::number(s.getMin100() > 1e38f); }, "1"},
+        {"[Labels]\r\nType=5160", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
+        {"[Labels]\r\nType=avery", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
+        {"[Labels]\r\nType= 5161", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "2"},
+        {"[Printer]\r\nleftmargin= .75", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.75"},
+        {"[Team]\r\nTimestandards=c:\\corv4\\Times.mdb", [](const Setupdata &s) { return s.TimeStandards(); }, "HOME/corv4/Times.mdb"},
+        {"[Meet]\r\nMeetfile=/srv/meets/spring.vs6", [](const Setupdata &s) { return s.getMeetFile(); }, "/srv/meets/spring.vs6"},
+        {"[Printer]\r\nSubheadFont=Arial, 12,True,False", [](const Setupdata &s) { return s.SubHeadFont("Times"); }, "Arial, 12,True,False"},
+    };
+    for (const Case &c : cases) {
+        team(c.stored + "\r\n");
+        QString expected = c.expected;
+        expected.replace("HOME", folders.home());
+        EXPECT_EQ(c.get(Setupdata()), expected) << c.stored.constData();
+    }
+}
+
+TEST_F(SetupdataTest, SettersWriteTheirForms)
+{
+    using Set = std::function<void(const Setupdata &)>;
+    struct Case { Set set; const char *line; };
+    const Case cases[] = {
+        {[](const Setupdata &s) { s.putAge25s(12); }, "Max25s= 12"},
+        {[](const Setupdata &s) { s.setSrMinage(-1); }, "SeniorMinage=-1"},
+        {[](const Setupdata &s) { s.setMin100(4000); }, "Min100= 4000"},
+        {[](const Setupdata &s) { s.setNameColumnWidth(2); }, "NameColumnWidth= 2"},
+        {[](const Setupdata &s) { s.setLeftMargin(0.5f); }, "LeftMargin= .5"},
+        {[](const Setupdata &s) { s.setLSC("NCX"); }, "LSC=NC"},
+        {[](const Setupdata &s) { s.setLSC("nc"); }, "LSC=nc"},
+        {[](const Setupdata &s) { s.setLabelColumns(2); }, "Type=5161"},
+        {[](const Setupdata &s) { s.setLabelColumns(1); }, "Type=5160"},
+        {[](const Setupdata &s) { s.setLabelColumns(3); }, "Type=5160"},
+        {[](const Setupdata &s) { s.setLandscape(false); }, "EntryLandscape=False"},
+        {[](const Setupdata &s) { s.setUSSOnly(true); }, "BillUSSOnly=True"},
+        {[](const Setupdata &s) { s.setRequireMidInitial(false); }, "requireMidInitial=No"},
+        {[](const Setupdata &s) { s.setOmitArrears(true); }, "omitArrears=Yes"},
+        {[](const Setupdata &s) { s.setTeamname("  Blue Fins "); }, "TeamName=  Blue Fins "},
+        {[](const Setupdata &s) { s.setContactState("CT"); }, "State=CT"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(valin6());
+        c.set(Setupdata());
+        EXPECT_TRUE(readFile(valin6()).contains(QByteArray(c.line) + "\r\n")) << c.line << " in " << readFile(valin6()).constData();
+    }
+}
+
+TEST_F(SetupdataTest, ValuesRoundTripThroughTheFile)
+{
+    const Setupdata s;
+    s.setBillingMessage(QString(100, 'm'));
+    EXPECT_TRUE(readFile(valin6()).contains("Billmesg=" + QByteArray(100, 'm') + "\r\n"));
+    EXPECT_EQ(s.getBillingMessage(), QString(79, 'm'));
+    s.setLeftMargin(0.75f);
+    EXPECT_EQ(s.getProfile("Printer", "LEFTMARGIN", ""), ".75");
+    s.setContactState("NY");
+    s.setDefaultState("CT");
+    EXPECT_EQ(s.ContactState(), "NY");
+    EXPECT_EQ(s.defaultState(), "CT");
+    // Another object sees the write at once: nothing is cached.
+    s.setTeamInitials("BF");
+    EXPECT_EQ(Setupdata().TeamInitials(), "BF");
+}
+
+TEST_F(SetupdataTest, TheDataFolderFollowsTheDatabasePath)
+{
+    struct Case { QByteArray stored; QString database, path, dataFolder; };
+    const QString home = folders.home();
+    const Case cases[] = {
+        {"d:\\club\\team.mdb", home + "/club/team.mdb", home + "/club/", home + "/club/"},
+        {"/srv/swim/Corvalin.mdb", "/srv/swim/Corvalin.mdb", "/srv/swim/", "/srv/swim/"},
+        {"team.mdb", "team.mdb", "", "/"},
+        {QByteArray(), home + "/corv4/bills/corvalin.mdb", home + "/corv4/bills/", home + "/corv4/bills/"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(ledra6());
+        if (!c.stored.isNull())
+            writeFile(ledra6(), "[Directory]\r\nDatabase=" + c.stored + "\r\n");
+        Setupdata s;
+        EXPECT_EQ(s.dataFolder(), c.dataFolder) << c.stored.constData();
+        EXPECT_EQ(s.getDatabase(), c.database) << c.stored.constData();
+        EXPECT_EQ(s.getPath(), c.path) << c.stored.constData();
+    }
+
+    writeFile(ledra6(), "[Directory]\r\nDatabase=d:\\club\\team.mdb\r\n");
+    team("[Team]\r\nLSC=NC\r\n");
+    EXPECT_EQ(Setupdata().LSC(), "NC");
+}
+
+TEST_F(SetupdataTest, SetDatabaseMovesOnlyLaterReaders)
+{
+    team("[Team]\r\nLSC=NC\r\n");
+    writeFile(folders.home() + "/other/Valin6.ini", "[Team]\r\nLSC=PV\r\n");
+    Setupdata early;
+    early.setDatabase(folders.home() + "/other/Corvalin.mdb");
+    EXPECT_EQ(readFile(ledra6()), "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/other/Corvalin.mdb\r\n");
+    EXPECT_EQ(early.LSC(), "NC");
+    EXPECT_EQ(Setupdata().LSC(), "PV");
+    early.getDatabase();
+    EXPECT_EQ(early.LSC(), "PV");
+}
+
+TEST_F(SetupdataTest, ReadSetupUsesTheProgramFolder)
+{
+    Setupdata s;
+    s.read_setup();
+    s.setTeamInitials("BF");
+    EXPECT_EQ(readFile(folders.program() + "/Valin6.ini"), "[Team]\r\nInitials=BF\r\n");
+    EXPECT_FALSE(QFile::exists(valin6()));
+    s.getPath();
+    EXPECT_EQ(s.dataFolder(), dataFolder());
+}
+
+TEST_F(SetupdataTest, WritesIntoAMissingFolderAreLostQuietly)
+{
+    writeFile(ledra6(), "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/gone/Corvalin.mdb\r\n");
+    const Setupdata s;
+    s.setTeamInitials("BF");
+    s.createTable();
+    EXPECT_FALSE(QFile::exists(folders.home() + "/gone"));
+    EXPECT_EQ(s.TeamInitials(), "");
+}
+
+TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)
+{
+    const Setupdata s;
+    s.putAppProfile("F LCM", "50 1", " 1.11");
+    EXPECT_EQ(s.getAppProfile("f lcm", "50 1", ""), "1.11");
+    writeFile(folders.config() + "/corv4.ini", "[Team]\r\nPath=c:\\swim\\\r\n[Meets]\r\nPath=/srv/meets/\r\n");
+    EXPECT_EQ(s.getTeamsPath(), folders.home() + "/swim/");
+    EXPECT_EQ(s.getMeetsPath(), "/srv/meets/");
+}
+
+TEST(Setupdata, StripendTrimsAroundTheNul)
+{
+    EXPECT_EQ(Setupdata::stripend(QString::fromLatin1("  ab \0 cd", 9)), "ab");
+    EXPECT_EQ(Setupdata::stripend(" x y "), "x y");
+}

@@ -1,0 +1,188 @@
+#include "foundation/Setupdata.h"
+#include "foundation/times.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString shown(float packed)
+{
+    times t(4000);
+    t.setSingle(packed);
+    return t.getFormatted();
+}
+
+} // namespace
+
+TEST(times, TypedTexts)
+{
+    struct Case { const char *text; bool valid; float stored; const char *shown; };
+    const Case cases[] = {
+        {"1:05.32", true, 105.32f, "1:05.32"},
+        {"105.32", true, 105.32f, "1:05.32"},
+        {"32.1", true, 32.1f, "32.10"},
+        {"59.99", true, 59.99f, "59.99"},
+        {"159.99", true, 159.99f, "1:59.99"},
+        {"59.991", false, 10000, "NT"},
+        {"59.995", false, 10000, "NT"},
+        {"65.32", false, 10000, "NT"},
+        {"99.7", false, 10000, "NT"},
+        {"1:60", false, 160, "1:60.00"},
+        {"1:75", false, 175, "1:75.00"},
+        {"1:99.6", false, 199.6f, "1:99.60"},
+        {"1 : 0 5.3 2", true, 105.32f, "1:05.32"},
+        {"0:59.5", true, 59.5f, "59.50"},
+        {"2.5:10", true, 210, "2:10.00"}, // minutes round half to even
+        {"", true, 0, "NT"},
+        {"NT", true, 0, "NT"},
+        {"abc", true, 0, "NT"},
+        {"dq", true, 20000, "DQ"},
+        {"Dq", true, 20000, "DQ"},
+        {" dq", true, 0, "NT"},
+        {"S", true, 30000, "SCR"},
+        {"scr", true, 30000, "SCR"},
+        {"Scratch", true, 30000, "SCR"},
+        {"S1:75", false, 30000, "SCR"},
+        {"16:40.05", true, 1640.05f, "16:40.05"},
+        {"30:12.34", true, 3012.34f, "3012.34"},
+        {"99999999999", false, 10000, "NT"},
+        {"99999999:00", false, 10000, "NT"},
+        {"1:1e39", false, 10000, "NT"},
+    };
+    for (const Case &c : cases) {
+        times t(4000);
+        EXPECT_EQ(t.setText(c.text), c.valid) << c.text;
+        EXPECT_EQ(t.getSingle(), c.stored) << c.text;
+        EXPECT_EQ(t.getFormatted(), QString(c.shown)) << c.text;
+    }
+}
+
+TEST(times, Formatting)
+{
+    struct Case { float packed; const char *shown; };
+    const Case cases[] = {
+        {99.99f, "99.99"},
+        {100, "1:00.00"},
+        {2959.99f, "29:59.99"},
+        {1200, "12:00.00"},
+        {3000, "3000.00"},
+        {0.5f, ".50"},
+        {5.32f, "5.32"},
+        {59.995f, "60.00"},
+        {159.996f, "1:60.00"},
+        {159.995f, "1:60.00"},
+        {0, "NT"},
+        {10000, "NT"},
+        {20000, "DQ"},
+        {30000, "SCR"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shown(c.packed), QString(c.shown)) << c.packed;
+}
+
+TEST(times, SetSingleAndTheDivideLimit)
+{
+    struct Case { float value; float stored; float callerAfter; };
+    const Case cases[] = {
+        {105.32f, 105.32f, 105.32f},
+        {4000, 4000, 4000},
+        {4000.5f, 40.005f, 4000.5f},
+        {10532, 105.32f, 10000},
+        {10000, 10000, 10000},
+        {20000, 20000, 10000},
+        {30000, 30000, 10000},
+        {25000, 250, 10000},
+    };
+    for (const Case &c : cases) {
+        times t(4000);
+        float caller = c.value;
+        t.setSingle(caller);
+        EXPECT_EQ(t.getSingle(), c.stored) << c.value;
+        EXPECT_EQ(caller, c.callerAfter) << c.value;
+    }
+}
+
+TEST(times, DivideLimitComesFromTheTeamSettings)
+{
+    TestFolders folders;
+    EXPECT_EQ(shown(10532), "1:05.32");
+    {
+        float v = 5000;
+        times t; // no settings at all: 4000
+        t.setSingle(v);
+        EXPECT_EQ(t.getFormatted(), "50.00");
+    }
+    Setupdata settings;
+    QDir().mkpath(settings.getPath());
+    settings.setMin100(9999);
+    float v = 5000;
+    times t;
+    t.setSingle(v);
+    EXPECT_EQ(t.getFormatted(), "5000.00");
+}
+
+TEST(times, SecondsAndMinutes)
+{
+    times t(4000);
+    struct Case { float seconds; float stored; const char *shown; };
+    const Case cases[] = {
+        {60, 100, "1:00.00"},
+        {59.999f, 59.999f, "60.00"},
+        {65.32f, 105.32f, "1:05.32"},
+        {119.6f, 159.6f, "1:59.60"},
+        {20000, 10000, "NT"},
+    };
+    for (const Case &c : cases) {
+        t.setSeconds(c.seconds);
+        EXPECT_EQ(t.getSingle(), c.stored) << c.seconds;
+        EXPECT_EQ(t.getFormatted(), QString(c.shown)) << c.seconds;
+    }
+    EXPECT_EQ(t.getMinutes(59.5f), 59.5f);
+    EXPECT_EQ(t.getMinutes(119.6f), 159.6f);
+    EXPECT_EQ(t.getMinutes(10000), 0);
+    EXPECT_EQ(t.getSeconds(105.32f), 65.32f);
+    EXPECT_FLOAT_EQ(t.getSeconds(1640.05f), 1000.05f);
+    for (float code : {10000.f, 20000.f, 30000.f})
+        EXPECT_EQ(t.getSeconds(code), 0) << code;
+
+    // A relay: legs summed in seconds, the sum packed again.
+    float sum = 0;
+    for (float leg : {32.1f, 31.95f, 30.5f, 29.45f})
+        sum += t.getSeconds(leg);
+    t.setSeconds(sum);
+    EXPECT_EQ(t.getFormatted(), "2:04.00");
+}
+
+TEST(times, ScalingKeepsTheCodes)
+{
+    struct Case { float stored; float factor; const char *multiplied; };
+    const Case cases[] = {
+        {100, 1.1f, "1:06.00"},
+        {10000, 1.1f, "NT"},
+        {20000, 1.1f, "NT"}, // DQ gives 0
+        {30000, 1.1f, "NT"},
+        {105.32f, 1, "1:05.32"},
+    };
+    for (const Case &c : cases) {
+        times t(4000);
+        float v = c.stored;
+        t.setSingle(v);
+        EXPECT_EQ(shown(t.multiply(c.factor)), QString(c.multiplied)) << c.stored;
+    }
+    times dq(4000);
+    float v = 20000;
+    dq.setSingle(v);
+    EXPECT_EQ(dq.multiply(1.1f), 0);
+
+    times t(4000);
+    float minute = 100;
+    t.setSingle(minute);
+    EXPECT_EQ(t.divide(2), 30);
+    EXPECT_EQ(t.divide(0), 100);
+    float nt = 10000;
+    t.setSingle(nt);
+    EXPECT_EQ(t.divide(2), 10000);
+}
