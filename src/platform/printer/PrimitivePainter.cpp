@@ -1,5 +1,6 @@
 #include "platform/printer/PrimitivePainter.h"
 
+#include "platform/printer/PrintCanvas.h"
 #include "platform/printer/PrintFonts.h"
 
 #include <QPaintDevice>
@@ -7,16 +8,16 @@
 
 namespace {
 
-enum DrawStyle { Solid, Dash, Dot, DashDot, DashDotDot, Invisible, InsideSolid };
+using Style = PrintCanvas::DrawStyle;
 
 // Dash patterns in twips (on, off, ...): long enough to tell apart on paper.
 QList<qreal> dashTwips(int drawStyle)
 {
     switch (drawStyle) {
-    case Dash: return {90, 45};
-    case Dot: return {15, 45};
-    case DashDot: return {90, 45, 15, 45};
-    case DashDotDot: return {90, 45, 15, 45, 15, 45};
+    case Style::Dash: return {90, 45};
+    case Style::Dot: return {15, 45};
+    case Style::DashDot: return {90, 45, 15, 45};
+    case Style::DashDotDot: return {90, 45, 15, 45, 15, 45};
     default: return {};
     }
 }
@@ -38,7 +39,7 @@ QColor printed(const QColor &color, bool monochrome)
 // Inside solid keeps a wide outline within the shape it bounds.
 double insideInset(const PrintPrimitive &p)
 {
-    return p.drawStyle == InsideSolid ? penWidth(p.drawWidth) / 2 : 0;
+    return p.drawStyle == Style::InsideSolid ? penWidth(p.drawWidth) / 2 : 0;
 }
 
 void setTwips(QPainter &painter)
@@ -75,7 +76,7 @@ void paintCircle(QPainter &painter, const PrintPrimitive &p, const QColor &color
 
 void paintPoint(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
-    if (p.drawStyle == Invisible)
+    if (p.drawStyle == Style::Invisible)
         return;
     const double radius = penWidth(p.drawWidth) / 2;
     painter.setPen(Qt::NoPen);
@@ -87,7 +88,7 @@ void paintPoint(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 
 QPen PrimitivePainter::pen(int drawStyle, int drawWidth, const QColor &color)
 {
-    if (drawStyle == Invisible)
+    if (drawStyle == Style::Invisible)
         return QPen(Qt::NoPen);
     const double width = penWidth(drawWidth);
     QPen pen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -16,6 +16,7 @@ public:
     // Printer units: 1440 twips to the inch; a draw width of 1 is one dot of a
     // 300 dpi printer.
     static constexpr double TwipsPerInch = 1440;
+    static constexpr double TwipsPerPoint = 20;
     static constexpr double TwipsPerDrawWidth = 4.8;
 
     // Paints one primitive; in monochrome colours print as greys.

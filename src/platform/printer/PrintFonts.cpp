@@ -1,5 +1,7 @@
 #include "platform/printer/PrintFonts.h"
 
+#include "platform/printer/PrimitivePainter.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -7,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr double TwipsPerPoint = 20;
 
 struct Substitution
 {
@@ -80,7 +80,7 @@ QFont PrintFonts::toQFont(const PrintFont &font)
 {
     installSubstitutions();
     QFont qfont(font.name.trimmed());
-    qfont.setPixelSize(std::max(1, qRound(font.size * TwipsPerPoint)));
+    qfont.setPixelSize(std::max(1, qRound(font.size * PrimitivePainter::TwipsPerPoint)));
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     qfont.setKerning(false);

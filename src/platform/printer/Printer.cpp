@@ -1,16 +1,11 @@
 #include "platform/printer/Printer.h"
 
+#include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 #include "platform/printer/Printers.h"
 
 #include <QCoreApplication>
 #include <QRectF>
-
-namespace {
-
-constexpr double TwipsPerPoint = 20;
-
-} // namespace
 
 Printer &Printer::instance()
 {
@@ -59,22 +54,22 @@ bool Printer::setPaperBin(int bin)
 
 double Printer::width() const
 {
-    return layout().fullRect(QPageLayout::Point).width() * TwipsPerPoint;
+    return layout().fullRect(QPageLayout::Point).width() * PrimitivePainter::TwipsPerPoint;
 }
 
 double Printer::height() const
 {
-    return layout().fullRect(QPageLayout::Point).height() * TwipsPerPoint;
+    return layout().fullRect(QPageLayout::Point).height() * PrimitivePainter::TwipsPerPoint;
 }
 
 double Printer::scaleWidth() const
 {
-    return layout().paintRect(QPageLayout::Point).width() * TwipsPerPoint;
+    return layout().paintRect(QPageLayout::Point).width() * PrimitivePainter::TwipsPerPoint;
 }
 
 double Printer::scaleHeight() const
 {
-    return layout().paintRect(QPageLayout::Point).height() * TwipsPerPoint;
+    return layout().paintRect(QPageLayout::Point).height() * PrimitivePainter::TwipsPerPoint;
 }
 
 void Printer::newPage()
