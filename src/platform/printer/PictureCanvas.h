@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/printer/PrintCanvas.h"
+
+class QPainter;
+
+// A print canvas on any painter: a picture box's image or a widget. Twips
+// map to the painter's device by its resolution (15 twips to the pixel on a
+// 96 dpi screen), from the painter's origin.
+class PictureCanvas : public PrintCanvas
+{
+public:
+    explicit PictureCanvas(QPainter *painter) : m_painter(painter) {}
+
+protected:
+    QPainter *painter() override { return m_painter; }
+
+private:
+    QPainter *m_painter;
+};

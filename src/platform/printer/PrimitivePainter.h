@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/printer/PrintPrimitive.h"
+
+#include <QPen>
+
+class QPainter;
+
+// The one place where primitives become paint: every printer backend and
+// every picture drawn on screen goes through here, so they cannot drift.
+// Coordinates are twips from the painter's origin, which the paint device
+// puts at the corner of its printable area.
+class PrimitivePainter
+{
+public:
+    // Printer units: 1440 twips to the inch; a draw width of 1 is one dot of a
+    // 300 dpi printer.
+    static constexpr double TwipsPerInch = 1440;
+    static constexpr double TwipsPerPoint = 20;
+    static constexpr double TwipsPerDrawWidth = 4.8;
+
+    // Paints one primitive; in monochrome colours print as greys.
+    static void paint(QPainter &painter, const PrintPrimitive &primitive, bool monochrome);
+
+    // The pen of a line style (0 solid, 1 dash, 2 dot, 3 dash-dot,
+    // 4 dash-dot-dot, 5 invisible, 6 inside solid) at a draw width.
+    static QPen pen(int drawStyle, int drawWidth, const QColor &color);
+};

@@ -1,0 +1,169 @@
+#include "platform/printer/Printer.h"
+
+#include "platform/printer/PrimitivePainter.h"
+#include "platform/printer/PrintFonts.h"
+#include "platform/printer/Printers.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+
+Printer &Printer::instance()
+{
+    static Printer printer;
+    static const bool hooked = [] {
+        // Pages printed but not yet sent go out when the program quits; a
+        // document still open when Qt goes away is dropped.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+                if (printer.m_open)
+                    printer.endDoc();
+            });
+        }
+        qAddPostRoutine([] { printer.release(); });
+        return true;
+    }();
+    Q_UNUSED(hooked);
+    return printer;
+}
+
+Printer &Printer::current()
+{
+    Printer &printer = instance();
+    if (!printer.isAttached())
+        Printers::select(Printers::defaultName());
+    return printer;
+}
+
+QStringList Printer::fonts() const
+{
+    return PrintFonts::families();
+}
+
+void Printer::setColorMode(ColorMode mode)
+{
+    m_colorMode = (mode == Color && m_backend->supportsColor()) ? Color : Monochrome;
+}
+
+bool Printer::setPaperBin(int bin)
+{
+    const bool available = bin == PaperBinTractor ? hasTractorFeed() : (bin == PaperBinAuto || bin == PaperBinUpper);
+    if (available)
+        m_paperBin = bin;
+    return available;
+}
+
+double Printer::width() const
+{
+    return layout().fullRect(QPageLayout::Point).width() * PrimitivePainter::TwipsPerPoint;
+}
+
+double Printer::height() const
+{
+    return layout().fullRect(QPageLayout::Point).height() * PrimitivePainter::TwipsPerPoint;
+}
+
+double Printer::scaleWidth() const
+{
+    return layout().paintRect(QPageLayout::Point).width() * PrimitivePainter::TwipsPerPoint;
+}
+
+double Printer::scaleHeight() const
+{
+    return layout().paintRect(QPageLayout::Point).height() * PrimitivePainter::TwipsPerPoint;
+}
+
+void Printer::newPage()
+{
+    // A page break before any output still leaves a blank first page.
+    painter();
+    m_pagePending = true;
+    ++m_page;
+    setCurrentX(0);
+    setCurrentY(0);
+    record(PrintPrimitive::NewPage);
+}
+
+void Printer::endDoc()
+{
+    record(PrintPrimitive::EndDoc);
+    if (m_open && !m_failed)
+        m_backend->endDocument();
+    closeDocument();
+}
+
+void Printer::killDoc()
+{
+    record(PrintPrimitive::KillDoc);
+    if (m_open && !m_failed)
+        m_backend->abortDocument();
+    closeDocument();
+}
+
+QPainter *Printer::painter()
+{
+    if (!m_open) {
+        m_open = true;
+        m_pagePending = false;
+        m_painter = m_backend->beginDocument(setup());
+        m_failed = m_painter == nullptr;
+    } else if (m_pagePending && !m_failed) {
+        m_pagePending = false;
+        m_backend->newPage(setup());
+    }
+    return m_painter;
+}
+
+void Printer::drawn(const PrintPrimitive &primitive)
+{
+    PrintPrimitive stamped = primitive;
+    stamped.page = m_page;
+    m_backend->record(stamped);
+}
+
+void Printer::attach(std::shared_ptr<PrintBackend> backend)
+{
+    if (isAttached() && m_open)
+        endDoc();
+    m_backend = std::move(backend);
+    resetCanvas();
+    m_orientation = Portrait;
+    m_colorMode = m_backend->supportsColor() ? Color : Monochrome;
+    m_paperBin = PaperBinAuto;
+    m_page = 1;
+}
+
+QPageLayout Printer::layout() const
+{
+    return m_backend->pageLayout(m_orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+PageSetup Printer::setup() const
+{
+    return {layout(), m_colorMode == Color, m_paperBin == PaperBinTractor};
+}
+
+void Printer::record(PrintPrimitive::Kind kind)
+{
+    PrintPrimitive p;
+    p.kind = kind;
+    drawn(p);
+}
+
+void Printer::closeDocument()
+{
+    m_open = false;
+    m_failed = false;
+    m_pagePending = false;
+    m_painter = nullptr;
+    m_page = 1;
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+void Printer::release()
+{
+    if (m_open && !m_failed)
+        m_backend->abortDocument();
+    closeDocument();
+    m_backend.reset();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/printer/PrintBackend.h"
+#include "platform/printer/PrintCanvas.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// The printer object of the whole process: the current printer, with the
+// position, font and drawing state the program prints with. Printers chooses
+// which printer of the list it is. A document begins with the first output
+// and is sent by endDoc; positions are twips from the top-left corner of the
+// printable area (PrintCanvas).
+class Printer : public PrintCanvas
+{
+public:
+    enum Orientation { Portrait = 1, Landscape = 2 };
+    enum ColorMode { Monochrome = 1, Color = 2 };
+    // Paper sources: the printer's own choice, or the tractor feed.
+    enum PaperBin { PaperBinUpper = 1, PaperBinAuto = 7, PaperBinTractor = 8 };
+
+    // The current printer; the default printer until another is chosen.
+    static Printer &current();
+
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
+
+    PrinterInfo info() const { return m_backend->info(); }
+    QString deviceName() const { return info().deviceName; }
+    QString driverName() const { return info().driverName; }
+    QString port() const { return info().port; }
+    // The font names the printer offers.
+    QStringList fonts() const;
+
+    Orientation orientation() const { return m_orientation; }
+    // Takes effect from the next page begun.
+    void setOrientation(Orientation orientation) { m_orientation = orientation; }
+    ColorMode colorMode() const { return m_colorMode; }
+    // A printer without colour stays monochrome.
+    void setColorMode(ColorMode mode);
+    int paperBin() const { return m_paperBin; }
+    // False, and nothing changes, for a source the printer does not have:
+    // the tractor feed exists only where the system reports one.
+    bool setPaperBin(int bin);
+    bool hasTractorFeed() const { return m_backend->hasTractorFeed(); }
+
+    // The whole sheet in the current orientation, in twips.
+    double width() const;
+    double height() const;
+    // The printable area in the current orientation, in twips.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    // The number of the page being printed, 1 for the first of a document.
+    int page() const { return m_page; }
+
+    // Ends the page: the next output goes on a new page at (0, 0). Ending a
+    // document right after it adds no blank page.
+    void newPage();
+    // Sends the document; the next output begins a new one.
+    void endDoc();
+    // Drops the document.
+    void killDoc();
+
+protected:
+    QPainter *painter() override;
+    void drawn(const PrintPrimitive &primitive) override;
+    bool monochrome() const override { return m_colorMode == Monochrome; }
+
+private:
+    friend class Printers;
+
+    Printer() = default;
+    // The object without choosing a printer.
+    static Printer &instance();
+    bool isAttached() const { return m_backend != nullptr; }
+    // Makes the backend current: an open document is sent first, and the
+    // state starts afresh as on a newly chosen printer.
+    void attach(std::shared_ptr<PrintBackend> backend);
+    QPageLayout layout() const;
+    PageSetup setup() const;
+    void record(PrintPrimitive::Kind kind);
+    void closeDocument();
+    // At the end of the program: an unsent document is dropped and the
+    // backend released while Qt is still there.
+    void release();
+
+    std::shared_ptr<PrintBackend> m_backend;
+    QPainter *m_painter = nullptr;
+    bool m_open = false;        // a document has begun
+    bool m_failed = false;      // it could not begin: its output is dropped
+    bool m_pagePending = false; // the next output begins a new page
+    int m_page = 1;
+    Orientation m_orientation = Portrait;
+    ColorMode m_colorMode = Color;
+    int m_paperBin = PaperBinAuto;
+};
