@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The course vocabulary: key 1 short-course yards "YDS", 2 long-course
+// metres "LCM", 3 short-course metres "SCM".
+class course
+{
+public:
+    static constexpr qint16 YDS() { return 1; }
+    static constexpr qint16 LCM() { return 2; }
+    static constexpr qint16 SCM() { return 3; }
+
+    // "YDS", "LCM" or "SCM"; empty text for any other key.
+    QString getCourseString(qint16 key) const;
+    // 1 for "YDS" or "Y", 2 for "LCM" or "L", 3 for "SCM" or "S", compared
+    // exactly (capitals only); any other text gives 1.
+    qint16 getKey(const QString &text) const;
+};

@@ -1,0 +1,102 @@
+#include "meets/AgeGroup.h"
+
+#include "foundation/Numbers.h"
+#include "meets/clsEvents.h"
+
+namespace {
+
+// The number at the start of a piece of text, as a 16-bit whole number.
+qint16 numberOf(const QString &text) { return Numbers::integerValue(text); }
+
+} // namespace
+
+void AgeGroup::parseSDIAge(QString &code)
+{
+    if (code.size() < 4)
+        code = code.leftJustified(4, u' ');
+    const QString first = code.left(2);
+    m_minage = first == u"UN" ? 0 : numberOf(first);
+    // Everything after the first two characters, so that the five-character
+    // junior-varsity code UN110 reads back as 110.
+    const QString rest = code.mid(2).trimmed();
+    m_maxage = rest == u"OV" ? senior_Max() : numberOf(rest);
+}
+
+QString AgeGroup::age_String(qint16 minage, qint16 maxage)
+{
+    m_minage = minage;
+    m_maxage = maxage;
+    return AgeString();
+}
+
+void AgeGroup::parseAge(const QString &text)
+{
+    const QString upper = text.toUpper();
+    struct Word { const char16_t *text; qint16 maxage; };
+    static constexpr Word words[] = {{u"SENIOR", 99}, {u"VARSITY", 100}, {u"JV", 110}, {u"OPEN", 120}};
+    for (const Word &word : words) {
+        if (upper == word.text) {
+            m_minage = 0;
+            m_maxage = word.maxage;
+        }
+    }
+    const QChar separator = text.contains(u'-') ? u'-' : u',';
+    if (const qsizetype at = text.indexOf(separator); at >= 0) {
+        m_minage = numberOf(text.left(at));
+        m_maxage = numberOf(text.mid(at + 1));
+    }
+    if (const qsizetype at = text.indexOf(u"/O"); at >= 0) {
+        m_minage = numberOf(text.left(at));
+        m_maxage = senior_Max();
+    }
+    if (const qsizetype at = text.indexOf(u"&U"); at >= 0) {
+        m_minage = 0;
+        m_maxage = numberOf(text.left(at));
+    }
+}
+
+bool AgeGroup::isSenior() const { return m_maxage == senior_Max() && m_minage == 0; }
+
+bool AgeGroup::isOver() const { return m_maxage == senior_Max() && m_minage != 0; }
+
+QString AgeGroup::AgeString()
+{
+    QString text;
+    if (m_minage != 0) {
+        if (m_maxage == 25)
+            m_maxage = senior_Max();
+        if (m_maxage == senior_Max() || m_maxage == VARSITY())
+            text = Numbers::str(int(m_minage)) + QStringLiteral("/O");
+        else
+            text = Numbers::str(int(m_minage)) + u'-' + Numbers::str(int(m_maxage));
+    } else {
+        text = m_maxage == senior_Max() ? QStringLiteral(" Senior ") : Numbers::str(int(m_maxage)) + QStringLiteral("&U");
+        if (m_maxage == VARSITY())
+            text = QStringLiteral("Varsity");
+        else if (m_maxage == JV())
+            text = QStringLiteral("Junior Varsity");
+        else if (m_maxage == OPENMEET())
+            text = QStringLiteral("Open");
+    }
+    if (m_minage == m_maxage)
+        text = Numbers::str(int(m_maxage)) + QStringLiteral(" yr old");
+    return text;
+}
+
+QString AgeGroup::sexString(const QString &sex) const
+{
+    const bool young = m_maxage < 19;
+    if (sex == u"F")
+        return young ? QStringLiteral("Girls") : QStringLiteral("Women");
+    if (sex == u"M")
+        return young ? QStringLiteral("Boys") : QStringLiteral("Men");
+    if (sex == u"N")
+        return QStringLiteral("Swimmers");
+    return sex;
+}
+
+bool AgeGroup::matchEvent(const clsEvents &event) const
+{
+    return event.maxage() == m_maxage || (event.maxage() == 25 && m_maxage == senior_Max())
+           || (event.isSenior() && isSenior()) || (event.isOver() && isOver());
+}

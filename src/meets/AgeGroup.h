@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class clsEvents;
+
+// An age range, minimum to maximum age, as events and age groups carry it:
+// 99 means senior (from 0) or and over; from 0, 100 is varsity, 110 junior
+// varsity, 120 open and any other maximum "and under"; 25 is the older
+// spelling of 99.
+class AgeGroup
+{
+public:
+    static constexpr qint16 senior_Max() { return 99; }
+    static constexpr qint16 VARSITY() { return 100; }
+    // Sets the ages from an SDIF age code ("UN10", "1112", "15OV", "UN110"),
+    // padding the given text with blanks to four characters.
+    void parseSDIAge(QString &code);
+    static constexpr qint16 JV() { return 110; }
+    static constexpr qint16 OPENMEET() { return 120; }
+    // Sets both ages, then gives AgeString.
+    QString age_String(qint16 minage, qint16 maxage);
+
+    qint16 minage() const { return m_minage; }
+    void setMinage(qint16 age) { m_minage = age; }
+    qint16 maxage() const { return m_maxage; }
+    void setMaxage(qint16 age) { m_maxage = age; }
+
+    // Sets the ages from a typed age text: "Senior", "Varsity", "JV", "Open"
+    // (any case), "11-12", "11,12", "15/O", "10&U". A text it does not know
+    // leaves the ages as they were.
+    void parseAge(const QString &text);
+    // All ages: 0 to 99.
+    bool isSenior() const;
+    // And over: a minimum above 0 (or below) with 99.
+    bool isOver() const;
+
+    // " 10&U", " 11- 12", " 15/O", " Senior ", "Varsity", "Junior Varsity",
+    // "Open", " 8 yr old". A maximum of 25 with a minimum other than 0
+    // becomes 99 in the group itself.
+    QString AgeString();
+    // "Girls"/"Women" for "F" and "Boys"/"Men" for "M" by the maximum age
+    // (below 19), "Swimmers" for "N"; any other code is given back.
+    QString sexString(const QString &sex) const;
+    // Whether the event belongs to this group: the same maximum age (25 going
+    // with 99), or both senior, or both and-over. Minimum ages are not compared.
+    bool matchEvent(const clsEvents &event) const;
+
+private:
+    qint16 m_minage = 0;
+    qint16 m_maxage = 0;
+};

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "foundation/Profile.h"
+#include "foundation/file.h"
+#include "meets/AgeGroup.h"
+#include "meets/clsEvents.h"
+#include "meets/clsSession.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFile;
+
+// One meet definition in memory: name, date, location, seed course, meet
+// type, its events in order, its sessions, and its meet files. Every meet
+// lives in a folder of its own holding "<root>.vs6" (INI form) and, for meets
+// from the older sibling program, "<root>.vs4" (text lines). The four entry
+// prices are not held here: each read and write goes to the .vs6 file.
+//
+// Positions run from 1. The event at position i always has event number i
+// and, when the event list is changed here, the name " i".
+//
+// Events and sessions are shared objects: an entry of a swimmer keeps the
+// meet's own event and so always shows its current number and cuts.
+class Meet
+{
+public:
+    using EventPtr = std::shared_ptr<clsEvents>;
+    using SessionPtr = std::shared_ptr<clsSession>;
+    using SessionList = std::vector<SessionPtr>;
+
+    Meet();
+    ~Meet();
+    Meet(const Meet &) = delete;
+    Meet &operator=(const Meet &) = delete;
+
+    // Price per swimmer, per distance swim, per relay team and per individual
+    // swim, read from and written to [Meet] of the .vs6 file at once. Before
+    // the meet has a file name they are kept here and written by the next
+    // saveMeet.
+    float perSwimmerPrice() const;
+    void setPerSwimmerPrice(float price);
+    float distanceprice() const;
+    void setDistanceprice(float price);
+    float relayprice() const;
+    void setRelayprice(float price);
+    float eventPrice() const;
+    void setEventPrice(float price);
+
+    // One age group per distinct (minimum, maximum) of the events, in the
+    // order of their first event.
+    std::vector<AgeGroup> findAgeGroups() const;
+    QString Meetname() const { return m_name.value_or(QString()); }
+    void setMeetname(const QString &name) { m_name = name; }
+    QDate getDate() const { return m_date; }
+    // The meet type chosen in the editor; kept only (the file keeps the meet
+    // type text it was read with).
+    void setMeetTypeKey(qint32 key) { m_meetTypeKey = key; }
+    // The seed course: "YDS", "LCM" or "SCM" when set here; as the file held
+    // it when read. Setting any text other than a course code gives "YDS".
+    QString course() const { return m_course.value_or(QString()); }
+    void setCourse(const QString &text);
+    // The key of the seed-course text (1 for an empty or unknown text).
+    qint16 courseKey() const;
+    // 1 to 3 set the seed course; any other key changes nothing.
+    void setCourseKey(qint32 key);
+    QString location() const { return m_location.value_or(QString()); }
+    void setLocation(const QString &location) { m_location = location; }
+
+    // Reads a .vs4 file into the meet. False when it was not read to its end
+    // (the user has been told why); what was read stays in the meet, and the
+    // .vs4 file is then never rewritten from this meet.
+    bool readVessa5(const QString &path);
+    // Makes or chooses the meet folder for a new root name beside the
+    // current meet folder (under "Meets" in the program folder for a meet
+    // without a file) and names the meet files after it. The process's
+    // current folder stays at the new meet folder.
+    void resetFilename(const QString &root);
+    // Meet file := path.vs4, INI file := path.vs6; no folder is made.
+    void setFilename(const QString &pathWithoutExtension);
+    // Reads a .vs6 or .vs4 meet file; when no .vs6 file exists beside it
+    // afterwards, writes one (which converts a .vs4 meet). A .vs4 file not read
+    // to its end is not converted. False when something could not be read;
+    // the user has been told what.
+    bool readMeet(const QString &path);
+    // True when the last readMeet found its file.
+    bool exists() const { return m_exists; }
+    // Writes the .vs6 file key by key, then saveVessa5. False when the file
+    // could not be written.
+    bool saveMeet();
+    // Rewrites the .vs4 file of the meet's folder and root name when one
+    // exists. False when it exists and could not be written.
+    bool saveVessa5();
+
+    qint16 eventCount() const { return qint16(m_events.size()); }
+    // Sex code, age text and stroke name of event i ("F  10&U  50 Free");
+    // empty outside 1 to eventCount.
+    QString eventName(qint16 i) const;
+    // The event at that position, or nothing outside 1 to eventCount.
+    EventPtr getEvent(qint16 position) const;
+    QDate MeetDate() const { return m_date; }
+    void setMeetDate(const QDate &date) { m_date = date; }
+    QString AgeStr(qint16 minage, qint16 maxage) const;
+    // The event at a position in range; std::out_of_range otherwise.
+    EventPtr Events(qint16 position) const;
+    // Removes the event and renumbers; std::out_of_range outside the list.
+    void deleteEvent(qint16 position);
+    // Appends a new event; its cuts go to course key 1.
+    void Addevent(const QString &sex, qint16 minage, qint16 maxage, qint16 distance, qint16 strokeKey, float slowcut,
+                  float fastcut, bool final);
+    // The meet folder with its trailing "/"; empty when the meet has no file.
+    QString getPath() const { return m_file.pathName(); }
+    const file &getFile() const { return m_file; }
+
+    qint16 numsessions() const { return qint16(m_sessions.size()); }
+    // Positions in range, else std::out_of_range.
+    QString sessionNames(qint16 position) const;
+    qint16 lastEvent(qint16 position) const;
+    void setSessions(const SessionList &sessions);
+    SessionPtr getSession(qint16 position) const;
+    // Puts the event at the position (1 to eventCount + 1) and renumbers;
+    // std::out_of_range for another position.
+    void insertEvent(qint16 position, EventPtr event);
+
+    // Meet files larger than this are not read.
+    static constexpr qint64 largestFile = 4 * 1024 * 1024;
+
+private:
+    float price(const char *key, const char *defaultValue) const;
+    void setPrice(const char *key, float price);
+    void checkRoom() const;
+    void renumber();
+    static std::size_t indexOf(qint16 position, std::size_t size);
+    QString vs4Path() const;
+    bool readVs6();
+    // True (and the user told) when the file is beyond largestFile.
+    bool tooLarge(const QString &path) const;
+    bool isAgeGroupMeet() const;
+    QStringList vs4Lines() const;
+    // The sibling program's text lines. The readers below throw when the
+    // file ends early or a line does not convert; readVessa5 catches it.
+    bool openTextFile(const QString &path);
+    std::optional<QString> readTextLine();
+    QString requiredLine(const QString &inside);
+    void readVs4Header();
+    void readVs4Sessions(const QString &sessionsLine);
+    EventPtr readVs4Event(int position);
+
+    std::optional<QString> m_name;
+    std::optional<QString> m_location;
+    std::optional<QString> m_course;
+    std::optional<QString> m_meetType;
+    QDate m_date{1899, 12, 30};
+    qint32 m_meetTypeKey = 0;
+    std::vector<EventPtr> m_events;
+    SessionList m_sessions;
+    file m_file;
+    Profile m_ini;
+    bool m_exists = false;
+    // The .vs4 path that a failed read left unread; it is not rewritten.
+    QString m_unreadVs4;
+    QMap<QString, float> m_pendingPrices;
+    std::unique_ptr<QFile> m_textFile;
+    int m_textLine = 0;
+};

@@ -1,0 +1,219 @@
+#include "MeetFileText.h"
+
+#include "meets/Meet.h"
+#include "support/ScriptedUi.h"
+#include "support/TestFolders.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList header(const QString &date = "050409", const QString &sessions = "Sessions: 0")
+{
+    return {"Corv 4.0", "Spring", "Y Pool", date, "YDS", sessions};
+}
+
+QStringList eventLines(const QString &number, const QString &sex, const QString &minage, const QString &maxage)
+{
+    return {number, sex, minage, maxage, " 50 ", "Free", " 0 ", " 0 ", " 0 ", " 0 "};
+}
+
+} // namespace
+
+TEST(MeetVs4, SiblingFileIsReadAndConverted)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString vs4 = folders.path("Spring/Spring.vs4");
+    writeFile(vs4, readFile(meetFixture("Spring.vs4")));
+    Meet meet;
+    EXPECT_TRUE(meet.readMeet(vs4));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(meet.exists());
+    EXPECT_EQ(meet.Meetname(), "Spring Splash");
+    EXPECT_EQ(meet.location(), "Y Pool");
+    EXPECT_EQ(meet.MeetDate(), QDate(1999, 4, 9));
+    EXPECT_EQ(meet.course(), "SCM");
+    EXPECT_EQ(meet.getPath(), folders.path("Spring/"));
+
+    ASSERT_EQ(meet.numsessions(), 2); // the second "Saturday AM" is skipped
+    EXPECT_EQ(meet.sessionNames(1), "Saturday AM");
+    EXPECT_EQ(meet.lastEvent(1), 2);
+    EXPECT_EQ(meet.getSession(1)->Sex(), "F");
+    EXPECT_EQ(meet.sessionNames(2), "Sunday");
+    EXPECT_EQ(meet.lastEvent(2), 4);
+    EXPECT_EQ(meet.getSession(2)->Sex(), "N");
+
+    struct Expected { const char *name, *sex; qint16 minage, maxage, distance; const char *stroke; float slow, fast; bool final; };
+    const Expected expected[] = {
+        {"1", "F", 0, 10, 50, "Free", 35.5f, 30.12f, false},
+        {"2", "M", 11, 99, 100, "Fly", 110.5f, 0, true},
+        {"3", "N", 0, 99, 200, "Free Relay", 0, 0, false},
+        {"7", "F", 8, 8, 25, "Back", 0, 0, false}, // numbered by position, named by the file
+    };
+    ASSERT_EQ(meet.eventCount(), 4);
+    for (qint16 i = 1; i <= 4; ++i) {
+        const Expected &e = expected[i - 1];
+        const auto event = meet.getEvent(i);
+        EXPECT_EQ(event->eventnumber(), i);
+        EXPECT_EQ(event->Name(), e.name);
+        EXPECT_EQ(event->Sex(), e.sex);
+        EXPECT_EQ(event->minage(), e.minage);
+        EXPECT_EQ(event->maxage(), e.maxage);
+        EXPECT_EQ(event->Distance(), e.distance);
+        EXPECT_EQ(event->stroke(), e.stroke);
+        EXPECT_EQ(event->getSlowCut(3), e.slow); // the seed course's cuts
+        EXPECT_EQ(event->getFastCut(3), e.fast);
+        EXPECT_EQ(event->getSlowCut(1), 0.0f);
+        EXPECT_EQ(event->final(), e.final);
+    }
+
+    // The conversion: a .vs6 file with the sessions, and the .vs4 file
+    // rewritten without them.
+    expectKeys(folders.path("Spring/Spring.vs6"), {{"Meet", "Date", "04-09-1999"},
+                                                   {"Meet", "SeedCourse", "SCM"},
+                                                   {"Meet", "MeetType", "<absent>"},
+                                                   {"Meet", "Numsessions", " 2"},
+                                                   {"Session 2", "Name", "Sunday"},
+                                                   {"Event 2", "Maxage", " 99"},
+                                                   {"Event 2", "SlowCut SCM", " 110.5"},
+                                                   {"Event 4", "Name", "7"}});
+    EXPECT_EQ(QString::fromLatin1(readFile(vs4)),
+              QString::fromLatin1(crlfLines(
+                  QStringList{"Corv 4.0", "Spring Splash", "Y Pool", "990409", "SCM", "Sessions: 0"}
+                  + QStringList{"1", "F", " 0 ", " 10 ", " 50 ", "Free", " 35.5 ", " 30.12 ", " 0 ", " 0 "}
+                  + QStringList{"2", "M", " 11 ", " 25 ", " 100 ", "Fly", " 110.5 ", " 0 ", " 1 ", " 0 "}
+                  + QStringList{"3", "N", " 0 ", " 25 ", " 200 ", "RELAY", " 0 ", " 0 ", " 0 ", " 0 "}
+                  + QStringList{"7", "F", " 8 ", " 8 ", " 25 ", "Back", " 0 ", " 0 ", " 0 ", " 0 "})));
+
+    // Read again, the .vs6 file now exists and nothing is rewritten.
+    const QByteArray vs6 = readFile(folders.path("Spring/Spring.vs6"));
+    Meet again;
+    EXPECT_TRUE(again.readMeet(vs4));
+    EXPECT_EQ(readFile(folders.path("Spring/Spring.vs6")), vs6);
+}
+
+TEST(MeetVs4, DateWindow)
+{
+    TestFolders folders;
+    struct Case { const char *line; QDate date; };
+    const Case cases[] = {{"991231", {1999, 12, 31}}, {"051231", {2005, 12, 31}}, {"51231", {2005, 12, 31}},
+                          {"801231", {2080, 12, 31}}, {"811231", {1981, 12, 31}}, {" 000101 ", {2000, 1, 1}}};
+    for (const Case &c : cases) {
+        writeFile(folders.path("Date.vs4"), crlfLines(header(c.line)));
+        Meet meet;
+        EXPECT_TRUE(meet.readVessa5(folders.path("Date.vs4"))) << c.line;
+        EXPECT_EQ(meet.MeetDate(), c.date) << c.line;
+    }
+}
+
+TEST(MeetVs4, DamagedFileIsReportedAndNeitherConvertedNorOverwritten)
+{
+    TestFolders folders;
+    struct Case { const char *what; QByteArray content; const char *reason; qint16 events, sessions; };
+    const QStringList oneEvent = eventLines(" 1 ", "F", " 0 ", " 10 ");
+    const Case cases[] = {
+        {"ends inside an event", crlfLines(header() + oneEvent + oneEvent.mid(0, 4)),
+         "the file ends at line 21, inside event 2", 1, 0},
+        {"wrong header", crlfLines(QStringList{"Corv 3.0"} + header().mid(1)), "does not begin with \"Corv 4.0\"", 0, 7},
+        {"empty file", QByteArray(), "does not begin with \"Corv 4.0\"", 0, 7},
+        {"binary garbage", QByteArray("\x00\xff\x13\r\n\x80garbage", 12), "does not begin with \"Corv 4.0\"", 0, 7},
+        {"ends in the header", crlfLines({"Corv 4.0", "Spring"}), "the file ends at line 3, inside the meet's header", 0, 0},
+        {"month 13", crlfLines(header("991331") + oneEvent), "the meet date \"991331\" is not a date", 0, 0},
+        {"date of letters", crlfLines(header("April") + oneEvent), "the meet date \"April\" is not a date", 0, 0},
+        {"date of seven digits", crlfLines(header("1990409") + oneEvent), "is not a date", 0, 0},
+        {"no session count", crlfLines(header("050409", "Sessions:") + oneEvent), "has no session count", 0, 0},
+        {"sessions cut short", crlfLines(header("050409", "Sessions: 2") + QStringList{"Sat", "5 F", "Sun"}),
+         "inside session 2", 0, 1},
+        {"age out of range", crlfLines(header() + oneEvent + eventLines(" 2 ", "F", " 99999 ", " 10 ")),
+         "the minimum age of event 2 \"99999\" is out of range", 1, 0},
+    };
+    for (const Case &c : cases) {
+        ScriptedUi &ui = ScriptedUi::install();
+        const QString vs4 = folders.path(QStringLiteral("Damaged/Damaged.vs4"));
+        writeFile(vs4, c.content);
+        QFile::remove(folders.path("Damaged/Damaged.vs6"));
+        Meet meet;
+        meet.setMeetname("before");
+        meet.setSessions(Meet::SessionList(7, std::make_shared<clsSession>()));
+        EXPECT_FALSE(meet.readMeet(vs4)) << c.what;
+        EXPECT_TRUE(meet.exists()) << c.what;
+        ASSERT_EQ(ui.messages().size(), 1) << c.what;
+        EXPECT_TRUE(ui.messages().first().startsWith("Could not read the meet file " + vs4 + ": ")) << c.what;
+        EXPECT_TRUE(ui.messages().first().contains(c.reason)) << c.what << ": " << ui.messages().first().toStdString();
+        EXPECT_EQ(meet.eventCount(), c.events) << c.what;
+        EXPECT_EQ(meet.numsessions(), c.sessions) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(folders.path("Damaged/Damaged.vs6"))) << c.what;
+        EXPECT_EQ(readFile(vs4), c.content) << c.what;
+
+        // Saving what was read later writes the .vs6 file but keeps the .vs4 file.
+        EXPECT_TRUE(meet.saveMeet()) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(folders.path("Damaged/Damaged.vs6"))) << c.what;
+        EXPECT_EQ(readFile(vs4), c.content) << c.what;
+    }
+}
+
+TEST(MeetVs4, WrongHeaderKeepsTheMeetsOtherValues)
+{
+    TestFolders folders;
+    ScriptedUi::install();
+    writeFile(folders.path("Old.vs4"), crlfLines({"Corv 3.0", "Other"}));
+    Meet meet;
+    meet.setMeetname("before");
+    meet.setCourse("L");
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    EXPECT_FALSE(meet.readVessa5(folders.path("Old.vs4")));
+    EXPECT_EQ(meet.Meetname(), "before");
+    EXPECT_EQ(meet.course(), "LCM");
+    EXPECT_EQ(meet.eventCount(), 0);
+}
+
+TEST(MeetVs4, OddButReadableLines)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString longName(20000, u'N');
+    // LF line ends, an overlong name, a sessions line without "Sessions:".
+    QByteArray content = "Corv 4.0\n" + longName.toLatin1() + "\nY Pool\n050409\nlcm\nno sessions here\n";
+    for (const QString &line : eventLines("x", "female", "1.5", "2.5"))
+        content += line.toLatin1() + "\n";
+    writeFile(folders.path("Odd.vs4"), content);
+    Meet meet;
+    EXPECT_TRUE(meet.readVessa5(folders.path("Odd.vs4")));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(meet.Meetname(), QString(8192, u'N'));
+    EXPECT_EQ(meet.course(), "LCM");
+    EXPECT_EQ(meet.numsessions(), 0);
+    ASSERT_EQ(meet.eventCount(), 1);
+    EXPECT_EQ(meet.getEvent(1)->Name(), "0"); // no number on the line
+    EXPECT_EQ(meet.getEvent(1)->Sex(), "F");
+    EXPECT_EQ(meet.getEvent(1)->minage(), 2); // halves to even
+    EXPECT_EQ(meet.getEvent(1)->maxage(), 2);
+}
+
+TEST(MeetVs4, RewrittenOnlyWhenItExists)
+{
+    TestFolders folders;
+    writeFile(folders.path("Relay.vs4"), crlfLines(header()));
+    Meet meet;
+    meet.readMeet(folders.path("Relay.vs4"));
+    meet.setMeetname("Relay\r\nCarnival"); // a line break would shift every line after it
+    meet.Addevent("N", 0, 99, 200, 6, 0, 0, true);
+    meet.getEvent(1)->setStroke("free relay");
+    meet.Addevent("F", 15, 18, 400, 5, 512.5f, 0, false);
+    ASSERT_TRUE(meet.saveMeet());
+    EXPECT_EQ(QString::fromLatin1(readFile(folders.path("Relay.vs4"))),
+              QString::fromLatin1(crlfLines(
+                  QStringList{"Corv 4.0", "Relay  Carnival", "Y Pool", "050409", "YDS", "Sessions: 0"}
+                  + QStringList{" 1", "N", " 0 ", " 25 ", " 200 ", "RELAY", " 0 ", " 0 ", " 1 ", " 0 "}
+                  + QStringList{" 2", "F", " 15 ", " 18 ", " 400 ", "IM", " 512.5 ", " 0 ", " 0 ", " 0 "})));
+
+    Meet back;
+    ASSERT_TRUE(back.readVessa5(folders.path("Relay.vs4")));
+    EXPECT_EQ(back.getEvent(1)->stroke(), "Free Relay");
+    EXPECT_EQ(back.getEvent(1)->maxage(), 99);
+    EXPECT_EQ(back.getEvent(2)->getSlowCut(1), 512.5f);
+}

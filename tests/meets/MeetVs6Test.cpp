@@ -1,0 +1,281 @@
+#include "MeetFileText.h"
+
+#include "meets/Meet.h"
+#include "support/ScriptedUi.h"
+#include "support/TestFolders.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A meet with two events and no sessions, named after a file of the scratch folder.
+void fillSpring(Meet &meet, const QString &path)
+{
+    meet.setFilename(path);
+    meet.setMeetname("Spring Splash");
+    meet.setMeetDate(QDate(2005, 4, 9));
+    meet.setLocation("Y Pool");
+    meet.setCourse("S");
+    meet.Addevent("F", 0, 10, 50, 1, 35.5f, 30.12f, false);
+    meet.Addevent("M", 0, 99, 100, 4, 0, 0, true);
+    meet.getEvent(2)->setSlowCut(2, 105.32f);
+}
+
+QStringList eventKeys(int n, const QString &sex, int distance, const QString &stroke, const QStringList &ages,
+                      const QStringList &cuts, const QString &finals)
+{
+    return QStringList{QStringLiteral("[Event %1]").arg(n), QStringLiteral("Name= %1").arg(n), "Sex=" + sex,
+                       QStringLiteral("Distance= %1").arg(distance), "Stroke=" + stroke}
+           + ages + cuts + QStringList{"Finals=" + finals};
+}
+
+QStringList noCuts(const QString &yds = " 0", const QString &ydsFast = " 0", const QString &lcm = " 0")
+{
+    return {"SlowCut YDS=" + yds, "FastCut YDS=" + ydsFast, "SlowCut LCM=" + lcm, "FastCut LCM= 0",
+            "SlowCut SCM= 0", "FastCut SCM= 0"};
+}
+
+} // namespace
+
+TEST(MeetVs6, SavedKeyByKeyInTheirOrder)
+{
+    TestFolders folders;
+    Meet meet;
+    fillSpring(meet, folders.path("Spring"));
+    ASSERT_TRUE(meet.saveMeet());
+
+    // A meet never read from a .vs6 file has no meet type: its key and the
+    // events' AgeClass are not written.
+    const QStringList expected = QStringList{"[Meet]", "Name=Spring Splash", "Date=04-09-2005", "Location=Y Pool",
+                                             "SeedCourse=SCM", "EventCount= 2", "Numsessions= 1", "[Session 1]",
+                                             "Name=all", "Sex=N", "LastEvent= 2"}
+                                 + eventKeys(1, "F", 50, "Free", {"Minage= 0", "Maxage= 10"}, noCuts(" 35.5", " 30.12"), "false")
+                                 + eventKeys(2, "M", 100, "Fly", {"Minage= 0", "Maxage= 99"}, noCuts(" 0", " 0", " 105.32"), "true");
+    EXPECT_EQ(QString::fromLatin1(readFile(folders.path("Spring.vs6"))), QString::fromLatin1(crlfLines(expected)));
+    EXPECT_FALSE(QFileInfo::exists(folders.path("Spring.vs4"))); // written only when one exists
+
+    Meet back;
+    EXPECT_TRUE(back.readMeet(folders.path("Spring.vs6")));
+    EXPECT_TRUE(back.exists());
+    EXPECT_EQ(back.Meetname(), "Spring Splash");
+    EXPECT_EQ(back.MeetDate(), QDate(2005, 4, 9));
+    EXPECT_EQ(back.location(), "Y Pool");
+    EXPECT_EQ(back.course(), "SCM");
+    ASSERT_EQ(back.numsessions(), 1);
+    EXPECT_EQ(back.sessionNames(1), "all");
+    EXPECT_EQ(back.getSession(1)->Sex(), "N");
+    EXPECT_EQ(back.lastEvent(1), 2);
+    ASSERT_EQ(back.eventCount(), 2);
+    for (qint16 i = 1; i <= 2; ++i) {
+        const auto written = meet.getEvent(i);
+        const auto read = back.getEvent(i);
+        EXPECT_EQ(read->eventnumber(), i);
+        EXPECT_EQ(read->Name(), written->Name());
+        EXPECT_EQ(read->Sex(), written->Sex());
+        EXPECT_EQ(read->Distance(), written->Distance());
+        EXPECT_EQ(read->stroke(), written->stroke());
+        EXPECT_EQ(read->minage(), written->minage());
+        EXPECT_EQ(read->maxage(), written->maxage());
+        EXPECT_EQ(read->final(), written->final());
+        for (qint16 key = 1; key <= 3; ++key) {
+            EXPECT_EQ(read->getSlowCut(key), written->getSlowCut(key));
+            EXPECT_EQ(read->getFastCut(key), written->getFastCut(key));
+        }
+    }
+}
+
+TEST(MeetVs6, AgeGroupMeetWritesAgeClass)
+{
+    TestFolders folders;
+    writeFile(folders.path("Open.vs6"), crlfLines({"[Meet]", "Name=Open", "MeetType=AgeGroup", "EventCount= 2",
+                                                   "[Event 1]", "AgeClass=Senior", "Minage= 11", "Maxage= 12",
+                                                   "[Event 2]", "AgeClass=AgeGroup", "Minage= 11", "Maxage= 12"}));
+    Meet meet;
+    meet.readMeet(folders.path("Open.vs6"));
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(1)->minage(), 0); // "Senior" means all ages, whatever the ages say
+    EXPECT_EQ(meet.getEvent(1)->maxage(), 99);
+    EXPECT_EQ(meet.getEvent(2)->minage(), 11);
+    EXPECT_EQ(meet.getEvent(2)->maxage(), 12);
+    ASSERT_TRUE(meet.saveMeet());
+
+    expectKeys(folders.path("Open.vs6"), {{"Event 1", "AgeClass", "Senior"},
+                                          {"Event 1", "Minage", " 0"},
+                                          {"Event 1", "Maxage", " 99"},
+                                          {"Event 2", "AgeClass", "AgeGroup"},
+                                          {"Meet", "MeetType", "AgeGroup"},
+                                          {"Meet", "Location", "here"}});
+    // Keys stay where they stood; new keys follow them in the section.
+    const QString text = QString::fromLatin1(readFile(folders.path("Open.vs6")));
+    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Open\r\nMeetType=AgeGroup\r\nEventCount= 2\r\nDate="));
+    EXPECT_TRUE(text.contains("[Event 1]\r\nAgeClass=Senior\r\nMinage= 0\r\nMaxage= 99\r\nName= 1\r\nSex=F\r\n"));
+}
+
+TEST(MeetVs6, MissingKeysGiveTheirDefaults)
+{
+    TestFolders folders;
+    writeFile(folders.path("Bare.vs6"), crlfLines({"[Meet]", "EventCount=2", "SeedCourse=scm", "[Event 2]",
+                                                   "Finals=True", "Stroke=butterfly"}));
+    Meet meet;
+    meet.setMeetname("before");
+    EXPECT_TRUE(meet.readMeet(folders.path("Bare.vs6")));
+    EXPECT_EQ(meet.Meetname(), "");
+    EXPECT_EQ(meet.location(), "here");
+    EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
+    EXPECT_EQ(meet.course(), "scm"); // kept as the file has it
+    EXPECT_EQ(meet.courseKey(), 1);
+    ASSERT_EQ(meet.numsessions(), 1);
+    EXPECT_EQ(meet.sessionNames(1), "Session 1");
+    EXPECT_EQ(meet.getSession(1)->Sex(), "N");
+    EXPECT_EQ(meet.lastEvent(1), 1);
+    ASSERT_EQ(meet.eventCount(), 2);
+    const auto first = meet.getEvent(1); // a section without keys
+    EXPECT_EQ(first->Name(), " 1");
+    EXPECT_EQ(first->Sex(), "F");
+    EXPECT_EQ(first->Distance(), 100);
+    EXPECT_EQ(first->stroke(), "Free");
+    EXPECT_EQ(first->minage(), 0);
+    EXPECT_EQ(first->maxage(), 0);
+    EXPECT_TRUE(first->final());
+    for (qint16 key = 1; key <= 3; ++key)
+        EXPECT_EQ(first->getSlowCut(key) + first->getFastCut(key), 0.0f);
+    EXPECT_FALSE(meet.getEvent(2)->final()); // only "true" itself is true
+    EXPECT_EQ(meet.getEvent(2)->stroke(), "Fly");
+
+    writeFile(folders.path("Empty.vs6"), crlfLines({"[Meet]", "Name=x"}));
+    meet.readMeet(folders.path("Empty.vs6"));
+    EXPECT_EQ(meet.eventCount(), 0);
+    EXPECT_EQ(meet.Meetname(), "x");
+}
+
+TEST(MeetVs6, OtherMeetTypesReadTheirEventsAges)
+{
+    TestFolders folders;
+    writeFile(folders.path("Masters.vs6"),
+              crlfLines({"[Meet]", "MeetType=Masters", "EventCount= 2", "[Event 1]", "AgeClass=AgeGroup",
+                         "Minage= 25", "Maxage= 29", "[Event 2]", "Sex=M"}));
+    Meet meet;
+    meet.readMeet(folders.path("Masters.vs6"));
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(1)->minage(), 25);
+    EXPECT_EQ(meet.getEvent(1)->maxage(), 29);
+    EXPECT_TRUE(meet.getEvent(1)->ageOK(27));
+    // Without ages an event of such a meet is open to every age.
+    EXPECT_EQ(meet.getEvent(2)->minage(), 0);
+    EXPECT_EQ(meet.getEvent(2)->maxage(), 99);
+
+    ASSERT_TRUE(meet.saveMeet());
+    expectKeys(folders.path("Masters.vs6"),
+               {{"Event 2", "AgeClass", "<absent>"}, {"Event 2", "Maxage", " 99"}, {"Meet", "MeetType", "Masters"}});
+}
+
+TEST(MeetVs6, EmptyMeetAndLeftoverSections)
+{
+    TestFolders folders;
+    Meet meet;
+    fillSpring(meet, folders.path("Spring"));
+    meet.Addevent("F", 11, 12, 100, 2, 0, 0, false);
+    ASSERT_TRUE(meet.saveMeet());
+    meet.deleteEvent(3);
+    meet.deleteEvent(2);
+    ASSERT_TRUE(meet.saveMeet());
+
+    // The section of the deleted event stays in the file ...
+    expectKeys(folders.path("Spring.vs6"), {{"Meet", "EventCount", " 1"}, {"Event 3", "Stroke", "Back"}});
+    Meet back;
+    back.readMeet(folders.path("Spring.vs6"));
+    EXPECT_EQ(back.eventCount(), 1); // ... and not read
+
+    Meet empty;
+    empty.setFilename(folders.path("Empty"));
+    ASSERT_TRUE(empty.saveMeet());
+    EXPECT_EQ(QString::fromLatin1(readFile(folders.path("Empty.vs6"))),
+              QString::fromLatin1(crlfLines({"[Meet]", "Date=12-30-1899", "EventCount= 0", "Numsessions=0",
+                                             "[Session 1]", "Name=all", "Sex=N", "LastEvent= 0"})));
+}
+
+TEST(MeetVs6, MissingFileWritesANewOne)
+{
+    TestFolders folders;
+    Meet meet;
+    meet.setMeetname("Fresh");
+    EXPECT_TRUE(meet.readMeet(folders.path("Fresh.vs6")));
+    EXPECT_FALSE(meet.exists());
+    expectKeys(folders.path("Fresh.vs6"), {{"Meet", "Name", "Fresh"}});
+}
+
+TEST(MeetVs6, Prices)
+{
+    TestFolders folders;
+    writeFile(folders.path("Spring.vs6"), crlfLines({"[Meet]", "relayPrice= 6.5", "eventPrice=abc"}));
+    Meet meet;
+    meet.readMeet(folders.path("Spring.vs6"));
+    EXPECT_EQ(meet.perSwimmerPrice(), 1.0f);
+    EXPECT_EQ(meet.distanceprice(), 5.0f);
+    EXPECT_EQ(meet.relayprice(), 6.5f);
+    EXPECT_EQ(meet.eventPrice(), 0.0f);
+    meet.setPerSwimmerPrice(12.25f);
+    meet.setDistanceprice(7);
+    meet.setEventPrice(-1);
+    expectKeys(folders.path("Spring.vs6"),
+               {{"Meet", "perSwimmerPrice", " 12.25"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", "-1"}});
+    // The file holds the only copy.
+    Profile ini;
+    ini.setFilename(folders.path("Spring.vs6"));
+    ini.putProfile("Meet", "distancePrice", " 8");
+    EXPECT_EQ(meet.distanceprice(), 8.0f);
+}
+
+TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Bad.vs6"),
+              crlfLines({"[Meet]", "Date=someday", "EventCount=2", "Numsessions=99999", "[Event 1]", "Distance=abc",
+                         "Minage=70000", "[Event 2]", "Distance= 50 ", "Maxage=1e3"}));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(folders.path("Bad.vs6")));
+    EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
+    EXPECT_EQ(meet.numsessions(), 1);
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(1)->Distance(), 100);
+    EXPECT_EQ(meet.getEvent(1)->minage(), 0);
+    EXPECT_EQ(meet.getEvent(2)->Distance(), 50);
+    EXPECT_EQ(meet.getEvent(2)->maxage(), 1000);
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString message = ui.messages().first();
+    EXPECT_TRUE(message.startsWith("Could not read everything in the meet file " + folders.path("Bad.vs6")));
+    for (const char *part : {"[Meet] Date=someday", "[Meet] Numsessions=99999", "[Event 1] Distance=abc",
+                             "[Event 1] Minage=70000"})
+        EXPECT_TRUE(message.contains(part)) << part;
+}
+
+TEST(MeetVs6, GarbageAndOversizedFiles)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    QByteArray garbage;
+    for (int i = 0; i < 20000; ++i)
+        garbage += char((i * 7919) % 256);
+    garbage += "\n[Meet]\nEventCount=3\n" + QByteArray(100000, 'x') + "\n[Event 2]\nStroke=back";
+    writeFile(folders.path("Garbage.vs6"), garbage);
+    Meet meet;
+    EXPECT_TRUE(meet.readMeet(folders.path("Garbage.vs6")));
+    ASSERT_EQ(meet.eventCount(), 3);
+    EXPECT_EQ(meet.getEvent(2)->stroke(), "Back");
+
+    // A file far beyond any meet is not read, and not written over.
+    QByteArray huge = "[Meet]\r\nName=Huge\r\n" + QByteArray(Meet::largestFile, ';');
+    writeFile(folders.path("Huge.vs6"), huge);
+    Meet big;
+    big.setMeetname("kept");
+    EXPECT_FALSE(big.readMeet(folders.path("Huge.vs6")));
+    EXPECT_TRUE(big.exists());
+    EXPECT_EQ(big.Meetname(), "kept");
+    EXPECT_EQ(big.eventCount(), 0);
+    EXPECT_EQ(readFile(folders.path("Huge.vs6")).size(), huge.size());
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().last().contains("too large"));
+}
