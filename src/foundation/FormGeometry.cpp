@@ -1,0 +1,18 @@
+#include "foundation/FormGeometry.h"
+
+#include <QWidget>
+
+QRect FormGeometry::rect(int left, int top, int width, int height)
+{
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
+}
+
+QSize FormGeometry::size(int width, int height)
+{
+    return {width / TwipsPerPixel, height / TwipsPerPixel};
+}
+
+void FormGeometry::place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(rect(left, top, width, height));
+}
