@@ -1,6 +1,15 @@
 #include "foundation/FormGeometry.h"
 
+#include "platform/printer/PrintFonts.h"
+
 #include <QWidget>
+
+void FormGeometry::setUpForm(QWidget *form, int width, int height)
+{
+    PrintFonts::installSubstitutions();
+    form->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    form->setFixedSize(size(width, height));
+}
 
 QRect FormGeometry::rect(int left, int top, int width, int height)
 {

@@ -47,6 +47,14 @@ QListWidget *list(QWidget *parent, const char *name)
     return named(new QListWidget(parent), name);
 }
 
+// Positions on a tab page were measured from the top of the tab control,
+// tabs included.
+void placeOnTab(QWidget *widget, int left, int top, int width, int height)
+{
+    constexpr int TabStrip = 360;
+    FormGeometry::place(widget, left, top - TabStrip, width, height);
+}
+
 // Chooses a row from the program, without the event a click would give.
 void chooseRow(QListWidget *list, int row)
 {
@@ -92,7 +100,7 @@ Printerdata::Printerdata(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Printerdata"));
     setWindowTitle(QStringLiteral("Set Fonts for Printers"));
-    setFixedSize(FormGeometry::size(7140, 5010));
+    FormGeometry::setUpForm(this, 7140, 5010);
 
     auto *tabs = named(new QTabWidget(this), "SSTab1");
     FormGeometry::place(tabs, 120, 120, 6735, 4335);
@@ -123,11 +131,11 @@ void Printerdata::setprinters(clsPrinters &pagePrinter)
 void Printerdata::buildPageTab(QWidget *page)
 {
     m_prlist = list(page, "prlist");
-    FormGeometry::place(m_prlist, 240, 480, 2655, 1620);
+    placeOnTab(m_prlist, 240, 480, 2655, 1620);
     connect(m_prlist, &QListWidget::currentRowChanged, this, &Printerdata::pagePrinterRowChosen);
 
     auto *frame = new QGroupBox(QStringLiteral("Select font for each"), page);
-    FormGeometry::place(frame, 4080, 480, 2415, 1335);
+    placeOnTab(frame, 4080, 480, 2415, 1335);
     m_opHeader = named(new QRadioButton(QStringLiteral("Header"), frame), "opHeader");
     m_opSubhead = named(new QRadioButton(QStringLiteral("Subhead"), frame), "opSubhead");
     m_opPage = named(new QRadioButton(QStringLiteral("Main page"), frame), "opPage");
@@ -143,36 +151,36 @@ void Printerdata::buildPageTab(QWidget *page)
     m_page = fontControls(page, "prfonts", "prfontsize", "chkBold", "chkItalic", "prnPict");
     m_page.bold->setParent(frame);
     m_page.italic->setParent(frame);
-    FormGeometry::place(m_page.fonts, 240, 2280, 2655, 1425);
-    FormGeometry::place(m_page.sizes, 3120, 1800, 735, 1425);
+    placeOnTab(m_page.fonts, 240, 2280, 2655, 1425);
+    placeOnTab(m_page.sizes, 3120, 1800, 735, 1425);
     FormGeometry::place(m_page.bold, 1440, 360, 855, 255);
     FormGeometry::place(m_page.italic, 1440, 840, 855, 255);
-    FormGeometry::place(m_page.picture, 3840, 3480, 2535, 495);
+    placeOnTab(m_page.picture, 3840, 3480, 2535, 495);
     connectPreview(m_page, &Printerdata::previewPageFont);
 
     auto *marginLabel = new QLabel(QStringLiteral("Left margin(in)"), page);
     marginLabel->setStyleSheet(QStringLiteral("color: #000080"));
-    FormGeometry::place(marginLabel, 360, 3840, 1095, 255);
+    placeOnTab(marginLabel, 360, 3840, 1095, 255);
     m_txLmargin = named(new QLineEdit(page), "txLmargin");
-    FormGeometry::place(m_txLmargin, 1680, 3840, 735, 375);
+    placeOnTab(m_txLmargin, 1680, 3840, 735, 375);
 }
 
 void Printerdata::buildLabelTab(QWidget *page)
 {
     m_lblprinters = list(page, "lblprinters");
-    FormGeometry::place(m_lblprinters, 360, 600, 2415, 1815);
+    placeOnTab(m_lblprinters, 360, 600, 2415, 1815);
     connect(m_lblprinters, &QListWidget::currentRowChanged, this, &Printerdata::labelPrinterRowChosen);
 
     m_label = fontControls(page, "lbfonts", "lblfontsize", "lblBold", "lblItalic", "lblPict");
-    FormGeometry::place(m_label.fonts, 360, 2520, 2415, 1620);
-    FormGeometry::place(m_label.sizes, 3240, 2160, 615, 1425);
-    FormGeometry::place(m_label.bold, 3480, 960, 855, 255);
-    FormGeometry::place(m_label.italic, 3480, 1440, 855, 255);
-    FormGeometry::place(m_label.picture, 4080, 2400, 2055, 975);
+    placeOnTab(m_label.fonts, 360, 2520, 2415, 1620);
+    placeOnTab(m_label.sizes, 3240, 2160, 615, 1425);
+    placeOnTab(m_label.bold, 3480, 960, 855, 255);
+    placeOnTab(m_label.italic, 3480, 1440, 855, 255);
+    placeOnTab(m_label.picture, 4080, 2400, 2055, 975);
     connectPreview(m_label, &Printerdata::previewLabelFont);
 
     auto *frame = new QGroupBox(QStringLiteral("Label type"), page);
-    FormGeometry::place(frame, 4920, 960, 1575, 975);
+    placeOnTab(frame, 4920, 960, 1575, 975);
     m_op5161 = named(new QRadioButton(QStringLiteral("5161 (2 x 10)"), frame), "op5161");
     m_op5160 = named(new QRadioButton(QStringLiteral("5160 (3 x 10)"), frame), "op5160");
     FormGeometry::place(m_op5161, 120, 360, 1400, 255);

@@ -46,7 +46,7 @@ pageFormat::pageFormat(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pageFormat"));
     setWindowTitle(QStringLiteral("Page Format"));
-    setFixedSize(FormGeometry::size(4680, 3120));
+    FormGeometry::setUpForm(this, 4680, 3120);
 
     FormGeometry::place(blueLabel(QStringLiteral("Width of name column (in)"), this), 240, 360, 1935, 255);
     m_nameColumn = numberBox("nameColumn", this);
@@ -56,7 +56,11 @@ pageFormat::pageFormat(QWidget *parent) : QDialog(parent)
     FormGeometry::place(m_pageMargin, 2400, 960, 615, 375);
 
     auto *frame = new QGroupBox(QStringLiteral("Page direction"), this);
-    frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: #FFFFC0; color: blue; }"));
+    QPalette yellow = frame->palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    yellow.setColor(QPalette::WindowText, Qt::blue);
+    frame->setPalette(yellow);
+    frame->setAutoFillBackground(true);
     FormGeometry::place(frame, 240, 1320, 2055, 855);
     m_portrait = option("Portrait", QStringLiteral("Portrait"), QStringLiteral("Narrow width"), frame);
     FormGeometry::place(m_portrait, 120, 240, 1455, 255);
