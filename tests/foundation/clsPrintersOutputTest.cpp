@@ -277,3 +277,14 @@ TEST(PagePrinterChart, LineStylesStandForColoursWithoutColour)
         EXPECT_DOUBLE_EQ(drawn[3].radius, 50);
     }
 }
+
+TEST_F(PagePrinterOutput, AFontTheMachineLacksPrintsInASubstitute)
+{
+    settings("[Printer]\r\nPageFont=Garamond Club Special, 12,False,False\r\n");
+    clsPrinters pages;
+    pages.setPageFont();
+    pages.lPrint("Smith");
+    EXPECT_EQ(lastText().font, font("Garamond Club Special", 12));
+    EXPECT_GT(pages.textWidth("Smith"), 0);
+    EXPECT_EQ(pages.X(), Numbers::toLong(Printer::current().textWidth("Smith")));
+}
