@@ -1,0 +1,376 @@
+#include "foundation/clsPrinters.h"
+
+#include "foundation/FontValue.h"
+#include "foundation/Numbers.h"
+#include "foundation/SavedPrinter.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/PrintoutsBackend.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float TwipsPerInch = 1440;
+// The right end of a rightPrint line, in twips from the paper's right edge.
+constexpr double RightPrintGap = 1000;
+
+Printer &printer()
+{
+    return Printer::current();
+}
+
+qint16 rounded16(double value)
+{
+    return Numbers::toInteger(value);
+}
+
+double inchesToTwips(float inches)
+{
+    return Numbers::roundHalfEven(double(inches) * TwipsPerInch);
+}
+
+double heightOfX()
+{
+    return printer().textHeight(QStringLiteral("X"));
+}
+
+} // namespace
+
+clsPrinters::clsPrinters()
+{
+    // The "PDF" printer writes into the Printouts folder of the data folder.
+    PrintoutsBackend::setDataFolder(m_setup.dataFolder());
+    const PrinterInfo current = SavedPrinter::current();
+    m_deviceName = m_setup.printerName(current.deviceName);
+    m_driverName = m_setup.printerDriver(current.driverName);
+    m_port = m_setup.printerPort(current.port);
+    m_leftMargin = m_setup.leftMargin() * TwipsPerInch;
+    setDevice(m_deviceName, m_driverName, m_port);
+    // After the printer is chosen, so the defaults are its font.
+    const QString printerFont = printer().fontName();
+    m_headerFont = parseFont(m_setup.HeaderFont(printerFont));
+    m_subHeadFont = parseFont(m_setup.SubHeadFont(printerFont));
+    m_pageFont = parseFont(m_setup.PageFont(printerFont));
+}
+
+void clsPrinters::setColorList(const QList<quint32> &colors)
+{
+    std::copy_n(colors.begin(), std::min<qsizetype>(colors.size(), ColorCount), m_colors.begin());
+}
+
+void clsPrinters::setColorMode(bool color) { m_colorMode = color; }
+void clsPrinters::setHeader(const QString &header) { m_header = header; }
+void clsPrinters::setCenterHead(bool center) { m_centerHead = center; }
+
+qint16 clsPrinters::height() const { return rounded16(printer().height()); }
+qint16 clsPrinters::width() const { return rounded16(printer().width()); }
+
+void clsPrinters::printHeader()
+{
+    setHeaderFont();
+    if (m_centerHead)
+        Centerit(m_header);
+    else
+        printer().print(m_header);
+    setPageFont();
+    printer().print(QString());
+}
+
+bool clsPrinters::testPage(qint16 n)
+{
+    const qint16 room = rounded16(printer().height() - printer().currentY());
+    const qint16 lines = rounded16(room / heightOfX());
+    if (lines > n + 5)
+        return true;
+    m_breakPending = true;
+    return false;
+}
+
+void clsPrinters::setPagePrinter(const PrinterInfo &printerInfo)
+{
+    SavedPrinter::makeCurrent(printerInfo);
+    m_pagePrinter = printerInfo;
+    m_setup.setPrinterName(printerInfo.deviceName);
+    m_setup.setPrinterDriver(printerInfo.driverName);
+    m_setup.setPrinterPort(printerInfo.port);
+}
+
+void clsPrinters::setHeaderFont(const PrintFont &font)
+{
+    m_headerFont = font;
+    saveFont(font, QStringLiteral("HeaderFont"));
+}
+
+void clsPrinters::setSubHeadFont(const PrintFont &font)
+{
+    m_subHeadFont = font;
+    saveFont(font, QStringLiteral("SubheadFont"));
+}
+
+void clsPrinters::setPageFont(const PrintFont &font)
+{
+    m_pageFont = font;
+    saveFont(font, QStringLiteral("PageFont"));
+}
+
+void clsPrinters::setHeaderFont() { setFont(m_headerFont); }
+void clsPrinters::setSubHeadFont() { setFont(m_subHeadFont); }
+void clsPrinters::setPageFont() { setFont(m_pageFont); }
+
+qint32 clsPrinters::X() const { return Numbers::toLong(printer().currentX()); }
+void clsPrinters::setX(qint32 x) { printer().setCurrentX(x); }
+qint32 clsPrinters::Y() const { return Numbers::toLong(printer().currentY()); }
+void clsPrinters::setY(qint32 y) { printer().setCurrentY(y); }
+double clsPrinters::YInch() const { return printer().currentY() / TwipsPerInch; }
+float clsPrinters::Xinch() const { return float(printer().currentX() / TwipsPerInch); }
+void clsPrinters::setXinch(float inches) { printer().setCurrentX(inches * TwipsPerInch + m_leftMargin); }
+
+void clsPrinters::setFont(const PrintFont &font)
+{
+    Printer &p = printer();
+    p.setFontName(font.name);
+    p.setFontSize(font.size);
+    p.setFontBold(font.bold);
+    p.setFontItalic(font.italic);
+}
+
+void clsPrinters::Centerit(const QString &text)
+{
+    performPendingBreak();
+    Printer &p = printer();
+    const qint16 paper = rounded16(p.width());
+    const qint16 wide = rounded16(p.textWidth(text));
+    if (wide < paper)
+        p.setCurrentX((paper - wide) / 2.0);
+    p.print(text);
+}
+
+void clsPrinters::Tabbit(qint16 n)
+{
+    printer().setCurrentX(n * printer().textWidth(QStringLiteral("n")) + m_leftMargin);
+}
+
+QString clsPrinters::get_token(QString &text) { return FontValue::takeToken(text); }
+
+void clsPrinters::setDevice(const QString &deviceName, const QString &driverName, const QString &port)
+{
+    m_deviceName = deviceName;
+    m_driverName = driverName;
+    m_port = port;
+    m_pagePrinter = SavedPrinter::current();
+    // A saved printer no longer installed leaves the current printer.
+    if (const std::optional<PrinterInfo> saved = SavedPrinter::find(deviceName, driverName)) {
+        SavedPrinter::makeCurrent(*saved);
+        m_pagePrinter = *saved;
+    }
+}
+
+void clsPrinters::saveProfile()
+{
+    const PrinterInfo current = SavedPrinter::current();
+    m_setup.setPrinterName(current.deviceName);
+    m_setup.setPrinterDriver(current.driverName);
+    m_setup.setPrinterPort(current.port);
+    saveFont(m_headerFont, QStringLiteral("HeaderFont"));
+    saveFont(m_subHeadFont, QStringLiteral("SubheadFont"));
+    saveFont(m_pageFont, QStringLiteral("PageFont"));
+}
+
+void clsPrinters::lPrint(const QString &text)
+{
+    performPendingBreak();
+    printer().print(text, Printer::KeepLine);
+}
+
+void clsPrinters::setLeftMargin(float inches)
+{
+    m_leftMargin = inches * TwipsPerInch;
+    m_setup.setLeftMargin(inches);
+}
+
+void clsPrinters::lPrintcr(const QString &text)
+{
+    performPendingBreak();
+    testPage(1);
+    printer().print(text);
+    leftSide();
+}
+
+void clsPrinters::rightAlign(const QString &templateText, const QString &text)
+{
+    Printer &p = printer();
+    const qint16 x = rounded16(p.currentX());
+    const qint16 field = rounded16(p.textWidth(templateText));
+    const qint16 wide = rounded16(p.textWidth(text));
+    if (field > wide)
+        p.setCurrentX(x + field - wide);
+    lPrint(text);
+}
+
+void clsPrinters::rightPrint(const QString &text)
+{
+    Printer &p = printer();
+    p.setCurrentX(rounded16(p.width() - p.textWidth(text) - RightPrintGap));
+    p.print(text);
+}
+
+void clsPrinters::newPage() { m_breakPending = true; }
+
+void clsPrinters::psett(qint16 x, qint16 y, qint16 c)
+{
+    setLineStyle(c);
+    printer().pSet(x, y, color(c));
+}
+
+void clsPrinters::pCircle(qint16 x, qint16 y, qint16 radius, qint16 c)
+{
+    setLineStyle(c);
+    printer().circle(x, y, radius, color(c));
+}
+
+void clsPrinters::pLine(qint16 x, qint16 y, qint16 c)
+{
+    setLineStyle(c);
+    printer().lineTo(x, y, color(c));
+}
+
+void clsPrinters::drawLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2, qint16 c)
+{
+    setLineStyle(c);
+    printer().line(x1, y1, x2, y2, color(c));
+}
+
+void clsPrinters::drawMarginLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2)
+{
+    printer().line(rounded16(x1 + m_leftMargin), y1, rounded16(x2 + m_leftMargin), y2);
+}
+
+void clsPrinters::setPageNum(qint16 n)
+{
+    m_pageNumber = n;
+    m_breakPending = false;
+}
+
+void clsPrinters::endDoc() { printer().endDoc(); }
+void clsPrinters::setLandscape() { printer().setOrientation(Printer::Landscape); }
+void clsPrinters::setPortrait() { printer().setOrientation(Printer::Portrait); }
+void clsPrinters::setBold() { printer().setFontBold(true); }
+void clsPrinters::setItalic() { printer().setFontItalic(true); }
+
+void clsPrinters::setPlain()
+{
+    printer().setFontBold(false);
+    printer().setFontItalic(false);
+}
+
+void clsPrinters::HLine()
+{
+    Printer &p = printer();
+    const qint16 y = rounded16(p.currentY());
+    p.line(0, y, p.width(), y);
+    p.setCurrentY(y + 10);
+    leftSide();
+}
+
+void clsPrinters::Calibrate()
+{
+    Printer &p = printer();
+    const double w = p.width();
+    const double h = p.height();
+    const double c = Numbers::roundHalfEven(w / 2 - 200);
+    const double d = Numbers::roundHalfEven(h / 2 - 200);
+    for (int o = 0; o <= 1000; o += 100) {
+        p.line(c, o, c + 400, o);
+        p.line(c, h - o, c + 400, h - o);
+        p.line(o, d, o, d + 400);
+        p.line(w - o, d, w - o, d + 400);
+    }
+    endDoc();
+}
+
+qint16 clsPrinters::textWidth(const QString &text) const { return rounded16(printer().textWidth(text)); }
+qint16 clsPrinters::textHeight(const QString &text) const { return rounded16(printer().textHeight(text)); }
+
+void clsPrinters::vBar() { bar(1); }
+void clsPrinters::uvBar() { bar(-1); }
+
+void clsPrinters::newLine()
+{
+    testPage(1);
+    printer().print(QString());
+    leftSide();
+}
+
+void clsPrinters::drawInchLine(float, float, float x, float y)
+{
+    printer().lineTo(inchesToTwips(x), inchesToTwips(y));
+}
+
+void clsPrinters::XYInch(float x, float y)
+{
+    printer().setCurrentX(inchesToTwips(x));
+    printer().setCurrentY(inchesToTwips(y));
+}
+
+void clsPrinters::drawInchXLine(float x) { printer().lineTo(inchesToTwips(x), printer().currentY()); }
+void clsPrinters::drawLineHere(qint32 x, qint32 y) { printer().lineTo(x, y); }
+bool clsPrinters::isLandscape() const { return printer().orientation() == Printer::Landscape; }
+void clsPrinters::leftSide() { printer().setCurrentX(m_leftMargin); }
+
+PrintFont clsPrinters::parseFont(const QString &value) const
+{
+    return FontValue::parse(value, printer().fontName());
+}
+
+void clsPrinters::saveFont(const PrintFont &font, const QString &key)
+{
+    m_setup.putProfile(QStringLiteral("Printer"), key, FontValue::write(font));
+}
+
+void clsPrinters::performPendingBreak()
+{
+    if (m_breakPending)
+        breakPage();
+}
+
+// The page number at the right, then the header, on a new page.
+void clsPrinters::breakPage()
+{
+    printer().newPage();
+    ++m_pageNumber;
+    rightPrint(QStringLiteral("Page") + Numbers::str(int(m_pageNumber)));
+    m_breakPending = false;
+    printHeader();
+    leftSide();
+    m_breakPending = false;
+}
+
+void clsPrinters::bar(int direction)
+{
+    Printer &p = printer();
+    const qint16 h = rounded16(heightOfX());
+    const qint16 x = rounded16(p.currentX());
+    const qint16 y = rounded16(p.currentY());
+    p.line(x, y, x, y + direction * h);
+    p.setCurrentY(y);
+    p.setCurrentX(x + 5);
+}
+
+// On paper without colour the chart's series are told apart by line style;
+// black is always solid.
+void clsPrinters::setLineStyle(qint16 c)
+{
+    Printer &p = printer();
+    if (p.colorMode() == Printer::Monochrome || !m_colorMode)
+        p.setDrawStyle(c);
+    if (colorValue(c) == 0)
+        p.setDrawStyle(Printer::Solid);
+}
+
+// An index outside the list draws black rather than reading past it.
+quint32 clsPrinters::colorValue(qint16 c) const
+{
+    return (c >= 0 && c < ColorCount) ? m_colors[std::size_t(c)] : 0;
+}
+
+QColor clsPrinters::color(qint16 c) const { return PrintCanvas::colorFromLong(colorValue(c)); }

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "foundation/Setupdata.h"
+#include "platform/printer/PrintBackend.h"
+#include "platform/printer/PrintFont.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// The page printer: every report except labels prints through it. It stands
+// in front of the current printer (Printer::current()) and adds what the
+// reports share: the printer for pages and three fonts (header, sub-header,
+// page) kept in [Printer] of Valin6.ini, a left margin, a header repeated on
+// every new page with the page number, a page break deferred to the next
+// text, tab stops, rules and bars, and the primitives of the progress chart.
+// Positions are twips from the top-left corner of the printable area.
+//
+// Creating one reads [Printer] once and makes the saved page printer
+// current; settings changed later in the file reach only page printers
+// created afterwards.
+class clsPrinters
+{
+public:
+    // Entries of the chart's colour list.
+    static constexpr int ColorCount = 21;
+
+    clsPrinters();
+
+    // The chart's colours, Windows RGB values (0x00BBGGRR); entries beyond the
+    // 21st are not kept.
+    void setColorList(const QList<quint32> &colors);
+    // True: the chart is drawn in colour; false: its series are told apart by
+    // line style.
+    void setColorMode(bool color);
+    // Printed after every page break.
+    void setHeader(const QString &header);
+    void setCenterHead(bool center);
+
+    // Paper height and width in twips (the whole sheet).
+    qint16 height() const;
+    qint16 width() const;
+    // The header in the header font (centred or at the current X), then the
+    // page font and an empty line.
+    void printHeader();
+    // True when more than n + 5 lines of "X" fit below the current position;
+    // otherwise a page break waits for the next text.
+    bool testPage(qint16 n);
+
+    PrinterInfo pagePrinter() const { return m_pagePrinter; }
+    // Opens the printer settings dialog for this page printer, modal.
+    void setFonts();
+    // Makes the printer the page printer and the current printer and saves it.
+    void setPagePrinter(const PrinterInfo &printer);
+
+    // The header, sub-header and page fonts. Setting one saves it.
+    PrintFont HeaderFont() const { return m_headerFont; }
+    void setHeaderFont(const PrintFont &font);
+    PrintFont subHeadFont() const { return m_subHeadFont; }
+    void setSubHeadFont(const PrintFont &font);
+    PrintFont PageFont() const { return m_pageFont; }
+    void setPageFont(const PrintFont &font);
+    // Print in the header, sub-header or page font.
+    void setHeaderFont();
+    void setSubHeadFont();
+    void setPageFont();
+
+    // The current position, rounded, and set.
+    qint32 X() const;
+    void setX(qint32 x);
+    qint32 Y() const;
+    void setY(qint32 y);
+    double YInch() const;
+    // X in inches: set from the left margin, read from the edge.
+    float Xinch() const;
+    void setXinch(float inches);
+    void setFont(const PrintFont &font);
+    // Prints the text centred on the paper with a line end.
+    void Centerit(const QString &text);
+    // X = n widths of "n" in the current font right of the left margin.
+    void Tabbit(qint16 n);
+    // The text before the first comma, removed from the text with the comma.
+    static QString get_token(QString &text);
+    // Makes the installed printer with both names the page printer and the
+    // current printer; nothing is saved.
+    void setDevice(const QString &deviceName, const QString &driverName, const QString &port);
+    // Saves the current printer and the three fonts in [Printer].
+    void saveProfile();
+    // Prints the text at the current position without a line end.
+    void lPrint(const QString &text);
+    // The left margin in inches; saved as [Printer] LeftMargin.
+    void setLeftMargin(float inches);
+    // Prints the text with a line end; X goes to the left margin.
+    void lPrintcr(const QString &text);
+    // Prints the text right-aligned in a field as wide as the template.
+    void rightAlign(const QString &templateText, const QString &text);
+    // Prints the text with a line end, ending 1000 twips from the right edge.
+    void rightPrint(const QString &text);
+    // A page break waits for the next text.
+    void newPage();
+    // Chart primitives in colour c of the colour list (0 to 20).
+    void psett(qint16 x, qint16 y, qint16 c);
+    void pCircle(qint16 x, qint16 y, qint16 radius, qint16 c);
+    void pLine(qint16 x, qint16 y, qint16 c);
+    void drawLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2, qint16 c);
+    // A line with both X values moved right by the left margin.
+    void drawMarginLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2);
+    // The number of the page being printed; a waiting page break is dropped.
+    void setPageNum(qint16 n);
+    void endDoc();
+    void setLandscape();
+    void setPortrait();
+    void setBold();
+    void setItalic();
+    void setPlain();
+    // A rule across the sheet at the current Y.
+    void HLine();
+    // Calibration ticks at the edges and centres of the sheet; ends the document.
+    void Calibrate();
+    qint16 textWidth(const QString &text) const;
+    qint16 textHeight(const QString &text) const;
+    // A bar one line of "X" high down (vBar) or up (uvBar) from the current
+    // position; X then moves 5 twips right.
+    void vBar();
+    void uvBar();
+    // Ends the line; X goes to the left margin. A waiting break stays waiting.
+    void newLine();
+    // A line from the current position to (x, y) inches; the first two values
+    // are not used.
+    void drawInchLine(float unusedX, float unusedY, float x, float y);
+    void XYInch(float x, float y);
+    void drawInchXLine(float x);
+    void drawLineHere(qint32 x, qint32 y);
+    bool isLandscape() const;
+    // X = the left margin.
+    void leftSide();
+
+private:
+    PrintFont parseFont(const QString &value) const;
+    void saveFont(const PrintFont &font, const QString &key);
+    void performPendingBreak();
+    void breakPage();
+    void bar(int direction);
+    void setLineStyle(qint16 c);
+    quint32 colorValue(qint16 c) const;
+    QColor color(qint16 c) const;
+
+    PrintFont m_headerFont;
+    PrintFont m_subHeadFont;
+    PrintFont m_pageFont;
+    Setupdata m_setup;
+    PrinterInfo m_pagePrinter;
+    QString m_deviceName;
+    QString m_driverName;
+    QString m_port;
+    QString m_header;
+    qint16 m_pageNumber = 1;
+    bool m_centerHead = false;
+    float m_leftMargin = 0;
+    std::array<quint32, ColorCount> m_colors{};
+    bool m_colorMode = false;
+    bool m_breakPending = false;
+};

@@ -1,0 +1,117 @@
+#include "PrinterSettingsFixture.h"
+
+#include "foundation/clsPrinters.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/Printers.h"
+#include "platform/printer/PrintoutsBackend.h"
+#include "platform/printer/RecordingPrinter.h"
+
+namespace {
+
+using PagePrinterSetup = PrinterSettingsFixture;
+
+} // namespace
+
+TEST_F(PagePrinterSetup, WithoutPrinterSettingsTheCurrentPrinterAndItsFontServe)
+{
+    RecordingPrinter rec;
+    clsPrinters pages;
+    EXPECT_EQ(Printer::current().deviceName(), "Recording");
+    EXPECT_EQ(pages.pagePrinter().deviceName, "Recording");
+    pages.leftSide();
+    EXPECT_EQ(pages.X(), 720);
+    const PrintFont plain = font("Arial", 10);
+    EXPECT_EQ(pages.HeaderFont(), plain);
+    EXPECT_EQ(pages.subHeadFont(), plain);
+    EXPECT_EQ(pages.PageFont(), plain);
+    EXPECT_EQ(PrintoutsBackend::dataFolder(), dataFolder());
+}
+
+TEST_F(PagePrinterSetup, FontsAndMarginAreReadFromPrinterSection)
+{
+    RecordingPrinter rec;
+    settings("[Printer]\r\nLeftMargin=1\r\nHeaderFont=Times New Roman, 12,True,False\r\n"
+             "SUBHEADFONT=, 14,0,-1\r\nPageFont=Courier, 10,maybe,False\r\n");
+    clsPrinters pages;
+    pages.leftSide();
+    EXPECT_EQ(pages.X(), 1440);
+    EXPECT_EQ(pages.HeaderFont(), font("Times New Roman", 12, true));
+    EXPECT_EQ(pages.subHeadFont(), font("Arial", 14, false, true));
+    EXPECT_EQ(pages.PageFont(), font("Arial", 10));
+}
+
+TEST_F(PagePrinterSetup, MarginWithoutNumberIsZeroAndSetLeftMarginSavesIt)
+{
+    RecordingPrinter rec;
+    settings("[Printer]\r\nLeftMargin=\r\n");
+    clsPrinters pages;
+    pages.leftSide();
+    EXPECT_EQ(pages.X(), 0);
+    pages.setLeftMargin(0.75f);
+    pages.leftSide();
+    EXPECT_EQ(pages.X(), 1080);
+    EXPECT_TRUE(readFile(valin6()).contains("LeftMargin= .75\r\n"));
+}
+
+TEST_F(PagePrinterSetup, TheSavedPrinterIsFoundByDeviceAndDriverName)
+{
+    RecordingPrinter labels(recorder("Labels"));
+    RecordingPrinter laser(recorder("Laser"));
+    Printers::select("Labels");
+    settings("[Printer]\r\nPrintername=Laser\r\nDriver=Recording\r\nPort=elsewhere\r\n");
+    clsPrinters pages;
+    EXPECT_EQ(Printer::current().deviceName(), "Laser");
+    EXPECT_EQ(pages.pagePrinter().deviceName, "Laser");
+}
+
+TEST_F(PagePrinterSetup, APrinterNoLongerInstalledLeavesTheCurrentOneAndTheKeys)
+{
+    RecordingPrinter rec;
+    for (const char *saved : {"Printername=Gone\r\nDriver=Recording", "Printername=Recording\r\nDriver=winspool"}) {
+        SCOPED_TRACE(saved);
+        settings("[Printer]\r\n" + QByteArray(saved) + "\r\n");
+        clsPrinters pages;
+        EXPECT_EQ(Printer::current().deviceName(), "Recording");
+        EXPECT_EQ(pages.pagePrinter().deviceName, "Recording");
+        pages.lPrint("still prints");
+        EXPECT_EQ(rec->texts().last(), "still prints");
+    }
+    EXPECT_EQ(stored("Printer", "Printername"), "Recording");
+    EXPECT_EQ(stored("Printer", "Driver"), "winspool");
+}
+
+TEST_F(PagePrinterSetup, SetDeviceChoosesWithoutSaving)
+{
+    RecordingPrinter labels(recorder("Labels"));
+    RecordingPrinter laser(recorder("Laser"));
+    clsPrinters pages;
+    pages.setDevice("Labels", "Recording", "x");
+    EXPECT_EQ(Printer::current().deviceName(), "Labels");
+    EXPECT_EQ(pages.pagePrinter().deviceName, "Labels");
+    pages.setDevice("Labels", "CUPS", "x");
+    EXPECT_EQ(Printer::current().deviceName(), "Labels");
+    EXPECT_EQ(stored("Printer", "Printername"), "(missing)");
+}
+
+TEST_F(PagePrinterSetup, PagePrinterSetAndSaveProfileWriteThePrinterAndFonts)
+{
+    RecordingPrinter labels(recorder("Labels"));
+    RecordingPrinter laser(recorder("Laser"));
+    clsPrinters pages;
+    pages.setPagePrinter({"Labels", "Recording", "TEST:"});
+    EXPECT_EQ(Printer::current().deviceName(), "Labels");
+    EXPECT_EQ(stored("Printer", "Printername"), "Labels");
+    EXPECT_EQ(stored("Printer", "Driver"), "Recording");
+    EXPECT_EQ(stored("Printer", "Port"), "TEST:");
+
+    pages.setHeaderFont(font("Times New Roman", 12, true));
+    EXPECT_EQ(stored("Printer", "HeaderFont"), "Times New Roman, 12,True,False");
+    Printers::select("Laser");
+    pages.saveProfile();
+    EXPECT_EQ(stored("Printer", "Printername"), "Laser");
+    EXPECT_EQ(stored("Printer", "PageFont"), "Arial, 10,False,False");
+    EXPECT_TRUE(readFile(valin6()).contains("SubheadFont=Arial, 10,False,False\r\n"));
+
+    clsPrinters again;
+    EXPECT_EQ(again.HeaderFont(), font("Times New Roman", 12, true));
+}
