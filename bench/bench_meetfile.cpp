@@ -18,7 +18,7 @@ void fillMeet(Meet &meet, const QString &pathWithoutExtension)
     meet.setMeetname("Winter Championships");
     meet.setMeetDate(QDate(2024, 12, 6));
     meet.setLocation("Aquatic Center");
-    meet.setCourse("SCY");
+    meet.setCourse("YDS");
     const qint16 ages[][2] = {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 18}, {0, 99}};
     for (int i = 0; i < eventCount; ++i) {
         const auto *age = ages[i % 6];
