@@ -1,9 +1,14 @@
 #pragma once
 
+#include "foundation/IniLine.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+class QIODevice;
 
 // One INI file on disk, read and written line by line so that a damaged or
 // huge file costs no more memory than one line: "[section]" lines, then
@@ -14,10 +19,19 @@
 class IniFile
 {
 public:
+    // One write: key=value in the section, or no value to remove the key.
+    struct Write
+    {
+        QString section;
+        QString key;
+        std::optional<QByteArray> value;
+    };
+
     explicit IniFile(const QString &path);
 
     // The stored value bytes of [section] key (after "=", without the line
-    // end); nothing when the file, the section or the key is missing.
+    // end); nothing when the file, the section or the key is missing. Reads
+    // the file each time; IniSnapshot answers many questions from one reading.
     std::optional<QByteArray> value(const QString &section, const QString &key) const;
 
     // Sets key=value in the section, replacing the key's line or adding it
@@ -28,10 +42,18 @@ public:
     // file is replaced in one step, so a failed write leaves it whole.
     // False when the file could not be written.
     bool write(const QString &section, const QString &key, const std::optional<QByteArray> &value) const;
+    // Makes the writes in their order in one pass and one replacement of the
+    // file, which ends up byte for byte as the same writes one after another
+    // would leave it. False when the file could not be written; it is then as
+    // it was.
+    bool write(const std::vector<Write> &writes) const;
 
     // How much of a line is looked at for names and values.
-    static constexpr int lineHead = 8192;
+    static constexpr int lineHead = IniLine::headSize;
 
 private:
+    bool replace(const std::vector<Write> &writes, QIODevice *in) const;
+    bool overwrite(const std::vector<Write> &writes, QIODevice *in) const;
+
     QString m_path;
 };

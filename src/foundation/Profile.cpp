@@ -10,20 +10,41 @@ void Profile::setFilename(const QString &name) { m_filename = name; }
 
 QString Profile::getProfile(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const auto stored = IniFile(pathOf(m_filename)).value(section, key);
+    return valueText(IniFile(pathOf(m_filename)).value(section, key), defaultValue);
+}
+
+QString Profile::Snapshot::getProfile(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return valueText(m_ini.value(section, key), defaultValue);
+}
+
+Profile::Snapshot Profile::snapshot() const { return Snapshot(pathOf(m_filename)); }
+
+QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue)
+{
     const QString text = stored ? Windows1252::decode(*stored) : defaultValue;
     return stripend(text).left(valueLength);
 }
 
 bool Profile::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
 {
+    return putProfiles({{section, key, value}});
+}
+
+bool Profile::putProfiles(const std::vector<Write> &writes) const
+{
     const bool bare = !m_filename.contains('/') && !m_filename.contains('\\');
     if (bare && !m_filename.isEmpty())
         QDir().mkpath(Folders::configFolder()); // the Windows folder always exists
-    std::optional<QByteArray> bytes;
-    if (value)
-        bytes = Windows1252::encode(*value);
-    return IniFile(pathOf(m_filename)).write(section, key, bytes);
+    std::vector<IniFile::Write> bytes;
+    bytes.reserve(writes.size());
+    for (const Write &write : writes) {
+        std::optional<QByteArray> value;
+        if (write.value)
+            value = Windows1252::encode(*write.value);
+        bytes.push_back({write.section, write.key, std::move(value)});
+    }
+    return IniFile(pathOf(m_filename)).write(bytes);
 }
 
 QString Profile::stripend(const QString &text)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/IniSnapshot.h"
+
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Reads and writes one named INI file the way the Windows profile calls did:
 // section and key names without regard to case, the default for anything
@@ -34,6 +37,32 @@ public:
     // as it always was; the result only tells a caller that wants to know.
     bool putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
 
+    // For files of many keys (meet files): the writes of the same putProfile
+    // calls, in their order, made in one pass and one replacement of the
+    // file, which ends up byte for byte as those calls one by one would leave
+    // it. False when the file could not be written; it is then as it was.
+    struct Write
+    {
+        QString section;
+        QString key;
+        std::optional<QString> value;
+    };
+    bool putProfiles(const std::vector<Write> &writes) const;
+
+    // For files of many keys: the file read once, answering getProfile
+    // exactly as getProfile would have when it was read.
+    class Snapshot
+    {
+    public:
+        QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+
+    private:
+        friend class Profile;
+        explicit Snapshot(const QString &path) : m_ini(path) {}
+        IniSnapshot m_ini;
+    };
+    Snapshot snapshot() const;
+
     // The text up to, not including, its first NUL character.
     static QString stripend(const QString &text);
 
@@ -41,5 +70,8 @@ public:
     static QString pathOf(const QString &name);
 
 private:
+    // A stored value as getProfile gives it.
+    static QString valueText(const std::optional<QByteArray> &stored, const QString &defaultValue);
+
     QString m_filename;
 };

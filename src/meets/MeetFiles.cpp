@@ -1,6 +1,6 @@
-// The meet files of Meet: the .vs6 file (INI form, key by key through
-// Profile) and the sibling program's older .vs4 file (text lines), and the
-// four prices that live in the .vs6 file.
+// The meet files of Meet: the .vs6 file (INI form through Profile: read once,
+// written in one rewrite) and the sibling program's older .vs4 file (text
+// lines), and the four prices that live in the .vs6 file.
 #include "meets/Meet.h"
 
 #include "foundation/DateText.h"
@@ -65,7 +65,8 @@ QString problem(const QString &section, const QString &key, const QString &value
 class Vs6Values
 {
 public:
-    explicit Vs6Values(const Profile &ini) : m_ini(ini) {}
+    // The file is read once, then every key is looked up in what was read.
+    explicit Vs6Values(const Profile &ini) : m_ini(ini.snapshot()) {}
 
     QString text(const QString &section, const QString &key, const QString &defaultValue) const
     {
@@ -117,7 +118,7 @@ private:
         return integerOf(Numbers::val(defaultValue)).value_or(0);
     }
 
-    const Profile &m_ini;
+    Profile::Snapshot m_ini;
     QStringList m_problems;
 };
 
@@ -161,22 +162,19 @@ void showProblems(const QString &path, const QStringList &problems)
     Ui::instance().message(QStringLiteral("Could not read everything in the meet file %1:\n%2").arg(path, lines.join(u'\n')));
 }
 
-// Writes .vs6 keys until one write fails; the rest would fail alike.
+// The .vs6 keys in the order they are written, made in one rewrite of the
+// file that leaves it as writing them one by one would.
 class Vs6Writer
 {
 public:
-    explicit Vs6Writer(const Profile &ini) : m_ini(ini) {}
-
     void put(const QString &section, const QString &key, const std::optional<QString> &value)
     {
-        if (m_ok)
-            m_ok = m_ini.putProfile(section, key, value);
+        m_writes.push_back({section, key, value});
     }
-    bool ok() const { return m_ok; }
+    bool writeTo(const Profile &ini) const { return ini.putProfiles(m_writes); }
 
 private:
-    const Profile &m_ini;
-    bool m_ok = true;
+    std::vector<Profile::Write> m_writes;
 };
 
 void writeVs6Session(Vs6Writer &out, int n, const clsSession &session)
@@ -480,7 +478,7 @@ bool Meet::saveMeet()
         session->setLastEvent(eventCount());
         m_sessions.push_back(session);
     }
-    Vs6Writer out(m_ini);
+    Vs6Writer out;
     out.put(meetSection, "Name", m_name);
     out.put(meetSection, "Date", DateText::format(m_date, "mm-dd-yyyy"));
     out.put(meetSection, "Location", m_location);
@@ -497,7 +495,7 @@ bool Meet::saveMeet()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (const EventPtr &event : m_events)
         writeVs6Event(out, ++n, *event, ageGroupMeet);
-    if (!out.ok())
+    if (!out.writeTo(m_ini))
         return false;
     m_pendingPrices.clear();
     return saveVessa5();

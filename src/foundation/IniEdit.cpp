@@ -1,0 +1,77 @@
+#include "foundation/IniEdit.h"
+
+#include "foundation/Windows1252.h"
+
+namespace {
+
+// Blank lines held back at most; beyond, they are passed on as they come.
+constexpr std::size_t heldBlanks = 256;
+
+} // namespace
+
+IniEdit::IniEdit(const QString &section, const QString &key, const std::optional<QByteArray> &value)
+    : m_section(IniLine::nameOf(section)), m_key(IniLine::nameOf(key)),
+      m_sectionLine('[' + oneLine(Windows1252::encode(section)) + ']'),
+      m_stored(value ? oneLine(*value) : QByteArray()),
+      m_keyLine(oneLine(Windows1252::encode(key)) + '=' + m_stored),
+      m_written(!value), m_changed(bool(value))
+{
+}
+
+void IniEdit::take(IniLine line, Lines &out)
+{
+    if (line.isSection()) {
+        if (m_inSection && !m_written)
+            addKey(out);
+        flushBlanks(out);
+        m_inSection = line.name() == m_section;
+    } else if (m_inSection && line.isKey() && line.name() == m_key) {
+        m_changed = true;
+        if (!m_written) {
+            flushBlanks(out);
+            out.emplace_back(line.storedKey() + '=' + m_stored);
+            m_written = true;
+        }
+        return; // the old line goes, and so does a second one
+    } else if (m_inSection && line.kind() == IniLine::Kind::Blank && m_blanks.size() < heldBlanks) {
+        m_blanks.push_back(std::move(line));
+        return;
+    } else {
+        flushBlanks(out);
+    }
+    out.push_back(std::move(line));
+}
+
+void IniEdit::finish(Lines &out)
+{
+    if (m_inSection && !m_written)
+        addKey(out);
+    flushBlanks(out);
+    if (!m_written) {
+        out.emplace_back(m_sectionLine);
+        addKey(out);
+    }
+}
+
+void IniEdit::addKey(Lines &out)
+{
+    out.emplace_back(m_keyLine);
+    m_written = true;
+}
+
+void IniEdit::flushBlanks(Lines &out)
+{
+    for (IniLine &blank : m_blanks)
+        out.push_back(std::move(blank));
+    m_blanks.clear();
+}
+
+QByteArray IniEdit::oneLine(QByteArray text)
+{
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace('\r', ' ');
+    text.replace('\n', ' ');
+    return text;
+}

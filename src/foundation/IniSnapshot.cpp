@@ -1,0 +1,37 @@
+#include "foundation/IniSnapshot.h"
+
+#include "foundation/IniLineReader.h"
+
+#include <QFile>
+
+IniSnapshot::IniSnapshot(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    IniLineReader(file).forEachKey([this](const IniLine::Name &section, const IniLine &line) {
+        const IniLine::Name name = entry(section, line.name());
+        if (!m_values.count(name))
+            m_values.emplace(name, line.value()); // the first one counts
+        return false;
+    });
+}
+
+std::optional<QByteArray> IniSnapshot::value(const QString &section, const QString &key) const
+{
+    const auto found = m_values.find(entry(IniLine::nameOf(section), IniLine::nameOf(key)));
+    if (found == m_values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+IniLine::Name IniSnapshot::entry(const IniLine::Name &section, const IniLine::Name &key)
+{
+    // Beyond every character, so no two pairs of names give one entry.
+    constexpr char32_t between = 0x110000;
+    IniLine::Name name;
+    name.reserve(section.size() + key.size() + 1);
+    name.append(section).push_back(between);
+    name.append(key);
+    return name;
+}

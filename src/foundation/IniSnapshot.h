@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/IniLine.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <unordered_map>
+
+// An INI file read once, for many lookups (a meet file has thousands of
+// keys): value answers exactly as IniFile::value would have when the file
+// was read. Holds the first value of every key below a section (at most the
+// head of each line), so it is for files of bounded size.
+class IniSnapshot
+{
+public:
+    // A missing or unreadable file answers nothing.
+    explicit IniSnapshot(const QString &path);
+
+    std::optional<QByteArray> value(const QString &section, const QString &key) const;
+
+private:
+    static IniLine::Name entry(const IniLine::Name &section, const IniLine::Name &key);
+
+    std::unordered_map<IniLine::Name, QByteArray> m_values;
+};
