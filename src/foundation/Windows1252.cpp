@@ -1,9 +1,29 @@
 #include "foundation/Windows1252.h"
 
 #include <QHash>
+
+#include <array>
 #include <QStringDecoder>
 
 namespace {
+
+// The character of every byte, built once: a decoder is costly to make, and
+// texts are decoded line by line.
+const std::array<char16_t, 256> &byteChars()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray bytes;
+        for (int b = 0; b <= 0xFF; ++b)
+            bytes.append(char(b));
+        QStringDecoder decoder("windows-1252");
+        const QString chars = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+        for (int b = 0; b <= 0xFF; ++b)
+            t[b] = chars.size() == 256 ? chars.at(b).unicode() : char16_t(b);
+        return t;
+    }();
+    return table;
+}
 
 // The characters of the bytes 128-255, for encoding.
 const QHash<char16_t, char> &upperHalf()
@@ -25,10 +45,12 @@ const QHash<char16_t, char> &upperHalf()
 
 QString Windows1252::decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    const std::array<char16_t, 256> &chars = byteChars();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes)
+        *out++ = QChar(chars[static_cast<unsigned char>(b)]);
+    return text;
 }
 
 QByteArray Windows1252::encode(const QString &text)

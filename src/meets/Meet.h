@@ -91,7 +91,7 @@ public:
     bool readMeet(const QString &path);
     // True when the last readMeet found its file.
     bool exists() const { return m_exists; }
-    // Writes the .vs6 file key by key, then saveVessa5. False when the file
+    // Writes the .vs6 file (as one batch of keys), then saveVessa5. False when the file
     // could not be written.
     bool saveMeet();
     // Rewrites the .vs4 file of the meet's folder and root name when one
