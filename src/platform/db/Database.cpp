@@ -167,6 +167,20 @@ void Database::registerRecordset(Recordset *recordset)
     m_recordsets.push_back(recordset);
 }
 
+void Database::settleAll()
+{
+    for (Recordset *recordset : m_recordsets)
+        recordset->settle();
+}
+
+void Database::settleOutsideTransaction()
+{
+    // A write outside a transaction commits at once, and the commit
+    // checkpoints only when no read is pending.
+    if (m_transactionLevel == 0)
+        settleAll();
+}
+
 void Database::unregisterRecordset(Recordset *recordset)
 {
     m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), recordset), m_recordsets.end());
@@ -188,6 +202,7 @@ Statement &Database::cachedStatement(const QString &sql)
 int Database::execute(const QString &sql, const QVariantList &params)
 {
     Statement &statement = cachedStatement(sql);
+    settleAll();
     statement.bindParameters(params);
     Statement::Reset reset(statement);
     const qint64 before = sqlite3_total_changes64(m_db);
@@ -246,24 +261,28 @@ TableDef Database::tableDef(const QString &table) const
 void Database::createTable(const TableDef &def)
 {
     ensureOpen();
+    settleAll();
     m_schema->createTable(def);
 }
 
 void Database::addField(const QString &table, const FieldDef &field)
 {
     ensureOpen();
+    settleAll();
     m_schema->addField(table, field);
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)
 {
     ensureOpen();
+    settleAll();
     m_schema->createIndex(table, index);
 }
 
 void Database::dropTable(const QString &table)
 {
     ensureOpen();
+    settleAll();
     const TableDef def = m_schema->tableDef(table);
     for (const RelationDef &r : m_relations->relations()) {
         if (r.table.compare(def.name, Qt::CaseInsensitive) == 0 || r.foreignTable.compare(def.name, Qt::CaseInsensitive) == 0) {
@@ -289,12 +308,14 @@ std::optional<RelationDef> Database::relation(const QString &name) const
 void Database::createRelation(const RelationDef &relation)
 {
     ensureOpen();
+    settleAll();
     m_relations->create(relation, m_schema->tableDef(relation.table), m_schema->tableDef(relation.foreignTable));
 }
 
 void Database::dropRelation(const QString &name)
 {
     ensureOpen();
+    settleAll();
     m_relations->drop(name);
 }
 
@@ -318,6 +339,7 @@ void Database::beginTrans()
 void Database::commitTrans()
 {
     ensureOpen();
+    settleAll();
     syncTransactionLevel();
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
@@ -328,6 +350,7 @@ void Database::commitTrans()
 void Database::rollback()
 {
     ensureOpen();
+    settleAll();
     syncTransactionLevel();
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
@@ -341,6 +364,7 @@ void Database::rollback()
 void Database::compact()
 {
     ensureOpen();
+    settleAll();
     m_statements.clear();
     Statement::exec(m_db, QStringLiteral("VACUUM"));
 }
@@ -348,6 +372,7 @@ void Database::compact()
 bool Database::checkpoint()
 {
     ensureOpen();
+    settleAll();
     int log = 0;
     int done = 0;
     const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);

@@ -108,6 +108,11 @@ public:
 private:
     friend class Recordset;
     void registerRecordset(Recordset *recordset);
+    // Recordsets may leave a read standing on their current row (see
+    // TableRecordset); these let go of them where a pending read would
+    // hold the engine back.
+    void settleAll();
+    void settleOutsideTransaction();
     void unregisterRecordset(Recordset *recordset);
     void openConnection(const QString &path, const QString &mode);
     void configureConnection();

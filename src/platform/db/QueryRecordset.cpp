@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/ValueCodec.h"
 
 #include <sqlite3.h>
 
@@ -169,6 +170,11 @@ bool QueryRecordset::toBookmark(Bookmark bookmark)
     if (m_rows[size_t(bookmark)].deleted)
         throw DbError(DbError::RecordDeleted, QStringLiteral("Record is deleted."));
     return moveTo(int(bookmark));
+}
+
+QVariant QueryRecordset::currentValue(int column) const
+{
+    return ValueCodec::fromStored(columnInfo(column).field.type, m_rows[size_t(m_current)].values[column]);
 }
 
 bool QueryRecordset::isUpdatable(int column) const

@@ -32,7 +32,8 @@ protected:
     bool toBookmark(Bookmark bookmark) override;
     Bookmark currentBookmark() const override { return m_current; }
     int rowCount() override { return m_counted; }
-    const QVariantList &currentRow() const override { return m_rows[size_t(m_current)].values; }
+    QVariant currentValue(int column) const override;
+    QVariantList currentStoredRow() const override { return m_rows[size_t(m_current)].values; }
     Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;

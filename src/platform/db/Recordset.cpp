@@ -5,7 +5,39 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ValueCodec.h"
 
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+
 namespace {
+
+// "=", ">=", ">", "<=" or "<", read without allocating: seeks come by the thousand.
+std::optional<Recordset::Comparison> comparisonOf(QAnyStringView text)
+{
+    using Comparison = Recordset::Comparison;
+    char first = 0;
+    char second = 0;
+    if (text.size() < 1 || text.size() > 2)
+        return std::nullopt;
+    text.visit([&](auto view) {
+        auto at = [&](qsizetype i) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(*view.data())>, QChar>)
+                return view.data()[i].toLatin1();
+            else
+                return char(view.data()[i]);
+        };
+        first = at(0);
+        second = view.size() > 1 ? at(1) : 0;
+    });
+    if (second != 0 && second != '=')
+        return std::nullopt;
+    switch (first) {
+    case '=': return second ? std::nullopt : std::optional(Comparison::Equal);
+    case '>': return second ? Comparison::AtLeast : Comparison::Above;
+    case '<': return second ? Comparison::AtMost : Comparison::Below;
+    default: return std::nullopt;
+    }
+}
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -22,12 +54,11 @@ Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnI
         if (c.hidden)
             continue;
         m_visibleColumns = i + 1; // hidden columns come last
-        m_byName.insert(c.name, i);
-        m_byLowerName.insert(c.name.toLower(), i);
         m_defaults << (c.field.defaultValue && c.source >= 0 ? ValueCodec::toStored(c.field, *c.field.defaultValue) : QVariant());
     }
     for (int i = m_visibleColumns; i < m_columns.size(); ++i)
         m_defaults << QVariant();
+    m_names = NameIndex(fieldNames());
     m_database->registerRecordset(this);
 }
 
@@ -178,49 +209,53 @@ QStringList Recordset::fieldNames() const
     return names;
 }
 
-int Recordset::fieldIndex(const QString &name) const
+int Recordset::fieldIndex(QAnyStringView name) const
 {
-    if (const auto it = m_byName.constFind(name); it != m_byName.constEnd())
-        return *it;
-    return m_byLowerName.value(name.toLower(), -1);
+    return m_names.find(name);
 }
 
-int Recordset::checkedIndex(const QString &name) const
+int Recordset::checkedIndex(QAnyStringView name) const
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field '%1'.").arg(name));
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field '%1'.").arg(name.toString()));
     return index;
 }
 
-FieldDef Recordset::field(const QString &name) const
+FieldDef Recordset::field(QAnyStringView name) const
 {
     return m_columns[checkedIndex(name)].field;
 }
 
-QVariant Recordset::value(const QString &name) const
+QVariant Recordset::value(QAnyStringView name) const
 {
+    const int index = m_names.find(name);
+    if (index >= 0 && m_position == Position::OnRow && m_editMode == EditMode::None && m_database)
+        return currentValue(index);
     return value(checkedIndex(name));
 }
 
 QVariant Recordset::value(int index) const
 {
+    // The common case first: read by the thousand.
+    if (m_position == Position::OnRow && m_editMode == EditMode::None && m_database && unsigned(index) < unsigned(m_visibleColumns))
+        return currentValue(index);
     ensureOpen();
     if (index < 0 || index >= m_visibleColumns)
         throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field number %1.").arg(index));
     if (m_editMode != EditMode::None)
         return ValueCodec::fromStored(m_columns[index].field.type, m_buffer[index]);
     ensureRow();
-    return ValueCodec::fromStored(m_columns[index].field.type, currentRow()[index]);
+    return currentValue(index);
 }
 
-Currency Recordset::currency(const QString &name) const
+Currency Recordset::currency(QAnyStringView name) const
 {
     const QVariant v = value(name);
     return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>() : Currency::fromStored(v);
 }
 
-void Recordset::setValue(const QString &name, const QVariant &value)
+void Recordset::setValue(QAnyStringView name, const QVariant &value)
 {
     setValue(checkedIndex(name), value);
 }
@@ -252,7 +287,7 @@ void Recordset::edit()
     ensureWritable();
     dropEdit();
     ensureRow();
-    m_buffer = currentRow();
+    m_buffer = currentStoredRow();
     m_changed.assign(m_columns.size(), false);
     m_editMode = EditMode::Edit;
 }
@@ -264,9 +299,11 @@ void Recordset::update()
     case EditMode::None:
         throw DbError(DbError::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     case EditMode::Add:
+        m_database->settleOutsideTransaction();
         m_lastModified = insertRow(m_buffer, m_changed);
         break;
     case EditMode::Edit:
+        m_database->settleOutsideTransaction();
         updateRow(m_buffer, m_changed);
         m_lastModified = currentBookmark();
         break;
@@ -286,6 +323,7 @@ void Recordset::remove()
     ensureWritable();
     dropEdit();
     ensureRow();
+    m_database->settleOutsideTransaction();
     removeRow();
     m_position = Position::Nowhere;
 }
@@ -311,15 +349,14 @@ void Recordset::setIndex(const QString &indexName)
     m_position = toFirst() ? Position::OnRow : Position::Empty;
 }
 
-bool Recordset::seek(const QString &comparison, const QVariant &key)
+bool Recordset::seek(QAnyStringView comparison, const QVariant &key)
 {
     ensureOpen();
     dropEdit();
-    static const QStringList comparisons = {QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
-                                            QStringLiteral("<="), QStringLiteral("<")};
-    if (!comparisons.contains(comparison.trimmed()))
-        throw DbError(DbError::InvalidOperation, QStringLiteral("Invalid comparison for seek: '%1'.").arg(comparison));
-    m_noMatch = !seekRow(comparison.trimmed(), key);
+    const std::optional<Comparison> known = comparisonOf(comparison);
+    if (!known)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("Invalid comparison for seek: '%1'.").arg(comparison.toString()));
+    m_noMatch = !seekRow(*known, key);
     m_position = m_noMatch ? Position::Nowhere : Position::OnRow;
     return !m_noMatch;
 }
@@ -395,7 +432,7 @@ void Recordset::chooseIndex(const QString &)
     notSupported(QStringLiteral("index"));
 }
 
-bool Recordset::seekRow(const QString &, const QVariant &)
+bool Recordset::seekRow(Comparison, const QVariant &)
 {
     notSupported(QStringLiteral("seek"));
 }

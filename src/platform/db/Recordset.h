@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/db/ColumnInfo.h"
+#include "platform/db/NameIndex.h"
 #include "platform/db/RecordsetType.h"
 
-#include <QHash>
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ class Recordset
 public:
     using Bookmark = qint64;
     enum class EditMode { None, Edit, Add };
+    enum class Comparison { Equal, AtLeast, Above, AtMost, Below };
 
     virtual ~Recordset();
     Recordset(const Recordset &) = delete;
@@ -53,14 +55,14 @@ public:
     // Fields, found by name without regard to case.
     int fieldCount() const { return m_visibleColumns; }
     QStringList fieldNames() const;
-    int fieldIndex(const QString &name) const; // -1 when there is none
-    FieldDef field(const QString &name) const;
-    QVariant value(const QString &name) const;
+    int fieldIndex(QAnyStringView name) const; // -1 when there is none
+    FieldDef field(QAnyStringView name) const;
+    QVariant value(QAnyStringView name) const;
     QVariant value(int index) const;
     // A currency field, or a SUM over one read from a query, as Currency.
-    Currency currency(const QString &name) const;
+    Currency currency(QAnyStringView name) const;
     // Needs addNew or edit first.
-    void setValue(const QString &name, const QVariant &value);
+    void setValue(QAnyStringView name, const QVariant &value);
     void setValue(int index, const QVariant &value);
 
     // Editing: addNew or edit, setValue, then update (or cancelUpdate).
@@ -83,7 +85,7 @@ public:
     QString index() const { return m_indexName; }
     // Comparison "=", ">=", ">", "<=" or "<". On a match the row becomes
     // current; otherwise noMatch() is true and no row is current.
-    bool seek(const QString &comparison, const QVariant &key);
+    bool seek(QAnyStringView comparison, const QVariant &key);
     bool noMatch() const { return m_noMatch; }
 
     // Dynaset and snapshot only: the first, next, last or previous row where
@@ -120,8 +122,10 @@ protected:
     virtual bool toBookmark(Bookmark bookmark) = 0;
     virtual Bookmark currentBookmark() const = 0;
     virtual int rowCount() = 0;
+    // A column of the current row in the program's form (ValueCodec).
+    virtual QVariant currentValue(int column) const = 0;
     // The current row's values in stored form, one per column.
-    virtual const QVariantList &currentRow() const = 0;
+    virtual QVariantList currentStoredRow() const = 0;
     // Writing: the buffer holds a value per column in stored form, changed
     // says which were set.
     virtual Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) = 0;
@@ -130,10 +134,14 @@ protected:
     virtual bool isUpdatable(int column) const = 0;
     // Drops prepared statements: the database is closing.
     virtual void release() = 0;
+    // Lets go of a statement left standing on the current row, keeping the
+    // row's values: before the database checkpoints, changes its schema,
+    // ends a transaction or writes outside one.
+    virtual void settle() {}
 
     virtual void reload();
     virtual void chooseIndex(const QString &indexName);
-    virtual bool seekRow(const QString &comparison, const QVariant &key);
+    virtual bool seekRow(Comparison comparison, const QVariant &key);
     virtual bool findRow(Find direction, const QString &condition, const QVariantList &params);
 
     [[noreturn]] void notSupported(const QString &operation) const;
@@ -150,7 +158,7 @@ private:
     void ensureOpen() const;
     void ensureRow() const;
     void ensureWritable() const;
-    int checkedIndex(const QString &name) const;
+    int checkedIndex(QAnyStringView name) const;
     void dropEdit();
     bool find(Find direction, const QString &condition, const QVariantList &params);
 
@@ -158,8 +166,7 @@ private:
     RecordsetType m_type;
     QList<ColumnInfo> m_columns;
     int m_visibleColumns = 0;
-    QHash<QString, int> m_byName;      // names as given
-    QHash<QString, int> m_byLowerName; // lowered names
+    NameIndex m_names;
     Position m_position = Position::Empty;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;

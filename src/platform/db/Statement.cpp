@@ -120,18 +120,20 @@ QString Statement::columnName(int column) const
 
 QVariant Statement::column(int column) const
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    // One locked call for the value; reading it needs no lock.
+    sqlite3_value *value = sqlite3_column_value(m_stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(m_stmt, column));
+        return qlonglong(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, column);
+        return sqlite3_value_double(value);
     case SQLITE_TEXT: {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+        const char *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QString::fromUtf8(text, sqlite3_value_bytes(value));
     }
     case SQLITE_BLOB: {
-        const char *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
-        return QByteArray(data, sqlite3_column_bytes(m_stmt, column));
+        const char *data = static_cast<const char *>(sqlite3_value_blob(value));
+        return QByteArray(data, sqlite3_value_bytes(value));
     }
     default:
         return {};

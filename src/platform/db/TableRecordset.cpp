@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/StoredValue.h"
 #include "platform/db/ValueCodec.h"
 
 namespace {
@@ -28,8 +29,10 @@ TableRecordset::TableRecordset(Database &database, sqlite3 *db, const TableDef &
     : Recordset(database, RecordsetType::Table, columnsOf(def)), m_db(db), m_def(def), m_writer(db, def.name, storedNames(def))
 {
     QStringList columns{QStringLiteral("_rowid_")};
-    for (const FieldDef &f : def.fields)
+    for (const FieldDef &f : def.fields) {
         columns << SqlText::name(f.name);
+        m_types.push_back(f.type);
+    }
     m_select = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), SqlText::name(def.name));
     positionAfterOpen();
 }
@@ -57,7 +60,7 @@ QString TableRecordset::sqlFor(Query query) const
     case PreviousNull: return where + QStringLiteral(" IS NULL") + byKeyDown;
     case ByKey: return m_select + QStringLiteral(" WHERE _rowid_ = ?1");
     case Count: return QStringLiteral("SELECT count(*) FROM %1").arg(SqlText::name(m_def.name));
-    case SeekEqual: return where + QStringLiteral(" = ?1") + up;
+    case SeekEqual: return where + QStringLiteral(" = ?1") + (m_orderColumn < 0 ? QString() : up);
     case SeekAtLeast: return where + QStringLiteral(" >= ?1") + up;
     case SeekAbove: return where + QStringLiteral(" > ?1") + up;
     case SeekAtMost: return where + QStringLiteral(" <= ?1") + down;
@@ -75,23 +78,35 @@ Statement &TableRecordset::statement(Query query)
     return s;
 }
 
-bool TableRecordset::load(Query query, const QVariantList &bound)
+bool TableRecordset::load(Query query, std::initializer_list<QVariant> bound)
 {
+    if (m_pending) {
+        m_pending->reset();
+        m_pending = nullptr;
+    }
     Statement &s = statement(query);
-    for (int i = 0; i < bound.size(); ++i)
-        s.bind(i + 1, bound[i]);
-    Statement::Reset reset(s);
-    if (!s.step())
+    int parameter = 1;
+    for (const QVariant &value : bound)
+        s.bind(parameter++, value);
+    if (!s.step()) {
+        s.reset();
         return false;
+    }
+    m_pending = &s;
     m_rowKey = s.columnInt64(0);
-    const int n = int(m_def.fields.size());
-    if (m_row.size() != n)
-        m_row.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_row[i] = s.column(i + 1);
-    m_orderValue = m_orderColumn < 0 ? QVariant(qlonglong(m_rowKey)) : m_row[m_orderColumn];
+    if (m_orderColumn >= 0) // in key order the row key says it all
+        m_orderValue = s.column(m_orderColumn + 1);
     m_hasRow = true;
     return true;
+}
+
+void TableRecordset::settle()
+{
+    if (!m_pending)
+        return;
+    m_row.read(m_pending->handle(), 1, int(m_def.fields.size()));
+    m_pending->reset();
+    m_pending = nullptr;
 }
 
 bool TableRecordset::toFirst()
@@ -108,8 +123,8 @@ bool TableRecordset::toNext()
 {
     if (!m_hasRow)
         throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
-    const QVariant value = m_orderValue;
     const qlonglong key = m_rowKey;
+    const QVariant value = m_orderColumn < 0 ? QVariant(key) : m_orderValue;
     if (value.isNull())
         return load(NextNullSame, {key}) || load(NextNullAfter);
     return (!m_orderUnique && load(NextSame, {value, key})) || load(NextAfter, {value});
@@ -119,8 +134,8 @@ bool TableRecordset::toPrevious()
 {
     if (!m_hasRow)
         throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
-    const QVariant value = m_orderValue;
     const qlonglong key = m_rowKey;
+    const QVariant value = m_orderColumn < 0 ? QVariant(key) : m_orderValue;
     if (value.isNull())
         return load(PreviousNullSame, {key});
     return (!m_orderUnique && load(PreviousSame, {value, key})) || load(PreviousBefore, {value}) || load(PreviousNull);
@@ -146,12 +161,28 @@ Recordset::Bookmark TableRecordset::insertRow(const QVariantList &buffer, const 
     return m_writer.insert(buffer, changed);
 }
 
+QVariant TableRecordset::currentValue(int column) const
+{
+    const FieldType type = m_types[size_t(column)];
+    if (m_pending)
+        return StoredValue::convert(type, StoredValue::ColumnCell(sqlite3_column_value(m_pending->handle(), column + 1)));
+    return ValueCodec::fromRaw(type, m_row, column);
+}
+
+QVariantList TableRecordset::currentStoredRow() const
+{
+    if (!m_pending)
+        return m_row.storedRow();
+    QVariantList row;
+    for (int i = 0; i < int(m_def.fields.size()); ++i)
+        row << m_pending->column(i + 1);
+    return row;
+}
+
 void TableRecordset::updateRow(const QVariantList &buffer, const std::vector<bool> &changed)
 {
     m_writer.update(m_rowKey, buffer, changed);
-    m_row = buffer;
-    if (m_orderColumn >= 0)
-        m_orderValue = m_row[m_orderColumn];
+    load(ByKey, {qlonglong(m_rowKey)});
 }
 
 void TableRecordset::removeRow()
@@ -161,6 +192,7 @@ void TableRecordset::removeRow()
 
 void TableRecordset::release()
 {
+    m_pending = nullptr;
     for (Statement &s : m_statements)
         s = Statement();
     m_writer.release();
@@ -168,6 +200,7 @@ void TableRecordset::release()
 
 void TableRecordset::chooseIndex(const QString &indexName)
 {
+    m_pending = nullptr; // its statement goes with the others below
     m_orderColumn = -1;
     m_orderUnique = true;
     if (!indexName.isEmpty()) {
@@ -195,15 +228,12 @@ QVariant TableRecordset::seekValue(const QVariant &key) const
     }
 }
 
-bool TableRecordset::seekRow(const QString &comparison, const QVariant &key)
+bool TableRecordset::seekRow(Comparison comparison, const QVariant &key)
 {
     if (index().isEmpty())
         throw DbError(DbError::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
-    static const QHash<QString, Query> queries = {
-        {QStringLiteral("="), SeekEqual}, {QStringLiteral(">="), SeekAtLeast}, {QStringLiteral(">"), SeekAbove},
-        {QStringLiteral("<="), SeekAtMost}, {QStringLiteral("<"), SeekBelow},
-    };
-    if (load(queries.value(comparison), {seekValue(key)}))
+    static constexpr Query queries[] = {SeekEqual, SeekAtLeast, SeekAbove, SeekAtMost, SeekBelow};
+    if (load(queries[int(comparison)], {seekValue(key)}))
         return true;
     m_hasRow = false;
     return false;

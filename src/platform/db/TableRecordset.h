@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RawRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowWriter.h"
 #include "platform/db/Statement.h"
@@ -25,14 +26,16 @@ protected:
     bool toBookmark(Bookmark bookmark) override;
     Bookmark currentBookmark() const override { return m_rowKey; }
     int rowCount() override;
-    const QVariantList &currentRow() const override { return m_row; }
+    QVariant currentValue(int column) const override;
+    QVariantList currentStoredRow() const override;
     Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;
     bool isUpdatable(int) const override { return true; }
     void release() override;
+    void settle() override;
     void chooseIndex(const QString &indexName) override;
-    bool seekRow(const QString &comparison, const QVariant &key) override;
+    bool seekRow(Comparison comparison, const QVariant &key) override;
 
 private:
     enum Query {
@@ -44,11 +47,12 @@ private:
     QString sqlFor(Query query) const;
     Statement &statement(Query query);
     // Runs a positioning query; on a row it becomes current.
-    bool load(Query query, const QVariantList &bound = {});
+    bool load(Query query, std::initializer_list<QVariant> bound = {});
     QVariant seekValue(const QVariant &key) const;
 
     sqlite3 *m_db;
     TableDef m_def;
+    std::vector<FieldType> m_types; // of the fields, in order
     RowWriter m_writer;
     QString m_select;
     int m_orderColumn = -1; // the field the current index covers; -1: the row key
@@ -56,6 +60,10 @@ private:
     std::array<Statement, QueryCount> m_statements;
     bool m_hasRow = false; // a row was current (it may have been deleted since)
     qint64 m_rowKey = 0;
-    QVariantList m_row;
+    // The statement that found the current row stays on it, so values are
+    // read straight from the engine, until the next move or settle(); then
+    // the row is in m_row.
+    Statement *m_pending = nullptr;
+    RawRow m_row;
     QVariant m_orderValue;
 };

@@ -2,17 +2,38 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RawRow.h"
+#include "platform/db/StoredValue.h"
 
 #include <QDate>
 #include <QDateTime>
 
+#include <sqlite3.h>
+
 #include <cfloat>
 #include <cmath>
+
+using namespace StoredValue;
 
 namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// Numbers with leading zeros to their widths, joined by the separator.
+void appendNumbers(QString &text, std::initializer_list<std::pair<int, int>> numbers, char16_t separator)
+{
+    bool first = true;
+    for (auto [value, width] : numbers) {
+        if (!first)
+            text.append(QChar(separator));
+        first = false;
+        char16_t digits[4];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[i] = char16_t(u'0' + value % 10);
+        text.append(reinterpret_cast<const QChar *>(digits), width);
+    }
+}
 
 bool isNull(const QVariant &value)
 {
@@ -148,8 +169,9 @@ QVariant storedDate(const FieldDef &field, const QVariant &value)
     QDateTime dateTime;
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        dateTime = QDateTime(value.toDate(), QTime(0, 0));
-        break;
+        if (!value.toDate().isValid())
+            conversionError(field, value);
+        return ValueCodec::dateText(value.toDate());
     case QMetaType::QDateTime:
         dateTime = value.toDateTime();
         break;
@@ -192,18 +214,6 @@ QVariant storedText(const FieldDef &field, const QVariant &value)
     return text;
 }
 
-QVariant readDate(const QVariant &stored)
-{
-    const QString text = stored.toString();
-    if (text.size() == DateFormat.size()) {
-        const QDate date = QDate::fromString(text, DateFormat);
-        if (date.isValid())
-            return date;
-    }
-    const QDateTime dateTime = QDateTime::fromString(text, DateTimeFormat);
-    return dateTime.isValid() ? QVariant(dateTime) : stored;
-}
-
 } // namespace
 
 QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
@@ -233,28 +243,14 @@ QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
 
 QVariant ValueCodec::fromStored(FieldType type, const QVariant &stored)
 {
-    if (isNull(stored))
-        return type == FieldType::Boolean ? QVariant(false) : QVariant();
-    switch (type) {
-    case FieldType::Boolean:
-        return stored.toLongLong() != 0;
-    case FieldType::Integer:
-    case FieldType::Long:
-        return stored.toInt();
-    case FieldType::Single:
-        return float(stored.toDouble());
-    case FieldType::Currency:
-        return QVariant::fromValue(stored.metaType().id() == QMetaType::Double ? Currency::fromScaled(std::llround(stored.toDouble()))
-                                                                                 : Currency::fromScaled(stored.toLongLong()));
-    case FieldType::Date:
-        return readDate(stored);
-    case FieldType::Text:
-        return isText(stored) ? stored : QVariant(stored.toString());
-    case FieldType::Other:
-        break;
-    }
-    return stored;
+    return convert(type, VariantCell{stored});
 }
+
+QVariant ValueCodec::fromRaw(FieldType type, const RawRow &row, int column)
+{
+    return convert(type, RawCell{row, column});
+}
+
 
 QVariant ValueCodec::parameter(const QVariant &value)
 {
@@ -285,10 +281,19 @@ QVariant ValueCodec::parameter(const QVariant &value)
 
 QString ValueCodec::dateText(const QDate &date)
 {
-    return date.toString(DateFormat);
+    if (date.year() < 1 || date.year() > 9999)
+        return date.toString(DateFormat);
+    QString text;
+    text.reserve(19);
+    appendNumbers(text, {{date.year(), 4}, {date.month(), 2}, {date.day(), 2}}, u'-');
+    return text;
 }
 
 QString ValueCodec::dateTimeText(const QDateTime &dateTime)
 {
-    return dateTime.toString(DateTimeFormat);
+    QString text = dateText(dateTime.date());
+    const QTime time = dateTime.time();
+    text.append(u' ');
+    appendNumbers(text, {{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}}, u':');
+    return text;
 }

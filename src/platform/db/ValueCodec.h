@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+class RawRow;
+
 // Turns values between the program's form and the form stored in the file.
 // Stored values are Null, qlonglong, double, QString or QByteArray:
 // Boolean -1/0, Integer and Long whole numbers, Single a double holding a
@@ -19,6 +21,8 @@ public:
     // a time is stored), QString; Null as a null QVariant, except an unset
     // Boolean, which reads False.
     static QVariant fromStored(FieldType type, const QVariant &stored);
+    // The same for a column of a row copied out of the engine.
+    static QVariant fromRaw(FieldType type, const RawRow &row, int column);
     // A value bound into SQL text where no field says its type: the same
     // stored forms (true is -1, a date its ISO text, Currency its
     // ten-thousandths).

@@ -377,6 +377,31 @@ TEST_F(Recordsets, ATableWithoutKeyIsStillEditableByName)
     EXPECT_FALSE(bySql->updatable());
 }
 
+TEST_F(Recordsets, APositionedTableRecordsetHoldsNothingBack)
+{
+    db.execute("UPDATE Kids SET Active = -1, Birthday = '2012-05-06' WHERE Frname = 'Cy'");
+    auto rs = db.openRecordset("Kids", RecordsetType::Table);
+    rs->setIndex("Billnum");
+    ASSERT_TRUE(rs->seek("=", 2));
+    QVariantList before;
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        before << rs->value(i);
+    addKid("Gus", "Ode", 5); // a write outside a transaction
+    EXPECT_TRUE(db.checkpoint());
+    EXPECT_NO_THROW(db.compact());
+    EXPECT_NO_THROW(db.addField("Kids", {.name = "Nickname", .type = FieldType::Text, .size = 15, .allowZeroLength = true}));
+    db.beginTrans();
+    db.execute("DELETE FROM Kids WHERE Frname = 'Gus'");
+    db.rollback();
+    QVariantList after;
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        after << rs->value(i);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after[4], QVariant(QDate(2012, 5, 6)));
+    rs->moveNext();
+    EXPECT_EQ(rs->value("Frname"), QVariant("Di"));
+}
+
 TEST_F(Recordsets, ClosedRecordsetsRefuseWork)
 {
     auto rs = db.openRecordset("Kids", RecordsetType::Table);
