@@ -227,7 +227,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, Record
 {
     ensureOpen();
     const std::optional<QString> table = m_schema->storedTableName(source.trimmed());
-    const bool oneWord = !source.trimmed().contains(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    const bool oneWord = !source.trimmed().contains(blank);
     if (!table && (type == RecordsetType::Table || oneWord)) {
         throw DbError(DbError::InputTableNotFound,
                       QStringLiteral("The database engine cannot find the input table or query '%1'.").arg(source));

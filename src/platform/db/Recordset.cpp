@@ -39,6 +39,19 @@ std::optional<Recordset::Comparison> comparisonOf(QAnyStringView text)
     }
 }
 
+// What a new row holds in a column before it is set: the field's default.
+QVariant defaultOf(const ColumnInfo &column)
+{
+    if (!column.field.defaultValue || column.source < 0)
+        return {};
+    try {
+        return ValueCodec::toStored(column.field, *column.field.defaultValue);
+    } catch (const DbError &) {
+        // A default the type cannot hold (a table made by plain SQL) is kept as written.
+        return ValueCodec::parameter(*column.field.defaultValue);
+    }
+}
+
 [[noreturn]] void noCurrentRecord()
 {
     throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
@@ -54,7 +67,7 @@ Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnI
         if (c.hidden)
             continue;
         m_visibleColumns = i + 1; // hidden columns come last
-        m_defaults << (c.field.defaultValue && c.source >= 0 ? ValueCodec::toStored(c.field, *c.field.defaultValue) : QVariant());
+        m_defaults << defaultOf(c);
     }
     for (int i = m_visibleColumns; i < m_columns.size(); ++i)
         m_defaults << QVariant();
