@@ -1,0 +1,326 @@
+// Inserting and reading back 100,000 swims: through the database layer's
+// table-type recordset, and through plain SQLite prepared statements on the
+// same table. The layer must stay within 1.5 times the plain figures; the
+// ratios are printed after the runs.
+
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int Rows = 100000;
+constexpr double Limit = 1.5;
+
+TableDef swimsTable()
+{
+    return TableDef{
+        .name = "SwimEvents",
+        .fields = {FieldDef::autoIncrementKey("SwimKey"),
+                   {.name = "KidKey", .type = FieldType::Long},
+                   {.name = "MeetKey", .type = FieldType::Long},
+                   {.name = "StrokeKey", .type = FieldType::Integer},
+                   {.name = "Distance", .type = FieldType::Integer},
+                   {.name = "SwimTime", .type = FieldType::Single},
+                   {.name = "SwimDate", .type = FieldType::Date},
+                   {.name = "Attached", .type = FieldType::Boolean},
+                   {.name = "Course", .type = FieldType::Text, .size = 1, .defaultValue = "", .allowZeroLength = true},
+                   {.name = "Place", .type = FieldType::Integer},
+                   {.name = "Fee", .type = FieldType::Currency},
+                   {.name = "Note", .type = FieldType::Text, .size = 20, .defaultValue = "", .allowZeroLength = true}},
+        .indexes = {{.name = "SwimKey", .field = "SwimKey", .primary = true, .unique = true}},
+    };
+}
+
+// The values of swim i, the same for both ways of storing it.
+struct Swim
+{
+    int kid, meet, stroke, distance, place;
+    float time;
+    QDate date;
+    bool attached;
+    QString course, note;
+    Currency fee;
+};
+
+Swim swim(int i)
+{
+    return Swim{i % 400 + 1, i % 50 + 1, i % 5 + 1, 50 << (i % 3), i % 8 + 1, 25.0f + float(i % 9000) / 100.0f,
+                QDate(2020, 1, 1).addDays(i % 1500), i % 2 == 0, i % 2 ? "Y" : "S", QString("Heat %1").arg(i % 12),
+                Currency::fromScaled(25000 + (i % 7) * 2500)};
+}
+
+class Fixture
+{
+public:
+    Fixture() { m_path = m_dir.filePath("bench.db"); }
+    QString path() const { return m_path; }
+    // A new database with an empty swims table.
+    void fresh()
+    {
+        m_db.close();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_path + suffix);
+        m_db.create(m_path);
+        m_db.createTable(swimsTable());
+    }
+    Database &db() { return m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    Database m_db;
+};
+
+// Made and ended by main, while Qt is up.
+Fixture *theFixture = nullptr;
+
+Fixture &fixture()
+{
+    return *theFixture;
+}
+
+void insertThroughLayer(Database &db)
+{
+    auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
+    db.beginTrans();
+    for (int i = 0; i < Rows; ++i) {
+        const Swim s = swim(i);
+        rs->addNew();
+        rs->setValue("KidKey", s.kid);
+        rs->setValue("MeetKey", s.meet);
+        rs->setValue("StrokeKey", s.stroke);
+        rs->setValue("Distance", s.distance);
+        rs->setValue("SwimTime", s.time);
+        rs->setValue("SwimDate", s.date);
+        rs->setValue("Attached", s.attached);
+        rs->setValue("Course", s.course);
+        rs->setValue("Place", s.place);
+        rs->setValue("Fee", QVariant::fromValue(s.fee));
+        rs->setValue("Note", s.note);
+        rs->update();
+    }
+    db.commitTrans();
+}
+
+void bindText(sqlite3_stmt *stmt, int index, const QString &text)
+{
+    sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+void insertPlain(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO SwimEvents (KidKey, MeetKey, StrokeKey, Distance, SwimTime, SwimDate, Attached, Course, "
+                           "Place, Fee, Note) VALUES (?,?,?,?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < Rows; ++i) {
+        const Swim s = swim(i);
+        sqlite3_bind_int(stmt, 1, s.kid);
+        sqlite3_bind_int(stmt, 2, s.meet);
+        sqlite3_bind_int(stmt, 3, s.stroke);
+        sqlite3_bind_int(stmt, 4, s.distance);
+        sqlite3_bind_double(stmt, 5, s.time);
+        bindText(stmt, 6, s.date.toString(Qt::ISODate));
+        sqlite3_bind_int(stmt, 7, s.attached ? -1 : 0);
+        bindText(stmt, 8, s.course);
+        sqlite3_bind_int(stmt, 9, s.place);
+        sqlite3_bind_int64(stmt, 10, s.fee.scaled());
+        bindText(stmt, 11, s.note);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(stmt);
+}
+
+void BM_InsertLayer(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture().fresh();
+        state.ResumeTiming();
+        insertThroughLayer(fixture().db());
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_InsertPlain(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture().fresh();
+        state.ResumeTiming();
+        insertPlain(fixture().db().handle());
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// Fills the table once for the reading runs.
+void filled()
+{
+    if (fixture().db().isOpen() && fixture().db().scalar("SELECT count(*) FROM SwimEvents").toInt() == Rows)
+        return;
+    fixture().fresh();
+    insertPlain(fixture().db().handle());
+}
+
+void readThroughLayer(Database &db, Recordset &rs)
+{
+    db.beginTrans();
+    for (int key = 1; key <= Rows; ++key) {
+        rs.seek("=", key);
+        benchmark::DoNotOptimize(rs.value("SwimKey"));
+        benchmark::DoNotOptimize(rs.value("KidKey"));
+        benchmark::DoNotOptimize(rs.value("MeetKey"));
+        benchmark::DoNotOptimize(rs.value("StrokeKey"));
+        benchmark::DoNotOptimize(rs.value("Distance"));
+        benchmark::DoNotOptimize(rs.value("SwimTime"));
+        benchmark::DoNotOptimize(rs.value("SwimDate"));
+        benchmark::DoNotOptimize(rs.value("Attached"));
+        benchmark::DoNotOptimize(rs.value("Course"));
+        benchmark::DoNotOptimize(rs.value("Place"));
+        benchmark::DoNotOptimize(rs.value("Fee"));
+        benchmark::DoNotOptimize(rs.value("Note"));
+    }
+    db.commitTrans();
+}
+
+// Reads every column into the C++ value a caller would keep: numbers as
+// they are, texts as QString.
+void readPlain(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int key = 1; key <= Rows; ++key) {
+        sqlite3_bind_int(stmt, 1, key);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c : {0, 1, 2, 3, 4, 7, 9})
+                benchmark::DoNotOptimize(sqlite3_column_int(stmt, c));
+            benchmark::DoNotOptimize(float(sqlite3_column_double(stmt, 5)));
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 10));
+            for (int c : {6, 8, 11}) {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+                benchmark::DoNotOptimize(QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)));
+            }
+        }
+        sqlite3_reset(stmt);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt *plainSelect(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SwimKey, KidKey, MeetKey, StrokeKey, Distance, SwimTime, SwimDate, Attached, Course, Place, Fee, Note "
+                           "FROM SwimEvents WHERE SwimKey = ?", -1, &stmt, nullptr);
+    return stmt;
+}
+
+void BM_ReadLayer(benchmark::State &state)
+{
+    filled();
+    auto rs = fixture().db().openRecordset("SwimEvents", RecordsetType::Table);
+    rs->setIndex("SwimKey");
+    for (auto _ : state)
+        readThroughLayer(fixture().db(), *rs);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_ReadPlain(benchmark::State &state)
+{
+    filled();
+    sqlite3_stmt *stmt = plainSelect(fixture().db().handle());
+    for (auto _ : state)
+        readPlain(fixture().db().handle(), stmt);
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_InsertPlain)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Times the two ways in turns, each pass right after the other so both meet
+// the same load of a shared machine, and compares the median pass of each.
+// prepare runs before each pass, untimed.
+template<typename Layer, typename Plain, typename Prepare>
+void compare(const char *what, Layer layer, Plain plain, Prepare prepare, bool &within)
+{
+    constexpr int Rounds = 9;
+    std::vector<double> layerTimes, plainTimes;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int side : {round % 2, 1 - round % 2}) {
+            prepare();
+            const double start = processorSeconds();
+            side == 0 ? layer() : plain();
+            (side == 0 ? layerTimes : plainTimes).push_back(processorSeconds() - start);
+        }
+    }
+    const double l = median(layerTimes), p = median(plainTimes), ratio = l / p;
+    within = within && ratio <= Limit;
+    std::printf("%-6s %d rows: layer %.1f ms, plain sqlite3 %.1f ms (median processor time of %d turns), ratio %.2f (limit %.1f) %s\n",
+                what, Rows, l * 1000, p * 1000, Rounds, ratio, Limit, ratio <= Limit ? "OK" : "TOO SLOW");
+}
+
+bool compareBoth()
+{
+    bool within = true;
+    Database &db = fixture().db();
+    compare("Insert", [&] { insertThroughLayer(db); }, [&] { insertPlain(db.handle()); }, [] { fixture().fresh(); }, within);
+    filled();
+    auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
+    rs->setIndex("SwimKey");
+    sqlite3_stmt *stmt = plainSelect(db.handle());
+    compare("Read", [&] { readThroughLayer(db, *rs); }, [&] { readPlain(db.handle(), stmt); }, [] {}, within);
+    sqlite3_finalize(stmt);
+    return within;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bool within = true;
+    {
+        Fixture f;
+        theFixture = &f;
+        benchmark::RunSpecifiedBenchmarks();
+        std::printf("\nThe layer against plain sqlite3 (the layer must stay within %.1f times):\n", Limit);
+        within = compareBoth();
+        theFixture = nullptr;
+    }
+    benchmark::Shutdown();
+    return within ? 0 : 1;
+}
