@@ -2,8 +2,8 @@
 
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
+#include "foundation/Required.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "roster/TeamList.h"
 
@@ -211,9 +211,7 @@ qint32 Squads::squadkey() const
 
 Database &Squads::database() const
 {
-    if (!m_db)
-        throw DbError(DbError::ObjectInvalid, QStringLiteral("Object invalid or no longer set: the squads have no database."));
-    return *m_db;
+    return required(m_db, "the squads have no database");
 }
 
 void Squads::openSquadsTable()
