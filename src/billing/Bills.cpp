@@ -11,21 +11,30 @@ namespace {
 
 const QString BillsTable = QStringLiteral("Bills");
 
+// The swimmers are the outer loop of every join over a family's bills
+// (CROSS JOIN fixes SQLite's join order): the other way round reads every
+// bill of the club.
+
 // A family's bills of one fee type, oldest first. BillKey makes the rows
 // deletable and orders bills of one day as they were posted.
 const QString FamilyQuery = QStringLiteral(
     "SELECT Bills.KidKey, Bills.Desc, Bills.Postdate, Bills.BillAmt, Bills.BillType, Kids.Frname, Bills.BillKey "
-    "FROM Kids INNER JOIN Bills ON Kids.KidKey = Bills.KidKey INNER JOIN Parents ON Parents.ParentKey = Kids.ParentKey "
+    "FROM Kids CROSS JOIN Bills ON Kids.KidKey = Bills.KidKey INNER JOIN Parents ON Parents.ParentKey = Kids.ParentKey "
     "WHERE Bills.BillType = ? AND Kids.ParentKey = ? "
     "ORDER BY Bills.Postdate, Bills.BillKey");
 
+const QString FamilyBills = QStringLiteral("FROM Kids CROSS JOIN Bills ON Kids.KidKey = Bills.KidKey WHERE Kids.ParentKey = ? ");
+
 // Every bill of a family, with its swimmer's names.
-const QString BalanceQuery = QStringLiteral(
-    "SELECT Kids.Frname, Kids.Lname, Kids.ParentKey, Bills.BillType, Bills.Postdate, Bills.Desc, Bills.BillAmt "
-    "FROM Kids INNER JOIN Bills ON Kids.KidKey = Bills.KidKey "
-    "WHERE Kids.ParentKey = ? ");
+const QString BalanceRows =
+    QStringLiteral("SELECT Kids.Frname, Kids.Lname, Kids.ParentKey, Bills.BillType, Bills.Postdate, Bills.Desc, Bills.BillAmt ") + FamilyBills;
 const QString ByDate = QStringLiteral("ORDER BY Bills.Postdate, Bills.BillKey");
 const QString ByNameAndDate = QStringLiteral("ORDER BY Kids.Frname, Bills.Postdate, Bills.BillKey");
+
+// The sums, exact: amounts are stored as whole ten-thousandths.
+const QString AccountSum = QStringLiteral("SELECT SUM(Bills.BillAmt) ") + FamilyBills + QStringLiteral("AND Bills.BillType = 1");
+const QString TypeSums = QStringLiteral("SELECT Bills.BillType, SUM(Bills.BillAmt) AS Total ") + FamilyBills +
+                         QStringLiteral("AND Bills.BillType BETWEEN 1 AND 4 GROUP BY Bills.BillType");
 
 bool isEmpty(const Recordset &rows)
 {
@@ -157,29 +166,33 @@ void Bills::deleteBills()
 
 Currency Bills::getUSSBalance(qint32 familyKey, bool byDate)
 {
-    Recordset &rows = openBalanceRows(familyKey, byDate);
-    Currency balance;
-    if (isEmpty(rows))
-        return balance;
-    for (; !rows.eof(); rows.moveNext()) {
-        if (rows.value(QStringLiteral("BillType")).toInt() == 1)
-            balance += rows.currency(QStringLiteral("BillAmt"));
-    }
-    rows.moveFirst();
-    return balance;
+    keepBalanceRows(familyKey, byDate);
+    return Currency::fromStored(database().scalar(AccountSum, {familyKey}));
 }
 
 std::array<Currency, 4> Bills::getAllBalances(qint32 familyKey)
 {
-    Recordset &rows = openBalanceRows(familyKey, false);
+    keepBalanceRows(familyKey, false);
     std::array<Currency, 4> sums{};
-    for (; !rows.eof(); rows.moveNext()) {
-        const QVariant type = rows.value(QStringLiteral("BillType"));
-        const int t = type.toInt();
-        if (!type.isNull() && t >= 1 && t <= 4)
-            sums[size_t(t - 1)] += rows.currency(QStringLiteral("BillAmt"));
-    }
+    const std::unique_ptr<Recordset> totals = database().openRecordset(TypeSums, RecordsetType::Snapshot, {familyKey});
+    for (; !totals->eof(); totals->moveNext())
+        sums[size_t(totals->value(0).toInt() - 1)] = totals->currency(QStringLiteral("Total"));
     return sums;
+}
+
+Recordset *Bills::balanceRows()
+{
+    if (!m_balance && m_balanceFamily) {
+        m_balance = database().openRecordset(BalanceRows + (m_balanceByDate ? ByDate : ByNameAndDate), RecordsetType::Dynaset,
+                                             {*m_balanceFamily});
+    }
+    return m_balance.get();
+}
+
+void Bills::closeBalanceRows()
+{
+    m_balance.reset();
+    m_balanceFamily.reset();
 }
 
 void Bills::addNew()
@@ -302,8 +315,9 @@ void Bills::openFamilyBills(qint32 familyKey, qint16 feeType)
     m_open = database().openRecordset(FamilyQuery, RecordsetType::Dynaset, {feeType, familyKey});
 }
 
-Recordset &Bills::openBalanceRows(qint32 familyKey, bool byDate)
+void Bills::keepBalanceRows(qint32 familyKey, bool byDate)
 {
-    m_balance = database().openRecordset(BalanceQuery + (byDate ? ByDate : ByNameAndDate), RecordsetType::Dynaset, {familyKey});
-    return *m_balance;
+    closeBalanceRows();
+    m_balanceFamily = familyKey;
+    m_balanceByDate = byDate;
 }

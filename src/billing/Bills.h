@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class Database;
 class Parents;
@@ -66,14 +67,18 @@ public:
     void deleteBills();
 
     // The family balance: the exact sum of the family's bills of type 1.
-    // Keeps every bill of the family as the balance rows, by posting date
-    // (byDate) or by the swimmer's first name and then date, at the first.
+    // Every bill of the family becomes the balance rows, by posting date
+    // (byDate) or by the swimmer's first name and then date.
     Currency getUSSBalance(qint32 familyKey, bool byDate);
-    // The sums of bill types 1 to 4 (items 0 to 3); rows of other types
-    // count in none. The balance rows are by first name and date.
+    // The exact sums of bill types 1 to 4 (items 0 to 3); rows of other
+    // types count in none. The balance rows are by first name and date.
     std::array<Currency, 4> getAllBalances(qint32 familyKey);
-    // The balance rows of the last balance query; none before it.
-    Recordset *balanceRows() const { return m_balance.get(); }
+    // The balance rows of the last balance query, read when first asked for
+    // (the statements walk them; the family lists need only the sums) and
+    // then standing on their first row; none before a balance query or
+    // after closeBalanceRows.
+    Recordset *balanceRows();
+    void closeBalanceRows();
 
     // Posting: addNew, the setters, update.
     // A new row with KidKey the current family's key, the current fee type,
@@ -103,7 +108,7 @@ private:
     Database &database() const;
     Recordset &openRows() const;
     void openFamilyBills(qint32 familyKey, qint16 feeType);
-    Recordset &openBalanceRows(qint32 familyKey, bool byDate);
+    void keepBalanceRows(qint32 familyKey, bool byDate);
 
     static inline qint16 s_feeType = 0;
 
@@ -113,5 +118,7 @@ private:
     QString m_currency;
     std::unique_ptr<Recordset> m_open;
     std::unique_ptr<Recordset> m_balance;
+    std::optional<qint32> m_balanceFamily;
+    bool m_balanceByDate = false;
     qint32 m_firstKidKey = 0;
 };

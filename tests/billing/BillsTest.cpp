@@ -63,11 +63,15 @@ TEST_F(Ledger, BalanceIsTheFamilyAccountAlone)
 
 TEST_F(Ledger, FamilyWithoutAccountRows)
 {
+    EXPECT_EQ(ledger.balanceRows(), nullptr); // before any balance query
     EXPECT_EQ(ledger.getUSSBalance(jones, true), Currency());
+    EXPECT_TRUE(ledger.balanceRows()->eof());
     post(cal, 2, "-35");
     post(cal, 4, "-20");
     EXPECT_EQ(ledger.getUSSBalance(jones, true), Currency());
     EXPECT_EQ(balanceRows().size(), 2);
+    ledger.closeBalanceRows();
+    EXPECT_EQ(ledger.balanceRows(), nullptr);
 }
 
 TEST_F(Ledger, AllBalancesByFeeType)
