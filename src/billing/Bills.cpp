@@ -11,9 +11,9 @@ namespace {
 
 const QString BillsTable = QStringLiteral("Bills");
 
-// The swimmers are the outer loop of every join over a family's bills
-// (CROSS JOIN fixes SQLite's join order): the other way round reads every
-// bill of the club.
+// In every join over a family's bills the swimmers are the outer loop (CROSS
+// JOIN fixes SQLite's join order): the other way round reads every bill of
+// the club.
 
 // A family's bills of one fee type, oldest first. BillKey makes the rows
 // deletable and orders bills of one day as they were posted.

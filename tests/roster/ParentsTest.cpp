@@ -1,7 +1,6 @@
 #include "RosterTables.h"
 
 #include "billing/Bills.h"
-#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
