@@ -1,0 +1,323 @@
+#include "billing/Bills.h"
+
+#include "foundation/Setupdata.h"
+#include "foundation/Required.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "roster/Parents.h"
+
+namespace {
+
+const QString BillsTable = QStringLiteral("Bills");
+
+// In every join over a family's bills the swimmers are the outer loop (CROSS
+// JOIN fixes SQLite's join order): the other way round reads every bill of
+// the club.
+
+// A family's bills of one fee type, oldest first. BillKey makes the rows
+// deletable and orders bills of one day as they were posted.
+const QString FamilyQuery = QStringLiteral(
+    "SELECT Bills.KidKey, Bills.Desc, Bills.Postdate, Bills.BillAmt, Bills.BillType, Kids.Frname, Bills.BillKey "
+    "FROM Kids CROSS JOIN Bills ON Kids.KidKey = Bills.KidKey INNER JOIN Parents ON Parents.ParentKey = Kids.ParentKey "
+    "WHERE Bills.BillType = ? AND Kids.ParentKey = ? "
+    "ORDER BY Bills.Postdate, Bills.BillKey");
+
+const QString FamilyBills = QStringLiteral("FROM Kids CROSS JOIN Bills ON Kids.KidKey = Bills.KidKey WHERE Kids.ParentKey = ? ");
+
+// Every bill of a family, with its swimmer's names.
+const QString BalanceRows =
+    QStringLiteral("SELECT Kids.Frname, Kids.Lname, Kids.ParentKey, Bills.BillType, Bills.Postdate, Bills.Desc, Bills.BillAmt ") + FamilyBills;
+const QString ByDate = QStringLiteral("ORDER BY Bills.Postdate, Bills.BillKey");
+const QString ByNameAndDate = QStringLiteral("ORDER BY Kids.Frname, Bills.Postdate, Bills.BillKey");
+
+// The sums, exact: amounts are stored as whole ten-thousandths.
+const QString AccountSum = QStringLiteral("SELECT SUM(Bills.BillAmt) ") + FamilyBills + QStringLiteral("AND Bills.BillType = 1");
+const QString TypeSums = QStringLiteral("SELECT Bills.BillType, SUM(Bills.BillAmt) AS Total ") + FamilyBills +
+                         QStringLiteral("AND Bills.BillType BETWEEN 1 AND 4 GROUP BY Bills.BillType");
+
+bool isEmpty(const Recordset &rows)
+{
+    return rows.bof() && rows.eof();
+}
+
+} // namespace
+
+Bills::Bills() = default;
+Bills::~Bills() = default;
+
+void Bills::setDB(Database &db)
+{
+    m_db = &db;
+    m_feeTypes.setDB(db);
+    m_feeTypes.openTable();
+    m_currency = Setupdata().getCurrency();
+}
+
+void Bills::setParents(Parents &parents)
+{
+    m_parents = &parents;
+}
+
+QString Bills::getTableName() const
+{
+    return BillsTable;
+}
+
+void Bills::createTable(Database &db)
+{
+    m_db = &db;
+    const auto longField = [](const char *name) { return FieldDef{.name = QString::fromLatin1(name), .type = FieldType::Long}; };
+    db.createTable(TableDef{
+        .name = BillsTable,
+        .fields = {FieldDef::autoIncrementKey(QStringLiteral("BillKey")), longField("KidKey"), longField("BillType"),
+                   FieldDef{.name = QStringLiteral("Postdate"), .type = FieldType::Date},
+                   FieldDef{.name = QStringLiteral("Desc"), .type = FieldType::Text, .size = 50},
+                   FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency}, longField("PayType"),
+                   longField("MeetKey")},
+        .indexes = {IndexDef{.name = QStringLiteral("BillKey"), .field = QStringLiteral("billKey"), .primary = true, .unique = true},
+                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")}},
+    });
+    db.createTable(TableDef{
+        .name = QStringLiteral("PayMethod"),
+        .fields = {FieldDef::autoIncrementKey(QStringLiteral("PayKey")),
+                   FieldDef{.name = QStringLiteral("PayName"), .type = FieldType::Text, .size = 50}},
+    });
+}
+
+qint16 Bills::currentFeeType()
+{
+    return s_feeType;
+}
+
+void Bills::setFeeType(qint16 feeType)
+{
+    s_feeType = feeType;
+    m_open.reset();
+}
+
+void Bills::set_FeeType(qint16 feeType)
+{
+    s_feeType = feeType;
+    openRows().setValue(QStringLiteral("BillType"), feeType);
+}
+
+void Bills::openAllBills()
+{
+    m_open = database().openRecordset(QStringLiteral("SELECT * FROM Bills"), RecordsetType::Dynaset);
+}
+
+void Bills::openNewBills()
+{
+    if (!m_open)
+        m_open = database().openRecordset(BillsTable, RecordsetType::Table);
+}
+
+void Bills::closeBills()
+{
+    openRows();
+    m_open.reset();
+}
+
+void Bills::findBills(qint32 familyKey)
+{
+    openFamilyBills(familyKey, s_feeType);
+}
+
+Currency Bills::billTotal()
+{
+    Recordset &rows = openRows();
+    Currency total;
+    if (isEmpty(rows))
+        return total;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        total += rows.currency(QStringLiteral("BillAmt"));
+    return total;
+}
+
+Currency Bills::getTotals(qint32 familyKey, qint16 feeType)
+{
+    openFamilyBills(familyKey, feeType);
+    const Currency total = billTotal();
+    Recordset &rows = *m_open;
+    m_firstKidKey = 0;
+    if (!isEmpty(rows)) {
+        rows.moveFirst();
+        m_firstKidKey = rows.value(QStringLiteral("KidKey")).toInt();
+    }
+    return total;
+}
+
+qint32 Bills::getFirstkidkey() const
+{
+    return m_firstKidKey;
+}
+
+void Bills::deleteBills()
+{
+    Recordset &rows = openRows();
+    if (isEmpty(rows))
+        return;
+    Transaction unit(database());
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        rows.remove();
+    unit.commit();
+}
+
+Currency Bills::getUSSBalance(qint32 familyKey, bool byDate)
+{
+    keepBalanceRows(familyKey, byDate);
+    return Currency::fromStored(database().scalar(AccountSum, {familyKey}));
+}
+
+std::array<Currency, 4> Bills::getAllBalances(qint32 familyKey)
+{
+    keepBalanceRows(familyKey, false);
+    std::array<Currency, 4> sums{};
+    const std::unique_ptr<Recordset> totals = database().openRecordset(TypeSums, RecordsetType::Snapshot, {familyKey});
+    for (; !totals->eof(); totals->moveNext())
+        sums[size_t(totals->value(0).toInt() - 1)] = totals->currency(QStringLiteral("Total"));
+    return sums;
+}
+
+Recordset *Bills::balanceRows()
+{
+    if (!m_balance && m_balanceFamily) {
+        m_balance = database().openRecordset(BalanceRows + (m_balanceByDate ? ByDate : ByNameAndDate), RecordsetType::Dynaset,
+                                             {*m_balanceFamily});
+    }
+    return m_balance.get();
+}
+
+void Bills::closeBalanceRows()
+{
+    m_balance.reset();
+    m_balanceFamily.reset();
+}
+
+void Bills::addNew()
+{
+    const qint32 familyKey = required(m_parents, "the ledger has no family").parentkey();
+    Recordset &rows = openRows();
+    rows.addNew();
+    rows.setValue(QStringLiteral("KidKey"), familyKey);
+    rows.setValue(QStringLiteral("BillType"), s_feeType);
+    rows.setValue(QStringLiteral("Postdate"), QDate::currentDate());
+    rows.setValue(QStringLiteral("Desc"), QStringLiteral("foo"));
+}
+
+void Bills::setKidkey(qint32 kidKey)
+{
+    openRows().setValue(QStringLiteral("KidKey"), kidKey);
+}
+
+void Bills::setPayType(qint16 payType)
+{
+    openRows().setValue(QStringLiteral("PayType"), payType);
+}
+
+Currency Bills::Billamt() const
+{
+    return openRows().currency(QStringLiteral("BillAmt"));
+}
+
+void Bills::setBillamt(Currency amount)
+{
+    openRows().setValue(QStringLiteral("BillAmt"), QVariant::fromValue(amount));
+}
+
+QString Bills::Desc() const
+{
+    return openRows().value(QStringLiteral("Desc")).toString();
+}
+
+void Bills::setDesc(const QString &description)
+{
+    openRows().setValue(QStringLiteral("Desc"), description);
+}
+
+void Bills::update()
+{
+    openRows().update();
+}
+
+void Bills::addNewBill(qint32 kidKey, qint32 billType, const QString &description, Currency amount)
+{
+    if (kidKey <= 0)
+        return;
+    Recordset &rows = openRows();
+    rows.addNew();
+    rows.setValue(QStringLiteral("KidKey"), kidKey);
+    rows.setValue(QStringLiteral("Desc"), description);
+    rows.setValue(QStringLiteral("BillType"), billType);
+    rows.setValue(QStringLiteral("Postdate"), QDate::currentDate());
+    rows.setValue(QStringLiteral("BillAmt"), QVariant::fromValue(amount));
+    rows.update();
+}
+
+void Bills::fixBills()
+{
+    openAllBills();
+    Recordset &rows = *m_open;
+    if (isEmpty(rows))
+        return;
+    Transaction unit(database());
+    for (; !rows.eof(); rows.moveNext()) {
+        const QVariant type = rows.value(QStringLiteral("BillType"));
+        if (type.isNull() || type.toInt() != 0)
+            continue;
+        rows.edit();
+        rows.setValue(QStringLiteral("BillType"), 1);
+        rows.update();
+    }
+    unit.commit();
+}
+
+QString Bills::fname() const
+{
+    return openRows().value(QStringLiteral("Frname")).toString();
+}
+
+QDate Bills::PostDate() const
+{
+    return openRows().value(QStringLiteral("Postdate")).toDate();
+}
+
+void Bills::MoveFirst()
+{
+    Recordset &rows = openRows();
+    if (!isEmpty(rows))
+        rows.moveFirst();
+}
+
+void Bills::moveNext()
+{
+    openRows().moveNext();
+}
+
+bool Bills::Endof() const
+{
+    return openRows().eof();
+}
+
+Database &Bills::database() const
+{
+    return required(m_db, "the ledger has no database");
+}
+
+Recordset &Bills::openRows() const
+{
+    return required(m_open.get(), "no bills are open");
+}
+
+void Bills::openFamilyBills(qint32 familyKey, qint16 feeType)
+{
+    m_open = database().openRecordset(FamilyQuery, RecordsetType::Dynaset, {feeType, familyKey});
+}
+
+void Bills::keepBalanceRows(qint32 familyKey, bool byDate)
+{
+    closeBalanceRows();
+    m_balanceFamily = familyKey;
+    m_balanceByDate = byDate;
+}

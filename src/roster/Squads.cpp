@@ -1,0 +1,221 @@
+#include "roster/Squads.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/Tokenizer.h"
+#include "foundation/Required.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "roster/TeamList.h"
+
+namespace {
+
+const QString TableName = QStringLiteral("Squads");
+const QString KeyField = QStringLiteral("SquadKey");
+const QString NameField = QStringLiteral("SquadName");
+
+} // namespace
+
+Squads::Squads() = default;
+Squads::~Squads() = default;
+
+QString Squads::getTableName() const
+{
+    return TableName;
+}
+
+void Squads::setSquadList(const QString &names)
+{
+    m_chosen.clear();
+    Tokenizer tokens;
+    tokens.setString(names);
+    for (QString name = tokens.nextToken(); !name.isEmpty(); name = tokens.nextToken())
+        m_chosen << name;
+}
+
+void Squads::addToSquadList(const QString &name)
+{
+    m_chosen << name;
+}
+
+QString Squads::getQueryString()
+{
+    if (m_chosen.isEmpty())
+        return {};
+    QStringList terms;
+    for (const QString &name : std::as_const(m_chosen))
+        terms << QStringLiteral("(Kids.squadkey=") + Numbers::str(int(getSquadKey(name))) + u')';
+    return u'(' + terms.join(QStringLiteral(" or ")) + u')';
+}
+
+void Squads::clearSquadList()
+{
+    m_chosen.clear();
+}
+
+QString Squads::getSquadList() const
+{
+    return m_chosen.join(QStringLiteral(", "));
+}
+
+void Squads::clearSquads()
+{
+    m_chosen = QStringList();
+}
+
+void Squads::setFile(const QString &path)
+{
+    m_names.clear();
+    for (const TeamListRecord &record : TeamList::read(path))
+        m_names << record.name;
+}
+
+void Squads::openFile()
+{
+    m_names.clear();
+    if (!m_tableOpen)
+        openSquadsTable();
+    if (m_rows->bof() && m_rows->eof())
+        return;
+    for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext())
+        m_names << m_rows->value(NameField).toString();
+    m_rows->moveFirst();
+}
+
+int Squads::find(const QString &name) const
+{
+    const QString wanted = name.trimmed();
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].compare(wanted, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 1;
+}
+
+int Squads::count() const
+{
+    return int(m_names.size());
+}
+
+void Squads::ImportSquads()
+{
+    Database &db = database();
+    m_rows.reset();
+    m_tableOpen = false;
+    db.createTable(TableDef{
+        .name = TableName,
+        .fields = {FieldDef::autoIncrementKey(KeyField), FieldDef{.name = NameField, .type = FieldType::Text, .size = 20}},
+        .indexes = {IndexDef{.name = KeyField, .field = KeyField, .primary = true, .unique = true},
+                    IndexDef{.name = QStringLiteral("Squadname"), .field = NameField}},
+    });
+    addSquadList();
+}
+
+void Squads::addSquadList()
+{
+    const std::unique_ptr<Recordset> table = database().openRecordset(TableName, RecordsetType::Table);
+    appendLoadedNames(*table);
+}
+
+// A name longer than the column is cut to it; an empty name (the column
+// takes no empty text) makes a row without a name, so the squads after it
+// still get the keys of their place in the file.
+void Squads::appendLoadedNames(Recordset &table) const
+{
+    const int size = table.field(NameField).size;
+    for (const QString &name : m_names) {
+        table.addNew();
+        if (!name.isEmpty())
+            table.setValue(NameField, name.left(size));
+        table.update();
+    }
+}
+
+QString Squads::sqname(qint32 key)
+{
+    openFile();
+    bool found = false;
+    if (m_rows->type() == RecordsetType::Table) {
+        m_rows->setIndex(KeyField);
+        found = m_rows->seek(QStringLiteral("="), key);
+    } else {
+        found = m_rows->findFirst(KeyField + QStringLiteral(" = ?"), {key});
+    }
+    return found ? m_rows->value(NameField).toString() : QString();
+}
+
+qint32 Squads::getSquadKey(const QString &name)
+{
+    if (!m_tableOpen)
+        openSquadsTable();
+    if (m_rows->bof() && m_rows->eof())
+        return 0;
+    for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext()) {
+        const QVariant stored = m_rows->value(NameField);
+        if (!stored.isNull() && stored.toString() == name)
+            return m_rows->value(KeyField).toInt();
+    }
+    return 0;
+}
+
+bool Squads::isSquad(const QString &name)
+{
+    return getSquadKey(name) != 0;
+}
+
+void Squads::buildTable(Database &db)
+{
+    m_db = &db;
+    m_rows = db.openRecordset(QStringLiteral("SELECT SquadKey, SquadName FROM Squads ORDER BY SquadKey"));
+}
+
+void Squads::setDB(Database &db)
+{
+    m_db = &db;
+}
+
+void Squads::closeTable()
+{
+    if (m_tableOpen)
+        m_rows.reset();
+    m_tableOpen = false;
+}
+
+void Squads::MoveFirst()
+{
+    if (m_rows && !(m_rows->bof() && m_rows->eof()))
+        m_rows->moveFirst();
+}
+
+void Squads::moveNext()
+{
+    if (m_rows && !m_rows->eof())
+        m_rows->moveNext();
+}
+
+QString Squads::SquadName() const
+{
+    return m_rows ? m_rows->value(NameField).toString() : QString();
+}
+
+bool Squads::endFile() const
+{
+    return !m_rows || m_rows->eof();
+}
+
+qint32 Squads::squadkey() const
+{
+    if (!m_rows)
+        throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record: no squads are open."));
+    return m_rows->value(KeyField).toInt();
+}
+
+Database &Squads::database() const
+{
+    return required(m_db, "the squads have no database");
+}
+
+void Squads::openSquadsTable()
+{
+    m_rows = database().openRecordset(TableName, RecordsetType::Table);
+    m_tableOpen = true;
+}

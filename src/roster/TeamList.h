@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One record of teamlist.dat: a squad name and two numbers nothing uses.
+struct TeamListRecord
+{
+    QString name{};
+    double first = 0;
+    double second = 0;
+};
+
+// Reads teamlist.dat, the squad names a new database starts with. The file
+// is Windows-1252 text read value by value, as the Windows version's
+// "Input #" read it: a comma or a line end ends a value, leading blanks are
+// skipped, a value may stand between double quotes (which are not part of
+// it; the rest up to the next comma or line end is dropped). Our own finer
+// rules: an unquoted value loses its trailing blanks, blank lines between
+// records are passed over, a number is the number value of its text, and a
+// record cut short by the end of the file gets 0 for its missing numbers.
+class TeamList
+{
+public:
+    // Every record of the file; nothing when the file is missing or cannot
+    // be read. The name is found without regard to letter case.
+    static QList<TeamListRecord> read(const QString &path);
+    static QList<TeamListRecord> parse(const QString &text);
+};

@@ -1,0 +1,35 @@
+#include "BillingFixture.h"
+
+#include "billing/feetype.h"
+#include "roster/Squads.h"
+
+void BillingFixture::SetUp()
+{
+    db.create(folders.path("club.db"));
+    Bills().setFeeType(0); // the fee type is shared by the whole program: start each test alike
+}
+
+void BillingFixture::makeTables(const QStringList &squadNames)
+{
+    RosterTables::create(db);
+    QByteArray teamlist;
+    for (const QString &name : squadNames)
+        teamlist += name.toLatin1() + ",1,2\r\n";
+    writeFile(folders.path("teamlist.dat"), teamlist);
+    Squads squads;
+    squads.setFile(folders.path("teamlist.dat"));
+    squads.setDB(db);
+    squads.ImportSquads();
+    feetype fees;
+    fees.setDB(db);
+    fees.createTable();
+    Bills ledger;
+    ledger.createTable(db);
+    RosterTables::relateBills(db);
+}
+
+void BillingFixture::post(qint32 kidKey, int billType, const char *amount, const QDate &date, const QString &desc)
+{
+    db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, ?, ?, ?, ?)",
+               {kidKey, billType, QVariant::fromValue(money(amount)), date, desc});
+}
