@@ -1,0 +1,381 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/DatabaseFile.h"
+#include "platform/db/DbError.h"
+#include "platform/db/QueryRecordset.h"
+#include "platform/db/RelationStore.h"
+#include "platform/db/SchemaStore.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TableRecordset.h"
+#include "platform/db/ValueCodec.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t StatementCacheSize = 64;
+
+QString savepointName(int level)
+{
+    return QStringLiteral("corvalin_trans_%1").arg(level);
+}
+
+[[noreturn]] void cannotOpen(const QString &path, const QString &why)
+{
+    throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+} // namespace
+
+Database::Database()
+{
+    Currency::registerConversions();
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::ensureOpen() const
+{
+    if (!m_db)
+        throw DbError(DbError::ObjectInvalid, QStringLiteral("Object invalid or no longer set: no database is open."));
+}
+
+void Database::open(const QString &path, OpenMode mode)
+{
+    close();
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists() || file.isDir())
+        throw DbError(DbError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
+    if (const QString problem = DatabaseFile::problem(path); !problem.isEmpty())
+        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), problem));
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    if (!readOnly && !file.isWritable())
+        cannotOpen(path, QStringLiteral("you may not change this file (it can be opened read-only)"));
+    if (!readOnly && !QFileInfo(file.absolutePath()).isWritable())
+        cannotOpen(path, QStringLiteral("you may not write in its folder, where the journal is kept"));
+    openConnection(file.absoluteFilePath(), readOnly ? QStringLiteral("ro") : QStringLiteral("rw"));
+    m_readOnly = readOnly;
+    try {
+        // Reading the schema proves the file is a database the engine can read.
+        Statement check(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        Statement::Reset reset(check);
+        check.step();
+    } catch (const DbError &error) {
+        close();
+        throw DbError(DbError::UnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1': %2").arg(QDir::toNativeSeparators(path), error.message()),
+                      error.sqliteCode());
+    }
+    configureConnection();
+}
+
+void Database::create(const QString &path)
+{
+    close();
+    if (path.isEmpty() || QFileInfo::exists(path))
+        throw DbError(DbError::DatabaseExists, QStringLiteral("Database already exists: '%1'.").arg(QDir::toNativeSeparators(path)));
+    const QFileInfo file(path);
+    if (!QFileInfo(file.absolutePath()).isDir())
+        cannotOpen(path, QStringLiteral("the folder does not exist"));
+    openConnection(file.absoluteFilePath(), QStringLiteral("rwc"));
+    m_readOnly = false;
+    configureConnection();
+}
+
+void Database::openConnection(const QString &path, const QString &mode)
+{
+    static QAtomicInt connections;
+    const QString name = QStringLiteral("corvalin-db-%1").arg(connections.fetchAndAddRelaxed(1) + 1);
+    {
+        QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        sql.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=") + mode);
+        sql.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI") + (mode == u"ro" ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+        const QVariant handle = sql.isValid() && sql.open() ? sql.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3 *const *>(handle.constData());
+        if (m_db)
+            m_sql = sql;
+        else if (sql.isValid())
+            cannotOpen(path, sql.lastError().text());
+    }
+    if (!m_db) {
+        QSqlDatabase::removeDatabase(name);
+        cannotOpen(path, QStringLiteral("the SQLite driver of Qt is missing"));
+    }
+    m_path = path;
+    m_schema = std::make_unique<SchemaStore>(m_db);
+    m_relations = std::make_unique<RelationStore>(m_db);
+}
+
+void Database::configureConnection()
+{
+    try {
+        Statement::exec(m_db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (!m_readOnly) {
+            Statement mode(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
+            Statement::Reset reset(mode);
+            if (!mode.step() || mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
+                throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
+        }
+        Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    } catch (const DbError &error) {
+        const QString path = m_path;
+        close();
+        cannotOpen(path, error.message());
+    }
+}
+
+void Database::close()
+{
+    const std::vector<Recordset *> recordsets = m_recordsets;
+    for (Recordset *recordset : recordsets)
+        recordset->detach();
+    m_recordsets.clear();
+    m_statements.clear();
+    m_schema.reset();
+    m_relations.reset();
+    m_transactionLevel = 0;
+    m_db = nullptr;
+    m_readOnly = false;
+    m_path.clear();
+    if (m_sql.isValid()) {
+        const QString name = m_sql.connectionName();
+        m_sql.close();
+        m_sql = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void Database::registerRecordset(Recordset *recordset)
+{
+    m_recordsets.push_back(recordset);
+}
+
+void Database::unregisterRecordset(Recordset *recordset)
+{
+    m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), recordset), m_recordsets.end());
+}
+
+Statement &Database::cachedStatement(const QString &sql)
+{
+    ensureOpen();
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        Statement statement(m_db, sql);
+        if (m_statements.size() >= StatementCacheSize)
+            m_statements.clear();
+        it = m_statements.emplace(sql, std::move(statement)).first;
+    }
+    return it->second;
+}
+
+int Database::execute(const QString &sql, const QVariantList &params)
+{
+    Statement &statement = cachedStatement(sql);
+    statement.bindParameters(params);
+    Statement::Reset reset(statement);
+    const qint64 before = sqlite3_total_changes64(m_db);
+    while (statement.step()) {
+    }
+    return sqlite3_total_changes64(m_db) == before ? 0 : sqlite3_changes(m_db);
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params)
+{
+    Statement &statement = cachedStatement(sql);
+    statement.bindParameters(params);
+    Statement::Reset reset(statement);
+    if (!statement.step())
+        return {};
+    const char *declared = sqlite3_column_decltype(statement.handle(), 0);
+    const FieldType type = declared ? FieldDef::fromColumn({}, QString::fromUtf8(declared), {}, false, false).type : FieldType::Other;
+    return ValueCodec::fromStored(type, statement.column(0));
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const QVariantList &params)
+{
+    ensureOpen();
+    const std::optional<QString> table = m_schema->storedTableName(source.trimmed());
+    const bool oneWord = !source.trimmed().contains(QRegularExpression(QStringLiteral("\\s")));
+    if (!table && (type == RecordsetType::Table || oneWord)) {
+        throw DbError(DbError::InputTableNotFound,
+                      QStringLiteral("The database engine cannot find the input table or query '%1'.").arg(source));
+    }
+    if (type == RecordsetType::Table) {
+        if (!params.isEmpty())
+            throw DbError(DbError::InvalidOperation, QStringLiteral("A table-type recordset takes no parameters."));
+        return std::make_unique<TableRecordset>(*this, m_db, m_schema->tableDef(*table));
+    }
+    return QueryRecordset::open(*this, m_db, *m_schema, type, table ? *table : source, params, table.has_value());
+}
+
+QStringList Database::tableNames() const
+{
+    ensureOpen();
+    return m_schema->tableNames();
+}
+
+bool Database::hasTable(const QString &name) const
+{
+    ensureOpen();
+    return m_schema->storedTableName(name).has_value();
+}
+
+TableDef Database::tableDef(const QString &table) const
+{
+    ensureOpen();
+    return m_schema->tableDef(table);
+}
+
+void Database::createTable(const TableDef &def)
+{
+    ensureOpen();
+    m_schema->createTable(def);
+}
+
+void Database::addField(const QString &table, const FieldDef &field)
+{
+    ensureOpen();
+    m_schema->addField(table, field);
+}
+
+void Database::createIndex(const QString &table, const IndexDef &index)
+{
+    ensureOpen();
+    m_schema->createIndex(table, index);
+}
+
+void Database::dropTable(const QString &table)
+{
+    ensureOpen();
+    const TableDef def = m_schema->tableDef(table);
+    for (const RelationDef &r : m_relations->relations()) {
+        if (r.table.compare(def.name, Qt::CaseInsensitive) == 0 || r.foreignTable.compare(def.name, Qt::CaseInsensitive) == 0) {
+            throw DbError(DbError::TableInRelationship,
+                          QStringLiteral("Cannot delete table '%1': it takes part in relation '%2'.").arg(def.name, r.name));
+        }
+    }
+    m_schema->dropTable(def.name);
+}
+
+QList<RelationDef> Database::relations() const
+{
+    ensureOpen();
+    return m_relations->relations();
+}
+
+std::optional<RelationDef> Database::relation(const QString &name) const
+{
+    ensureOpen();
+    return m_relations->relation(name);
+}
+
+void Database::createRelation(const RelationDef &relation)
+{
+    ensureOpen();
+    m_relations->create(relation, m_schema->tableDef(relation.table), m_schema->tableDef(relation.foreignTable));
+}
+
+void Database::dropRelation(const QString &name)
+{
+    ensureOpen();
+    m_relations->drop(name);
+}
+
+void Database::syncTransactionLevel()
+{
+    // The engine ends a transaction by itself after some failures (a full disk).
+    if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_db)) {
+        m_transactionLevel = 0;
+        m_schema->invalidate();
+    }
+}
+
+void Database::beginTrans()
+{
+    ensureOpen();
+    syncTransactionLevel();
+    Statement::exec(m_db, m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+    ++m_transactionLevel;
+}
+
+void Database::commitTrans()
+{
+    ensureOpen();
+    syncTransactionLevel();
+    if (m_transactionLevel == 0)
+        throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
+    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+    --m_transactionLevel;
+}
+
+void Database::rollback()
+{
+    ensureOpen();
+    syncTransactionLevel();
+    if (m_transactionLevel == 0)
+        throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
+    const QString savepoint = savepointName(m_transactionLevel - 1);
+    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("ROLLBACK")
+                                                   : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint));
+    --m_transactionLevel;
+    m_schema->invalidate();
+}
+
+void Database::compact()
+{
+    ensureOpen();
+    m_statements.clear();
+    Statement::exec(m_db, QStringLiteral("VACUUM"));
+}
+
+bool Database::checkpoint()
+{
+    ensureOpen();
+    int log = 0;
+    int done = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return false;
+    if (rc != SQLITE_OK)
+        Statement::raise(m_db, rc);
+    return log == done;
+}
+
+void Database::copyTo(const QString &path)
+{
+    ensureOpen();
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (target == m_path)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied onto itself."));
+    // A journal left beside an older copy would be read into the new one.
+    for (const QString &file : {target, target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            throw DbError(DbError::CannotOpen, QStringLiteral("Could not replace '%1'.").arg(QDir::toNativeSeparators(file)));
+    }
+    if (checkpoint()) {
+        if (!QFile::copy(m_path, target))
+            throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1'.").arg(QDir::toNativeSeparators(target)));
+        return;
+    }
+    // A reader holds part of the journal back: let the engine write the copy.
+    Statement copy(m_db, QStringLiteral("VACUUM INTO ?1"));
+    copy.bindParameters({target});
+    copy.step();
+}

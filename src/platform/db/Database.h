@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/db/FieldDef.h"
+#include "platform/db/IndexDef.h"
+#include "platform/db/RecordsetType.h"
+#include "platform/db/RelationDef.h"
+#include "platform/db/TableDef.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+class Recordset;
+class RelationStore;
+class SchemaStore;
+class Statement;
+
+// One open database file, in place of DAO's Database and its workspace: the
+// club database or a time-standards database, an SQLite file. Every failure
+// is a DbError carrying the engine's message (and DAO's number where the
+// layer refuses something itself).
+//
+// Each connection has foreign keys on, WAL journal and synchronous=NORMAL.
+// The same connection serves Qt's models (sqlDatabase()), so a grid bound to
+// a table sees the rows a recordset adds.
+class Database
+{
+public:
+    enum class OpenMode { ReadWrite, ReadOnly };
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing database file. A missing file, a file that is not a
+    // whole database (empty, garbage, cut short) or one the user may not
+    // write (unless ReadOnly is asked) is refused with nothing created or
+    // changed. Closes the database open before.
+    void open(const QString &path, OpenMode mode = OpenMode::ReadWrite);
+    // Makes a new, empty database file; refused when the file exists.
+    void create(const QString &path);
+    // Closes every recordset of this database too; an open transaction is
+    // rolled back.
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
+    QString path() const { return m_path; }
+
+    // The same connection for Qt's SQL models (QSqlTableModel, QSqlQueryModel).
+    QSqlDatabase sqlDatabase() const { return m_sql; }
+    sqlite3 *handle() const { return m_db; }
+
+    // Runs one SQL statement with its values bound to its ? parameters in
+    // order; gives the rows it inserted, changed or deleted.
+    int execute(const QString &sql, const QVariantList &params = {});
+    // The first column of the first row (Null when there is none), converted
+    // by the column's field type; an expression (COUNT, SUM) comes as stored.
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+    // source: a table's name, or SQL text (dynaset and snapshot) with its
+    // values bound to its ? parameters.
+    std::unique_ptr<Recordset> openRecordset(const QString &source, RecordsetType type = RecordsetType::Dynaset,
+                                             const QVariantList &params = {});
+
+    // Table definitions. Names match without regard to case.
+    QStringList tableNames() const;
+    bool hasTable(const QString &name) const;
+    TableDef tableDef(const QString &table) const;
+    // Fields in order (at most one auto-increment key), then the indexes.
+    void createTable(const TableDef &def);
+    // Adds a field to a stored table: rows already stored hold no value in
+    // it (a Boolean reads False) even when it has a default; the default
+    // applies to rows added later.
+    void addField(const QString &table, const FieldDef &field);
+    void createIndex(const QString &table, const IndexDef &index);
+    // Refused while a relation names the table.
+    void dropTable(const QString &table);
+
+    QList<RelationDef> relations() const;
+    std::optional<RelationDef> relation(const QString &name) const;
+    void createRelation(const RelationDef &relation);
+    void dropRelation(const QString &name);
+
+    // Transactions on the workspace; nested ones are savepoints inside the
+    // outer one.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionLevel() const { return m_transactionLevel; }
+
+    // VACUUM: the file shrinks to what it holds.
+    void compact();
+    // Moves everything from the journal into the file; false when a reader
+    // held part of it back.
+    bool checkpoint();
+    // A copy of the whole database at another path (replaced when it
+    // exists), after a checkpoint so the file alone holds everything.
+    void copyTo(const QString &path);
+
+private:
+    friend class Recordset;
+    void registerRecordset(Recordset *recordset);
+    void unregisterRecordset(Recordset *recordset);
+    void openConnection(const QString &path, const QString &mode);
+    void configureConnection();
+    void ensureOpen() const;
+    Statement &cachedStatement(const QString &sql);
+    void syncTransactionLevel();
+
+    QString m_path;
+    QSqlDatabase m_sql;
+    sqlite3 *m_db = nullptr;
+    bool m_readOnly = false;
+    int m_transactionLevel = 0;
+    std::unique_ptr<SchemaStore> m_schema;
+    std::unique_ptr<RelationStore> m_relations;
+    std::map<QString, Statement> m_statements;
+    std::vector<Recordset *> m_recordsets;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/FieldType.h"
+
+#include <QString>
+
+#include <optional>
+
+// One field of a table definition, as DAO's Field object describes it.
+// Build one with designated initializers:
+//   FieldDef{.name = "Frname", .type = FieldType::Text, .size = 15,
+//            .defaultValue = "", .allowZeroLength = true}
+struct FieldDef
+{
+    QString name{};
+    FieldType type = FieldType::Text;
+    // Text: the most characters (1 to 255). Read back, other types give
+    // DAO's byte size (Boolean 1, Integer 2, Long 4, Single 4, Date 8,
+    // Currency 8).
+    int size = 0;
+    // The value a new row gets when it does not set the field, written as
+    // DAO writes it: the text itself for Text, "-1" for a True Boolean.
+    std::optional<QString> defaultValue{};
+    bool allowZeroLength = false;
+    // DAO attribute 16: the engine numbers new rows 1, 2, 3 ... and never
+    // reuses a number. Long only; it makes the field the table's key.
+    bool autoIncrement = false;
+
+    static FieldDef autoIncrementKey(const QString &name)
+    {
+        return FieldDef{.name = name, .type = FieldType::Long, .autoIncrement = true};
+    }
+
+    // DAO's Attributes: 16 for an auto-increment field, else 0.
+    int attributes() const { return autoIncrement ? 16 : 0; }
+
+    // The column definition in CREATE TABLE or ADD COLUMN. Throws DbError
+    // for a definition the engine would refuse (no name, a bad text size,
+    // a default that is not a value of the type).
+    QString declaration() const;
+
+    // A stored column read back from its declared type and default.
+    static FieldDef fromColumn(const QString &name, const QString &declaredType, const QString &defaultSql,
+                               bool hasDefault, bool autoIncrement);
+};

@@ -1,0 +1,406 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ValueCodec.h"
+
+namespace {
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+} // namespace
+
+Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnInfo> &columns)
+    : m_database(&database), m_type(type), m_columns(columns)
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const ColumnInfo &c = m_columns[i];
+        if (c.hidden)
+            continue;
+        m_visibleColumns = i + 1; // hidden columns come last
+        m_byName.insert(c.name, i);
+        m_byLowerName.insert(c.name.toLower(), i);
+        m_defaults << (c.field.defaultValue && c.source >= 0 ? ValueCodec::toStored(c.field, *c.field.defaultValue) : QVariant());
+    }
+    for (int i = m_visibleColumns; i < m_columns.size(); ++i)
+        m_defaults << QVariant();
+    m_database->registerRecordset(this);
+}
+
+Recordset::~Recordset()
+{
+    if (m_database)
+        m_database->unregisterRecordset(this);
+}
+
+void Recordset::close()
+{
+    if (!m_database)
+        return;
+    Database *database = m_database;
+    detach();
+    database->unregisterRecordset(this);
+}
+
+void Recordset::detach()
+{
+    release();
+    m_database = nullptr;
+    m_editMode = EditMode::None;
+}
+
+Database &Recordset::database() const
+{
+    ensureOpen();
+    return *m_database;
+}
+
+void Recordset::ensureOpen() const
+{
+    if (!m_database)
+        throw DbError(DbError::ObjectInvalid, QStringLiteral("Object invalid or no longer set: the recordset is closed."));
+}
+
+void Recordset::ensureRow() const
+{
+    ensureOpen();
+    if (m_position != Position::OnRow)
+        noCurrentRecord();
+}
+
+void Recordset::ensureWritable() const
+{
+    ensureOpen();
+    if (m_type == RecordsetType::Snapshot || m_database->isReadOnly())
+        throw DbError(DbError::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+void Recordset::notSupported(const QString &operation) const
+{
+    throw DbError(DbError::OperationNotSupported, QStringLiteral("Operation is not supported for this type of object: %1.").arg(operation));
+}
+
+void Recordset::positionAfterOpen()
+{
+    m_position = toFirst() ? Position::OnRow : Position::Empty;
+}
+
+void Recordset::dropEdit()
+{
+    m_editMode = EditMode::None;
+}
+
+void Recordset::moveFirst()
+{
+    ensureOpen();
+    dropEdit();
+    if (!toFirst()) {
+        m_position = Position::Empty;
+        noCurrentRecord();
+    }
+    m_position = Position::OnRow;
+}
+
+void Recordset::moveLast()
+{
+    ensureOpen();
+    dropEdit();
+    if (!toLast()) {
+        m_position = Position::Empty;
+        noCurrentRecord();
+    }
+    m_position = Position::OnRow;
+}
+
+void Recordset::moveNext()
+{
+    ensureOpen();
+    dropEdit();
+    switch (m_position) {
+    case Position::AfterLast:
+    case Position::Empty:
+        noCurrentRecord();
+    case Position::BeforeFirst:
+        m_position = toFirst() ? Position::OnRow : Position::AfterLast;
+        return;
+    case Position::OnRow:
+    case Position::Nowhere:
+        m_position = toNext() ? Position::OnRow : Position::AfterLast;
+        return;
+    }
+}
+
+void Recordset::movePrevious()
+{
+    ensureOpen();
+    dropEdit();
+    switch (m_position) {
+    case Position::BeforeFirst:
+    case Position::Empty:
+        noCurrentRecord();
+    case Position::AfterLast:
+        m_position = toLast() ? Position::OnRow : Position::BeforeFirst;
+        return;
+    case Position::OnRow:
+    case Position::Nowhere:
+        m_position = toPrevious() ? Position::OnRow : Position::BeforeFirst;
+        return;
+    }
+}
+
+bool Recordset::bof() const
+{
+    ensureOpen();
+    return m_position == Position::BeforeFirst || m_position == Position::Empty;
+}
+
+bool Recordset::eof() const
+{
+    ensureOpen();
+    return m_position == Position::AfterLast || m_position == Position::Empty;
+}
+
+int Recordset::recordCount()
+{
+    ensureOpen();
+    return rowCount();
+}
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_visibleColumns; ++i)
+        names << m_columns[i].name;
+    return names;
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    if (const auto it = m_byName.constFind(name); it != m_byName.constEnd())
+        return *it;
+    return m_byLowerName.value(name.toLower(), -1);
+}
+
+int Recordset::checkedIndex(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field '%1'.").arg(name));
+    return index;
+}
+
+FieldDef Recordset::field(const QString &name) const
+{
+    return m_columns[checkedIndex(name)].field;
+}
+
+QVariant Recordset::value(const QString &name) const
+{
+    return value(checkedIndex(name));
+}
+
+QVariant Recordset::value(int index) const
+{
+    ensureOpen();
+    if (index < 0 || index >= m_visibleColumns)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field number %1.").arg(index));
+    if (m_editMode != EditMode::None)
+        return ValueCodec::fromStored(m_columns[index].field.type, m_buffer[index]);
+    ensureRow();
+    return ValueCodec::fromStored(m_columns[index].field.type, currentRow()[index]);
+}
+
+Currency Recordset::currency(const QString &name) const
+{
+    const QVariant v = value(name);
+    return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>() : Currency::fromStored(v);
+}
+
+void Recordset::setValue(const QString &name, const QVariant &value)
+{
+    setValue(checkedIndex(name), value);
+}
+
+void Recordset::setValue(int index, const QVariant &value)
+{
+    ensureOpen();
+    if (m_editMode == EditMode::None)
+        throw DbError(DbError::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    if (index < 0 || index >= m_visibleColumns)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field number %1.").arg(index));
+    const ColumnInfo &column = m_columns[index];
+    if (column.field.autoIncrement || !isUpdatable(index))
+        throw DbError(DbError::FieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(column.name));
+    m_buffer[index] = ValueCodec::toStored(column.field, value);
+    m_changed[index] = true;
+}
+
+void Recordset::addNew()
+{
+    ensureWritable();
+    m_buffer = m_defaults;
+    m_changed.assign(m_columns.size(), false);
+    m_editMode = EditMode::Add;
+}
+
+void Recordset::edit()
+{
+    ensureWritable();
+    dropEdit();
+    ensureRow();
+    m_buffer = currentRow();
+    m_changed.assign(m_columns.size(), false);
+    m_editMode = EditMode::Edit;
+}
+
+void Recordset::update()
+{
+    ensureOpen();
+    switch (m_editMode) {
+    case EditMode::None:
+        throw DbError(DbError::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    case EditMode::Add:
+        m_lastModified = insertRow(m_buffer, m_changed);
+        break;
+    case EditMode::Edit:
+        updateRow(m_buffer, m_changed);
+        m_lastModified = currentBookmark();
+        break;
+    }
+    m_hasLastModified = true;
+    m_editMode = EditMode::None;
+}
+
+void Recordset::cancelUpdate()
+{
+    ensureOpen();
+    dropEdit();
+}
+
+void Recordset::remove()
+{
+    ensureWritable();
+    dropEdit();
+    ensureRow();
+    removeRow();
+    m_position = Position::Nowhere;
+}
+
+bool Recordset::updatable() const
+{
+    ensureOpen();
+    if (m_type == RecordsetType::Snapshot || m_database->isReadOnly())
+        return false;
+    for (int i = 0; i < m_visibleColumns; ++i) {
+        if (isUpdatable(i))
+            return true;
+    }
+    return false;
+}
+
+void Recordset::setIndex(const QString &indexName)
+{
+    ensureOpen();
+    dropEdit();
+    chooseIndex(indexName);
+    m_indexName = indexName;
+    m_position = toFirst() ? Position::OnRow : Position::Empty;
+}
+
+bool Recordset::seek(const QString &comparison, const QVariant &key)
+{
+    ensureOpen();
+    dropEdit();
+    static const QStringList comparisons = {QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
+                                            QStringLiteral("<="), QStringLiteral("<")};
+    if (!comparisons.contains(comparison.trimmed()))
+        throw DbError(DbError::InvalidOperation, QStringLiteral("Invalid comparison for seek: '%1'.").arg(comparison));
+    m_noMatch = !seekRow(comparison.trimmed(), key);
+    m_position = m_noMatch ? Position::Nowhere : Position::OnRow;
+    return !m_noMatch;
+}
+
+bool Recordset::find(Find direction, const QString &condition, const QVariantList &params)
+{
+    ensureOpen();
+    dropEdit();
+    m_noMatch = !findRow(direction, condition, params);
+    if (!m_noMatch)
+        m_position = Position::OnRow;
+    return !m_noMatch;
+}
+
+bool Recordset::findFirst(const QString &condition, const QVariantList &params)
+{
+    return find(Find::First, condition, params);
+}
+
+bool Recordset::findNext(const QString &condition, const QVariantList &params)
+{
+    return find(Find::Next, condition, params);
+}
+
+bool Recordset::findLast(const QString &condition, const QVariantList &params)
+{
+    return find(Find::Last, condition, params);
+}
+
+bool Recordset::findPrevious(const QString &condition, const QVariantList &params)
+{
+    return find(Find::Previous, condition, params);
+}
+
+Recordset::Bookmark Recordset::bookmark() const
+{
+    ensureRow();
+    return currentBookmark();
+}
+
+void Recordset::setBookmark(Bookmark bookmark)
+{
+    ensureOpen();
+    dropEdit();
+    if (!toBookmark(bookmark))
+        throw DbError(DbError::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    m_position = Position::OnRow;
+}
+
+Recordset::Bookmark Recordset::lastModified() const
+{
+    ensureOpen();
+    if (!m_hasLastModified)
+        noCurrentRecord();
+    return m_lastModified;
+}
+
+void Recordset::requery()
+{
+    ensureOpen();
+    dropEdit();
+    reload();
+    positionAfterOpen();
+}
+
+void Recordset::reload()
+{
+    notSupported(QStringLiteral("requery"));
+}
+
+void Recordset::chooseIndex(const QString &)
+{
+    notSupported(QStringLiteral("index"));
+}
+
+bool Recordset::seekRow(const QString &, const QVariant &)
+{
+    notSupported(QStringLiteral("seek"));
+}
+
+bool Recordset::findRow(Find, const QString &, const QVariantList &)
+{
+    notSupported(QStringLiteral("find"));
+}

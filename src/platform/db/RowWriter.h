@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/Statement.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <map>
+#include <vector>
+
+struct sqlite3;
+
+// Writes rows of one stored table by their row key: inserts, updates of the
+// changed columns, deletes and reads back. One prepared statement per set
+// of columns, reused for every row that sets the same ones.
+class RowWriter
+{
+public:
+    // columns: stored column names; values handed in later follow this order.
+    RowWriter(sqlite3 *db, const QString &table, const QStringList &columns);
+
+    // Inserts the columns marked set (the others take their defaults) and
+    // gives the new row's key.
+    qint64 insert(const QVariantList &values, const std::vector<bool> &set);
+    void update(qint64 rowKey, const QVariantList &values, const std::vector<bool> &changed);
+    // Throws DbError 3167 when the row is gone already.
+    void remove(qint64 rowKey);
+    // The row's stored values in column order; throws 3167 when it is gone.
+    QVariantList fetch(qint64 rowKey);
+
+    void release();
+
+private:
+    Statement &statementFor(std::map<std::vector<bool>, Statement> &cache, const std::vector<bool> &mask, bool insert);
+    QString insertSql(const std::vector<bool> &mask) const;
+    QString updateSql(const std::vector<bool> &mask) const;
+    void bindMarked(Statement &statement, const QVariantList &values, const std::vector<bool> &mask);
+
+    sqlite3 *m_db;
+    QString m_table;
+    QStringList m_columns;
+    std::map<std::vector<bool>, Statement> m_inserts;
+    std::map<std::vector<bool>, Statement> m_updates;
+    Statement m_remove;
+    Statement m_fetch;
+    // The last mask and its statement: rows added in a loop set the same fields.
+    std::vector<bool> m_lastInsertMask;
+    Statement *m_lastInsert = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "platform/db/SchemaStore.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Savepoint.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+
+namespace {
+
+const QString KeysTable = QStringLiteral("corvalin_keys");
+
+QVariantList row(Statement &statement)
+{
+    QVariantList values;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        values << statement.column(i);
+    return values;
+}
+
+// Every row of a query, each as its column values.
+QList<QVariantList> queryRows(sqlite3 *db, const QString &sql, const QVariantList &params = {})
+{
+    Statement statement(db, sql);
+    statement.bindParameters(params);
+    Statement::Reset reset(statement);
+    QList<QVariantList> rows;
+    while (statement.step())
+        rows << row(statement);
+    return rows;
+}
+
+void run(sqlite3 *db, const QString &sql, const QVariantList &params = {})
+{
+    Statement statement(db, sql);
+    statement.bindParameters(params);
+    Statement::Reset reset(statement);
+    statement.step();
+}
+
+} // namespace
+
+SchemaStore::SchemaStore(sqlite3 *db) : m_db(db)
+{
+}
+
+bool SchemaStore::isInternalTable(const QString &name)
+{
+    return name.startsWith(u"sqlite_", Qt::CaseInsensitive) || name.startsWith(u"corvalin_", Qt::CaseInsensitive);
+}
+
+QStringList SchemaStore::tableNames()
+{
+    QStringList names;
+    for (const QVariantList &r : queryRows(m_db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid"))) {
+        if (!isInternalTable(r[0].toString()))
+            names << r[0].toString();
+    }
+    return names;
+}
+
+std::optional<QString> SchemaStore::storedTableName(const QString &name)
+{
+    const auto rows = queryRows(m_db, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"), {name});
+    if (rows.isEmpty() || isInternalTable(rows[0][0].toString()))
+        return std::nullopt;
+    return rows[0][0].toString();
+}
+
+int SchemaStore::schemaVersion()
+{
+    return queryRows(m_db, QStringLiteral("PRAGMA schema_version")).value(0).value(0).toInt();
+}
+
+TableDef SchemaStore::tableDef(const QString &name)
+{
+    const int version = schemaVersion();
+    if (version != m_cachedVersion) {
+        m_cache.clear();
+        m_cachedVersion = version;
+    }
+    const QString key = name.toLower();
+    if (const auto it = m_cache.constFind(key); it != m_cache.constEnd())
+        return *it;
+    const auto rows = queryRows(m_db, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"), {name});
+    if (rows.isEmpty() || isInternalTable(rows[0][0].toString()))
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no table '%1'.").arg(name));
+    const TableDef def = readTableDef(rows[0][0].toString(), rows[0][1].toString());
+    m_cache.insert(key, def);
+    return def;
+}
+
+TableDef SchemaStore::readTableDef(const QString &storedName, const QString &createSql)
+{
+    TableDef def;
+    def.name = storedName;
+    const bool autoIncrement = createSql.contains(u"AUTOINCREMENT", Qt::CaseInsensitive);
+    const auto columns = queryRows(m_db, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?1)"), {storedName});
+    for (const QVariantList &c : columns) {
+        const bool rowidKey = c[3].toInt() == 1 && c[1].toString().compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+        def.fields << FieldDef::fromColumn(c[0].toString(), c[1].toString(), c[2].toString(), c[2].isValid(), rowidKey && autoIncrement);
+    }
+    def.indexes = readIndexes(storedName, def.fields);
+    return def;
+}
+
+QList<IndexDef> SchemaStore::readIndexes(const QString &table, const QList<FieldDef> &fields)
+{
+    QList<IndexDef> indexes;
+    const auto primary = primaryKeyEntry(table);
+    const auto stored = queryRows(m_db,
+        QStringLiteral("SELECT s.name, l.\"unique\", (SELECT name FROM pragma_index_info(s.name) ORDER BY seqno LIMIT 1) "
+                       "FROM sqlite_schema s JOIN pragma_index_list(?1) l ON l.name = s.name "
+                       "WHERE s.type = 'index' ORDER BY s.rowid"),
+        {table});
+    bool primaryFound = false;
+    for (const QVariantList &r : stored) {
+        IndexDef index{.name = SqlText::shownIndexName(table, r[0].toString()), .field = r[2].toString(), .unique = r[1].toInt() != 0};
+        index.primary = primary && primary->first.compare(index.name, Qt::CaseInsensitive) == 0;
+        primaryFound = primaryFound || index.primary;
+        indexes << index;
+    }
+    if (primary && !primaryFound) {
+        // The primary index on the auto-increment key: the engine's own row key.
+        for (const FieldDef &f : fields) {
+            if (f.autoIncrement && f.name.compare(primary->second, Qt::CaseInsensitive) == 0)
+                indexes.prepend(IndexDef{.name = primary->first, .field = f.name, .primary = true, .unique = true});
+        }
+    }
+    return indexes;
+}
+
+bool SchemaStore::hasKeysTable()
+{
+    return !queryRows(m_db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"), {KeysTable}).isEmpty();
+}
+
+std::optional<std::pair<QString, QString>> SchemaStore::primaryKeyEntry(const QString &table)
+{
+    if (!hasKeysTable())
+        return std::nullopt;
+    const auto rows = queryRows(m_db, QStringLiteral("SELECT index_name, field_name FROM corvalin_keys WHERE table_name = ?1"), {table});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return std::make_pair(rows[0][0].toString(), rows[0][1].toString());
+}
+
+void SchemaStore::createTable(const TableDef &def)
+{
+    if (def.name.trimmed().isEmpty())
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A table needs a name."));
+    if (storedTableName(def.name) || isInternalTable(def.name))
+        throw DbError(DbError::TableExists, QStringLiteral("Table '%1' already exists.").arg(def.name));
+    QStringList columns;
+    int keys = 0;
+    for (int i = 0; i < def.fields.size(); ++i) {
+        if (def.fieldIndex(def.fields[i].name) != i)
+            throw DbError(DbError::FieldDefinedTwice, QStringLiteral("Can't define field '%1' more than once.").arg(def.fields[i].name));
+        keys += def.fields[i].autoIncrement ? 1 : 0;
+        columns << def.fields[i].declaration();
+    }
+    if (keys > 1)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("Table '%1' can have only one auto-increment field.").arg(def.name));
+    Savepoint step(m_db, QStringLiteral("corvalin_create_table"));
+    Statement::exec(m_db, QStringLiteral("CREATE TABLE %1 (%2)").arg(SqlText::name(def.name), columns.join(QStringLiteral(", "))));
+    if (hasKeysTable())
+        run(m_db, QStringLiteral("DELETE FROM corvalin_keys WHERE table_name = ?1"), {def.name});
+    invalidate();
+    for (const IndexDef &index : def.indexes)
+        createIndex(def.name, index);
+    step.release();
+    invalidate();
+}
+
+void SchemaStore::addField(const QString &table, const FieldDef &field)
+{
+    const TableDef def = tableDef(table);
+    if (field.autoIncrement)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("An auto-increment field can only be made with its table."));
+    const QString declaration = field.declaration();
+    Savepoint step(m_db, QStringLiteral("corvalin_add_field"));
+    const bool hadRows = !queryRows(m_db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(SqlText::name(def.name))).isEmpty();
+    Statement::exec(m_db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(SqlText::name(def.name), declaration));
+    // A default is for rows added from now on: the rows already stored get none.
+    if (field.defaultValue && hadRows)
+        Statement::exec(m_db, QStringLiteral("UPDATE %1 SET %2 = NULL").arg(SqlText::name(def.name), SqlText::name(field.name)));
+    step.release();
+    invalidate();
+}
+
+void SchemaStore::createIndex(const QString &table, const IndexDef &index)
+{
+    const TableDef def = tableDef(table);
+    if (index.name.trimmed().isEmpty())
+        throw DbError(DbError::InvalidOperation, QStringLiteral("An index of table '%1' needs a name.").arg(def.name));
+    if (def.indexIndex(index.name) >= 0)
+        throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(index.name, def.name));
+    const int fieldIndex = def.fieldIndex(index.field);
+    if (fieldIndex < 0)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1': table '%2' has no field '%3'.").arg(index.name, def.name, index.field));
+    if (index.primary) {
+        for (const IndexDef &other : def.indexes) {
+            if (other.primary)
+                throw DbError(DbError::PrimaryKeyExists, QStringLiteral("Table '%1' already has a primary index, '%2'.").arg(def.name, other.name));
+        }
+    }
+    Savepoint step(m_db, QStringLiteral("corvalin_create_index"));
+    addIndex(def, index);
+    step.release();
+    invalidate();
+}
+
+void SchemaStore::addIndex(const TableDef &def, const IndexDef &index)
+{
+    const FieldDef &field = def.fields[def.fieldIndex(index.field)];
+    // The auto-increment key is the engine's row key, indexed and unique
+    // already: its primary index is a name only.
+    const bool onRowKey = field.autoIncrement && index.primary;
+    if (!onRowKey) {
+        Statement::exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                  .arg(index.primary || index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                       SqlText::name(SqlText::qualifiedIndexName(def.name, index.name)),
+                                       SqlText::name(def.name), SqlText::name(field.name)));
+    }
+    if (index.primary) {
+        Statement::exec(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS corvalin_keys ("
+                                             "table_name TEXT PRIMARY KEY COLLATE NOCASE, index_name TEXT NOT NULL, field_name TEXT NOT NULL)"));
+        run(m_db, QStringLiteral("INSERT INTO corvalin_keys (table_name, index_name, field_name) VALUES (?1, ?2, ?3)"),
+            {def.name, index.name, field.name});
+    }
+}
+
+void SchemaStore::dropTable(const QString &table)
+{
+    const TableDef def = tableDef(table);
+    Savepoint step(m_db, QStringLiteral("corvalin_drop_table"));
+    Statement::exec(m_db, QStringLiteral("DROP TABLE %1").arg(SqlText::name(def.name)));
+    if (hasKeysTable())
+        run(m_db, QStringLiteral("DELETE FROM corvalin_keys WHERE table_name = ?1"), {def.name});
+    step.release();
+    invalidate();
+}

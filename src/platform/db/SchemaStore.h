@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/TableDef.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+
+struct sqlite3;
+
+// Table definitions of one connection: reads them back from the stored
+// declarations (cached until the schema changes) and creates tables, fields
+// and indexes. Which index is a table's primary one is kept in a small table
+// of the layer's own, corvalin_keys, since the auto-increment key needs no
+// index of its own in SQLite.
+class SchemaStore
+{
+public:
+    explicit SchemaStore(sqlite3 *db);
+
+    // Tables of the program (not the engine's or the layer's own), in the
+    // order they were made.
+    QStringList tableNames();
+    // The stored name of a table named without regard to case.
+    std::optional<QString> storedTableName(const QString &name);
+    // Throws DbError (item not found) when there is no such table.
+    TableDef tableDef(const QString &name);
+
+    void createTable(const TableDef &def);
+    void addField(const QString &table, const FieldDef &field);
+    void createIndex(const QString &table, const IndexDef &index);
+    void dropTable(const QString &table);
+
+    // Forget what was read: after a rollback, or DDL run as plain SQL.
+    void invalidate() { m_cache.clear(); }
+
+    static bool isInternalTable(const QString &name);
+
+private:
+    TableDef readTableDef(const QString &storedName, const QString &createSql);
+    QList<IndexDef> readIndexes(const QString &table, const QList<FieldDef> &fields);
+    std::optional<std::pair<QString, QString>> primaryKeyEntry(const QString &table);
+    void addIndex(const TableDef &def, const IndexDef &index);
+    bool hasKeysTable();
+    int schemaVersion();
+
+    sqlite3 *m_db;
+    QHash<QString, TableDef> m_cache; // by lowered name
+    int m_cachedVersion = -1;
+};

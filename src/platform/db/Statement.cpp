@@ -1,0 +1,162 @@
+#include "platform/db/Statement.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/ValueCodec.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
+{
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK)
+        raise(db, rc);
+    const QByteArray rest = QByteArray(tail).replace(';', ' ').trimmed();
+    if (!m_stmt)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("The SQL statement is empty."));
+    if (!rest.isEmpty()) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw DbError(DbError::CharactersAfterStatement,
+                      QStringLiteral("Characters found after end of SQL statement: %1").arg(QString::fromUtf8(rest)));
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+Statement::Statement(Statement &&other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr))
+{
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(m_stmt);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+    }
+    return *this;
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
+void Statement::bind(int index, const QVariant &stored)
+{
+    int rc = SQLITE_OK;
+    switch (stored.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        rc = sqlite3_bind_null(m_stmt, index);
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        rc = sqlite3_bind_int64(m_stmt, index, stored.toLongLong());
+        break;
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(m_stmt, index, stored.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = stored.toByteArray();
+        rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QString text = stored.toString();
+        rc = sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        raise(m_db, rc);
+}
+
+void Statement::bindParameters(const QVariantList &values, int first)
+{
+    const int expected = parameterCount() - first + 1;
+    if (values.size() != expected) {
+        throw DbError(DbError::TooFewParameters,
+                      QStringLiteral("Wrong number of parameters: %1 given, %2 expected.").arg(values.size()).arg(expected));
+    }
+    for (int i = 0; i < values.size(); ++i)
+        bind(first + i, ValueCodec::parameter(values[i]));
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const DbError error(DbError::NotFromDao, QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db));
+    sqlite3_reset(m_stmt);
+    throw error;
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+QVariant Statement::column(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, column);
+    case SQLITE_TEXT: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+    }
+    case SQLITE_BLOB: {
+        const char *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        return QByteArray(data, sqlite3_column_bytes(m_stmt, column));
+    }
+    default:
+        return {};
+    }
+}
+
+qint64 Statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+bool Statement::columnIsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+void Statement::exec(sqlite3 *db, const QString &sql)
+{
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raise(db, rc);
+}
+
+void Statement::raise(sqlite3 *db, int resultCode)
+{
+    const int code = db ? sqlite3_extended_errcode(db) : resultCode;
+    throw DbError(DbError::NotFromDao, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode)), code);
+}

@@ -1,0 +1,294 @@
+#include "platform/db/ValueCodec.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/DbError.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+bool isNull(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+bool isText(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QString;
+}
+
+bool isCurrency(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<Currency>();
+}
+
+bool isWholeNumber(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void conversionError(const FieldDef &field, const QVariant &value)
+{
+    throw DbError(DbError::ConversionError,
+                  QStringLiteral("Data type conversion error: '%1' is not a value for field '%2'.").arg(value.toString(), field.name));
+}
+
+[[noreturn]] void overflow(const FieldDef &field, const QVariant &value)
+{
+    throw DbError(DbError::NumericOverflow,
+                  QStringLiteral("Numeric field overflow: %1 does not fit field '%2'.").arg(value.toString(), field.name));
+}
+
+// The number a value stands for; texts are read as numbers.
+double numberOf(const FieldDef &field, const QVariant &value)
+{
+    if (isCurrency(value))
+        return value.value<Currency>().toDouble();
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() ? -1 : 0;
+    bool ok = false;
+    const double number = isText(value) ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        conversionError(field, value);
+    return number;
+}
+
+QVariant storedWhole(const FieldDef &field, const QVariant &value, qint64 min, qint64 max)
+{
+    qint64 whole = 0;
+    if (isWholeNumber(value)) {
+        bool ok = false;
+        whole = value.toLongLong(&ok);
+        if (!ok || (value.metaType().id() == QMetaType::ULongLong && value.toULongLong() > quint64(max)))
+            overflow(field, value);
+    } else {
+        const double rounded = std::nearbyint(numberOf(field, value)); // a half to the even neighbour
+        if (rounded < double(min) || rounded > double(max))
+            overflow(field, value);
+        whole = qint64(rounded);
+    }
+    if (whole < min || whole > max)
+        overflow(field, value);
+    return qlonglong(whole);
+}
+
+QVariant storedBoolean(const FieldDef &field, const QVariant &value)
+{
+    if (isText(value)) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == u"true" || text == u"yes" || text == u"on")
+            return qlonglong(-1);
+        if (text == u"false" || text == u"no" || text == u"off")
+            return qlonglong(0);
+    }
+    return qlonglong(numberOf(field, value) != 0 ? -1 : 0);
+}
+
+QVariant storedSingle(const FieldDef &field, const QVariant &value)
+{
+    const double number = numberOf(field, value);
+    if (std::fabs(number) > FLT_MAX)
+        overflow(field, value);
+    return double(float(number));
+}
+
+QVariant storedCurrency(const FieldDef &field, const QVariant &value)
+{
+    if (isCurrency(value))
+        return qlonglong(value.value<Currency>().scaled());
+    if (isWholeNumber(value))
+        return qlonglong(Currency::fromUnits(value.toLongLong()).scaled());
+    if (isText(value)) {
+        const auto amount = Currency::fromString(value.toString());
+        if (!amount)
+            conversionError(field, value);
+        return qlonglong(amount->scaled());
+    }
+    return qlonglong(Currency::fromDouble(numberOf(field, value)).scaled());
+}
+
+QDateTime parseDateTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const QString &format : {DateFormat, QStringLiteral("M/d/yyyy"), QStringLiteral("M-d-yyyy")}) {
+        const QDate date = QDate::fromString(t, format);
+        if (date.isValid())
+            return QDateTime(date, QTime(0, 0));
+    }
+    for (const QString &format : {DateTimeFormat, QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("M/d/yyyy H:mm:ss"),
+                                  QStringLiteral("M/d/yyyy H:mm")}) {
+        const QDateTime dateTime = QDateTime::fromString(t, format);
+        if (dateTime.isValid())
+            return dateTime;
+    }
+    return {};
+}
+
+QString storedDateText(const QDateTime &dateTime)
+{
+    return dateTime.time() == QTime(0, 0) ? ValueCodec::dateText(dateTime.date()) : ValueCodec::dateTimeText(dateTime);
+}
+
+QVariant storedDate(const FieldDef &field, const QVariant &value)
+{
+    QDateTime dateTime;
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        dateTime = QDateTime(value.toDate(), QTime(0, 0));
+        break;
+    case QMetaType::QDateTime:
+        dateTime = value.toDateTime();
+        break;
+    case QMetaType::QString:
+        dateTime = parseDateTime(value.toString());
+        break;
+    default:
+        break;
+    }
+    if (!dateTime.isValid())
+        conversionError(field, value);
+    return storedDateText(dateTime);
+}
+
+QString textOf(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return ValueCodec::dateText(value.toDate());
+    case QMetaType::QDateTime:
+        return storedDateText(value.toDateTime());
+    default:
+        return isCurrency(value) ? value.value<Currency>().toString() : value.toString();
+    }
+}
+
+QVariant storedText(const FieldDef &field, const QVariant &value)
+{
+    const QString text = textOf(value);
+    if (field.size > 0 && text.size() > field.size) {
+        throw DbError(DbError::FieldTooSmall,
+                      QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add: "
+                                     "%2 characters, at most %3.")
+                          .arg(field.name).arg(text.size()).arg(field.size));
+    }
+    if (text.isEmpty() && !field.allowZeroLength)
+        throw DbError(DbError::ZeroLengthNotAllowed, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field.name));
+    return text;
+}
+
+QVariant readDate(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    if (text.size() == DateFormat.size()) {
+        const QDate date = QDate::fromString(text, DateFormat);
+        if (date.isValid())
+            return date;
+    }
+    const QDateTime dateTime = QDateTime::fromString(text, DateTimeFormat);
+    return dateTime.isValid() ? QVariant(dateTime) : stored;
+}
+
+} // namespace
+
+QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
+{
+    if (isNull(value))
+        return {};
+    switch (field.type) {
+    case FieldType::Boolean:
+        return storedBoolean(field, value);
+    case FieldType::Integer:
+        return storedWhole(field, value, -32768, 32767);
+    case FieldType::Long:
+        return storedWhole(field, value, -2147483648LL, 2147483647LL);
+    case FieldType::Single:
+        return storedSingle(field, value);
+    case FieldType::Currency:
+        return storedCurrency(field, value);
+    case FieldType::Date:
+        return storedDate(field, value);
+    case FieldType::Text:
+        return storedText(field, value);
+    case FieldType::Other:
+        break;
+    }
+    return parameter(value);
+}
+
+QVariant ValueCodec::fromStored(FieldType type, const QVariant &stored)
+{
+    if (isNull(stored))
+        return type == FieldType::Boolean ? QVariant(false) : QVariant();
+    switch (type) {
+    case FieldType::Boolean:
+        return stored.toLongLong() != 0;
+    case FieldType::Integer:
+    case FieldType::Long:
+        return stored.toInt();
+    case FieldType::Single:
+        return float(stored.toDouble());
+    case FieldType::Currency:
+        return QVariant::fromValue(stored.metaType().id() == QMetaType::Double ? Currency::fromScaled(std::llround(stored.toDouble()))
+                                                                                 : Currency::fromScaled(stored.toLongLong()));
+    case FieldType::Date:
+        return readDate(stored);
+    case FieldType::Text:
+        return isText(stored) ? stored : QVariant(stored.toString());
+    case FieldType::Other:
+        break;
+    }
+    return stored;
+}
+
+QVariant ValueCodec::parameter(const QVariant &value)
+{
+    if (isNull(value))
+        return {};
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return qlonglong(value.toBool() ? -1 : 0);
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return value.toDouble();
+    case QMetaType::QDate:
+        return dateText(value.toDate());
+    case QMetaType::QDateTime:
+        return storedDateText(value.toDateTime());
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return value;
+    default:
+        break;
+    }
+    if (isWholeNumber(value))
+        return value.toLongLong();
+    if (isCurrency(value))
+        return qlonglong(value.value<Currency>().scaled());
+    return value.toString();
+}
+
+QString ValueCodec::dateText(const QDate &date)
+{
+    return date.toString(DateFormat);
+}
+
+QString ValueCodec::dateTimeText(const QDateTime &dateTime)
+{
+    return dateTime.toString(DateTimeFormat);
+}

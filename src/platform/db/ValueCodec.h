@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/FieldDef.h"
+
+#include <QVariant>
+
+// Turns values between the program's form and the form stored in the file.
+// Stored values are Null, qlonglong, double, QString or QByteArray:
+// Boolean -1/0, Integer and Long whole numbers, Single a double holding a
+// float, Currency ten-thousandths, Date ISO text ("2024-03-09" or
+// "2024-03-09 17:30:00"), Text as text.
+class ValueCodec
+{
+public:
+    // The stored form of a value for the field; throws DbError when the value
+    // does not fit (too long, out of range, not a value of the type).
+    static QVariant toStored(const FieldDef &field, const QVariant &value);
+    // The program's form: bool, int, float, Currency, QDate (QDateTime when
+    // a time is stored), QString; Null as a null QVariant, except an unset
+    // Boolean, which reads False.
+    static QVariant fromStored(FieldType type, const QVariant &stored);
+    // A value bound into SQL text where no field says its type: the same
+    // stored forms (true is -1, a date its ISO text, Currency its
+    // ten-thousandths).
+    static QVariant parameter(const QVariant &value);
+
+    static QString dateText(const QDate &date);
+    static QString dateTimeText(const QDateTime &dateTime);
+};

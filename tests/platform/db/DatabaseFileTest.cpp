@@ -1,0 +1,185 @@
+#include "DbFixture.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+int openError(Database &db, const QString &path, Database::OpenMode mode = Database::OpenMode::ReadWrite)
+{
+    try {
+        db.open(path, mode);
+    } catch (const DbError &e) {
+        EXPECT_FALSE(e.message().isEmpty());
+        return e.number();
+    }
+    return 0;
+}
+
+QString pragma(Database &db, const char *name)
+{
+    return db.scalar(QString("PRAGMA %1").arg(name)).toString();
+}
+
+} // namespace
+
+class DatabaseFiles : public DbFixture
+{
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        makeKids();
+        addKid("Ann", "Lee");
+        db.close();
+    }
+};
+
+TEST_F(DatabaseFiles, EveryConnectionHasForeignKeysWalAndNormalSync)
+{
+    Database other;
+    other.open(dbPath());
+    EXPECT_TRUE(other.isOpen());
+    EXPECT_EQ(other.path(), QFileInfo(dbPath()).absoluteFilePath());
+    EXPECT_EQ(pragma(other, "foreign_keys"), QString("1"));
+    EXPECT_EQ(pragma(other, "journal_mode"), QString("wal"));
+    EXPECT_EQ(pragma(other, "synchronous"), QString("1"));
+    EXPECT_EQ(other.tableNames(), QStringList{"Kids"});
+}
+
+TEST_F(DatabaseFiles, FilesThatAreNotDatabasesFailAndStayUntouched)
+{
+    const QByteArray whole = readFile(dbPath());
+    struct Case { const char *what; QByteArray content; int error; };
+    const Case cases[] = {
+        {"empty", "", DbError::UnrecognizedFormat},
+        {"garbage", QByteArray(8192, 'x'), DbError::UnrecognizedFormat},
+        {"text", "Jones,Ann,F,12\r\n", DbError::UnrecognizedFormat},
+        {"header only", whole.left(100), DbError::UnrecognizedFormat},
+        {"cut inside a page", whole.left(whole.size() - 100), DbError::UnrecognizedFormat},
+        {"cut at a page", whole.left(4096), DbError::UnrecognizedFormat},
+        {"scrambled after the header", whole.left(100) + QByteArray(whole.size() - 100, '\x5a'), DbError::UnrecognizedFormat},
+    };
+    Database other;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folders.path(QString("bad-%1.mdb").arg(c.what));
+        writeFile(path, c.content);
+        EXPECT_EQ(openError(other, path), c.error);
+        EXPECT_FALSE(other.isOpen());
+        EXPECT_EQ(readFile(path), c.content);
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    }
+}
+
+TEST_F(DatabaseFiles, AMissingFileFailsAndNothingIsCreated)
+{
+    Database other;
+    const QString path = folders.path("nowhere/Corvalin.mdb");
+    EXPECT_EQ(openError(other, path), DbError::FileNotFound);
+    EXPECT_EQ(openError(other, folders.path("missing.mdb")), DbError::FileNotFound);
+    EXPECT_EQ(openError(other, folders.scratch()), DbError::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(folders.path("missing.mdb")));
+    EXPECT_FALSE(QDir(folders.path("nowhere")).exists());
+}
+
+TEST_F(DatabaseFiles, AFileTheUserMayNotWriteOpensOnlyWhenReadOnlyIsAsked)
+{
+    QFile::setPermissions(dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Database other;
+    if (access(dbPath().toLocal8Bit().constData(), W_OK) != 0) { // root may write anything
+        EXPECT_EQ(openError(other, dbPath()), DbError::CannotOpen);
+    }
+    EXPECT_EQ(openError(other, dbPath(), Database::OpenMode::ReadOnly), 0);
+    EXPECT_TRUE(other.isReadOnly());
+    EXPECT_EQ(other.scalar("SELECT Frname FROM Kids"), QVariant("Ann"));
+    EXPECT_THROW(other.execute("DELETE FROM Kids"), DbError);
+    auto rs = other.openRecordset("Kids", RecordsetType::Dynaset);
+    EXPECT_FALSE(rs->updatable());
+    EXPECT_THROW(rs->edit(), DbError);
+    QFile::setPermissions(dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(DatabaseFiles, CreateRefusesAnExistingFileAndMakesAnOpenableOne)
+{
+    Database other;
+    EXPECT_THROW(other.create(dbPath()), DbError);
+    EXPECT_THROW(other.create(folders.path("no/folder/new.mdb")), DbError);
+    other.create(folders.path("new.mdb"));
+    other.close();
+    EXPECT_FALSE(other.isOpen());
+    EXPECT_EQ(openError(other, folders.path("new.mdb")), 0);
+    EXPECT_TRUE(other.tableNames().isEmpty());
+}
+
+TEST_F(DatabaseFiles, EngineErrorsCarryTheEnginesMessage)
+{
+    db.open(dbPath());
+    try {
+        db.execute("SELEC * FROM Kids");
+        FAIL();
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains("syntax error")) << e.what();
+        EXPECT_EQ(e.sqliteCode(), 1);
+        EXPECT_EQ(e.number(), 0);
+    }
+    try {
+        db.execute("INSERT INTO Kids (KidKey) VALUES (1)");
+        FAIL();
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains("UNIQUE")) << e.what();
+    }
+    EXPECT_THROW(db.execute("SELECT ?", {}), DbError);
+    EXPECT_THROW(db.execute("DELETE FROM Kids; DELETE FROM Kids"), DbError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids").toInt(), 1);
+    db.close();
+    EXPECT_THROW(db.execute("DELETE FROM Kids"), DbError);
+}
+
+TEST_F(DatabaseFiles, ExecuteBindsValuesAndCountsRows)
+{
+    db.open(dbPath());
+    for (const char *name : {"Bo", "O'Brien", "\"Nick\" \"fish\""})
+        addKid(name, "Lee", 7);
+    EXPECT_EQ(db.execute("UPDATE Kids SET Billnum = ? WHERE Billnum = ?", {8, 7}), 3);
+    EXPECT_EQ(db.execute("DELETE FROM Kids WHERE Frname = ?", {"o'brien"}), 1);
+    EXPECT_EQ(db.scalar("SELECT Frname FROM Kids WHERE Frname LIKE ?", {"\"Nick%"}), QVariant("\"Nick\" \"fish\""));
+    EXPECT_EQ(db.execute("CREATE TABLE Scratch (x)"), 0);
+}
+
+TEST_F(DatabaseFiles, CompactShrinksTheFile)
+{
+    db.open(dbPath());
+    db.beginTrans();
+    for (int i = 0; i < 2000; ++i)
+        addKid(QString("Kid%1").arg(i), "Lee");
+    db.commitTrans();
+    db.execute("DELETE FROM Kids");
+    db.checkpoint();
+    const qint64 before = QFileInfo(dbPath()).size();
+    db.compact();
+    db.checkpoint();
+    EXPECT_LT(QFileInfo(dbPath()).size(), before);
+    EXPECT_EQ(addKid("Ann", "Lee"), 2002); // keys still not reused
+}
+
+TEST_F(DatabaseFiles, CopyToCheckpointsSoTheCopyHoldsEverything)
+{
+    db.open(dbPath());
+    addKid("Bo", "Lee"); // still in the journal
+    EXPECT_GT(QFileInfo(dbPath() + "-wal").size(), 0);
+    const QString copy = folders.path("Corvalin.mdo");
+    writeFile(copy + "-wal", QByteArray(5000, 'w')); // a stale journal beside an older copy
+    db.copyTo(copy);
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+    Database other;
+    other.open(copy);
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM Kids").toInt(), 2);
+    EXPECT_THROW(db.copyTo(dbPath()), DbError);
+}

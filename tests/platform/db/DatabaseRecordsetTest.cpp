@@ -1,0 +1,390 @@
+#include "DbFixture.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/DbError.h"
+
+#include <QDate>
+
+namespace {
+
+int errorNumber(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DbError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct Source
+{
+    const char *source;
+    RecordsetType type;
+};
+
+std::string describe(const Source &s)
+{
+    const char *types[] = {"table", "dynaset", "snapshot"};
+    return std::string(types[int(s.type)]) + " of " + s.source;
+}
+
+const Source AllSources[] = {
+    {"Kids", RecordsetType::Table},
+    {"kids", RecordsetType::Dynaset},
+    {"Kids", RecordsetType::Snapshot},
+    {"SELECT * FROM Kids ORDER BY KidKey", RecordsetType::Dynaset},
+    {"SELECT * FROM Kids ORDER BY KidKey", RecordsetType::Snapshot},
+};
+
+} // namespace
+
+class Recordsets : public DbFixture
+{
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        makeKids();
+        addKid("Ann", "Lee", 3);
+        addKid("bob", "Ode", 1);
+        addKid("Cy", "lee", 2);
+        addKid("Di", "Adams", 2);
+        addKid("Ed", "Zed", 0);
+    }
+    std::unique_ptr<Recordset> open(const Source &s) { return db.openRecordset(s.source, s.type); }
+};
+
+TEST_F(Recordsets, MoveThroughEveryTypeInBothDirections)
+{
+    for (const Source &s : AllSources) {
+        SCOPED_TRACE(describe(s));
+        auto rs = open(s);
+        EXPECT_FALSE(rs->bof());
+        EXPECT_EQ(rs->value("frname"), QVariant("Ann")); // the first row is current when it opens
+        EXPECT_EQ(texts(walk(*rs, "FRNAME")), (QStringList{"Ann", "bob", "Cy", "Di", "Ed"}));
+        EXPECT_TRUE(rs->eof());
+        EXPECT_EQ(errorNumber([&] { rs->moveNext(); }), DbError::NoCurrentRecord);
+        EXPECT_EQ(errorNumber([&] { rs->value("Frname"); }), DbError::NoCurrentRecord);
+        rs->movePrevious();
+        EXPECT_EQ(rs->value("Frname"), QVariant("Ed"));
+        QStringList backwards;
+        for (rs->moveLast(); !rs->bof(); rs->movePrevious())
+            backwards << rs->value("Frname").toString();
+        EXPECT_EQ(backwards, (QStringList{"Ed", "Di", "Cy", "bob", "Ann"}));
+        EXPECT_EQ(errorNumber([&] { rs->movePrevious(); }), DbError::NoCurrentRecord);
+        rs->moveNext();
+        EXPECT_EQ(rs->value(1), QVariant("Ann"));
+    }
+}
+
+TEST_F(Recordsets, AnEmptyRecordsetIsAtBothEnds)
+{
+    db.execute("DELETE FROM Kids");
+    for (const Source &s : AllSources) {
+        SCOPED_TRACE(describe(s));
+        auto rs = open(s);
+        EXPECT_TRUE(rs->bof());
+        EXPECT_TRUE(rs->eof());
+        EXPECT_EQ(rs->recordCount(), 0);
+        EXPECT_EQ(errorNumber([&] { rs->moveFirst(); }), DbError::NoCurrentRecord);
+        EXPECT_EQ(errorNumber([&] { rs->moveLast(); }), DbError::NoCurrentRecord);
+        EXPECT_EQ(errorNumber([&] { rs->value("Frname"); }), DbError::NoCurrentRecord);
+    }
+}
+
+TEST_F(Recordsets, RecordCountIsExactForTablesAndCountsRowsReachedForDynasets)
+{
+    auto table = db.openRecordset("Kids", RecordsetType::Table);
+    EXPECT_EQ(table->recordCount(), 5);
+    auto rs = db.openRecordset("SELECT * FROM Kids WHERE KidKey > ?", RecordsetType::Dynaset, {0});
+    EXPECT_EQ(rs->recordCount(), 1);
+    rs->moveNext();
+    rs->moveNext();
+    EXPECT_EQ(rs->recordCount(), 3);
+    rs->moveLast();
+    EXPECT_EQ(rs->recordCount(), 5);
+    rs->addNew();
+    rs->setValue("Frname", "Fay");
+    rs->update();
+    EXPECT_EQ(rs->recordCount(), 6);
+    rs->moveFirst();
+    rs->remove();
+    EXPECT_EQ(rs->recordCount(), 5);
+    EXPECT_EQ(table->recordCount(), 5);
+}
+
+TEST_F(Recordsets, TableTypeFollowsItsIndexAndSeeks)
+{
+    auto rs = db.openRecordset("Kids", RecordsetType::Table);
+    EXPECT_EQ(errorNumber([&] { rs->seek("=", "Lee"); }), DbError::NoCurrentIndex);
+    rs->setIndex("lname");
+    EXPECT_EQ(texts(walk(*rs, "Frname")), (QStringList{"Di", "Ann", "Cy", "bob", "Ed"})); // case-blind, equal names by key
+
+    struct Case { const char *index; const char *comparison; QVariant key; const char *found; };
+    const Case cases[] = {
+        {"Lname", "=", "LEE", "Ann"},
+        {"Lname", ">=", "M", "bob"},
+        {"Lname", ">", "Lee", "bob"},
+        {"Lname", "<=", "lee", "Cy"},
+        {"Lname", "<", "Lee", "Di"},
+        {"Lname", "=", "Nobody", nullptr},
+        {"Lname", "<", "A", nullptr},
+        {"Billnum", "=", 2, "Cy"},
+        {"Billnum", ">", 2, "Ann"},
+        {"Billnum", "=", 70000, nullptr},
+        {"KidKey", "=", 4, "Di"},
+        {"kidkey", ">=", 6, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.index) + " " + c.comparison + " " + c.key.toString().toStdString());
+        rs->setIndex(c.index);
+        EXPECT_EQ(rs->seek(c.comparison, c.key), c.found != nullptr);
+        EXPECT_EQ(rs->noMatch(), c.found == nullptr);
+        if (c.found)
+            EXPECT_EQ(rs->value("Frname"), QVariant(c.found));
+        else
+            EXPECT_EQ(errorNumber([&] { rs->value("Frname"); }), DbError::NoCurrentRecord);
+    }
+    // Moving on from a seek follows the index through equal keys.
+    rs->setIndex("Billnum");
+    rs->seek("=", 2);
+    rs->moveNext();
+    EXPECT_EQ(rs->value("Frname"), QVariant("Di"));
+    rs->moveNext();
+    EXPECT_EQ(rs->value("Frname"), QVariant("Ann"));
+    rs->movePrevious();
+    rs->movePrevious();
+    EXPECT_EQ(rs->value("Frname"), QVariant("Cy"));
+    EXPECT_EQ(errorNumber([&] { rs->setIndex("Nickname"); }), DbError::ItemNotFound);
+}
+
+TEST_F(Recordsets, NullKeysComeFirstInIndexOrder)
+{
+    db.execute("UPDATE Kids SET Billnum = NULL WHERE Frname IN ('bob', 'Ed')");
+    auto rs = db.openRecordset("Kids", RecordsetType::Table);
+    rs->setIndex("Billnum");
+    EXPECT_EQ(texts(walk(*rs, "Frname")), (QStringList{"bob", "Ed", "Cy", "Di", "Ann"}));
+    QStringList backwards;
+    for (rs->moveLast(); !rs->bof(); rs->movePrevious())
+        backwards << rs->value("Frname").toString();
+    EXPECT_EQ(backwards, (QStringList{"Ann", "Di", "Cy", "Ed", "bob"}));
+}
+
+TEST_F(Recordsets, SeekAndFindBelongToTheirTypes)
+{
+    auto table = db.openRecordset("Kids", RecordsetType::Table);
+    EXPECT_EQ(errorNumber([&] { table->findFirst("Frname = ?", {"Ann"}); }), DbError::OperationNotSupported);
+    auto dynaset = db.openRecordset("Kids", RecordsetType::Dynaset);
+    EXPECT_EQ(errorNumber([&] { dynaset->setIndex("Lname"); }), DbError::OperationNotSupported);
+    EXPECT_EQ(errorNumber([&] { dynaset->seek("=", "Lee"); }), DbError::OperationNotSupported);
+    EXPECT_EQ(errorNumber([&] { db.openRecordset("SELECT * FROM Kids", RecordsetType::Table); }), DbError::InputTableNotFound);
+    EXPECT_EQ(errorNumber([&] { db.openRecordset("Swimmers", RecordsetType::Dynaset); }), DbError::InputTableNotFound);
+}
+
+TEST_F(Recordsets, EditingWorksTheSameOnTablesAndDynasets)
+{
+    for (const Source &s : {AllSources[0], AllSources[1], AllSources[3]}) {
+        SCOPED_TRACE(describe(s));
+        auto rs = open(s);
+        rs->moveNext(); // bob
+        rs->addNew();
+        EXPECT_EQ(rs->editMode(), Recordset::EditMode::Add);
+        rs->setValue("Frname", "Fay");
+        rs->setValue("lname", "Lee");
+        rs->update();
+        EXPECT_EQ(rs->value("Frname"), QVariant("bob")); // back where it was
+        rs->setBookmark(rs->lastModified());
+        EXPECT_EQ(rs->value("Frname"), QVariant("Fay"));
+        const int key = rs->value("KidKey").toInt();
+        EXPECT_GE(key, 6);
+
+        rs->edit();
+        rs->setValue("Frname", "Faye");
+        rs->update();
+        EXPECT_EQ(rs->value("Frname"), QVariant("Faye"));
+        rs->edit();
+        rs->setValue("Frname", "Fiona");
+        rs->cancelUpdate();
+        EXPECT_EQ(rs->value("Frname"), QVariant("Faye"));
+        EXPECT_EQ(db.scalar("SELECT Frname FROM Kids WHERE KidKey = ?", {key}), QVariant("Faye"));
+        EXPECT_EQ(errorNumber([&] { rs->setValue("Frname", "X"); }), DbError::UpdateWithoutEdit);
+        EXPECT_EQ(errorNumber([&] { rs->update(); }), DbError::UpdateWithoutEdit);
+        rs->edit();
+        EXPECT_EQ(errorNumber([&] { rs->setValue("KidKey", 99); }), DbError::FieldNotUpdatable);
+        rs->cancelUpdate();
+
+        rs->moveFirst(); // Ann
+        rs->remove();
+        EXPECT_EQ(errorNumber([&] { rs->value("Frname"); }), DbError::NoCurrentRecord);
+        rs->moveNext();
+        EXPECT_EQ(rs->value("Frname"), QVariant("bob"));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Frname = 'Ann'").toInt(), 0);
+
+        // Restore the rows for the next type.
+        db.execute("DELETE FROM Kids WHERE KidKey = ?", {key});
+        db.execute("INSERT INTO Kids (KidKey, Frname, Lname, Billnum) VALUES (1, 'Ann', 'Lee', 3)");
+    }
+}
+
+TEST_F(Recordsets, SnapshotsAreReadOnly)
+{
+    auto rs = db.openRecordset("SELECT * FROM Kids", RecordsetType::Snapshot);
+    EXPECT_FALSE(rs->updatable());
+    EXPECT_EQ(errorNumber([&] { rs->addNew(); }), DbError::ReadOnly);
+    EXPECT_EQ(errorNumber([&] { rs->edit(); }), DbError::ReadOnly);
+    EXPECT_EQ(errorNumber([&] { rs->remove(); }), DbError::ReadOnly);
+}
+
+TEST_F(Recordsets, DynasetColumnsAreUpdatableWhenTheirRowKeyIsThere)
+{
+    db.createTable({.name = "Parents", .fields = {FieldDef::autoIncrementKey("ParentKey"),
+                                                  {.name = "Lname1", .type = FieldType::Text, .size = 20, .allowZeroLength = true}}});
+    db.execute("INSERT INTO Parents (Lname1) VALUES ('Lee')");
+    db.execute("UPDATE Kids SET ParentKey = 1");
+    auto rs = db.openRecordset("SELECT Kids.KidKey, Kids.Frname, Parents.Lname1 FROM Kids JOIN Parents ON Parents.ParentKey = Kids.ParentKey "
+                               "WHERE Kids.Lname = ? ORDER BY Kids.Frname",
+                               RecordsetType::Dynaset, {"LEE"});
+    EXPECT_EQ(texts(walk(*rs, "Frname")), (QStringList{"Ann", "Cy"}));
+    rs->moveFirst();
+    rs->edit();
+    rs->setValue("Frname", "Anne");
+    EXPECT_EQ(errorNumber([&] { rs->setValue("Lname1", "Ode"); }), DbError::FieldNotUpdatable);
+    rs->update();
+    EXPECT_EQ(db.scalar("SELECT Frname FROM Kids WHERE KidKey = 1"), QVariant("Anne"));
+
+    auto counts = db.openRecordset("SELECT Lname, count(*) AS n FROM Kids GROUP BY Lname", RecordsetType::Dynaset);
+    EXPECT_FALSE(counts->updatable()); // no row key, and a computed column
+    EXPECT_EQ(walk(*counts, "N"), (QVariantList{1, 2, 1, 1})); // Lee and lee are one name
+}
+
+TEST_F(Recordsets, FindMovesToRowsMatchingABoundCondition)
+{
+    addKid("Pat", "O'Brien", 4);
+    auto rs = db.openRecordset("SELECT * FROM Kids ORDER BY KidKey", RecordsetType::Dynaset);
+    EXPECT_TRUE(rs->findFirst("Lname = ?", {"LEE"}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Ann"));
+    EXPECT_TRUE(rs->findNext("Lname = ?", {"LEE"}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Cy"));
+    EXPECT_FALSE(rs->findNext("Lname = ?", {"LEE"}));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->value("Frname"), QVariant("Cy")); // no match leaves the row alone
+    EXPECT_TRUE(rs->findLast("billnum = ?", {2}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Di"));
+    EXPECT_TRUE(rs->findPrevious("billnum = ?", {2}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Cy"));
+    EXPECT_TRUE(rs->findFirst("lname = ? AND billnum > ?", {"o'brien", 3}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Pat"));
+    EXPECT_FALSE(rs->findFirst("Frname LIKE ?", {"Z%"}));
+    EXPECT_THROW(rs->findFirst("Nickname = ?", {"X"}), DbError);
+}
+
+TEST_F(Recordsets, BookmarksReturnToTheirRow)
+{
+    for (const Source &s : AllSources) {
+        SCOPED_TRACE(describe(s));
+        auto rs = open(s);
+        rs->moveNext();
+        rs->moveNext();
+        const Recordset::Bookmark cy = rs->bookmark();
+        rs->moveLast();
+        rs->setBookmark(cy);
+        EXPECT_EQ(rs->value("Frname"), QVariant("Cy"));
+        EXPECT_EQ(errorNumber([&] { rs->lastModified(); }), DbError::NoCurrentRecord);
+    }
+    auto rs = db.openRecordset("Kids", RecordsetType::Dynaset);
+    const Recordset::Bookmark ann = rs->bookmark();
+    rs->remove();
+    EXPECT_EQ(errorNumber([&] { rs->setBookmark(ann); }), DbError::RecordDeleted);
+    EXPECT_EQ(errorNumber([&] { rs->setBookmark(99); }), DbError::InvalidBookmark);
+}
+
+TEST_F(Recordsets, ValuesAreConvertedToTheFieldTypeBothWays)
+{
+    db.createTable({.name = "Swims",
+                    .fields = {FieldDef::autoIncrementKey("SwimKey"),
+                               {.name = "Attached", .type = FieldType::Boolean},
+                               {.name = "Swum", .type = FieldType::Date},
+                               {.name = "Fee", .type = FieldType::Currency},
+                               {.name = "Note", .type = FieldType::Text, .size = 20, .allowZeroLength = true}}});
+    auto rs = db.openRecordset("Swims", RecordsetType::Table);
+    struct Row { QVariant attached; QVariant swum; QVariant fee; QVariant note; };
+    const Row rows[] = {
+        {true, QDate(2024, 3, 9), QVariant::fromValue(Currency::fromString("12.34").value()), "a"},
+        {"No", "11/5/2023", 0.1, QVariant()},
+        {QVariant(), QDateTime(QDate(2024, 3, 9), QTime(17, 30)), "7", ""},
+    };
+    for (const Row &r : rows) {
+        rs->addNew();
+        rs->setValue("Attached", r.attached);
+        rs->setValue("Swum", r.swum);
+        rs->setValue("Fee", r.fee);
+        rs->setValue("Note", r.note);
+        rs->update();
+    }
+    // Stored forms: True as -1, dates as ISO text, currency in ten-thousandths.
+    auto stored = db.openRecordset("SELECT typeof(Attached) || ':' || Attached AS a, Swum || '' AS s, Fee + 0 AS f "
+                                   "FROM Swims ORDER BY SwimKey", RecordsetType::Snapshot);
+    EXPECT_EQ(texts(walk(*stored, "s")), (QStringList{"2024-03-09", "2023-11-05", "2024-03-09 17:30:00"}));
+    EXPECT_EQ(texts(walk(*stored, "f")), (QStringList{"123400", "1000", "70000"}));
+    EXPECT_EQ(walk(*stored, "a").first(), QVariant("integer:-1"));
+
+    rs->moveFirst();
+    EXPECT_EQ(rs->value("Attached"), QVariant(true));
+    EXPECT_EQ(rs->value("Swum"), QVariant(QDate(2024, 3, 9)));
+    EXPECT_EQ(rs->currency("Fee"), Currency::fromScaled(123400));
+    rs->moveNext();
+    EXPECT_EQ(rs->value("Attached"), QVariant(false));
+    EXPECT_EQ(rs->value("Note"), QVariant()); // a Null text is a null QVariant
+    EXPECT_EQ(rs->value("Fee").value<Currency>(), Currency::fromScaled(1000));
+    rs->moveNext();
+    EXPECT_EQ(rs->value("Attached"), QVariant(false)); // unset reads False
+    EXPECT_EQ(rs->value("Swum"), QVariant(QDateTime(QDate(2024, 3, 9), QTime(17, 30))));
+    EXPECT_EQ(rs->value("Note"), QVariant(QString("")));
+
+    // Bound values take the same forms, so dates compare and sort as dates.
+    auto after = db.openRecordset("SELECT * FROM Swims WHERE Swum >= ? AND Attached = ? ORDER BY Swum", RecordsetType::Snapshot,
+                                  {QDate(2024, 1, 1), true});
+    EXPECT_EQ(walk(*after, "SwimKey"), (QVariantList{1}));
+    rs->moveNext();
+    EXPECT_THROW(rs->edit(), DbError) << "past the end";
+    rs->moveFirst();
+    rs->edit();
+    EXPECT_EQ(errorNumber([&] { rs->setValue("Swum", "13/45/2024"); }), DbError::ConversionError);
+}
+
+TEST_F(Recordsets, FieldsAreFoundByNameWithoutRegardToCase)
+{
+    auto rs = db.openRecordset("Kids", RecordsetType::Dynaset);
+    EXPECT_EQ(rs->fieldNames(), (QStringList{"KidKey", "Frname", "Lname", "Active", "Birthday", "Billnum", "ParentKey"}));
+    EXPECT_EQ(rs->fieldIndex("LNAME"), 2);
+    EXPECT_EQ(rs->field("billNUM").type, FieldType::Integer);
+    EXPECT_EQ(rs->value("kidKEY"), QVariant(1));
+    EXPECT_EQ(errorNumber([&] { rs->value("Nickname"); }), DbError::ItemNotFound);
+}
+
+TEST_F(Recordsets, ATableWithoutKeyIsStillEditableByName)
+{
+    db.createTable({.name = "Notes", .fields = {{.name = "Line", .type = FieldType::Text, .size = 50, .allowZeroLength = true}}});
+    db.execute("INSERT INTO Notes VALUES ('one')");
+    auto byName = db.openRecordset("Notes", RecordsetType::Dynaset);
+    EXPECT_EQ(byName->fieldNames(), QStringList{"Line"});
+    byName->edit();
+    byName->setValue("Line", "uno");
+    byName->update();
+    EXPECT_EQ(db.scalar("SELECT Line FROM Notes"), QVariant("uno"));
+    auto bySql = db.openRecordset("SELECT * FROM Notes", RecordsetType::Dynaset);
+    EXPECT_FALSE(bySql->updatable());
+}
+
+TEST_F(Recordsets, ClosedRecordsetsRefuseWork)
+{
+    auto rs = db.openRecordset("Kids", RecordsetType::Table);
+    auto other = db.openRecordset("Kids", RecordsetType::Dynaset);
+    rs->close();
+    EXPECT_FALSE(rs->isOpen());
+    EXPECT_EQ(errorNumber([&] { rs->moveFirst(); }), DbError::ObjectInvalid);
+    db.close(); // closes the recordsets still open
+    EXPECT_FALSE(other->isOpen());
+    EXPECT_EQ(errorNumber([&] { other->value("Frname"); }), DbError::ObjectInvalid);
+}

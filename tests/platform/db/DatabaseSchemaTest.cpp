@@ -1,0 +1,226 @@
+#include "DbFixture.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+
+#include <QDate>
+
+#include <sqlite3.h>
+
+using TableDefinitions = DbFixture;
+
+namespace {
+
+int errorNumber(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DbError &e) {
+        return e.number() ? e.number() : -e.sqliteCode();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(TableDefinitions, FieldTypesReadBackWithTheirDaoDeclaration)
+{
+    struct Case { FieldDef def; int code; int size; std::optional<QString> defaultValue; bool zeroLength; int attributes; };
+    const Case cases[] = {
+        {FieldDef::autoIncrementKey("Key"), 4, 4, std::nullopt, false, 16},
+        {{.name = "Name", .type = FieldType::Text, .size = 10, .defaultValue = "", .allowZeroLength = true}, 10, 10, "", true, 0},
+        {{.name = "Code", .type = FieldType::Text, .size = 3}, 10, 3, std::nullopt, false, 0},
+        {{.name = "Town", .type = FieldType::Text, .size = 20, .defaultValue = "O'Hare", .allowZeroLength = true}, 10, 20, "O'Hare", true, 0},
+        {{.name = "Parent", .type = FieldType::Long}, 4, 4, std::nullopt, false, 0},
+        {{.name = "Billnum", .type = FieldType::Integer}, 3, 2, std::nullopt, false, 0},
+        {{.name = "Points", .type = FieldType::Single}, 6, 4, std::nullopt, false, 0},
+        {{.name = "Active", .type = FieldType::Boolean}, 1, 1, std::nullopt, false, 0},
+        {{.name = "UsCitizen", .type = FieldType::Boolean, .defaultValue = "-1"}, 1, 1, "-1", false, 0},
+        {{.name = "Birthday", .type = FieldType::Date}, 8, 8, std::nullopt, false, 0},
+        {{.name = "Fee", .type = FieldType::Currency, .defaultValue = "2.5"}, 5, 8, "2.5", false, 0},
+    };
+    TableDef def{.name = "AllTypes"};
+    for (const Case &c : cases)
+        def.fields << c.def;
+    db.createTable(def);
+
+    const TableDef stored = db.tableDef("alltypes");
+    EXPECT_EQ(stored.name, QString("AllTypes"));
+    ASSERT_EQ(stored.fields.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const FieldDef &f = stored.fields[int(i)];
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_EQ(f.name, cases[i].def.name);
+        EXPECT_EQ(int(f.type), cases[i].code);
+        EXPECT_EQ(f.size, cases[i].size);
+        EXPECT_EQ(f.defaultValue, cases[i].defaultValue);
+        EXPECT_EQ(f.allowZeroLength, cases[i].zeroLength);
+        EXPECT_EQ(f.attributes(), cases[i].attributes);
+    }
+}
+
+TEST_F(TableDefinitions, ValuesThatDoNotFitTheFieldAreRefusedByTheEngine)
+{
+    db.createTable(TableDef{.name = "T", .fields = {FieldDef::autoIncrementKey("K"),
+                                                   {.name = "Name", .type = FieldType::Text, .size = 10, .defaultValue = "", .allowZeroLength = true},
+                                                   {.name = "Code", .type = FieldType::Text, .size = 3},
+                                                   {.name = "Small", .type = FieldType::Integer},
+                                                   {.name = "Big", .type = FieldType::Long}}});
+    struct Case { const char *field; QVariant value; int error; };
+    const Case cases[] = {
+        {"Name", QString(10, u'x'), 0},
+        {"Name", "", 0},
+        {"Name", QString(11, u'x'), DbError::FieldTooSmall},
+        {"Code", "", DbError::ZeroLengthNotAllowed},
+        {"Small", 32767, 0},
+        {"Small", -32768, 0},
+        {"Small", 32768, DbError::NumericOverflow},
+        {"Small", -40000, DbError::NumericOverflow},
+        {"Small", "12x", DbError::ConversionError},
+        {"Big", 2147483648LL, DbError::NumericOverflow},
+    };
+    auto rs = db.openRecordset("T", RecordsetType::Table);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field + (" = " + c.value.toString().toStdString()));
+        EXPECT_EQ(errorNumber([&] { rs->addNew(); rs->setValue(c.field, c.value); rs->update(); }), c.error);
+        rs->cancelUpdate();
+    }
+    // Plain SQL meets the same limits in the engine itself.
+    const int check = -SQLITE_CONSTRAINT_CHECK;
+    EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Name) VALUES (?)", {QString(11, u'x')}); }), check);
+    EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Small) VALUES (?)", {70000}); }), check);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 4);
+}
+
+TEST_F(TableDefinitions, SingleValuesAreRoundedToFloat)
+{
+    db.createTable(TableDef{.name = "T", .fields = {FieldDef::autoIncrementKey("K"), {.name = "Time", .type = FieldType::Single}}});
+    auto rs = db.openRecordset("T", RecordsetType::Table);
+    rs->addNew();
+    rs->setValue("Time", 61.23);
+    rs->update();
+    rs->moveFirst();
+    EXPECT_EQ(rs->value("Time").metaType().id(), QMetaType::Float);
+    EXPECT_EQ(rs->value("Time").toFloat(), 61.23f);
+    EXPECT_EQ(db.scalar("SELECT Time FROM T").toDouble(), double(61.23f));
+    EXPECT_NE(double(61.23f), 61.23);
+}
+
+TEST_F(TableDefinitions, DefaultsApplyOnlyToRowsAddedAfterTheField)
+{
+    makeKids();
+    addKid("Ann", "Lee");
+    db.addField("Kids", {.name = "UsCitizen", .type = FieldType::Boolean, .defaultValue = "-1"});
+    db.addField("Kids", {.name = "Middle", .type = FieldType::Text, .size = 15, .defaultValue = "", .allowZeroLength = true});
+    db.addField("Kids", {.name = "Deaf", .type = FieldType::Boolean});
+    addKid("Bo", "Lee");
+
+    auto rs = db.openRecordset("SELECT * FROM Kids ORDER BY KidKey", RecordsetType::Snapshot);
+    EXPECT_EQ(walk(*rs, "UsCitizen"), (QVariantList{false, true}));
+    EXPECT_EQ(walk(*rs, "Middle"), (QVariantList{QVariant(), QString("")}));
+    EXPECT_EQ(walk(*rs, "Deaf"), (QVariantList{false, false}));
+    EXPECT_EQ(db.tableDef("Kids").field("UsCitizen").defaultValue, std::optional<QString>("-1"));
+
+    // A new row takes the defaults as soon as it is started.
+    auto table = db.openRecordset("Kids", RecordsetType::Table);
+    table->addNew();
+    EXPECT_EQ(table->value("UsCitizen"), QVariant(true));
+    EXPECT_EQ(table->value("Frname"), QVariant(QString("")));
+    EXPECT_EQ(table->value("Birthday"), QVariant());
+}
+
+TEST_F(TableDefinitions, AddingAFieldTheTableHasFailsAndChangesNothing)
+{
+    makeKids();
+    addKid("Ann", "Lee");
+    const TableDef before = db.tableDef("Kids");
+    try {
+        db.addField("kids", {.name = "LNAME", .type = FieldType::Long});
+        FAIL() << "the field exists";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains("duplicate column", Qt::CaseInsensitive)) << e.what();
+        EXPECT_NE(e.sqliteCode(), 0);
+    }
+    EXPECT_EQ(db.tableDef("Kids").fields.size(), before.fields.size());
+    EXPECT_THROW(db.addField("NoSuchTable", {.name = "X", .type = FieldType::Long}), DbError);
+}
+
+TEST_F(TableDefinitions, AutoIncrementKeysStartAtOneAndAreNeverReused)
+{
+    makeKids();
+    EXPECT_EQ(addKid("A", "A"), 1);
+    EXPECT_EQ(addKid("B", "B"), 2);
+    EXPECT_EQ(addKid("C", "C"), 3);
+    db.execute("DELETE FROM Kids WHERE KidKey = 3");
+    EXPECT_EQ(addKid("D", "D"), 4);
+    db.execute("DELETE FROM Kids");
+    db.compact();
+    EXPECT_EQ(addKid("E", "E"), 5);
+}
+
+TEST_F(TableDefinitions, CreatingATableKeepsFieldOrderAndRefusesDuplicates)
+{
+    makeKids();
+    QStringList names;
+    for (const FieldDef &f : db.tableDef("KIDS").fields)
+        names << f.name;
+    EXPECT_EQ(names, (QStringList{"KidKey", "Frname", "Lname", "Active", "Birthday", "Billnum", "ParentKey"}));
+    EXPECT_EQ(errorNumber([&] { makeKids(); }), DbError::TableExists);
+    EXPECT_EQ(errorNumber([&] { db.createTable({.name = "kids", .fields = {{.name = "X", .type = FieldType::Long}}}); }), DbError::TableExists);
+    EXPECT_EQ(errorNumber([&] {
+        db.createTable({.name = "Two", .fields = {{.name = "X", .type = FieldType::Long}, {.name = "x", .type = FieldType::Integer}}});
+    }), DbError::FieldDefinedTwice);
+    EXPECT_EQ(db.tableNames(), QStringList{"Kids"});
+}
+
+TEST_F(TableDefinitions, IndexesReadBackAndRefuseMissingFieldsAndTakenNames)
+{
+    makeKids();
+    db.createIndex("kids", {.name = "frname", .field = "FRNAME"}); // on a stored table
+    const TableDef def = db.tableDef("Kids");
+    QStringList shown;
+    for (const IndexDef &i : def.indexes)
+        shown << QString("%1:%2:%3:%4").arg(i.name, i.field).arg(i.primary).arg(i.unique);
+    EXPECT_EQ(shown, (QStringList{"KidKey:KidKey:1:1", "Lname:Lname:0:0", "Billnum:Billnum:0:0", "frname:Frname:0:0"}));
+
+    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Nick", .field = "Nickname"}); }), DbError::ItemNotFound);
+    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "LNAME", .field = "Frname"}); }), DbError::IndexExists);
+    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Other", .field = "Billnum", .primary = true}); }), DbError::PrimaryKeyExists);
+    EXPECT_EQ(db.tableDef("Kids").indexes.size(), 4);
+}
+
+TEST_F(TableDefinitions, IndexNamesBelongToTheirTable)
+{
+    for (const char *table : {"Meets", "SwimEvents"}) {
+        db.createTable({.name = table,
+                        .fields = {FieldDef::autoIncrementKey(QString(table) + "Key"), {.name = "Meetkey", .type = FieldType::Long}},
+                        .indexes = {{.name = "meetkey", .field = "Meetkey"}}});
+    }
+    EXPECT_EQ(db.tableDef("Meets").index("MEETKEY").field, QString("Meetkey"));
+    EXPECT_EQ(db.tableDef("SwimEvents").index("meetkey").name, QString("meetkey"));
+    // Stored qualified, so the engine's one namespace holds both.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name LIKE '%.meetkey'").toInt(), 2);
+    auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
+    EXPECT_NO_THROW(rs->setIndex("MeetKey"));
+}
+
+TEST_F(TableDefinitions, NamesAndTextMatchWithoutRegardToCase)
+{
+    makeKids();
+    for (const char *name : {"bo", "ann", "Cy", "ANDY"})
+        addKid(name, "Lee");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM kids WHERE FRNAME = ?", {"ANN"}).toInt(), 1);
+    auto rs = db.openRecordset("select frname from KIDS order by Frname", RecordsetType::Snapshot);
+    EXPECT_EQ(texts(walk(*rs, "FrName")), (QStringList{"ANDY", "ann", "bo", "Cy"}));
+    EXPECT_TRUE(db.hasTable("kIDs"));
+    EXPECT_FALSE(db.hasTable("corvalin_keys"));
+}
+
+TEST_F(TableDefinitions, DroppingATableRemovesItsKeyRecord)
+{
+    makeKids();
+    db.dropTable("kids");
+    EXPECT_FALSE(db.hasTable("Kids"));
+    db.createTable({.name = "Kids", .fields = {FieldDef::autoIncrementKey("KidKey")}});
+    EXPECT_TRUE(db.tableDef("Kids").indexes.isEmpty());
+}
