@@ -119,6 +119,16 @@ inline void expectLayout(Database &db, const QString &table, const Layout &layou
     }
 }
 
+// The table's indexes in order, "*" marking the primary (and unique) one and
+// "!" one that is only unique.
+inline QStringList indexNames(Database &db, const QString &table)
+{
+    QStringList names;
+    for (const IndexDef &index : db.tableDef(table).indexes)
+        names << index.name + (index.primary && index.unique ? "*" : index.unique ? "!" : "");
+    return names;
+}
+
 } // namespace layouts
 
 // One database file in a temporary folder, open in db.
