@@ -1,7 +1,7 @@
 #include "foundation/Meets.h"
 
-#include "foundation/TableAccess.h"
 #include "foundation/Indexer.h"
+#include "foundation/TableAccess.h"
 #include "foundation/course.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

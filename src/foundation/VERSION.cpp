@@ -1,7 +1,7 @@
 #include "foundation/VERSION.h"
 
-#include "foundation/TableAccess.h"
 #include "foundation/Indexer.h"
+#include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -32,7 +32,7 @@ void VERSION::createTable()
     builder.createText(Vernum, 10);
     builder.addTable();
     openTable();
-    // Closed however it ends, so the next read starts clean.
+    // Closed however this ends, so the next read or write starts clean.
     const auto after = qScopeGuard([this] { closeTable(); });
     m_table->addNew();
     m_table->setValue(Vernum, current());
@@ -56,7 +56,6 @@ void VERSION::closeTable()
 QString VERSION::getVersion()
 {
     openTable();
-    // Closed however it ends, so the next read starts clean.
     const auto after = qScopeGuard([this] { closeTable(); });
     m_table->moveFirst();
     const QVariant stamp = m_table->value(Vernum);
@@ -68,7 +67,6 @@ QString VERSION::getVersion()
 void VERSION::setVersion(const QString &stamp)
 {
     openTable();
-    // Closed however it ends, so the next read starts clean.
     const auto after = qScopeGuard([this] { closeTable(); });
     m_table->moveFirst();
     m_table->edit();

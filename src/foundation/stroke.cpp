@@ -1,7 +1,7 @@
 #include "foundation/stroke.h"
 
-#include "foundation/TableAccess.h"
 #include "foundation/Indexer.h"
+#include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

@@ -1,6 +1,5 @@
 #include "foundation/VERSION.h"
 #include "foundation/dbUpdate.h"
-#include "platform/db/DbError.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
 
@@ -72,15 +71,6 @@ protected:
         return version.getVersion();
     }
 
-    QVariantList columnOf(Database &database, const QString &table, const QString &field)
-    {
-        QVariantList values;
-        const auto rs = database.openRecordset(table, RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            values << rs->value(field);
-        return values;
-    }
-
     dbUpdate opener;
 };
 
@@ -101,10 +91,10 @@ TEST_F(Opener, EveryEarlierLayoutEndsCurrentAndStampedAndOpensAgainWithoutUpgrad
             layouts::expectLayout(*opened, "SwimEvents", layouts::swimEvents());
             if (old.relayColumns)
                 layouts::expectLayout(*opened, "Relays", layouts::relays());
-            EXPECT_EQ(columnOf(*opened, "Version", "Vernum").size(), 1);
-            EXPECT_EQ(columnOf(*opened, "SwimEvents", "swimtime"), QVariantList({32.1f}));
-            EXPECT_EQ(columnOf(*opened, "SwimEvents", "Points"), QVariantList({QVariant()}));
-            EXPECT_EQ(columnOf(*opened, "Kids", "Blind"), QVariantList({false, false}));
+            EXPECT_EQ(layouts::values(*opened, "Version", "Vernum").size(), 1);
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "swimtime"), QVariantList({32.1f}));
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "Points"), QVariantList({QVariant()}));
+            EXPECT_EQ(layouts::values(*opened, "Kids", "Blind"), QVariantList({false, false}));
         }
     }
 }
@@ -114,8 +104,8 @@ TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
     buildOld(unstamped);
     auto opened = open();
     ASSERT_TRUE(opened);
-    EXPECT_EQ(columnOf(*opened, "Kids", "UsCitizen"), QVariantList({true, false})); // a Canadian stays one
-    EXPECT_EQ(columnOf(*opened, "Kids", "Middle"), QVariantList({"J", QVariant()}));
+    EXPECT_EQ(layouts::values(*opened, "Kids", "UsCitizen"), QVariantList({true, false})); // a Canadian stays one
+    EXPECT_EQ(layouts::values(*opened, "Kids", "Middle"), QVariantList({"J", QVariant()}));
     opened.reset();
 
     QFile::remove(dbPath());
@@ -123,7 +113,7 @@ TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
     buildOld(release62);
     opened = open();
     ASSERT_TRUE(opened);
-    EXPECT_EQ(columnOf(*opened, "Relays", "Meetkey"), QVariantList({1}));
+    EXPECT_EQ(layouts::values(*opened, "Relays", "Meetkey"), QVariantList({1}));
 }
 
 TEST_F(Opener, A63DatabaseWhoseSwimmersHaveTheNewFieldsOpensOnTheSecondTry)

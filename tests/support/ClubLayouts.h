@@ -119,6 +119,16 @@ inline void expectLayout(Database &db, const QString &table, const Layout &layou
     }
 }
 
+// The values of one field over a table or query, in its order.
+inline QVariantList values(Database &db, const QString &source, const QString &field)
+{
+    QVariantList values;
+    const auto rs = db.openRecordset(source, RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        values << rs->value(field);
+    return values;
+}
+
 // The table's indexes in order, "*" marking the primary (and unique) one and
 // "!" one that is only unique.
 inline QStringList indexNames(Database &db, const QString &table)
@@ -138,15 +148,7 @@ protected:
     void SetUp() override { db.create(dbPath()); }
 
     QString dbPath() const { return folders.path("Corvalin.mdb"); }
-    // The values of one field over a table or query, in its order.
-    QVariantList column(const QString &source, const QString &field)
-    {
-        QVariantList values;
-        const auto rs = db.openRecordset(source, RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            values << rs->value(field);
-        return values;
-    }
+    QVariantList column(const QString &source, const QString &field) { return layouts::values(db, source, field); }
 
     TestFolders folders;
     Database db;
