@@ -1,5 +1,9 @@
 #include "foundation/course.h"
 
+#include "foundation/TableAccess.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 QString course::getCourseString(qint16 key) const
 {
     switch (key) {
@@ -17,4 +21,23 @@ qint16 course::getKey(const QString &text) const
     if (text == u"SCM" || text == u"S")
         return SCM();
     return YDS();
+}
+
+void course::createTable()
+{
+    // Made directly, not through the table builder: a plain text field of
+    // the engine's default size, which must not be empty.
+    Database &db = givenDatabase(m_db);
+    db.createTable(TableDef{
+        .name = QStringLiteral("Course"),
+        .fields = {FieldDef::autoIncrementKey(QStringLiteral("courseKey")),
+                   FieldDef{.name = QStringLiteral("courseName"), .type = FieldType::Text, .size = 50}},
+        .indexes = {IndexDef{.name = QStringLiteral("courseKey"), .field = QStringLiteral("courseKey"), .primary = true, .unique = true}},
+    });
+    const auto courses = db.openRecordset(QStringLiteral("Course"), RecordsetType::Table);
+    for (qint16 key = YDS(); key <= SCM(); ++key) {
+        courses->addNew();
+        courses->setValue(QStringLiteral("courseName"), getCourseString(key));
+        courses->update();
+    }
 }

@@ -1,11 +1,32 @@
 #include "foundation/stroke.h"
 
+#include "foundation/Indexer.h"
+#include "foundation/TableAccess.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 #include <array>
 
 namespace {
 
 const std::array<const char *, 8> strokeNames = {"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay",
                                                  "Diving"};
+
+struct TeamFileEvent
+{
+    qint16 strokeKey;
+    qint16 distance;
+    qint16 yardsDistance;
+};
+
+// Team-file event index 1 to 22.
+constexpr std::array<TeamFileEvent, 22> teamFileEvents = {{
+    {1, 25, 25}, {1, 50, 50}, {1, 100, 100}, {1, 200, 200}, {1, 400, 500}, {1, 800, 1000}, {1, 1500, 1650},
+    {2, 25, 25}, {2, 50, 50}, {2, 100, 100}, {2, 200, 200},
+    {3, 25, 25}, {3, 50, 50}, {3, 100, 100}, {3, 200, 200},
+    {4, 25, 25}, {4, 50, 50}, {4, 100, 100}, {4, 200, 200},
+    {5, 100, 100}, {5, 200, 200}, {5, 400, 400},
+}};
 
 } // namespace
 
@@ -30,4 +51,34 @@ QString stroke::getStrokeName(qint16 key) const
     if (key < 1 || key > qint16(strokeNames.size()))
         return {};
     return QString::fromLatin1(strokeNames[size_t(key - 1)]);
+}
+
+qint16 stroke::getStrokeDist(qint16 index, qint16 &distance, const QString &courseText) const
+{
+    if (index < 1 || index > qint16(teamFileEvents.size()))
+        return 0;
+    const TeamFileEvent &event = teamFileEvents[size_t(index - 1)];
+    distance = courseText == u"YDS" ? event.yardsDistance : event.distance;
+    return event.strokeKey;
+}
+
+void stroke::createTable()
+{
+    Database &db = givenDatabase(m_db);
+    Indexer builder;
+    builder.makeTable(db, getTableName());
+    builder.createKey(QStringLiteral("strokeKey"));
+    builder.createText(QStringLiteral("strokeName"), 12);
+    builder.makeIndex(QStringLiteral("strokeKey"), true);
+    builder.addTable();
+    const auto strokes = db.openRecordset(getTableName(), RecordsetType::Table);
+    for (qint16 key = 1; key <= qint16(strokeNames.size()); ++key)
+        addStrokeRow(*strokes, getStrokeName(key));
+}
+
+void stroke::addStrokeRow(Recordset &strokes, const QString &text)
+{
+    strokes.addNew();
+    strokes.setValue(QStringLiteral("Strokename"), text);
+    strokes.update();
 }

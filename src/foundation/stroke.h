@@ -3,13 +3,25 @@
 #include <QString>
 #include <QtGlobal>
 
+class Database;
+class Recordset;
+
 // The stroke vocabulary: stroke keys 1 to 8 (Free, Back, Breast, Fly, IM,
 // Free Relay, Medley Relay, Diving), their names, and the key of a stroke
 // text as meet files and imported data write it. The translations need no
-// database.
+// database; the Strokes table of a new club database is made here too.
 class stroke
 {
 public:
+    void setDB(Database &db) { m_db = &db; }
+    QString getTableName() const { return QStringLiteral("Strokes"); }
+    // Makes table Strokes (strokeKey, strokeName) with the eight strokes, so
+    // that their keys are 1 to 8.
+    void createTable();
+    // Appends one stroke row named text to a recordset on a Strokes table:
+    // the club database's, or a time-standards database's.
+    static void addStrokeRow(Recordset &strokes, const QString &text);
+
     // The key of a stroke text by its first two letters in capitals: "FR" 1
     // (but the whole text "FREE RELAY" 6), "BA" 2, "BR" 3, "FL" or "BU" 4,
     // "IM" 5, "RE" 6, "ME" 7, "DI" 8; anything else 1.
@@ -24,4 +36,13 @@ public:
     static constexpr qint16 getIM() { return 5; }
     static constexpr qint16 getFreeRelay() { return 6; }
     static constexpr qint16 getMedrelay() { return 7; }
+
+    // The stroke key and distance of a team file's event index 1 to 22 (Free
+    // 25 to 1500, Back, Breast and Fly 25 to 200, IM 100 to 400); the long
+    // free distances are 500, 1000 and 1650 when the course text is exactly
+    // "YDS". An index outside 1 to 22 gives 0 and leaves distance alone.
+    qint16 getStrokeDist(qint16 index, qint16 &distance, const QString &courseText) const;
+
+private:
+    Database *m_db = nullptr;
 };

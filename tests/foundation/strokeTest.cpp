@@ -47,3 +47,24 @@ TEST(course, KeysAndTexts)
     for (const Case &k : cases)
         EXPECT_EQ(c.getKey(k.text), k.key) << k.text;
 }
+
+TEST(stroke, TeamFileEventIndexes)
+{
+    struct Case { qint16 index; const char *course; qint16 key; qint16 distance; };
+    const Case cases[] = {
+        {1, "YDS", 1, 25}, {5, "YDS", 1, 500}, {5, "LCM", 1, 400}, {6, "YDS", 1, 1000}, {7, "YDS", 1, 1650},
+        {7, "LCM", 1, 1500}, {7, "yds", 1, 1500}, {8, "SCM", 2, 25}, {11, "YDS", 2, 200}, {12, "YDS", 3, 25},
+        {16, "YDS", 4, 25}, {19, "LCM", 4, 200}, {20, "YDS", 5, 100}, {22, "YDS", 5, 400},
+    };
+    const stroke s;
+    for (const Case &c : cases) {
+        qint16 distance = -1;
+        EXPECT_EQ(s.getStrokeDist(c.index, distance, c.course), c.key) << c.index << c.course;
+        EXPECT_EQ(distance, c.distance) << c.index << c.course;
+    }
+    for (const qint16 outside : {qint16(0), qint16(23), qint16(-1)}) {
+        qint16 distance = 77;
+        EXPECT_EQ(s.getStrokeDist(outside, distance, "YDS"), 0);
+        EXPECT_EQ(distance, 77);
+    }
+}

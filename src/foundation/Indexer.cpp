@@ -1,0 +1,104 @@
+#include "foundation/Indexer.h"
+
+#include "foundation/TableAccess.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+void Indexer::makeTable(Database &db, const QString &tableName)
+{
+    m_db = &db;
+    m_def = TableDef{.name = tableName};
+    m_stored = false;
+}
+
+void Indexer::openTable(Database &db, const QString &tableName)
+{
+    m_def = db.tableDef(tableName);
+    m_db = &db;
+    m_stored = true;
+}
+
+void Indexer::addTable()
+{
+    if (m_stored)
+        throw DbError(DbError::TableExists, QStringLiteral("Table '%1' already exists.").arg(m_def.name));
+    database().createTable(m_def);
+    m_stored = true;
+}
+
+Database &Indexer::database() const
+{
+    return givenDatabase(m_db);
+}
+
+void Indexer::append(const FieldDef &field)
+{
+    Database &db = database();
+    if (m_def.hasField(field.name))
+        throw DbError(DbError::FieldDefinedTwice, QStringLiteral("Can't define field '%1' more than once.").arg(field.name));
+    if (m_stored) {
+        db.addField(m_def.name, field);
+        m_def = db.tableDef(m_def.name);
+    } else {
+        m_def.fields << field;
+    }
+}
+
+void Indexer::createKey(const QString &name)
+{
+    append(FieldDef::autoIncrementKey(name));
+}
+
+void Indexer::createText(const QString &name, qint16 size)
+{
+    append(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""), .allowZeroLength = true});
+}
+
+void Indexer::createLong(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Long});
+}
+
+void Indexer::createInteger(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Integer});
+}
+
+void Indexer::createSingle(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Single});
+}
+
+void Indexer::createBoolean(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Boolean});
+}
+
+void Indexer::createBooleanTrue(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Boolean, .defaultValue = QStringLiteral("-1")});
+}
+
+void Indexer::createDateField(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Date});
+}
+
+void Indexer::createCurrency(const QString &name)
+{
+    append(FieldDef{.name = name, .type = FieldType::Currency});
+}
+
+void Indexer::makeIndex(const QString &name, qint16 primary)
+{
+    const IndexDef index{.name = name, .field = name, .primary = primary != 0, .unique = primary != 0};
+    Database &db = database();
+    if (m_stored) {
+        db.createIndex(m_def.name, index);
+        m_def = db.tableDef(m_def.name);
+        return;
+    }
+    if (m_def.indexIndex(name) >= 0)
+        throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(name, m_def.name));
+    m_def.indexes << index;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Database;
+class SwimEvents;
+class VERSION;
+
+// Opens club databases and brings an older layout up to date by the stamp
+// in table Version: none (the oldest layout), "6.2" or "6.3" run their
+// upgrades in a fixed order and end stamped "6.7"; any other stamp is left
+// alone. Then the swims get Place and Points when they lack them.
+//
+// There is no transaction: what an upgrade wrote before a failing step
+// stays. That is what lets a "6.3" database whose swimmers already have the
+// 6.7 fields open on the second try: the stamp is written first.
+class dbUpdate
+{
+public:
+    dbUpdate();
+    ~dbUpdate();
+
+    // The open, up-to-date database with ok True; on any failure (missing,
+    // read-only, damaged or foreign file, a Version table without a stamp,
+    // an upgrade the layout refuses) no database and ok False, and nothing
+    // is shown.
+    std::unique_ptr<Database> openDB(const QString &path, bool &ok);
+
+private:
+    void bringUpToDate(Database &db);
+    void upgradeFrom62(Database &db);
+    void upgradeFrom63(Database &db);
+    void upgradeUnstamped(Database &db);
+
+    std::unique_ptr<VERSION> m_version;
+    std::unique_ptr<SwimEvents> m_swims;
+};

@@ -1,0 +1,103 @@
+#include "relays/Relays.h"
+
+#include "foundation/Indexer.h"
+#include "foundation/TableAccess.h"
+#include "foundation/times.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+const QString TableName = QStringLiteral("Relays");
+const QString MeetKeyField = QStringLiteral("Meetkey");
+
+// A swim time above 0 and below NT; the codes DQ and SCR lie above NT.
+bool isSwum(float time)
+{
+    return time > 0 && time < times(0).NT();
+}
+
+} // namespace
+
+Relays::Relays() = default;
+Relays::~Relays() = default;
+
+void Relays::createTable()
+{
+    Indexer builder;
+    builder.makeTable(givenDatabase(m_db), TableName);
+    builder.createKey(QStringLiteral("relayKey"));
+    builder.createText(QStringLiteral("relayName"), 1);
+    builder.createInteger(QStringLiteral("minage"));
+    builder.createInteger(QStringLiteral("maxage"));
+    builder.createBoolean(QStringLiteral("Senior"));
+    builder.createText(QStringLiteral("Sex"), 1);
+    builder.createLong(QStringLiteral("courseKey"));
+    builder.createLong(QStringLiteral("strokeKey"));
+    builder.createInteger(QStringLiteral("distance"));
+    builder.createSingle(QStringLiteral("SwimTime"));
+    builder.makeIndex(QStringLiteral("relaykey"), true);
+    for (const char *index : {"relayName", "courseKey", "SwimTime"})
+        builder.makeIndex(QString::fromLatin1(index), false);
+    builder.addTable();
+    upgrade62_63();
+}
+
+void Relays::upgrade62_63()
+{
+    Database &db = givenDatabase(m_db);
+    Indexer builder;
+    builder.openTable(db, TableName);
+    // Long, not the 16-bit field of old: it holds a meet key, and meet keys are 32-bit.
+    builder.createLong(MeetKeyField);
+    const auto rows = db.openRecordset(TableName, RecordsetType::Table);
+    for (; !rows->eof(); rows->moveNext()) {
+        rows->edit();
+        rows->setValue(MeetKeyField, 1);
+        rows->update();
+    }
+}
+
+void Relays::openTable()
+{
+    m_relays = givenDatabase(m_db).openRecordset(TableName, RecordsetType::Table);
+}
+
+qint32 Relays::AddRelay(const QString &name, qint16 minage, qint16 maxage, bool senior, const QString &sex,
+                        qint16 courseKey, qint16 strokeKey, qint16 distance, float time, qint32 meetKey)
+{
+    openTable();
+    if (!isSwum(time))
+        return 0;
+    Recordset &relays = *m_relays;
+    relays.addNew();
+    relays.setValue(QStringLiteral("relayName"), name.trimmed().left(1).toUpper());
+    relays.setValue(QStringLiteral("minage"), minage);
+    relays.setValue(QStringLiteral("maxage"), maxage);
+    relays.setValue(QStringLiteral("Senior"), senior);
+    relays.setValue(QStringLiteral("Sex"), sex);
+    relays.setValue(QStringLiteral("courseKey"), courseKey);
+    relays.setValue(QStringLiteral("strokeKey"), strokeKey);
+    relays.setValue(QStringLiteral("distance"), distance);
+    relays.setValue(QStringLiteral("SwimTime"), time);
+    relays.setValue(MeetKeyField, meetKey);
+    relays.update();
+    relays.setBookmark(relays.lastModified());
+    return relays.value(QStringLiteral("relayKey")).toInt();
+}
+
+QList<AgeGroup> Relays::getRelayAges()
+{
+    const auto rows = givenDatabase(m_db).openRecordset(
+        QStringLiteral("SELECT Relays.minage, Relays.maxage FROM Relays GROUP BY Relays.minage, Relays.maxage "
+                       "ORDER BY Relays.minage, Relays.maxage"),
+        RecordsetType::Snapshot);
+    QList<AgeGroup> groups;
+    for (; !rows->eof(); rows->moveNext()) {
+        AgeGroup group;
+        group.setMinage(qint16(rows->value(QStringLiteral("minage")).toInt()));
+        group.setMaxage(qint16(rows->value(QStringLiteral("maxage")).toInt()));
+        groups << group;
+    }
+    return groups;
+}

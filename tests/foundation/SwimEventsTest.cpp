@@ -1,0 +1,88 @@
+#include "foundation/Meets.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/dbRelations.h"
+#include "foundation/stroke.h"
+#include "platform/db/DbError.h"
+#include "roster/kids.h"
+#include "support/ClubLayouts.h"
+
+class Swims : public ClubDbTest
+{
+protected:
+    void SetUp() override
+    {
+        ClubDbTest::SetUp();
+        swims.setDB(db);
+        swims.createTable();
+    }
+
+    // The tables a swim names, bound to it as in a new database.
+    void relateToSwimmersMeetsAndStrokes()
+    {
+        kids swimmers;
+        Meets meets;
+        stroke strokes;
+        swimmers.setDB(db);
+        meets.setDB(db);
+        strokes.setDB(db);
+        swimmers.createTable();
+        meets.createTable();
+        strokes.createTable();
+        dbRelations relations;
+        relations.setDB(db);
+        relations.setRelation(strokes, swims, "StrokeKey");
+        relations.setRelation(meets, swims, "Meetkey");
+        relations.setRelation(swimmers, swims, "kidkey");
+    }
+
+    SwimEvents swims;
+};
+
+TEST_F(Swims, ANewTableHasTheCurrentLayoutAndItsIndexes)
+{
+    EXPECT_EQ(swims.FieldList(), QStringList({"eventKey", "strokeKey", "Distance", "swimtime", "courseKey", "meetKey",
+                                              "kidKey", "swimTypeKey", "attached", "SplitEventKey", "Place", "Points"}));
+    layouts::expectLayout(db, "SwimEvents", layouts::swimEvents());
+    EXPECT_EQ(layouts::indexNames(db, "SwimEvents"), QStringList({"eventKey*", "kidKey", "coursekey", "meetkey", "swimTypeKey", "SplitEventKey"}));
+
+    EXPECT_THROW(swims.upgrade_60_62(), DbError);
+    EXPECT_EQ(swims.FieldList().size(), 12);
+}
+
+TEST_F(Swims, AddeventStoresASwimAsGivenWithTheCourseOfItsText)
+{
+    EXPECT_THROW(swims.Addevent(1, 1, 1, 50, 32.1f, "YDS"), DbError); // not opened
+    swims.openTable();
+    struct Case { const char *course; float time; int courseKey; };
+    const Case cases[] = {{"SCM", 32.1f, 3}, {"LCM", 105.32f, 2}, {"", 10000, 1}, {"lcm", 30000, 1}};
+    for (const Case &c : cases)
+        swims.Addevent(2, 3, 4, 100, c.time, c.course);
+
+    EXPECT_EQ(column("SwimEvents", "eventKey"), QVariantList({1, 2, 3, 4}));
+    EXPECT_EQ(column("SwimEvents", "courseKey"), QVariantList({3, 2, 1, 1}));
+    EXPECT_EQ(column("SwimEvents", "swimtime"), QVariantList({32.1f, 105.32f, 10000.0f, 30000.0f}));
+    const auto first = db.openRecordset("SELECT * FROM SwimEvents WHERE eventKey = 1", RecordsetType::Snapshot);
+    const std::pair<const char *, QVariant> stored[] = {
+        {"strokeKey", 2}, {"meetKey", 3}, {"kidKey", 4}, {"Distance", 100}, {"attached", false},
+        {"SplitEventKey", QVariant()}, {"swimTypeKey", QVariant()}, {"Place", QVariant()}, {"Points", QVariant()}};
+    for (const auto &[field, value] : stored)
+        EXPECT_EQ(first->value(field), value) << field;
+}
+
+TEST_F(Swims, KeysPast16BitsAreStoredAndRelationsRefuseUnknownOnes)
+{
+    relateToSwimmersMeetsAndStrokes();
+    db.execute("INSERT INTO Kids (KidKey, Frname) VALUES (40000, 'Ann')");
+    db.execute("INSERT INTO Meets (Meetkey, MeetName) VALUES (40000, 'Winter Invite')");
+    db.execute("INSERT INTO SwimEvents (eventKey, strokeKey, meetKey, kidKey) VALUES (39999, 1, 40000, 40000)");
+    swims.openTable();
+
+    EXPECT_EQ(swims.Addevent(1, 40000, 40000, 50, 29.87f, "YDS"), 40000);
+    const auto swim = db.openRecordset("SELECT * FROM SwimEvents WHERE eventKey = 40000", RecordsetType::Snapshot);
+    EXPECT_EQ(swim->value("meetKey"), 40000);
+    EXPECT_EQ(swim->value("kidKey"), 40000);
+
+    EXPECT_THROW(swims.Addevent(1, 40001, 40000, 50, 29.87f, "YDS"), DbError);
+    EXPECT_THROW(swims.Addevent(9, 40000, 40000, 50, 29.87f, "YDS"), DbError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 2);
+}
