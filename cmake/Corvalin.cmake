@@ -29,6 +29,7 @@ function(corvalin_test_suite name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE corvalin_test_support ${ARG_DEPENDS})
+  target_compile_options(test_${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     LABELS ${name}
