@@ -58,7 +58,7 @@ void Ledra6::buildWindow()
 {
     setObjectName(QStringLiteral("Ledra6"));
     setWindowTitle(Caption);
-    setStyleSheet(QStringLiteral("QMainWindow { background: #000080; }"));
+    setStyleSheet(QStringLiteral("QMainWindow { background: #000080; } QStatusBar { background: palette(window); }"));
     m_menus = new Ledra6Menus(*this);
 
     m_tabs = new QTabWidget(this);
