@@ -1,7 +1,7 @@
 #include "platform/QtUi.h"
+#include "shell/Ledra6.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -9,9 +9,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Corvalin Pro");
     Ui::install(std::make_unique<QtUi>());
 
-    QMainWindow window;
-    window.setWindowTitle("KVR Corvalin Pro 6.7");
-    window.resize(800, 600);
+    Ledra6 window;
+    if (!window.Load())
+        return 0;
     window.show();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class Database;
 class QFile;
 
 // One meet definition in memory: name, date, location, seed course, meet
@@ -44,6 +45,11 @@ public:
     // swim, read from and written to [Meet] of the .vs6 file at once. Before
     // the meet has a file name they are kept here and written by the next
     // saveMeet.
+    // Keeps the open database for the dialogs that take the meet; none
+    // (nullptr) when no database is open. No operation of the meet uses it.
+    void setDB(Database *db) { m_db = db; }
+    Database *database() const { return m_db; }
+
     float perSwimmerPrice() const;
     void setPerSwimmerPrice(float price);
     float distanceprice() const;
@@ -152,6 +158,7 @@ private:
     void readVs4Sessions(const QString &sessionsLine);
     EventPtr readVs4Event(int position);
 
+    Database *m_db = nullptr;
     std::optional<QString> m_name;
     std::optional<QString> m_location;
     std::optional<QString> m_course;

@@ -14,6 +14,13 @@ QString captionOr(const QString &title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
+// Texts break their lines with a carriage return alone, as the club's
+// messages always have; the message box breaks at line feeds.
+QString displayText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 QWidget *parentWindow()
 {
     return QApplication::activeWindow();
@@ -30,12 +37,12 @@ QString startPath(const FileDialogRequest &request)
 
 void QtUi::message(const QString &text, const QString &title)
 {
-    QMessageBox::information(parentWindow(), captionOr(title), text);
+    QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
 }
 
 bool QtUi::question(const QString &text, const QString &title)
 {
-    return QMessageBox::question(parentWindow(), captionOr(title), text,
+    return QMessageBox::question(parentWindow(), captionOr(title), displayText(text),
                                  QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }

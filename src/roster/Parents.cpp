@@ -1,5 +1,6 @@
 #include "roster/Parents.h"
 
+#include "foundation/Indexer.h"
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -40,6 +41,26 @@ QString Parents::getTableName() const
 void Parents::setDB(Database &db)
 {
     m_db = &db;
+}
+
+void Parents::createTable()
+{
+    Indexer builder;
+    builder.makeTable(database(), getTableName());
+    builder.createKey(QStringLiteral("Parentkey"));
+    const std::pair<const char *, qint16> texts[] = {{"Frname1", 20}, {"Frname2", 20}, {"Lname1", 20}, {"Lname2", 20},
+                                                     {"Address", 30}, {"Town", 20},    {"State", 2},   {"Zip", 12},
+                                                     {"Phone", 18},   {"AltPhone", 18}};
+    for (const auto &[name, size] : texts)
+        builder.createText(QString::fromLatin1(name), size);
+    builder.createBoolean(QStringLiteral("Active"));
+    builder.createCurrency(QStringLiteral("FundRaising"));
+    builder.createLong(QStringLiteral("PayMethod"));
+    builder.createText(QStringLiteral("Email"), 35);
+    builder.createLong(QStringLiteral("Memberkey"));
+    builder.makeIndex(QStringLiteral("Parentkey"), true);
+    builder.makeIndex(QStringLiteral("Lname1"), false);
+    builder.addTable();
 }
 
 void Parents::openTable()

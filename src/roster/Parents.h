@@ -26,6 +26,8 @@ public:
 
     QString getTableName() const;
     void setDB(Database &db);
+    // Makes table Parents (the family rows) on the database given to setDB.
+    void createTable();
     // Opens the families afresh (replacing the recordset held before); the
     // first family is current. A family whose member type is not in
     // MemberTypes is in no list of this class.

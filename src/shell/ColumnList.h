@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list box whose entries run down and wrap into a fixed number of columns,
+// scrolling sideways when they do not fit.
+class ColumnList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ColumnList(int columns, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitColumns();
+
+    int m_columns;
+};

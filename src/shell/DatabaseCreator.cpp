@@ -1,0 +1,150 @@
+#include "shell/DatabaseCreator.h"
+
+#include "billing/Bills.h"
+#include "billing/feetype.h"
+#include "foundation/MeetType.h"
+#include "foundation/Meets.h"
+#include "foundation/MtEvents.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/VERSION.h"
+#include "foundation/YoungOld.h"
+#include "foundation/dbRelations.h"
+#include "foundation/stroke.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "relays/RelayKid.h"
+#include "relays/Relays.h"
+#include "roster/Parents.h"
+#include "roster/Squads.h"
+#include "roster/kids.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+// The journal files SQLite keeps beside a database: a stale one must never
+// meet a new file of the same name.
+const char *const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+void removeWithJournals(const QString &path)
+{
+    for (const char *suffix : JournalSuffixes)
+        QFile::remove(path + QLatin1String(suffix));
+    QFile::remove(path);
+}
+
+} // namespace
+
+std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
+{
+    const QString built = path + QStringLiteral(".new");
+    removeWithJournals(built);
+    try {
+        auto db = std::make_unique<Database>();
+        db->create(built);
+        build(*db, QFileInfo(path).absolutePath());
+        db->close();
+    } catch (...) {
+        removeWithJournals(built);
+        throw;
+    }
+    replaceFile(built, path);
+    auto db = std::make_unique<Database>();
+    db->open(path);
+    return db;
+}
+
+void DatabaseCreator::replaceFile(const QString &built, const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        removeWithJournals(built);
+        throw std::runtime_error(QStringLiteral("the file %1 could not be replaced").arg(path).toStdString());
+    }
+    for (const char *suffix : JournalSuffixes)
+        QFile::remove(path + QLatin1String(suffix));
+    if (!QFile::rename(built, path)) {
+        removeWithJournals(built);
+        throw std::runtime_error(QStringLiteral("the new database could not be named %1").arg(path).toStdString());
+    }
+}
+
+void DatabaseCreator::build(Database &db, const QString &teamFolder)
+{
+    kids swimmers;
+    swimmers.setDB(db);
+    swimmers.createTable();
+    MtEvents meetEvents;
+    meetEvents.setDB(db);
+    meetEvents.createTable();
+    SwimEvents swims;
+    swims.setDB(db);
+    swims.createTable();
+    Meets meets;
+    meets.setDB(db);
+    meets.createTable();
+    Relays relays;
+    relays.setDB(db);
+    relays.createTable();
+    RelayKid legs;
+    legs.setDB(db);
+    legs.createTable();
+    VERSION version;
+    version.setDB(db);
+    version.createTable();
+    version.setVersion(VERSION::current());
+    stroke strokes;
+    strokes.setDB(db);
+    strokes.createTable();
+    YoungOld youngOld;
+    youngOld.setDB(db);
+    youngOld.createTable();
+    Parents families;
+    families.setDB(db);
+    families.createTable();
+    Squads squads;
+    squads.setFile(Folders::findFile(teamFolder, QStringLiteral("teamlist.dat")));
+    squads.setDB(db);
+    squads.ImportSquads();
+    MeetType meetTypes;
+    meetTypes.setDB(db);
+    meetTypes.createTable();
+    feetype fees;
+    fees.setDB(db);
+    fees.createTable();
+    Bills bills;
+    bills.createTable(db);
+    buildMemberTypes(db);
+
+    dbRelations relater;
+    relater.setDB(db);
+    relater.setRelation(families, swimmers, QStringLiteral("Parentkey"));
+    relater.setRelation(swimmers, bills, QStringLiteral("kidkey"));
+    relater.setRelation(meets, meetEvents, QStringLiteral("Meetkey"));
+    relater.setRelation(strokes, meetEvents, QStringLiteral("StrokeKey"));
+    relater.setRelation(strokes, swims, QStringLiteral("StrokeKey"));
+    relater.setRelation(meets, swims, QStringLiteral("Meetkey"));
+    relater.setRelation(swimmers, swims, QStringLiteral("kidkey"));
+}
+
+void DatabaseCreator::buildMemberTypes(Database &db)
+{
+    // A plain text field of the engine's default size, as the member types
+    // have always had.
+    db.createTable(TableDef{
+        .name = QStringLiteral("MemberTypes"),
+        .fields = {FieldDef::autoIncrementKey(QStringLiteral("MemberKey")),
+                   FieldDef{.name = QStringLiteral("MemberType"), .type = FieldType::Text, .size = 50}},
+        .indexes = {IndexDef{.name = QStringLiteral("MemberKey"), .field = QStringLiteral("MemberKey"), .primary = true, .unique = true}},
+    });
+    const auto types = db.openRecordset(QStringLiteral("MemberTypes"), RecordsetType::Table);
+    for (const char *type : {"General", "Board", "Emeritus"}) {
+        types->addNew();
+        types->setValue(QStringLiteral("MemberType"), QString::fromLatin1(type));
+        types->update();
+    }
+    types->close();
+}

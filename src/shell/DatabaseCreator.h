@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Database;
+
+// Builds a new, empty club database: every table with its fixed rows, the
+// member types, the seven relations and the stamp "6.7". No windows: the main
+// window asks the questions and hands the result to its own objects.
+class DatabaseCreator
+{
+public:
+    // A new club database always has this name, whatever name was typed.
+    static QString fileName() { return QStringLiteral("Corvalin.mdb"); }
+
+    // Builds the database beside path and moves it onto path only when it is
+    // complete, replacing a file that stands there. Returns it open. A failure
+    // throws (DbError, std::runtime_error) and leaves path as it was: a file
+    // the user agreed to replace is lost only once its successor is whole.
+    static std::unique_ptr<Database> create(const QString &path);
+
+    // The tables, rows and relations, in their order, on an open empty
+    // database; the squads come from teamlist.dat of teamFolder.
+    static void build(Database &db, const QString &teamFolder);
+
+private:
+    static void buildMemberTypes(Database &db);
+    static void replaceFile(const QString &built, const QString &path);
+};

@@ -1,0 +1,109 @@
+#include "shell/FamiliesTab.h"
+
+#include "roster/Parents.h"
+#include "shell/ColumnList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FamiliesTab::FamiliesTab(QWidget *parent)
+    : QWidget(parent)
+{
+    m_families = new ColumnList(3, this);
+    m_families->setObjectName(QStringLiteral("parentList"));
+    m_kids = new QListWidget(this);
+    m_kids->setObjectName(QStringLiteral("kidlist"));
+    m_kids->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view = new QPushButton(QStringLiteral("View"), this);
+    m_view->setObjectName(QStringLiteral("View"));
+    m_view->setToolTip(QStringLiteral("Show family and swimmer details"));
+    m_bill = new QPushButton(QStringLiteral("Bill"), this);
+    m_bill->setObjectName(QStringLiteral("Bill"));
+    m_bill->setToolTip(QStringLiteral("Show bills for family"));
+    m_view->setEnabled(false);
+    m_bill->setEnabled(false);
+
+    // The program's picture: its name on the window's blue.
+    auto *picture = new QLabel(QStringLiteral("Corvalin\nPro"), this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: white; font: bold 12pt; padding: 6px; }"));
+    picture->setToolTip(QStringLiteral("KVR Corvalin Pro 6.0"));
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_kids, 1);
+    side->addWidget(m_view);
+    side->addWidget(m_bill);
+    side->addWidget(picture, 0, Qt::AlignHCenter);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_families, 3);
+    layout->addLayout(side, 1);
+
+    connect(m_families, &QListWidget::itemClicked, this, &FamiliesTab::listClicked);
+    connect(m_families, &QListWidget::itemDoubleClicked, this, &FamiliesTab::viewClicked);
+    connect(m_view, &QPushButton::clicked, this, &FamiliesTab::viewClicked);
+    connect(m_bill, &QPushButton::clicked, this, &FamiliesTab::billClicked);
+}
+
+QString FamiliesTab::entryText(const QString &lname1, const QString &frname1, const QString &frname2)
+{
+    QString text = lname1 + QStringLiteral(", ") + frname1;
+    if (!frname2.trimmed().isEmpty())
+        text += QStringLiteral(" & ") + frname2;
+    return text;
+}
+
+void FamiliesTab::clear()
+{
+    m_families->clear();
+    m_kids->clear();
+}
+
+void FamiliesTab::fill(Parents &parents, bool showAll)
+{
+    for (parents.MoveFirst(); !parents.eof(); parents.moveNext()) {
+        if (!parents.Active() && !showAll)
+            continue;
+        auto *item = new QListWidgetItem(entryText(parents.lname1(), parents.frname1(), parents.frname2()));
+        item->setData(Qt::UserRole, parents.parentkey());
+        m_families->addItem(item);
+    }
+}
+
+void FamiliesTab::setButtonsAvailable(bool view, bool bill)
+{
+    m_viewAvailable = view;
+    m_billAvailable = bill;
+    if (!view)
+        m_view->setEnabled(false);
+    if (!bill)
+        m_bill->setEnabled(false);
+}
+
+qint32 FamiliesTab::chosenFamily() const
+{
+    const QListWidgetItem *item = m_families->currentItem();
+    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+void FamiliesTab::showSwimmers(const QStringList &nicknames)
+{
+    m_kids->clear();
+    m_kids->addItems(nicknames);
+}
+
+QListWidget *FamiliesTab::parentList() const
+{
+    return m_families;
+}
+
+void FamiliesTab::listClicked()
+{
+    if (m_viewAvailable)
+        m_view->setEnabled(true);
+    if (m_billAvailable)
+        m_bill->setEnabled(true);
+    emit familyClicked(chosenFamily());
+}

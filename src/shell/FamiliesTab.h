@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class ColumnList;
+class Parents;
+class QListWidget;
+class QPushButton;
+
+// The Families tab: the families shown (active ones or all), and the
+// swimmers of the family chosen. Choosing a family positions the given
+// Parents object on it.
+class FamiliesTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FamiliesTab(QWidget *parent = nullptr);
+
+    // The entry of a family: "Miller, Anne & Bob"; no "&" part when the
+    // second first name is blank.
+    static QString entryText(const QString &lname1, const QString &frname1, const QString &frname2);
+
+    // Empties both lists; no family is chosen afterwards.
+    void clear();
+    // Adds every family of the open family rows that is active, or every one
+    // when showAll; the entry's data is the family key. Leaves parents past
+    // its last row.
+    void fill(Parents &parents, bool showAll);
+    // The button commands that can run now; a button is enabled by the first
+    // click on the family list only when its command can run.
+    void setButtonsAvailable(bool view, bool bill);
+
+    // The family key of the chosen entry, -1 when none is chosen.
+    qint32 chosenFamily() const;
+    void showSwimmers(const QStringList &nicknames);
+
+    QListWidget *parentList() const;
+    QListWidget *kidlist() const { return m_kids; }
+
+signals:
+    // A click on the family list: the chosen family's key, or -1.
+    void familyClicked(qint32 parentKey);
+    void viewClicked();
+    void billClicked();
+
+private:
+    void listClicked();
+
+    ColumnList *m_families = nullptr;
+    QListWidget *m_kids = nullptr;
+    QPushButton *m_view = nullptr;
+    QPushButton *m_bill = nullptr;
+    bool m_viewAvailable = false;
+    bool m_billAvailable = false;
+};

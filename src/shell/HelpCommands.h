@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The texts and the page of the Help menu.
+class HelpCommands
+{
+public:
+    // Help/index.htm under the program folder (under c:\corv4, that is
+    // ~/corv4, when the program folder's path holds "Projects"); empty when
+    // the page is not there.
+    static QString helpPage();
+    // "Getting Started": seven lines, each ended by a carriage return, an
+    // empty line after the first.
+    static QString gettingStartedText();
+};

@@ -1,0 +1,436 @@
+#include "shell/Ledra6.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/file.h"
+#include "foundation/pageFormat.h"
+#include "platform/Desktop.h"
+#include "platform/Folders.h"
+#include "platform/SingleInstance.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/Squads.h"
+#include "shell/About.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/FamiliesTab.h"
+#include "shell/FamilySwimmers.h"
+#include "shell/HelpCommands.h"
+#include "shell/Ledra6Menus.h"
+#include "shell/RelaysTab.h"
+#include "shell/SettingsSeed.h"
+#include "shell/SwimmersTab.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString Caption = QStringLiteral("KVR Corvalin Pro 6.7");
+// What the caption becomes on a tab change.
+const QString TabCaption = QStringLiteral("KVR Corvalin Pro 6.6");
+// 9225 x 6135 twips.
+const QSize WindowSize(615, 409);
+
+QString eventCountText(int count)
+{
+    return Numbers::str(count) + QStringLiteral(" events");
+}
+
+} // namespace
+
+Ledra6::Ledra6(QWidget *parent)
+    : QMainWindow(parent), m_parents(std::make_unique<Parents>()), m_squads(std::make_unique<Squads>())
+{
+    buildWindow();
+    connectCommands();
+}
+
+Ledra6::~Ledra6() = default;
+
+void Ledra6::buildWindow()
+{
+    setObjectName(QStringLiteral("Ledra6"));
+    setWindowTitle(Caption);
+    setStyleSheet(QStringLiteral("QMainWindow { background: #000080; } QStatusBar { background: palette(window); }"));
+    m_menus = new Ledra6Menus(*this);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setToolTip(QStringLiteral("Click tab to switch between family and swimmer view"));
+    m_families = new FamiliesTab(m_tabs);
+    m_swimmers = new SwimmersTab(m_tabs);
+    m_relays = new RelaysTab(m_tabs);
+    m_tabs->addTab(m_families, QStringLiteral("Families"));
+    m_tabs->addTab(m_swimmers, QStringLiteral("Swimmers"));
+    m_tabs->addTab(m_relays, QStringLiteral("Relays"));
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Ledra6::tabChanged);
+    connect(m_families, &FamiliesTab::familyClicked, this, &Ledra6::familyClicked);
+
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("sBar"));
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(bar);
+        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        m_panels[i]->setFrameShape(QFrame::Panel);
+        m_panels[i]->setFrameShadow(QFrame::Sunken);
+        m_panels[i]->setMinimumWidth(80);
+        // Panel 4 takes what the other three leave.
+        bar->addWidget(m_panels[i], i == 3 ? 1 : 0);
+    }
+
+    resize(WindowSize);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Ledra6::connectCommands()
+{
+    const auto command = [this](const QString &caption, const QString &what, std::function<void()> work) {
+        m_menus->connectCommand(caption, [this, what, work] { runCommand(what, work); });
+    };
+    command(QStringLiteral("Open meet"), QStringLiteral("open the meet"), [this] { selectMeet(); });
+    command(QStringLiteral("Open database"), QStringLiteral("open the database"), [this] { openDatabase(); });
+    command(QStringLiteral("Create database"), QStringLiteral("create the database"), [this] { createDatabase(); });
+    command(QStringLiteral("Import setup"), QStringLiteral("import the setup"), [this] { importSetup(); });
+    command(QStringLiteral("E&xit"), QStringLiteral("exit"), [this] { close(); });
+    command(QStringLiteral("View active families"), QStringLiteral("list the families"), [this] { viewFamilies(false); });
+    command(QStringLiteral("View all families"), QStringLiteral("list the families"), [this] { viewFamilies(true); });
+    command(QStringLiteral("Select meet"), QStringLiteral("open the meet"), [this] { selectMeet(); });
+    command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [] { clsPrinters().setFonts(); });
+    command(QStringLiteral("Entry sheet format"), QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
+    command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
+    command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
+    command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
+    // The family commands join here with the family editor and billing windows.
+    m_menus->disableUnconnected();
+    m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
+                                    m_menus->hasHandler(QStringLiteral("&Receive funds")));
+    connect(m_families, &FamiliesTab::viewClicked, this, [this] {
+        if (guard())
+            m_menus->action(QStringLiteral("&Parent detail"))->trigger();
+        Refresh_ps();
+    });
+    connect(m_families, &FamiliesTab::billClicked, this, [this] {
+        if (guard())
+            m_menus->action(QStringLiteral("&Receive funds"))->trigger();
+    });
+}
+
+void Ledra6::runCommand(const QString &what, const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+bool Ledra6::guard()
+{
+    if (!m_dbOpen)
+        noDatabase();
+    return m_dbOpen;
+}
+
+void Ledra6::setStatus(const QString &text)
+{
+    m_panels[3]->setText(text);
+    statusBar()->repaint();
+}
+
+void Ledra6::noDatabase()
+{
+    Ui::instance().beep();
+    setStatus(QStringLiteral("Must open a database first"));
+}
+
+QString Ledra6::panelText(int panel) const
+{
+    return m_panels[panel - 1]->text();
+}
+
+QString Ledra6::panelToolTip(int panel) const
+{
+    return m_panels[panel - 1]->toolTip();
+}
+
+// Start-up
+
+bool Ledra6::Load()
+{
+    if (!m_instance)
+        m_instance = std::make_unique<SingleInstance>();
+    if (!m_instance->tryLock()) {
+        Ui::instance().message(QStringLiteral("A copy of Corvalin Pro is already running"));
+        return false;
+    }
+    m_tabs->setCurrentIndex(FamiliesPage);
+    readDatabasePath();
+    m_dbOpen = false;
+    m_showAll = false;
+    m_menus->action(QStringLiteral("View active families"))->setCheckable(true);
+    m_menus->action(QStringLiteral("View all families"))->setCheckable(true);
+    m_menus->action(QStringLiteral("View active families"))->setChecked(true);
+    m_menus->action(QStringLiteral("View all families"))->setChecked(false);
+    m_menus->action(QStringLiteral("Best times for swimmer"))->setEnabled(false);
+    m_menus->action(QStringLiteral("All times for swimmer"))->setEnabled(false);
+    runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
+    runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
+    return true;
+}
+
+void Ledra6::readDatabasePath()
+{
+    m_dbPath = m_setup.getDatabase();
+    SettingsSeed::seed(m_setup.dataFolder(), m_setup.programFolder());
+}
+
+void Ledra6::openAtStartup()
+{
+    const QString path = Folders::findPath(m_dbPath);
+    if (!QFileInfo(path).isFile())
+        return;
+    bool ok = false;
+    std::unique_ptr<Database> db = m_update.openDB(path, ok);
+    if (!ok)
+        return;
+    try {
+        useOpenedDatabase(std::move(db));
+        m_relayResults.setDB(*m_db);
+        m_relayAges = m_relayResults.getRelayAges();
+        m_relays->setAgeGroups(m_relayAges);
+    } catch (...) {
+        // A database the window cannot work on is not left open.
+        dropDatabase();
+        m_dbOpen = false;
+        m_families->clear();
+        throw;
+    }
+}
+
+// What start-up and Open database do with a database that opened.
+void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
+{
+    holdDatabase(std::move(db));
+    m_dbOpen = true;
+    m_parents = std::make_unique<Parents>();
+    m_parents->setDB(*m_db);
+    m_parents->openTable();
+    m_squads = std::make_unique<Squads>();
+    m_squads->buildTable(*m_db);
+    Refresh_ps();
+    m_categories.setDB(*m_db);
+    m_youngOld.setDB(*m_db);
+    m_meetType.setDB(*m_db);
+}
+
+void Ledra6::showMeetAtStartup()
+{
+    const QString meetFile = m_setup.getMeetFile();
+    if (meetFile.isEmpty())
+        return;
+    m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
+    m_meet.readMeet(meetFile);
+    m_panels[0]->setText(m_meet.Meetname());
+    showEventCount(2);
+}
+
+void Ledra6::showEventCount(int panel)
+{
+    m_panels[panel - 1]->setText(eventCountText(m_meet.eventCount()));
+}
+
+void Ledra6::holdDatabase(std::unique_ptr<Database> db)
+{
+    dropDatabase();
+    m_db = std::move(db);
+}
+
+void Ledra6::dropDatabase()
+{
+    if (!m_db)
+        return;
+    m_db->close();
+    m_closed.push_back(std::move(m_db));
+}
+
+// Tabs and lists
+
+void Ledra6::tabChanged(int now)
+{
+    const int left = m_tab;
+    m_tab = now;
+    if (left == FamiliesPage || left == SwimmersPage) {
+        setWindowTitle(TabCaption);
+        m_menus->menu(QStringLiteral("&Bill"))->menuAction()->setVisible(left == SwimmersPage);
+    }
+    if (left == FamiliesPage)
+        fillSquads();
+    m_gridDatabase = m_setup.getDatabase();
+}
+
+void Ledra6::fillSquads()
+{
+    if (!m_dbOpen) {
+        noDatabase();
+        return;
+    }
+    if (!m_swimmers->hasSquads())
+        m_swimmers->fillSquads(*m_squads);
+}
+
+void Ledra6::Refresh_ps()
+{
+    m_families->clear();
+    if (m_db && m_db->isOpen()) {
+        m_parents->openTable();
+        m_families->fill(*m_parents, m_showAll);
+    }
+    m_swimmers->clearLists();
+    fillSquads();
+}
+
+void Ledra6::familyClicked(qint32 parentKey)
+{
+    if (parentKey < 0 || !m_db || !m_db->isOpen())
+        return;
+    runCommand(QStringLiteral("show the family"), [this, parentKey] {
+        m_parents->find(parentKey);
+        m_families->showSwimmers(FamilySwimmers::nicknames(*m_db, parentKey));
+    });
+}
+
+void Ledra6::viewFamilies(bool all)
+{
+    m_showAll = all;
+    m_menus->action(QStringLiteral("View active families"))->setChecked(!all);
+    m_menus->action(QStringLiteral("View all families"))->setChecked(all);
+    Refresh_ps();
+}
+
+// Database commands
+
+void Ledra6::openDatabase()
+{
+    const QString path = Ui::instance().openFile(
+        FileDialogRequest{.title = QString(), .filter = QStringLiteral("Databases|*.mdb"), .initialFolder = QString(), .proposedName = QString()});
+    if (path.isEmpty())
+        return;
+    m_setup.setDatabase(path);
+    if (m_dbOpen)
+        dropDatabase();
+    bool ok = false;
+    std::unique_ptr<Database> db = m_update.openDB(path, ok);
+    if (!ok) {
+        // Nothing of the closed database stays on show or in reach.
+        dropDatabase();
+        m_dbOpen = false;
+        m_families->clear();
+        m_swimmers->clearLists();
+        return;
+    }
+    useOpenedDatabase(std::move(db));
+    Refresh_ps();
+}
+
+void Ledra6::createDatabase()
+{
+    const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QStringLiteral("Select folder for database"),
+                                                                     .filter = QStringLiteral("Record files|*.mdb"),
+                                                                     .initialFolder = m_setup.getTeamsPath(),
+                                                                     .proposedName = DatabaseCreator::fileName()});
+    // A cancelled dialog creates nothing.
+    if (chosen.isEmpty())
+        return;
+    file picked;
+    picked.setFile(chosen);
+    const QString path = picked.pathName() + DatabaseCreator::fileName();
+    m_dbPath = path;
+    WaitCursor wait;
+    if (QFileInfo::exists(path)) {
+        if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" already exists") + u'\r' +
+                                         QStringLiteral("Do you want to delete it?"),
+                                     QStringLiteral("Overwrite database?")))
+            return;
+        dropDatabase();
+    }
+    std::unique_ptr<Database> db;
+    try {
+        db = DatabaseCreator::create(path);
+    } catch (...) {
+        // The window holds no half-built database.
+        if (!m_db) {
+            m_dbOpen = false;
+            Refresh_ps();
+        }
+        throw;
+    }
+    holdDatabase(std::move(db));
+    m_setup.read_setup();
+    m_setup.setDatabase(path);
+    m_parents->setDB(*m_db);
+    m_kids.setDB(*m_db);
+    m_relayResults.setDB(*m_db);
+    m_categories.setDB(*m_db);
+    m_squads->setDB(*m_db);
+    m_youngOld.setDB(*m_db);
+    m_meetType.setDB(*m_db);
+    Refresh_ps();
+}
+
+void Ledra6::importSetup()
+{
+    m_setup.createTable();
+    m_setup.read_setup();
+}
+
+// Meets
+
+void Ledra6::selectMeet()
+{
+    const QString path = Ui::instance().openFile(FileDialogRequest{.title = QString(),
+                                                                   .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
+                                                                   .initialFolder = m_setup.getMeetsPath(),
+                                                                   .proposedName = QStringLiteral("*.VS6")});
+    if (path.isEmpty())
+        return;
+    m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
+    m_meet.readMeet(path);
+    m_setup.setMeetFile(path);
+    m_panels[0]->setText(m_meet.Meetname());
+    m_panels[0]->setToolTip(m_meet.Meetname());
+    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    showEventCount(3);
+}
+
+// Help
+
+void Ledra6::helpOnValin()
+{
+    const QString page = HelpCommands::helpPage();
+    if (page.isEmpty())
+        Ui::instance().message(QStringLiteral("Help files are not installed"));
+    else if (!Desktop::open(page))
+        Ui::instance().message(QStringLiteral("Could not open the help page ") + page);
+}
+
+void Ledra6::gettingStarted()
+{
+    Ui::instance().message(HelpCommands::gettingStartedText());
+}
+
+void Ledra6::about()
+{
+    About box(this);
+    box.exec();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "foundation/Categories.h"
+#include "foundation/MeetType.h"
+#include "foundation/Setupdata.h"
+#include "foundation/YoungOld.h"
+#include "foundation/dbUpdate.h"
+#include "meets/AgeGroup.h"
+#include "meets/Meet.h"
+#include "relays/Relays.h"
+#include "roster/kids.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Database;
+class FamiliesTab;
+class Ledra6Menus;
+class Parents;
+class QLabel;
+class QTabWidget;
+class RelaysTab;
+class SingleInstance;
+class Squads;
+class SwimmersTab;
+
+// The main window: it starts the program, holds the open club database and
+// the objects the commands hand to their dialogs, shows the current meet in
+// the status bar and guards the commands that need a database. Menu
+// commands are dispatched to the subsystems that own them.
+class Ledra6 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tab { FamiliesPage = 0, SwimmersPage = 1, RelaysPage = 2 };
+
+    explicit Ledra6(QWidget *parent = nullptr);
+    ~Ledra6() override;
+
+    // The start-up sequence. False when another copy of the program runs:
+    // the user has been told and the program ends.
+    bool Load();
+
+    // Status panel 4, shown at once (also inside long loops).
+    void setStatus(const QString &text);
+    // The database guard: a beep and "Must open a database first".
+    void noDatabase();
+    // Refills the family list.
+    void Refresh_ps();
+
+    bool dbOpen() const { return m_dbOpen; }
+    // The database the window holds (also after Create database while
+    // dbOpen stays False); none after a failed Open database.
+    Database *database() const { return m_db.get(); }
+    QString dbPath() const { return m_dbPath; }
+    const QList<AgeGroup> &relayAges() const { return m_relayAges; }
+    Meet &currentMeet() { return m_meet; }
+    // Text of status panel 1 to 4.
+    QString panelText(int panel) const;
+    QString panelToolTip(int panel) const;
+    Ledra6Menus &menus() const { return *m_menus; }
+    FamiliesTab &familiesTab() const { return *m_families; }
+    SwimmersTab &swimmersTab() const { return *m_swimmers; }
+    RelaysTab &relaysTab() const { return *m_relays; }
+    QTabWidget &tabs() const { return *m_tabs; }
+
+    // Commands of the File, Family, Meets and Help menus.
+    void openDatabase();
+    void createDatabase();
+    void selectMeet();
+    void viewFamilies(bool all);
+    void helpOnValin();
+    void gettingStarted();
+    void about();
+    void importSetup();
+    void fillSquads();
+
+private:
+    void buildWindow();
+    void connectCommands();
+    // Runs a command; an unexpected error is reported and the program goes on.
+    void runCommand(const QString &what, const std::function<void()> &command);
+    bool guard();
+
+    void readDatabasePath();
+    void openAtStartup();
+    void useOpenedDatabase(std::unique_ptr<Database> db);
+    void showMeetAtStartup();
+    void tabChanged(int now);
+    void familyClicked(qint32 parentKey);
+
+    // Keeps a database in use and the window's objects on it.
+    void holdDatabase(std::unique_ptr<Database> db);
+    // Closes the database the window holds; objects still pointing at it
+    // find it closed rather than gone.
+    void dropDatabase();
+    void showEventCount(int panel);
+
+    std::unique_ptr<SingleInstance> m_instance;
+    Setupdata m_setup;
+    dbUpdate m_update;
+    std::unique_ptr<Database> m_db;
+    std::vector<std::unique_ptr<Database>> m_closed;
+    std::unique_ptr<Parents> m_parents;
+    std::unique_ptr<Squads> m_squads;
+    kids m_kids;
+    Categories m_categories;
+    YoungOld m_youngOld;
+    MeetType m_meetType;
+    Relays m_relayResults;
+    Meet m_meet;
+    QList<AgeGroup> m_relayAges;
+
+    QString m_dbPath;
+    // The database file the grids of the Swimmers and Relays tabs read.
+    QString m_gridDatabase;
+    bool m_dbOpen = false;
+    bool m_showAll = false;
+    int m_tab = FamiliesPage;
+
+    Ledra6Menus *m_menus = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    FamiliesTab *m_families = nullptr;
+    SwimmersTab *m_swimmers = nullptr;
+    RelaysTab *m_relays = nullptr;
+    QLabel *m_panels[4] = {};
+};

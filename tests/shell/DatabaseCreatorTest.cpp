@@ -1,0 +1,112 @@
+#include "shell/DatabaseCreator.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/DbError.h"
+
+#include "support/ClubLayouts.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList texts(const QVariantList &values)
+{
+    QStringList list;
+    for (const QVariant &v : values)
+        list << v.toString();
+    return list;
+}
+
+class DatabaseCreatorTest : public ::testing::Test
+{
+protected:
+    QString dbPath() const { return folders.path("Corvalin.mdb"); }
+    TestFolders folders;
+};
+
+} // namespace
+
+TEST_F(DatabaseCreatorTest, NewDatabaseHasEveryTableRowAndRelation)
+{
+    writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,3,4\r\nBronze,5,6\r\n");
+    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    ASSERT_TRUE(db->isOpen());
+    EXPECT_EQ(db->path(), QFileInfo(dbPath()).absoluteFilePath());
+
+    QStringList tables = db->tableNames();
+    tables.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(tables.join(",").toStdString(), "Bills,FeeType,Kids,Meets,MeetType,MemberTypes,MtEvents,Parents,PayMethod,RelayKid,"
+                                              "Relays,SquadFees,Squads,Strokes,SwimEvents,Version,YoungOld");
+
+    layouts::expectLayout(*db, "Kids", layouts::kids());
+    layouts::expectLayout(*db, "SwimEvents", layouts::swimEvents());
+    layouts::expectLayout(*db, "Relays", layouts::relays());
+    EXPECT_EQ(db->tableDef("Parents").fields.size(), 16);
+    EXPECT_EQ(layouts::indexNames(*db, "Parents"), QStringList({"Parentkey*", "Lname1"}));
+
+    EXPECT_EQ(texts(layouts::values(*db, "Version", "Vernum")), QStringList{"6.7"});
+    EXPECT_EQ(texts(layouts::values(*db, "SELECT strokeName FROM Strokes ORDER BY strokeKey", "strokeName")),
+              QStringList({"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay", "Diving"}));
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM YoungOld").toInt(), 24);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM MeetType").toInt(), 7);
+    EXPECT_EQ(texts(layouts::values(*db, "SELECT SquadKey || ' ' || SquadName AS s FROM Squads ORDER BY SquadKey", "s")),
+              QStringList({"1 Gold", "2 Silver", "3 Bronze"}));
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM FeeType").toInt(), 4);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM SquadFees").toInt(), 12);
+    for (const QVariant &amount : layouts::values(*db, "SquadFees", "SqFeeAmt"))
+        EXPECT_EQ(Currency::fromStored(amount), Currency::fromUnits(1));
+    for (const char *empty : {"Kids", "Parents", "Meets", "Mtevents", "SwimEvents", "Relays", "relaykid", "Bills", "PayMethod"})
+        EXPECT_EQ(db->scalar(QString("SELECT count(*) FROM ") + empty).toInt(), 0) << empty;
+
+    // The member types keep the codes 1 to 3; the type has the engine's plain text.
+    EXPECT_EQ(texts(layouts::values(*db, "SELECT MemberKey || ' ' || MemberType AS m FROM MemberTypes ORDER BY MemberKey", "m")),
+              QStringList({"1 General", "2 Board", "3 Emeritus"}));
+    const TableDef members = db->tableDef("MemberTypes");
+    EXPECT_TRUE(members.fields[0].autoIncrement);
+    EXPECT_EQ(members.fields[1].defaultValue, std::nullopt);
+    EXPECT_EQ(layouts::indexNames(*db, "MemberTypes"), QStringList({"MemberKey*"}));
+
+    QStringList relations;
+    for (const RelationDef &r : db->relations())
+        relations << r.name + ":" + r.table + ">" + r.foreignTable + "." + r.field;
+    relations.sort(Qt::CaseInsensitive);
+    // Names of tables and fields match without regard to case.
+    EXPECT_EQ(relations.join("\n").toLower().toStdString(), QString("kidkey_kidkey_1:Kids>Bills.kidkey\n"
+                                                  "kidkey_kidkey_2:Kids>SwimEvents.kidkey\n"
+                                                  "Meetkey_Meetkey_1:Meets>Mtevents.Meetkey\n"
+                                                  "Meetkey_Meetkey_2:Meets>SwimEvents.Meetkey\n"
+                                                  "Parentkey_Parentkey_1:Parents>Kids.Parentkey\n"
+                                                  "StrokeKey_StrokeKey_1:Strokes>Mtevents.StrokeKey\n"
+                                                  "StrokeKey_StrokeKey_2:Strokes>SwimEvents.StrokeKey")
+                                                          .toLower()
+                                                          .toStdString());
+    // Enforced: a swimmer of a family that does not exist is refused.
+    EXPECT_THROW(db->execute("INSERT INTO Kids (ParentKey) VALUES (99)"), DbError);
+}
+
+TEST_F(DatabaseCreatorTest, WithoutTeamListSquadsAndSquadFeesStayEmpty)
+{
+    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Squads").toInt(), 0);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM SquadFees").toInt(), 0);
+}
+
+TEST_F(DatabaseCreatorTest, ReplacesAnOldFileOnlyWhenTheNewOneIsWhole)
+{
+    writeFile(dbPath(), "an old file");
+    writeFile(dbPath() + "-wal", "a stale journal");
+    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Version").toInt(), 1);
+    db.reset();
+    EXPECT_FALSE(QFileInfo::exists(dbPath() + ".new"));
+
+    // A build that fails (its working file cannot be made) leaves the old file.
+    writeFile(dbPath(), "keep me");
+    QDir().mkpath(dbPath() + ".new/in-the-way");
+    EXPECT_ANY_THROW(DatabaseCreator::create(dbPath()));
+    EXPECT_EQ(readFile(dbPath()), "keep me");
+}

@@ -1,0 +1,140 @@
+#include "Ledra6Fixture.h"
+
+#include "platform/SingleInstance.h"
+#include "platform/db/Database.h"
+#include "shell/FamiliesTab.h"
+#include "shell/Ledra6Menus.h"
+#include "shell/RelaysTab.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
+{
+    recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    EXPECT_FALSE(w.dbOpen());
+    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_EQ(w.windowTitle(), "KVR Corvalin Pro 6.7");
+    EXPECT_EQ(w.tabs().currentIndex(), Ledra6::FamiliesPage);
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 0);
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
+    EXPECT_EQ(w.panelText(1), "Spring Splash");
+    EXPECT_EQ(w.panelText(2), " 12 events");
+    EXPECT_EQ(w.panelText(3), "");
+    EXPECT_EQ(w.panelToolTip(1), "");
+    EXPECT_TRUE(w.menus().action("View active families")->isChecked());
+    EXPECT_FALSE(w.menus().action("Best times for swimmer")->isEnabled());
+
+    // Leaving Families: the caption changes, the Bill menu goes and the squad
+    // list gives the guard.
+    w.tabs().setCurrentIndex(Ledra6::SwimmersPage);
+    EXPECT_EQ(w.windowTitle(), "KVR Corvalin Pro 6.6");
+    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    // Swimmers to Relays shows it again; Relays back to Families leaves it.
+    w.tabs().setCurrentIndex(Ledra6::RelaysPage);
+    EXPECT_TRUE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    w.tabs().setCurrentIndex(Ledra6::FamiliesPage);
+    w.tabs().setCurrentIndex(Ledra6::RelaysPage);
+    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    w.tabs().setCurrentIndex(Ledra6::FamiliesPage);
+    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+}
+
+TEST_F(Ledra6Test, EmptyMeetFileLeavesThePanelsEmpty)
+{
+    Ledra6 &w = start();
+    for (int panel = 1; panel <= 4; ++panel)
+        EXPECT_EQ(w.panelText(panel), "") << panel;
+}
+
+TEST_F(Ledra6Test, OpensTheRecordedDatabaseWithItsFamiliesAndRelayAges)
+{
+    makeClub({{"Miller", "Anne", "Bob", true}, {"Adams", "Cy", "   ", true}, {"Zeta", "Old", "", false}},
+             {{13, 14}, {0, 10}, {11, 12}, {0, 10}});
+    Ledra6 &w = start();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(entries(w.familiesTab().parentList()), QStringList({"Adams, Cy", "Miller, Anne & Bob"}));
+    EXPECT_EQ(entries(w.relaysTab().lsRelayAges()), QStringList({" 10&U", " 11- 12", " 13- 14"}));
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->currentRow(), 0);
+    ASSERT_EQ(w.relayAges().size(), 3);
+
+    w.menus().action("View all families")->trigger();
+    EXPECT_TRUE(w.menus().action("View all families")->isChecked());
+    EXPECT_FALSE(w.menus().action("View active families")->isChecked());
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
+    w.menus().action("View active families")->trigger();
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+}
+
+TEST_F(Ledra6Test, DatabaseWithoutRelayResultsSelectsNoAgeGroup)
+{
+    makeClub({});
+    Ledra6 &w = start();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->currentRow(), -1);
+}
+
+TEST_F(Ledra6Test, SeedsTheTeamSettingsFromTheProgramSettingsOnce)
+{
+    const QString valin = dataFolder() + "/Valin6.ini";
+    ASSERT_FALSE(QFileInfo::exists(valin));
+    const QByteArray ledra = readFile(folders.program() + "/Ledra6.ini");
+    ASSERT_FALSE(ledra.isEmpty());
+    start();
+    EXPECT_EQ(readFile(valin), ledra);
+
+    window.reset();
+    writeFile(valin, "[Team]\r\nTeamName=Sharks\r\n");
+    start();
+    EXPECT_EQ(readFile(valin), "[Team]\r\nTeamName=Sharks\r\n");
+}
+
+TEST_F(Ledra6Test, SecondCopyIsRefused)
+{
+    SingleInstance running;
+    ASSERT_TRUE(running.tryLock());
+    Ledra6 second;
+    EXPECT_FALSE(second.Load());
+    EXPECT_EQ(ui.messages(), QStringList{"A copy of Corvalin Pro is already running"});
+    EXPECT_FALSE(second.dbOpen());
+}
+
+TEST_F(Ledra6Test, ChoosingAFamilyListsItsSwimmers)
+{
+    makeClub({{"Miller", "Anne", "", true}, {"Adams", "Cy", "", true}});
+    {
+        Database db;
+        db.open(dbPath());
+        db.execute("INSERT INTO Kids (ParentKey, Nickname) VALUES (1, 'Sam'), (2, 'Dee'), (1, 'Al')");
+    }
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    families->setCurrentRow(1);
+    emit families->itemClicked(families->item(1));
+    EXPECT_EQ(entries(w.familiesTab().kidlist()), QStringList({"Sam", "Al"}));
+    families->setCurrentRow(0);
+    emit families->itemClicked(families->item(0));
+    EXPECT_EQ(entries(w.familiesTab().kidlist()), QStringList({"Dee"}));
+    w.Refresh_ps();
+    EXPECT_EQ(w.familiesTab().kidlist()->count(), 0);
+    EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
+}
