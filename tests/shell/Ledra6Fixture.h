@@ -9,13 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Program, configuration and home folders of their own, a scripted user,
 // and a main window that a test starts when it has set the scene.
