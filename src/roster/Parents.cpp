@@ -1,10 +1,11 @@
 #include "roster/Parents.h"
 
+#include "foundation/Indexer.h"
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "roster/SwimmerRemoval.h"
+#include "roster/kids.h"
 
 namespace {
 
@@ -40,6 +41,26 @@ QString Parents::getTableName() const
 void Parents::setDB(Database &db)
 {
     m_db = &db;
+}
+
+void Parents::createTable()
+{
+    Indexer builder;
+    builder.makeTable(database(), getTableName());
+    builder.createKey(QStringLiteral("Parentkey"));
+    const std::pair<const char *, qint16> texts[] = {{"Frname1", 20}, {"Frname2", 20}, {"Lname1", 20}, {"Lname2", 20},
+                                                     {"Address", 30}, {"Town", 20},    {"State", 2},   {"Zip", 12},
+                                                     {"Phone", 18},   {"AltPhone", 18}};
+    for (const auto &[name, size] : texts)
+        builder.createText(QString::fromLatin1(name), size);
+    builder.createBoolean(QStringLiteral("Active"));
+    builder.createCurrency(QStringLiteral("FundRaising"));
+    builder.createLong(QStringLiteral("PayMethod"));
+    builder.createText(QStringLiteral("Email"), 35);
+    builder.createLong(QStringLiteral("Memberkey"));
+    builder.makeIndex(QStringLiteral("Parentkey"), true);
+    builder.makeIndex(QStringLiteral("Lname1"), false);
+    builder.addTable();
 }
 
 void Parents::openTable()
@@ -125,12 +146,8 @@ void Parents::deleteFamily(qint32 key)
 {
     if (!find(key))
         return;
-    Database &db = database();
-    Transaction unit(db);
-    const std::unique_ptr<Recordset> swimmers =
-        db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE ParentKey = ?"), RecordsetType::Snapshot, {key});
-    for (; !swimmers->eof(); swimmers->moveNext())
-        SwimmerRemoval::removeSwimmer(db, swimmers->value(0).toInt());
+    Transaction unit(database());
+    kiddies()->deleteAll();
     families().remove();
     unit.commit();
 }
@@ -138,6 +155,14 @@ void Parents::deleteFamily(qint32 key)
 qint32 Parents::parentkey() const
 {
     return families().value(QStringLiteral("ParentKey")).toInt();
+}
+
+std::unique_ptr<kids> Parents::kiddies() const
+{
+    auto swimmers = std::make_unique<kids>();
+    swimmers->setDB(database());
+    swimmers->setParentkey(parentkey());
+    return swimmers;
 }
 
 QString Parents::getCategory() const
