@@ -105,7 +105,8 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QStr
         if (const std::optional<QDate> born = ::birthDate(birthDate))
             candidates = db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
     }
-    if (!candidates)
+    const bool byLastName = !candidates;
+    if (byLastName)
         candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
 
     found = firstFitting(*candidates, [&](const Recordset &rs) {
@@ -116,7 +117,9 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QStr
     if (found || lastName.isEmpty() || lastName.front() == QChar(0))
         return candidates;
 
-    candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+    // The swimmers of that last name: the ones just walked, when they were.
+    if (!byLastName)
+        candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
     found = firstFitting(*candidates, [&](const Recordset &rs) { return fitsSecondPass(rs, lastName, firstName); });
     return candidates;
 }
