@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
+#include "support/ClubLayouts.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ protected:
     Database db;
     Parents family;
 };
+
+TEST_F(ParentsTest, CreateTableMakesTheFamilyLayout)
+{
+    using namespace layouts;
+    expectLayout(db, "Parents",
+                 {key("Parentkey"), text("Frname1", 20), text("Frname2", 20), text("Lname1", 20), text("Lname2", 20),
+                  text("Address", 30), text("Town", 20), text("State", 2), text("Zip", 12), text("Phone", 18),
+                  text("AltPhone", 18), of("Active", FieldType::Boolean), of("FundRaising", FieldType::Currency),
+                  of("PayMethod", FieldType::Long), text("Email", 35), of("Memberkey", FieldType::Long)});
+    EXPECT_EQ(indexNames(db, "Parents"), QStringList({"Parentkey*", "Lname1"}));
+    EXPECT_THROW(family.createTable(), DbError);
+}
 
 TEST_F(ParentsTest, SettersStoreByTheirRules)
 {
