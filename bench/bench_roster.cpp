@@ -1,5 +1,7 @@
 // A family's balance in a club ledger of 200,000 bills: 1,000 families of
 // three swimmers, each swimmer with about 67 bills of the four fee types.
+// The import matcher findSwimmer over a club of 3,000 swimmers: 10,000 calls,
+// hits and misses by ID number, birth date and last name.
 // Prints calls per second and the time of a call against the floor of one
 // millisecond a call.
 
@@ -10,7 +12,9 @@
 #include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "roster/Squads.h"
+#include "roster/kids.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -18,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -85,6 +90,97 @@ void familyBalance(benchmark::State &state)
     }
 }
 BENCHMARK(familyBalance)->Unit(benchmark::kMicrosecond);
+
+// 3,000 swimmers of 1,000 families: 500 last names, six swimmers each, with
+// initials, nicknames, birth dates and ID numbers.
+struct Swimmers
+{
+    QTemporaryDir folder;
+    Database db;
+
+    static QString lastName(int i) { return QStringLiteral("Lastname%1").arg(i % 500); }
+    static QString firstName(int i) { return QStringLiteral("First%1").arg(i); }
+    static QDate born(int i) { return QDate(2005, 1, 1).addDays(i % 3650); }
+    static QString idNumber(int i) { return QStringLiteral("ID%1").arg(i, 10, 10, QChar(u'0')); }
+
+    Swimmers()
+    {
+        db.create(folder.filePath("club.db"));
+        RosterTables::create(db);
+        kids swimmers;
+        swimmers.setDB(db);
+        db.beginTrans();
+        for (int f = 0; f < 1000; ++f) {
+            swimmers.setParentkey(RosterTables::addFamily(db, QStringLiteral("Family %1").arg(f), QStringLiteral("Pat")));
+            for (int s = 0; s < 3; ++s) {
+                const int i = f * 3 + s;
+                swimmers.addNew();
+                swimmers.setLastName(lastName(i));
+                swimmers.setFrname(firstName(i));
+                swimmers.setNickname(QStringLiteral("Nick%1").arg(i));
+                swimmers.setAll_initials(QStringLiteral("F%1").arg(i % 10));
+                swimmers.setBirthday(born(i));
+                swimmers.setIdNumber(idNumber(i));
+                swimmers.update();
+            }
+        }
+        db.commitTrans();
+        std::printf("club: %d swimmers\n", db.scalar(QStringLiteral("SELECT count(*) FROM Kids")).toInt());
+    }
+};
+
+Swimmers &swimmerClub()
+{
+    static Swimmers c;
+    return c;
+}
+
+struct Lookup
+{
+    QString last, first, initials, born, id;
+};
+
+// Ten kinds of record, hits and misses, each over the whole club.
+Lookup lookup(int call)
+{
+    const int i = (call * 7919) % 3000;
+    const QString last = Swimmers::lastName(i);
+    const QString first = Swimmers::firstName(i);
+    const QString born = Swimmers::born(i).toString(QStringLiteral("MMddyy"));
+    switch (call % 10) {
+    case 0: return {last, first, QString(), QString(), Swimmers::idNumber(i)};            // hit by ID number
+    case 1: return {last, first, QString(), QString(), QStringLiteral("NOSUCHID")};       // second pass hit
+    case 2: return {last, first, QString(), born, QString()};                             // hit by birth date
+    case 3: return {last, QStringLiteral("Nobody"), QString(), born, QString()};          // miss, both passes
+    case 4: return {last, first, QString(), QString(), QString()};                        // hit by last name
+    case 5: return {last, QStringLiteral("Nick%1").arg(i), QString(), QString(), QString()}; // hit by nickname
+    case 6: return {QStringLiteral("Unknown"), first, QString(), QString(), QString()};   // miss, no such name
+    case 7: return {last, QStringLiteral("Ghost"), QString(), QString(), Swimmers::idNumber(i)}; // miss
+    case 8: return {QStringLiteral("O'Brien"), QStringLiteral("\"Bo\""), QString(), QString(), QString()}; // miss
+    default: return {last, QString(), QStringLiteral("F%1").arg(i % 10), QString(), QString()}; // hit by initials
+    }
+}
+
+void findSwimmer(benchmark::State &state)
+{
+    Swimmers &c = swimmerClub();
+    kids swimmers;
+    swimmers.setDB(c.db);
+    std::array<Lookup, 1000> calls;
+    for (int n = 0; n < int(calls.size()); ++n)
+        calls[size_t(n)] = lookup(n);
+    int hits = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        const Lookup &l = calls[next];
+        bool found = false;
+        const auto rs = swimmers.findSwimmer(l.last, l.first, l.initials, l.born, l.id, found);
+        hits += found ? 1 : 0;
+        next = (next + 1) % calls.size();
+    }
+    state.counters["hits"] = hits;
+}
+BENCHMARK(findSwimmer)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // The console table, then per benchmark a line with the figures asked for.
 class FloorReporter : public benchmark::ConsoleReporter

@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "roster/SwimmerRemoval.h"
+#include "roster/kids.h"
 
 namespace {
 
@@ -146,12 +146,8 @@ void Parents::deleteFamily(qint32 key)
 {
     if (!find(key))
         return;
-    Database &db = database();
-    Transaction unit(db);
-    const std::unique_ptr<Recordset> swimmers =
-        db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE ParentKey = ?"), RecordsetType::Snapshot, {key});
-    for (; !swimmers->eof(); swimmers->moveNext())
-        SwimmerRemoval::removeSwimmer(db, swimmers->value(0).toInt());
+    Transaction unit(database());
+    kiddies()->deleteAll();
     families().remove();
     unit.commit();
 }
@@ -159,6 +155,14 @@ void Parents::deleteFamily(qint32 key)
 qint32 Parents::parentkey() const
 {
     return families().value(QStringLiteral("ParentKey")).toInt();
+}
+
+std::unique_ptr<kids> Parents::kiddies() const
+{
+    auto swimmers = std::make_unique<kids>();
+    swimmers->setDB(database());
+    swimmers->setParentkey(parentkey());
+    return swimmers;
 }
 
 QString Parents::getCategory() const

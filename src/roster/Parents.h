@@ -7,6 +7,7 @@
 
 class Database;
 class Recordset;
+class kids;
 
 // The family record: one row of table Parents per family (the parents of one
 // or more swimmers, one billing account). The object stands on one
@@ -26,7 +27,8 @@ public:
 
     QString getTableName() const;
     void setDB(Database &db);
-    // Makes table Parents (the family rows) on the database given to setDB.
+    // Makes table Parents (key Parentkey; index Lname1) in the database of
+    // setDB.
     void createTable();
     // Opens the families afresh (replacing the recordset held before); the
     // first family is current. A family whose member type is not in
@@ -55,6 +57,8 @@ public:
     void deleteFamily(qint32 key);
 
     qint32 parentkey() const;
+    // A new swimmer record on the current family's swimmers, each call.
+    std::unique_ptr<kids> kiddies() const;
     QString getCategory() const;
     void setCategoryKey(qint32 memberKey);
     bool Active() const;

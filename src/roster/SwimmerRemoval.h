@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
-
 class Database;
+class Recordset;
 
 // Deleting a swimmer: its swims and bills go first, since the relations of
 // the club database refuse to orphan them and do not cascade. Its relay legs
@@ -10,8 +9,9 @@ class Database;
 class SwimmerRemoval
 {
 public:
-    // Deletes the swimmer's swims, bills and row as one unit: when the
-    // engine refuses any of the three, none is gone. Works inside a
-    // transaction of the caller's as well (the unit is then a savepoint).
-    static void removeSwimmer(Database &db, qint32 kidKey);
+    // Deletes the swims and bills of the swimmer the recordset stands on,
+    // then that row, as one unit: when the engine refuses any of the three,
+    // none is gone. Inside a transaction of the caller's the unit is a
+    // savepoint, so the caller's rollback still brings everything back.
+    static void removeSwimmer(Database &db, Recordset &swimmers);
 };

@@ -1,12 +1,44 @@
 #include "roster/kids.h"
 
 #include "foundation/Indexer.h"
+#include "foundation/Required.h"
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "roster/Squads.h"
+#include "roster/SwimmerRemoval.h"
+
+namespace {
+
+// One family's swimmers: the columns the editors and lists use.
+const QString FamilyQuery = QStringLiteral(
+    "SELECT Kids.ParentKey, Kids.KidKey, Kids.Frname, Kids.Nickname, Kids.Lname, Kids.Initial, Kids.All_Initials, "
+    "Kids.Birthday, Kids.Sex, Kids.Active, Kids.Attached, Kids.Regdate, Kids.Startdate, Kids.Citizen, "
+    "Kids.MedicalRel, Kids.ConductCode, Kids.IDNumber, Kids.SquadKey, Kids.Billstat, Kids.Billnum "
+    "FROM Kids WHERE Kids.ParentKey = ? ORDER BY Kids.KidKey");
+
+const QString KeyIndex = QStringLiteral("KidKey");
+constexpr int LastNameSize = 16;
+
+// The text rule of every swimmer text: "" is Null, anything else trimmed.
+QVariant storedText(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text.trimmed());
+}
+
+} // namespace
 
 kids::kids() = default;
 kids::~kids() = default;
+
+void kids::setDB(Database &db)
+{
+    m_db = &db;
+    if (!m_squads)
+        m_squads = std::make_unique<Squads>();
+    m_squads->setDB(db);
+}
 
 void kids::createTable()
 {
@@ -55,7 +87,7 @@ void kids::upgrade_60_62()
         builder.createBoolean(QString::fromLatin1(field));
 
     // The new fields are empty in stored rows: only a US code makes a citizen.
-    m_kids = db.openRecordset(getTableName(), RecordsetType::Table);
+    replaceCurrent(db.openRecordset(getTableName(), RecordsetType::Table));
     Recordset &rows = *m_kids;
     for (; !rows.eof(); rows.moveNext()) {
         rows.edit();
@@ -73,4 +105,329 @@ void kids::upgrade_66_67()
     builder.openTable(givenDatabase(m_db), getTableName());
     for (const char *field : {"Blind", "Deaf", "Amputee", "Cognitive"})
         builder.createBoolean(QString::fromLatin1(field));
+}
+
+// The current recordset.
+
+void kids::setParentkey(qint32 familyKey)
+{
+    m_parentKey = familyKey;
+    replaceCurrent(database().openRecordset(FamilyQuery, RecordsetType::Dynaset, {familyKey}));
+}
+
+void kids::setParentkeyProc(qint32 familyKey)
+{
+    m_parentKey = familyKey;
+    current().setValue("ParentKey", familyKey);
+}
+
+void kids::openTable()
+{
+    if (m_tableOpen)
+        return;
+    replaceCurrent(database().openRecordset(getTableName(), RecordsetType::Table));
+    m_tableOpen = true;
+    if (!m_kids->eof())
+        keepFamilyKey();
+}
+
+void kids::closeTable()
+{
+    if (!m_tableOpen)
+        return;
+    if (!(m_kids->bof() && m_kids->eof()))
+        m_kids->close();
+    m_tableOpen = false;
+}
+
+void kids::replaceCurrent(std::unique_ptr<Recordset> recordset)
+{
+    m_kids = std::move(recordset);
+    m_tableOpen = false;
+}
+
+// Moving.
+
+void kids::MoveFirst()
+{
+    Recordset &rs = current();
+    if (rs.recordCount() > 0) {
+        rs.moveFirst();
+        keepFamilyKey();
+    }
+}
+
+void kids::moveNext()
+{
+    Recordset &rs = current();
+    rs.moveNext();
+    if (!rs.eof())
+        keepFamilyKey();
+}
+
+void kids::MoveLast()
+{
+    Recordset &rs = current();
+    if (!(rs.bof() && rs.eof())) {
+        rs.moveLast();
+        keepFamilyKey();
+    }
+}
+
+bool kids::eof() const
+{
+    return current().eof();
+}
+
+int kids::count()
+{
+    Recordset &rs = current();
+    if (rs.bof() && rs.eof())
+        return 0;
+    rs.moveLast();
+    rs.moveFirst();
+    return rs.recordCount();
+}
+
+qint32 kids::Size() const
+{
+    return current().recordCount();
+}
+
+void kids::find(const QString &nickname)
+{
+    current().findFirst(QStringLiteral("Nickname = ?"), {nickname});
+}
+
+void kids::keepFamilyKey()
+{
+    const QVariant key = current().value("ParentKey");
+    if (!key.isNull())
+        m_parentKey = key.toInt();
+}
+
+// Editing.
+
+void kids::addNew()
+{
+    current().addNew();
+}
+
+void kids::Edit()
+{
+    current().edit();
+}
+
+void kids::update()
+{
+    current().setValue("ParentKey", m_parentKey);
+    storeRow();
+}
+
+void kids::updateRecord()
+{
+    storeRow();
+}
+
+// The engine leaves current the row of before addNew or Edit: the stored
+// row is made current so its key can be read at once.
+void kids::storeRow()
+{
+    Recordset &rs = current();
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+}
+
+// Deleting.
+
+void kids::deleteSwimmer()
+{
+    setKidkey(kidkey());
+    removeCurrentSwimmer();
+}
+
+void kids::deleteAll()
+{
+    Recordset &rs = current();
+    if (rs.bof() && rs.eof())
+        return;
+    while (!rs.eof()) {
+        removeCurrentSwimmer();
+        rs.moveNext();
+    }
+}
+
+void kids::removeCurrentSwimmer()
+{
+    SwimmerRemoval::removeSwimmer(database(), current());
+}
+
+// Finding by key and naming.
+
+void kids::setKidkey(qint32 key)
+{
+    seekKid(key);
+}
+
+qint32 kids::kidkey() const
+{
+    return current().value("KidKey").toInt();
+}
+
+bool kids::seekKid(qint32 key)
+{
+    openTable();
+    m_kids->setIndex(KeyIndex);
+    return m_kids->seek("=", key);
+}
+
+QString kids::getName(qint32 key)
+{
+    return name(key, QStringLiteral("Frname"), QStringLiteral(" "), QStringLiteral("Lname"));
+}
+
+QString kids::getSDIName(qint32 key)
+{
+    return name(key, QStringLiteral("Lname"), QStringLiteral(", "), QStringLiteral("Frname"));
+}
+
+QString kids::name(qint32 key, const QString &first, const QString &separator, const QString &second)
+{
+    if (!seekKid(key))
+        return {};
+    return m_kids->value(first).toString() + separator + m_kids->value(second).toString();
+}
+
+// Columns.
+
+QString kids::frname() const { return text("Frname"); }
+
+void kids::setFrname(const QString &given)
+{
+    QString name = given;
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    // A blank and one letter at the end: the middle initial.
+    const qsizetype p = name.size() - 1;
+    if (p > 0 && name[p - 1] == u' ') {
+        setInitial(name.right(1));
+        name.truncate(p - 1);
+    }
+    setText("Frname", name);
+}
+
+QString kids::Nickname() const { return text("Nickname"); }
+void kids::setNickname(const QString &t) { setText("Nickname", t); }
+QString kids::LastName() const { return text("Lname"); }
+
+void kids::setLastName(const QString &t)
+{
+    setColumn("Lname", t.isEmpty() ? QVariant() : QVariant(t.trimmed().left(LastNameSize)));
+}
+
+QString kids::Initial() const { return text("Initial"); }
+
+void kids::setInitial(const QString &t)
+{
+    setColumn("Initial", t.isEmpty() ? QVariant() : QVariant(t.left(1)));
+}
+
+QString kids::all_initials() const { return text("All_Initials"); }
+
+void kids::setAll_initials(const QString &t)
+{
+    if (t == u"NULL")
+        setColumn("All_Initials", QStringLiteral(""));
+    else
+        setText("All_Initials", t);
+}
+
+QString kids::Sex() const { return text("Sex"); }
+
+void kids::setSex(const QString &t)
+{
+    if (t == u"F" || t == u"M")
+        setColumn("Sex", t);
+}
+
+QString kids::Citizen() const { return text("Citizen"); }
+void kids::setCitizen(const QString &t) { setText("Citizen", t); }
+
+QString kids::IdNumber() const
+{
+    const QString unreadable = QStringLiteral("0000000000");
+    try {
+        if (current().eof())
+            return unreadable;
+        return text("IDNumber");
+    } catch (const DbError &) {
+        return unreadable;
+    }
+}
+
+void kids::setIdNumber(const QString &t) { setText("IDNumber", t); }
+
+QDate kids::birthday() const { return current().value("Birthday").toDate(); }
+void kids::setBirthday(const QDate &date) { setColumn("Birthday", date); }
+QDate kids::Regdate() const { return current().value("Regdate").toDate(); }
+void kids::setRegdate(const QDate &date) { setColumn("Regdate", date); }
+
+QDate kids::StartDate() const
+{
+    const QVariant date = current().value("Startdate");
+    return date.isNull() ? QDate(1980, 1, 1) : date.toDate();
+}
+
+void kids::setStartDate(const QDate &date) { setColumn("Startdate", date); }
+
+bool kids::Attached() const { return flag("Attached"); }
+void kids::setAttached(bool f) { setColumn("Attached", f); }
+bool kids::Active() const { return flag("Active"); }
+void kids::setActive(bool f) { setColumn("Active", f); }
+bool kids::Billstat() const { return flag("Billstat"); }
+void kids::setBillstat(bool f) { setColumn("Billstat", f); }
+bool kids::Medicalrel() const { return flag("MedicalRel"); }
+void kids::setMedicalrel(bool f) { setColumn("MedicalRel", f); }
+bool kids::conductcode() const { return flag("ConductCode"); }
+void kids::setConductcode(bool f) { setColumn("ConductCode", f); }
+
+qint16 kids::billnum() const { return qint16(current().value("Billnum").toInt()); }
+void kids::setBillnum(qint16 number) { setColumn("Billnum", number); }
+qint32 kids::squadkey() const { return current().value("SquadKey").toInt(); }
+void kids::setSquadkey(qint32 key) { setColumn("SquadKey", key); }
+
+QString kids::squad()
+{
+    const qint32 key = squadkey();
+    return required(m_squads.get(), "the swimmers have no database").sqname(key);
+}
+
+Database &kids::database() const
+{
+    return givenDatabase(m_db);
+}
+
+Recordset &kids::current() const
+{
+    return openedRecordset(m_kids);
+}
+
+QString kids::text(const char *column) const
+{
+    return current().value(column).toString();
+}
+
+void kids::setText(const char *column, const QString &t)
+{
+    setColumn(column, storedText(t));
+}
+
+void kids::setColumn(const char *column, const QVariant &value)
+{
+    current().setValue(column, value);
+}
+
+bool kids::flag(const char *column) const
+{
+    return current().value(column).toBool();
 }

@@ -1,22 +1,37 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
 class Database;
 class Recordset;
+class Squads;
 
-// The swimmer record over table Kids. So far its table part: the table in
-// its current layout of 47 fields and the two upgrades that bring an older
-// table to it.
+// The swimmer record over table Kids: the editors, the imports and many
+// reports read, add, change, find and delete swimmers through it.
+//
+// The object stands on one current recordset at a time: one family's
+// swimmers (setParentkey), or the whole table (openTable, and through it
+// setKidkey, getName, getSDIName and deleteSwimmer; findKey opens a table of
+// its own). The properties read and write the current row; a write needs
+// addNew or Edit first and is stored by update or updateRecord.
+//
+// Swimmer texts are stored trimmed, an empty text as Null (read back as "").
+// The finders findSwimmer, fuzzyLastNames and findLastNames give recordsets
+// of their own and leave the current one alone.
 class kids
 {
 public:
     kids();
     ~kids();
+    kids(const kids &) = delete;
+    kids &operator=(const kids &) = delete;
 
-    void setDB(Database &db) { m_db = &db; }
+    // Keeps the database and gives it to the squad look-up.
+    void setDB(Database &db);
     QString getTableName() const { return QStringLiteral("Kids"); }
 
     // Makes table Kids with its indexes (KidKey primary; Lname, SquadKey,
@@ -30,8 +45,146 @@ public:
     // Adds Blind, Deaf, Amputee and Cognitive (False in stored rows).
     void upgrade_66_67();
 
+    // The current recordset.
+    // Keeps the family key and makes that family's swimmers current.
+    void setParentkey(qint32 familyKey);
+    qint32 parentkey() const { return m_parentKey; }
+    // Keeps the family key and writes it into the row being added or edited.
+    void setParentkeyProc(qint32 familyKey);
+    // Makes the table current (opened only when it is not current already).
+    void openTable();
+    // Closes the table opened by openTable, unless it holds no row.
+    void closeTable();
+
+    // Moving. A move onto a row keeps its ParentKey as the family key (a
+    // Null one leaves the key as it was).
+    void MoveFirst();
+    void moveNext();
+    void MoveLast();
+    bool eof() const;
+    // The number of swimmers; the first is current afterwards.
+    int count();
+    // The record count as it stands (on a family: the rows reached so far).
+    qint32 Size() const;
+    // The first swimmer of the family whose Nickname is the text, letter
+    // case aside. Needs the family's swimmers as the current recordset.
+    void find(const QString &nickname);
+
+    // Editing. New rows hold "" in their texts and are US citizens.
+    void addNew();
+    void Edit();
+    // Stores the row with the family key; the stored row is current after.
+    void update();
+    // Stores the row as it is; the stored row is current after.
+    void updateRecord();
+
+    // Deleting. Each swimmer goes with its swims and bills, the three as one
+    // unit (a savepoint inside a caller's transaction): when the engine
+    // refuses any of them, all stay. Relay legs stay.
+    // The current swimmer; afterwards the table is current, with no row.
+    void deleteSwimmer();
+    // Every swimmer of the current recordset, in its order.
+    void deleteAll();
+
+    // Finding by key and naming.
+    // Makes the table current on the swimmer with that key; with no such
+    // swimmer no row is current.
+    void setKidkey(qint32 key);
+    qint32 kidkey() const;
+    // "First Last" and "Last, First"; "" for a key no swimmer has. The
+    // table is current afterwards.
+    QString getName(qint32 key);
+    QString getSDIName(qint32 key);
+
+    // Finders for imports.
+    // The swimmer an imported record means: candidates by ID number, else
+    // birth date (MMDDYY), else last name; a candidate is taken when its
+    // last name matches and its initials, first name, nickname or a first
+    // name containing the given one fits; else a second pass over the last
+    // name by first name or nickname. When found, the recordset (Kids rows,
+    // updatable) stands on the match; otherwise it is not to be used.
+    std::unique_ptr<Recordset> findSwimmer(const QString &lastName, const QString &firstName, const QString &initials,
+                                           const QString &birthDate, const QString &idNumber, bool &found);
+    // The key of the first swimmer of that last name whose nickname holds
+    // the first name or whose first name or nickname is it; 0 when none.
+    qint32 findKeybyName(const QString &lastName, const QString &firstName);
+    // The key of the swimmer whose Billnum is the number without its sign,
+    // 0 when none. The table it sought on becomes the current recordset, so
+    // addNew adds a swimmer the caller did not find. The names are not used.
+    qint32 findKey(const QString &lastName, const QString &firstName, qint16 number);
+    // Swimmers whose last name begins with the text, or is the text.
+    std::unique_ptr<Recordset> fuzzyLastNames(const QString &text);
+    std::unique_ptr<Recordset> findLastNames(const QString &text);
+
+    // Columns of the current row.
+    QString frname() const;
+    // Drops one trailing "."; a trailing blank and letter become the middle
+    // initial: "Anna M." stores Anna and M.
+    void setFrname(const QString &text);
+    QString Nickname() const;
+    void setNickname(const QString &text);
+    QString LastName() const;
+    // Cut to 16 characters.
+    void setLastName(const QString &text);
+    QString Initial() const;
+    // The first character as given (not trimmed).
+    void setInitial(const QString &text);
+    QString all_initials() const;
+    // "NULL" stores the empty text.
+    void setAll_initials(const QString &text);
+    QString Sex() const;
+    // Only "F" and "M" are stored; anything else leaves the column alone.
+    void setSex(const QString &text);
+    QString Citizen() const;
+    void setCitizen(const QString &text);
+    // "0000000000" past the last row or when the column cannot be read.
+    QString IdNumber() const;
+    void setIdNumber(const QString &text);
+    // A null QDate for a row without the date.
+    QDate birthday() const;
+    void setBirthday(const QDate &date);
+    QDate Regdate() const;
+    void setRegdate(const QDate &date);
+    // 1 January 1980 for a row without a start date.
+    QDate StartDate() const;
+    void setStartDate(const QDate &date);
+    bool Attached() const;
+    void setAttached(bool flag);
+    bool Active() const;
+    void setActive(bool flag);
+    bool Billstat() const;
+    void setBillstat(bool flag);
+    bool Medicalrel() const;
+    void setMedicalrel(bool flag);
+    bool conductcode() const;
+    void setConductcode(bool flag);
+    qint16 billnum() const;
+    void setBillnum(qint16 number);
+    qint32 squadkey() const;
+    void setSquadkey(qint32 key);
+    // The name of the swimmer's squad; "" when no squad has its key.
+    QString squad();
+
 private:
+    Database &database() const;
+    Recordset &current() const;
+    // Makes a recordset current, dropping the one before and the table mark.
+    void replaceCurrent(std::unique_ptr<Recordset> recordset);
+    // Keeps the current row's ParentKey as the family key, unless Null.
+    void keepFamilyKey();
+    bool seekKid(qint32 key);
+    QString name(qint32 key, const QString &first, const QString &separator, const QString &second);
+    QString text(const char *column) const;
+    // The text rule: "" stores Null, any other text is stored trimmed.
+    void setText(const char *column, const QString &text);
+    void setColumn(const char *column, const QVariant &value);
+    bool flag(const char *column) const;
+    void storeRow();
+    void removeCurrentSwimmer();
+
     Database *m_db = nullptr;
-    // The current recordset: the swimmers the object stands on.
     std::unique_ptr<Recordset> m_kids;
+    bool m_tableOpen = false;
+    qint32 m_parentKey = 0;
+    std::unique_ptr<Squads> m_squads;
 };

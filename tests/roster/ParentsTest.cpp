@@ -5,7 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "roster/Parents.h"
-#include "roster/SwimmerRemoval.h"
+#include "roster/kids.h"
+#include "support/ClubLayouts.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ protected:
     Database db;
     Parents family;
 };
+
+TEST_F(ParentsTest, CreateTableMakesTheFamilyLayout)
+{
+    using namespace layouts;
+    expectLayout(db, "Parents",
+                 {key("Parentkey"), text("Frname1", 20), text("Frname2", 20), text("Lname1", 20), text("Lname2", 20),
+                  text("Address", 30), text("Town", 20), text("State", 2), text("Zip", 12), text("Phone", 18),
+                  text("AltPhone", 18), of("Active", FieldType::Boolean), of("FundRaising", FieldType::Currency),
+                  of("PayMethod", FieldType::Long), text("Email", 35), of("Memberkey", FieldType::Long)});
+    EXPECT_EQ(indexNames(db, "Parents"), QStringList({"Parentkey*", "Lname1"}));
+    EXPECT_THROW(family.createTable(), DbError);
+}
 
 TEST_F(ParentsTest, SettersStoreByTheirRules)
 {
@@ -232,25 +245,26 @@ TEST_F(FamilyDelete, UnknownKeyDeletesNothing)
     EXPECT_EQ(clubRows(), before);
 }
 
-TEST_F(FamilyDelete, RefusedSwimmerDeleteKeepsItsSwimsAndBills)
+TEST_F(FamilyDelete, RefusedSwimmerDeleteKeepsTheWholeFamily)
 {
     // A relation the club database does not have: the engine refuses to
     // delete a swimmer that a row of it names.
     db.createTable({.name = "Legs", .fields = {FieldDef::autoIncrementKey("LegKey"), FieldDef{.name = "KidKey", .type = FieldType::Long}}});
     db.createRelation({.name = "kidkey_kidkey_3", .table = "Kids", .foreignTable = "Legs", .field = "KidKey"});
-    const qint32 amy = rows("SELECT KidKey FROM Kids WHERE Frname = 'Amy'");
-    db.execute("INSERT INTO Legs (KidKey) VALUES (?)", {amy});
+    const qint32 ben = rows("SELECT KidKey FROM Kids WHERE Frname = 'Ben'");
+    db.execute("INSERT INTO Legs (KidKey) VALUES (?)", {ben});
     const int before = clubRows();
 
-    EXPECT_THROW(SwimmerRemoval::removeSwimmer(db, amy), DbError);
+    EXPECT_THROW(family.deleteFamily(smiths), DbError); // Amy went first, and came back
     EXPECT_EQ(clubRows(), before);
-    EXPECT_THROW(family.deleteFamily(smiths), DbError);
-    EXPECT_EQ(clubRows(), before);
+}
 
-    // Inside the caller's transaction the unit is undone alone.
-    Transaction outer(db);
-    SwimmerRemoval::removeSwimmer(db, jonesKid);
-    EXPECT_THROW(SwimmerRemoval::removeSwimmer(db, amy), DbError);
-    outer.commit();
-    EXPECT_EQ(clubRows(), before - 2);
+TEST_F(FamilyDelete, KiddiesGivesTheCurrentFamilysSwimmers)
+{
+    ASSERT_TRUE(family.find(smiths));
+    const std::unique_ptr<kids> swimmers = family.kiddies();
+    EXPECT_EQ(swimmers->parentkey(), smiths);
+    EXPECT_EQ(swimmers->count(), 2);
+    EXPECT_EQ(swimmers->frname(), "Amy");
+    EXPECT_NE(family.kiddies().get(), swimmers.get()); // a new record each call
 }

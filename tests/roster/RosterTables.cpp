@@ -1,23 +1,13 @@
 #include "RosterTables.h"
 
+#include "billing/Bills.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/dbRelations.h"
 #include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
 
 namespace {
-
-FieldDef text(const char *name, int size)
-{
-    return FieldDef{.name = QString::fromLatin1(name), .type = FieldType::Text, .size = size, .defaultValue = "", .allowZeroLength = true};
-}
-
-FieldDef field(const char *name, FieldType type)
-{
-    return FieldDef{.name = QString::fromLatin1(name), .type = type};
-}
-
-IndexDef keyIndex(const char *name)
-{
-    return IndexDef{.name = QString::fromLatin1(name), .field = QString::fromLatin1(name), .primary = true, .unique = true};
-}
 
 qint32 lastKey(Database &db, const QString &table)
 {
@@ -30,31 +20,29 @@ void RosterTables::create(Database &db)
 {
     db.createTable({.name = "MemberTypes",
                     .fields = {FieldDef::autoIncrementKey("MemberKey"), FieldDef{.name = "MemberType", .type = FieldType::Text, .size = 50}},
-                    .indexes = {keyIndex("MemberKey")}});
+                    .indexes = {IndexDef{.name = "MemberKey", .field = "MemberKey", .primary = true, .unique = true}}});
     for (const char *type : {"General", "Board", "Emeritus"})
         db.execute("INSERT INTO MemberTypes (MemberType) VALUES (?)", {QString::fromLatin1(type)});
-    db.createTable({.name = "Parents",
-                    .fields = {FieldDef::autoIncrementKey("Parentkey"), text("Frname1", 20), text("Frname2", 20), text("Lname1", 20),
-                               text("Lname2", 20), text("Address", 30), text("Town", 20), text("State", 2), text("Zip", 12),
-                               text("Phone", 18), text("AltPhone", 18), field("Active", FieldType::Boolean),
-                               field("FundRaising", FieldType::Currency), field("PayMethod", FieldType::Long), text("Email", 35),
-                               field("Memberkey", FieldType::Long)},
-                    .indexes = {keyIndex("Parentkey"), IndexDef{.name = "Lname1", .field = "Lname1"}}});
-    db.createTable({.name = "Kids",
-                    .fields = {FieldDef::autoIncrementKey("KidKey"), field("ParentKey", FieldType::Long), text("Frname", 15),
-                               text("Lname", 16), field("SquadKey", FieldType::Long)},
-                    .indexes = {keyIndex("KidKey"), IndexDef{.name = "Lname", .field = "Lname"},
-                                IndexDef{.name = "SquadKey", .field = "SquadKey"}}});
-    db.createTable({.name = "SwimEvents",
-                    .fields = {FieldDef::autoIncrementKey("eventKey"), field("swimtime", FieldType::Single), field("kidKey", FieldType::Long)},
-                    .indexes = {keyIndex("eventKey"), IndexDef{.name = "kidKey", .field = "kidKey"}}});
-    db.createRelation({.name = "Parentkey_Parentkey_1", .table = "Parents", .foreignTable = "Kids", .field = "Parentkey"});
-    db.createRelation({.name = "kidkey_kidkey_2", .table = "Kids", .foreignTable = "SwimEvents", .field = "kidkey"});
+    kids swimmers;
+    swimmers.setDB(db);
+    swimmers.createTable();
+    SwimEvents swims;
+    swims.setDB(db);
+    swims.createTable();
+    Parents families;
+    families.setDB(db);
+    families.createTable();
+    dbRelations relations;
+    relations.setDB(db);
+    relations.setRelation(families, swimmers, "Parentkey");
+    relations.setRelation(swimmers, swims, "kidkey");
 }
 
 void RosterTables::relateBills(Database &db)
 {
-    db.createRelation({.name = "kidkey_kidkey_1", .table = "Kids", .foreignTable = "Bills", .field = "kidkey"});
+    dbRelations relations;
+    relations.setDB(db);
+    relations.setRelation(kids(), Bills(), "kidkey");
 }
 
 qint32 RosterTables::addFamily(Database &db, const QString &lname1, const QString &frname1, qint32 memberKey)

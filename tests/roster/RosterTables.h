@@ -5,10 +5,10 @@
 
 class Database;
 
-// Stand-ins for the family and swimmer tables until their table classes
-// exist: MemberTypes with its three rows, Parents, and Kids and SwimEvents
-// with the columns the tests use, named and typed as the club database has
-// them, with the relations Parents-Kids and Kids-SwimEvents.
+// The family and swimmer tables of a club database, made by their own table
+// classes: Parents, Kids and SwimEvents, related as a new database relates
+// them (Parents-Kids, Kids-SwimEvents). MemberTypes, which database creation
+// makes, is made here with its three rows.
 class RosterTables
 {
 public:

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 namespace {
 
 const QString HiddenKey = QStringLiteral("corvalin_rowid");
@@ -39,12 +41,19 @@ QList<ColumnInfo> describe(sqlite3 *db, SchemaStore &schema, const Statement &qu
     QList<ColumnInfo> columns;
     sqlite3_stmt *stmt = query.handle();
     const int count = query.columnCount() - (hiddenKeyOf.isEmpty() ? 0 : 1);
+    // Each table's definition once: asking the schema costs a statement, and
+    // a query over a wide table has many columns of it.
+    std::map<QString, TableDef> definitions;
     for (int i = 0; i < count; ++i) {
         ColumnInfo column{.name = query.columnName(i), .field = FieldDef{.name = query.columnName(i), .type = FieldType::Other}};
         const char *table = sqlite3_column_table_name(stmt, i);
         const char *origin = sqlite3_column_origin_name(stmt, i);
         if (table && origin && !SchemaStore::isInternalTable(QString::fromUtf8(table))) {
-            const TableDef def = schema.tableDef(QString::fromUtf8(table));
+            const QString tableName = QString::fromUtf8(table);
+            auto known = definitions.find(tableName);
+            if (known == definitions.end())
+                known = definitions.emplace(tableName, schema.tableDef(tableName)).first;
+            const TableDef &def = known->second;
             column.field = def.field(QString::fromUtf8(origin));
             column.source = sourceIndex(sources, def.name);
             QueryRecordset::Source &source = sources[size_t(column.source)];

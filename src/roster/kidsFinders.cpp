@@ -1,0 +1,155 @@
+// The swimmer record's finders for imports: which stored swimmer an imported
+// record (results, record files, registration and contact files, team files)
+// means. Names and numbers reach SQL only as bound values.
+
+#include "roster/kids.h"
+
+#include "foundation/DateText.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Candidates come in the order the swimmers were added: the finders pin
+// which of several fitting swimmers wins, so the order must not depend on the
+// plan the engine picks.
+const QString ByIdNumber = QStringLiteral("SELECT * FROM Kids WHERE Kids.IDNumber = ? ORDER BY Kids.KidKey");
+const QString ByBirthday = QStringLiteral("SELECT * FROM Kids WHERE Kids.Birthday = ? ORDER BY Kids.KidKey");
+const QString ByLastName = QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
+const QString ByLastNameStart =
+    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname LIKE ? ESCAPE '\\' ORDER BY Kids.KidKey");
+
+// A stored column as text (Null as ""), in capitals.
+QString stored(const Recordset &rs, const char *column)
+{
+    return rs.value(column).toString().toUpper();
+}
+
+// A stored column matches a given text: the stored value in capitals equals
+// the given text trimmed and in capitals. The stored value is not trimmed.
+bool matches(const Recordset &rs, const char *column, const QString &given)
+{
+    return stored(rs, column) == given.trimmed().toUpper();
+}
+
+// The first-pass tests of one candidate, in their order.
+bool fitsFirstPass(const Recordset &rs, const QString &lastName, const QString &firstName, const QString &initials)
+{
+    if (!matches(rs, "Lname", lastName))
+        return false;
+    if (matches(rs, "All_Initials", initials) && (!initials.trimmed().isEmpty() || matches(rs, "Frname", firstName)))
+        return true;
+    if (matches(rs, "Nickname", firstName) || matches(rs, "Frname", firstName))
+        return true;
+    return stored(rs, "Frname").contains(firstName.trimmed().toUpper());
+}
+
+bool fitsSecondPass(const Recordset &rs, const QString &lastName, const QString &firstName)
+{
+    return (matches(rs, "Frname", firstName) && matches(rs, "Lname", lastName)) || matches(rs, "Nickname", firstName);
+}
+
+// Walks the candidates from the first; true when one fits, standing on it.
+template<typename Fits>
+bool firstFitting(Recordset &rs, Fits fits)
+{
+    if (rs.bof() && rs.eof())
+        return false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (fits(rs))
+            return true;
+    }
+    return false;
+}
+
+// The birth-date text MMDDYY as a date: its first four and last two
+// characters; nothing when they make no date.
+std::optional<QDate> birthDate(const QString &text)
+{
+    const QString date = text.left(2) + u'-' + text.mid(2, 2) + u'-' + text.right(2);
+    return DateText::read(date);
+}
+
+// A LIKE pattern for names that begin with the text. The wildcards of the
+// former engine's LIKE ("*" any text, "?" one character) keep their meaning;
+// this engine's own ("%", "_") are plain characters in a name.
+QString startPattern(const QString &text)
+{
+    QString pattern;
+    for (const QChar c : text) {
+        if (c == u'*')
+            pattern += u'%';
+        else if (c == u'?')
+            pattern += u'_';
+        else if (c == u'%' || c == u'_' || c == u'\\')
+            pattern += QStringLiteral("\\") + c;
+        else
+            pattern += c;
+    }
+    return pattern + u'%';
+}
+
+} // namespace
+
+std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QString &firstName, const QString &initials,
+                                             const QString &birthDate, const QString &idNumber, bool &found)
+{
+    found = false;
+    Database &db = database();
+    std::unique_ptr<Recordset> candidates;
+    if (!idNumber.trimmed().isEmpty()) {
+        candidates = db.openRecordset(ByIdNumber, RecordsetType::Dynaset, {idNumber});
+    } else if (!birthDate.trimmed().isEmpty()) {
+        if (const std::optional<QDate> born = ::birthDate(birthDate))
+            candidates = db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
+    }
+    const bool byLastName = !candidates;
+    if (byLastName)
+        candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+
+    found = firstFitting(*candidates, [&](const Recordset &rs) {
+        return fitsFirstPass(rs, lastName, firstName, initials);
+    });
+    // An empty last name (or an empty fixed-width field, code 0) has no
+    // swimmers of its own to look through.
+    if (found || lastName.isEmpty() || lastName.front() == QChar(0))
+        return candidates;
+
+    // The swimmers of that last name: the ones just walked, when they were.
+    if (!byLastName)
+        candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+    found = firstFitting(*candidates, [&](const Recordset &rs) { return fitsSecondPass(rs, lastName, firstName); });
+    return candidates;
+}
+
+qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
+{
+    const std::unique_ptr<Recordset> rs = database().openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+    const QString first = firstName.toUpper();
+    const bool fits = firstFitting(*rs, [&](const Recordset &row) {
+        const QString nickname = stored(row, "Nickname");
+        return nickname.contains(first) || stored(row, "Frname") == first || nickname == first;
+    });
+    return fits ? rs->value("KidKey").toInt() : 0;
+}
+
+qint32 kids::findKey(const QString &, const QString &, qint16 number)
+{
+    replaceCurrent(database().openRecordset(getTableName(), RecordsetType::Table));
+    m_kids->setIndex(QStringLiteral("Billnum"));
+    if (!m_kids->seek("=", std::abs(int(number))))
+        return 0;
+    return m_kids->value("KidKey").toInt();
+}
+
+std::unique_ptr<Recordset> kids::fuzzyLastNames(const QString &text)
+{
+    return database().openRecordset(ByLastNameStart, RecordsetType::Dynaset, {startPattern(text)});
+}
+
+std::unique_ptr<Recordset> kids::findLastNames(const QString &text)
+{
+    return database().openRecordset(ByLastName, RecordsetType::Dynaset, {text});
+}

@@ -1,0 +1,173 @@
+#include "SwimmerFixture.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+
+class KidsFinders : public SwimmerFixture
+{
+protected:
+    struct Swimmer
+    {
+        QString last, first, nick = {}, initials = {}, id = {};
+        QDate born = {};
+    };
+
+    // Stored in the order given: the finders' candidates come in that order.
+    qint32 store(const Swimmer &s)
+    {
+        return add([&](kids &k) {
+            k.setLastName(s.last);
+            k.setFrname(s.first);
+            k.setNickname(s.nick);
+            k.setAll_initials(s.initials);
+            k.setIdNumber(s.id);
+            if (s.born.isValid())
+                k.setBirthday(s.born);
+        });
+    }
+
+    // The key findSwimmer settles on, 0 when it finds nobody.
+    qint32 match(const QString &last, const QString &first, const QString &initials, const QString &born = {},
+                 const QString &id = {})
+    {
+        bool found = true;
+        const std::unique_ptr<Recordset> rs = swimmers.findSwimmer(last, first, initials, born, id, found);
+        return found ? rs->value("KidKey").toInt() : 0;
+    }
+
+    QStringList lastNames(const std::unique_ptr<Recordset> &rs)
+    {
+        QStringList names;
+        for (; !rs->eof(); rs->moveNext())
+            names << rs->value("Lname").toString();
+        return names;
+    }
+};
+
+TEST_F(KidsFinders, FindSwimmerTestsEachCandidateInTurn)
+{
+    const qint32 james = store({"Smith", "James", "", "jms"});
+    const qint32 jimNick = store({"Smith", "Robert", "Jim"});
+    const qint32 jimmy = store({"Smith", "Jimmy", "Jimmy"});
+    store({"Smith", "Jim"});
+    store({"Jones", "Jim", "", "jms"});
+
+    struct Case
+    {
+        const char *what;
+        QString last, first, initials;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"initials win over the first name", "Smith", "Jim", "JMS", james},
+        {"initials with blanks around", " smith ", "Jim", " jms ", 0}, // the SQL takes the last name as given
+        {"blank initials: nickname", "Smith", "Jim", "", jimNick},
+        {"blank initials: contained first name", "Smith", "Jimm", "", jimmy},
+        {"empty first name: the first Smith", "Smith", "", "", james},
+        {"no such last name", "Brown", "Jim", "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(match(c.last, c.first, c.initials), c.expected);
+    }
+}
+
+TEST_F(KidsFinders, FindSwimmerTakesTheFirstCandidateThatPassesAnyTest)
+{
+    const qint32 jimmy = store({"Smith", "Jimmy", "Jimmy"});
+    const qint32 jim = store({"Smith", "Jim"});
+    EXPECT_EQ(match("Smith", "Jim", ""), jimmy); // the third test takes Jimmy before Jim is looked at
+    EXPECT_EQ(match("Smith", "Jim", "", "", "ID-JIM"), jim); // no ID: the second pass wants the name itself
+}
+
+TEST_F(KidsFinders, IdNumberAndBirthDateOnlyChooseTheCandidates)
+{
+    const qint32 jimmy = store({"Smith", "Jimmy", "", "", "111", QDate(2010, 3, 4)});
+    store({"Jones", "Jim", "", "", "222", QDate(2011, 5, 6)});
+    const qint32 ann = store({"O'Brien", "Ann", "\"Annie\"", "", "333"});
+
+    struct Case
+    {
+        const char *what;
+        QString first, born, id;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"own ID number", "Jim", "", "111", jimmy},
+        {"another swimmer's ID number", "Jim", "", "222", 0},
+        {"nobody's ID number", "Jimmy", "", "999", jimmy}, // the second pass, by first name
+        {"own birth date", "Jim", "030410", "", jimmy},
+        {"another swimmer's birth date", "Jim", "050611", "", 0},
+        {"no date: month 13", "Jim", "130410", "", jimmy}, // back to the last name
+        {"ID number before birth date", "Jim", "050611", "111", jimmy},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(match("Smith", c.first, "", c.born, c.id), c.expected);
+    }
+    EXPECT_EQ(match("O'Brien", "\"annie\"", "", "", "333"), ann);
+    EXPECT_EQ(match("O'Brien", "Ann", "", "", "\"x\" OR 1=1"), ann);
+}
+
+TEST_F(KidsFinders, NoSecondPassForAnEmptyLastNameField)
+{
+    const QString zeros(3, QChar(0));
+    store({zeros, "Jim"});
+    db.execute("INSERT INTO Kids (ParentKey, Lname, Frname) VALUES (?, '', 'Jim')", {family}); // "", not Null
+    EXPECT_EQ(match(zeros, "Jim", "", "", "999"), 0);
+    EXPECT_EQ(match(zeros + "x", "Jim", "", "", "999"), 0);
+    EXPECT_EQ(match("", "Jim", "", "", "999"), 0);
+    EXPECT_NE(match(zeros, "Jim", ""), 0); // the first pass still looks
+}
+
+TEST_F(KidsFinders, FoundSetIsUpdatableAndTheCurrentRecordsetStays)
+{
+    const qint32 amy = store({"Smith", "Amy"});
+    store({"Smith", "Ben"});
+    swimmers.setKidkey(amy);
+    bool found = false;
+    const std::unique_ptr<Recordset> rs = swimmers.findSwimmer("Smith", "Ben", "", "", "", found);
+    ASSERT_TRUE(found);
+    rs->edit();
+    rs->setValue("IDNumber", "NEWID");
+    rs->update();
+    EXPECT_EQ(stored("IDNumber", rs->value("KidKey").toInt()), "NEWID");
+    EXPECT_EQ(swimmers.kidkey(), amy);
+}
+
+TEST_F(KidsFinders, FindKeyByName)
+{
+    const qint32 anne = store({"O'Brien", "Anne", "Annie"});
+    const qint32 bo = store({"O'Brien", "Robert", "\"Bo\""});
+    struct Case
+    {
+        QString first;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"Ann", anne},      // the nickname holds ANN
+        {"", anne},         // the first row of that last name
+        {"robert", bo},     // the first name itself
+        {"\"BO\"", bo},     // the nickname, quotes and all
+        {" Anne", 0},       // nothing is trimmed
+        {"Rob", 0},         // only the nickname may hold it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        EXPECT_EQ(swimmers.findKeybyName("O'Brien", c.first), c.expected);
+    }
+    EXPECT_EQ(swimmers.findKeybyName("Brien", "Anne"), 0);
+}
+
+TEST_F(KidsFinders, LastNameLists)
+{
+    for (const char *last : {"McDonald", "MCKAY", "Amcott", "mcbride", "Mc_Gee", "O'Brien"})
+        store({last, "X"});
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("Mc")), (QStringList{"McDonald", "MCKAY", "mcbride", "Mc_Gee"}));
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("Mc_")), (QStringList{"Mc_Gee"})); // "_" is a plain character
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("M?K")), (QStringList{"MCKAY"}));   // "?" one character
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("o'b")), (QStringList{"O'Brien"}));
+    EXPECT_EQ(lastNames(swimmers.findLastNames("mckay")), (QStringList{"MCKAY"}));
+    EXPECT_EQ(lastNames(swimmers.findLastNames("Mc")), QStringList());
+}
