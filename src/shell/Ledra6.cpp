@@ -11,11 +11,11 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
+#include "roster/kids.h"
 #include "roster/Squads.h"
 #include "shell/About.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
-#include "shell/FamilySwimmers.h"
 #include "shell/HelpCommands.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
@@ -306,7 +306,11 @@ void Ledra6::familyClicked(qint32 parentKey)
         return;
     runCommand(QStringLiteral("show the family"), [this, parentKey] {
         m_parents->find(parentKey);
-        m_families->showSwimmers(FamilySwimmers::nicknames(*m_db, parentKey));
+        QStringList nicknames;
+        const std::unique_ptr<kids> swimmers = m_parents->kiddies();
+        for (swimmers->MoveFirst(); !swimmers->eof(); swimmers->moveNext())
+            nicknames << swimmers->Nickname();
+        m_families->showSwimmers(nicknames);
     });
 }
 
