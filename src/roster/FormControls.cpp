@@ -65,3 +65,9 @@ QComboBox *FormControls::dropDown(QWidget *parent, const char *name, int left, i
     box->setEditable(false);
     return box;
 }
+
+void FormControls::waitForBilling(QPushButton *button)
+{
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("Comes with the billing windows"));
+}

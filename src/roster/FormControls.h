@@ -27,4 +27,7 @@ public:
     static QListWidget *listBox(QWidget *parent, const char *name, int left, int top, int width, int height);
     // A drop-down list that takes no typing.
     static QComboBox *dropDown(QWidget *parent, const char *name, int left, int top, int width, int height);
+    // A button that opens one of billing's windows: disabled, and saying
+    // why, until those windows are part of the program.
+    static void waitForBilling(QPushButton *button);
 };

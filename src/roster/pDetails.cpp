@@ -16,13 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// Until the billing windows are part of the program.
-const QString NoBilling = QStringLiteral("Comes with the billing windows");
-
-} // namespace
-
 pDetails::pDetails(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pDetails"));
@@ -59,10 +52,8 @@ void pDetails::buildForm()
     m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5400, 2520, 2775, 255);
     QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5400, 2880, 2775, 375);
     QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5400, 3300, 2775, 375);
-    for (QPushButton *unavailable : {statement, billing}) {
-        unavailable->setEnabled(false);
-        unavailable->setToolTip(NoBilling);
-    }
+    C::waitForBilling(statement);
+    C::waitForBilling(billing);
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5400, 4680, 1335, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6840, 4680, 1335, 375);
