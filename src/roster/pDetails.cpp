@@ -27,7 +27,7 @@ pDetails::~pDetails() = default;
 
 void pDetails::buildForm()
 {
-    FormGeometry::setUpForm(this, 8400, 5280);
+    FormGeometry::setUpForm(this, 8760, 5280);
     using C = FormControls;
     const std::pair<QLineEdit **, const char *> boxes[] = {
         {&m_frname1, "frname1"}, {&m_lname1, "lname1"}, {&m_frname2, "frname2"}, {&m_lname2, "lname2"},
@@ -39,24 +39,24 @@ void pDetails::buildForm()
     const int widths[] = {2175, 2175, 2175, 2175, 3000, 2175, 615, 1335, 1815, 1815, 3000};
     for (int i = 0; i < 11; ++i) {
         const int top = 120 + 360 * i;
-        C::label(this, QLatin1String(captions[i]), 120, top + 30, 1875, 255);
-        *boxes[i].first = C::textBox(this, boxes[i].second, 2040, top, widths[i], 315);
+        C::label(this, QLatin1String(captions[i]), 120, top + 30, 2235, 255);
+        *boxes[i].first = C::textBox(this, boxes[i].second, 2400, top, widths[i], 315);
     }
     m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 120, 4200, 1215, 255);
-    C::label(this, QStringLiteral("Category"), 120, 4650, 1875, 255);
-    m_category = C::dropDown(this, "Category", 2040, 4620, 1815, 315);
+    C::label(this, QStringLiteral("Category"), 120, 4650, 2235, 255);
+    m_category = C::dropDown(this, "Category", 2400, 4620, 1815, 315);
 
-    m_kidlist = C::listBox(this, "kidlist", 5400, 120, 2775, 1815);
-    m_kidDetails = C::button(this, "kid_details", QStringLiteral("Kid details"), 5400, 2040, 1335, 375);
-    QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("Add kid"), 6840, 2040, 1335, 375);
-    m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5400, 2520, 2775, 255);
-    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5400, 2880, 2775, 375);
-    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5400, 3300, 2775, 375);
+    m_kidlist = C::listBox(this, "kidlist", 5760, 120, 2775, 1815);
+    m_kidDetails = C::button(this, "kid_details", QStringLiteral("Kid details"), 5760, 2040, 1335, 375);
+    QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("Add kid"), 7200, 2040, 1335, 375);
+    m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5760, 2520, 2775, 255);
+    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5760, 2880, 2775, 375);
+    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5760, 3300, 2775, 375);
     C::waitForBilling(statement);
     C::waitForBilling(billing);
-    QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5400, 4680, 1335, 375);
+    QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
     ok->setDefault(true);
-    QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6840, 4680, 1335, 375);
+    QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
 
     connect(m_kidDetails, &QPushButton::clicked, this, &pDetails::kidDetails);
     connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
