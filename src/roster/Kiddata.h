@@ -1,0 +1,42 @@
+#pragma once
+
+#include "roster/SquadSwimmers.h"
+
+#include <QDialog>
+
+class Database;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+// "Kids names": the swimmers of one squad at a time in a grid, the squad
+// chosen from the list of squads. Modeless: the main window gives it the
+// database and shows it beside itself. "Show Bills" opens the one-swimmer
+// billing window once billing's windows are part of the program; until
+// then it stays disabled.
+class Kiddata : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Kiddata(QWidget *parent = nullptr);
+
+    void setDB(Database &db) { m_db = &db; }
+    // The swimmer of the grid's current row, the one whose bills the window
+    // opens; 0 when no row is current.
+    qint32 currentKidKey() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void load();
+    void showSquad(int row);
+
+    Database *m_db = nullptr;
+    SquadSwimmers m_swimmers;
+    bool m_loaded = false;
+    QListWidget *m_teams = nullptr;
+    QTableView *m_grid = nullptr;
+    QPushButton *m_showBills = nullptr;
+};

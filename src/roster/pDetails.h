@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Categories;
+class Database;
+class Parents;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class Setupdata;
+class Squads;
+class kDetails;
+class kids;
+
+// "Parent details": the family editor. It creates a family (setAdd, with a
+// new row the caller started by Parents::addNew) or changes the family the
+// family object stands on, lists the family's swimmers and opens the swimmer
+// editor to add or change them. OK stores the family, Cancel stores nothing
+// (what "Add kid" stored stays).
+//
+// Add family: setAdd, setKids, setDB, setParents, setSquads, setCategories,
+// setSetupdata, exec. Parent detail: the same without setAdd and setKids.
+class pDetails : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit pDetails(QWidget *parent = nullptr);
+    ~pDetails() override;
+
+    void setDB(Database &db) { m_db = &db; }
+    void setParents(Parents &parents) { m_parents = &parents; }
+    void setSetupdata(Setupdata &setup) { m_setup = &setup; }
+    void setCategories(Categories &categories) { m_categories = &categories; }
+    void setSquads(Squads &squads) { m_squads = &squads; }
+    void setAdd() { m_adding = true; }
+    // The swimmer object on which a new family's first swimmer is added.
+    void setKids(kids &swimmers) { m_kids = &swimmers; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildForm();
+    void load();
+    void fillCategories();
+    void showFamily();
+    // The swimmer object becomes the family's swimmers, listed by nickname.
+    void refreshSwimmers();
+    void storeFamily();
+    void addKid();
+    void kidDetails();
+    void okClicked();
+    // Gives the swimmer editor the family, its swimmers and the names typed.
+    void handOver(kDetails &editor);
+
+    Database *m_db = nullptr;
+    Parents *m_parents = nullptr;
+    Setupdata *m_setup = nullptr;
+    Categories *m_categories = nullptr;
+    Squads *m_squads = nullptr;
+    kids *m_kids = nullptr;
+    std::unique_ptr<kids> m_familySwimmers;
+    bool m_adding = false;
+    bool m_storedByAddKid = false;
+    bool m_loaded = false;
+
+    QLineEdit *m_frname1 = nullptr;
+    QLineEdit *m_lname1 = nullptr;
+    QLineEdit *m_frname2 = nullptr;
+    QLineEdit *m_lname2 = nullptr;
+    QLineEdit *m_address = nullptr;
+    QLineEdit *m_town = nullptr;
+    QLineEdit *m_state = nullptr;
+    QLineEdit *m_zip = nullptr;
+    QLineEdit *m_phone = nullptr;
+    QLineEdit *m_altphone = nullptr;
+    QLineEdit *m_email = nullptr;
+    QCheckBox *m_active = nullptr;
+    QComboBox *m_category = nullptr;
+    QListWidget *m_kidlist = nullptr;
+    QPushButton *m_kidDetails = nullptr;
+    QCheckBox *m_kidParent = nullptr;
+};
