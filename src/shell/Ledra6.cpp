@@ -110,7 +110,30 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
-    // The family commands join here with the family editor and billing windows.
+    command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
+        if (guard())
+            m_roster.showKidsBySquad(rosterObjects());
+    });
+    command(QStringLiteral("&Add family"), QStringLiteral("add the family"), [this] {
+        if (!guard())
+            return;
+        RosterCommands::addFamily(rosterObjects());
+        Refresh_ps();
+    });
+    command(QStringLiteral("&Parent detail"), QStringLiteral("show the family"), [this] {
+        if (familyGuard())
+            RosterCommands::parentDetail(rosterObjects());
+    });
+    command(QStringLiteral("Move to other family"), QStringLiteral("move the swimmers"), [this] {
+        if (!familyGuard())
+            return;
+        RosterCommands::moveToOtherFamily(rosterObjects(), m_families->chosenFamily());
+        Refresh_ps();
+    });
+    command(QStringLiteral("Move between squads"), QStringLiteral("move the swimmers"), [this] {
+        RosterCommands::moveBetweenSquads(rosterObjects());
+    });
+    // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
                                     m_menus->hasHandler(QStringLiteral("&Receive funds")));
@@ -133,6 +156,23 @@ void Ledra6::runCommand(const QString &what, const std::function<void()> &comman
         Ui::instance().setBusy(false);
         Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
     }
+}
+
+bool Ledra6::familyGuard()
+{
+    const qint32 chosen = m_families->chosenFamily();
+    if (chosen < 0) {
+        Ui::instance().beep();
+        setStatus(QStringLiteral("First select a family"));
+        return false;
+    }
+    m_parents->find(chosen);
+    return true;
+}
+
+RosterCommands::Objects Ledra6::rosterObjects()
+{
+    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup};
 }
 
 bool Ledra6::guard()

@@ -9,6 +9,7 @@
 #include "meets/Meet.h"
 #include "relays/Relays.h"
 #include "roster/kids.h"
+#include "shell/RosterCommands.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -86,6 +87,10 @@ private:
     // Runs a command; an unexpected error is reported and the program goes on.
     void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();
+    // The family test: a family chosen in the family list, on which the
+    // window's Parents then stands; else a beep and "First select a family".
+    bool familyGuard();
+    RosterCommands::Objects rosterObjects();
 
     void readDatabasePath();
     void openAtStartup();
@@ -113,6 +118,7 @@ private:
     YoungOld m_youngOld;
     MeetType m_meetType;
     Relays m_relayResults;
+    RosterCommands m_roster;
     Meet m_meet;
     QList<AgeGroup> m_relayAges;
 

@@ -9,6 +9,8 @@
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -80,19 +82,70 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"&Add family", "&Parent detail", "Enter team in meet", "Print active families", "&Program parameters",
+    for (const char *off : {"Enter team in meet", "Print active families", "&Program parameters",
                             "Delete family", "Compact database", "&Receive funds", "Fastest times", "Import meet results"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
-                           "Getting Started", "&About"})
+                           "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
+                           "Move to other family", "Move between squads"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    for (const char *off : {"Enter", "Add", "Import", "Results"})
+    for (const char *off : {"Enter", "Import", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
     EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
+    EXPECT_TRUE(w.menus().button("Add")->isEnabled());
     // The family list's buttons follow their commands.
     emit w.familiesTab().parentList()->itemClicked(nullptr);
-    EXPECT_FALSE(w.familiesTab().findChild<QWidget *>("View")->isEnabled());
+    EXPECT_TRUE(w.familiesTab().findChild<QWidget *>("View")->isEnabled());
+    EXPECT_FALSE(w.familiesTab().findChild<QWidget *>("Bill")->isEnabled());
+}
+
+TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
+{
+    Ledra6 &w = start();
+    w.menus().action("&Add family")->trigger();
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    for (const char *command : {"&Parent detail", "Move to other family"}) {
+        w.setStatus("");
+        w.menus().action(command)->trigger();
+        EXPECT_EQ(w.panelText(4), "First select a family") << command;
+    }
+    EXPECT_EQ(ui.beeps(), 3);
+}
+
+TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
+{
+    makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    ASSERT_EQ(families->count(), 2);
+    families->setCurrentRow(1);
+    emit families->itemClicked(families->item(1));
+
+    QStringList titles;
+    const auto closeNextModal = [&titles] {
+        QTimer::singleShot(0, [&titles] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            titles << modal->windowTitle();
+            modal->close();
+        });
+    };
+    closeNextModal();
+    w.menus().action("&Parent detail")->trigger();
+    closeNextModal();
+    w.menus().action("Move to other family")->trigger();
+    closeNextModal();
+    w.menus().action("&Add family")->trigger();
+    EXPECT_EQ(titles, QStringList({"Parent details", "Move Swimmers", "Parent details"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+
+    w.menus().action("&Show kids by squad")->trigger();
+    QWidget *bySquad = w.findChild<QWidget *>("Kiddata");
+    ASSERT_NE(bySquad, nullptr);
+    EXPECT_TRUE(bySquad->isVisible());
+    bySquad->close();
 }
 
 TEST_F(Ledra6Test, HelpMenu)

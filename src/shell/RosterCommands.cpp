@@ -1,0 +1,65 @@
+#include "shell/RosterCommands.h"
+
+#include "roster/Kiddata.h"
+#include "roster/MoveSqds.h"
+#include "roster/MoveSwim.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+#include "roster/pDetails.h"
+
+namespace {
+
+void openFamilyEditor(const RosterCommands::Objects &objects, bool adding)
+{
+    pDetails editor(objects.window);
+    if (adding) {
+        editor.setAdd();
+        editor.setKids(*objects.swimmers);
+    }
+    editor.setDB(*objects.db);
+    editor.setParents(*objects.parents);
+    editor.setSquads(*objects.squads);
+    editor.setCategories(*objects.categories);
+    editor.setSetupdata(*objects.setup);
+    if (!adding)
+        objects.swimmers->setDB(*objects.db);
+    editor.exec();
+}
+
+} // namespace
+
+void RosterCommands::addFamily(const Objects &objects)
+{
+    objects.parents->addNew();
+    openFamilyEditor(objects, true);
+}
+
+void RosterCommands::parentDetail(const Objects &objects)
+{
+    openFamilyEditor(objects, false);
+}
+
+void RosterCommands::moveToOtherFamily(const Objects &objects, qint32 familyKey)
+{
+    MoveSwim move(objects.window);
+    move.setParentkey(*objects.parents, familyKey);
+    move.exec();
+}
+
+void RosterCommands::moveBetweenSquads(const Objects &objects)
+{
+    MoveSqds move(objects.window);
+    move.setDB(*objects.db);
+    move.exec();
+}
+
+void RosterCommands::showKidsBySquad(const Objects &objects)
+{
+    if (!m_kidsBySquad) {
+        m_kidsBySquad = new Kiddata(objects.window);
+        m_kidsBySquad->setAttribute(Qt::WA_DeleteOnClose);
+        m_kidsBySquad->setDB(*objects.db);
+    }
+    m_kidsBySquad->show();
+    m_kidsBySquad->raise();
+}

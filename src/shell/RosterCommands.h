@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+
+class Categories;
+class Database;
+class Kiddata;
+class Parents;
+class QWidget;
+class Setupdata;
+class Squads;
+class kids;
+
+// The main window's family and swimmer commands: each hands the window's
+// objects to the roster window that does the work and shows it.
+class RosterCommands
+{
+public:
+    // The objects the windows work on; they live as long as the main window
+    // (Parents and Squads are replaced when another database is opened, so
+    // they are asked for each time).
+    struct Objects
+    {
+        QWidget *window = nullptr;
+        Database *db = nullptr;
+        Parents *parents = nullptr;
+        Squads *squads = nullptr;
+        kids *swimmers = nullptr;
+        Categories *categories = nullptr;
+        Setupdata *setup = nullptr;
+    };
+
+    // Family > Add family: a new family row (member type 1, active), then the
+    // family editor in add mode.
+    static void addFamily(const Objects &objects);
+    // Family > Parent detail: the family editor on the chosen family.
+    static void parentDetail(const Objects &objects);
+    // Swimmers > Move to other family, from the chosen family.
+    static void moveToOtherFamily(const Objects &objects, qint32 familyKey);
+    // Swimmers > Move between squads.
+    static void moveBetweenSquads(const Objects &objects);
+    // Family > Show kids by squad: the modeless swimmers-by-squad window; a
+    // second call brings the open one forward.
+    void showKidsBySquad(const Objects &objects);
+
+private:
+    QPointer<Kiddata> m_kidsBySquad;
+};
