@@ -1,6 +1,7 @@
 #include "roster/printLabels.h"
 
 #include "foundation/FormGeometry.h"
+#include "roster/NamedControl.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
 #include "platform/Ui.h"
@@ -31,14 +32,6 @@ const QString ByCategoryQuery = QStringLiteral(
     "SELECT Parentkey, Lname1, Frname1, Lname2, Frname2, Address, Town, State, Zip, Memberkey "
     "FROM Parents WHERE Active = -1 ORDER BY Lname1, Parentkey");
 
-template <typename Widget>
-Widget *named(Widget *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    FormGeometry::place(widget, left, top, width, height);
-    return widget;
-}
-
 QString text(const Recordset &rows, const char *column)
 {
     return rows.value(QLatin1String(column)).toString();
@@ -66,20 +59,20 @@ printLabels::~printLabels() = default;
 void printLabels::buildForm()
 {
     FormGeometry::setUpForm(this, 6360, 4440);
-    m_squadList = named(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
-    m_categoryList = named(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
+    m_squadList = namedControl(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
+    m_categoryList = namedControl(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
     for (QListWidget *list : {m_squadList, m_categoryList}) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setEnabled(false);
     }
-    m_bySquad = named(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
-    m_byCategory = named(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
-    auto *all = named(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
-    m_includeBalance = named(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
+    m_bySquad = namedControl(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
+    m_byCategory = namedControl(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
+    auto *all = namedControl(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
+    m_includeBalance = namedControl(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
     m_includeBalance->setChecked(true);
-    auto *printit = named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
+    auto *printit = namedControl(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
     printit->setDefault(true);
-    auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
+    auto *cancel = namedControl(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
 
     connect(m_bySquad, &QRadioButton::clicked, this, [this] {
         m_squadList->setEnabled(true);

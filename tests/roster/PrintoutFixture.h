@@ -28,7 +28,7 @@ protected:
     };
     struct Swimmer
     {
-        QString nickname, lname;
+        QString nickname = {}, lname = {};
         qint32 squad = 1;
         QString sex = "F";
         QDate birthday = {};
