@@ -240,10 +240,24 @@ void Roster::print_attendance(qint32 squadKey, const QDate &startDate)
         p.setPageFont();
         p.newLine();
     }
-    const qint32 width = p.textWidth(QStringLiteral("  ") + DateText::shortDate(startDate) + QStringLiteral("  "));
+    const qint32 width = dayColumnWidth(startDate);
     printDayHeader(startDate, width);
     printAttendanceRows(*rows, width);
     printBirthdays(*rows, startDate);
+}
+
+// Two blanks either side of the start date, but never so wide that the
+// seventh column runs off the paper: four-digit years in December dates make
+// seven such columns wider than the printable area.
+qint32 Roster::dayColumnWidth(const QDate &startDate)
+{
+    clsPrinters &p = printer();
+    const qint32 wanted = p.textWidth(QStringLiteral("  ") + DateText::shortDate(startDate) + QStringLiteral("  "));
+    p.Tabbit(FirstDayColumn);
+    // Each column also takes the 5 twips a bar moves on.
+    const qint32 room = qint32(Printer::current().scaleWidth()) - p.X() - DaysInSheet * 5 - 1;
+    p.leftSide();
+    return std::min(wanted, room / DaysInSheet);
 }
 
 void Roster::printDayHeader(const QDate &startDate, qint32 columnWidth)

@@ -68,6 +68,7 @@ private:
     void printFamilyLine(const FamilyLine &family);
     void printSwimmerLine(const SwimmerLine &swimmer, const QString &familyLastName);
     void printFamily(kids &swimmers);
+    qint32 dayColumnWidth(const QDate &startDate);
     void printDayHeader(const QDate &startDate, qint32 columnWidth);
     void printAttendanceRows(Recordset &rows, qint32 columnWidth);
     void printBirthdays(Recordset &rows, const QDate &startDate);

@@ -224,3 +224,26 @@ TEST_F(RosterTest, AttendanceOfASquadWithoutSwimmersPrintsTheDayHeaderAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RosterTest, DayColumnsOfWideDatesStayOnThePaper)
+{
+    struct Case { QDate start; bool narrowed; };
+    for (const Case c : {Case{{2026, 12, 13}, true}, Case{{2026, 3, 1}, false}}) {
+        SCOPED_TRACE(c.start.toString().toStdString());
+        RecordingPrinter own;
+        clsPrinters sheet;
+        roster.setprinters(sheet);
+        roster.print_attendance(3, c.start);
+        roster.closePrinter();
+        double right = 0;
+        for (const PrintPrimitive &line : own->primitives(PrintPrimitive::Line))
+            right = std::max(right, line.from.x() == line.to.x() ? line.from.x() : 0.0);
+        const double wanted = sheet.textWidth("  " + DateText::shortDate(c.start) + "  ");
+        EXPECT_LE(right, Printer::current().scaleWidth());
+        EXPECT_EQ(right < column(28) + 7 * (wanted + 5) - 1, c.narrowed);
+    }
+}
+
+} // namespace
