@@ -8,12 +8,10 @@
 #include "roster/RosterTables.h"
 
 #include "billing/Bills.h"
-#include "billing/feetype.h"
 #include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "roster/Squads.h"
 #include "roster/kids.h"
 
 #include <QCoreApplication>
@@ -44,14 +42,7 @@ struct Club
         Folders::setHomeFolder(folder.path());
         db.create(folder.filePath("club.db"));
         RosterTables::create(db);
-        Squads squads;
-        squads.setDB(db);
-        squads.ImportSquads();
-        feetype fees;
-        fees.setDB(db);
-        fees.createTable();
-        Bills().createTable(db);
-        RosterTables::relateBills(db);
+        RosterTables::createSquadsAndLedger(db, QString());
 
         db.beginTrans();
         QList<qint32> swimmers;

@@ -7,6 +7,7 @@
 
 class Database;
 class Recordset;
+class clsPrinters;
 class kids;
 
 // The family record: one row of table Parents per family (the parents of one
@@ -90,6 +91,10 @@ public:
     void setAltphone(const QString &text);
     QString Email() const;
     void setEmail(const QString &text);
+
+    // The list of active (or inactive) families with their balances, from
+    // the first family; the families are left at their end.
+    void printFamilies(bool active, clsPrinters &printer);
 
     // The name line of statements: "John & Mary Smith", or "John Smith &
     // Mary Jones" when the second last name is given and differs.

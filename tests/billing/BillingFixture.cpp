@@ -1,8 +1,5 @@
 #include "BillingFixture.h"
 
-#include "billing/feetype.h"
-#include "roster/Squads.h"
-
 void BillingFixture::SetUp()
 {
     db.create(folders.path("club.db"));
@@ -16,16 +13,7 @@ void BillingFixture::makeTables(const QStringList &squadNames)
     for (const QString &name : squadNames)
         teamlist += name.toLatin1() + ",1,2\r\n";
     writeFile(folders.path("teamlist.dat"), teamlist);
-    Squads squads;
-    squads.setFile(folders.path("teamlist.dat"));
-    squads.setDB(db);
-    squads.ImportSquads();
-    feetype fees;
-    fees.setDB(db);
-    fees.createTable();
-    Bills ledger;
-    ledger.createTable(db);
-    RosterTables::relateBills(db);
+    RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
 }
 
 void BillingFixture::post(qint32 kidKey, int billType, const char *amount, const QDate &date, const QString &desc)

@@ -1,10 +1,12 @@
 #include "RosterTables.h"
 
 #include "billing/Bills.h"
+#include "billing/feetype.h"
 #include "foundation/SwimEvents.h"
 #include "foundation/dbRelations.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
+#include "roster/Squads.h"
 #include "roster/kids.h"
 
 namespace {
@@ -36,6 +38,20 @@ void RosterTables::create(Database &db)
     relations.setDB(db);
     relations.setRelation(families, swimmers, "Parentkey");
     relations.setRelation(swimmers, swims, "kidkey");
+}
+
+void RosterTables::createSquadsAndLedger(Database &db, const QString &teamlistPath)
+{
+    Squads squads;
+    if (!teamlistPath.isEmpty())
+        squads.setFile(teamlistPath);
+    squads.setDB(db);
+    squads.ImportSquads();
+    feetype fees;
+    fees.setDB(db);
+    fees.createTable();
+    Bills().createTable(db);
+    relateBills(db);
 }
 
 void RosterTables::relateBills(Database &db)

@@ -13,6 +13,10 @@ class RosterTables
 {
 public:
     static void create(Database &db);
+    // Table Squads with the squads of a teamlist.dat file (none for an empty
+    // path), the fee types and squad fees, and the ledger's tables related
+    // to Kids.
+    static void createSquadsAndLedger(Database &db, const QString &teamlistPath);
     // The relation Kids-Bills, once table Bills exists.
     static void relateBills(Database &db);
 

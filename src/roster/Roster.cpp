@@ -1,0 +1,337 @@
+#include "roster/Roster.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/Required.h"
+#include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/printer/Printer.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+namespace {
+
+// Tab columns, in widths of "n" from the left margin.
+constexpr qint16 SwimmerColumn = 3;
+constexpr qint16 BirthdayColumn = 18;
+constexpr qint16 PhoneColumn = 33;
+constexpr qint16 AddressColumn = 51;
+constexpr qint16 SquadColumn = 53;
+constexpr qint16 TownColumn = 76;
+constexpr qint16 FirstDayColumn = 28;
+constexpr int DaysInSheet = 7;
+
+// The squad's active swimmers with their families, by the family's last name.
+const QString SquadRosterQuery = QStringLiteral(
+    "SELECT Parents.Active AS FamilyActive, Parents.Lname1, Parents.Frname1, Parents.Frname2, Parents.Lname2, "
+    "Parents.Phone, Parents.Address, Parents.Town, Parents.State, Parents.Zip, "
+    "Kids.Nickname, Kids.Lname, Kids.Initial, Kids.Birthday, Kids.Sex, Squads.SquadName "
+    "FROM (Parents INNER JOIN Kids ON Parents.Parentkey = Kids.ParentKey) "
+    "INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
+    "WHERE Kids.SquadKey = ? AND Kids.Active = -1 "
+    "ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
+
+// The squad's active swimmers, girls before boys, each by last name.
+const QString AttendanceQuery = QStringLiteral(
+    "SELECT Kids.Nickname, Kids.Lname, Kids.Birthday, Kids.Sex, Squads.SquadName "
+    "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
+    "WHERE Kids.Active = -1 AND Kids.SquadKey = ? "
+    "ORDER BY Kids.Sex, Kids.Lname, Kids.KidKey");
+
+QString trimmedRight(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
+QString text(const Recordset &rows, const char *column)
+{
+    return rows.value(QLatin1String(column)).toString();
+}
+
+bool hasRows(Recordset &rows)
+{
+    return !(rows.bof() && rows.eof());
+}
+
+QString today()
+{
+    return DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy"));
+}
+
+} // namespace
+
+Roster::Roster() = default;
+Roster::~Roster() = default;
+
+void Roster::setDB(Database &db) { m_db = &db; }
+void Roster::setParents(Parents &parents) { m_parents = &parents; }
+void Roster::setprinters(clsPrinters &printer) { m_printer = &printer; }
+
+void Roster::closePrinter()
+{
+    // A break left waiting at the foot of the last page must not open the
+    // next report on this page printer.
+    printer().setPageNum(1);
+    printer().endDoc();
+    m_printed = false;
+}
+
+clsPrinters &Roster::printer() const { return required(m_printer, "the roster has no page printer"); }
+Database &Roster::database() const { return required(m_db, "the roster has no database"); }
+
+void Roster::startPrintout()
+{
+    clsPrinters &p = printer();
+    p.setLeftMargin(0.5f);
+    p.setPageNum(1);
+    p.setCenterHead(true);
+}
+
+// Each printout of a job after the first begins at the top of a page of its
+// own, with its own title lines and no page label: a page of the printer
+// itself, not the page printer's waiting break, which would print both.
+void Roster::beginPage()
+{
+    if (m_printed)
+        Printer::current().newPage();
+    m_printed = true;
+}
+
+void Roster::printTitle(const QString &header)
+{
+    printer().setHeader(header);
+    printer().printHeader();
+}
+
+QDate Roster::birthdayIn(const QDate &born, int year)
+{
+    if (born.month() == 2 && born.day() == 29 && !QDate::isLeapYear(year))
+        return QDate(year, 2, 28);
+    return QDate(year, born.month(), born.day());
+}
+
+int Roster::ageOnBirthday(const QDate &born, int year)
+{
+    const int years = (year - born.year() - 1) % 100;
+    return (years + 100) % 100 + 1;
+}
+
+void Roster::printFamilyLine(const FamilyLine &family)
+{
+    clsPrinters &p = printer();
+    QString name = trimmedRight(family.lname1) + QStringLiteral(", ") + trimmedRight(family.frname1) +
+                   QStringLiteral(" & ") + family.frname2;
+    if (!family.lname2.isEmpty() && family.lname2 != family.lname1)
+        name += u' ' + family.lname2;
+    p.lPrint(name);
+    p.Tabbit(PhoneColumn);
+    p.lPrint(trimmedRight(family.phone));
+    p.Tabbit(AddressColumn);
+    p.lPrint(trimmedRight(family.address));
+    p.Tabbit(TownColumn);
+    p.lPrint(trimmedRight(family.town) + QStringLiteral(", ") + family.state);
+    p.lPrintcr(QString());
+}
+
+void Roster::printSwimmerLine(const SwimmerLine &swimmer, const QString &familyLastName)
+{
+    clsPrinters &p = printer();
+    p.Tabbit(SwimmerColumn);
+    QString name = trimmedRight(swimmer.nickname);
+    if (swimmer.lastName != familyLastName)
+        name += u' ' + swimmer.lastName.trimmed();
+    p.lPrint(name + u' ' + swimmer.initial);
+    p.Tabbit(BirthdayColumn);
+    if (swimmer.birthday.isValid()) {
+        m_dates.setDDate(swimmer.birthday);
+        p.lPrint(m_dates.formatDate());
+    }
+    p.Tabbit(SquadColumn);
+    p.lPrint(trimmedRight(swimmer.squad) + QStringLiteral(" - ") + swimmer.sex);
+    if (swimmer.withZip) {
+        p.Tabbit(TownColumn);
+        p.lPrint(swimmer.zip);
+    }
+    p.lPrintcr(QString());
+}
+
+void Roster::print_roster(bool lineBetweenFamilies)
+{
+    const WaitCursor wait;
+    Parents &families = required(m_parents, "the roster has no families");
+    startPrintout();
+    beginPage();
+    printTitle(m_setup.Teamname());
+    printer().setPageFont();
+    printer().Centerit(today());
+    printer().newLine();
+    for (families.MoveFirst(); !families.eof(); families.moveNext()) {
+        if (!families.Active())
+            continue;
+        const std::unique_ptr<kids> swimmers = families.kiddies();
+        printFamily(*swimmers);
+        if (lineBetweenFamilies)
+            printer().newLine();
+    }
+}
+
+void Roster::printFamily(kids &swimmers)
+{
+    Parents &family = *m_parents;
+    int active = 0;
+    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext())
+        active += swimmers.Active() ? 1 : 0;
+    printer().testPage(qint16(std::min(active + 1, 32767)));
+    printFamilyLine({family.lname1(), family.frname1(), family.frname2(), family.lname2(), family.Phone(),
+                     family.address(), family.Town(), family.State()});
+    bool first = true;
+    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
+        if (!swimmers.Active())
+            continue;
+        // The zip code goes on the family's first swimmer line only.
+        printSwimmerLine({swimmers.Nickname(), swimmers.LastName(), swimmers.Initial(), swimmers.birthday(),
+                          swimmers.squad(), swimmers.Sex(), family.Zip(), first},
+                         family.lname1());
+        first = false;
+    }
+}
+
+void Roster::print_squad_roster(qint32 squadKey)
+{
+    const WaitCursor wait;
+    const std::unique_ptr<Recordset> rows = database().openRecordset(SquadRosterQuery, RecordsetType::Dynaset, {squadKey});
+    startPrintout();
+    if (!hasRows(*rows))
+        return;
+    beginPage();
+    printTitle(m_setup.Teamname() + QStringLiteral(" - ") + text(*rows, "SquadName"));
+    printer().setPageFont();
+    printer().Centerit(today());
+    printer().newLine();
+    for (; !rows->eof(); rows->moveNext()) {
+        if (!rows->value(QStringLiteral("FamilyActive")).toBool())
+            continue;
+        printer().testPage(3);
+        const QString lname1 = text(*rows, "Lname1");
+        printFamilyLine({lname1, text(*rows, "Frname1"), text(*rows, "Frname2"), text(*rows, "Lname2"),
+                         text(*rows, "Phone"), text(*rows, "Address"), text(*rows, "Town"), text(*rows, "State")});
+        printSwimmerLine({text(*rows, "Nickname"), text(*rows, "Lname"), text(*rows, "Initial"),
+                          rows->value(QStringLiteral("Birthday")).toDate(), text(*rows, "SquadName"), text(*rows, "Sex"),
+                          text(*rows, "Zip"), true},
+                         lname1);
+    }
+}
+
+void Roster::print_attendance(qint32 squadKey, const QDate &startDate)
+{
+    const std::unique_ptr<Recordset> rows = database().openRecordset(AttendanceQuery, RecordsetType::Dynaset, {squadKey});
+    startPrintout();
+    clsPrinters &p = printer();
+    beginPage();
+    if (hasRows(*rows)) {
+        printTitle(text(*rows, "SquadName") + QStringLiteral(" - Attendance Sheet"));
+        p.setSubHeadFont();
+        p.Centerit(QStringLiteral("Week of ") + DateText::longDate(startDate));
+        p.setPageFont();
+        p.newLine();
+    }
+    const qint32 width = dayColumnWidth(startDate);
+    printDayHeader(startDate, width);
+    printAttendanceRows(*rows, width);
+    printBirthdays(*rows, startDate);
+}
+
+// Two blanks either side of the start date, but never so wide that the
+// seventh column runs off the paper: four-digit years in December dates make
+// seven such columns wider than the printable area.
+qint32 Roster::dayColumnWidth(const QDate &startDate)
+{
+    clsPrinters &p = printer();
+    const qint32 wanted = p.textWidth(QStringLiteral("  ") + DateText::shortDate(startDate) + QStringLiteral("  "));
+    p.Tabbit(FirstDayColumn);
+    // Each column also takes the 5 twips a bar moves on.
+    const qint32 room = qint32(Printer::current().scaleWidth()) - p.X() - DaysInSheet * 5 - 1;
+    p.leftSide();
+    return std::min(wanted, room / DaysInSheet);
+}
+
+void Roster::printDayHeader(const QDate &startDate, qint32 columnWidth)
+{
+    clsPrinters &p = printer();
+    p.Tabbit(FirstDayColumn);
+    p.vBar();
+    for (int d = 0; d < DaysInSheet; ++d) {
+        const qint32 x = p.X();
+        p.lPrint(DateText::format(startDate.addDays(d), QStringLiteral(" ddd ")));
+        p.setX(x + columnWidth);
+        p.vBar();
+    }
+    p.newLine();
+    p.HLine();
+    // The row of dates has no bar before its first column.
+    p.Tabbit(FirstDayColumn);
+    for (int d = 0; d < DaysInSheet; ++d) {
+        const qint32 x = p.X();
+        p.lPrint(DateText::shortDate(startDate.addDays(d)));
+        p.setX(x + columnWidth);
+        p.vBar();
+    }
+    p.newLine();
+    p.HLine();
+}
+
+void Roster::printAttendanceRows(Recordset &rows, qint32 columnWidth)
+{
+    if (!hasRows(rows))
+        return;
+    clsPrinters &p = printer();
+    for (rows.moveFirst(); !rows.eof();) {
+        const QVariant nickname = rows.value(QStringLiteral("Nickname"));
+        p.lPrint(text(rows, "Lname") + (nickname.isNull() ? QString() : QStringLiteral(", ") + nickname.toString()));
+        p.Tabbit(FirstDayColumn);
+        p.vBar();
+        for (int d = 0; d < DaysInSheet; ++d) {
+            p.setX(p.X() + columnWidth);
+            p.vBar();
+        }
+        const QString sex = text(rows, "Sex");
+        rows.moveNext();
+        p.HLine();
+        p.newLine();
+        // Girls and boys apart.
+        if (!rows.eof() && text(rows, "Sex") != sex) {
+            p.newLine();
+            p.newLine();
+        }
+        p.testPage(3);
+    }
+}
+
+void Roster::printBirthdays(Recordset &rows, const QDate &startDate)
+{
+    if (!hasRows(rows))
+        return;
+    clsPrinters &p = printer();
+    const int year = QDate::currentDate().year();
+    const QDate lastDay = startDate.addDays(DaysInSheet - 1);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QDate born = rows.value(QStringLiteral("Birthday")).toDate();
+        if (!born.isValid())
+            continue;
+        const QDate birthday = birthdayIn(born, year);
+        if (birthday < startDate || birthday > lastDay)
+            continue;
+        p.newLine();
+        const QVariant lastName = rows.value(QStringLiteral("Lname"));
+        QString line = text(rows, "Nickname");
+        if (!lastName.isNull())
+            line += u' ' + lastName.toString() + QStringLiteral("--- Birthday on ") + DateText::longDate(birthday) +
+                    QStringLiteral("  ") + Numbers::str(ageOnBirthday(born, year)) + QStringLiteral(" years old");
+        p.lPrintcr(line);
+    }
+}

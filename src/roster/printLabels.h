@@ -1,0 +1,59 @@
+#pragma once
+
+#include "billing/Bills.h"
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class Database;
+class Labels;
+class QCheckBox;
+class QListWidget;
+class QRadioButton;
+class Squads;
+
+// "Print labels": one mailing label per active family with a swimmer in one
+// of the chosen squads, or per active family of the chosen member
+// categories, optionally with the family's balance on the first line. Each
+// opening prints from the first label position of a new job.
+class printLabels : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit printLabels(QWidget *parent = nullptr);
+    ~printLabels() override;
+
+    // Keeps the database, gives it to the ledger and lists the member
+    // categories.
+    void setDB(Database &db);
+    // Lists the squads.
+    void setSquads(Squads &squads);
+
+    // The first line of a family's label: "Ann Smith & Bob Jones", "Ann & Bob
+    // Smith" or "Ann Smith".
+    static QString nameLine(const QString &frname1, const QString &lname1, const QString &frname2, const QString &lname2);
+    // "$12.50", "$.00", and "($12.50)" for an amount owed.
+    static QString balanceText(const Currency &balance);
+
+private:
+    void buildForm();
+    void selectAll(bool selected);
+    void print();
+    // Labels the families of the query's rows whose value in keyColumn is
+    // one of the keys, one label per run of rows of a family.
+    void labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys);
+    Labels &labels();
+
+    Database *m_db = nullptr;
+    Bills m_ledger;
+    std::unique_ptr<Labels> m_labels;
+    QListWidget *m_squadList = nullptr;
+    QListWidget *m_categoryList = nullptr;
+    QRadioButton *m_bySquad = nullptr;
+    QRadioButton *m_byCategory = nullptr;
+    QCheckBox *m_includeBalance = nullptr;
+};
