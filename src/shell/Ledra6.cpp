@@ -133,6 +133,17 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Move between squads"), QStringLiteral("move the swimmers"), [this] {
         RosterCommands::moveBetweenSquads(rosterObjects());
     });
+    const auto printCommand = [this, &command](const QString &caption, void (*print)(const RosterCommands::Objects &)) {
+        command(caption, QStringLiteral("print"), [this, print] {
+            if (guard())
+                print(rosterObjects());
+        });
+    };
+    printCommand(QStringLiteral("Print active families"), [](const RosterCommands::Objects &o) { RosterCommands::printFamilies(o, true); });
+    printCommand(QStringLiteral("Print inactive families"), [](const RosterCommands::Objects &o) { RosterCommands::printFamilies(o, false); });
+    printCommand(QStringLiteral("&Roster or Attendance lists"), &RosterCommands::printRoster);
+    printCommand(QStringLiteral("&Squad lists"), &RosterCommands::printSquadLists);
+    printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
@@ -172,7 +183,9 @@ bool Ledra6::familyGuard()
 
 RosterCommands::Objects Ledra6::rosterObjects()
 {
-    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup};
+    if (!m_printer)
+        m_printer = std::make_unique<clsPrinters>();
+    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, m_printer.get()};
 }
 
 bool Ledra6::guard()

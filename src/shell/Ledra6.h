@@ -19,6 +19,7 @@
 #include <vector>
 
 class Database;
+class clsPrinters;
 class FamiliesTab;
 class Ledra6Menus;
 class Parents;
@@ -119,6 +120,8 @@ private:
     MeetType m_meetType;
     Relays m_relayResults;
     RosterCommands m_roster;
+    // The page printer of the window's printouts, made on first use.
+    std::unique_ptr<clsPrinters> m_printer;
     Meet m_meet;
     QList<AgeGroup> m_relayAges;
 

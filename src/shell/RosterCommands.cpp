@@ -6,6 +6,9 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/pDetails.h"
+#include "roster/prRoster.h"
+#include "roster/printLabels.h"
+#include "roster/teamlistDialog.h"
 
 namespace {
 
@@ -51,6 +54,36 @@ void RosterCommands::moveBetweenSquads(const Objects &objects)
     MoveSqds move(objects.window);
     move.setDB(*objects.db);
     move.exec();
+}
+
+void RosterCommands::printFamilies(const Objects &objects, bool active)
+{
+    objects.parents->printFamilies(active, *objects.printer);
+}
+
+void RosterCommands::printRoster(const Objects &objects)
+{
+    prRoster dialog(objects.window);
+    dialog.setprinters(*objects.printer);
+    dialog.setParents(*objects.parents);
+    dialog.setDB(*objects.db);
+    dialog.exec();
+}
+
+void RosterCommands::printSquadLists(const Objects &objects)
+{
+    teamlist dialog(objects.window);
+    dialog.setDB(*objects.db);
+    dialog.setprinters(*objects.printer);
+    dialog.exec();
+}
+
+void RosterCommands::printAddressLabels(const Objects &objects)
+{
+    printLabels dialog(objects.window);
+    dialog.setDB(*objects.db);
+    dialog.setSquads(*objects.squads);
+    dialog.exec();
 }
 
 void RosterCommands::showKidsBySquad(const Objects &objects)

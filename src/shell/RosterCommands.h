@@ -3,6 +3,7 @@
 #include <QPointer>
 
 class Categories;
+class clsPrinters;
 class Database;
 class Kiddata;
 class Parents;
@@ -28,6 +29,7 @@ public:
         kids *swimmers = nullptr;
         Categories *categories = nullptr;
         Setupdata *setup = nullptr;
+        clsPrinters *printer = nullptr;
     };
 
     // Family > Add family: a new family row (member type 1, active), then the
@@ -39,6 +41,14 @@ public:
     static void moveToOtherFamily(const Objects &objects, qint32 familyKey);
     // Swimmers > Move between squads.
     static void moveBetweenSquads(const Objects &objects);
+    // Family > Print active / inactive families.
+    static void printFamilies(const Objects &objects, bool active);
+    // Print > Roster or Attendance lists.
+    static void printRoster(const Objects &objects);
+    // Print > Squad lists.
+    static void printSquadLists(const Objects &objects);
+    // Print > Labels > Address Labels.
+    static void printAddressLabels(const Objects &objects);
     // Family > Show kids by squad: the modeless swimmers-by-squad window; a
     // second call brings the open one forward.
     void showKidsBySquad(const Objects &objects);

@@ -3,6 +3,7 @@
 #include "foundation/Setupdata.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
+#include "platform/printer/RecordingPrinter.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -82,13 +83,14 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Enter team in meet", "Print active families", "&Program parameters",
+    for (const char *off : {"Enter team in meet", "Seed card labels", "&Program parameters",
                             "Delete family", "Compact database", "&Receive funds", "Fastest times", "Import meet results"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
-                           "Move to other family", "Move between squads"})
+                           "Move to other family", "Move between squads", "Print active families",
+                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Import", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
@@ -113,6 +115,21 @@ TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
     EXPECT_EQ(ui.beeps(), 3);
 }
 
+namespace {
+
+// Closes the next modal window once it is open, keeping its title.
+void closeNextModal(QStringList &titles)
+{
+    QTimer::singleShot(0, [&titles] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        titles << modal->windowTitle();
+        modal->close();
+    });
+}
+
+} // namespace
+
 TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
 {
     makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
@@ -124,19 +141,11 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     emit families->itemClicked(families->item(1));
 
     QStringList titles;
-    const auto closeNextModal = [&titles] {
-        QTimer::singleShot(0, [&titles] {
-            QWidget *modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            titles << modal->windowTitle();
-            modal->close();
-        });
-    };
-    closeNextModal();
+    closeNextModal(titles);
     w.menus().action("&Parent detail")->trigger();
-    closeNextModal();
+    closeNextModal(titles);
     w.menus().action("Move to other family")->trigger();
-    closeNextModal();
+    closeNextModal(titles);
     w.menus().action("&Add family")->trigger();
     EXPECT_EQ(titles, QStringList({"Parent details", "Move Swimmers", "Parent details"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
@@ -295,4 +304,29 @@ TEST_F(Ledra6Test, OpenDatabase)
     EXPECT_EQ(Setupdata().getDatabase(), folders.path("junk.mdb"));
     w.fillSquads();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
+}
+
+TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
+{
+    Ledra6 &w = start();
+    w.menus().action("&Roster or Attendance lists")->trigger();
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    window.reset();
+
+    makeClub({{"Smith", "John", "Mary", true}, {"Brown", "Tom", "", false}});
+    recordDatabase(dbPath());
+    RecordingPrinter rec;
+    Ledra6 &club = start();
+    club.menus().action("Print inactive families")->trigger();
+    const QStringList texts = rec->texts();
+    EXPECT_TRUE(texts.contains("List of inactive families")) << texts.join("|").toStdString();
+    EXPECT_EQ(texts.filter("Brown").size(), 1);
+    EXPECT_TRUE(texts.filter("Smith").isEmpty());
+
+    QStringList titles;
+    for (const char *command : {"&Roster or Attendance lists", "&Squad lists", "&Address Labels"}) {
+        closeNextModal(titles);
+        club.menus().action(command)->trigger();
+    }
+    EXPECT_EQ(titles, QStringList({"Print roster and attendance sheets", "Print squad members", "Print labels"}));
 }
