@@ -60,8 +60,9 @@ QString QtUi::openFile(const FileDialogRequest &request)
 
 QString QtUi::saveFile(const FileDialogRequest &request)
 {
+    // Callers that replace a file ask their own question, in their own words.
     return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request),
-                                        qtFilter(request.filter));
+                                        qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtUi::chooseFolder(const QString &title, const QString &initialFolder)

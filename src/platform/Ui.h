@@ -29,6 +29,7 @@ public:
     virtual bool question(const QString &text, const QString &title = QString()) = 0;
     virtual void beep() = 0;
     // File and folder choices; an empty result means the user cancelled.
+    // Choosing an existing file to save over asks nothing: the caller asks.
     virtual QString openFile(const FileDialogRequest &request) = 0;
     virtual QString saveFile(const FileDialogRequest &request) = 0;
     virtual QString chooseFolder(const QString &title, const QString &initialFolder) = 0;
