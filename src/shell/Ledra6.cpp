@@ -259,7 +259,6 @@ void Ledra6::openAtStartup()
         return;
     try {
         useOpenedDatabase(std::move(db));
-        m_relayResults.setDB(*m_db);
         m_relayAges = m_relayResults.getRelayAges();
         m_relays->setAgeGroups(m_relayAges);
     } catch (...) {
@@ -276,15 +275,24 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
 {
     holdDatabase(std::move(db));
     m_dbOpen = true;
+    giveDatabaseToObjects();
+    Refresh_ps();
+}
+
+void Ledra6::giveDatabaseToObjects()
+{
+    // New family and squad objects: the old ones stand on rows of the
+    // database the window held before.
     m_parents = std::make_unique<Parents>();
     m_parents->setDB(*m_db);
     m_parents->openTable();
     m_squads = std::make_unique<Squads>();
     m_squads->buildTable(*m_db);
-    Refresh_ps();
+    m_kids.setDB(*m_db);
     m_categories.setDB(*m_db);
     m_youngOld.setDB(*m_db);
     m_meetType.setDB(*m_db);
+    m_relayResults.setDB(*m_db);
 }
 
 void Ledra6::showMeetAtStartup()
@@ -435,13 +443,7 @@ void Ledra6::createDatabase()
     holdDatabase(std::move(db));
     m_setup.read_setup();
     m_setup.setDatabase(path);
-    m_parents->setDB(*m_db);
-    m_kids.setDB(*m_db);
-    m_relayResults.setDB(*m_db);
-    m_categories.setDB(*m_db);
-    m_squads->setDB(*m_db);
-    m_youngOld.setDB(*m_db);
-    m_meetType.setDB(*m_db);
+    giveDatabaseToObjects();
     Refresh_ps();
 }
 

@@ -96,6 +96,8 @@ private:
     void readDatabasePath();
     void openAtStartup();
     void useOpenedDatabase(std::unique_ptr<Database> db);
+    // Hands the database the window now holds to its long-lived objects.
+    void giveDatabaseToObjects();
     void showMeetAtStartup();
     void tabChanged(int now);
     void familyClicked(qint32 parentKey);

@@ -7,6 +7,7 @@
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
+#include "shell/SwimmersTab.h"
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
@@ -253,6 +254,30 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
     EXPECT_TRUE(familyNames(w).isEmpty());
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 0);
     EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    w.fillSquads();
+    const QString other = folders.path("other");
+    writeFile(other + "/teamlist.dat", "\"Juniors\",1,8\r\n\"Seniors\",9,18\r\n");
+
+    ui.answerWith(other + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+    EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
+    EXPECT_TRUE(familyNames(w).isEmpty());
+    w.fillSquads();
+    EXPECT_EQ(w.swimmersTab().lsSquads()->count(), 2);
+
+    // The family commands work on the new database.
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("&Add family")->trigger();
+    EXPECT_EQ(titles, QStringList{"Parent details"});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
 
 TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
