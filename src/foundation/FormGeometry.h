@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -18,4 +19,14 @@ public:
     static QSize size(int width, int height);
     // Places the widget at left, top with the size, all in twips.
     static void place(QWidget *widget, int left, int top, int width, int height);
+    // Names the control as its form names it (code and tests find it by that
+    // name; none when name is null) and places it.
+    template <typename Widget>
+    static Widget *named(Widget *widget, const char *name, int left, int top, int width, int height)
+    {
+        if (name)
+            widget->setObjectName(QString::fromLatin1(name));
+        place(widget, left, top, width, height);
+        return widget;
+    }
 };

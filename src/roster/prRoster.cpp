@@ -2,7 +2,6 @@
 
 #include "foundation/DateText.h"
 #include "foundation/FormGeometry.h"
-#include "roster/NamedControl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,25 +32,25 @@ prRoster::prRoster(QWidget *parent, const QDate &today) : QDialog(parent)
 void prRoster::buildForm()
 {
     FormGeometry::setUpForm(this, 6720, 4560);
-    m_squadList = namedControl(new QListWidget(this), "lsSquads", 120, 120, 2535, 4215);
+    m_squadList = FormGeometry::named(new QListWidget(this), "lsSquads", 120, 120, 2535, 4215);
     m_squadList->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto *entire = namedControl(new QPushButton(QStringLiteral("Print entire roster"), this), "PrintEntire", 2880, 120, 1695, 375);
-    m_printSelected = namedControl(new QPushButton(QStringLiteral("Print"), this), "PrintSel", 2880, 600, 1695, 375);
+    auto *entire = FormGeometry::named(new QPushButton(QStringLiteral("Print entire roster"), this), "PrintEntire", 2880, 120, 1695, 375);
+    m_printSelected = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "PrintSel", 2880, 600, 1695, 375);
     m_printSelected->setEnabled(false);
-    auto *close = namedControl(new QPushButton(QStringLiteral("Close"), this), "Closit", 2880, 1080, 1695, 375);
+    auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 2880, 1080, 1695, 375);
 
-    auto *type = namedControl(new QGroupBox(QStringLiteral("type"), this), "frType", 4800, 120, 1815, 1335);
-    m_rosterOption = namedControl(new QRadioButton(QStringLiteral("Roster"), type), "opRoster", 120, 240, 1575, 255);
+    auto *type = FormGeometry::named(new QGroupBox(QStringLiteral("type"), this), "frType", 4800, 120, 1815, 1335);
+    m_rosterOption = FormGeometry::named(new QRadioButton(QStringLiteral("Roster"), type), "opRoster", 120, 240, 1575, 255);
     m_rosterOption->setChecked(true);
-    auto *attendance = namedControl(new QRadioButton(QStringLiteral("Attendance"), type), "opAttendance", 120, 540, 1575, 255);
-    m_skipLine = namedControl(new QCheckBox(QStringLiteral("Line betw families"), type), "skipLine", 120, 900, 1575, 255);
+    auto *attendance = FormGeometry::named(new QRadioButton(QStringLiteral("Attendance"), type), "opAttendance", 120, 540, 1575, 255);
+    m_skipLine = FormGeometry::named(new QCheckBox(QStringLiteral("Line betw families"), type), "skipLine", 120, 900, 1575, 255);
 
-    m_dates = namedControl(new QGroupBox(QStringLiteral("Starting date for attendance sheets"), this), "frDates", 2880, 1680,
+    m_dates = FormGeometry::named(new QGroupBox(QStringLiteral("Starting date for attendance sheets"), this), "frDates", 2880, 1680,
                     3735, 2655);
-    m_days = namedControl(new QListWidget(m_dates), "lsDays", 120, 300, 1215, 2175);
-    m_date = namedControl(new QLineEdit(m_dates), "txDate", 1560, 300, 1455, 315);
-    auto *previous = namedControl(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
-    auto *next = namedControl(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
+    m_days = FormGeometry::named(new QListWidget(m_dates), "lsDays", 120, 300, 1215, 2175);
+    m_date = FormGeometry::named(new QLineEdit(m_dates), "txDate", 1560, 300, 1455, 315);
+    auto *previous = FormGeometry::named(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
+    auto *next = FormGeometry::named(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
 
     connect(m_squadList, &QListWidget::itemSelectionChanged, this, [this] { m_printSelected->setEnabled(true); });
     connect(attendance, &QRadioButton::clicked, m_dates, &QWidget::show);

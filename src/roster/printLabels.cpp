@@ -1,7 +1,6 @@
 #include "roster/printLabels.h"
 
 #include "foundation/FormGeometry.h"
-#include "roster/NamedControl.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
 #include "platform/Ui.h"
@@ -59,20 +58,20 @@ printLabels::~printLabels() = default;
 void printLabels::buildForm()
 {
     FormGeometry::setUpForm(this, 6360, 4440);
-    m_squadList = namedControl(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
-    m_categoryList = namedControl(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
+    m_squadList = FormGeometry::named(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
+    m_categoryList = FormGeometry::named(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
     for (QListWidget *list : {m_squadList, m_categoryList}) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setEnabled(false);
     }
-    m_bySquad = namedControl(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
-    m_byCategory = namedControl(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
-    auto *all = namedControl(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
-    m_includeBalance = namedControl(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
+    m_bySquad = FormGeometry::named(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
+    m_byCategory = FormGeometry::named(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
+    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
+    m_includeBalance = FormGeometry::named(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
     m_includeBalance->setChecked(true);
-    auto *printit = namedControl(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
+    auto *printit = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
     printit->setDefault(true);
-    auto *cancel = namedControl(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
 
     connect(m_bySquad, &QRadioButton::clicked, this, [this] {
         m_squadList->setEnabled(true);

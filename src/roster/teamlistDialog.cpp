@@ -8,7 +8,6 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "roster/NamedControl.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,16 +53,16 @@ teamlist::~teamlist() = default;
 void teamlist::buildForm()
 {
     FormGeometry::setUpForm(this, 5400, 4680);
-    namedControl(new QLabel(QStringLiteral("Select one or more squads to print out"), this), "lbSelect", 120, 120, 3255, 255);
-    m_list = namedControl(new QListWidget(this), "tlist", 120, 480, 2775, 3975);
+    FormGeometry::named(new QLabel(QStringLiteral("Select one or more squads to print out"), this), "lbSelect", 120, 120, 3255, 255);
+    m_list = FormGeometry::named(new QListWidget(this), "tlist", 120, 480, 2775, 3975);
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto *all = namedControl(new QCheckBox(QStringLiteral("All squads"), this), "Allsquads", 3120, 480, 2175, 255);
-    m_onePerPage = namedControl(new QCheckBox(QStringLiteral("One squad per page"), this), "oneperpage", 3120, 840, 2175, 255);
+    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("All squads"), this), "Allsquads", 3120, 480, 2175, 255);
+    m_onePerPage = FormGeometry::named(new QCheckBox(QStringLiteral("One squad per page"), this), "oneperpage", 3120, 840, 2175, 255);
     m_showBalance =
-        namedControl(new QCheckBox(QStringLiteral("Show family's balance"), this), "showBalance", 3120, 1200, 2175, 255);
-    auto *printit = namedControl(new QPushButton(QStringLiteral("Print"), this), "Printit", 3120, 3360, 1215, 375);
+        FormGeometry::named(new QCheckBox(QStringLiteral("Show family's balance"), this), "showBalance", 3120, 1200, 2175, 255);
+    auto *printit = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 3120, 3360, 1215, 375);
     printit->setDefault(true);
-    auto *cancel = namedControl(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3120, 3840, 1215, 375);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3120, 3840, 1215, 375);
 
     connect(all, &QCheckBox::clicked, this, &teamlist::selectAll);
     connect(printit, &QPushButton::clicked, this, &teamlist::print);
