@@ -1,18 +1,14 @@
 #include "foundation/TableAccess.h"
 
-#include "platform/db/DbError.h"
+#include "foundation/Required.h"
 #include "platform/db/Recordset.h"
 
 Database &givenDatabase(Database *db)
 {
-    if (!db)
-        throw DbError(DbError::ObjectInvalid, QStringLiteral("Object invalid or no longer set: no database was given."));
-    return *db;
+    return required(db, "no database was given");
 }
 
 Recordset &openedRecordset(const std::unique_ptr<Recordset> &recordset)
 {
-    if (!recordset)
-        throw DbError(DbError::ObjectInvalid, QStringLiteral("Object invalid or no longer set: the table is not open."));
-    return *recordset;
+    return required(recordset.get(), "the table is not open");
 }
