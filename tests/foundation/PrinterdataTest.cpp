@@ -5,6 +5,7 @@
 #include "foundation/clsPrinters.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
+#include "support/NextModal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,11 +196,9 @@ TEST_F(PrinterdataTest, SetFontsOpensTheDialogModal)
     settings(SavedSettings);
     clsPrinters pagePrinter;
     QString caption;
-    QTimer::singleShot(0, [&caption] {
-        QWidget *modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        caption = modal->windowTitle();
-        modal->findChild<QPushButton *>("Cancel")->click();
+    whenModalOpens([&caption](QWidget &modal) {
+        caption = modal.windowTitle();
+        modal.findChild<QPushButton *>("Cancel")->click();
     });
     pagePrinter.setFonts();
     EXPECT_EQ(caption, "Set Fonts for Printers");

@@ -5,6 +5,7 @@
 #include "billing/Bills.h"
 #include "platform/db/Database.h"
 #include "roster/Squads.h"
+#include "support/NextModal.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
@@ -98,17 +99,7 @@ protected:
     // Runs the steps on the next modal dialog once it is open (closing it
     // afterwards when the steps did not), and records its title in
     // modalTitles.
-    void whenModalOpens(const std::function<void(QWidget &)> &steps)
-    {
-        QTimer::singleShot(0, [this, steps] {
-            QWidget *modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            modalTitles << modal->windowTitle();
-            steps(*modal);
-            if (modal->isVisible())
-                modal->close();
-        });
-    }
+    void whenModalOpens(const std::function<void(QWidget &)> &steps) { ::whenModalOpens(steps, &modalTitles); }
 
     QStringList modalTitles;
     TestFolders folders;

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "support/NextModal.h"
 
 #include "foundation/Setupdata.h"
 #include "platform/Folders.h"
@@ -115,21 +116,6 @@ TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
     }
     EXPECT_EQ(ui.beeps(), 3);
 }
-
-namespace {
-
-// Closes the next modal window once it is open, keeping its title.
-void closeNextModal(QStringList &titles)
-{
-    QTimer::singleShot(0, [&titles] {
-        QWidget *modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        titles << modal->windowTitle();
-        modal->close();
-    });
-}
-
-} // namespace
 
 TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
 {
