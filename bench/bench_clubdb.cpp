@@ -6,6 +6,7 @@
 #include "foundation/Indexer.h"
 #include "foundation/dbRelations.h"
 #include "foundation/dbUpdate.h"
+#include "shell/ClubUpgrades.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -147,7 +148,7 @@ void BM_OpenAndUpgradeUnstamped(benchmark::State &state)
         state.PauseTiming();
         freshCopy();
         state.ResumeTiming();
-        dbUpdate opener;
+        dbUpdate opener(clubTableUpgrades());
         bool ok = false;
         auto db = opener.openDB(workPath(), ok);
         if (!ok) {

@@ -1,37 +1,141 @@
-# One library per subsystem folder: every .cpp/.h below src/<folder> belongs to
-# corvalin_<folder>. New files are picked up without editing this file.
-function(corvalin_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp"
-    "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
-  if(NOT sources)
-    # A subsystem whose first files have not landed yet.
-    add_library(corvalin_${folder} INTERFACE)
-    target_include_directories(corvalin_${folder} INTERFACE "${CMAKE_SOURCE_DIR}/src")
-    target_link_libraries(corvalin_${folder} INTERFACE ${ARG_DEPENDS})
-    return()
-  endif()
-  add_library(corvalin_${folder} STATIC ${sources})
-  target_include_directories(corvalin_${folder} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(corvalin_${folder} PUBLIC ${ARG_DEPENDS})
+# Libraries by layer. Each subsystem folder src/<folder> builds two static
+# libraries: corvalin_<folder> (the model: tables, files, imports, report
+# builders; Qt Core, Gui and Sql only) and corvalin_<folder>_windows (every
+# .cpp/.h below src/<folder>/windows/: dialogs, forms, anything that includes
+# QtWidgets). New files are picked up without editing CMake files.
+#
+# The libraries a subsystem DEPENDS on are the only ones its files may
+# include (besides itself and what those depend on); the layer check below
+# fails the build otherwise.
+
+set(CORVALIN_MODEL_QT Qt6::Core Qt6::Gui Qt6::Sql)
+set(CORVALIN_WINDOWS_QT Qt6::Widgets Qt6::PrintSupport)
+
+# Names the library of target <name> and what it may include, for the check.
+function(corvalin_record_layer name folder_glob)
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_LAYERS "${name}")
+  set_property(GLOBAL PROPERTY CORVALIN_LAYER_${name}_SOURCES "${folder_glob}")
+  set_property(GLOBAL PROPERTY CORVALIN_LAYER_${name}_DEPENDS "${ARGN}")
 endfunction()
 
-# One GoogleTest executable per subsystem, registered with CTest under the
-# subsystem's name and labelled with it.
-function(corvalin_test_suite name)
+function(corvalin_static_library target sources)
+  if(NOT sources)
+    # A subsystem whose first files have not landed yet.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
+# corvalin_subsystem(<folder> [DEPENDS <folder>...] [LINK <target>...])
+# The windows library links its model library and the windows libraries of
+# the folders the subsystem depends on.
+function(corvalin_subsystem folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LINK" ${ARGN})
+  set(root "${CMAKE_SOURCE_DIR}/src/${folder}")
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
+  file(GLOB_RECURSE windows CONFIGURE_DEPENDS "${root}/windows/*.cpp" "${root}/windows/*.h")
+  set(model ${all})
+  if(windows)
+    list(REMOVE_ITEM model ${windows})
+  endif()
+
+  set(model_links ${CORVALIN_MODEL_QT} ${ARG_LINK})
+  set(windows_links corvalin_${folder} ${CORVALIN_WINDOWS_QT})
+  set(model_layers)
+  set(windows_layers ${folder})
+  foreach(dep ${ARG_DEPENDS})
+    list(APPEND model_links corvalin_${dep})
+    list(APPEND windows_links corvalin_${dep}_windows)
+    list(APPEND model_layers ${dep})
+    list(APPEND windows_layers ${dep}_windows)
+  endforeach()
+
+  corvalin_static_library(corvalin_${folder} "${model}" ${model_links})
+  corvalin_static_library(corvalin_${folder}_windows "${windows}" ${windows_links})
+  corvalin_record_layer(${folder} "${folder}" ${model_layers})
+  corvalin_record_layer(${folder}_windows "${folder}/windows" ${windows_layers})
+endfunction()
+
+# corvalin_window_library(<folder> DEPENDS <folder>...): a folder that is the
+# window layer as a whole (the shell), above the windows of what it names.
+function(corvalin_window_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp"
-    "${CMAKE_SOURCE_DIR}/tests/${name}/*.h")
+    "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
+  set(links ${CORVALIN_WINDOWS_QT})
+  set(layers)
+  foreach(dep ${ARG_DEPENDS})
+    list(APPEND links corvalin_${dep}_windows)
+    list(APPEND layers ${dep}_windows)
+  endforeach()
+  corvalin_static_library(corvalin_${folder} "${sources}" ${links})
+  corvalin_record_layer(${folder} "${folder}" ${layers})
+endfunction()
+
+# Adds the target that fails the build when a file includes a header of a
+# library its own library does not depend on. Run it after every library is
+# declared.
+function(corvalin_layer_check)
+  get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
+  set(spec "")
+  set(sources)
+  foreach(layer ${layers})
+    get_property(folder GLOBAL PROPERTY CORVALIN_LAYER_${layer}_SOURCES)
+    get_property(deps GLOBAL PROPERTY CORVALIN_LAYER_${layer}_DEPENDS)
+    string(REPLACE ";" "," deps "${deps}")
+    string(APPEND spec "${layer}=${folder}=${deps};")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS
+      "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
+    list(APPEND sources ${files})
+  endforeach()
+  set(stamp "${CMAKE_BINARY_DIR}/layer-check.stamp")
+  set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
+  file(WRITE "${spec_file}.in" "${spec}")
+  configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${spec_file} -DSTAMP=${stamp}
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    DEPENDS ${sources} "${spec_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    COMMENT "Checking that libraries include only the layers below them"
+    VERBATIM)
+  add_custom_target(corvalin_layer_check ALL DEPENDS "${stamp}")
+endfunction()
+
+# One GoogleTest executable per test folder, registered with CTest under the
+# folder's name (tests/roster/windows: "roster_windows") and labelled with the
+# subsystem, so `ctest -L roster` runs the model's and the windows' tests.
+# Model suites run under a QGuiApplication; WINDOWS suites under a
+# QApplication with the window helpers.
+function(corvalin_test_suite folder)
+  cmake_parse_arguments(ARG "WINDOWS" "" "DEPENDS;SOURCES" ${ARGN})
+  string(REPLACE "/" "_" name "${folder}")
+  string(REGEX REPLACE "/.*" "" label "${folder}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${folder}/*.h")
+  if(NOT ARG_WINDOWS)
+    file(GLOB_RECURSE windows CONFIGURE_DEPENDS
+      "${CMAKE_SOURCE_DIR}/tests/${folder}/windows/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${folder}/windows/*.h")
+    if(windows)
+      list(REMOVE_ITEM sources ${windows})
+    endif()
+  endif()
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE corvalin_test_support ${ARG_DEPENDS})
+  add_executable(test_${name} ${sources} ${ARG_SOURCES})
+  if(ARG_WINDOWS)
+    target_link_libraries(test_${name} PRIVATE corvalin_test_windows_support ${ARG_DEPENDS})
+  else()
+    target_link_libraries(test_${name} PRIVATE corvalin_test_support ${ARG_DEPENDS})
+  endif()
   target_compile_options(test_${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
-    LABELS ${name}
+    LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVALIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -1,4 +1,6 @@
-#include "platform/QtUi.h"
+#include "platform/printer/Printers.h"
+#include "platform/windows/CupsPrinters.h"
+#include "platform/windows/QtUi.h"
 #include "shell/Ledra6.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Corvalin Pro");
     Ui::install(std::make_unique<QtUi>());
+    Printers::setSystemPrinters(std::make_shared<CupsPrinters>());
 
     Ledra6 window;
     if (!window.Load())

@@ -3,12 +3,11 @@
 #include "foundation/SwimEvents.h"
 #include "foundation/VERSION.h"
 #include "platform/db/Database.h"
-#include "relays/Relays.h"
-#include "roster/kids.h"
 
 #include <exception>
+#include <utility>
 
-dbUpdate::dbUpdate() = default;
+dbUpdate::dbUpdate(TableUpgrades upgrades) : m_upgrades(std::move(upgrades)) {}
 dbUpdate::~dbUpdate() = default;
 
 std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok)
@@ -51,18 +50,14 @@ void dbUpdate::bringUpToDate(Database &db)
 
 void dbUpdate::upgradeFrom62(Database &db)
 {
-    Relays relays;
-    relays.setDB(db);
-    relays.upgrade62_63();
+    run(m_upgrades.relays62To63, db);
     m_version->setVersion(QStringLiteral("6.3"));
 }
 
 void dbUpdate::upgradeFrom63(Database &db)
 {
     m_version->setVersion(VERSION::current());
-    kids swimmers;
-    swimmers.setDB(db);
-    swimmers.upgrade_66_67();
+    run(m_upgrades.swimmers66To67, db);
 }
 
 void dbUpdate::upgradeUnstamped(Database &db)
@@ -70,10 +65,14 @@ void dbUpdate::upgradeUnstamped(Database &db)
     VERSION stamp;
     stamp.setDB(db);
     stamp.createTable();
-    kids swimmers;
-    swimmers.setDB(db);
-    swimmers.upgrade_60_62();
-    swimmers.upgrade_66_67();
+    run(m_upgrades.swimmers60To62, db);
+    run(m_upgrades.swimmers66To67, db);
     m_swims->setDB(db);
     m_swims->upgrade_60_62();
+}
+
+void dbUpdate::run(const std::function<void(Database &)> &upgrade, Database &db)
+{
+    if (upgrade)
+        upgrade(db);
 }

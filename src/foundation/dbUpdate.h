@@ -2,11 +2,22 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Database;
 class SwimEvents;
 class VERSION;
+
+// The upgrades of tables that higher subsystems own. The program gives them
+// to the opener, so the foundation does not depend on those subsystems; an
+// upgrade left empty is skipped.
+struct TableUpgrades
+{
+    std::function<void(Database &)> relays62To63;
+    std::function<void(Database &)> swimmers60To62;
+    std::function<void(Database &)> swimmers66To67;
+};
 
 // Opens club databases and brings an older layout up to date by the stamp
 // in table Version: none (the oldest layout), "6.2" or "6.3" run their
@@ -19,7 +30,7 @@ class VERSION;
 class dbUpdate
 {
 public:
-    dbUpdate();
+    explicit dbUpdate(TableUpgrades upgrades = {});
     ~dbUpdate();
 
     // The open, up-to-date database with ok True; on any failure (missing,
@@ -34,6 +45,9 @@ private:
     void upgradeFrom63(Database &db);
     void upgradeUnstamped(Database &db);
 
+    static void run(const std::function<void(Database &)> &upgrade, Database &db);
+
+    TableUpgrades m_upgrades;
     std::unique_ptr<VERSION> m_version;
     std::unique_ptr<SwimEvents> m_swims;
 };

@@ -1,6 +1,6 @@
 #include "shell/About.h"
 
-#include "foundation/FormGeometry.h"
+#include "foundation/windows/FormGeometry.h"
 #include "shell/EasterEgg.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "shell/EasterEgg.h"
 
-#include "foundation/FormGeometry.h"
+#include "foundation/windows/FormGeometry.h"
 #include "shell/CreditsPicture.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
-#include "foundation/pageFormat.h"
+#include "foundation/windows/pageFormat.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -14,6 +14,7 @@
 #include "roster/kids.h"
 #include "roster/Squads.h"
 #include "shell/About.h"
+#include "shell/ClubUpgrades.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -46,7 +47,8 @@ QString eventCountText(int count)
 } // namespace
 
 Ledra6::Ledra6(QWidget *parent)
-    : QMainWindow(parent), m_parents(std::make_unique<Parents>()), m_squads(std::make_unique<Squads>())
+    : QMainWindow(parent), m_update(clubTableUpgrades()), m_parents(std::make_unique<Parents>()),
+      m_squads(std::make_unique<Squads>())
 {
     buildWindow();
     connectCommands();

@@ -1,14 +1,14 @@
 #include "shell/RosterCommands.h"
 
-#include "roster/Kiddata.h"
-#include "roster/MoveSqds.h"
-#include "roster/MoveSwim.h"
+#include "roster/windows/Kiddata.h"
+#include "roster/windows/MoveSqds.h"
+#include "roster/windows/MoveSwim.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
-#include "roster/pDetails.h"
-#include "roster/prRoster.h"
-#include "roster/printLabels.h"
-#include "roster/teamlistDialog.h"
+#include "roster/windows/pDetails.h"
+#include "roster/windows/prRoster.h"
+#include "roster/windows/printLabels.h"
+#include "roster/windows/teamlistDialog.h"
 
 namespace {
 

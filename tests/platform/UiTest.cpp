@@ -1,4 +1,3 @@
-#include "platform/QtUi.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +41,4 @@ TEST(Ui, WaitCursorNests)
         EXPECT_TRUE(ui.busy());
     }
     EXPECT_FALSE(ui.busy());
-}
-
-TEST(Ui, WindowsFiltersBecomeQtFilters)
-{
-    EXPECT_EQ(QtUi::qtFilter("Record files|*.mdb"), QString("Record files (*.mdb)"));
-    EXPECT_EQ(QtUi::qtFilter("Meets|*.vs6;*.vs4|All files|*.*"), QString("Meets (*.vs6 *.vs4);;All files (*.*)"));
-    EXPECT_EQ(QtUi::qtFilter(""), QString(""));
 }

@@ -1,5 +1,5 @@
 #include "Ledra6Fixture.h"
-#include "support/NextModal.h"
+#include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
 #include "platform/Folders.h"

@@ -1,26 +1,11 @@
-#include "platform/Folders.h"
+#include "support/TestMain.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QGuiApplication>
 
-#include <gtest/gtest.h>
-
-// Every test executable runs under a QApplication (offscreen in CTest) with
-// its folders pointed away from the real home and program folders; tests
-// that need their own set them with TestFolders.
+// The model's tests run without QtWidgets; fonts and printing need a
+// QGuiApplication (offscreen in CTest).
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Corvalin Pro");
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", (sandbox.path() + "/xdg-config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (sandbox.path() + "/xdg-runtime").toUtf8());
-    QDir(sandbox.path()).mkpath("xdg-runtime");
-    QFile::setPermissions(sandbox.path() + "/xdg-runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    Folders::setHomeFolder(sandbox.path() + "/home");
-    Folders::setProgramFolder(sandbox.path() + "/program");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    QGuiApplication app(argc, argv);
+    return runAllTests(argc, argv);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrintoutsBackend.h"
-#include "platform/printer/SystemPrintBackend.h"
+#include "platform/printer/SystemPrinters.h"
 
-#include <QPrinterInfo>
+#include <utility>
 
 namespace {
 
@@ -20,21 +20,32 @@ QList<AddedPrinter> &added()
     return printers;
 }
 
-// A system queue named "PDF" (cups-pdf makes one) gives way to our own.
-QList<QPrinterInfo> systemPrinters()
+std::shared_ptr<SystemPrinters> &systemSource()
 {
-    QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    printers.removeIf([](const QPrinterInfo &p) { return p.printerName() == PrintoutsBackend::Name; });
+    static std::shared_ptr<SystemPrinters> source;
+    return source;
+}
+
+// A system queue named "PDF" (cups-pdf makes one) gives way to our own.
+QList<PrinterInfo> systemPrinters()
+{
+    if (!systemSource())
+        return {};
+    QList<PrinterInfo> printers = systemSource()->list();
+    printers.removeIf([](const PrinterInfo &p) { return p.deviceName == PrintoutsBackend::Name; });
     return printers;
 }
 
 } // namespace
 
+void Printers::setSystemPrinters(std::shared_ptr<SystemPrinters> source)
+{
+    systemSource() = std::move(source);
+}
+
 QList<PrinterInfo> Printers::list()
 {
-    QList<PrinterInfo> printers;
-    for (const QPrinterInfo &p : systemPrinters())
-        printers.append(SystemPrintBackend::infoOf(p));
+    QList<PrinterInfo> printers = systemPrinters();
     printers.append(PrintoutsBackend().info());
     for (const AddedPrinter &p : added())
         printers.append(p.info);
@@ -51,15 +62,15 @@ QStringList Printers::names()
 
 QString Printers::defaultName()
 {
-    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    const QString systemDefault = systemSource() ? systemSource()->defaultName() : QString();
     if (systemDefault == PrintoutsBackend::Name)
         return systemDefault;
-    const QList<QPrinterInfo> printers = systemPrinters();
-    for (const QPrinterInfo &p : printers) {
-        if (p.printerName() == systemDefault)
+    const QList<PrinterInfo> printers = systemPrinters();
+    for (const PrinterInfo &p : printers) {
+        if (p.deviceName == systemDefault)
             return systemDefault;
     }
-    return printers.isEmpty() ? PrintoutsBackend::Name : printers.first().printerName();
+    return printers.isEmpty() ? PrintoutsBackend::Name : printers.first().deviceName;
 }
 
 bool Printers::select(const QString &deviceName)
@@ -99,9 +110,9 @@ std::shared_ptr<PrintBackend> Printers::create(const QString &deviceName)
     }
     if (deviceName == PrintoutsBackend::Name)
         return std::make_shared<PrintoutsBackend>();
-    for (const QPrinterInfo &p : systemPrinters()) {
-        if (p.printerName() == deviceName)
-            return std::make_shared<SystemPrintBackend>(p);
+    for (const PrinterInfo &p : systemPrinters()) {
+        if (p.deviceName == deviceName)
+            return systemSource()->create(deviceName);
     }
     return nullptr;
 }

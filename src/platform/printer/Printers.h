@@ -11,10 +11,16 @@
 // The printer list: the system's printers in the system's order, then "PDF"
 // (a PDF file per document in the Printouts folder), then printers added by
 // the program's tests. Choosing one makes it the current printer (Printer).
+class SystemPrinters;
+
 class Printers
 {
 public:
     using Factory = std::function<std::shared_ptr<PrintBackend>()>;
+
+    // Where the system's printers come from (the program registers the CUPS
+    // queues); none by default.
+    static void setSystemPrinters(std::shared_ptr<SystemPrinters> source);
 
     static QList<PrinterInfo> list();
     static QStringList names();

@@ -5,11 +5,12 @@
 #include "platform/printer/Printers.h"
 #include "platform/printer/PrintoutsBackend.h"
 #include "platform/printer/RecordingPrinter.h"
+#include "platform/printer/SystemPrinters.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
-#include <QPrinterInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,72 @@ protected:
     TestFolders folders;
 };
 
-TEST_F(PrinterList, SystemPrintersThenPdfThenAddedOnes)
+// System queues as the registered source reports them; each prints to a
+// recording backend of its name.
+class StubQueues : public SystemPrinters
+{
+public:
+    StubQueues(QStringList names, QString fallback) : m_names(std::move(names)), m_default(std::move(fallback)) {}
+
+    QList<PrinterInfo> list() const override
+    {
+        QList<PrinterInfo> printers;
+        for (const QString &name : m_names)
+            printers.append({name, "CUPS", "CUPS"});
+        return printers;
+    }
+    QString defaultName() const override { return m_default; }
+    std::shared_ptr<PrintBackend> create(const QString &deviceName) const override
+    {
+        if (!m_names.contains(deviceName))
+            return nullptr;
+        RecordingPrintBackend::Options options;
+        options.name = deviceName;
+        return std::make_shared<RecordingPrintBackend>(options);
+    }
+
+private:
+    QStringList m_names;
+    QString m_default;
+};
+
+TEST_F(PrinterList, SystemQueuesThenPdfThenAddedOnes)
 {
     RecordingPrinter rec;
-    const QStringList names = Printers::names();
-    QStringList expected = QPrinterInfo::availablePrinterNames();
-    expected.removeAll("PDF");
-    expected << "PDF" << "Recording";
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(Printers::list().at(names.indexOf("PDF")).port, "FILE:");
+    EXPECT_EQ(Printers::names(), QStringList({"PDF", "Recording"}));
+    EXPECT_EQ(Printers::list().at(0).port, "FILE:");
+
+    // A queue named "PDF" (cups-pdf) gives way to our own.
+    Printers::setSystemPrinters(std::make_shared<StubQueues>(QStringList{"Laser", "PDF", "Office"}, "Office"));
+    const auto noQueues = qScopeGuard([] { Printers::setSystemPrinters(nullptr); });
+    EXPECT_EQ(Printers::names(), QStringList({"Laser", "Office", "PDF", "Recording"}));
+    EXPECT_TRUE(Printers::select("Laser"));
+    EXPECT_EQ(Printer::current().deviceName(), "Laser");
 }
 
-TEST_F(PrinterList, PdfIsTheDefaultWithoutASystemPrinter)
+TEST_F(PrinterList, TheDefaultIsTheSystemsThenItsFirstQueueThenPdf)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has system printers";
     EXPECT_EQ(Printers::defaultName(), "PDF");
     EXPECT_EQ(Printer::current().deviceName(), "PDF");
+    struct Case
+    {
+        QStringList queues;
+        QString systemDefault;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"Laser", "Office"}, "Office", "Office"},
+        {{"Laser", "Office"}, "", "Laser"},
+        {{"Laser", "Office"}, "Removed", "Laser"},
+        {{"Laser"}, "PDF", "PDF"},
+        {{"PDF"}, "", "PDF"},
+    };
+    const auto noQueues = qScopeGuard([] { Printers::setSystemPrinters(nullptr); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.queues.join(',').toStdString() + " / " + c.systemDefault.toStdString());
+        Printers::setSystemPrinters(std::make_shared<StubQueues>(c.queues, c.systemDefault));
+        EXPECT_EQ(Printers::defaultName(), c.expected);
+    }
 }
 
 TEST_F(PrinterList, APrinterNoLongerInstalledFallsBackToTheDefault)

@@ -1,0 +1,92 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when a file of a library includes a header of a library that its own
+# does not depend on (directly or through others): layers point one way.
+# Run by the build (target corvalin_layer_check) with
+#   -DSOURCE_DIR=<repository> -DLAYERS=<build>/layers.txt -DSTAMP=<file>
+# layers.txt holds "<layer>=<folder below src>=<dep>,<dep>;" per library.
+
+# Includes that cross the layers today and are being removed: the roster's
+# balance printouts use the bills ledger, and the ledger uses the family
+# record for its key. Each entry is "<file>|<included header>". Delete the
+# entries once those edges are gone; the check then holds them off for good.
+set(KNOWN_CROSSINGS_TO_REMOVE
+  "src/billing/Bills.cpp|roster/Parents.h"
+  "src/roster/FamilyLists.cpp|billing/Bills.h"
+  "src/roster/windows/printLabels.h|billing/Bills.h"
+  "src/roster/windows/teamlistDialog.h|billing/Bills.h")
+
+file(READ "${LAYERS}" spec)
+set(layers)
+foreach(entry ${spec})
+  if(entry MATCHES "^([^=]+)=([^=]+)=(.*)$")
+    set(layer "${CMAKE_MATCH_1}")
+    list(APPEND layers ${layer})
+    set(folder_${layer} "${CMAKE_MATCH_2}")
+    string(REPLACE "," ";" deps_${layer} "${CMAKE_MATCH_3}")
+  endif()
+endforeach()
+
+# The layer a path below src/ belongs to: the one with the longest folder.
+function(layer_of path out)
+  set(best "")
+  set(best_length 0)
+  foreach(layer ${layers})
+    set(folder "${folder_${layer}}/")
+    string(LENGTH "${folder}" length)
+    string(FIND "${path}" "${folder}" at)
+    if(at EQUAL 0 AND length GREATER best_length)
+      set(best ${layer})
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# Everything a layer may include: its dependencies and theirs.
+set(failures "")
+foreach(layer ${layers})
+  set(reach ${deps_${layer}})
+  set(queue ${deps_${layer}})
+  while(queue)
+    list(POP_FRONT queue next)
+    foreach(dep ${deps_${next}})
+      if(NOT dep IN_LIST reach)
+        list(APPEND reach ${dep})
+        list(APPEND queue ${dep})
+      endif()
+    endforeach()
+  endwhile()
+  if(layer IN_LIST reach)
+    string(APPEND failures "  ${layer} depends on itself through its dependencies\n")
+  endif()
+  set(reach_${layer} ${reach})
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+foreach(file ${files})
+  layer_of("${file}" own)
+  if(NOT own)
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    if(NOT line MATCHES "\"([^\"]+)\"")
+      continue()
+    endif()
+    set(header "${CMAKE_MATCH_1}")
+    layer_of("${header}" target)
+    if(NOT target OR target STREQUAL own OR target IN_LIST reach_${own})
+      continue()
+    endif()
+    if("src/${file}|${header}" IN_LIST KNOWN_CROSSINGS_TO_REMOVE)
+      continue()
+    endif()
+    string(APPEND failures "  src/${file} (${own}) includes ${header} (${target})\n")
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Includes against the layers (see docs/architecture.md):\n${failures}")
+endif()
+file(TOUCH "${STAMP}")

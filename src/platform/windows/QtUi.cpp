@@ -1,0 +1,102 @@
+#include "platform/windows/QtUi.h"
+
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString captionOr(const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+// Texts break their lines with a carriage return alone, as the club's
+// messages always have; the message box breaks at line feeds.
+QString displayText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+QWidget *parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QString startPath(const FileDialogRequest &request)
+{
+    if (request.proposedName.isEmpty())
+        return Folders::normalize(request.initialFolder);
+    return Folders::join(request.initialFolder, request.proposedName);
+}
+
+} // namespace
+
+void QtUi::message(const QString &text, const QString &title)
+{
+    QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
+}
+
+bool QtUi::question(const QString &text, const QString &title)
+{
+    return QMessageBox::question(parentWindow(), captionOr(title), displayText(text),
+                                 QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void QtUi::beep()
+{
+    QApplication::beep();
+}
+
+QString QtUi::openFile(const FileDialogRequest &request)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), request.title, startPath(request),
+                                        qtFilter(request.filter));
+}
+
+QString QtUi::saveFile(const FileDialogRequest &request)
+{
+    // Callers that replace a file ask their own question, in their own words.
+    return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request),
+                                        qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtUi::chooseFolder(const QString &title, const QString &initialFolder)
+{
+    return QFileDialog::getExistingDirectory(parentWindow(), title,
+                                             Folders::normalize(initialFolder));
+}
+
+QString QtUi::choosePrinter(const QStringList &printers, const QString &current)
+{
+    bool ok = false;
+    const int index = std::max(0, static_cast<int>(printers.indexOf(current)));
+    const QString chosen = QInputDialog::getItem(parentWindow(), QObject::tr("Printer"),
+                                                 QObject::tr("Printer:"), printers, index,
+                                                 false, &ok);
+    return ok ? chosen : QString();
+}
+
+void QtUi::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+QString QtUi::qtFilter(const QString &windowsFilter)
+{
+    const QStringList parts = windowsFilter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << parts[i] + " (" + patterns + ")";
+    }
+    return filters.join(";;");
+}

@@ -1,0 +1,60 @@
+#include "roster/windows/FormControls.h"
+
+#include "foundation/windows/FormGeometry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+QLabel *FormControls::label(QWidget *parent, const QString &text, int left, int top, int width, int height)
+{
+    return FormGeometry::named(new QLabel(text, parent), nullptr, left, top, width, height);
+}
+
+QLabel *FormControls::blueLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                                int height)
+{
+    QLabel *caption = FormGeometry::named(new QLabel(text, parent), name, left, top, width, height);
+    caption->setStyleSheet(QStringLiteral("color: blue"));
+    return caption;
+}
+
+QLineEdit *FormControls::textBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    return FormGeometry::named(new QLineEdit(parent), name, left, top, width, height);
+}
+
+QPushButton *FormControls::button(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                                  int width, int height)
+{
+    auto *pushButton = FormGeometry::named(new QPushButton(caption, parent), name, left, top, width, height);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+QCheckBox *FormControls::checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                                  int width, int height)
+{
+    return FormGeometry::named(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+QListWidget *FormControls::listBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    return FormGeometry::named(new QListWidget(parent), name, left, top, width, height);
+}
+
+QComboBox *FormControls::dropDown(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *box = FormGeometry::named(new QComboBox(parent), name, left, top, width, height);
+    box->setEditable(false);
+    return box;
+}
+
+void FormControls::waitForBilling(QPushButton *button)
+{
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("Comes with the billing windows"));
+}

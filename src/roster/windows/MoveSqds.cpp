@@ -1,0 +1,127 @@
+#include "roster/windows/MoveSqds.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "roster/windows/FormControls.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// One squad's swimmers by last name (equal names in the order added).
+const QString SquadSwimmers = QStringLiteral("SELECT * FROM Kids WHERE SquadKey = ? ORDER BY Kids.Lname, Kids.KidKey");
+
+qint32 keyOf(const QListWidgetItem *entry)
+{
+    return entry->data(Qt::UserRole).toInt();
+}
+
+} // namespace
+
+MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MoveSqds"));
+    setWindowTitle(QStringLiteral("Move swimmers between squads"));
+    FormGeometry::setUpForm(this, 6975, 4845);
+    using C = FormControls;
+    C::blueLabel(this, "Label1", QStringLiteral("Move FROM"), 120, 120, 1695, 255);
+    m_lsFrom = C::listBox(this, "lsFrom", 120, 420, 1695, 3495);
+    C::blueLabel(this, "Label2", QStringLiteral("Swimmers in From squad"), 1920, 120, 2175, 255);
+    m_lsSwimmers = C::listBox(this, "lsSwimmers", 1920, 420, 2175, 3495);
+    m_moveTo = C::button(this, "MoveTo", QStringLiteral(">>"), 4200, 1680, 495, 375);
+    m_moveTo->setToolTip(QStringLiteral("Move swimmer to new squad"));
+    C::blueLabel(this, "Label3", QStringLiteral("Move TO"), 4800, 120, 1935, 255);
+    m_lsTo = C::listBox(this, "lsTo", 4800, 420, 1935, 1695);
+    C::blueLabel(this, "Sw", QStringLiteral("Swimmers in To squad"), 4800, 2220, 1935, 255);
+    m_toSwimmers = C::listBox(this, "toSwimmers", 4800, 2520, 1935, 1395);
+    QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 2880, 4200, 1215, 375);
+
+    connect(m_lsFrom, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            fillFrom();
+    });
+    connect(m_lsTo, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            fillSwimmers(m_lsTo, m_toSwimmers, m_to);
+    });
+    connect(m_lsSwimmers, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_moveTo->setEnabled(true);
+    });
+    connect(m_moveTo, &QPushButton::clicked, this, &MoveSqds::moveClicked);
+    connect(close, &QPushButton::clicked, this, &MoveSqds::reject);
+}
+
+MoveSqds::~MoveSqds() = default;
+
+void MoveSqds::setDB(Database &db)
+{
+    m_db = &db;
+    m_squads.setDB(db);
+}
+
+void MoveSqds::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void MoveSqds::load()
+{
+    m_squads.buildTable(*m_db);
+    for (m_squads.MoveFirst(); !m_squads.endFile(); m_squads.moveNext()) {
+        for (QListWidget *list : {m_lsFrom, m_lsTo}) {
+            auto *entry = new QListWidgetItem(m_squads.SquadName(), list);
+            entry->setData(Qt::UserRole, m_squads.squadkey());
+        }
+    }
+    m_moveTo->setEnabled(false);
+}
+
+void MoveSqds::fillSwimmers(QListWidget *squadList, QListWidget *swimmerList, std::unique_ptr<Recordset> &rows)
+{
+    const QSignalBlocker quiet(swimmerList);
+    swimmerList->clear();
+    const QListWidgetItem *squad = squadList->currentItem();
+    if (!squad)
+        return;
+    rows = m_db->openRecordset(SquadSwimmers, RecordsetType::Dynaset, {keyOf(squad)});
+    for (; !rows->eof(); rows->moveNext()) {
+        const QString name = rows->value("Lname").toString() + QStringLiteral(", ") + rows->value("Frname").toString();
+        auto *entry = new QListWidgetItem(name, swimmerList);
+        entry->setData(Qt::UserRole, rows->value("KidKey"));
+    }
+}
+
+void MoveSqds::fillFrom()
+{
+    fillSwimmers(m_lsFrom, m_lsSwimmers, m_from);
+    m_moveTo->setEnabled(false);
+}
+
+void MoveSqds::moveClicked()
+{
+    const QListWidgetItem *swimmer = m_lsSwimmers->currentItem();
+    if (!swimmer || !m_from)
+        return;
+    try {
+        const QListWidgetItem *target = m_lsTo->currentItem();
+        if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
+            m_from->edit();
+            m_from->setValue("SquadKey", keyOf(target));
+            m_from->update();
+        }
+        fillFrom();
+        if (target)
+            fillSwimmers(m_lsTo, m_toSwimmers, m_to);
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not move the swimmer: ") + error.message());
+    }
+}

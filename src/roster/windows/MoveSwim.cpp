@@ -1,0 +1,94 @@
+#include "roster/windows/MoveSwim.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "platform/db/DbError.h"
+#include "roster/windows/FormControls.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MoveSwim"));
+    setWindowTitle(QStringLiteral("Move Swimmers"));
+    FormGeometry::setUpForm(this, 6120, 4275);
+    using C = FormControls;
+    C::blueLabel(this, "Label1", QStringLiteral("Move swimmers from"), 120, 120, 2655, 255);
+    m_kidnames = C::listBox(this, "kidnames", 120, 420, 2655, 2895);
+    C::blueLabel(this, "Label2", QStringLiteral("Move swimmers to"), 3120, 120, 2775, 255);
+    m_familyList = C::listBox(this, "families", 3120, 420, 2895, 2895);
+    m_moveit = C::button(this, "moveit", QStringLiteral("Move"), 1200, 3480, 1215, 375);
+    m_moveit->setEnabled(false);
+    QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 3600, 3480, 1215, 375);
+
+    connect(m_kidnames, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_moveit->setEnabled(true);
+    });
+    connect(m_moveit, &QPushButton::clicked, this, &MoveSwim::moveClicked);
+    connect(close, &QPushButton::clicked, this, &MoveSwim::reject);
+}
+
+MoveSwim::~MoveSwim() = default;
+
+void MoveSwim::setParentkey(Parents &families, qint32 familyKey)
+{
+    m_families = &families;
+    m_source = familyKey;
+}
+
+void MoveSwim::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void MoveSwim::load()
+{
+    Parents &families = *m_families;
+    if (families.find(m_source)) {
+        m_swimmers = families.kiddies();
+        for (m_swimmers->MoveFirst(); !m_swimmers->eof(); m_swimmers->moveNext())
+            m_kidnames->addItem(m_swimmers->Nickname());
+    }
+    for (families.MoveFirst(); !families.eof(); families.moveNext()) {
+        const qint32 key = families.parentkey();
+        QString name = families.lname1() + u' ' + families.frname1() + QStringLiteral(" & ") + families.frname2();
+        if (key == m_source)
+            name.prepend(QStringLiteral("* "));
+        auto *entry = new QListWidgetItem(name, m_familyList);
+        entry->setData(Qt::UserRole, key);
+        if (key == m_source)
+            m_familyList->setCurrentItem(entry);
+    }
+}
+
+void MoveSwim::moveClicked()
+{
+    const QListWidgetItem *target = m_familyList->currentItem();
+    if (!target || !m_swimmers)
+        return;
+    const qint32 targetKey = target->data(Qt::UserRole).toInt();
+    if (targetKey == m_source)
+        return;
+    try {
+        kids &swimmers = *m_swimmers;
+        swimmers.MoveFirst();
+        for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
+            if (!m_kidnames->item(entry)->isSelected())
+                continue;
+            swimmers.Edit();
+            swimmers.setParentkeyProc(targetKey);
+            swimmers.update();
+        }
+        accept();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not move the swimmer: ") + error.message());
+    }
+}

@@ -1,0 +1,356 @@
+#include "roster/windows/kDetails.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Setupdata.h"
+#include "platform/Ui.h"
+#include "platform/db/DbError.h"
+#include "roster/ClassYear.h"
+#include "roster/windows/FormControls.h"
+#include "roster/Parents.h"
+#include "roster/Squads.h"
+#include "roster/SwimmerIdNumber.h"
+#include "roster/kids.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QString DateMask = QStringLiteral("mm-dd-yyyy");
+// What bday holds for a new swimmer: the first class-year code.
+const QString NoBirthday = QStringLiteral("1-1-1900");
+
+QString shown(const QDate &date)
+{
+    return date.isValid() ? DateText::format(date, DateMask) : QString();
+}
+
+std::optional<QDate> dateOf(const QLineEdit *box)
+{
+    return DateText::read(box->text());
+}
+
+} // namespace
+
+kDetails::kDetails(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("kDetails"));
+    setWindowTitle(QStringLiteral("Kid Details"));
+    buildForm();
+}
+
+kDetails::~kDetails() = default;
+
+void kDetails::buildForm()
+{
+    FormGeometry::setUpForm(this, 7920, 4920);
+    using C = FormControls;
+    C::label(this, QStringLiteral("First"), 120, 150, 1000, 255);
+    m_frname = C::textBox(this, "frname", 1200, 120, 1935, 315);
+    C::label(this, QStringLiteral("Nick"), 120, 510, 1000, 255);
+    m_nick = C::textBox(this, "Nick", 1200, 480, 1935, 315);
+    C::label(this, QStringLiteral("Initial"), 120, 870, 1000, 255);
+    m_initial = C::textBox(this, "Initial", 1200, 840, 495, 315);
+    C::label(this, QStringLiteral("Last"), 120, 1230, 1000, 255);
+    m_lname = C::textBox(this, "lname", 1200, 1200, 1935, 315);
+    C::label(this, QStringLiteral("Sex"), 120, 1590, 1000, 255);
+    m_sex = C::button(this, "Sex", QStringLiteral("F"), 1200, 1560, 495, 315);
+    m_bdayLabel = C::label(this, QStringLiteral("Birthday"), 120, 1950, 1000, 255);
+    m_bday = C::textBox(this, "bday", 1200, 1920, 1335, 315);
+    m_bday->setText(NoBirthday);
+    m_classYearLabel = C::label(this, QStringLiteral("Class year"), 120, 1950, 1000, 255);
+    m_classYearLabel->setObjectName(QStringLiteral("lbClassyear"));
+    m_classYear = C::dropDown(this, "classYear", 1200, 1920, 1455, 315);
+    m_classYearLabel->hide();
+    m_classYear->hide();
+    C::label(this, QStringLiteral("Date registered"), 120, 2310, 1400, 255);
+    m_regdate = C::textBox(this, "Regdate", 1560, 2280, 1215, 315);
+    C::label(this, QStringLiteral("Date joined team"), 120, 2670, 1400, 255);
+    m_joindate = C::textBox(this, "Joindate", 1560, 2640, 1215, 315);
+    C::label(this, QStringLiteral("Citizenship"), 120, 3030, 1400, 255);
+    m_citizen = C::textBox(this, "Citizen", 1560, 3000, 1215, 315);
+    C::label(this, QStringLiteral("ID Number:"), 120, 3390, 1400, 255);
+    m_idNum = C::textBox(this, "IDNum", 1560, 3360, 1935, 315);
+    m_squad = C::dropDown(this, "squad", 120, 3840, 2055, 315);
+
+    m_attached = C::checkBox(this, "Attached", QStringLiteral("Attached"), 3480, 120, 2175, 255);
+    m_attached->setChecked(true);
+    m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 3480, 420, 2175, 255);
+    m_active->setChecked(true);
+    m_billstat = C::checkBox(this, "Billstat", QStringLiteral("Billstat"), 3480, 720, 2175, 255);
+    m_medical = C::checkBox(this, "Medical", QStringLiteral("Medical release"), 3480, 1020, 2175, 255);
+    m_seniorCode = C::checkBox(this, "Seniorcode", QStringLiteral("Senior code of conduct"), 3480, 1320, 2295, 255);
+
+    m_kidList = C::listBox(this, "KidList", 5880, 120, 1815, 2535);
+    m_deleteKid = C::button(this, "deleteKid", QStringLiteral("Delete kid"), 5880, 2760, 1815, 375);
+    QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 3480, 4200, 1095, 375);
+    ok->setDefault(true);
+    QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 4800, 4200, 1095, 375);
+
+    connect(m_sex, &QPushButton::clicked, this,
+            [this] { m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M")); });
+    connect(m_idNum, &QLineEdit::textChanged, this, [this] { m_idChanged = true; });
+    connect(m_kidList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            showSwimmer(row);
+    });
+    connect(m_deleteKid, &QPushButton::clicked, this, &kDetails::deleteClicked);
+    connect(ok, &QPushButton::clicked, this, &kDetails::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &kDetails::reject);
+    m_bday->installEventFilter(this);
+}
+
+Setupdata &kDetails::setup()
+{
+    if (!m_setup)
+        m_setup = std::make_unique<Setupdata>();
+    return *m_setup;
+}
+
+void kDetails::setAdding(bool adding)
+{
+    m_adding = adding;
+    // Nothing stored is shown while adding, so nothing can be deleted.
+    m_deleteKid->setEnabled(!adding);
+    if (!adding)
+        return;
+    loadSquadsAndList();
+    const QString today = DateText::format(QDate::currentDate(), DateMask);
+    m_regdate->setText(today);
+    m_joindate->setText(today);
+    m_citizen->setText(setup().Country());
+}
+
+void kDetails::setFamilyNames(const QString &firstName, const QString &lastName)
+{
+    m_familyFirst = firstName;
+    m_familyLast = lastName;
+}
+
+void kDetails::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (!m_adding)
+        loadSquadsAndList();
+    finishLoading();
+}
+
+void kDetails::loadSquadsAndList()
+{
+    m_idChanged = false;
+    m_squadErr = false;
+    if (!m_adding)
+        fillKidList();
+    m_squad->clear();
+    Squads &squads = *m_squads;
+    squads.openFile();
+    for (squads.MoveFirst(); !squads.endFile(); squads.moveNext())
+        m_squad->addItem(squads.SquadName(), squads.squadkey());
+    if (m_squad->count() == 0) {
+        Ui::instance().message(QStringLiteral("You must define at least one squad before adding kids"));
+        m_squadErr = true;
+    }
+}
+
+void kDetails::fillKidList()
+{
+    const QSignalBlocker quiet(m_kidList);
+    m_kidList->clear();
+    kids &swimmers = *m_kids;
+    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
+        auto *entry = new QListWidgetItem(swimmers.Nickname(), m_kidList);
+        entry->setData(Qt::UserRole, swimmers.kidkey());
+    }
+}
+
+void kDetails::finishLoading()
+{
+    if (m_squadErr)
+        return;
+    fillClassYears();
+    m_squad->setCurrentIndex(0);
+    if (m_kidList->count() > 0)
+        m_kidList->setCurrentRow(0);
+    if (m_copy)
+        m_frname->setText(m_familyFirst);
+    if (m_kidList->count() == 0)
+        m_lname->setText(m_familyLast);
+}
+
+void kDetails::fillClassYears()
+{
+    const bool classYears = setup().UseClassYear();
+    m_bdayLabel->setVisible(!classYears);
+    m_bday->setVisible(!classYears);
+    m_classYearLabel->setVisible(classYears);
+    m_classYear->setVisible(classYears);
+    m_classYear->clear();
+    if (!classYears)
+        return;
+    m_classYear->addItems(ClassYear::names());
+    m_classYear->setCurrentIndex(-1);
+}
+
+// Each entry keeps its swimmer's key, so two swimmers with one nickname (or
+// none) are each shown as themselves.
+bool kDetails::showSwimmer(int row)
+{
+    const qint32 key = m_kidList->item(row)->data(Qt::UserRole).toInt();
+    kids &swimmers = *m_kids;
+    swimmers.MoveFirst();
+    while (!swimmers.eof() && swimmers.kidkey() != key)
+        swimmers.moveNext();
+    m_swimmerShown = !swimmers.eof();
+    if (!m_swimmerShown)
+        return false;
+    m_frname->setText(swimmers.frname());
+    m_lname->setText(swimmers.LastName());
+    m_nick->setText(swimmers.Nickname());
+    m_sex->setText(swimmers.Sex());
+    m_initial->setText(swimmers.Initial());
+    const QDate birthday = swimmers.birthday();
+    m_bday->setText(shown(birthday));
+    m_attached->setChecked(swimmers.Attached());
+    m_active->setChecked(swimmers.Active());
+    m_billstat->setChecked(swimmers.Billstat());
+    m_regdate->setText(shown(swimmers.Regdate()));
+    m_joindate->setText(shown(swimmers.StartDate()));
+    m_medical->setChecked(swimmers.Medicalrel());
+    m_seniorCode->setChecked(swimmers.conductcode());
+    m_citizen->setText(swimmers.Citizen());
+    m_idNum->setText(swimmers.IdNumber());
+    selectSquadOf(swimmers.squadkey());
+    // The class year follows the swimmer shown, so OK never stores the class
+    // year of the swimmer shown before.
+    if (m_classYear->count() > 0)
+        m_classYear->setCurrentIndex(ClassYear::positionOf(birthday));
+    return true;
+}
+
+void kDetails::selectSquadOf(qint32 squadKey)
+{
+    if (squadKey <= 0)
+        return;
+    const int index = m_squad->findData(squadKey);
+    if (index >= 0)
+        m_squad->setCurrentIndex(index);
+}
+
+bool kDetails::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bday && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_bday, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
+}
+
+void kDetails::okClicked()
+{
+    try {
+        buildIdNumber();
+        if (m_adding) {
+            const QString refusal = validationMessage();
+            if (!refusal.isEmpty()) {
+                Ui::instance().message(refusal);
+                return;
+            }
+            addSwimmer();
+        } else if (m_swimmerShown) {
+            m_kids->Edit();
+            storeFields();
+        }
+        accept();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not store the swimmer: ") + error.message());
+    }
+}
+
+void kDetails::buildIdNumber()
+{
+    const std::optional<QDate> born = dateOf(m_bday);
+    if (!born || !m_idNum->text().trimmed().isEmpty() || m_idChanged)
+        return;
+    const QString id = SwimmerIdNumber::build(setup().getIDPref(), setup().LSC(), *born, m_frname->text(),
+                                              m_initial->text(), m_lname->text());
+    if (!id.isEmpty())
+        m_idNum->setText(id);
+}
+
+QString kDetails::validationMessage()
+{
+    if (m_nick->text().trimmed().isEmpty())
+        m_nick->setText(m_frname->text());
+    QString text;
+    if (m_frname->text().trimmed().isEmpty())
+        text = QStringLiteral("No first name");
+    auto add = [&text](const char *refusal) { text += u'\r' + QLatin1String(refusal); };
+    if (m_initial->text().trimmed().isEmpty() && setup().requireMidInitial())
+        add("No initial");
+    if (m_squad->currentText().trimmed().isEmpty())
+        add("No squad");
+    if (!dateOf(m_bday))
+        add("No birthday");
+    return text;
+}
+
+void kDetails::addSwimmer()
+{
+    kids &swimmers = *m_kids;
+    swimmers.addNew();
+    swimmers.setParentkeyProc(m_parents->parentkey());
+    storeFields();
+}
+
+void kDetails::storeFields()
+{
+    kids &swimmers = *m_kids;
+    swimmers.setFrname(m_frname->text());
+    swimmers.setLastName(m_lname->text());
+    swimmers.setNickname(m_nick->text().trimmed().isEmpty() ? m_frname->text() : m_nick->text());
+    if (m_classYear->count() > 0) {
+        if (m_classYear->currentIndex() >= 0)
+            swimmers.setBirthday(ClassYear::codeDate(m_classYear->currentIndex()));
+    } else if (const auto born = dateOf(m_bday)) {
+        swimmers.setBirthday(*born);
+    }
+    swimmers.setInitial(m_initial->text());
+    if (const auto registered = dateOf(m_regdate))
+        swimmers.setRegdate(*registered);
+    swimmers.setIdNumber(m_idNum->text());
+    if (const auto joined = dateOf(m_joindate))
+        swimmers.setStartDate(*joined);
+    swimmers.setSquadkey(m_squad->currentData().toInt());
+    swimmers.setSex(m_sex->text());
+    swimmers.setAttached(m_attached->isChecked());
+    swimmers.setActive(m_active->isChecked());
+    swimmers.setBillstat(m_billstat->isChecked());
+    swimmers.setMedicalrel(m_medical->isChecked());
+    swimmers.setConductcode(m_seniorCode->isChecked());
+    swimmers.setCitizen(m_citizen->text().left(2));
+    swimmers.update();
+}
+
+void kDetails::deleteClicked()
+{
+    if (m_adding || !m_swimmerShown || !m_kidList->currentItem())
+        return;
+    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text()))
+        return;
+    try {
+        m_kids->deleteSwimmer();
+        accept();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not delete the swimmer: ") + error.message());
+    }
+}

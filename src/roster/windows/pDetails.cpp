@@ -1,0 +1,223 @@
+#include "roster/windows/pDetails.h"
+
+#include "foundation/Categories.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Setupdata.h"
+#include "platform/Ui.h"
+#include "platform/db/DbError.h"
+#include "roster/windows/FormControls.h"
+#include "roster/Parents.h"
+#include "roster/windows/kDetails.h"
+#include "roster/kids.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+pDetails::pDetails(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("pDetails"));
+    setWindowTitle(QStringLiteral("Parent details"));
+    buildForm();
+}
+
+pDetails::~pDetails() = default;
+
+void pDetails::buildForm()
+{
+    FormGeometry::setUpForm(this, 8760, 5280);
+    using C = FormControls;
+    const std::pair<QLineEdit **, const char *> boxes[] = {
+        {&m_frname1, "frname1"}, {&m_lname1, "lname1"}, {&m_frname2, "frname2"}, {&m_lname2, "lname2"},
+        {&m_address, "address"}, {&m_town, "Town"},     {&m_state, "State"},     {&m_zip, "Zip"},
+        {&m_phone, "Phone"},     {&m_altphone, "Altphone"}, {&m_email, "Email"}};
+    const char *const captions[] = {"First name", "Last name", "Spouse first name", "Spouse last name if different",
+                                    "Address",    "Town",      "State/Prov",        "Postal/Zip",
+                                    "Phone",      "Alt phone", "Email"};
+    const int widths[] = {2175, 2175, 2175, 2175, 3000, 2175, 615, 1335, 1815, 1815, 3000};
+    for (int i = 0; i < 11; ++i) {
+        const int top = 120 + 360 * i;
+        C::label(this, QLatin1String(captions[i]), 120, top + 30, 2235, 255);
+        *boxes[i].first = C::textBox(this, boxes[i].second, 2400, top, widths[i], 315);
+    }
+    m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 120, 4200, 1215, 255);
+    C::label(this, QStringLiteral("Category"), 120, 4650, 2235, 255);
+    m_category = C::dropDown(this, "Category", 2400, 4620, 1815, 315);
+
+    m_kidlist = C::listBox(this, "kidlist", 5760, 120, 2775, 1815);
+    m_kidDetails = C::button(this, "kid_details", QStringLiteral("Kid details"), 5760, 2040, 1335, 375);
+    QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("Add kid"), 7200, 2040, 1335, 375);
+    m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5760, 2520, 2775, 255);
+    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5760, 2880, 2775, 375);
+    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5760, 3300, 2775, 375);
+    C::waitForBilling(statement);
+    C::waitForBilling(billing);
+    QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
+    ok->setDefault(true);
+    QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
+
+    connect(m_kidDetails, &QPushButton::clicked, this, &pDetails::kidDetails);
+    connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
+    connect(ok, &QPushButton::clicked, this, &pDetails::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &pDetails::reject);
+}
+
+void pDetails::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void pDetails::load()
+{
+    m_storedByAddKid = false;
+    if (!m_adding)
+        refreshSwimmers();
+    // Stays so for this opening, even when "Add kid" adds a swimmer.
+    if (m_kidlist->count() == 0)
+        m_kidDetails->setEnabled(false);
+    fillCategories();
+    showFamily();
+}
+
+void pDetails::fillCategories()
+{
+    m_category->clear();
+    Categories &categories = *m_categories;
+    try {
+        categories.MoveFirst();
+    } catch (const DbError &) {
+        return; // no category at all
+    }
+    for (; !categories.endFile(); categories.moveNext())
+        m_category->addItem(categories.getCategory());
+}
+
+void pDetails::showFamily()
+{
+    Parents &family = *m_parents;
+    if (m_adding) {
+        m_category->setCurrentIndex(0);
+        m_phone->setText(u'(' + m_setup->defaultAreaCode() + QStringLiteral(") "));
+        m_town->setText(m_setup->defaultTown());
+        m_state->setText(m_setup->defaultState());
+        m_zip->setText(m_setup->defaultZip());
+    } else {
+        m_category->setCurrentIndex(m_category->findText(family.getCategory(), Qt::MatchExactly));
+    }
+    m_frname1->setText(family.frname1());
+    m_frname2->setText(family.frname2());
+    m_lname1->setText(family.lname1());
+    m_lname2->setText(family.lname2());
+    m_address->setText(family.address());
+    if (!m_adding) {
+        m_town->setText(family.Town());
+        m_state->setText(family.State());
+        m_zip->setText(family.Zip());
+        m_phone->setText(family.Phone());
+    }
+    m_email->setText(family.Email());
+    m_altphone->setText(family.Altphone());
+    m_active->setChecked(m_adding || family.Active());
+}
+
+void pDetails::refreshSwimmers()
+{
+    m_familySwimmers = m_parents->kiddies();
+    m_kids = m_familySwimmers.get();
+    m_kidlist->clear();
+    for (m_kids->MoveFirst(); !m_kids->eof(); m_kids->moveNext())
+        m_kidlist->addItem(m_kids->Nickname());
+}
+
+void pDetails::storeFamily()
+{
+    if (m_storedByAddKid)
+        return;
+    Parents &family = *m_parents;
+    if (m_adding)
+        family.addNew();
+    else
+        family.Edit();
+    family.setFrname1(m_frname1->text());
+    family.setFrname2(m_frname2->text());
+    family.setLname1(m_lname1->text());
+    family.setLname2(m_lname2->text());
+    family.setAddress(m_address->text());
+    family.setTown(m_town->text());
+    family.setState(m_state->text());
+    family.setZip(m_zip->text());
+    family.setPhone(m_phone->text());
+    family.setAltphone(m_altphone->text());
+    family.setEmail(m_email->text());
+    family.setActive(m_active->isChecked());
+    family.setCategoryKey(m_category->currentIndex() + 1);
+    family.update();
+    m_adding = false;
+}
+
+void pDetails::addKid()
+{
+    try {
+        kDetails editor(this);
+        editor.setSquads(*m_squads);
+        editor.setAdding(true);
+        if (!editor.getSquadErr()) {
+            if (m_adding) {
+                storeFamily();
+                m_storedByAddKid = true;
+                if (!m_kids) {
+                    m_familySwimmers = std::make_unique<kids>();
+                    m_kids = m_familySwimmers.get();
+                }
+                m_kids->setDB(*m_db);
+                m_kids->openTable();
+                m_kids->setParentkey(m_parents->parentkey());
+            }
+            handOver(editor);
+            editor.exec();
+        }
+        refreshSwimmers();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not add the swimmer: ") + error.message());
+    }
+}
+
+void pDetails::kidDetails()
+{
+    try {
+        kDetails editor(this);
+        editor.setKids(*m_kids);
+        editor.setSquads(*m_squads);
+        editor.setParents(*m_parents);
+        editor.setAdding(false);
+        handOver(editor);
+        editor.exec();
+        refreshSwimmers();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not show the swimmers: ") + error.message());
+    }
+}
+
+void pDetails::handOver(kDetails &editor)
+{
+    editor.setCopy(m_kidParent->isChecked() ? 1 : 0);
+    editor.setKids(*m_kids);
+    editor.setParents(*m_parents);
+    editor.setFamilyNames(m_frname1->text(), m_lname1->text());
+}
+
+void pDetails::okClicked()
+{
+    try {
+        storeFamily();
+        accept();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("Could not store the family: ") + error.message());
+    }
+}

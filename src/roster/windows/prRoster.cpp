@@ -1,0 +1,116 @@
+#include "roster/windows/prRoster.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int DaysInWeek = 7;
+
+} // namespace
+
+prRoster::prRoster(QWidget *parent, const QDate &today) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("prRoster"));
+    setWindowTitle(QStringLiteral("Print roster and attendance sheets"));
+    buildForm();
+    m_dates->hide();
+    showStartingDate(today);
+    // The Sunday on or before today.
+    m_weekStart = today.addDays(-(today.dayOfWeek() % DaysInWeek));
+    for (int d = 0; d < DaysInWeek; ++d)
+        m_days->addItem(DateText::format(m_weekStart.addDays(d), QStringLiteral("ddd")));
+}
+
+void prRoster::buildForm()
+{
+    FormGeometry::setUpForm(this, 6720, 4560);
+    m_squadList = FormGeometry::named(new QListWidget(this), "lsSquads", 120, 120, 2535, 4215);
+    m_squadList->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto *entire = FormGeometry::named(new QPushButton(QStringLiteral("Print entire roster"), this), "PrintEntire", 2880, 120, 1695, 375);
+    m_printSelected = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "PrintSel", 2880, 600, 1695, 375);
+    m_printSelected->setEnabled(false);
+    auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 2880, 1080, 1695, 375);
+
+    auto *type = FormGeometry::named(new QGroupBox(QStringLiteral("type"), this), "frType", 4800, 120, 1815, 1335);
+    m_rosterOption = FormGeometry::named(new QRadioButton(QStringLiteral("Roster"), type), "opRoster", 120, 240, 1575, 255);
+    m_rosterOption->setChecked(true);
+    auto *attendance = FormGeometry::named(new QRadioButton(QStringLiteral("Attendance"), type), "opAttendance", 120, 540, 1575, 255);
+    m_skipLine = FormGeometry::named(new QCheckBox(QStringLiteral("Line betw families"), type), "skipLine", 120, 900, 1575, 255);
+
+    m_dates = FormGeometry::named(new QGroupBox(QStringLiteral("Starting date for attendance sheets"), this), "frDates", 2880, 1680,
+                    3735, 2655);
+    m_days = FormGeometry::named(new QListWidget(m_dates), "lsDays", 120, 300, 1215, 2175);
+    m_date = FormGeometry::named(new QLineEdit(m_dates), "txDate", 1560, 300, 1455, 315);
+    auto *previous = FormGeometry::named(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
+    auto *next = FormGeometry::named(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
+
+    connect(m_squadList, &QListWidget::itemSelectionChanged, this, [this] { m_printSelected->setEnabled(true); });
+    connect(attendance, &QRadioButton::clicked, m_dates, &QWidget::show);
+    connect(m_rosterOption, &QRadioButton::clicked, m_dates, &QWidget::hide);
+    connect(m_days, &QListWidget::currentRowChanged, this, &prRoster::pickDay);
+    connect(next, &QPushButton::clicked, this, [this] { moveWeek(DaysInWeek); });
+    connect(previous, &QPushButton::clicked, this, [this] { moveWeek(-DaysInWeek); });
+    connect(entire, &QPushButton::clicked, this, &prRoster::printEntire);
+    connect(m_printSelected, &QPushButton::clicked, this, &prRoster::printSelected);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void prRoster::setprinters(clsPrinters &printer) { m_roster.setprinters(printer); }
+void prRoster::setParents(Parents &parents) { m_roster.setParents(parents); }
+
+void prRoster::setDB(Database &db)
+{
+    m_squads.setDB(db);
+    m_roster.setDB(db);
+    m_squads.buildTable(db);
+    for (m_squads.MoveFirst(); !m_squads.endFile(); m_squads.moveNext()) {
+        auto *item = new QListWidgetItem(m_squads.SquadName(), m_squadList);
+        item->setData(Qt::UserRole, m_squads.squadkey());
+    }
+}
+
+void prRoster::showStartingDate(const QDate &date)
+{
+    m_startDate = date;
+    m_date->setText(DateText::shortDate(date));
+}
+
+void prRoster::pickDay(int position)
+{
+    showStartingDate(m_weekStart.addDays(std::max(position, 0)));
+}
+
+void prRoster::moveWeek(int days)
+{
+    m_weekStart = m_weekStart.addDays(days);
+    pickDay(m_days->currentRow());
+}
+
+void prRoster::printEntire()
+{
+    m_roster.print_roster(m_skipLine->isChecked());
+    m_roster.closePrinter();
+}
+
+void prRoster::printSelected()
+{
+    for (int i = 0; i < m_squadList->count(); ++i) {
+        const QListWidgetItem *item = m_squadList->item(i);
+        if (!item->isSelected())
+            continue;
+        const qint32 key = item->data(Qt::UserRole).toInt();
+        if (m_rosterOption->isChecked())
+            m_roster.print_squad_roster(key);
+        else
+            m_roster.print_attendance(key, m_startDate);
+    }
+    m_roster.closePrinter();
+}

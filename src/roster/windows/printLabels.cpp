@@ -1,0 +1,170 @@
+#include "roster/windows/printLabels.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/FormatMask.h"
+#include "foundation/Required.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "roster/Labels.h"
+#include "roster/Squads.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr qint16 FamilyAccount = 1;
+
+// One row per swimmer of an active family, by the family's last name; a
+// family's rows together.
+const QString BySquadQuery = QStringLiteral(
+    "SELECT Parents.Parentkey, Parents.Lname1, Parents.Frname1, Parents.Lname2, Parents.Frname2, Parents.Address, "
+    "Parents.Town, Parents.State, Parents.Zip, Kids.SquadKey "
+    "FROM Parents INNER JOIN Kids ON Parents.Parentkey = Kids.ParentKey "
+    "WHERE Parents.Active = -1 ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
+
+// One row per active family, by last name.
+const QString ByCategoryQuery = QStringLiteral(
+    "SELECT Parentkey, Lname1, Frname1, Lname2, Frname2, Address, Town, State, Zip, Memberkey "
+    "FROM Parents WHERE Active = -1 ORDER BY Lname1, Parentkey");
+
+QString text(const Recordset &rows, const char *column)
+{
+    return rows.value(QLatin1String(column)).toString();
+}
+
+QSet<qint32> selectedKeys(const QListWidget &list)
+{
+    QSet<qint32> keys;
+    for (const QListWidgetItem *item : list.selectedItems())
+        keys.insert(item->data(Qt::UserRole).toInt());
+    return keys;
+}
+
+} // namespace
+
+printLabels::printLabels(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("printLabels"));
+    setWindowTitle(QStringLiteral("Print labels"));
+    buildForm();
+}
+
+printLabels::~printLabels() = default;
+
+void printLabels::buildForm()
+{
+    FormGeometry::setUpForm(this, 6360, 4440);
+    m_squadList = FormGeometry::named(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
+    m_categoryList = FormGeometry::named(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
+    for (QListWidget *list : {m_squadList, m_categoryList}) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        list->setEnabled(false);
+    }
+    m_bySquad = FormGeometry::named(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
+    m_byCategory = FormGeometry::named(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
+    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
+    m_includeBalance = FormGeometry::named(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
+    m_includeBalance->setChecked(true);
+    auto *printit = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
+    printit->setDefault(true);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
+
+    connect(m_bySquad, &QRadioButton::clicked, this, [this] {
+        m_squadList->setEnabled(true);
+        m_categoryList->setEnabled(false);
+    });
+    connect(m_byCategory, &QRadioButton::clicked, this, [this] {
+        m_categoryList->setEnabled(true);
+        m_squadList->setEnabled(false);
+    });
+    connect(all, &QCheckBox::clicked, this, &printLabels::selectAll);
+    connect(printit, &QPushButton::clicked, this, &printLabels::print);
+    // Escape closes a QDialog as Cancel does.
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void printLabels::setDB(Database &db)
+{
+    m_db = &db;
+    m_ledger.setDB(db);
+    const std::unique_ptr<Recordset> types = db.openRecordset(QStringLiteral("MemberTypes"), RecordsetType::Table);
+    for (; !types->eof(); types->moveNext()) {
+        auto *item = new QListWidgetItem(text(*types, "MemberType"), m_categoryList);
+        item->setData(Qt::UserRole, types->value(QStringLiteral("MemberKey")));
+    }
+}
+
+void printLabels::setSquads(Squads &squads)
+{
+    for (squads.MoveFirst(); !squads.endFile(); squads.moveNext()) {
+        auto *item = new QListWidgetItem(squads.SquadName(), m_squadList);
+        item->setData(Qt::UserRole, squads.squadkey());
+    }
+}
+
+void printLabels::selectAll(bool selected)
+{
+    QListWidget *list = m_bySquad->isChecked() ? m_squadList : m_categoryList;
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(selected);
+}
+
+QString printLabels::nameLine(const QString &frname1, const QString &lname1, const QString &frname2, const QString &lname2)
+{
+    if (!lname2.trimmed().isEmpty())
+        return frname1 + u' ' + lname1 + QStringLiteral(" & ") + frname2 + u' ' + lname2;
+    if (!frname2.isEmpty())
+        return frname1 + QStringLiteral(" & ") + frname2 + u' ' + lname1;
+    return frname1 + u' ' + lname1;
+}
+
+QString printLabels::balanceText(const Currency &balance)
+{
+    if (balance < Currency())
+        return FormatMask::format((-balance).toDouble(), QStringLiteral("($####.00)"));
+    return FormatMask::format(balance.toDouble(), QStringLiteral("$####.00"));
+}
+
+void printLabels::print()
+{
+    const WaitCursor wait;
+    if (m_bySquad->isChecked())
+        labelFamilies(BySquadQuery, "SquadKey", selectedKeys(*m_squadList));
+    else if (m_byCategory->isChecked())
+        labelFamilies(ByCategoryQuery, "Memberkey", selectedKeys(*m_categoryList));
+    accept();
+}
+
+void printLabels::labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys)
+{
+    Database &db = required(m_db, "the labels have no database");
+    const std::unique_ptr<Recordset> rows = db.openRecordset(query, RecordsetType::Snapshot);
+    const bool withBalance = m_includeBalance->isChecked();
+    qint32 lastFamily = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
+        if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
+            continue;
+        QString first = nameLine(text(*rows, "Frname1"), text(*rows, "Lname1"), text(*rows, "Frname2"), text(*rows, "Lname2"));
+        if (withBalance) {
+            m_ledger.setFeeType(FamilyAccount);
+            m_ledger.findBills(family);
+            first += QStringLiteral("   ") + balanceText(m_ledger.billTotal());
+        }
+        labels().printLabel({first, text(*rows, "Address"),
+                             text(*rows, "Town") + QStringLiteral(", ") + text(*rows, "State") + u' ' + text(*rows, "Zip")});
+        lastFamily = family;
+    }
+    labels().endDoc();
+}
+
+Labels &printLabels::labels()
+{
+    if (!m_labels)
+        m_labels = std::make_unique<Labels>();
+    return *m_labels;
+}

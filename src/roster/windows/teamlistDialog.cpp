@@ -1,0 +1,156 @@
+#include "roster/windows/teamlistDialog.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/FormatMask.h"
+#include "foundation/Required.h"
+#include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr qint16 FamilyAccount = 1;
+// Tab columns, in widths of "n": the right-hand entry and the balances.
+constexpr qint16 RightEntryColumn = 40;
+constexpr qint16 LeftBalanceColumn = 30;
+constexpr qint16 RightBalanceColumn = 70;
+
+// The squad's active swimmers in the order they were added.
+const QString SquadQuery = QStringLiteral(
+    "SELECT Kids.Frname, Kids.Lname, Kids.Birthday, Kids.ParentKey FROM Kids "
+    "WHERE Kids.SquadKey = ? AND Kids.Active = -1 ORDER BY Kids.KidKey");
+
+QString entry(const Recordset &row)
+{
+    const QString lastName = row.value(QStringLiteral("Lname")).toString();
+    QString text = row.value(QStringLiteral("Frname")).toString();
+    if (!lastName.isEmpty())
+        text += u' ' + lastName;
+    const QDate born = row.value(QStringLiteral("Birthday")).toDate();
+    if (born.isValid())
+        text += DateText::format(born, QStringLiteral("   mm-dd-yyyy"));
+    return text;
+}
+
+} // namespace
+
+teamlist::teamlist(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("teamlist"));
+    setWindowTitle(QStringLiteral("Print squad members"));
+    buildForm();
+}
+
+teamlist::~teamlist() = default;
+
+void teamlist::buildForm()
+{
+    FormGeometry::setUpForm(this, 5400, 4680);
+    FormGeometry::named(new QLabel(QStringLiteral("Select one or more squads to print out"), this), "lbSelect", 120, 120, 3255, 255);
+    m_list = FormGeometry::named(new QListWidget(this), "tlist", 120, 480, 2775, 3975);
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("All squads"), this), "Allsquads", 3120, 480, 2175, 255);
+    m_onePerPage = FormGeometry::named(new QCheckBox(QStringLiteral("One squad per page"), this), "oneperpage", 3120, 840, 2175, 255);
+    m_showBalance =
+        FormGeometry::named(new QCheckBox(QStringLiteral("Show family's balance"), this), "showBalance", 3120, 1200, 2175, 255);
+    auto *printit = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 3120, 3360, 1215, 375);
+    printit->setDefault(true);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3120, 3840, 1215, 375);
+
+    connect(all, &QCheckBox::clicked, this, &teamlist::selectAll);
+    connect(printit, &QPushButton::clicked, this, &teamlist::print);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void teamlist::setDB(Database &db)
+{
+    m_db = &db;
+    m_ledger.setDB(db);
+    m_squads.buildTable(db);
+    for (m_squads.MoveFirst(); !m_squads.endFile(); m_squads.moveNext()) {
+        auto *item = new QListWidgetItem(m_squads.SquadName(), m_list);
+        item->setData(Qt::UserRole, m_squads.squadkey());
+    }
+}
+
+void teamlist::setprinters(clsPrinters &printer) { m_printer = &printer; }
+
+clsPrinters &teamlist::printer()
+{
+    if (!m_printer) {
+        m_ownPrinter = std::make_unique<clsPrinters>();
+        m_printer = m_ownPrinter.get();
+    }
+    return *m_printer;
+}
+
+void teamlist::selectAll(bool selected)
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSelected(selected);
+}
+
+void teamlist::print()
+{
+    const WaitCursor wait;
+    clsPrinters &p = printer();
+    // Later pages carry the page number from 2 and no header of an earlier
+    // report.
+    p.setPageNum(1);
+    p.setHeader(QString());
+    QList<const QListWidgetItem *> chosen;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->isSelected())
+            chosen.append(m_list->item(i));
+    }
+    bool leftOnly = false;
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        // The squad's name stands on a line of its own.
+        if (leftOnly)
+            p.newLine();
+        leftOnly = printSquad(chosen[i]->text(), chosen[i]->data(Qt::UserRole).toInt(), m_showBalance->isChecked());
+        if (m_onePerPage->isChecked() && i + 1 < chosen.size())
+            p.newPage();
+    }
+    p.endDoc();
+    accept();
+}
+
+bool teamlist::printSquad(const QString &name, qint32 squadKey, bool showBalance)
+{
+    clsPrinters &p = printer();
+    p.setSubHeadFont();
+    p.Centerit(name);
+    p.setPageFont();
+    p.Centerit(DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy")));
+    if (showBalance)
+        p.Centerit(QStringLiteral("including Familiy's total balance"));
+    p.newLine();
+    const std::unique_ptr<Recordset> rows =
+        required(m_db, "the squad lists have no database").openRecordset(SquadQuery, RecordsetType::Snapshot, {squadKey});
+    p.setPageFont();
+    bool right = false;
+    for (; !rows->eof(); rows->moveNext()) {
+        if (right)
+            p.Tabbit(RightEntryColumn);
+        p.lPrint(entry(*rows));
+        if (showBalance) {
+            m_ledger.setFeeType(FamilyAccount);
+            m_ledger.findBills(rows->value(QStringLiteral("ParentKey")).toInt());
+            const Currency balance = m_ledger.billTotal();
+            p.Tabbit(right ? RightBalanceColumn : LeftBalanceColumn);
+            p.lPrint(FormatMask::format(balance.toDouble(), QStringLiteral("$####.00")));
+        }
+        if (right)
+            p.lPrintcr(QString());
+        right = !right;
+    }
+    return right;
+}

@@ -1,0 +1,81 @@
+#include "foundation/PrinterSettingsFixture.h"
+
+#include "foundation/windows/pageFormat.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class pageFormatTest : public PrinterSettingsFixture
+{
+protected:
+    QLineEdit *box(pageFormat &dialog, const char *name) const
+    {
+        return dialog.findChild<QLineEdit *>(QLatin1String(name));
+    }
+    void click(pageFormat &dialog, const char *name) const
+    {
+        dialog.findChild<QAbstractButton *>(QLatin1String(name))->click();
+    }
+};
+
+} // namespace
+
+TEST_F(pageFormatTest, OpensWithTheDefaults)
+{
+    pageFormat dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Page Format");
+    EXPECT_EQ(box(dialog, "nameColumn")->text(), " 1.5");
+    EXPECT_EQ(box(dialog, "pageMargin")->text(), " .5");
+    EXPECT_TRUE(dialog.findChild<QRadioButton *>("Landscape")->isChecked());
+    EXPECT_EQ(dialog.findChild<QRadioButton *>("Portrait")->toolTip(), "Narrow width");
+    EXPECT_EQ(dialog.findChild<QPushButton *>("OK")->text(), "Save");
+}
+
+TEST_F(pageFormatTest, OnlyValuesInsideTheRangesAreStored)
+{
+    struct Case { const char *typed; const char *width; const char *margin; };
+    const Case cases[] = {
+        {"1", "(missing)", "1"},
+        {"4", "(missing)", "(missing)"},
+        {"0.25", "(missing)", "(missing)"},
+        {"3", "3", "(missing)"},
+        {"wide", "(missing)", "(missing)"},
+        {"1.01", "1.01", "1.01"},
+        {"2.5in", "2.5", "2.5"},
+        {"0.26", "(missing)", ".26"},
+        {"3.99", "3.99", "(missing)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        settings("");
+        pageFormat dialog;
+        box(dialog, "nameColumn")->setText(c.typed);
+        box(dialog, "pageMargin")->setText(c.typed);
+        click(dialog, "Portrait");
+        click(dialog, "OK");
+        EXPECT_EQ(stored("Printer", "NameColumnWidth"), c.width);
+        EXPECT_EQ(stored("Printer", "LeftMargin"), c.margin);
+        EXPECT_EQ(stored("Printer", "EntryLandscape"), "False");
+    }
+}
+
+TEST_F(pageFormatTest, SaveRewritesTheValuesShownAndCancelWritesNothing)
+{
+    settings("[Printer]\r\nEntryLandscape=False\r\nNameColumnWidth= 2\r\n");
+    {
+        pageFormat dialog;
+        EXPECT_TRUE(dialog.findChild<QRadioButton *>("Portrait")->isChecked());
+        click(dialog, "Landscape");
+        click(dialog, "Cancel");
+    }
+    EXPECT_EQ(stored("Printer", "EntryLandscape"), "False");
+    pageFormat dialog;
+    click(dialog, "Landscape");
+    click(dialog, "OK");
+    EXPECT_EQ(stored("Printer", "EntryLandscape"), "True");
+    EXPECT_EQ(stored("Printer", "NameColumnWidth"), "2");
+    EXPECT_EQ(stored("Printer", "LeftMargin"), ".5");
+}

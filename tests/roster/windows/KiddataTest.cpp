@@ -1,0 +1,99 @@
+#include "RosterWindowFixture.h"
+
+#include "roster/windows/Kiddata.h"
+
+#include <QTableView>
+
+namespace {
+
+class KiddataTest : public RosterWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        family = RosterTables::addFamily(db, "Smith", "John");
+        window.setDB(db);
+    }
+
+    qint32 addSwimmer(const QString &frname, const QString &lname, qint32 squad, bool active = true,
+                      const QVariant &birthday = {})
+    {
+        const qint32 key = RosterTables::addKid(db, family, frname, squad);
+        db.execute("UPDATE Kids SET Lname = ?, Nickname = ?, Active = ?, Birthday = ? WHERE KidKey = ?",
+                   {lname, frname.left(3), active, birthday, key});
+        return key;
+    }
+
+    QTableView *grid() { return child<QTableView>(window, "kidgrid"); }
+    // Each grid row as "first nick last birthday active".
+    QStringList rows()
+    {
+        QStringList shown;
+        const QAbstractItemModel *model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column)
+                cells << model->index(row, column).data().toString();
+            cells << (model->index(row, 4).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "active" : "inactive");
+            shown << cells.join(' ');
+        }
+        return shown;
+    }
+
+    qint32 family = 0;
+    Kiddata window;
+};
+
+} // namespace
+
+TEST_F(KiddataTest, ShowsTheSwimmersOfTheChosenSquad)
+{
+    makeSquads({"Gold", "Silver", "Gold", "Empty"});
+    addSwimmer("Zoe", "Young", 1, true, QDate(2011, 2, 3));
+    addSwimmer("Ann", "Adams", 1, true);
+    addSwimmer("Al", "Adams", 1, false);
+    addSwimmer("Gus", "Grey", 3);  // the other squad named Gold
+    addSwimmer("Sid", "Stone", 2);
+    addSwimmer("Nat", "Nobody", 9); // no such squad
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Kids names");
+    EXPECT_EQ(entries(window, "Teams"), (QStringList{"Gold", "Silver", "Gold", "Empty"}));
+    EXPECT_EQ(child<QListWidget>(window, "Teams")->currentRow(), 0);
+    const QStringList gold = {"Al Al Adams  inactive", "Ann Ann Adams  active", "Gus Gus Grey  active",
+                              "Zoe Zoe Young 02-03-2011 active"};
+    EXPECT_EQ(rows(), gold);
+    pick(window, "Teams", 1);
+    EXPECT_EQ(rows(), QStringList{"Sid Sid Stone  active"});
+    pick(window, "Teams", 2);
+    EXPECT_EQ(rows(), gold);
+    pick(window, "Teams", 3);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(window.currentKidKey(), 0);
+    EXPECT_FALSE(enabled(window, "ShowBills"));
+}
+
+TEST_F(KiddataTest, TheCurrentRowNamesItsOwnSwimmer)
+{
+    makeSquads({"Gold"});
+    const qint32 first = addSwimmer("Pat", "O'Neil", 1);
+    const qint32 second = addSwimmer("Pat", "O'Neil", 1);
+    window.show();
+    click(window, "Last");
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(window.currentKidKey(), second);
+    click(window, "Previous");
+    EXPECT_EQ(window.currentKidKey(), first);
+    click(window, "Previous");
+    EXPECT_EQ(window.currentKidKey(), first);
+}
+
+TEST_F(KiddataTest, WithoutSquadsEverythingStaysEmpty)
+{
+    makeSquads({});
+    addSwimmer("Zoe", "Young", 1);
+    window.show();
+    EXPECT_TRUE(entries(window, "Teams").isEmpty());
+    EXPECT_TRUE(rows().isEmpty());
+    click(window, "Cancel");
+    EXPECT_FALSE(window.isVisible());
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "roster/RosterTables.h"
+
+#include "billing/Bills.h"
+#include "platform/db/Database.h"
+#include "roster/Squads.h"
+#include "support/windows/NextModal.h"
+#include "support/ScriptedUi.h"
+#include "support/TestFolders.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A club database with families, swimmers, squads and bills, Ledra6.ini
+// naming it (so Valin6.ini is in its folder), and the scripted interaction
+// service; helpers drive a window's controls by object name.
+class RosterWindowFixture : public ::testing::Test
+{
+protected:
+    RosterWindowFixture() : ui(ScriptedUi::install())
+    {
+        QDir().mkpath(dataFolder());
+        writeFile(folders.program() + "/Ledra6.ini",
+                  "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
+        db.create(dataFolder() + "Corvalin.mdb");
+        RosterTables::create(db);
+        Bills().createTable(db);
+        RosterTables::relateBills(db);
+    }
+
+    QString dataFolder() const { return folders.home() + "/club/"; }
+    void settings(const QByteArray &lines) { writeFile(dataFolder() + "Valin6.ini", lines); }
+
+    // Table Squads with these names, keys 1, 2 ... in order; an empty name
+    // makes a squad without a name.
+    void makeSquads(const QStringList &names)
+    {
+        Squads maker;
+        maker.setDB(db);
+        maker.ImportSquads();
+        for (const QString &name : names)
+            db.execute("INSERT INTO Squads (SquadName) VALUES (?)", {name.isEmpty() ? QVariant() : QVariant(name)});
+    }
+
+    QVariant value(const QString &sql, const QVariantList &params = {}) { return db.scalar(sql, params); }
+    QString text(const QString &sql, const QVariantList &params = {}) { return value(sql, params).toString(); }
+
+    template <typename Widget>
+    static Widget *child(QWidget &window, const char *name)
+    {
+        auto *widget = window.findChild<Widget *>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void type(QWidget &window, const char *box, const QString &typed)
+    {
+        child<QLineEdit>(window, box)->setText(typed);
+    }
+    static QString boxText(QWidget &window, const char *box) { return child<QLineEdit>(window, box)->text(); }
+    static void click(QWidget &window, const char *button) { child<QAbstractButton>(window, button)->click(); }
+    static bool enabled(QWidget &window, const char *name) { return child<QWidget>(window, name)->isEnabled(); }
+    static void choose(QWidget &window, const char *combo, const QString &entry)
+    {
+        auto *box = child<QComboBox>(window, combo);
+        const int index = box->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        box->setCurrentIndex(index);
+    }
+    static QStringList entries(QWidget &window, const char *list)
+    {
+        QStringList texts;
+        if (auto *box = window.findChild<QListWidget *>(QLatin1String(list))) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->item(i)->text();
+        } else if (auto *combo = window.findChild<QComboBox *>(QLatin1String(list))) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        return texts;
+    }
+    // Chooses a list entry as a click would.
+    static void pick(QWidget &window, const char *list, int row)
+    {
+        auto *box = child<QListWidget>(window, list);
+        box->setCurrentRow(row);
+        emit box->itemClicked(box->item(row));
+    }
+
+    // Runs the steps on the next modal dialog once it is open (closing it
+    // afterwards when the steps did not), and records its title in
+    // modalTitles.
+    void whenModalOpens(const std::function<void(QWidget &)> &steps) { ::whenModalOpens(steps, &modalTitles); }
+
+    QStringList modalTitles;
+    TestFolders folders;
+    ScriptedUi &ui;
+    Database db;
+};

@@ -1,0 +1,319 @@
+#include "RosterWindowFixture.h"
+
+#include "roster/Parents.h"
+#include "roster/SwimmerIdNumber.h"
+#include "roster/windows/kDetails.h"
+#include "roster/kids.h"
+
+#include <QDate>
+
+namespace {
+
+const QString Today = QDate::currentDate().toString("MM-dd-yyyy");
+
+class kDetailsTest : public RosterWindowFixture
+{
+protected:
+    kDetailsTest()
+    {
+        makeSquads({"Gold", "Silver"});
+        family = RosterTables::addFamily(db, "Smith", "John");
+        families.setDB(db);
+        families.openTable();
+        families.find(family);
+    }
+
+    // The editor in add mode, opened as the family editor opens it.
+    std::unique_ptr<kDetails> adding(bool copy = false)
+    {
+        auto editor = std::make_unique<kDetails>();
+        editor->setSquads(squads);
+        editor->setAdding(true);
+        editor->setCopy(copy ? 1 : 0);
+        editor->setFamilyNames("John", "Smith");
+        swimmers = families.kiddies();
+        editor->setKids(*swimmers);
+        editor->setParents(families);
+        editor->show();
+        return editor;
+    }
+
+    std::unique_ptr<kDetails> editing(bool copy = false)
+    {
+        swimmers = families.kiddies();
+        auto editor = std::make_unique<kDetails>();
+        editor->setKids(*swimmers);
+        editor->setSquads(squads);
+        editor->setParents(families);
+        editor->setAdding(false);
+        editor->setCopy(copy ? 1 : 0);
+        editor->setFamilyNames("John", "Smith");
+        editor->show();
+        return editor;
+    }
+
+    qint32 addKid(const QString &frname, const QString &nickname, const QVariantList &more = {})
+    {
+        const qint32 key = RosterTables::addKid(db, family, frname, 1);
+        db.execute("UPDATE Kids SET Nickname = ?, Lname = 'Smith' WHERE KidKey = ?", {nickname, key});
+        for (qsizetype i = 0; i + 1 < more.size(); i += 2)
+            db.execute("UPDATE Kids SET " + more[i].toString() + " = ? WHERE KidKey = ?", {more[i + 1], key});
+        return key;
+    }
+
+    QVariant kid(const char *column, qint32 key)
+    {
+        return value(QStringLiteral("SELECT %1 FROM Kids WHERE KidKey = ?").arg(QLatin1String(column)), {key});
+    }
+    qint32 lastKid() { return value("SELECT max(KidKey) FROM Kids").toInt(); }
+
+    Squads squads;
+    Parents families;
+    std::unique_ptr<kids> swimmers;
+    qint32 family = 0;
+
+    void SetUp() override { squads.setDB(db); }
+};
+
+} // namespace
+
+TEST(SwimmerIdNumberTest, BuildsByTheMethod)
+{
+    const QDate born(2005, 3, 14);
+    struct Case { const char *method, *lsc, *first, *initial, *last, *id; };
+    const Case cases[] = {
+        {"USS 1998", "NE", "Al", "m", "Li", "031405Al*mLi**"},
+        {"USS 1998", "NE", "Al", "", "Li", "031405Al*Li**"},
+        {"USS 1998", "NE", "Annabel", "M", "Smithers", "031405AnnMSmit"},
+        {"USS 1997", "NE", "Anna", "M", "Smith", "NE8SAM031405"},
+        {"USS 1997", "CT", "anna", "", "smith", "CT8sa031405"},
+        {"Manual ID", "NE", "Anna", "M", "Smith", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(SwimmerIdNumber::build(c.method, c.lsc, born, c.first, c.initial, c.last), c.id);
+    }
+}
+
+TEST_F(kDetailsTest, AddsTheSwimmerToTheFamily)
+{
+    settings("[Team]\r\nCountry=USA\r\nLSC=ne\r\n[ID Numbers]\r\nMethod=USS 1997\r\n");
+    auto editor = adding();
+    EXPECT_EQ(editor->windowTitle(), "Kid Details");
+    EXPECT_EQ(entries(*editor, "squad"), (QStringList{"Gold", "Silver"}));
+    EXPECT_EQ(boxText(*editor, "lname"), "Smith");
+    EXPECT_EQ(boxText(*editor, "frname"), "");
+    EXPECT_EQ(boxText(*editor, "bday"), "1-1-1900");
+    EXPECT_EQ(boxText(*editor, "Regdate"), Today);
+    EXPECT_EQ(boxText(*editor, "Joindate"), Today);
+    EXPECT_EQ(boxText(*editor, "Citizen"), "USA");
+    EXPECT_FALSE(enabled(*editor, "deleteKid"));
+    type(*editor, "frname", "Anna");
+    type(*editor, "Initial", "M");
+    type(*editor, "bday", "03-14-2005");
+    choose(*editor, "squad", "Silver");
+    click(*editor, "Sex");
+    click(*editor, "Billstat");
+    click(*editor, "OK");
+
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(editor->isVisible());
+    const qint32 key = lastKid();
+    EXPECT_EQ(kid("ParentKey", key).toInt(), family);
+    EXPECT_EQ(kid("Frname", key), "Anna");
+    EXPECT_EQ(kid("Nickname", key), "Anna");
+    EXPECT_EQ(kid("Lname", key), "Smith");
+    EXPECT_EQ(kid("Initial", key), "M");
+    EXPECT_EQ(kid("Birthday", key).toDate(), QDate(2005, 3, 14));
+    EXPECT_EQ(kid("IDNumber", key), "NE8SAM031405");
+    EXPECT_EQ(kid("SquadKey", key).toInt(), 2);
+    EXPECT_EQ(kid("Sex", key), "M");
+    EXPECT_EQ(kid("Citizen", key), "US");
+    EXPECT_EQ(kid("Regdate", key).toDate(), QDate::currentDate());
+    EXPECT_EQ(kid("Startdate", key).toDate(), QDate::currentDate());
+    EXPECT_TRUE(kid("Active", key).toBool());
+    EXPECT_TRUE(kid("Attached", key).toBool());
+    EXPECT_TRUE(kid("Billstat", key).toBool());
+    EXPECT_FALSE(kid("MedicalRel", key).toBool());
+}
+
+TEST_F(kDetailsTest, RefusesAnIncompleteSwimmerInOneMessage)
+{
+    struct Case { const char *first, *initial, *bday, *message; };
+    const Case cases[] = {
+        {"", "", "1-1-1900", "No first name\rNo initial"},
+        {"  ", "m", "1-1-1900", "No first name"},
+        {"Al", "", "1-1-1900", "\rNo initial"},
+        {"Al", "m", "31-31-2005", "\rNo birthday"},
+        {"", " ", "", "No first name\rNo initial\rNo birthday"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        ui.clear();
+        auto editor = adding();
+        type(*editor, "frname", c.first);
+        type(*editor, "Initial", c.initial);
+        type(*editor, "bday", c.bday);
+        click(*editor, "OK");
+        EXPECT_EQ(ui.messages(), QStringList{c.message});
+        EXPECT_TRUE(editor->isVisible());
+        // The empty nickname takes the first name even when refused.
+        EXPECT_EQ(boxText(*editor, "Nick"), c.first);
+    }
+    EXPECT_EQ(value("SELECT count(*) FROM Kids").toInt(), 0);
+}
+
+TEST_F(kDetailsTest, TheInitialIsOptionalWhenTheTeamSaysSo)
+{
+    settings("[Team]\r\nrequireMidInitial=No\r\n[ID Numbers]\r\nMethod=USS 1998\r\n");
+    auto editor = adding(true);
+    EXPECT_EQ(boxText(*editor, "frname"), "John");
+    type(*editor, "frname", "Al");
+    type(*editor, "lname", "Li");
+    type(*editor, "bday", "3/14/05");
+    click(*editor, "OK");
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(kid("IDNumber", lastKid()), "031405Al*Li**");
+}
+
+TEST_F(kDetailsTest, WithoutSquadsNothingCanBeAdded)
+{
+    db.execute("DELETE FROM Squads");
+    kDetails editor;
+    editor.setSquads(squads);
+    editor.setAdding(true);
+    EXPECT_TRUE(editor.getSquadErr());
+    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+}
+
+TEST_F(kDetailsTest, EditingShowsEachSwimmerAndStoresIntoTheOneShown)
+{
+    const qint32 first = addKid("Robert", "Bob", {"IDNumber", "ID-1", "Birthday", QDate(2010, 7, 4), "SquadKey", 2});
+    // Same nickname; no squad of its own; no dates.
+    const qint32 second = addKid("Roberta", "Bob", {"SquadKey", 0, "Citizen", "CA"});
+    auto editor = editing();
+    EXPECT_EQ(entries(*editor, "KidList"), (QStringList{"Bob", "Bob"}));
+    EXPECT_EQ(boxText(*editor, "frname"), "Robert");
+    EXPECT_EQ(boxText(*editor, "bday"), "07-04-2010");
+    EXPECT_EQ(child<QComboBox>(*editor, "squad")->currentText(), "Silver");
+
+    pick(*editor, "KidList", 1);
+    EXPECT_EQ(boxText(*editor, "frname"), "Roberta");
+    EXPECT_EQ(boxText(*editor, "bday"), "");
+    EXPECT_EQ(boxText(*editor, "Regdate"), "");
+    EXPECT_EQ(boxText(*editor, "Joindate"), "01-01-1980");
+    // A swimmer without a squad is shown with the squad selected before.
+    EXPECT_EQ(child<QComboBox>(*editor, "squad")->currentText(), "Silver");
+    type(*editor, "Nick", "Bobbie");
+    type(*editor, "Citizen", "United States");
+    click(*editor, "OK");
+
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(kid("Nickname", second), "Bobbie");
+    EXPECT_EQ(kid("Citizen", second), "Un");
+    EXPECT_EQ(kid("SquadKey", second).toInt(), 2);
+    EXPECT_EQ(kid("Startdate", second).toDate(), QDate(1980, 1, 1));
+    EXPECT_TRUE(kid("Birthday", second).isNull());
+    EXPECT_EQ(kid("Nickname", first), "Bob");
+    EXPECT_EQ(kid("IDNumber", first), "ID-1");
+}
+
+TEST_F(kDetailsTest, EditingValidatesNothing)
+{
+    const qint32 key = addKid("Robert", "Bob");
+    auto editor = editing();
+    type(*editor, "frname", "");
+    click(*editor, "OK");
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(kid("Frname", key).isNull());
+}
+
+TEST_F(kDetailsTest, AnIdNumberIsBuiltOnlyForAnUntouchedEmptyBox)
+{
+    settings("[Team]\r\nLSC=ne\r\n");
+    const QVariantList born = {"Birthday", QDate(2005, 3, 14), "Initial", "M"};
+    struct Case { const char *name; const char *storedId; const char *typed; const char *expected; };
+    const Case cases[] = {
+        {"empty, built", nullptr, nullptr, "NE8SAM031405"},
+        {"stored, kept", "S-1", nullptr, "S-1"},
+        {"typed, kept", nullptr, "T-1", "T-1"},
+        {"cleared, not rebuilt", "S-1", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute("DELETE FROM Kids");
+        QVariantList columns = born;
+        if (c.storedId)
+            columns << "IDNumber" << c.storedId;
+        const qint32 key = addKid("Anna", "Ann", columns);
+        auto editor = editing();
+        if (c.typed)
+            type(*editor, "IDNum", c.typed);
+        click(*editor, "OK");
+        EXPECT_EQ(kid("IDNumber", key).toString(), c.expected);
+    }
+}
+
+TEST_F(kDetailsTest, CopyFlagGivesTheFirstSwimmerTheFamilysFirstName)
+{
+    const qint32 first = addKid("Robert", "Bob");
+    addKid("Jane", "Janie");
+    auto editor = editing(true);
+    EXPECT_EQ(boxText(*editor, "frname"), "John");
+    pick(*editor, "KidList", 1);
+    EXPECT_EQ(boxText(*editor, "frname"), "Jane");
+    pick(*editor, "KidList", 0);
+    click(*editor, "OK");
+    EXPECT_EQ(kid("Frname", first), "Robert");
+
+    auto again = editing(true);
+    click(*again, "OK");
+    EXPECT_EQ(kid("Frname", first), "John");
+}
+
+TEST_F(kDetailsTest, ClassYearsAreStoredAsCodeDates)
+{
+    settings("[Team]\r\nuseClassYear=Yes\r\n[ID Numbers]\r\nMethod=USS 1998\r\n");
+    const qint32 senior = addKid("Sam", "Sam", {"Birthday", QDate(1900, 1, 4)});
+    const qint32 junior = addKid("Jo", "Jo", {"Birthday", QDate(1900, 1, 3)});
+    {
+        auto editor = editing();
+        EXPECT_FALSE(child<QWidget>(*editor, "bday")->isVisibleTo(editor.get()));
+        EXPECT_TRUE(child<QWidget>(*editor, "classYear")->isVisibleTo(editor.get()));
+        EXPECT_EQ(entries(*editor, "classYear"), (QStringList{"Freshman", "Sophomore", "Junior", "Senior"}));
+        EXPECT_EQ(child<QComboBox>(*editor, "classYear")->currentText(), "Senior");
+        pick(*editor, "KidList", 1);
+        EXPECT_EQ(child<QComboBox>(*editor, "classYear")->currentText(), "Junior");
+        click(*editor, "OK");
+    }
+    EXPECT_EQ(kid("Birthday", senior).toDate(), QDate(1900, 1, 4));
+    EXPECT_EQ(kid("Birthday", junior).toDate(), QDate(1900, 1, 3));
+
+    auto editor = adding();
+    EXPECT_EQ(child<QComboBox>(*editor, "classYear")->currentIndex(), -1);
+    type(*editor, "frname", "Al");
+    type(*editor, "Initial", "m");
+    type(*editor, "lname", "Li");
+    click(*editor, "OK");
+    EXPECT_TRUE(kid("Birthday", lastKid()).isNull());
+    EXPECT_EQ(kid("IDNumber", lastKid()), "010100Al*mLi**");
+}
+
+TEST_F(kDetailsTest, DeleteKidAsksFirst)
+{
+    addKid("Robert", "Bob");
+    const qint32 key = addKid("Jane", "O'Hara");
+    RosterTables::addSwim(db, key);
+    auto editor = editing();
+    pick(*editor, "KidList", 1);
+    ui.answerNo();
+    click(*editor, "deleteKid");
+    EXPECT_EQ(ui.questions(), QStringList{"Are you sure you want to delete: O'Hara"});
+    EXPECT_TRUE(editor->isVisible());
+    ui.answerYes();
+    click(*editor, "deleteKid");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(value("SELECT count(*) FROM Kids WHERE KidKey = ?", {key}).toInt(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM SwimEvents").toInt(), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM Kids").toInt(), 1);
+}

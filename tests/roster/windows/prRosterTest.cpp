@@ -1,0 +1,130 @@
+#include "roster/PrintoutFixture.h"
+
+#include "roster/Parents.h"
+#include "roster/windows/prRoster.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// Opened on Wednesday 16 December 2026.
+class prRosterTest : public PrintoutFixture
+{
+protected:
+    prRosterTest() : dialog(nullptr, QDate(2026, 12, 16))
+    {
+        const qint32 smith = addFamily({.lname1 = "Smith", .frname1 = "John"});
+        addSwimmer(smith, {.nickname = "Anna", .lname = "Smith", .squad = 1});
+        addSwimmer(smith, {.nickname = "Ben", .lname = "Smith", .squad = 2, .sex = "M"});
+        families.setDB(db);
+        families.openTable();
+        dialog.setprinters(*pages);
+        dialog.setParents(families);
+        dialog.setDB(db);
+    }
+
+    template <typename T = QAbstractButton> T *control(const char *name) { return dialog.findChild<T *>(QLatin1String(name)); }
+    void click(const char *name) { control(name)->click(); }
+    QListWidget *list(const char *name) { return control<QListWidget>(name); }
+    QString shownDate() { return control<QLineEdit>("txDate")->text(); }
+    void selectSquads(std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            list("lsSquads")->item(row)->setSelected(true);
+    }
+
+    Parents families;
+    prRoster dialog;
+};
+
+TEST_F(prRosterTest, OpensOnTodayWithTheWeekFromSunday)
+{
+    EXPECT_EQ(dialog.windowTitle(), "Print roster and attendance sheets");
+    QStringList days;
+    for (int i = 0; i < list("lsDays")->count(); ++i)
+        days << list("lsDays")->item(i)->text();
+    EXPECT_EQ(days, QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+    EXPECT_EQ(shownDate(), "12/16/2026");
+    EXPECT_EQ(list("lsSquads")->item(0)->text(), "Gold");
+    EXPECT_EQ(list("lsSquads")->count(), 3);
+    EXPECT_TRUE(control<QGroupBox>("frDates")->isHidden());
+    EXPECT_FALSE(control("PrintSel")->isEnabled());
+    EXPECT_TRUE(control("opRoster")->isChecked());
+    EXPECT_EQ(control("skipLine")->text(), "Line betw families");
+
+    click("opAttendance");
+    EXPECT_FALSE(control<QGroupBox>("frDates")->isHidden());
+    click("opRoster");
+    EXPECT_TRUE(control<QGroupBox>("frDates")->isHidden());
+    selectSquads({1});
+    EXPECT_TRUE(control("PrintSel")->isEnabled());
+}
+
+TEST_F(prRosterTest, DayPickAndWeekButtonsMoveTheStartingDate)
+{
+    click("btNext");
+    EXPECT_EQ(shownDate(), "12/20/2026"); // no day picked: next Sunday
+    click("Prev");
+    click("Prev");
+    EXPECT_EQ(shownDate(), "12/6/2026");
+    click("btNext");
+    list("lsDays")->setCurrentRow(1);
+    EXPECT_EQ(shownDate(), "12/14/2026");
+    click("btNext");
+    EXPECT_EQ(shownDate(), "12/21/2026");
+    EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
+    control<QLineEdit>("txDate")->setText("1/1/2027"); // typing is not read
+    EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
+}
+
+TEST_F(prRosterTest, PrintPrintsTheSelectedSquadsInListOrderAsOneJob)
+{
+    click("opAttendance");
+    selectSquads({1, 0});
+    click("PrintSel");
+    EXPECT_EQ(texts().filter("Attendance Sheet"), QStringList({"Gold - Attendance Sheet", "Silver - Attendance Sheet"}));
+    EXPECT_EQ(printed("Silver - Attendance Sheet").page, 2);
+    EXPECT_TRUE(texts().contains("Week of Wednesday, December 16, 2026"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+
+    // Rosters, and a second job from the same opening.
+    click("opRoster");
+    click("PrintSel");
+    EXPECT_EQ(texts().filter("Dolphins - "), QStringList({"Dolphins - Gold", "Dolphins - Silver"}));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 2);
+}
+
+TEST_F(prRosterTest, SquadsAreFoundByTheirOwnKeys)
+{
+    db.execute("DELETE FROM Squads WHERE SquadKey = 1");
+    prRoster again(nullptr, QDate(2026, 12, 16));
+    again.setprinters(*pages);
+    again.setParents(families);
+    again.setDB(db);
+    QListWidget *squads = again.findChild<QListWidget *>("lsSquads");
+    ASSERT_EQ(squads->item(0)->text(), "Silver");
+    squads->item(0)->setSelected(true);
+    again.findChild<QAbstractButton *>("PrintSel")->click();
+    EXPECT_EQ(texts().filter("Dolphins - "), QStringList({"Dolphins - Silver"}));
+}
+
+TEST_F(prRosterTest, PrintEntireIgnoresTheSquadChoiceAndTakesTheLineOption)
+{
+    selectSquads({2});
+    click("opAttendance");
+    click("skipLine");
+    click("PrintEntire");
+    EXPECT_EQ(lines().mid(4), QStringList({"Smith, John & |||, ", "Anna |Gold - F|", "Ben |Silver - M", ""}));
+}
+
+TEST_F(prRosterTest, PrintWithNoSquadSelectedEndsAnEmptyJob)
+{
+    click("PrintSel");
+    EXPECT_TRUE(texts().isEmpty());
+}
+
+} // namespace

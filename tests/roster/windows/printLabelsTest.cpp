@@ -1,0 +1,139 @@
+#include "roster/PrintoutFixture.h"
+
+#include "roster/Squads.h"
+#include "roster/windows/printLabels.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+namespace {
+
+class printLabelsTest : public PrintoutFixture
+{
+protected:
+    printLabelsTest()
+    {
+        squads.buildTable(db);
+        // The Smiths owe 40 (charges are negative) and have two swimmers in Gold.
+        const qint32 smith = addFamily({.lname1 = "Smith", .frname1 = "Ann", .frname2 = "Bob", .lname2 = "Jones",
+                                        .address = "12 Pool Rd", .town = "Springfield", .state = "CT", .zip = "06001"});
+        const qint32 anna = addSwimmer(smith, {.nickname = "Anna", .lname = "Smith"});
+        addSwimmer(smith, {.nickname = "Ben", .lname = "Smith", .squad = 2});
+        addSwimmer(smith, {.nickname = "Cy", .lname = "Smith"});
+        post(anna, "-50");
+        post(anna, "10");
+        post(anna, "-99", 2); // another fee type is not the balance
+        // The Browns' only Gold swimmer is inactive; they are Board members.
+        addSwimmer(addFamily({.lname1 = "Brown", .frname1 = "Dee", .memberKey = 2, .address = "3 Lane", .town = "Avon"}),
+                   {.nickname = "Dan", .lname = "Brown", .active = false});
+        addSwimmer(addFamily({.lname1 = "Green", .frname1 = "Al", .active = false}), {.nickname = "Eve", .lname = "Green"});
+        addSwimmer(addFamily({.lname1 = "White", .frname1 = "Flo"}), {.nickname = "Gus", .lname = "White", .squad = 3});
+        // A Board family without swimmers.
+        addFamily({.lname1 = "Young", .frname1 = "Hal", .memberKey = 2});
+    }
+
+    std::unique_ptr<printLabels> open()
+    {
+        auto dialog = std::make_unique<printLabels>();
+        dialog->setDB(db);
+        dialog->setSquads(squads);
+        return dialog;
+    }
+    static void click(printLabels &dialog, const char *name) { dialog.findChild<QAbstractButton *>(name)->click(); }
+    static QListWidget *list(printLabels &dialog, const char *name) { return dialog.findChild<QListWidget *>(name); }
+    static void select(printLabels &dialog, const char *name, std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            list(dialog, name)->item(row)->setSelected(true);
+    }
+
+    Squads squads;
+};
+
+TEST_F(printLabelsTest, NameLineAndBalanceForms)
+{
+    EXPECT_EQ(printLabels::nameLine("Ann", "Smith", "Bob", "Jones"), "Ann Smith & Bob Jones");
+    EXPECT_EQ(printLabels::nameLine("Ann", "Smith", "Bob", ""), "Ann & Bob Smith");
+    EXPECT_EQ(printLabels::nameLine("Ann", "Smith", "Bob", "  "), "Ann & Bob Smith");
+    EXPECT_EQ(printLabels::nameLine("Ann", "Smith", "", ""), "Ann Smith");
+    EXPECT_EQ(printLabels::nameLine("Ann", "Smith", " ", ""), "Ann &   Smith");
+    struct Case { const char *amount; const char *text; };
+    for (const Case c : {Case{"0", "$.00"}, Case{"12.5", "$12.50"}, Case{"-12.5", "($12.50)"}, Case{"1234.567", "$1234.57"},
+                         Case{"-40", "($40.00)"}, Case{"-0.25", "($.25)"}}) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(printLabels::balanceText(*Currency::fromString(c.amount)), c.text);
+    }
+}
+
+TEST_F(printLabelsTest, OpensWithTheListsDisabledAndTheBalanceIncluded)
+{
+    const auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), "Print labels");
+    EXPECT_EQ(list(*dialog, "squadlist")->count(), 3);
+    EXPECT_EQ(list(*dialog, "squadlist")->item(1)->text(), "Silver");
+    EXPECT_EQ(list(*dialog, "catlist")->item(1)->text(), "Board");
+    EXPECT_FALSE(list(*dialog, "squadlist")->isEnabled());
+    EXPECT_FALSE(list(*dialog, "catlist")->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton *>("includeBalance")->isChecked());
+    EXPECT_FALSE(dialog->findChild<QAbstractButton *>("bySquad")->isChecked());
+    EXPECT_EQ(dialog->findChild<QAbstractButton *>("byCateory")->text(), "by Category");
+
+    click(*dialog, "bySquad");
+    EXPECT_TRUE(list(*dialog, "squadlist")->isEnabled());
+    select(*dialog, "catlist", {0});
+    click(*dialog, "selectAll");
+    EXPECT_EQ(list(*dialog, "squadlist")->selectedItems().size(), 3);
+    EXPECT_EQ(list(*dialog, "catlist")->selectedItems().size(), 1);
+    click(*dialog, "selectAll");
+    EXPECT_TRUE(list(*dialog, "squadlist")->selectedItems().isEmpty());
+    click(*dialog, "byCateory");
+    EXPECT_FALSE(list(*dialog, "squadlist")->isEnabled());
+    EXPECT_TRUE(list(*dialog, "catlist")->isEnabled());
+}
+
+TEST_F(printLabelsTest, BySquadLabelsEachActiveFamilyOnceWithItsBalance)
+{
+    const auto dialog = open();
+    click(*dialog, "bySquad");
+    select(*dialog, "squadlist", {0});
+    click(*dialog, "Printit");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(texts(), QStringList({"Dee Brown   $.00", "3 Lane", "Avon,  ",
+                                    "Ann Smith & Bob Jones   ($40.00)", "12 Pool Rd", "Springfield, CT 06001"}));
+    EXPECT_EQ(printed("Dee Brown   $.00").from, QPointF(360, 792));
+    EXPECT_EQ(printed("Ann Smith & Bob Jones   ($40.00)").from, QPointF(6120, 792));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+
+    // A new opening starts again at the first label, here without balances.
+    const auto again = open();
+    click(*again, "bySquad");
+    click(*again, "includeBalance");
+    select(*again, "squadlist", {1});
+    click(*again, "Printit");
+    EXPECT_EQ(texts().mid(6), QStringList({"Ann Smith & Bob Jones", "12 Pool Rd", "Springfield, CT 06001"}));
+    EXPECT_EQ(printed("Ann Smith & Bob Jones").from, QPointF(360, 792));
+}
+
+TEST_F(printLabelsTest, ByCategoryLabelsTheActiveFamiliesOfTheChosenCategories)
+{
+    const auto dialog = open();
+    click(*dialog, "byCateory");
+    select(*dialog, "catlist", {1});
+    click(*dialog, "Printit");
+    EXPECT_EQ(texts().filter("$"), QStringList({"Dee Brown   $.00", "Hal Young   $.00"}));
+}
+
+TEST_F(printLabelsTest, NothingChosenPrintsNothing)
+{
+    const auto neither = open();
+    select(*neither, "squadlist", {0, 1, 2});
+    click(*neither, "Printit");
+    EXPECT_EQ(neither->result(), QDialog::Accepted);
+    const auto noSquad = open();
+    click(*noSquad, "bySquad");
+    click(*noSquad, "Printit");
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_TRUE(rec->pages().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "roster/PrintoutFixture.h"
+
+#include "foundation/DateText.h"
+#include "roster/windows/teamlistDialog.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+namespace {
+
+class teamlistTest : public PrintoutFixture
+{
+protected:
+    teamlistTest()
+    {
+        // Gold: three active swimmers and an inactive one; the Smiths owe 45.50.
+        const qint32 smith = addFamily({.lname1 = "Smith", .frname1 = "John"});
+        const qint32 anna = addSwimmer(smith, {.nickname = "Anna", .lname = "Smith", .birthday = {2015, 3, 4}});
+        addSwimmer(smith, {.nickname = "Ben", .lname = "Smith", .birthday = {1900, 1, 2}});
+        addSwimmer(smith, {.nickname = "Old", .lname = "Smith", .active = false});
+        post(anna, "-45.5");
+        const qint32 jones = addFamily({.lname1 = "Jones", .frname1 = "Ann"});
+        addSwimmer(jones, {.nickname = "Cy", .lname = "Jones", .birthday = {2014, 11, 30}});
+        post(anna + 3, "-12", 2); // only other fee types: no balance
+        // Silver: one swimmer without a last name or birth date; the Rich
+        // family has 120 to its credit.
+        const qint32 rich = addFamily({.lname1 = "Rich", .frname1 = "Ray"});
+        post(addSwimmer(rich, {.nickname = "Di", .squad = 2}), "120");
+        dialog.setDB(db);
+        dialog.setprinters(*pages);
+    }
+
+    void click(const char *name) { dialog.findChild<QAbstractButton *>(name)->click(); }
+    QListWidget *list() { return dialog.findChild<QListWidget *>("tlist"); }
+    void select(std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            list()->item(row)->setSelected(true);
+    }
+    static QString today() { return DateText::format(QDate::currentDate(), "mm-dd-yyyy"); }
+
+    teamlist dialog;
+};
+
+TEST_F(teamlistTest, TwoSwimmersALineWithTheirFamilyBalances)
+{
+    EXPECT_EQ(dialog.windowTitle(), "Print squad members");
+    click("showBalance");
+    select({1, 0}); // printed in list order all the same
+    click("Printit");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(lines(), QStringList({"Gold", today(), "including Familiy's total balance", "",
+                                    "Anna Smith   03-04-2015|-$45.50|Ben Smith   01-02-1900|-$45.50",
+                                    "Cy Jones   11-30-2014|$.00",
+                                    "Silver", today(), "including Familiy's total balance", "",
+                                    "Di|$120.00"}));
+    EXPECT_EQ(printed("Ben Smith   01-02-1900").from.x(), column(40));
+    EXPECT_EQ(printed("$.00").from.x(), column(30));
+    EXPECT_EQ(printed("-$45.50").from.x(), column(30));
+    QList<double> balances;
+    for (const PrintPrimitive &t : rec->primitives(PrintPrimitive::Text))
+        if (t.text == "-$45.50")
+            balances << t.from.x();
+    EXPECT_EQ(balances, QList<double>({column(30), column(70)}));
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::NewPage).isEmpty());
+}
+
+TEST_F(teamlistTest, OneSquadPerPageLeavesNoBreakWaiting)
+{
+    click("oneperpage");
+    select({0, 1, 2});
+    click("Printit");
+    EXPECT_EQ(printed("Silver").page, 2);
+    EXPECT_EQ(printed("Bronze").page, 3);
+    EXPECT_EQ(texts().filter("Page"), QStringList({"Page 2", "Page 3"}));
+    EXPECT_EQ(lines().mid(4, 2), QStringList({"Cy Jones   11-30-2014", "Page 2"}));
+    // The next report on this page printer starts on its first page.
+    pages->lPrint("next report");
+    EXPECT_EQ(texts().filter("Page").size(), 2);
+}
+
+TEST_F(teamlistTest, AllSquadsSelectsAndClearsEveryEntry)
+{
+    select({1});
+    click("Allsquads");
+    EXPECT_EQ(list()->selectedItems().size(), 3);
+    click("Allsquads");
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    click("Printit");
+    EXPECT_TRUE(texts().isEmpty());
+}
+
+TEST_F(teamlistTest, WithoutAPagePrinterTheDialogMakesItsOwn)
+{
+    teamlist own;
+    own.setDB(db);
+    own.findChild<QListWidget *>("tlist")->item(1)->setSelected(true);
+    own.findChild<QAbstractButton *>("Printit")->click();
+    EXPECT_EQ(lines(), QStringList({"Silver", today(), "", "Di"}));
+}
+
+} // namespace

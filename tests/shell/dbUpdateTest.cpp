@@ -1,0 +1,233 @@
+#include "foundation/VERSION.h"
+#include "foundation/dbUpdate.h"
+#include "shell/ClubUpgrades.h"
+#include "support/ClubLayouts.h"
+#include "support/ScriptedUi.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <unistd.h>
+
+namespace {
+
+const Layout versionLayout{layouts::key("vkey"), layouts::text("Vernum", 10)};
+
+// How a database of each earlier release is laid out.
+struct OldLayout
+{
+    const char *name;
+    std::optional<QString> stamp; // none: no Version table
+    int kidColumns;
+    int swimColumns;
+    int relayColumns; // 0: no Relays table
+};
+
+const OldLayout unstamped{"unstamped", std::nullopt, layouts::oldKidsColumns, layouts::oldSwimColumns, 0};
+const OldLayout release62{"6.2", "6.2", layouts::kids63Columns, int(layouts::swimEvents().size()), layouts::oldRelayColumns};
+const OldLayout release63{"6.3", "6.3", layouts::kids63Columns, int(layouts::swimEvents().size()), int(layouts::relays().size())};
+const OldLayout withoutPoints{"6.7 without Points", "6.7", int(layouts::kids().size()), layouts::oldSwimColumns,
+                              int(layouts::relays().size())};
+
+} // namespace
+
+class Opener : public ClubDbTest
+{
+protected:
+    // Builds the layout with two swimmers (Citizen USA and CAN), a swim and
+    // a relay, and closes the file.
+    void buildOld(const OldLayout &old)
+    {
+        layouts::build(db, "Kids", layouts::kids(), old.kidColumns);
+        layouts::build(db, "SwimEvents", layouts::swimEvents(), old.swimColumns);
+        if (old.relayColumns)
+            layouts::build(db, "Relays", layouts::relays(), old.relayColumns);
+        if (old.stamp)
+            stamp(*old.stamp);
+        db.execute("INSERT INTO Kids (Frname, Citizen, Initial) VALUES ('Ann', 'USA', 'J'), ('Bob', 'CAN', NULL)");
+        db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime) VALUES (1, 1, 1, 50, 32.1)");
+        if (old.relayColumns)
+            db.execute("INSERT INTO Relays (relayName, SwimTime) VALUES ('A', 210.5)");
+        db.close();
+    }
+
+    void stamp(const QVariant &text)
+    {
+        layouts::build(db, "Version", versionLayout, 2);
+        db.execute("INSERT INTO Version (Vernum) VALUES (?)", {text});
+    }
+
+    std::unique_ptr<Database> open()
+    {
+        bool ok = false;
+        auto opened = opener.openDB(dbPath(), ok);
+        EXPECT_EQ(ok, opened != nullptr);
+        return opened;
+    }
+
+    static QString stampOf(Database &database)
+    {
+        VERSION version;
+        version.setDB(database);
+        return version.getVersion();
+    }
+
+    dbUpdate opener{clubTableUpgrades()};
+};
+
+TEST_F(Opener, EveryEarlierLayoutEndsCurrentAndStampedAndOpensAgainWithoutUpgrades)
+{
+    for (const OldLayout &old : {unstamped, release62, release63, withoutPoints}) {
+        SCOPED_TRACE(old.name);
+        QFile::remove(dbPath());
+        db.create(dbPath());
+        buildOld(old);
+        for (int pass = 1; pass <= 2; ++pass) { // an upgrade run again would fail the second open
+            SCOPED_TRACE(pass);
+            auto opened = open();
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(stampOf(*opened), "6.7");
+            layouts::expectLayout(*opened, "Version", versionLayout);
+            layouts::expectLayout(*opened, "Kids", layouts::kids());
+            layouts::expectLayout(*opened, "SwimEvents", layouts::swimEvents());
+            if (old.relayColumns)
+                layouts::expectLayout(*opened, "Relays", layouts::relays());
+            EXPECT_EQ(layouts::values(*opened, "Version", "Vernum").size(), 1);
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "swimtime"), QVariantList({32.1f}));
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "Points"), QVariantList({QVariant()}));
+            EXPECT_EQ(layouts::values(*opened, "Kids", "Blind"), QVariantList({false, false}));
+        }
+    }
+}
+
+TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
+{
+    buildOld(unstamped);
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(layouts::values(*opened, "Kids", "UsCitizen"), QVariantList({true, false})); // a Canadian stays one
+    EXPECT_EQ(layouts::values(*opened, "Kids", "Middle"), QVariantList({"J", QVariant()}));
+    opened.reset();
+
+    QFile::remove(dbPath());
+    db.create(dbPath());
+    buildOld(release62);
+    opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(layouts::values(*opened, "Relays", "Meetkey"), QVariantList({1}));
+}
+
+TEST_F(Opener, A63DatabaseWhoseSwimmersHaveTheNewFieldsOpensOnTheSecondTry)
+{
+    buildOld({"6.3 with 6.7 swimmers", "6.3", int(layouts::kids().size()), int(layouts::swimEvents().size()),
+              int(layouts::relays().size())});
+    EXPECT_FALSE(open());
+    {
+        Database file;
+        file.open(dbPath());
+        EXPECT_EQ(stampOf(file), "6.7"); // written before the swimmer upgrade failed
+    }
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    layouts::expectLayout(*opened, "Kids", layouts::kids());
+}
+
+TEST_F(Opener, OtherStampsRunNoUpgradeButSwimsStillGetPoints)
+{
+    stamp("6.5");
+    layouts::build(db, "Kids", layouts::kids(), layouts::kids63Columns);
+    layouts::build(db, "SwimEvents", layouts::swimEvents(), layouts::oldSwimColumns);
+    db.close();
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(stampOf(*opened), "6.5");
+    EXPECT_EQ(opened->tableDef("Kids").fields.size(), layouts::kids63Columns);
+    layouts::expectLayout(*opened, "SwimEvents", layouts::swimEvents());
+}
+
+TEST_F(Opener, PointsInOtherLetterCaseCountAsPresent)
+{
+    buildOld(withoutPoints);
+    {
+        Database file;
+        file.open(dbPath());
+        file.addField("SwimEvents", FieldDef{.name = "POINTS", .type = FieldType::Single});
+    }
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->tableDef("SwimEvents").fields.size(), layouts::oldSwimColumns + 1);
+    EXPECT_FALSE(opened->tableDef("SwimEvents").hasField("Place"));
+}
+
+TEST_F(Opener, EachOpenReadsItsOwnDatabasesStamp)
+{
+    buildOld(release63);
+    const QString first = dbPath();
+    const QString second = folders.path("Second.mdb");
+    db.create(second);
+    layouts::build(db, "Kids", layouts::kids(), layouts::kids63Columns);
+    layouts::build(db, "SwimEvents", layouts::swimEvents(), int(layouts::swimEvents().size()));
+    layouts::build(db, "Relays", layouts::relays(), layouts::oldRelayColumns);
+    stamp("6.2");
+    db.close();
+
+    bool ok = false;
+    auto opened = opener.openDB(first, ok);
+    ASSERT_TRUE(ok);
+    opened.reset();
+    opened = opener.openDB(second, ok);
+    ASSERT_TRUE(ok);
+    layouts::expectLayout(*opened, "Relays", layouts::relays());
+    EXPECT_EQ(stampOf(*opened), "6.7");
+}
+
+TEST_F(Opener, BadFilesFailQuietlyAndKeepWhatTheyHold)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    struct Case { const char *name; std::function<void()> make; };
+    const Case cases[] = {
+        {"missing file", [] {}},
+        {"not a database", [&] { writeFile(dbPath(), QByteArray("Standard Jet DB\0\0\0 not ours", 27).repeated(200)); }},
+        {"empty file", [&] { writeFile(dbPath(), {}); }},
+        {"table version in small letters", [&] {
+             db.create(dbPath());
+             layouts::build(db, "version", versionLayout, 2);
+             db.execute("INSERT INTO version (Vernum) VALUES ('6.7')");
+             db.close();
+         }},
+        {"Version without a row", [&] {
+             db.create(dbPath());
+             layouts::build(db, "Version", versionLayout, 2);
+             db.close();
+         }},
+        {"Version row without a stamp", [&] {
+             db.create(dbPath());
+             stamp(QVariant());
+             db.close();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.close();
+        QFile::remove(dbPath());
+        c.make();
+        const QByteArray before = QFile::exists(dbPath()) ? readFile(dbPath()) : QByteArray();
+        bool ok = true;
+        EXPECT_EQ(opener.openDB(dbPath(), ok), nullptr);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(QFile::exists(dbPath()) ? readFile(dbPath()) : QByteArray(), before);
+    }
+    EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(Opener, AReadOnlyFileFailsAndStaysAsItWas)
+{
+    buildOld(unstamped);
+    const QByteArray before = readFile(dbPath());
+    QFile::setPermissions(dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+    if (access(dbPath().toLocal8Bit().constData(), W_OK) == 0)
+        GTEST_SKIP() << "this user may write a read-only file (root)";
+    EXPECT_FALSE(open());
+    EXPECT_EQ(readFile(dbPath()), before);
+}
