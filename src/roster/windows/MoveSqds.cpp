@@ -13,7 +13,7 @@
 namespace {
 
 // One squad's swimmers by last name (equal names in the order added).
-const QString SquadSwimmers = QStringLiteral("SELECT * FROM Kids WHERE SquadKey = ? ORDER BY Kids.Lname, Kids.KidKey");
+const QString SquadSwimmersSql = QStringLiteral("SELECT * FROM Kids WHERE SquadKey = ? ORDER BY Kids.Lname, Kids.KidKey");
 
 qint32 keyOf(const QListWidgetItem *entry)
 {
@@ -92,7 +92,7 @@ void MoveSqds::fillSwimmers(QListWidget *squadList, QListWidget *swimmerList, st
     const QListWidgetItem *squad = squadList->currentItem();
     if (!squad)
         return;
-    rows = m_db->openRecordset(SquadSwimmers, RecordsetType::Dynaset, {keyOf(squad)});
+    rows = m_db->openRecordset(SquadSwimmersSql, RecordsetType::Dynaset, {keyOf(squad)});
     for (; !rows->eof(); rows->moveNext()) {
         const QString name = rows->value("Lname").toString() + QStringLiteral(", ") + rows->value("Frname").toString();
         auto *entry = new QListWidgetItem(name, swimmerList);

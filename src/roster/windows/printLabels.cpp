@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qint16 FamilyAccount = 1;
+constexpr qint16 LabelsFamilyAccount = 1;
 
 // One row per swimmer of an active family, by the family's last name; a
 // family's rows together.
@@ -151,7 +151,7 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
             continue;
         QString first = nameLine(text(*rows, "Frname1"), text(*rows, "Lname1"), text(*rows, "Frname2"), text(*rows, "Lname2"));
         if (withBalance) {
-            m_ledger.setFeeType(FamilyAccount);
+            m_ledger.setFeeType(LabelsFamilyAccount);
             m_ledger.findBills(family);
             first += QStringLiteral("   ") + balanceText(m_ledger.billTotal());
         }

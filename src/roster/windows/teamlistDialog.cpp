@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qint16 FamilyAccount = 1;
+constexpr qint16 TeamListFamilyAccount = 1;
 // Tab columns, in widths of "n": the right-hand entry and the balances.
 constexpr qint16 RightEntryColumn = 40;
 constexpr qint16 LeftBalanceColumn = 30;
@@ -142,7 +142,7 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, bool showBalance
             p.Tabbit(RightEntryColumn);
         p.lPrint(entry(*rows));
         if (showBalance) {
-            m_ledger.setFeeType(FamilyAccount);
+            m_ledger.setFeeType(TeamListFamilyAccount);
             m_ledger.findBills(rows->value(QStringLiteral("ParentKey")).toInt());
             const Currency balance = m_ledger.billTotal();
             p.Tabbit(right ? RightBalanceColumn : LeftBalanceColumn);
