@@ -3,6 +3,7 @@
 #include "entries/SexCourseStroke.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/Setupdata.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
 #include "meets/Meet.h"
@@ -36,6 +37,7 @@ void Conversions::readAll(const Reader &getValue)
 {
     m_values.clear();
     m_index.clear();
+    m_divideLimit = Setupdata().getMin100();
     const stroke strokes;
     const course courses;
     for (const QString &section : sections()) {

@@ -53,6 +53,9 @@ public:
     // number that is not negative. "default" keys are never written.
     void saveValues() const;
     int count() const { return int(m_values.size()); }
+    // [Team] Min100 as it was at the last read: what the swim times being
+    // converted take as their divide limit (times).
+    float divideLimit() const { return m_divideLimit; }
 
 private:
     struct Value
@@ -70,4 +73,5 @@ private:
 
     std::vector<Value> m_values;
     QHash<QString, std::size_t> m_index;
+    float m_divideLimit = 4000;
 };

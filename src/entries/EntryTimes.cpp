@@ -118,7 +118,7 @@ void EntryTimes::convertBest(qint16 courseKey, const clsEvents &event)
         return;
     }
     if (!m_times)
-        m_times.emplace();
+        m_times.emplace(m_conversions->divideLimit());
     float value = best;
     m_times->setSingle(value);
     best = m_times->multiply(*factor);

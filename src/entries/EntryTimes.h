@@ -56,6 +56,6 @@ private:
     std::array<qint32, 4> m_bestMeet{};
     qint16 m_chosenCourse = 0;
     QStringList m_problems;
-    // Made on the first conversion: it reads the divide limit of the settings.
+    // Made on the first conversion, with the divide limit the factors were read with.
     std::optional<times> m_times;
 };

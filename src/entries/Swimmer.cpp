@@ -8,6 +8,7 @@
 #include "meets/clsEvents.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "roster/ClassYear.h"
 
 #include <stdexcept>
@@ -28,13 +29,6 @@ const QString SwimsQuery = QStringLiteral(
 
 const QString IdentityQuery = QStringLiteral(
     "SELECT Frname, Lname, Nickname, Initial, Birthday, Sex, Attached, IDNumber FROM Kids WHERE KidKey = ?");
-
-QDate dateOf(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    return value.toDate();
-}
 
 qint16 ageAt(const QDate &birthday, const QDate &ageDate)
 {
@@ -193,30 +187,36 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     buildEvents(swims);
 }
 
+// Read straight from the engine: the rows are only walked, never edited.
 SwimRows Swimmer::openTimesQuery() const
 {
-    const std::unique_ptr<Recordset> rows =
-        database().openRecordset(SwimsQuery, RecordsetType::Snapshot, {m_kidKey, m_sinceDate});
+    Statement rows(database().handle(), SwimsQuery);
+    rows.bindParameters({m_kidKey, m_sinceDate});
+    Statement::Reset reset(rows);
     SwimRows swims;
-    for (; !rows->eof(); rows->moveNext())
-        swims.push_back({rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(),
-                         rows->value(3).toFloat(), rows->value(4).toInt()});
+    while (rows.step())
+        swims.push_back({qint32(rows.columnInt64(0)), qint32(rows.columnInt64(1)), qint32(rows.columnInt64(2)),
+                         rows.column(3).toFloat(), qint32(rows.columnInt64(4))});
     return swims;
 }
 
 void Swimmer::loadIdentity(qint32 kidKey)
 {
-    const std::unique_ptr<Recordset> row = database().openRecordset(IdentityQuery, RecordsetType::Snapshot, {kidKey});
-    if (row->eof())
+    Statement row(database().handle(), IdentityQuery);
+    row.bindParameters({kidKey});
+    Statement::Reset reset(row);
+    if (!row.step())
         throw std::runtime_error(QStringLiteral("No swimmer has the key %1.").arg(kidKey).toStdString());
-    m_firstName = row->value(0).toString();
-    m_lastName = row->value(1).toString();
-    m_nickname = row->value(2).toString();
-    m_initial = row->value(3).toString();
-    m_birthday = dateOf(row->value(4));
-    m_sex = row->value(5).toString();
-    m_attached = row->value(6).toBool();
-    m_idNumber = row->value(7).toString();
+    const auto text = [&row](int column) { return row.columnIsNull(column) ? QString() : row.column(column).toString(); };
+    m_firstName = text(0);
+    m_lastName = text(1);
+    m_nickname = text(2);
+    m_initial = text(3);
+    // Dates are stored as ISO text, with or without a time of day.
+    m_birthday = QDate::fromString(text(4).left(10), Qt::ISODate);
+    m_sex = text(5);
+    m_attached = row.columnInt64(6) != 0;
+    m_idNumber = text(7);
 }
 
 // The fastest swim of each kept distance in the meet's course, found in one
