@@ -133,7 +133,7 @@ void Conversions::putSxFactor(const SexCourseStroke &factor, float value)
     m_values[*found].edited = true;
 }
 
-void Conversions::saveValues() const
+bool Conversions::saveValues() const
 {
     std::vector<Profile::Write> writes;
     writes.reserve(m_values.size());
@@ -142,5 +142,5 @@ void Conversions::saveValues() const
                           value.edited ? Numbers::str(float(value.value)) : Numbers::str(value.value)});
     Profile ledra;
     ledra.setFilename(conversionSettingsPath());
-    ledra.putProfiles(writes);
+    return ledra.putProfiles(writes);
 }

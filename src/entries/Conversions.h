@@ -50,8 +50,9 @@ public:
     double getSxFactor(const SexCourseStroke &factor) const;
     void putSxFactor(const SexCourseStroke &factor, float value);
     // Writes all factors to Ledra6.ini, each with the leading blank of a
-    // number that is not negative. "default" keys are never written.
-    void saveValues() const;
+    // number that is not negative. "default" keys are never written. False
+    // when the file could not be written (it is then as it was).
+    bool saveValues() const;
     int count() const { return int(m_values.size()); }
     // [Team] Min100 as it was at the last read: what the swim times being
     // converted take as their divide limit (times).

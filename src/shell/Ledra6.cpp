@@ -1,5 +1,6 @@
 #include "shell/Ledra6.h"
 
+#include "entries/windows/EditConversions.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
@@ -107,6 +108,7 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Select meet"), QStringLiteral("open the meet"), [this] { selectMeet(); });
     command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [] { clsPrinters().setFonts(); });
     command(QStringLiteral("Entry sheet format"), QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
+    command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
