@@ -4,6 +4,7 @@
 #include "foundation/FormGeometry.h"
 #include "foundation/course.h"
 #include "platform/Ui.h"
+#include "roster/FormControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,13 +24,6 @@ QRadioButton *conversionOption(QWidget *frame, const char *name, const QString &
     return FormGeometry::named(new QRadioButton(caption, frame), name, left, top, 855, 255);
 }
 
-QPushButton *conversionButton(QWidget *form, const char *name, const QString &caption, int left, int top, int width)
-{
-    auto *button = FormGeometry::named(new QPushButton(caption, form), name, left, top, width, 375);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
@@ -42,9 +36,8 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
     m_store.read_conversions();
     Ui::instance().setBusy(false);
 
-    m_title = FormGeometry::named(new QLabel(QStringLiteral("Conversion factors from other courses to Short Course Yards"), this),
-                                  "Label1", 120, 120, 5535, 255);
-    m_title->setStyleSheet(QStringLiteral("color: blue"));
+    m_title = FormControls::blueLabel(this, "Label1", QStringLiteral("Conversion factors from other courses to Short Course Yards"),
+                                      120, 120, 5535, 255);
     m_model = new ConversionFactorsModel(m_store, this);
     m_grid = FormGeometry::named(new QTableView(this), "tgrid", 120, 420, 5535, 4935);
     m_grid->setModel(m_model);
@@ -61,9 +54,9 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
     auto *opSCM = conversionOption(courseFrame, "opSCM", QStringLiteral("SCM"), 1080, 300);
     m_opF->setChecked(true);
     m_opLCM->setChecked(true);
-    m_reciprocal = FormGeometry::named(new QCheckBox(QStringLiteral("Show reciprocals"), this), "reciprocal", 5880, 2280, 2175, 255);
-    auto *readFile = conversionButton(this, "readFile", QStringLiteral("Read in file..."), 5880, 3960, 2175);
-    auto *closeButton = conversionButton(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175);
+    m_reciprocal = FormControls::checkBox(this, "reciprocal", QStringLiteral("Show reciprocals"), 5880, 2280, 2175, 255);
+    auto *readFile = FormControls::button(this, "readFile", QStringLiteral("Read in file..."), 5880, 3960, 2175, 375);
+    auto *closeButton = FormControls::button(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175, 375);
 
     for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})
         connect(option, &QRadioButton::clicked, this, [this] { showList(); });

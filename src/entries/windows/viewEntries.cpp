@@ -9,6 +9,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Ui.h"
+#include "roster/FormControls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,15 +24,14 @@ namespace {
 QPushButton *entriesButton(QWidget *form, const char *name, const QString &caption, const QString &tip, int left,
                            int top, int width)
 {
-    auto *button = FormGeometry::named(new QPushButton(caption, form), name, left, top, width, 375);
-    button->setAutoDefault(false);
+    QPushButton *button = FormControls::button(form, name, caption, left, top, width, 375);
     button->setToolTip(tip);
     return button;
 }
 
 QListWidget *entriesList(QWidget *form, const char *name, const QString &tip, int left, int top, int width, int height)
 {
-    auto *list = FormGeometry::named(new QListWidget(form), name, left, top, width, height);
+    QListWidget *list = FormControls::listBox(form, name, left, top, width, height);
     list->setToolTip(tip);
     return list;
 }

@@ -1,3 +1,4 @@
+#include "EntryWindowTest.h"
 #include "entries/windows/EditConversions.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace EntryWindowTest;
+
 namespace {
 
 class EditConversionsTest : public ::testing::Test
@@ -18,13 +21,6 @@ class EditConversionsTest : public ::testing::Test
 protected:
     EditConversionsTest() : ui(ScriptedUi::install()) {}
 
-    template <typename Widget>
-    static Widget *child(QWidget &window, const char *name)
-    {
-        auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QAbstractItemModel &grid(EditConversions &window) { return *child<QTableView>(window, "tgrid")->model(); }
     static QString cell(EditConversions &window, int row, int column)
     {

@@ -1,3 +1,4 @@
+#include "EntryWindowTest.h"
 #include "../EntryClub.h"
 
 #include "entries/SquadEntryFile.h"
@@ -9,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+using namespace EntryWindowTest;
 
 namespace {
 
@@ -45,20 +48,6 @@ protected:
         }
         SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, pointers);
     }
-    template <typename Widget>
-    static Widget *child(QWidget &window, const char *name)
-    {
-        auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    static QStringList items(QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
     void open(viewEntries &window, const QStringList &squads)
     {
         window.setDB(&db);
@@ -68,17 +57,7 @@ protected:
             list->item(i)->setSelected(squads.contains(list->item(i)->text()));
         child<QPushButton>(window, "cmdRead")->click();
     }
-    static void clickEntry(QListWidget *entries, int row)
-    {
-        entries->setCurrentRow(row);
-        emit entries->itemClicked(entries->item(row));
-    }
-    void chooseEvent(viewEntries &window, int row)
-    {
-        QListWidget *events = child<QListWidget>(window, "lsEvents");
-        events->setCurrentRow(row);
-        emit events->itemClicked(events->item(row));
-    }
+    static void chooseEvent(viewEntries &window, int row) { click(child<QListWidget>(window, "lsEvents"), row); }
 
     ScriptedUi &ui;
     qint32 ann = 0, bea = 0, cal = 0;
@@ -101,7 +80,7 @@ TEST_F(ViewEntriesTest, ListsEventsSquadsAndEntriesByTime)
     EXPECT_EQ(items(entries), (QStringList{"Cal Ott\t1:05.00", "Ann Lee\t1:10.00", "Bea Ng\tNT"}));
 
     EXPECT_FALSE(child<QPushButton>(window, "cmdScratch")->isEnabled());
-    clickEntry(entries, 1);
+    click(entries, 1);
     child<QPushButton>(window, "cmdScratch")->click();
     EXPECT_EQ(items(entries), (QStringList{"Cal Ott\t1:05.00", "Ann Lee\tSCR", "Bea Ng\tNT"}));
     EXPECT_EQ(entries->currentRow(), 2);
@@ -123,7 +102,7 @@ TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
         open(window, {"Gold"});
         chooseEvent(window, 0);
         QListWidget *entries = child<QListWidget>(window, "lsEntries");
-        clickEntry(entries, 0);
+        click(entries, 0);
         child<QPushButton>(window, "cmdScratch")->click();
         child<QPushButton>(window, "cmdSave")->click();
     }
