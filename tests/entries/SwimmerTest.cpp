@@ -1,5 +1,6 @@
 #include "EntryClub.h"
 
+#include "entries/Conversions.h"
 #include "entries/Swimmer.h"
 #include "foundation/Setupdata.h"
 #include "meets/AgeGroup.h"
@@ -184,4 +185,50 @@ TEST_F(SwimmerTest, FeeCountersCountEachSwimmerAndSwimOnce)
     AgeGroup group;
     group.Incr(*build(unknown, true));
     EXPECT_EQ(group.getCount("U"), 0);
+}
+
+TEST_F(SwimmerTest, EntryTimesFromOtherCoursesWithTheClubsFactors)
+{
+    addEvent("F", 0, 99, 100, 1, 120.0f);  // 100 free, slow cut 1:20.00 yards
+    addEvent("F", 0, 99, 500, 1);
+    const qint32 girl = addKid("Ann", "Lee", "F", QDate(2012, 5, 1));
+    addSwim(girl, longMeet, 1, 100, 105.0f, 2);       // 1:05.00 long course
+    addSwim(girl, shortMetresMeet, 1, 100, 110.0f, 3); // 1:10.00 short-course metres
+    addSwim(girl, longMeet, 1, 400, 500.0f, 2);
+    const auto entered = [&](const Conversions &conversions) {
+        auto swimmer = std::make_unique<Swimmer>();
+        swimmer->setDB(db);
+        swimmer->setMeet(meet, false);
+        swimmer->setConvert(true, false, &conversions);
+        swimmer->setKid(girl, since, ageDate);
+        return swimmer;
+    };
+
+    // No factors kept: every factor is 1, so the faster course wins unchanged.
+    Conversions defaults;
+    defaults.read_conversions();
+    auto swimmer = entered(defaults);
+    ASSERT_EQ(swimmer->entryCount(), 1);
+    EXPECT_FLOAT_EQ(swimmer->getEntry(1).getTime(), 105.0f);
+    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 2);
+    EXPECT_EQ(swimmer->getEntry(1).getMeetKey(), longMeet);
+    // The 500 has no factor: said, not entered with a 400 m time.
+    EXPECT_EQ(swimmer->conversionProblems(),
+              QStringList{"No conversion factor for F LCM 500 Free to YDS: the time of Ann Lee was not used"});
+
+    writeLedra("[F LCM]\r\n100 Free= 1.2\r\n[F SCM]\r\n100 Free= 0.9\r\n");
+    Conversions settings;
+    settings.read_conversions();
+    swimmer = entered(settings);
+    // 65 s x 1.2 = 78 s (1:18.00); 70 s x 0.9 = 63 s (1:03.00) is faster.
+    EXPECT_FLOAT_EQ(swimmer->getEntry(1).getTime(), 103.0f);
+    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 3);
+    EXPECT_EQ(swimmer->getEntry(1).getMeetKey(), shortMetresMeet);
+
+    writeFile(folders.path("slow.cnv"), "[F LCM]\r\n100 Free= 1.3\r\n[F SCM]\r\n100 Free= 1.3\r\n");
+    Conversions file;
+    file.read_conversionsFile(folders.path("slow.cnv"));
+    swimmer = entered(file);
+    // 65 s x 1.3 = 84.5 s, slower than the cut: not entered.
+    EXPECT_EQ(swimmer->entryCount(), 0);
 }
