@@ -9,9 +9,9 @@
 namespace {
 
 // The editor's rows: every factor key but the IM 100.
-bool editorRow(const Conversions::FactorKey &key) { return !(key.strokeKey == 5 && key.distance == 100); }
+bool editorFactorRow(const Conversions::FactorKey &key) { return !(key.strokeKey == 5 && key.distance == 100); }
 
-int listIndex(const QString &sex, qint16 courseKey) { return (courseKey == course::SCM() ? 2 : 0) + (sex == u"M" ? 1 : 0); }
+int factorListIndex(const QString &sex, qint16 courseKey) { return (courseKey == course::SCM() ? 2 : 0) + (sex == u"M" ? 1 : 0); }
 
 } // namespace
 
@@ -20,9 +20,9 @@ ConversionFactorsModel::ConversionFactorsModel(Conversions &store, QObject *pare
     const std::array<std::pair<const char *, qint16>, 4> lists{
         {{"F", course::LCM()}, {"M", course::LCM()}, {"F", course::SCM()}, {"M", course::SCM()}}};
     for (const auto &[sex, courseKey] : lists) {
-        FactorList &list = m_lists[std::size_t(listIndex(QString::fromLatin1(sex), courseKey))];
+        FactorList &list = m_lists[std::size_t(factorListIndex(QString::fromLatin1(sex), courseKey))];
         for (const Conversions::FactorKey &key : Conversions::factorKeys()) {
-            if (!editorRow(key))
+            if (!editorFactorRow(key))
                 continue;
             SexCourseStroke item;
             item.setConversions(store);
@@ -36,7 +36,7 @@ ConversionFactorsModel::ConversionFactorsModel(Conversions &store, QObject *pare
 void ConversionFactorsModel::showList(const QString &sex, qint16 courseKey)
 {
     beginResetModel();
-    m_shown = &m_lists[std::size_t(listIndex(sex, courseKey))];
+    m_shown = &m_lists[std::size_t(factorListIndex(sex, courseKey))];
     endResetModel();
 }
 

@@ -22,14 +22,14 @@ bool entryTimeBand(qint32 distance, qint32 &low, qint32 &high)
     return false;
 }
 
-bool validCourse(qint32 key) { return key >= 1 && key <= 3; }
+bool validCourseKey(qint32 key) { return key >= 1 && key <= 3; }
 
 } // namespace
 
 void EntryTimes::setRec(const SwimRows &swims, qint16 meetCourse, bool allowNT, const QString &sex)
 {
     m_swims = &swims;
-    m_meetCourse = validCourse(meetCourse) ? meetCourse : course::YDS();
+    m_meetCourse = validCourseKey(meetCourse) ? meetCourse : course::YDS();
     m_allowNT = allowNT;
     m_sex = sex;
 }
@@ -43,7 +43,7 @@ void EntryTimes::setConvert(bool doConvert, bool nonConform, const Conversions *
 
 qint32 EntryTimes::meetKey() const
 {
-    return validCourse(m_chosenCourse) ? m_bestMeet[std::size_t(m_chosenCourse)] : 0;
+    return validCourseKey(m_chosenCourse) ? m_bestMeet[std::size_t(m_chosenCourse)] : 0;
 }
 
 // Another distance of the band stands in only for the other kind of course:
@@ -72,7 +72,7 @@ void EntryTimes::findBest(const clsEvents &event)
     bool taken = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SwimRow &row = rows[i];
-        if (row.strokeKey == strokeKey && row.courseKey != lastCourse && validCourse(row.courseKey)
+        if (row.strokeKey == strokeKey && row.courseKey != lastCourse && validCourseKey(row.courseKey)
             && matchesDistance(row.distance, row.courseKey, distance)) {
             lastCourse = row.courseKey;
             m_bestTime[std::size_t(row.courseKey)] = row.swimtime;

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString SquadKey = QStringLiteral("Squad");
-const QString MeetSection = QStringLiteral("Meet");
+const QString SquadNameKey = QStringLiteral("Squad");
+const QString SquadFileMeetSection = QStringLiteral("Meet");
 
 bool unsafeFileCharacter(QChar c)
 {
@@ -54,7 +54,7 @@ QString SquadEntryFile::squadNameOf(const QString &path)
 {
     Profile squadFile;
     squadFile.setFilename(path);
-    const QString kept = squadFile.getProfile(MeetSection, SquadKey, QString());
+    const QString kept = squadFile.getProfile(SquadFileMeetSection, SquadNameKey, QString());
     if (!kept.isEmpty())
         return kept;
     const QString name = QFileInfo(path).fileName();
@@ -65,10 +65,10 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
                          const std::vector<Swimmer *> &swimmers)
 {
     std::vector<Profile::Write> writes;
-    writes.push_back({MeetSection, QStringLiteral("Name"), meet.Meetname()});
-    writes.push_back({MeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
+    writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
+    writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
     if (needsSafeName(squadName))
-        writes.push_back({MeetSection, SquadKey, squadName});
+        writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
     int n = 0;
     for (Swimmer *swimmer : swimmers) {
         const auto swimmerWrites = swimmer->entryWrites(n + 1);
@@ -77,7 +77,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
         ++n;
         writes.insert(writes.end(), swimmerWrites->begin(), swimmerWrites->end());
     }
-    writes.push_back({MeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
+    writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
 
     // Written into a fresh file beside the old one, which it then replaces.
     const QString target = Profile::pathOf(path);

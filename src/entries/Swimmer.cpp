@@ -20,17 +20,17 @@ constexpr float swimmerNT = 10000;
 // The distances kept as best times of a built swimmer.
 constexpr std::array<qint16, 4> bestTimeDistances{25, 50, 100, 200};
 
-const QString SwimsQuery = QStringLiteral(
+const QString EnteredSwimsQuery = QStringLiteral(
     "SELECT SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, SwimEvents.swimtime, Meets.Meetkey "
     "FROM Meets INNER JOIN SwimEvents ON Meets.Meetkey = SwimEvents.meetKey "
     "WHERE SwimEvents.kidKey = ? AND date(Meets.MeetDate) > date(?) "
     "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
     "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, SwimEvents.swimtime");
 
-const QString IdentityQuery = QStringLiteral(
+const QString SwimmerIdentityQuery = QStringLiteral(
     "SELECT Frname, Lname, Nickname, Initial, Birthday, Sex, Attached, IDNumber FROM Kids WHERE KidKey = ?");
 
-qint16 ageAt(const QDate &birthday, const QDate &ageDate)
+qint16 ageAtDate(const QDate &birthday, const QDate &ageDate)
 {
     if (!birthday.isValid() || !ageDate.isValid())
         return 0;
@@ -181,7 +181,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     loadIdentity(kidKey);
     if (!swims.empty())
         loadBestTimes(swims);
-    m_age = ageAt(m_birthday, ageDate);
+    m_age = ageAtDate(m_birthday, ageDate);
     if (Setupdata().UseClassYear())
         m_age = qint16(ClassYear::positionOf(m_birthday) + 1);
     buildEvents(swims);
@@ -190,7 +190,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
 // Read straight from the engine: the rows are only walked, never edited.
 SwimRows Swimmer::openTimesQuery() const
 {
-    Statement rows(database().handle(), SwimsQuery);
+    Statement rows(database().handle(), EnteredSwimsQuery);
     rows.bindParameters({m_kidKey, m_sinceDate});
     Statement::Reset reset(rows);
     SwimRows swims;
@@ -202,7 +202,7 @@ SwimRows Swimmer::openTimesQuery() const
 
 void Swimmer::loadIdentity(qint32 kidKey)
 {
-    Statement row(database().handle(), IdentityQuery);
+    Statement row(database().handle(), SwimmerIdentityQuery);
     row.bindParameters({kidKey});
     Statement::Reset reset(row);
     if (!row.step())

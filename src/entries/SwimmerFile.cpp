@@ -15,13 +15,13 @@ const QString SwimmerRecordQuery =
 
 const std::array<const char *, 4> bestTimeKeys{"BestFree", "BestBack", "BestBreast", "BestFly"};
 
-QString sectionOf(int n) { return QStringLiteral("Swimmer") + Numbers::str(n); }
+QString swimmerSection(int n) { return QStringLiteral("Swimmer") + Numbers::str(n); }
 
-QString trueFalse(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+QString flagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
 
-QString numbered(const char *key, int i) { return QString::fromLatin1(key) + Numbers::str(i); }
+QString numberedKey(const char *key, int i) { return QString::fromLatin1(key) + Numbers::str(i); }
 
-QDate storedDate(const QVariant &value)
+QDate storedDay(const QVariant &value)
 {
     return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
 }
@@ -52,7 +52,7 @@ Swimmer::BestTimes bestTimesOf(const QString &text)
 }
 
 // A whole number written by us (" 12"); nothing for any other text.
-std::optional<qint32> wholeNumber(const QString &text)
+std::optional<qint32> squadKeyNumber(const QString &text)
 {
     bool ok = false;
     const qint32 value = text.trimmed().toInt(&ok);
@@ -67,7 +67,7 @@ std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
         database().openRecordset(SwimmerRecordQuery, RecordsetType::Snapshot, {m_kidKey});
     if (row->eof())
         return std::nullopt;
-    const QString section = sectionOf(n);
+    const QString section = swimmerSection(n);
     std::vector<Profile::Write> writes;
     const auto put = [&](const QString &key, const QString &value) { writes.push_back({section, key, value}); };
     put(QStringLiteral("NickName"), row->value(1).toString());
@@ -78,19 +78,19 @@ std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
     put(QStringLiteral("Age"), Numbers::str(int(m_age)));
     put(QStringLiteral("Sex"), m_sex);
     put(QStringLiteral("IDNumber"), m_idNumber);
-    put(QStringLiteral("Attached"), trueFalse(m_attached));
-    put(QStringLiteral("Birthday"), DateText::format(storedDate(row->value(3)), QStringLiteral("mm-dd-yyyy")));
+    put(QStringLiteral("Attached"), flagText(m_attached));
+    put(QStringLiteral("Birthday"), DateText::format(storedDay(row->value(3)), QStringLiteral("mm-dd-yyyy")));
     put(QStringLiteral("SquadKey"), Numbers::str(int(m_squadKey)));
     put(QStringLiteral("EventCount"), Numbers::str(int(m_entries.size())));
-    put(QStringLiteral("RelayOnly"), trueFalse(m_relayOnly));
+    put(QStringLiteral("RelayOnly"), flagText(m_relayOnly));
     for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke)
         put(QString::fromLatin1(bestTimeKeys[stroke]), bestTimesText(m_best[stroke]));
     for (std::size_t i = 1; i <= m_entries.size(); ++i) {
         const kidEntry &entry = *m_entries[i - 1];
-        put(numbered("Event", int(i)), entry.entryString());
+        put(numberedKey("Event", int(i)), entry.entryString());
         if (entry.getBonus())
-            put(numbered("Bonus", int(i)), QStringLiteral("True"));
-        put(numbered("Course", int(i)), entry.getCourse());
+            put(numberedKey("Bonus", int(i)), QStringLiteral("True"));
+        put(numberedKey("Course", int(i)), entry.getCourse());
     }
     return writes;
 }
@@ -126,7 +126,7 @@ bool Swimmer::readEntry(const Profile::Snapshot &squadFile, int n, QString *reas
 
 bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason)
 {
-    const QString section = sectionOf(n);
+    const QString section = swimmerSection(n);
     const auto get = [&](const char *key, const QString &defaultValue) {
         return squadFile.getProfile(section, QString::fromLatin1(key), defaultValue);
     };
@@ -144,7 +144,7 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
     m_age = Numbers::integerValue(get("Age", QStringLiteral("10")));
     m_kidKey = Numbers::toLong(Numbers::val(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText));
     const QString squadText = get("Squadkey", QStringLiteral("none"));
-    const std::optional<qint32> squadKey = wholeNumber(squadText);
+    const std::optional<qint32> squadKey = squadKeyNumber(squadText);
     if (!squadKey) {
         reason = QStringLiteral("its squad key \"%1\" is not a number").arg(squadText);
         return false;
@@ -170,13 +170,13 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
     for (int i = 1; i <= eventCount; ++i) {
         auto entry = std::make_unique<kidEntry>();
         entry->setMeet(entered);
-        const QString value = squadFile.getProfile(section, numbered("Event", i), QString());
+        const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());
         if (!entry->setEntryString(value)) {
             reason = QStringLiteral("its entry %1 \"%2\" names no event of the meet").arg(i).arg(value);
             return false;
         }
-        entry->setBonus(squadFile.getProfile(section, numbered("Bonus", i), QStringLiteral("False")).toLower() == u"true");
-        entry->setCourse(courses.getKey(squadFile.getProfile(section, numbered("Course", i), entered.course())));
+        entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");
+        entry->setCourse(courses.getKey(squadFile.getProfile(section, numberedKey("Course", i), entered.course())));
         entries.push_back(std::move(entry));
     }
     for (auto &entry : entries)

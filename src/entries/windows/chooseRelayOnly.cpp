@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int PositionRole = Qt::UserRole;
+constexpr int EntryPositionRole = Qt::UserRole;
 
 } // namespace
 
@@ -53,13 +53,13 @@ QListWidgetItem *chooseRelayOnly::addSwimmer(QListWidget *list, int position) co
 {
     const Swimmer &swimmer = m_entries->getSwimmer(position);
     auto *item = new QListWidgetItem(swimmer.Nickname() + u' ' + swimmer.LastName(), list);
-    item->setData(PositionRole, position);
+    item->setData(EntryPositionRole, position);
     return item;
 }
 
 Swimmer *chooseRelayOnly::swimmerOf(const QListWidgetItem *item) const
 {
-    return item ? &m_entries->getSwimmer(item->data(PositionRole).toInt()) : nullptr;
+    return item ? &m_entries->getSwimmer(item->data(EntryPositionRole).toInt()) : nullptr;
 }
 
 void chooseRelayOnly::fillLeft()
@@ -90,7 +90,7 @@ void chooseRelayOnly::moveRight()
     if (!swimmer)
         return;
     swimmer->scratchAll();
-    addSwimmer(m_right, item->data(PositionRole).toInt());
+    addSwimmer(m_right, item->data(EntryPositionRole).toInt());
     delete item;
     m_left->setCurrentItem(nullptr);
     swimmer->setRelayOnly(true);
@@ -102,7 +102,7 @@ void chooseRelayOnly::moveLeft()
     Swimmer *swimmer = swimmerOf(item);
     if (!swimmer)
         return;
-    addSwimmer(m_left, item->data(PositionRole).toInt());
+    addSwimmer(m_left, item->data(EntryPositionRole).toInt());
     delete item;
     m_right->setCurrentItem(nullptr);
     swimmer->setRelayOnly(false);

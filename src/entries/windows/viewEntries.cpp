@@ -36,7 +36,7 @@ QListWidget *entriesList(QWidget *form, const char *name, const QString &tip, in
     return list;
 }
 
-constexpr int PathRole = Qt::UserRole;
+constexpr int SquadPathRole = Qt::UserRole;
 
 } // namespace
 
@@ -114,7 +114,7 @@ void viewEntries::fillSquads()
         if (name.compare(QStringLiteral("relays.ini"), Qt::CaseInsensitive) == 0)
             continue;
         auto *item = new QListWidgetItem(SquadEntryFile::squadNameOf(folder + name), m_squads);
-        item->setData(PathRole, folder + name);
+        item->setData(SquadPathRole, folder + name);
     }
 }
 
@@ -132,7 +132,7 @@ void viewEntries::readSquads()
         if (!item->isSelected())
             continue;
         file squadFile;
-        squadFile.setFile(item->data(PathRole).toString());
+        squadFile.setFile(item->data(SquadPathRole).toString());
         m_entries->readEntry(squadFile);
     }
     Ui::instance().setBusy(false);
