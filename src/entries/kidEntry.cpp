@@ -46,14 +46,14 @@ bool kidEntry::setEntryString(const QString &text)
     m_event = m_meet ? m_meet->getEvent(number) : nullptr;
     const QString rest = text.mid(p1 + 1).trimmed();
     const qsizetype p2 = rest.indexOf(u',');
-    m_time = Numbers::singleValue(p2 < 0 ? rest : rest.left(p2));
     if (p2 < 0)
         return false;
+    m_time = Numbers::singleValue(rest.left(p2));
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');
-    m_meetKey = Numbers::toLong(Numbers::val(p3 < 0 ? rest2 : rest2.left(p3)));
     if (p3 < 0)
         return false;
+    m_meetKey = Numbers::toLong(Numbers::val(rest2.left(p3)));
     m_scratched = rest2.mid(p3 + 1).trimmed().toUpper() != u"OK";
     return m_event != nullptr;
 }

@@ -46,9 +46,9 @@ public:
     void setMeetkey(qint32 key) { m_meetKey = key; }
     // Reads an entry value of a squad entry file: event number, time, meet
     // key, state ("OK" or anything else for scratched), comma-separated.
-    // Without a comma nothing changes. False when the text lacks a comma
-    // after the time or the meet key (the fields before stay set) or the
-    // event number names no event of the meet.
+    // Without a comma nothing changes. False when the text lacks the comma
+    // after the time or after the meet key (the fields before it are set,
+    // that one is not) or the event number names no event of the meet.
     bool setEntryString(const QString &text);
     // The value setEntryString reads: " 5,  105.32,  12, OK".
     QString entryString() const;

@@ -27,7 +27,8 @@ TEST_F(KidEntryTest, ReadsEntryValues)
         {" 12,  65.3,  0, Scratched", true, 12, 65.3f, 0, true},
         {"5,105.32,7,ok", true, 5, 105.32f, 7, false},
         {"5,105.32,7,X", true, 5, 105.32f, 7, true},
-        {"5,105.32", false, 5, 105.32f, 0, false},   // fields before the missing comma stay
+        {"5,105.32", false, 5, 0, 0, false},         // the event is set, the time waits for its comma
+        {"5,105.32,7", false, 5, 105.32f, 0, false},
         {"13, 50, 0, OK", false, 0, 50, 0, false},  // no event 13 in the meet
     };
     for (const Case &c : cases) {
