@@ -4,6 +4,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/Profile.h"
+#include "foundation/Setupdata.h"
 
 namespace {
 
@@ -252,4 +253,15 @@ TEST_F(SquadEntryFileTest, SquadNamesThatCannotBeFileNames)
     clsEntries &list = *listHolder;
     ASSERT_TRUE(read(list, "relays"));
     EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(SquadEntryFileTest, ClassYearsAreWrittenAsAgeAndBirthdayCode)
+{
+    Setupdata().setUseClassYear(true);
+    const qint32 junior = addKid("Jo", "Ray", "F", QDate(1900, 1, 3), 1);
+    const auto jo = build(junior, 1);
+    save("Varsity", {jo.get()});
+    const QByteArray text = readFile(meetFolder + "Varsity.ini");
+    EXPECT_TRUE(text.contains("Age= 3\r\n"));
+    EXPECT_TRUE(text.contains("Birthday=01-03-1900\r\n"));
 }
