@@ -1,6 +1,7 @@
 #include "meets/AgeGroup.h"
 
 #include "foundation/Numbers.h"
+#include "meets/FeeCounted.h"
 #include "meets/clsEvents.h"
 
 namespace {
@@ -99,4 +100,56 @@ bool AgeGroup::matchEvent(const clsEvents &event) const
 {
     return event.maxage() == m_maxage || (event.maxage() == 25 && m_maxage == senior_Max())
            || (event.isSenior() && isSenior()) || (event.isOver() && isOver());
+}
+
+int AgeGroup::feeIndex(const QString &sex)
+{
+    if (sex == u"F")
+        return 0;
+    if (sex == u"M")
+        return 1;
+    if (sex == u"N")
+        return 2;
+    return -1;
+}
+
+const AgeGroup::FeeCounts *AgeGroup::countsOf(const QString &sex) const
+{
+    const int index = feeIndex(sex);
+    return index < 0 ? nullptr : &m_fees[std::size_t(index)];
+}
+
+void AgeGroup::Incr(FeeCounted &swimmer)
+{
+    const int index = feeIndex(swimmer.Sex());
+    if (index < 0)
+        return;
+    FeeCounts &counts = m_fees[std::size_t(index)];
+    if (!swimmer.isCounted())
+        counts.swimmers = Numbers::toInteger(double(counts.swimmers) + 1);
+    counts.events = Numbers::toInteger(double(counts.events) + swimmer.scratchedEntrycount());
+    counts.distance = Numbers::toInteger(double(counts.distance) + swimmer.scratchedDistanceCount());
+}
+
+qint16 AgeGroup::getCount(const QString &sex) const
+{
+    const FeeCounts *counts = countsOf(sex);
+    return counts ? counts->swimmers : 0;
+}
+
+qint16 AgeGroup::getEventCount(const QString &sex) const
+{
+    const FeeCounts *counts = countsOf(sex);
+    return counts ? counts->events : 0;
+}
+
+qint16 AgeGroup::getDistanceCount(const QString &sex) const
+{
+    const FeeCounts *counts = countsOf(sex);
+    return counts ? counts->distance : 0;
+}
+
+void AgeGroup::clear()
+{
+    m_fees = {};
 }

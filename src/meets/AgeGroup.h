@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 class clsEvents;
+class FeeCounted;
 
 // An age range, minimum to maximum age, as events and age groups carry it:
 // 99 means senior (from 0) or and over; from 0, 100 is varsity, 110 junior
@@ -47,7 +50,28 @@ public:
     // with 99), or both senior, or both and-over. Minimum ages are not compared.
     bool matchEvent(const clsEvents &event) const;
 
+    // Fee counters of a meet entry, per sex code "F", "M", "N": swimmers,
+    // individual swims of 500 or less, and distance swims. Incr counts what
+    // the swimmer has not had counted in another group.
+    void Incr(FeeCounted &swimmer);
+    // 0 for any code other than "F", "M" and "N".
+    qint16 getCount(const QString &sex) const;
+    qint16 getEventCount(const QString &sex) const;
+    qint16 getDistanceCount(const QString &sex) const;
+    void clear();
+
 private:
+    struct FeeCounts
+    {
+        qint16 swimmers = 0;
+        qint16 events = 0;
+        qint16 distance = 0;
+    };
+    // The counters of a sex code, or nothing for another code.
+    static int feeIndex(const QString &sex);
+    const FeeCounts *countsOf(const QString &sex) const;
+
+    std::array<FeeCounts, 3> m_fees{};
     qint16 m_minage = 0;
     qint16 m_maxage = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/Ledra6.h"
 
+#include "entries/windows/EditConversions.h"
+#include "entries/windows/viewEntries.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
@@ -109,6 +111,14 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Select meet"), QStringLiteral("open the meet"), [this] { selectMeet(); });
     command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [] { clsPrinters().setFonts(); });
     command(QStringLiteral("Entry sheet format"), QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
+    command(QStringLiteral("Meet entry by event"), QStringLiteral("show the meet entries"), [this] {
+        auto *window = new viewEntries(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setDB(m_dbOpen ? m_db.get() : nullptr);
+        window->setMeet(m_meet);
+        window->show();
+    });
+    command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });

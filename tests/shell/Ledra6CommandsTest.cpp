@@ -341,3 +341,19 @@ TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
     }
     EXPECT_EQ(titles, QStringList({"Print roster and attendance sheets", "Print squad members", "Print labels"}));
 }
+
+TEST_F(Ledra6Test, EntryCommandsOpenWithoutADatabase)
+{
+    Ledra6 &w = start();
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("Define conversion factors")->trigger();
+    EXPECT_EQ(titles, QStringList{"Edit time conversions"});
+    w.menus().action("Meet entry by event")->trigger();
+    QWidget *byEvent = w.findChild<QWidget *>("viewEntries");
+    ASSERT_NE(byEvent, nullptr);
+    EXPECT_TRUE(byEvent->isVisible());
+    EXPECT_EQ(byEvent->windowTitle(), "View meet entries");
+    byEvent->close();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}

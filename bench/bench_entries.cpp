@@ -1,0 +1,194 @@
+// Building the entry list of one squad of 300 swimmers for a meet of 100
+// events, with entry times converted from other courses, over a club of
+// 3,000 swimmers and 200,000 swims; against the floor of one SQL query that
+// reads the same swimmers' best times. Prints both and their ratio.
+
+#include "roster/RosterTables.h"
+
+#include "entries/Conversions.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/Meets.h"
+#include "meets/Meet.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int SwimmerCount = 3000;
+constexpr int SquadSize = 300;
+constexpr int SwimCount = 200000;
+constexpr int MeetCount = 200;
+const QDate SinceDate(2022, 1, 1);
+
+struct EntryBenchClub
+{
+    QTemporaryDir folder;
+    Database db;
+    Meet meet;
+
+    EntryBenchClub()
+    {
+        Folders::setProgramFolder(folder.path());
+        Folders::setConfigFolder(folder.path());
+        Folders::setHomeFolder(folder.path());
+        QDir(folder.path()).mkpath(QStringLiteral("corv4/bills"));
+        db.create(folder.filePath(QStringLiteral("club.db")));
+        RosterTables::create(db);
+        Meets meets;
+        meets.setDB(db);
+        meets.createTable();
+
+        db.beginTrans();
+        for (int m = 0; m < MeetCount; ++m)
+            db.execute(QStringLiteral("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES (?, ?, ?)"),
+                       {QStringLiteral("Meet %1").arg(m), QDate(2021, 1, 1).addDays(m * 5), 1 + m % 3});
+        for (int k = 0; k < SwimmerCount; ++k)
+            db.execute(QStringLiteral("INSERT INTO Kids (Frname, Lname, Nickname, Sex, Birthday, Active, SquadKey) "
+                                      "VALUES (?, ?, ?, ?, ?, -1, ?)"),
+                       {QStringLiteral("First%1").arg(k), QStringLiteral("Last%1").arg(k), QStringLiteral("Nick%1").arg(k),
+                        k % 2 ? QStringLiteral("M") : QStringLiteral("F"), QDate(2006, 1, 1).addDays(k * 3 % 4000),
+                        1 + k / SquadSize});
+        static constexpr int distances[] = {25, 50, 100, 200, 400, 500, 800, 1000, 1500, 1650};
+        for (int s = 0; s < SwimCount; ++s) {
+            // Spread meets, strokes and distances over each swimmer's swims.
+            const quint32 h = quint32(s) * 2654435761u;
+            const int meetKey = 1 + int((h >> 4) % MeetCount);
+            const int strokeKey = 1 + int((h >> 12) % 5);
+            const int distance = distances[(h >> 16) % (strokeKey == 1 ? 10 : 4)];
+            db.execute(QStringLiteral("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {1 + s % SwimmerCount, meetKey, strokeKey, distance, float(distance) * 0.7f + float(s % 1000) / 100.0f,
+                        1 + (meetKey - 1) % 3});
+        }
+        db.commitTrans();
+
+        // Five age groups, both sexes, ten events each: 100 events.
+        static constexpr int ages[][2] = {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 99}};
+        static constexpr int eventKinds[][2] = {{50, 1}, {100, 1}, {200, 1}, {500, 1}, {1650, 1},
+                                                {100, 2}, {100, 3}, {100, 4}, {200, 5}, {200, 6}};
+        for (const auto &age : ages)
+            for (const char *sex : {"F", "M"})
+                for (const auto &kind : eventKinds)
+                    meet.Addevent(QString::fromLatin1(sex), qint16(age[0]), qint16(age[1]), qint16(kind[0]),
+                                  qint16(kind[1]), float(kind[0]) * 2.0f, 0, false);
+        meet.setCourse(QStringLiteral("YDS"));
+        std::printf("club: %d swimmers, %d swims, %d meets; meet of %d events\n", SwimmerCount, SwimCount, MeetCount,
+                    int(meet.eventCount()));
+    }
+};
+
+EntryBenchClub &benchClub()
+{
+    static EntryBenchClub c;
+    return c;
+}
+
+void buildEntryList(benchmark::State &state)
+{
+    EntryBenchClub &c = benchClub();
+    Conversions conversions;
+    conversions.read_conversions();
+    const auto keys = c.db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE SquadKey = 1 AND Active <> 0"),
+                                         RecordsetType::Snapshot);
+    QList<qint32> squad;
+    for (; !keys->eof(); keys->moveNext())
+        squad << keys->value(0).toInt();
+    int entries = 0;
+    for (auto _ : state) {
+        clsEntries list;
+        list.setDB(c.db);
+        list.setMeet(c.meet);
+        for (const qint32 kidKey : squad) {
+            auto swimmer = std::make_unique<Swimmer>();
+            swimmer->setDB(c.db);
+            swimmer->setMeet(c.meet, true);
+            swimmer->setMinageSenior(13);
+            swimmer->setConvert(true, false, &conversions);
+            swimmer->setKid(kidKey, SinceDate, QDate(2024, 6, 1));
+            swimmer->setSquadkey(1);
+            list.add(std::move(swimmer));
+        }
+        entries = 0;
+        for (int i = 1; i <= list.count(); ++i)
+            entries += list.getSwimmer(i).entryCount();
+        benchmark::DoNotOptimize(entries);
+    }
+    state.counters["swimmers"] = double(squad.size());
+    state.counters["entries"] = entries;
+}
+BENCHMARK(buildEntryList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor: the same swimmers' best time per stroke, distance and course in one query.
+void bestTimesQuery(benchmark::State &state)
+{
+    EntryBenchClub &c = benchClub();
+    int rows = 0;
+    for (auto _ : state) {
+        const auto best = c.db.openRecordset(
+            QStringLiteral("SELECT SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, "
+                           "min(SwimEvents.swimtime) FROM Kids INNER JOIN (Meets INNER JOIN SwimEvents "
+                           "ON Meets.Meetkey = SwimEvents.meetKey) ON Kids.KidKey = SwimEvents.kidKey "
+                           "WHERE Kids.SquadKey = 1 AND date(Meets.MeetDate) > date(?) "
+                           "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+                           "GROUP BY SwimEvents.kidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey"),
+            RecordsetType::Snapshot, {SinceDate});
+        rows = 0;
+        for (; !best->eof(); best->moveNext())
+            ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The console table, then the two times and their ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto build = m_seconds.find("buildEntryList/min_time:2.000");
+        const auto floor = m_seconds.find("bestTimesQuery/min_time:2.000");
+        if (build == m_seconds.end() || floor == m_seconds.end())
+            return;
+        std::printf("entry list of %d swimmers: %.1f ms; one best-times query: %.1f ms; ratio %.2f\n", SquadSize,
+                    build->second * 1e3, floor->second * 1e3, build->second / floor->second);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

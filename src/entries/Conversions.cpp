@@ -1,0 +1,146 @@
+#include "entries/Conversions.h"
+
+#include "entries/SexCourseStroke.h"
+#include "foundation/Numbers.h"
+#include "foundation/Profile.h"
+#include "foundation/Setupdata.h"
+#include "foundation/course.h"
+#include "foundation/stroke.h"
+#include "meets/Meet.h"
+#include "platform/Folders.h"
+
+#include <cmath>
+#include <stdexcept>
+
+const QStringList &Conversions::sections()
+{
+    static const QStringList names{QStringLiteral("F LCM"), QStringLiteral("M LCM"), QStringLiteral("F SCM"),
+                                   QStringLiteral("M SCM")};
+    return names;
+}
+
+const std::vector<Conversions::FactorKey> &Conversions::factorKeys()
+{
+    static const std::vector<FactorKey> keys{{50, 1},  {100, 1}, {200, 1}, {400, 1}, {800, 1}, {1500, 1},
+                                             {50, 2},  {100, 2}, {200, 2}, {50, 3},  {100, 3}, {200, 3},
+                                             {50, 4},  {100, 4}, {200, 4}, {100, 5}, {200, 5}, {400, 5}};
+    return keys;
+}
+
+QString Conversions::collectionKey(const QString &sex, qint16 course, qint16 distance, qint16 strokeKey)
+{
+    return sex + Numbers::str(int(course)) + Numbers::str(int(distance)) + Numbers::str(int(strokeKey));
+}
+
+template <typename Reader>
+void Conversions::readAll(const Reader &getValue)
+{
+    m_values.clear();
+    m_index.clear();
+    m_divideLimit = Setupdata().getMin100();
+    const stroke strokes;
+    const course courses;
+    for (const QString &section : sections()) {
+        const QString sectionDefault = getValue(section, QStringLiteral("default"), QStringLiteral("1"));
+        const QString sex = section.left(1);
+        const qint16 courseKey = courses.getKey(section.right(3));
+        for (const FactorKey &key : factorKeys()) {
+            const QString keyName = QString::number(key.distance) + u' ' + strokes.getStrokeName(key.strokeKey);
+            const double value = Numbers::val(getValue(section, keyName, sectionDefault));
+            m_index.insert(collectionKey(sex, courseKey, key.distance, key.strokeKey), m_values.size());
+            m_values.push_back({section, keyName, value, false});
+        }
+    }
+}
+
+namespace {
+
+// Ledra6.ini of the program folder, where the factors are kept.
+QString conversionSettingsPath() { return Folders::join(Folders::programFolder(), QStringLiteral("Ledra6.ini")); }
+
+} // namespace
+
+void Conversions::read_conversions() { read_conversionsFile(conversionSettingsPath()); }
+
+void Conversions::read_conversionsFile(const QString &path)
+{
+    Profile profile;
+    profile.setFilename(path);
+    const Profile::Snapshot snapshot = profile.snapshot();
+    readAll([&snapshot](const QString &section, const QString &key, const QString &defaultValue) {
+        return snapshot.getProfile(section, key, defaultValue);
+    });
+}
+
+std::optional<double> Conversions::stored(const QString &sex, qint16 course, qint16 distance, qint16 strokeKey) const
+{
+    const auto found = m_index.constFind(collectionKey(sex, course, distance, strokeKey));
+    if (found == m_index.constEnd())
+        return std::nullopt;
+    return m_values[*found].value;
+}
+
+std::optional<float> Conversions::findFactor(const QString &sex, qint16 courseKey, qint16 distance,
+                                             qint16 strokeKey, qint16 meetCourse) const
+{
+    if (courseKey == meetCourse)
+        return std::nullopt;
+    // Factors turn metres times into yards; a 0 or a missing factor converts nothing.
+    const auto toYards = [&](qint16 metresCourse) -> std::optional<double> {
+        const std::optional<double> factor = stored(sex, metresCourse, distance, strokeKey);
+        if (!factor || *factor == 0 || !std::isfinite(*factor))
+            return std::nullopt;
+        return factor;
+    };
+    std::optional<double> result;
+    if (courseKey == course::YDS()) {
+        if (const auto meetFactor = toYards(meetCourse))
+            result = 1.0 / *meetFactor;
+    } else if (meetCourse == course::YDS()) {
+        result = toYards(courseKey);
+    } else {
+        const auto own = toYards(courseKey);
+        const auto meetFactor = toYards(meetCourse);
+        if (own && meetFactor)
+            result = *own / *meetFactor;
+    }
+    if (!result)
+        return std::nullopt;
+    return float(*result);
+}
+
+float Conversions::getFactor(const QString &sex, qint16 courseKey, qint16 distance, qint16 strokeKey,
+                             const Meet &meet) const
+{
+    return findFactor(sex, courseKey, distance, strokeKey, meet.courseKey()).value_or(1.0f);
+}
+
+double Conversions::getSxFactor(const SexCourseStroke &factor) const
+{
+    const std::optional<double> value = stored(factor.Sex(), factor.courseKey(), factor.Distance(), factor.strokeKey());
+    if (!value)
+        throw std::out_of_range("no such conversion factor");
+    return *value;
+}
+
+void Conversions::putSxFactor(const SexCourseStroke &factor, float value)
+{
+    const auto found =
+        m_index.constFind(collectionKey(factor.Sex(), factor.courseKey(), factor.Distance(), factor.strokeKey()));
+    if (found == m_index.constEnd())
+        throw std::out_of_range("no such conversion factor");
+    m_values[*found].value = value;
+    m_values[*found].edited = true;
+}
+
+bool Conversions::saveValues() const
+{
+    std::vector<Profile::Write> writes;
+    writes.reserve(m_values.size());
+    for (const Value &value : m_values)
+        writes.push_back({value.section, value.keyName,
+                          value.edited ? Numbers::str(float(value.value)) : Numbers::str(value.value)});
+    Profile ledra;
+    ledra.setFilename(conversionSettingsPath());
+    return ledra.putProfiles(writes);
+}

@@ -1,0 +1,100 @@
+#include "entries/SquadEntryFile.h"
+
+#include "entries/Swimmer.h"
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/Profile.h"
+#include "meets/Meet.h"
+#include "platform/Folders.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace {
+
+const QString SquadNameKey = QStringLiteral("Squad");
+const QString SquadFileMeetSection = QStringLiteral("Meet");
+
+bool unsafeFileCharacter(QChar c)
+{
+    return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|~").contains(c);
+}
+
+} // namespace
+
+bool SquadEntryFile::needsSafeName(const QString &squadName)
+{
+    const QString name = squadName.trimmed();
+    if (name.isEmpty() || name != squadName || name.startsWith(u'.') || name.contains(QStringLiteral("..")))
+        return true;
+    if (name.compare(QStringLiteral("relays"), Qt::CaseInsensitive) == 0)
+        return true;
+    for (const QChar c : name)
+        if (unsafeFileCharacter(c))
+            return true;
+    return false;
+}
+
+QString SquadEntryFile::pathFor(const QString &meetFolder, const QString &squadName)
+{
+    if (!needsSafeName(squadName))
+        return Folders::join(meetFolder, squadName + QStringLiteral(".ini"));
+    // "~" never stands in a plain name, so a safe name cannot meet one.
+    QString base;
+    for (const QChar c : squadName.trimmed())
+        base += unsafeFileCharacter(c) || c == u'.' ? u'_' : c;
+    const QByteArray hash = QCryptographicHash::hash(squadName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return Folders::join(meetFolder, base.left(40) + u'~' + QString::fromLatin1(hash) + QStringLiteral(".ini"));
+}
+
+QString SquadEntryFile::squadNameOf(const QString &path)
+{
+    Profile squadFile;
+    squadFile.setFilename(path);
+    const QString kept = squadFile.getProfile(SquadFileMeetSection, SquadNameKey, QString());
+    if (!kept.isEmpty())
+        return kept;
+    const QString name = QFileInfo(path).fileName();
+    return name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+}
+
+int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
+                         const std::vector<Swimmer *> &swimmers)
+{
+    std::vector<Profile::Write> writes;
+    writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
+    writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
+    if (needsSafeName(squadName))
+        writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
+    int n = 0;
+    for (Swimmer *swimmer : swimmers) {
+        const auto swimmerWrites = swimmer->entryWrites(n + 1);
+        if (!swimmerWrites)
+            continue;
+        ++n;
+        writes.insert(writes.end(), swimmerWrites->begin(), swimmerWrites->end());
+    }
+    writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
+
+    // Written into a fresh file beside the old one, which it then replaces.
+    const QString target = Profile::pathOf(path);
+    const QString fresh = target + QStringLiteral(".new");
+    QFile::remove(fresh);
+    Profile freshFile;
+    freshFile.setFilename(fresh);
+    if (!freshFile.putProfiles(writes)) {
+        QFile::remove(fresh);
+        return -1;
+    }
+    // rename replaces the old file in one step.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        QFile::remove(fresh);
+        return -1;
+    }
+    return n;
+}

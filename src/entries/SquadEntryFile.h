@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Meet;
+class Swimmer;
+
+// The squad entry files of a meet: one INI file per squad in the meet's
+// folder, [Meet] Name, Date and EntryCount, then one section "Swimmer n" per
+// swimmer.
+class SquadEntryFile
+{
+public:
+    // The file of a squad: "<squad>.ini" in the meet folder. A name that
+    // could leave the folder or name another file of the meet (a separator,
+    // "..", a character Windows refuses, "relays") gets a safe name of its
+    // own, the same each time, and the squad's name is kept in [Meet] Squad.
+    static QString pathFor(const QString &meetFolder, const QString &squadName);
+    // The squad a file in the meet folder belongs to: [Meet] Squad, or the
+    // file name less ".ini".
+    static QString squadNameOf(const QString &path);
+    // True for a name that needs a safe file name.
+    static bool needsSafeName(const QString &squadName);
+
+    // Writes the whole file afresh (nothing of an earlier save stays):
+    // [Meet] Name and Date, the swimmers still in the database as sections
+    // 1 to n, EntryCount n. Gives n, or -1 when the file could not be
+    // written (the old one is then as it was).
+    static int save(const QString &path, const QString &squadName, const Meet &meet,
+                    const std::vector<Swimmer *> &swimmers);
+};

@@ -1,0 +1,185 @@
+// The swimmer's section of a squad entry file.
+#include "entries/Swimmer.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/Tokenizer.h"
+#include "foundation/course.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+const QString SwimmerRecordQuery =
+    QStringLiteral("SELECT Frname, Nickname, Lname, Birthday, Initial FROM Kids WHERE KidKey = ?");
+
+const std::array<const char *, 4> bestTimeKeys{"BestFree", "BestBack", "BestBreast", "BestFly"};
+
+QString swimmerSection(int n) { return QStringLiteral("Swimmer") + Numbers::str(n); }
+
+QString flagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString numberedKey(const char *key, int i) { return QString::fromLatin1(key) + Numbers::str(i); }
+
+QDate storedDay(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+}
+
+QString bestTimesText(const Swimmer::BestTimes &best)
+{
+    QString text;
+    for (const auto &item : best) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += Numbers::str(item.second);
+    }
+    return text;
+}
+
+// Keys follow the position of the value: 25, 50, 100, 200, 400 ...
+Swimmer::BestTimes bestTimesOf(const QString &text)
+{
+    Swimmer::BestTimes best;
+    Tokenizer tokens;
+    tokens.setString(text);
+    qint64 distance = 25;
+    for (QString token = tokens.nextToken(); !token.isEmpty(); token = tokens.nextToken()) {
+        best.emplace_back(QString::number(distance), Numbers::singleValue(token));
+        distance *= 2;
+    }
+    return best;
+}
+
+// A whole number written by us (" 12"); nothing for any other text.
+std::optional<qint32> squadKeyNumber(const QString &text)
+{
+    bool ok = false;
+    const qint32 value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
+{
+    const std::unique_ptr<Recordset> row =
+        database().openRecordset(SwimmerRecordQuery, RecordsetType::Snapshot, {m_kidKey});
+    if (row->eof())
+        return std::nullopt;
+    const QString section = swimmerSection(n);
+    std::vector<Profile::Write> writes;
+    const auto put = [&](const QString &key, const QString &value) { writes.push_back({section, key, value}); };
+    put(QStringLiteral("NickName"), row->value(1).toString());
+    put(QStringLiteral("FirstName"), row->value(0).toString());
+    put(QStringLiteral("LastName"), row->value(2).toString());
+    put(QStringLiteral("Initial"), row->value(4).toString());
+    put(QStringLiteral("Kidkey"), Numbers::str(int(m_kidKey)));
+    put(QStringLiteral("Age"), Numbers::str(int(m_age)));
+    put(QStringLiteral("Sex"), m_sex);
+    put(QStringLiteral("IDNumber"), m_idNumber);
+    put(QStringLiteral("Attached"), flagText(m_attached));
+    put(QStringLiteral("Birthday"), DateText::format(storedDay(row->value(3)), QStringLiteral("mm-dd-yyyy")));
+    put(QStringLiteral("SquadKey"), Numbers::str(int(m_squadKey)));
+    put(QStringLiteral("EventCount"), Numbers::str(int(m_entries.size())));
+    put(QStringLiteral("RelayOnly"), flagText(m_relayOnly));
+    for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke)
+        put(QString::fromLatin1(bestTimeKeys[stroke]), bestTimesText(m_best[stroke]));
+    for (std::size_t i = 1; i <= m_entries.size(); ++i) {
+        const kidEntry &entry = *m_entries[i - 1];
+        put(numberedKey("Event", int(i)), entry.entryString());
+        if (entry.getBonus())
+            put(numberedKey("Bonus", int(i)), QStringLiteral("True"));
+        put(numberedKey("Course", int(i)), entry.getCourse());
+    }
+    return writes;
+}
+
+bool Swimmer::writeEntry(const QString &fileName, int n)
+{
+    const auto writes = entryWrites(n);
+    if (!writes)
+        return false;
+    Profile target;
+    target.setFilename(fileName);
+    target.putProfiles(*writes);
+    return true;
+}
+
+bool Swimmer::readEntry(int n, QString *reason)
+{
+    Profile source;
+    source.setFilename(m_file.getFile());
+    return readEntry(source.snapshot(), n, reason);
+}
+
+bool Swimmer::readEntry(const Profile::Snapshot &squadFile, int n, QString *reason)
+{
+    QString why;
+    const bool whole = readSwimmerSection(squadFile, n, why);
+    if (whole)
+        m_sourceFile = m_file.getFile();
+    if (reason)
+        *reason = why;
+    return whole;
+}
+
+bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason)
+{
+    const QString section = swimmerSection(n);
+    const auto get = [&](const char *key, const QString &defaultValue) {
+        return squadFile.getProfile(section, QString::fromLatin1(key), defaultValue);
+    };
+    m_firstName = get("FirstName", QString());
+    m_nickname = get("Nickname", QString());
+    const QString kidKeyText = get("KidKey", QString());
+    // A section without a kid key is missing; a swimmer without a nickname is not.
+    if (m_nickname.isEmpty() && kidKeyText.isEmpty()) {
+        reason = QStringLiteral("there is no section [%1]").arg(section);
+        return false;
+    }
+    m_lastName = get("Lastname", QString());
+    m_initial = get("Initial", QStringLiteral(" "));
+    m_sex = get("Sex", QStringLiteral("F"));
+    m_age = Numbers::integerValue(get("Age", QStringLiteral("10")));
+    m_kidKey = Numbers::toLong(Numbers::val(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText));
+    const QString squadText = get("Squadkey", QStringLiteral("none"));
+    const std::optional<qint32> squadKey = squadKeyNumber(squadText);
+    if (!squadKey) {
+        reason = QStringLiteral("its squad key \"%1\" is not a number").arg(squadText);
+        return false;
+    }
+    m_squadKey = *squadKey;
+    const QString birthdayText = get("Birthday", QStringLiteral("1-1-80"));
+    const std::optional<QDate> birthday = DateText::read(birthdayText);
+    if (!birthday && !birthdayText.trimmed().isEmpty()) {
+        reason = QStringLiteral("its birthday \"%1\" is not a date").arg(birthdayText);
+        return false;
+    }
+    m_birthday = birthday.value_or(QDate());
+    const int eventCount = qMax<int>(0, Numbers::integerValue(get("EventCount", QStringLiteral("0"))));
+    m_idNumber = get("IDNumber", QString());
+    m_attached = get("Attached", QString()).toLower() == u"true";
+    m_relayOnly = get("relayOnly", QStringLiteral("False")).toLower() == u"true";
+    for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke)
+        m_best[stroke] = bestTimesOf(get(bestTimeKeys[stroke], QString()));
+
+    const Meet &entered = meet();
+    const course courses;
+    std::vector<std::unique_ptr<kidEntry>> entries;
+    for (int i = 1; i <= eventCount; ++i) {
+        auto entry = std::make_unique<kidEntry>();
+        entry->setMeet(entered);
+        const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());
+        if (!entry->setEntryString(value)) {
+            reason = QStringLiteral("its entry %1 \"%2\" names no event of the meet").arg(i).arg(value);
+            return false;
+        }
+        entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");
+        entry->setCourse(courses.getKey(squadFile.getProfile(section, numberedKey("Course", i), entered.course())));
+        entries.push_back(std::move(entry));
+    }
+    for (auto &entry : entries)
+        addEntry(std::move(entry));
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "entries/clsEntries.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "foundation/Numbers.h"
+#include "foundation/Profile.h"
+#include "foundation/Required.h"
+#include "foundation/Setupdata.h"
+#include "meets/Meet.h"
+
+#include <stdexcept>
+
+clsEntries::clsEntries() = default;
+clsEntries::~clsEntries() = default;
+
+QString clsEntries::keyText(qint32 kidKey) { return Numbers::str(int(kidKey)); }
+
+void clsEntries::setNameColWidth(float inches)
+{
+    m_nameColWidth = inches;
+    Setupdata().setNameColumnWidth(inches);
+}
+
+Swimmer &clsEntries::getSwimmer(int position) const
+{
+    if (position < 1 || position > count())
+        throw std::out_of_range("Invalid swimmer position " + std::to_string(position));
+    return *m_swimmers[std::size_t(position - 1)];
+}
+
+bool clsEntries::add(std::unique_ptr<Swimmer> swimmer)
+{
+    const QString key = keyText(swimmer->getKidKey());
+    if (m_byKey.contains(key))
+        return false;
+    m_byKey.insert(key, m_swimmers.size());
+    m_swimmers.push_back(std::move(swimmer));
+    return true;
+}
+
+Swimmer *clsEntries::find(qint32 kidKey) const
+{
+    const auto found = m_byKey.constFind(keyText(kidKey));
+    return found == m_byKey.constEnd() ? nullptr : m_swimmers[*found].get();
+}
+
+bool clsEntries::isScratched(qint32 kidKey) const
+{
+    const Swimmer *swimmer = find(kidKey);
+    return !swimmer || !swimmer->hasUnscratchedEvents();
+}
+
+bool clsEntries::readEntry(const file &squadFile)
+{
+    if (!squadFile.exists())
+        return false;
+    const Meet &meet = required(m_meet, "meet of the entry list");
+    Profile source;
+    source.setFilename(squadFile.getFile());
+    const Profile::Snapshot snapshot = source.snapshot();
+    const int n = Numbers::integerValue(snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0")));
+    if (!m_readFiles.contains(squadFile.getFile()))
+        m_readFiles << squadFile.getFile();
+    for (int i = 1; i <= n; ++i) {
+        auto swimmer = std::make_unique<Swimmer>();
+        if (m_db)
+            swimmer->setDB(*m_db);
+        swimmer->setFile(squadFile);
+        swimmer->setMeet(meet, true);
+        QString reason;
+        if (!swimmer->readEntry(snapshot, i, &reason)) {
+            m_problems << QStringLiteral("Swimmer %1 of %2 was left out: %3.").arg(i).arg(squadFile.getFile(), reason);
+            continue;
+        }
+        const QString name = swimmer->FirstName() + u' ' + swimmer->LastName();
+        if (!add(std::move(swimmer)))
+            m_problems << name + QStringLiteral(" is entered in two squads.\rCheck the entry carefully");
+    }
+    return true;
+}
+
+std::vector<std::pair<Swimmer *, kidEntry *>> clsEntries::getEntries(qint16 eventNumber) const
+{
+    std::vector<std::pair<Swimmer *, kidEntry *>> result;
+    for (const auto &swimmer : m_swimmers) {
+        kidEntry *entry = nullptr;
+        if (swimmer->isInEvent(eventNumber, entry))
+            result.emplace_back(swimmer.get(), entry);
+    }
+    return result;
+}
+
+void clsEntries::clear()
+{
+    m_swimmers.clear();
+    m_byKey.clear();
+    m_readFiles.clear();
+}
+
+QStringList clsEntries::takeProblems()
+{
+    QStringList problems;
+    problems.swap(m_problems);
+    return problems;
+}
+
+QStringList clsEntries::saveReadFiles() const
+{
+    const Meet &meet = required(m_meet, "meet of the entry list");
+    QStringList failed;
+    for (const QString &path : m_readFiles) {
+        std::vector<Swimmer *> swimmers;
+        for (const auto &swimmer : m_swimmers)
+            if (swimmer->sourceFile() == path) {
+                swimmer->setDB(required(m_db, "database of the entry list"));
+                swimmers.push_back(swimmer.get());
+            }
+        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers) < 0)
+            failed << path;
+    }
+    return failed;
+}

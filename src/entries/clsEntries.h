@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/file.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Database;
+class Meet;
+class Swimmer;
+class kidEntry;
+
+// The club's entry in one meet, in memory: one entered swimmer per swimmer
+// in the order added (positions from 1), each under its kid key's number
+// text (" 1234"); a key is held at most once. Filled by the entry wizard or
+// from the squad entry files; read by the exporters, the relay choice and
+// the printouts, whose settings (fees, name column, orientation, message,
+// squads line) it keeps.
+class clsEntries
+{
+public:
+    clsEntries();
+    ~clsEntries();
+    clsEntries(const clsEntries &) = delete;
+    clsEntries &operator=(const clsEntries &) = delete;
+
+    // Keeps the width and stores it as [Printer] NameColumnWidth.
+    void setNameColWidth(float inches);
+    float nameColWidth() const { return m_nameColWidth; }
+    void setSplashFee(float fee) { m_splashFee = fee; }
+    void setDistanceFee(float fee) { m_distanceFee = fee; }
+    void setRelayFee(float fee) { m_relayFee = fee; }
+    void setSwimmerFee(float fee) { m_swimmerFee = fee; }
+    float splashFee() const { return m_splashFee; }
+    float distanceFee() const { return m_distanceFee; }
+    float relayFee() const { return m_relayFee; }
+    float swimmerFee() const { return m_swimmerFee; }
+    void setDB(Database &db) { m_db = &db; }
+    void setMeet(const Meet &meet) { m_meet = &meet; }
+    // Positions 1 to count; std::out_of_range otherwise.
+    Swimmer &getSwimmer(int position) const;
+    // Appends the swimmer unless its key is held already (the one held
+    // stays). True when added.
+    bool add(std::unique_ptr<Swimmer> swimmer);
+    // The swimmer of that key, or none.
+    Swimmer *find(qint32 kidKey) const;
+    // True when the swimmer has no unscratched entry or is not in the list.
+    bool isScratched(qint32 kidKey) const;
+    // Reads one squad entry file into the list; false when it does not
+    // exist. A swimmer already in the list, or one that could not be read
+    // whole, is left out and said in problems().
+    bool readEntry(const file &squadFile);
+    int count() const { return int(m_swimmers.size()); }
+    // For each swimmer in list order with an entry in that event: the
+    // swimmer and its (last) entry there. A new collection each call.
+    std::vector<std::pair<Swimmer *, kidEntry *>> getEntries(qint16 eventNumber) const;
+    void setLandscape() { m_landscape = true; }
+    void setPortrait() { m_landscape = false; }
+    bool isLandscape() const { return m_landscape; }
+    void setPMessage(const QString &message) { m_message = message; }
+    QString pMessage() const { return m_message; }
+    void setSquads(const QString &squads) { m_squads = squads; }
+    QString squads() const { return m_squads; }
+    void clear();
+
+    // Writes every squad entry file the list was read from, each whole, with
+    // the swimmers read from it (whatever squad key they carry now). Gives
+    // the files that could not be written.
+    QStringList saveReadFiles() const;
+    // The files read, in the order read.
+    QStringList readFiles() const { return m_readFiles; }
+    // Messages of the readers since the last takeProblems.
+    QStringList takeProblems();
+
+    static QString keyText(qint32 kidKey);
+
+private:
+    Database *m_db = nullptr;
+    const Meet *m_meet = nullptr;
+    std::vector<std::unique_ptr<Swimmer>> m_swimmers;
+    QHash<QString, std::size_t> m_byKey;
+    QStringList m_readFiles;
+    QStringList m_problems;
+    float m_splashFee = 0;
+    float m_distanceFee = 0;
+    float m_relayFee = 0;
+    float m_swimmerFee = 0;
+    float m_nameColWidth = 0;
+    bool m_landscape = false;
+    QString m_message;
+    QString m_squads;
+};

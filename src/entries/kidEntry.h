@@ -1,0 +1,69 @@
+#pragma once
+
+#include "meets/Meet.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// One individual-event entry of an entered swimmer: the meet's own event (so
+// its number, distance, stroke and cuts are always the current ones), the
+// entry time, the course it was swum in, the meet where it was swum (the
+// proof of time, 0 when none) and the flags scratched, bonus and counted.
+class kidEntry
+{
+public:
+    // Course key stored unchecked; getCourse gives "" for keys other than 1-3.
+    void setCourse(qint16 key) { m_courseKey = key; }
+    qint16 getCourseKey() const { return m_courseKey; }
+    bool isCounted() const { return m_counted; }
+    void setCounted(bool flag) { m_counted = flag; }
+    bool isScratched() const { return m_scratched; }
+    void setScratch(bool flag) { m_scratched = flag; }
+    void setTime(float time) { m_time = time; }
+    // A typed time ("1:05.32"); an invalid text stores what the time parser
+    // makes of it (NT for most).
+    void changeTime(const QString &text);
+    // Binds the event; the course becomes the meet's.
+    void setEvent(const Meet &meet, Meet::EventPtr event);
+    void setMeet(const Meet &meet);
+    // "YDS", "LCM", "SCM"; empty for any other key.
+    QString getCourse() const;
+
+    bool hasEvent() const { return m_event != nullptr; }
+    const Meet::EventPtr &event() const { return m_event; }
+    // The event's values; an entry without an event (a damaged file line)
+    // gives 0 and empty text.
+    qint16 Eventnum() const;
+    qint16 dist() const;
+    // Distance over 500.
+    bool isDistance() const { return dist() > 500; }
+    QString Strokename() const;
+    qint16 strokeKey() const;
+    float slowcut() const;
+
+    float getTime() const { return m_time; }
+    qint32 getMeetKey() const { return m_meetKey; }
+    void setMeetkey(qint32 key) { m_meetKey = key; }
+    // Reads an entry value of a squad entry file: event number, time, meet
+    // key, state ("OK" or anything else for scratched), comma-separated.
+    // Without a comma nothing changes. False when the text lacks the comma
+    // after the time or after the meet key (the fields before it are set,
+    // that one is not) or the event number names no event of the meet.
+    bool setEntryString(const QString &text);
+    // The value setEntryString reads: " 5,  105.32,  12, OK".
+    QString entryString() const;
+
+    void setBonus(bool flag) { m_bonus = flag; }
+    void compBonus() { m_bonus = !m_bonus; }
+    bool getBonus() const { return m_bonus; }
+
+private:
+    Meet::EventPtr m_event;
+    const Meet *m_meet = nullptr;
+    float m_time = 0;
+    qint16 m_courseKey = 0;
+    qint32 m_meetKey = 0;
+    bool m_scratched = false;
+    bool m_bonus = false;
+    bool m_counted = false;
+};

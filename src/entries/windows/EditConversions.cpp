@@ -1,0 +1,106 @@
+#include "entries/windows/EditConversions.h"
+
+#include "entries/ConversionFactorsModel.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/course.h"
+#include "platform/Ui.h"
+#include "roster/windows/FormControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <exception>
+
+namespace {
+
+QRadioButton *conversionOption(QWidget *frame, const char *name, const QString &caption, int left, int top)
+{
+    return FormGeometry::named(new QRadioButton(caption, frame), name, left, top, 855, 255);
+}
+
+} // namespace
+
+EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EditConversions"));
+    setWindowTitle(QStringLiteral("Edit time conversions"));
+    FormGeometry::setUpForm(this, 8175, 5520);
+
+    Ui::instance().setBusy(true);
+    m_store.read_conversions();
+    Ui::instance().setBusy(false);
+
+    m_title = FormControls::blueLabel(this, "Label1", QStringLiteral("Conversion factors from other courses to Short Course Yards"),
+                                      120, 120, 5535, 255);
+    m_model = new ConversionFactorsModel(m_store, this);
+    m_grid = FormGeometry::named(new QTableView(this), "tgrid", 120, 420, 5535, 4935);
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    auto *sexFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Sex"), this), "Frame1", 5880, 420, 2175, 735);
+    m_opF = conversionOption(sexFrame, "opF", QStringLiteral("F"), 120, 300);
+    auto *opM = conversionOption(sexFrame, "opM", QStringLiteral("M"), 1080, 300);
+    auto *courseFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Convert from"), this), "Frame2", 5880, 1320, 2175, 735);
+    m_opLCM = conversionOption(courseFrame, "opLCM", QStringLiteral("LCM"), 120, 300);
+    auto *opSCM = conversionOption(courseFrame, "opSCM", QStringLiteral("SCM"), 1080, 300);
+    m_opF->setChecked(true);
+    m_opLCM->setChecked(true);
+    m_reciprocal = FormControls::checkBox(this, "reciprocal", QStringLiteral("Show reciprocals"), 5880, 2280, 2175, 255);
+    auto *readFile = FormControls::button(this, "readFile", QStringLiteral("Read in file..."), 5880, 3960, 2175, 375);
+    auto *closeButton = FormControls::button(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175, 375);
+
+    for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})
+        connect(option, &QRadioButton::clicked, this, [this] { showList(); });
+    connect(m_reciprocal, &QCheckBox::clicked, this, [this] { reciprocalClicked(); });
+    connect(readFile, &QPushButton::clicked, this, [this] { readFileClicked(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+}
+
+EditConversions::~EditConversions() = default;
+
+void EditConversions::showList()
+{
+    m_model->showList(m_opF->isChecked() ? QStringLiteral("F") : QStringLiteral("M"),
+                      m_opLCM->isChecked() ? course::LCM() : course::SCM());
+}
+
+void EditConversions::reciprocalClicked()
+{
+    const bool on = m_reciprocal->isChecked();
+    const QString courseText = m_opLCM->isChecked() ? QStringLiteral("LCM") : QStringLiteral("SCM");
+    m_title->setText(on ? QStringLiteral("Conversion factors from Short Course Yards to ") + courseText
+                        : QStringLiteral("Conversion factors from ") + courseText + QStringLiteral(" to Short Course Yards"));
+    m_model->setReciprocal(on);
+}
+
+void EditConversions::readFileClicked()
+{
+    const QString path = Ui::instance().openFile({.title = QString(), .filter = QStringLiteral("Conversions|*.cnv"),
+                                                  .initialFolder = QString(), .proposedName = QString()});
+    if (path.isEmpty())
+        return;
+    try {
+        m_store.read_conversionsFile(path);
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not read the conversion file: ") + QString::fromUtf8(error.what()));
+    }
+    m_model->refresh();
+}
+
+void EditConversions::closeClicked()
+{
+    if (!m_store.saveValues()) {
+        Ui::instance().message(QStringLiteral("Could not save the conversion factors: Ledra6.ini in the program folder cannot be written."));
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,207 @@
+#include "entries/windows/viewEntries.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/times.h"
+#include "meets/Meet.h"
+#include "meets/clsEvents.h"
+#include "platform/Ui.h"
+#include "roster/windows/FormControls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+QPushButton *entriesButton(QWidget *form, const char *name, const QString &caption, const QString &tip, int left,
+                           int top, int width)
+{
+    QPushButton *button = FormControls::button(form, name, caption, left, top, width, 375);
+    button->setToolTip(tip);
+    return button;
+}
+
+QListWidget *entriesList(QWidget *form, const char *name, const QString &tip, int left, int top, int width, int height)
+{
+    QListWidget *list = FormControls::listBox(form, name, left, top, width, height);
+    list->setToolTip(tip);
+    return list;
+}
+
+constexpr int SquadPathRole = Qt::UserRole;
+
+} // namespace
+
+viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("viewEntries"));
+    setWindowTitle(QStringLiteral("View meet entries"));
+    FormGeometry::setUpForm(this, 9135, 5700);
+    m_squads = entriesList(this, "lsSquads", QStringLiteral("Select squads to read in"), 120, 120, 1695, 4335);
+    m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_read = entriesButton(this, "cmdRead", QStringLiteral("Read in squads"), QStringLiteral("Begin reading in squads"),
+                           120, 4680, 1695);
+    m_events = entriesList(this, "lsEvents", QStringLiteral("Select event to view"), 1920, 120, 3735, 4935);
+    m_events->setEnabled(false);
+    m_entryList = entriesList(this, "lsEntries", QStringLiteral("Select swimmer to scratch"), 6735, 120, 2280, 4935);
+    m_entryList->installEventFilter(this);
+    m_scratch = entriesButton(this, "cmdScratch", QStringLiteral("<--Scr"), QStringLiteral("Sratch highlighted swimmer"),
+                              5760, 1560, 855);
+    m_unscratch = entriesButton(this, "cmdUnscratch", QStringLiteral("<--unScr"),
+                                QStringLiteral("unScratch highligted swimmer"), 5760, 2160, 855);
+    m_scratch->setEnabled(false);
+    m_unscratch->setEnabled(false);
+    auto *saveButton = entriesButton(this, "cmdSave", QStringLiteral("Save"), QStringLiteral("Save with new scratches"),
+                                     6735, 5160, 1095);
+    auto *closeButton = entriesButton(this, "cmdClose", QStringLiteral("Close"),
+                                      QStringLiteral("Clsoe without saving scratches"), 7920, 5160, 1095);
+
+    connect(m_read, &QPushButton::clicked, this, [this] { readSquads(); });
+    connect(m_events, &QListWidget::itemClicked, this, [this] { listEvent(); });
+    connect(m_entryList, &QListWidget::itemClicked, this, [this] {
+        m_scratch->setEnabled(true);
+        m_unscratch->setEnabled(true);
+    });
+    connect(m_scratch, &QPushButton::clicked, this, [this] { scratchSelected(true); });
+    connect(m_unscratch, &QPushButton::clicked, this, [this] { scratchSelected(false); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+viewEntries::~viewEntries() = default;
+
+// The meet's own folder; the folder of the settings' meet file for a meet
+// that was never read from a file.
+QString viewEntries::meetFolder() const
+{
+    if (m_meet && !m_meet->getPath().isEmpty())
+        return m_meet->getPath();
+    const QString meetFile = Setupdata().getMeetFile();
+    return meetFile.isEmpty() ? QString() : QFileInfo(meetFile).absolutePath() + u'/';
+}
+
+void viewEntries::setMeet(Meet &meet)
+{
+    m_meet = &meet;
+    m_events->clear();
+    for (qint16 i = 1; i <= meet.eventCount(); ++i) {
+        const Meet::EventPtr event = meet.getEvent(i);
+        m_events->addItem(Numbers::str(int(i)) + u' ' + event->sexString() + event->AgeString() + u'\t'
+                          + Numbers::str(int(event->Distance())) + u' ' + event->stroke());
+    }
+    m_events->setEnabled(false);
+    fillSquads();
+}
+
+// Every squad entry file of the meet folder; relays.ini holds the relay
+// teams, and saving it as a squad would lose them.
+void viewEntries::fillSquads()
+{
+    m_squads->clear();
+    const QString folder = meetFolder();
+    if (folder.isEmpty())
+        return;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (name.compare(QStringLiteral("relays.ini"), Qt::CaseInsensitive) == 0)
+            continue;
+        auto *item = new QListWidgetItem(SquadEntryFile::squadNameOf(folder + name), m_squads);
+        item->setData(SquadPathRole, folder + name);
+    }
+}
+
+void viewEntries::readSquads()
+{
+    if (!m_meet)
+        return;
+    Ui::instance().setBusy(true);
+    m_entries = std::make_unique<clsEntries>();
+    m_entries->setMeet(*m_meet);
+    if (m_db)
+        m_entries->setDB(*m_db);
+    for (int row = 0; row < m_squads->count(); ++row) {
+        const QListWidgetItem *item = m_squads->item(row);
+        if (!item->isSelected())
+            continue;
+        file squadFile;
+        squadFile.setFile(item->data(SquadPathRole).toString());
+        m_entries->readEntry(squadFile);
+    }
+    Ui::instance().setBusy(false);
+    for (const QString &problem : m_entries->takeProblems())
+        Ui::instance().message(problem);
+    m_read->setEnabled(false);
+    m_events->setEnabled(true);
+}
+
+void viewEntries::listEvent()
+{
+    m_entryList->clear();
+    m_listed.clear();
+    if (!m_entries || m_events->currentRow() < 0)
+        return;
+    m_listed = m_entries->getEntries(qint16(m_events->currentRow() + 1));
+    // By entry time; NT after every real time.
+    const std::size_t n = m_listed.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i; j < n; ++j)
+            if (m_listed[i].second->getTime() > m_listed[j].second->getTime())
+                std::swap(m_listed[i], m_listed[j]);
+    times format(4000);
+    for (const auto &[swimmer, entry] : m_listed) {
+        float time = entry->isScratched() ? format.SCRATCH() : entry->getTime();
+        format.setSingle(time);
+        m_entryList->addItem(swimmer->Nickname() + u' ' + swimmer->LastName() + u'\t' + format.getFormatted());
+    }
+}
+
+void viewEntries::scratchSelected(bool scratched)
+{
+    const int a = m_entryList->currentRow();
+    if (a < 0 || std::size_t(a) >= m_listed.size())
+        return;
+    m_listed[std::size_t(a)].second->setScratch(scratched);
+    listEvent();
+    if (!scratched)
+        m_entryList->setCurrentRow(a);
+    else if (a + 1 < m_entryList->count())
+        m_entryList->setCurrentRow(a + 1);
+}
+
+bool viewEntries::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entryList && event->type() == QEvent::KeyPress) {
+        const QString key = static_cast<QKeyEvent *>(event)->text().toLower();
+        const int a = m_entryList->currentRow();
+        if (a >= 0 && (key == u"s" || key == u"u")) {
+            scratchSelected(key == u"s");
+            m_entryList->setCurrentRow(a);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void viewEntries::save()
+{
+    if (!m_entries)
+        return;
+    if (!m_db) {
+        Ui::instance().message(QStringLiteral("Must open a database first"));
+        return;
+    }
+    try {
+        const QStringList failed = m_entries->saveReadFiles();
+        if (!failed.isEmpty())
+            Ui::instance().message(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not save the entries: ") + QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,267 @@
+#include "EntryClub.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/Profile.h"
+#include "foundation/Setupdata.h"
+
+namespace {
+
+class SquadEntryFileTest : public EntryClub
+{
+protected:
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 0, 99, 50, 1);
+        addEvent("F", 0, 99, 100, 2);
+        addEvent("F", 0, 99, 1650, 1);
+        addEvent("M", 0, 99, 50, 1);
+        ann = addKid("Ann", "O'Brien", "F", QDate(2012, 5, 1), 1, "Annie");
+        addSwim(ann, yardsMeet, 1, 50, 30.25f, 1);
+        addSwim(ann, yardsMeet, 2, 100, 75.5f, 1);
+        bob = addKid("Bob", "Lee", "M", QDate(2011, 1, 2), 2);
+        cat = addKid("Cat", "Ng", "F", QDate(2013, 7, 7), 1);
+    }
+    std::unique_ptr<Swimmer> build(qint32 kidKey, qint32 squadKey)
+    {
+        auto swimmer = std::make_unique<Swimmer>();
+        swimmer->setDB(db);
+        swimmer->setMeet(meet, true);
+        swimmer->setKid(kidKey, since, ageDate);
+        swimmer->setSquadkey(squadKey);
+        return swimmer;
+    }
+    int save(const QString &squad, const std::vector<Swimmer *> &swimmers)
+    {
+        return SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, swimmers);
+    }
+    bool read(clsEntries &list, const QString &squad)
+    {
+        file squadFile;
+        squadFile.setFile(SquadEntryFile::pathFor(meetFolder, squad));
+        return list.readEntry(squadFile);
+    }
+    std::unique_ptr<clsEntries> newList()
+    {
+        auto list = std::make_unique<clsEntries>();
+        list->setDB(db);
+        list->setMeet(meet);
+        return list;
+    }
+    qint32 ann = 0, bob = 0, cat = 0;
+};
+
+void expectSameSwimmer(Swimmer &read, Swimmer &written)
+{
+    EXPECT_EQ(read.Nickname(), written.Nickname());
+    EXPECT_EQ(read.FirstName(), written.FirstName());
+    EXPECT_EQ(read.LastName(), written.LastName());
+    EXPECT_EQ(read.Initial(), written.Initial());
+    EXPECT_EQ(read.getKidKey(), written.getKidKey());
+    EXPECT_EQ(read.getAge(), written.getAge());
+    EXPECT_EQ(read.Sex(), written.Sex());
+    EXPECT_EQ(read.isAttached(), written.isAttached());
+    EXPECT_EQ(read.relayOnly(), written.relayOnly());
+    EXPECT_EQ(read.getSquadKey(), written.getSquadKey());
+    EXPECT_EQ(read.bday(), written.bday());
+    for (qint16 stroke = 1; stroke <= 4; ++stroke)
+        EXPECT_EQ(read.bestTimes(stroke), written.bestTimes(stroke)) << stroke;
+    ASSERT_EQ(read.entryCount(), written.entryCount());
+    for (int i = 1; i <= written.entryCount(); ++i) {
+        const kidEntry &a = read.getEntry(i);
+        const kidEntry &b = written.getEntry(i);
+        EXPECT_EQ(a.event(), b.event()) << i;
+        EXPECT_FLOAT_EQ(a.getTime(), b.getTime()) << i;
+        EXPECT_EQ(a.getMeetKey(), b.getMeetKey()) << i;
+        EXPECT_EQ(a.getCourseKey(), b.getCourseKey()) << i;
+        EXPECT_EQ(a.isScratched(), b.isScratched()) << i;
+        EXPECT_EQ(a.getBonus(), b.getBonus()) << i;
+    }
+}
+
+} // namespace
+
+TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
+{
+    const auto annie = build(ann, 1);
+    annie->setScratch(2, true);
+    annie->setBonus(3, true);
+    annie->setCourse(3, 3);
+    annie->setRelayOnly(true);
+    const auto catherine = build(cat, 1);
+    EXPECT_EQ(save("Gold", {annie.get(), catherine.get()}), 2);
+
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"));
+    EXPECT_TRUE(text.contains("Event 1= 1,  30.25,  " + QByteArray::number(yardsMeet) + ", OK\r\nCourse 1=YDS\r\n"));
+    EXPECT_TRUE(text.contains("Event 2= 2,  75.5,  2, Scratched\r\n"));
+    EXPECT_TRUE(text.contains("Event 3= 3,  10000,  0, OK\r\nBonus 3=True\r\nCourse 3=SCM\r\n"));
+    EXPECT_TRUE(text.contains("BestFree= 10000,  30.25,  10000,  10000\r\n"));
+    EXPECT_TRUE(text.contains("[Swimmer 2]\r\nNickName=Cat\r\n"));
+
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    ASSERT_TRUE(read(list, "Gold"));
+    EXPECT_TRUE(list.takeProblems().isEmpty());
+    ASSERT_EQ(list.count(), 2);
+    expectSameSwimmer(list.getSwimmer(1), *annie);
+    expectSameSwimmer(list.getSwimmer(2), *catherine);
+    EXPECT_EQ(list.getSwimmer(2).getEntry(1).getCourseKey(), 1);
+}
+
+TEST_F(SquadEntryFileTest, RewrittenSmallerLeavesNothingStale)
+{
+    const auto annie = build(ann, 1);
+    annie->setBonus(1, true);
+    const auto catherine = build(cat, 1);
+    save("Gold", {annie.get(), catherine.get()});
+    annie->setBonus(1, false);
+    // Cat is no longer in the database: neither written nor counted.
+    db.execute("DELETE FROM Kids WHERE KidKey = ?", {cat});
+    EXPECT_EQ(save("Gold", {catherine.get(), annie.get()}), 1);
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    EXPECT_FALSE(text.contains("Bonus"));
+    EXPECT_FALSE(text.contains("[Swimmer 2]"));
+    EXPECT_TRUE(text.contains("EntryCount= 1\r\n"));
+    EXPECT_FALSE(QFile::exists(meetFolder + "Gold.ini.new"));
+}
+
+TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
+{
+    writeFile(meetFolder + "Gold.ini",
+              "[Meet]\nEntryCount= 5\n"
+              "[Swimmer 1]\nNickName=Annie\nLastName=O'Brien\nKidkey= 1\nSquadKey= 1\nEventCount= 1\nEvent 1= 9, 30, 0, OK\n"
+              "[Swimmer 2]\nNickName=Bo\nKidkey= 2\nSquadKey=none\n"
+              "[Swimmer 3]\nNickName=Cat\nKidkey= 3\nSquadKey= 1\nBirthday=31-31-2010\n"
+              "[Swimmer 4]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
+              "BestFree= 15, 30, 65\nAttached=TRUE\n");
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    ASSERT_TRUE(read(list, "Gold"));
+    const QStringList problems = list.takeProblems();
+    ASSERT_EQ(problems.size(), 4) << problems.join("\n").toStdString();
+    EXPECT_TRUE(problems[0].contains("Swimmer 1 of ") && problems[0].contains("names no event")) << problems[0].toStdString();
+    EXPECT_TRUE(problems[1].contains("squad key \"none\"")) << problems[1].toStdString();
+    EXPECT_TRUE(problems[2].contains("is not a date")) << problems[2].toStdString();
+    EXPECT_TRUE(problems[3].contains("no section [Swimmer 5]")) << problems[3].toStdString();
+    // A swimmer without a nickname is still read whole.
+    ASSERT_EQ(list.count(), 1);
+    Swimmer &dee = list.getSwimmer(1);
+    EXPECT_EQ(dee.FirstName(), "Dee");
+    EXPECT_EQ(dee.getKidKey(), 4);
+    EXPECT_TRUE(dee.isAttached());
+    EXPECT_EQ(dee.getAge(), 10);
+    EXPECT_EQ(dee.Sex(), "F");
+    EXPECT_EQ(dee.entryCount(), 1);
+    EXPECT_EQ(dee.bestTimes(1), (Swimmer::BestTimes{{"25", 15}, {"50", 30}, {"100", 65}}));
+    EXPECT_FLOAT_EQ(dee.getBestTime(1, 200), 10000);
+
+    file missing;
+    missing.setFile(meetFolder + "Silver.ini");
+    EXPECT_FALSE(list.readEntry(missing));
+    writeFile(meetFolder + "Empty.ini", "[Meet]\nName=x\n");
+    EXPECT_TRUE(read(list, "Empty"));
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(SquadEntryFileTest, EntryListAcrossTwoSquads)
+{
+    const auto annie = build(ann, 1);
+    annie->setScratch(1, true);
+    const auto bobby = build(bob, 2);
+    const auto catherine = build(cat, 1);
+    catherine->scratchAll();
+    save("Gold", {annie.get(), catherine.get()});
+    save("Silver", {bobby.get(), annie.get()});
+
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    ASSERT_TRUE(read(list, "Gold"));
+    ASSERT_TRUE(read(list, "Silver"));
+    EXPECT_EQ(list.takeProblems(), QStringList{"Ann O'Brien is entered in two squads.\rCheck the entry carefully"});
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.getSwimmer(3).getKidKey(), bob);
+    EXPECT_TRUE(list.getSwimmer(1).getEntry(1).isScratched()); // the first file's events
+    EXPECT_THROW(list.getSwimmer(4), std::out_of_range);
+
+    EXPECT_FALSE(list.isScratched(ann));
+    EXPECT_TRUE(list.isScratched(cat));   // all entries scratched
+    EXPECT_TRUE(list.isScratched(4711));  // not in the list
+    auto relayOnly = std::make_unique<Swimmer>();
+    EXPECT_TRUE(list.add(std::move(relayOnly)));
+    EXPECT_TRUE(list.isScratched(0));
+    EXPECT_FALSE(list.add(std::make_unique<Swimmer>()));
+
+    const auto inFree50 = list.getEntries(1);
+    ASSERT_EQ(inFree50.size(), 2u); // Ann (scratched) and Cat
+    EXPECT_EQ(inFree50[0].first->getKidKey(), ann);
+    EXPECT_EQ(inFree50[0].second, &list.getSwimmer(1).getEntry(1));
+    EXPECT_EQ(list.getEntries(4).size(), 1u);
+    EXPECT_TRUE(list.getEntries(9).empty());
+    EXPECT_EQ(clsEntries::keyText(7), " 7");
+}
+
+TEST_F(SquadEntryFileTest, SavingWritesEachSwimmerBackToTheFileItCameFrom)
+{
+    const auto annie = build(ann, 1);
+    const auto bobby = build(bob, 2);
+    save("Gold", {annie.get()});
+    save("Silver", {bobby.get()});
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    read(list, "Gold");
+    read(list, "Silver");
+    // Ann moved to Bob's squad since the entry was made: her entry stays in Gold.
+    list.getSwimmer(1).setSquadkey(2);
+    list.getSwimmer(1).setScratch(1, true);
+    EXPECT_TRUE(list.saveReadFiles().isEmpty());
+
+    const auto againHolder = newList();
+    clsEntries &again = *againHolder;
+    read(again, "Gold");
+    ASSERT_EQ(again.count(), 1);
+    EXPECT_EQ(again.getSwimmer(1).getKidKey(), ann);
+    EXPECT_TRUE(again.getSwimmer(1).getEntry(1).isScratched());
+    read(again, "Silver");
+    EXPECT_EQ(again.count(), 2);
+}
+
+TEST_F(SquadEntryFileTest, SquadNamesThatCannotBeFileNames)
+{
+    struct Case { const char *squad; bool safe; };
+    const Case cases[] = {{"Gold", true}, {"Senior Gold", true}, {"relays", false}, {"RELAYS", false},
+                          {"../../etc/x", false}, {"a\\b", false}, {"..", false}, {"", false}, {"A:B", false},
+                          {" Gold", false}, {"x~y", false}};
+    for (const Case &c : cases) {
+        const QString path = SquadEntryFile::pathFor(meetFolder, c.squad);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(meetFolder + "x").absolutePath()) << c.squad;
+        EXPECT_EQ(path == meetFolder + c.squad + ".ini", c.safe) << c.squad;
+        EXPECT_NE(QFileInfo(path).fileName().toLower(), "relays.ini") << c.squad;
+    }
+    EXPECT_NE(SquadEntryFile::pathFor(meetFolder, "a/b"), SquadEntryFile::pathFor(meetFolder, "a\\b"));
+
+    writeFile(meetFolder + "relays.ini", "[Relay 1]\r\nx=1\r\n");
+    const auto annie = build(ann, 1);
+    EXPECT_EQ(save("relays", {annie.get()}), 1);
+    EXPECT_EQ(readFile(meetFolder + "relays.ini"), "[Relay 1]\r\nx=1\r\n");
+    const QString path = SquadEntryFile::pathFor(meetFolder, "relays");
+    EXPECT_EQ(SquadEntryFile::squadNameOf(path), "relays");
+    EXPECT_EQ(SquadEntryFile::squadNameOf(meetFolder + "Gold.ini"), "Gold");
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    ASSERT_TRUE(read(list, "relays"));
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(SquadEntryFileTest, ClassYearsAreWrittenAsAgeAndBirthdayCode)
+{
+    Setupdata().setUseClassYear(true);
+    const qint32 junior = addKid("Jo", "Ray", "F", QDate(1900, 1, 3), 1);
+    const auto jo = build(junior, 1);
+    save("Varsity", {jo.get()});
+    const QByteArray text = readFile(meetFolder + "Varsity.ini");
+    EXPECT_TRUE(text.contains("Age= 3\r\n"));
+    EXPECT_TRUE(text.contains("Birthday=01-03-1900\r\n"));
+}

@@ -1,0 +1,116 @@
+#include "EntryWindowTest.h"
+#include "../EntryClub.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/windows/viewEntries.h"
+#include "support/ScriptedUi.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace EntryWindowTest;
+
+namespace {
+
+class ViewEntriesTest : public EntryClub
+{
+protected:
+    ViewEntriesTest() : ui(ScriptedUi::install()) {}
+
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 0, 99, 100, 1);
+        addEvent("N", 0, 99, 200, 6);
+        ann = addKid("Ann", "Lee", "F", QDate(2012, 5, 1), 1);
+        bea = addKid("Bea", "Ng", "F", QDate(2012, 5, 1), 1);
+        cal = addKid("Cal", "Ott", "F", QDate(2012, 5, 1), 2);
+        addSwim(ann, yardsMeet, 1, 100, 110.0f, 1);
+        addSwim(cal, yardsMeet, 1, 100, 105.0f, 1);
+        saveSquad("Gold", {ann, bea});
+        saveSquad("Silver", {cal});
+        writeFile(meetFolder + "relays.ini", "[Relay 1]\r\nTeam=A\r\n");
+    }
+    void saveSquad(const QString &squad, const std::vector<qint32> &keys)
+    {
+        std::vector<std::unique_ptr<Swimmer>> swimmers;
+        std::vector<Swimmer *> pointers;
+        for (const qint32 key : keys) {
+            swimmers.push_back(std::make_unique<Swimmer>());
+            swimmers.back()->setDB(db);
+            swimmers.back()->setMeet(meet, true);
+            swimmers.back()->setKid(key, since, ageDate);
+            swimmers.back()->setSquadkey(squad == "Gold" ? 1 : 2);
+            pointers.push_back(swimmers.back().get());
+        }
+        SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, pointers);
+    }
+    void open(viewEntries &window, const QStringList &squads)
+    {
+        window.setDB(&db);
+        window.setMeet(meet);
+        QListWidget *list = child<QListWidget>(window, "lsSquads");
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(squads.contains(list->item(i)->text()));
+        child<QPushButton>(window, "cmdRead")->click();
+    }
+    static void chooseEvent(viewEntries &window, int row) { click(child<QListWidget>(window, "lsEvents"), row); }
+
+    ScriptedUi &ui;
+    qint32 ann = 0, bea = 0, cal = 0;
+};
+
+} // namespace
+
+TEST_F(ViewEntriesTest, ListsEventsSquadsAndEntriesByTime)
+{
+    viewEntries window;
+    window.setMeet(meet);
+    EXPECT_EQ(items(child<QListWidget>(window, "lsSquads")), (QStringList{"Gold", "Silver"}));
+    EXPECT_EQ(items(child<QListWidget>(window, "lsEvents")), (QStringList{" 1 Women Senior \t 100 Free", " 2 Swimmers Senior \t 200 Free Relay"}));
+    EXPECT_FALSE(child<QListWidget>(window, "lsEvents")->isEnabled());
+    open(window, {"Gold", "Silver"});
+    EXPECT_FALSE(child<QPushButton>(window, "cmdRead")->isEnabled());
+    EXPECT_TRUE(child<QListWidget>(window, "lsEvents")->isEnabled());
+    chooseEvent(window, 0);
+    QListWidget *entries = child<QListWidget>(window, "lsEntries");
+    EXPECT_EQ(items(entries), (QStringList{"Cal Ott\t1:05.00", "Ann Lee\t1:10.00", "Bea Ng\tNT"}));
+
+    EXPECT_FALSE(child<QPushButton>(window, "cmdScratch")->isEnabled());
+    click(entries, 1);
+    child<QPushButton>(window, "cmdScratch")->click();
+    EXPECT_EQ(items(entries), (QStringList{"Cal Ott\t1:05.00", "Ann Lee\tSCR", "Bea Ng\tNT"}));
+    EXPECT_EQ(entries->currentRow(), 2);
+    child<QPushButton>(window, "cmdScratch")->click();
+    EXPECT_EQ(entries->currentRow(), -1);
+    entries->setCurrentRow(1);
+    QTest::keyClick(entries, Qt::Key_U);
+    EXPECT_EQ(items(entries)[1], "Ann Lee\t1:10.00");
+    EXPECT_EQ(entries->currentRow(), 1);
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
+{
+    // Ann has moved to Silver since the entry was made.
+    db.execute("UPDATE Kids SET SquadKey = 2 WHERE KidKey = ?", {ann});
+    {
+        viewEntries window;
+        open(window, {"Gold"});
+        chooseEvent(window, 0);
+        QListWidget *entries = child<QListWidget>(window, "lsEntries");
+        click(entries, 0);
+        child<QPushButton>(window, "cmdScratch")->click();
+        child<QPushButton>(window, "cmdSave")->click();
+    }
+    const QByteArray gold = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(gold.contains("EntryCount= 2\r\n"));
+    EXPECT_TRUE(gold.contains("Event 1= 1,  110,  " + QByteArray::number(yardsMeet) + ", Scratched\r\n"));
+    EXPECT_TRUE(gold.contains("Date=07-04-2024\r\n"));
+    EXPECT_EQ(readFile(meetFolder + "relays.ini"), "[Relay 1]\r\nTeam=A\r\n");
+    EXPECT_TRUE(readFile(meetFolder + "Silver.ini").contains("NickName=Cal\r\n"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
+}
