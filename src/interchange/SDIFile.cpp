@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int MaxPushedBack = 11;
+constexpr int SdifMaxPushedBack = 11;
 
 // "Smith, John Q": last name before the first comma, first name after it
 // without a trailing middle initial. Both empty without a comma.
@@ -217,7 +217,7 @@ std::optional<SdifRecord> SDIFile::peekRec() const
 
 void SDIFile::pushBack(const SdifRecord &record)
 {
-    if (m_pushedBack.size() < MaxPushedBack)
+    if (m_pushedBack.size() < SdifMaxPushedBack)
         m_pushedBack.push_back(record);
 }
 

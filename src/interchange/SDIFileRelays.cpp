@@ -4,6 +4,7 @@
 
 #include "foundation/Numbers.h"
 #include "interchange/ImportHost.h"
+#include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
 #include "meets/AgeGroup.h"
 #include "platform/db/Recordset.h"
@@ -15,52 +16,9 @@
 
 namespace {
 
-constexpr int MaxSplits = 70;
-constexpr int SplitsPerG0 = 10;
-constexpr qint32 IndividualMedley = 5;
-constexpr qint32 Butterfly = 4;
-
-enum class SdifStrokeRule { Any, NotMedley, Medley };
-
-struct SdifSplitRule
-{
-    qint16 distance;
-    SdifStrokeRule stroke;
-    int count;
-    // Split number and split distance of up to two rows (0: none).
-    int firstSplit;
-    qint16 firstDistance;
-    int secondSplit;
-    qint16 secondDistance;
-};
-
-// Which intermediate times of a swim are kept, by its distance and split count.
-constexpr SdifSplitRule SdifSplitRules[] = {
-    {100, SdifStrokeRule::NotMedley, 2, 1, 50, 0, 0},   {100, SdifStrokeRule::NotMedley, 4, 2, 50, 0, 0},
-    {200, SdifStrokeRule::NotMedley, 2, 1, 100, 0, 0},  {200, SdifStrokeRule::NotMedley, 4, 2, 100, 0, 0},
-    {200, SdifStrokeRule::NotMedley, 8, 4, 100, 0, 0},  {400, SdifStrokeRule::Medley, 4, 1, 100, 0, 0},
-    {400, SdifStrokeRule::Medley, 8, 2, 100, 0, 0},     {400, SdifStrokeRule::Medley, 16, 4, 100, 0, 0},
-    {400, SdifStrokeRule::NotMedley, 4, 1, 100, 2, 200}, {400, SdifStrokeRule::NotMedley, 8, 2, 100, 4, 200},
-    {400, SdifStrokeRule::NotMedley, 16, 4, 100, 8, 200}, {500, SdifStrokeRule::Any, 10, 4, 200, 0, 0},
-    {500, SdifStrokeRule::Any, 20, 8, 200, 0, 0},       {800, SdifStrokeRule::Any, 8, 2, 200, 4, 400},
-    {800, SdifStrokeRule::Any, 16, 4, 200, 8, 400},     {1000, SdifStrokeRule::Any, 20, 4, 200, 10, 500},
-    {1000, SdifStrokeRule::Any, 40, 8, 200, 20, 500},   {1500, SdifStrokeRule::Any, 15, 2, 200, 8, 800},
-    {1500, SdifStrokeRule::Any, 30, 4, 200, 16, 800},   {1650, SdifStrokeRule::Any, 33, 10, 500, 20, 1000},
-    {1650, SdifStrokeRule::Any, 66, 20, 500, 40, 1000},
-};
-
-const SdifSplitRule *sdifSplitRule(qint16 distance, qint32 strokeKey, int count)
-{
-    const bool medley = strokeKey == IndividualMedley;
-    for (const SdifSplitRule &rule : SdifSplitRules) {
-        if (rule.distance != distance || rule.count != count)
-            continue;
-        if ((rule.stroke == SdifStrokeRule::Medley && !medley) || (rule.stroke == SdifStrokeRule::NotMedley && medley))
-            continue;
-        return &rule;
-    }
-    return nullptr;
-}
+constexpr int SdifMaxSplits = 70;
+constexpr int SdifSplitsPerG0 = 10;
+constexpr qint32 SdifButterfly = 4;
 
 } // namespace
 
@@ -73,7 +31,7 @@ void SDIFile::readSplits(const SdifRecord &g0)
     SdifRecord current = g0;
     int field = 0;
     while (int(splits.size()) < count) {
-        if (field == SplitsPerG0) {
+        if (field == SdifSplitsPerG0) {
             const std::optional<SdifRecord> next = peekRec();
             if (!next || next->code() != u"G0")
                 break;
@@ -85,15 +43,15 @@ void SDIFile::readSplits(const SdifRecord &g0)
         ++field;
     }
 
-    if (!m_includeSplits || !m_found || !m_lastSwim || count < 1 || count > MaxSplits || int(splits.size()) != count)
+    if (!m_includeSplits || !m_found || !m_lastSwim || count < 1 || count > SdifMaxSplits || int(splits.size()) != count)
         return;
     // The splits must end at the swim's own time.
     if (splits.back() != m_lastSwim->time)
         return;
-    const SdifSplitRule *rule = sdifSplitRule(m_lastSwim->distance, m_lastSwim->strokeKey, count);
+    const SplitRule *rule = SplitRules::sdif(m_lastSwim->distance, m_lastSwim->strokeKey, count);
     if (!rule)
         return;
-    const bool butterfly = rule->stroke == SdifStrokeRule::Medley;
+    const bool butterfly = rule->butterfly();
     addSplit(rule->firstDistance, splits[rule->firstSplit - 1], m_lastSwim->strokeKey, butterfly);
     if (rule->secondSplit > 0)
         addSplit(rule->secondDistance, splits[rule->secondSplit - 1], m_lastSwim->strokeKey, butterfly);
@@ -107,7 +65,7 @@ void SDIFile::addSplit(qint16 distance, float time, qint32 strokeKey, bool butte
     SwimRow row;
     row.kidKey = m_kidKey;
     row.meetKey = m_meetKey;
-    row.strokeKey = butterfly ? Butterfly : strokeKey;
+    row.strokeKey = butterfly ? SdifButterfly : strokeKey;
     row.distance = distance;
     row.time = time;
     row.courseKey = m_lastSwim->courseKey;

@@ -10,7 +10,7 @@ namespace {
 // Bytes that are no text of a results file: the five the code page leaves
 // open and the control characters other than tab, line feed, form feed and
 // carriage return.
-bool isForeignByte(unsigned char byte)
+bool isForeignSdifByte(unsigned char byte)
 {
     switch (byte) {
     case 0x81:
@@ -29,7 +29,7 @@ bool isForeignByte(unsigned char byte)
     }
 }
 
-QString sdifProblem(const QString &path, int line, const QString &what)
+QString sdifReadProblem(const QString &path, int line, const QString &what)
 {
     return QStringLiteral("%1, line %2: %3").arg(QFileInfo(path).fileName()).arg(line).arg(what);
 }
@@ -41,7 +41,7 @@ SdifFileContents SdifReader::read(const QString &path)
     SdifFileContents contents;
     const auto fail = [&](int line, const QString &what) {
         contents.problemLine = line;
-        contents.problem = sdifProblem(path, line, what);
+        contents.problem = sdifReadProblem(path, line, what);
         return contents;
     };
 
@@ -68,7 +68,7 @@ SdifFileContents SdifReader::read(const QString &path)
         if (line.endsWith('\r'))
             line.chop(1);
         for (const char byte : line) {
-            if (isForeignByte(static_cast<unsigned char>(byte)))
+            if (isForeignSdifByte(static_cast<unsigned char>(byte)))
                 return fail(lineNumber,
                             QStringLiteral("a byte (hex %1) that is not Windows-1252 text")
                                 .arg(QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0')));

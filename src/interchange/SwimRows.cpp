@@ -8,7 +8,7 @@
 namespace {
 
 template<typename T>
-QVariant optionalValue(const std::optional<T> &value)
+QVariant swimRowValue(const std::optional<T> &value)
 {
     return value ? QVariant::fromValue(*value) : QVariant();
 }
@@ -29,7 +29,7 @@ qint32 SwimRows::store(const SwimRow &row)
                                         course().getCourseString(row.courseKey));
     m_db.execute(QStringLiteral("UPDATE SwimEvents SET attached = ?, Place = ?, Points = ?, SplitEventKey = ?, "
                                 "swimTypeKey = ? WHERE eventKey = ?"),
-                 {row.attached, optionalValue(row.place), optionalValue(row.points), row.splitOf,
-                  optionalValue(row.swimType), key});
+                 {row.attached, swimRowValue(row.place), swimRowValue(row.points), row.splitOf,
+                  swimRowValue(row.swimType), key});
     return key;
 }

@@ -66,7 +66,7 @@ qint32 ResultsFixture::addSwimmer(const QString &last, const QString &first, con
     const qint32 family = RosterTables::addFamily(db, last, first);
     db.execute("INSERT INTO Kids (ParentKey, Frname, Lname, All_Initials, Birthday, IDNumber, Sex, Nickname) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-               {family, first, last, initials, birthday, id.isEmpty() ? QVariant() : QVariant(id), sex,
+               {family, first, last, initials, birthday, id.isEmpty() ? QVariant() : QVariant(id), sex.isEmpty() ? QVariant() : QVariant(sex),
                 nickname.isEmpty() ? QVariant() : QVariant(nickname)});
     return db.scalar("SELECT max(KidKey) FROM Kids").toInt();
 }
