@@ -6,11 +6,11 @@
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
 #include "interchange/ImportHost.h"
+#include "interchange/ImportTransaction.h"
 #include "interchange/SdifReader.h"
 #include "interchange/SwimRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
@@ -103,34 +103,23 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
     if (!m_db)
         throw std::logic_error("SDIFile::import before setDB");
     Database &db = *m_db;
-    try {
-        Transaction transaction(db);
+    runImportTransaction(db, path, m_report, [&] {
         QString name = meetName;
         name.replace(u'"', u'\'');
         Meets meets;
         meets.setDB(db);
         bool isNew = false;
         m_meetKey = meets.findKey(name, date, location, courseText, isNew);
-        if (!isNew && !host.continueDuplicateMeet()) {
-            m_report.cancelled = true;
-            return m_report;
-        }
+        if (!isNew && !host.continueDuplicateMeet())
+            return false;
         m_report.meetKey = m_meetKey;
         readHeader(contents.records);
         m_records = &contents.records;
         startRun(db);
         recordLoop(host);
         host.offerUnmatched(m_unmatchedNames, *this);
-        transaction.commit();
-        m_report.stored = true;
-    } catch (const Stopped &) {
-        m_report = ImportReport();
-        m_report.cancelled = true;
-    } catch (const std::exception &error) {
-        m_report = ImportReport();
-        m_report.problems << QStringLiteral("Could not store the results of %1: %2")
-                                 .arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what()));
-    }
+        return true;
+    });
     m_records = nullptr;
     m_rows.reset();
     return m_report;
@@ -238,7 +227,7 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
 {
     const QString name = d0.trimmed(12, 39);
     if (!host.progress(name, qint64(m_next), qint64(m_records->size())))
-        throw Stopped();
+        throw ImportStopped();
     if (m_lsc && d0.columns(40, 41) != *m_lsc) {
         m_found = false;
     } else if (m_previousName && *m_previousName == name) {

@@ -84,10 +84,6 @@ private:
         qint16 courseKey;
         bool attached;
     };
-    struct Stopped
-    {
-    };
-
     void readHeader(const std::vector<SdifRecord> &records);
     void startRun(Database &db);
     void recordLoop(ImportHost &host);

@@ -4,11 +4,11 @@
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
 #include "interchange/ImportHost.h"
+#include "interchange/ImportTransaction.h"
 #include "interchange/SwimRows.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/kids.h"
@@ -77,64 +77,63 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
     if (!m_db)
         throw std::logic_error("Vessa5Data::import before setDB");
     Database &db = *m_db;
-    try {
-        Transaction transaction(db);
+    runImportTransaction(db, meetFile, m_report, [&] {
         Meets meets;
         meets.setDB(db);
         bool isNew = false;
         m_meetKey = meets.findKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
-        if (!isNew && !host.continueDuplicateMeet()) {
-            m_report.cancelled = true;
-            return m_report;
-        }
+        if (!isNew && !host.continueDuplicateMeet())
+            return false;
         m_report.meetKey = m_meetKey;
-        const Setupdata settings;
-        m_teamInitials = settings.TeamInitials();
-        m_lsc = settings.LSC();
-        m_kids = std::make_unique<kids>();
-        m_kids->setDB(db);
-        m_relays = std::make_unique<Relays>();
-        m_relays->setDB(db);
-        m_legs = std::make_unique<RelayKid>();
-        m_legs->setDB(db);
-        m_rows = std::make_unique<SwimRows>(db);
-        m_running = true;
-        for (int i = 1; i <= m_records.swimmerCount(); ++i) {
-            if (!host.progress(swimmerName(i), i, m_records.swimmerCount()))
-                throw Stopped();
-            const Vessa5Swimmer &s = m_records.swimmer(i);
-            if (m_teamInitials.isEmpty() || s.team.trimmed() != m_teamInitials)
-                continue;
-            if (isRelayRecord(i)) {
-                importRelays(i);
-                continue;
-            }
-            if (const std::optional<qint32> kid = matchSwimmer(s)) {
-                m_kidKey = *kid;
-                m_matched[i] = *kid;
-                storeSwims(i);
-                continue;
-            }
-            const QString first = s.firstName.trimmed();
-            const QString last = s.lastName.trimmed();
-            // Records of relay teams are passed over.
-            if (first.toUpper() != s.team.trimmed() && first.toUpper() != u"RELAY" && last.size() > 1)
-                m_unmatched << u' ' + QString::number(i) + u' ' + swimmerName(i);
-        }
+        startRun(db);
+        walkSwimmers(host);
         host.offerUnmatched(m_unmatched, *this);
-        transaction.commit();
-        m_report.stored = true;
-    } catch (const Stopped &) {
-        m_report = ImportReport();
-        m_report.cancelled = true;
-    } catch (const std::exception &error) {
-        m_report = ImportReport();
-        m_report.problems << QStringLiteral("Could not store the results of %1: %2")
-                                 .arg(QFileInfo(meetFile).fileName(), QString::fromUtf8(error.what()));
-    }
+        return true;
+    });
     m_running = false;
     m_rows.reset();
     return m_report;
+}
+
+void Vessa5Data::startRun(Database &db)
+{
+    const Setupdata settings;
+    m_teamInitials = settings.TeamInitials();
+    m_lsc = settings.LSC();
+    m_kids = std::make_unique<kids>();
+    m_kids->setDB(db);
+    m_relays = std::make_unique<Relays>();
+    m_relays->setDB(db);
+    m_legs = std::make_unique<RelayKid>();
+    m_legs->setDB(db);
+    m_rows = std::make_unique<SwimRows>(db);
+    m_running = true;
+}
+
+void Vessa5Data::walkSwimmers(ImportHost &host)
+{
+    for (int i = 1; i <= m_records.swimmerCount(); ++i) {
+        if (!host.progress(swimmerName(i), i, m_records.swimmerCount()))
+            throw ImportStopped();
+        const Vessa5Swimmer &s = m_records.swimmer(i);
+        if (m_teamInitials.isEmpty() || s.team.trimmed() != m_teamInitials)
+            continue;
+        if (isRelayRecord(i)) {
+            importRelays(i);
+            continue;
+        }
+        if (const std::optional<qint32> kid = matchSwimmer(s)) {
+            m_kidKey = *kid;
+            m_matched[i] = *kid;
+            storeSwims(i);
+            continue;
+        }
+        const QString first = s.firstName.trimmed();
+        const QString last = s.lastName.trimmed();
+        // Records of relay teams are passed over.
+        if (first.toUpper() != s.team.trimmed() && first.toUpper() != u"RELAY" && last.size() > 1)
+            m_unmatched << u' ' + QString::number(i) + u' ' + swimmerName(i);
+    }
 }
 
 QString Vessa5Data::swimmerName(int i) const

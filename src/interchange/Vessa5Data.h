@@ -50,11 +50,9 @@ public:
     bool add_swevents(qint32 kidKey, qint32 record, QString *refusal);
 
 private:
-    struct Stopped
-    {
-    };
-
     bool loadMeet(const QString &meetFile);
+    void startRun(Database &db);
+    void walkSwimmers(ImportHost &host);
     QString swimmerName(int i) const;
     bool isRelayRecord(int i) const;
     std::optional<qint32> matchSwimmer(const Vessa5Swimmer &s);
