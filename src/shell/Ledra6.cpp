@@ -5,6 +5,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "foundation/pageFormat.h"
+#include "interchange/windows/ImportMeet.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -144,6 +145,10 @@ void Ledra6::connectCommands()
     printCommand(QStringLiteral("&Roster or Attendance lists"), &RosterCommands::printRoster);
     printCommand(QStringLiteral("&Squad lists"), &RosterCommands::printSquadLists);
     printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
+    command(QStringLiteral("Import meet results"), QStringLiteral("import the meet results"), [this] {
+        if (guard())
+            ImportMeet::showFor(this, *m_db, [this](const QString &text) { setStatus(text); });
+    });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
