@@ -26,7 +26,8 @@ void UnmatchedSwmrs::buildForm()
 {
     setObjectName(QStringLiteral("UnmatchedSwmrs"));
     setWindowTitle(QStringLiteral("Unmatched Swimmers"));
-    FormGeometry::setUpForm(this, 9210, 4440);
+    // A little taller than designed: the bottom buttons end at 4455 twips.
+    FormGeometry::setUpForm(this, 9210, 4560);
     m_unmatched = FormControls::listBox(this, "unmatchedlist", 480, 480, 2775, 3375);
     m_fuzzName = FormControls::textBox(this, "fuzzName", 4440, 240, 2175, 285);
     QPushButton *part = FormControls::button(this, "part", QStringLiteral("Partial last name match"), 6960, 240, 2055, 375);
