@@ -35,18 +35,18 @@ public:
 // Columns of one individual swim (D0) in a test file.
 struct SwimLine
 {
-    QString name;
-    QString initials;
-    QString birth; // mmddyy
+    QString name{};
+    QString initials{};
+    QString birth{}; // mmddyy
     QString sex = QStringLiteral("F");
     int distance = 100;
     int stroke = 1;
-    QString seed;
-    QString seedCourse;
-    QString prelim;
-    QString prelimCourse;
-    QString finals;
-    QString finalsCourse;
+    QString seed{};
+    QString seedCourse{};
+    QString prelim{};
+    QString prelimCourse{};
+    QString finals{};
+    QString finalsCourse{};
     int place = 0;
     int points = 0;
     QChar attached = u'A';
