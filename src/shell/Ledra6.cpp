@@ -149,6 +149,10 @@ void Ledra6::connectCommands()
         if (guard())
             ImportMeet::showFor(this, *m_db, [this](const QString &text) { setStatus(text); });
     });
+    command(QStringLiteral("Import SDI Team Results"), QStringLiteral("import the team results"), [this] {
+        if (guard() && ImportMeet::showForTeamResults(this, *m_db, [this](const QString &text) { setStatus(text); }))
+            Refresh_ps();
+    });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),

@@ -93,7 +93,7 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
                            "Move to other family", "Move between squads", "Print active families",
                            "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
-                           "Import meet results"})
+                           "Import meet results", "Import SDI Team Results"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
@@ -160,6 +160,12 @@ TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
     closeNextModal(titles);
     w.menus().action("Import meet results")->trigger();
     EXPECT_EQ(titles, QStringList({"Import results of meet"}));
+
+    // The team results need a squad for the swimmers they add.
+    w.database()->execute("DELETE FROM Squads");
+    w.menus().action("Import SDI Team Results")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"You have not declared any squad names\rGo to Setup |Program "
+                                          "parameters/squads and enter at least one squad name"}));
 }
 
 TEST_F(Ledra6Test, HelpMenu)

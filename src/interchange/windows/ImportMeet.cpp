@@ -11,6 +11,7 @@
 #include "interchange/windows/SlotGuard.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
 #include "meets/Meet.h"
+#include "platform/db/Database.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "roster/FormControls.h"
@@ -63,6 +64,22 @@ void ImportMeet::showFor(QWidget *owner, Database &db, const std::function<void(
     dialog.setDB(db);
     dialog.setStatusSink(status);
     dialog.exec();
+}
+
+bool ImportMeet::showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
+{
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM Squads")).toInt() == 0) {
+        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
+                                              "parameters/squads and enter at least one squad name"));
+        return false;
+    }
+    ImportMeet dialog(owner);
+    dialog.setDB(db);
+    dialog.setStatusSink(status);
+    dialog.useSeed(true);
+    dialog.addUnmatched(true);
+    dialog.exec();
+    return true;
 }
 
 void ImportMeet::buildForm()

@@ -34,6 +34,10 @@ public:
 
     // The main window's command: the dialog, modal, on the open database.
     static void showFor(QWidget *owner, Database &db, const std::function<void(const QString &)> &status);
+    // "Import SDI Team Results": the same with seed times and new swimmers
+    // ticked. False, after telling the user, when the club has no squads
+    // (new swimmers need one).
+    static bool showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status);
 
     void setDB(Database &db);
     void addUnmatched(bool add);

@@ -190,3 +190,18 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     EXPECT_EQ(entries->count(), 1);
     EXPECT_EQ(ui.questions().size(), 2);
 }
+
+TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Gold')");
+    QStringList ticked;
+    whenModalOpens([&](QWidget &import) {
+        for (const char *box : {"use_seed", "ckAddUnmatched", "includeSplits"})
+            ticked << QString::fromLatin1(box) + "=" + (control<QCheckBox>(import, box)->isChecked() ? "1" : "0");
+        EXPECT_TRUE(control<QRadioButton>(import, "Better")->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(import, "opCourse0")->isChecked());
+    });
+    EXPECT_TRUE(ImportMeet::showForTeamResults(nullptr, db, {}));
+    EXPECT_EQ(ticked, QStringList({"use_seed=1", "ckAddUnmatched=1", "includeSplits=0"}));
+}
