@@ -4,17 +4,15 @@
 // and inserting the same rows with one prepared statement in one
 // transaction. The ratio is printed after the runs (the goal is at most 3).
 
+#include "interchange/ResultsTables.h"
 #include "roster/RosterTables.h"
 
-#include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "interchange/ImportHost.h"
 #include "interchange/SDIFile.h"
 #include "interchange/SdifReader.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
-#include "relays/RelayKid.h"
-#include "relays/Relays.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,16 +95,7 @@ private:
     {
         Database db;
         db.create(clubFile());
-        RosterTables::create(db);
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
-        Relays relays;
-        relays.setDB(db);
-        relays.createTable();
-        RelayKid legs;
-        legs.setDB(db);
-        legs.createTable();
+        ResultsTables::create(db);
         db.beginTrans();
         for (int i = 0; i < 400; ++i)
             db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES (?, ?)",

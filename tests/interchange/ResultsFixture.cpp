@@ -2,11 +2,10 @@
 
 #include "roster/RosterTables.h"
 
-#include "foundation/Meets.h"
+#include "interchange/ResultsTables.h"
+
 #include "foundation/Setupdata.h"
 #include "platform/db/Recordset.h"
-#include "relays/RelayKid.h"
-#include "relays/Relays.h"
 
 #include <QFile>
 
@@ -44,16 +43,7 @@ void ScriptedHost::offerUnmatched(const QStringList &entries, Vessa5Data &import
 void ResultsFixture::SetUp()
 {
     ClubDbTest::SetUp();
-    RosterTables::create(db);
-    Meets meets;
-    meets.setDB(db);
-    meets.createTable();
-    Relays relays;
-    relays.setDB(db);
-    relays.createTable();
-    RelayKid legs;
-    legs.setDB(db);
-    legs.createTable();
+    ResultsTables::create(db);
     Setupdata().setDatabase(dbPath());
     Setupdata settings;
     settings.getDatabase();
