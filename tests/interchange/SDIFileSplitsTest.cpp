@@ -142,7 +142,12 @@ TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
         return r;
     };
     importer.importBetter();
-    ASSERT_TRUE(run({a0(), c1("ABC"), e0(u'A', "", "", "1:50.00", "L"), f0("Ray, Bo", "020212", 1),
+    // Anna's own 200 ends at the relay's time: the relay's splits are not hers.
+    const SdifRecord relaySplits = g0({"25.00", "55.00", "1:22.00", "1:50.00"}).front();
+    ASSERT_TRUE(run({a0(), c1("ABC"),
+                     d0({.name = "Lee, Anna", .birth = "050412", .distance = 200, .finals = "1:50.00",
+                         .finalsCourse = "L"}),
+                     e0(u'A', "", "", "1:50.00", "L"), f0("Ray, Bo", "020212", 1), relaySplits,
                      f0("Lee, Anna", "050412", 2), f0("Nobody, Ned", "", 3),
                      e0(u'B', "1:52.00", "Y", "", ""),
                      // A relay without a valid time: its legs join no relay.
@@ -152,6 +157,7 @@ TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
     EXPECT_EQ(rows("SELECT relayName, minage, maxage, Sex, courseKey, strokeKey, Distance, SwimTime FROM Relays "
                    "ORDER BY relayKey"),
               QStringList({"A|11|12|M|2|6|200|150", "B|11|12|M|1|6|200|152"}));
+    EXPECT_EQ(count("SwimEvents"), 1) << "no split row from a relay's G0";
     const QString first = db.scalar("SELECT min(relayKey) FROM Relays").toString();
     EXPECT_EQ(rows("SELECT Eventkey, KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
               QStringList({first + "|" + QString::number(bo) + "|1", first + "|" + QString::number(kid) + "|2"}));

@@ -259,3 +259,14 @@ TEST_F(SdifImport, ClubCodesMatchExactlyAndRecordsBeforeTheFirstTeamAreNotUsed)
     ASSERT_TRUE(run(path).stored);
     EXPECT_EQ(count("SwimEvents"), 1);
 }
+
+TEST_F(SdifImport, NamesAreWindows1252Text)
+{
+    const qint32 jose = addSwimmer(QString::fromUtf8("Muñoz"), QString::fromUtf8("José"), "", QDate(2011, 3, 3));
+    const QString path = writeLines("accents.sd3", {a0(), c1("ABC"),
+                                                     d0({.name = QString::fromUtf8("Muñoz, José"), .finals = "58.00",
+                                                         .finalsCourse = "Y"})});
+    ASSERT_EQ(readFile(path).count('\xF1'), 1) << "the file holds the single byte of n with tilde";
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(rows("SELECT kidKey FROM SwimEvents"), QStringList({QString::number(jose)}));
+}
