@@ -31,7 +31,10 @@ bool isForeignSdifByte(unsigned char byte)
 
 QString sdifReadProblem(const QString &path, int line, const QString &what)
 {
-    return QStringLiteral("%1, line %2: %3").arg(QFileInfo(path).fileName()).arg(line).arg(what);
+    const QString name = QFileInfo(path).fileName();
+    if (line == 0)
+        return QStringLiteral("%1: %2").arg(name, what);
+    return QStringLiteral("%1, line %2: %3").arg(name).arg(line).arg(what);
 }
 
 } // namespace
@@ -48,6 +51,10 @@ SdifFileContents SdifReader::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+    // A results file of the largest meet is a few megabytes.
+    constexpr qint64 largestResultsFile = 100 * 1024 * 1024;
+    if (file.size() > largestResultsFile)
+        return fail(0, QStringLiteral("the file is too large for a results file"));
     QByteArray bytes = file.readAll();
     // A DOS end-of-file mark ends the text.
     if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0 && bytes.mid(eof).count('\x1A') == bytes.size() - eof)
