@@ -43,7 +43,8 @@ void SDIFile::readSplits(const SdifRecord &g0)
         ++field;
     }
 
-    if (!m_includeSplits || !m_found || !m_lastSwim || count < 1 || count > SdifMaxSplits || int(splits.size()) != count)
+    const bool whole = count >= 1 && count <= SdifMaxSplits && int(splits.size()) == count;
+    if (!m_includeSplits || !m_found || !m_lastSwim || !whole)
         return;
     // The splits must end at the swim's own time.
     if (splits.back() != m_lastSwim->time)

@@ -75,10 +75,10 @@ SdifFileContents SdifReader::read(const QString &path)
         if (line.endsWith('\r'))
             line.chop(1);
         for (const char byte : line) {
-            if (isForeignSdifByte(static_cast<unsigned char>(byte)))
-                return fail(lineNumber,
-                            QStringLiteral("a byte (hex %1) that is not Windows-1252 text")
-                                .arg(QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0')));
+            const auto code = static_cast<unsigned char>(byte);
+            if (isForeignSdifByte(code))
+                return fail(lineNumber, QStringLiteral("a byte (hex %1) that is not Windows-1252 text")
+                                            .arg(QString::number(code, 16).toUpper().rightJustified(2, u'0')));
         }
         if (line.size() > SdifRecord::Width)
             return fail(lineNumber, QStringLiteral("the record is %1 characters long, not %2")

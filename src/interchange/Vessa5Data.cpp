@@ -17,7 +17,7 @@
 
 namespace {
 
-QString withoutTrailingBlanks(QString text)
+QString siblingTrimEnd(QString text)
 {
     while (text.endsWith(u' '))
         text.chop(1);
@@ -139,7 +139,7 @@ void Vessa5Data::walkSwimmers(ImportHost &host)
 QString Vessa5Data::swimmerName(int i) const
 {
     const Vessa5Swimmer &s = m_records.swimmer(i);
-    return withoutTrailingBlanks(s.firstName) + u' ' + withoutTrailingBlanks(s.lastName);
+    return siblingTrimEnd(s.firstName) + u' ' + siblingTrimEnd(s.lastName);
 }
 
 bool Vessa5Data::isRelayRecord(int i) const
@@ -159,8 +159,8 @@ std::optional<qint32> Vessa5Data::matchSwimmer(const Vessa5Swimmer &s)
     // The fields lose their trailing blanks: the finder looks names up as
     // whole texts.
     const std::unique_ptr<Recordset> match =
-        m_kids->findSwimmer(withoutTrailingBlanks(s.lastName), withoutTrailingBlanks(s.firstName),
-                            withoutTrailingBlanks(s.initials), born.getCBirth(), QString(), found);
+        m_kids->findSwimmer(siblingTrimEnd(s.lastName), siblingTrimEnd(s.firstName),
+                            siblingTrimEnd(s.initials), born.getCBirth(), QString(), found);
     if (!found)
         return std::nullopt;
     return match->value(QStringLiteral("KidKey")).toInt();
@@ -183,7 +183,8 @@ std::optional<std::pair<float, int>> Vessa5Data::chooseTime(const Vessa5Entry &e
     switch (m_choice) {
     case TimeChoice::Better:
         if (prelim && finals)
-            return entry.prelimTime < entry.finalsTime ? std::pair(entry.prelimTime, 1) : std::pair(entry.finalsTime, 2);
+            return entry.prelimTime < entry.finalsTime ? std::pair(entry.prelimTime, 1)
+                                                       : std::pair(entry.finalsTime, 2);
         if (prelim)
             return std::pair(entry.prelimTime, 1);
         if (finals)

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int SwimmerLength = 76;
-constexpr int EntryLength = 51;
-constexpr int SplitLength = 8;
-constexpr int RelayLength = 10;
-constexpr size_t MaxSplitTimes = 70;
+constexpr int SiblingSwimmerLength = 76;
+constexpr int SiblingEntryLength = 51;
+constexpr int SiblingSplitLength = 8;
+constexpr int SiblingRelayLength = 10;
+constexpr size_t SiblingMaxSplitTimes = 70;
 
 // Fields of one fixed-length record, little-endian.
 class SiblingBytes
@@ -52,13 +52,13 @@ std::vector<Record> readSiblingFile(const QString &path, int length, Read read)
     return records;
 }
 
-Vessa5Swimmer readSwimmer(const SiblingBytes &b)
+Vessa5Swimmer readSiblingSwimmer(const SiblingBytes &b)
 {
     return {b.text(0, 20), b.text(20, 30), b.text(54, 2), b.single(56), b.text(60, 4), b.text(64, 6), b.text(70, 4),
             b.integer(74)};
 }
 
-Vessa5Entry readEntry(const SiblingBytes &b)
+Vessa5Entry readSiblingEntry(const SiblingBytes &b)
 {
     Vessa5Entry e;
     e.event = b.integer(0);
@@ -78,12 +78,12 @@ Vessa5Entry readEntry(const SiblingBytes &b)
     return e;
 }
 
-Vessa5Split readSplit(const SiblingBytes &b)
+Vessa5Split readSiblingSplit(const SiblingBytes &b)
 {
     return {b.single(0), b.integer(4), b.integer(6)};
 }
 
-std::array<qint16, 4> readRelay(const SiblingBytes &b)
+std::array<qint16, 4> readSiblingRelay(const SiblingBytes &b)
 {
     return {b.integer(2), b.integer(4), b.integer(6), b.integer(8)};
 }
@@ -112,11 +112,11 @@ bool Vessa5Records::load(const QString &meetFile)
     m_entryFile = recordFile(meetFile, QStringLiteral("entr") + version);
     m_splitFile = recordFile(meetFile, QStringLiteral("splt") + version);
     m_relayFile = recordFile(meetFile, QStringLiteral("rela.rc5"));
-    m_swimmers = readSiblingFile<Vessa5Swimmer>(recordFile(meetFile, QStringLiteral("swmr") + version), SwimmerLength,
-                                                readSwimmer);
-    m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, EntryLength, readEntry);
-    m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SplitLength, readSplit);
-    m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, RelayLength, readRelay);
+    const QString swimmerFile = recordFile(meetFile, QStringLiteral("swmr") + version);
+    m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
+    m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
+    m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
+    m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
     return checkChains();
 }
 
@@ -170,7 +170,7 @@ std::vector<const Vessa5Entry *> Vessa5Records::entriesOf(int swimmer) const
 std::vector<float> Vessa5Records::splitsOf(const Vessa5Entry &entry, qint16 round) const
 {
     std::vector<float> times;
-    for (int p = entry.firstSplit; p > 0 && times.size() < MaxSplitTimes; p = m_splits[size_t(p - 1)].next) {
+    for (int p = entry.firstSplit; p > 0 && times.size() < SiblingMaxSplitTimes; p = m_splits[size_t(p - 1)].next) {
         if (m_splits[size_t(p - 1)].round == round)
             times.push_back(m_splits[size_t(p - 1)].time);
     }

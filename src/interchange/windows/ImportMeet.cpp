@@ -36,13 +36,13 @@ const QStringList ResultFilePatterns = {"*.vs4", "*.vs6", "*.cl2", "*.sd3", "*.s
 
 // The extension as the dialog tells files apart: after the first dot, in
 // lower case.
-QString pickedExtension(const QString &name)
+QString importFileExtension(const QString &name)
 {
     const qsizetype dot = name.indexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-QRadioButton *optionButton(QWidget *frame, const char *name, const QString &caption, int top)
+QRadioButton *importOptionButton(QWidget *frame, const char *name, const QString &caption, int top)
 {
     return FormGeometry::named(new QRadioButton(caption, frame), name, 120, top, 1500, 255);
 }
@@ -98,9 +98,11 @@ void ImportMeet::buildForm()
     for (int column = 1; column < m_folders->columnCount(); ++column)
         m_dir->hideColumn(column);
     m_dir->header()->hide();
-    connect(m_dir, &QTreeView::clicked, this, [this](const QModelIndex &index) { showFolder(m_folders->filePath(index)); });
+    connect(m_dir, &QTreeView::clicked, this,
+            [this](const QModelIndex &index) { showFolder(m_folders->filePath(index)); });
     m_files = FormControls::listBox(this, "File1", 2940, 120, 2200, 2400);
-    connect(m_files, &QListWidget::itemClicked, this, [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
+    connect(m_files, &QListWidget::itemClicked, this,
+            [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
 
     m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 5280,
                                        120, 3600, 300);
@@ -110,15 +112,15 @@ void ImportMeet::buildForm()
     const char *courseNames[] = {"opCourse0", "opCourse1", "opCourse2"};
     const QString courseCaptions[] = {QStringLiteral("yds"), QStringLiteral("lcm"), QStringLiteral("scm")};
     for (int i = 0; i < 3; ++i)
-        m_course[i] = optionButton(courseFrame, courseNames[i], courseCaptions[i], 300 + 300 * i);
+        m_course[i] = importOptionButton(courseFrame, courseNames[i], courseCaptions[i], 300 + 300 * i);
     m_course[0]->setChecked(true);
     auto *timesFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Import times from"), this), "Frame2", 6900,
                                            840, 1980, 1560);
-    m_prelims = optionButton(timesFrame, "prelims", QStringLiteral("Prelims"), 300);
-    m_finals = optionButton(timesFrame, "finals", QStringLiteral("Finals"), 600);
-    m_better = optionButton(timesFrame, "Better", QStringLiteral("Better of 2"), 900);
+    m_prelims = importOptionButton(timesFrame, "prelims", QStringLiteral("Prelims"), 300);
+    m_finals = importOptionButton(timesFrame, "finals", QStringLiteral("Finals"), 600);
+    m_better = importOptionButton(timesFrame, "Better", QStringLiteral("Better of 2"), 900);
     m_better->setToolTip(QStringLiteral("Save better of prelim and final time"));
-    m_both = optionButton(timesFrame, "bothTimes", QStringLiteral("Both"), 1200);
+    m_both = importOptionButton(timesFrame, "bothTimes", QStringLiteral("Both"), 1200);
     m_both->setToolTip(QStringLiteral("Save both prelim and final times"));
     m_better->setChecked(true);
     m_splits = FormControls::checkBox(this, "includeSplits", QStringLiteral("Include splits"), 5280, 2220, 1500, 300);
@@ -186,7 +188,7 @@ void ImportMeet::fileClicked()
     if (!m_files->currentItem())
         return;
     m_picked = m_files->currentItem()->text();
-    const QString extension = pickedExtension(m_picked);
+    const QString extension = importFileExtension(m_picked);
     if (extension == u"vs4")
         showVs4Header();
     else if (extension == u"vs6")
@@ -288,7 +290,7 @@ void ImportMeet::importClicked()
         m_sibling->importFinals();
         m_sdif->importFinals();
     }
-    const QString extension = pickedExtension(m_picked);
+    const QString extension = importFileExtension(m_picked);
     const bool sibling = extension == u"vs4" || extension == u"vs6";
     const bool sdif = extension == u"sd3" || extension == u"cl2";
     if (!sibling && !sdif)
