@@ -158,7 +158,9 @@ void ImportMeet::useSeed(bool use)
 void ImportMeet::showFolder(const QString &folder)
 {
     m_folder = Folders::normalize(folder);
-    m_dir->setCurrentIndex(m_folders->index(m_folder));
+    const QModelIndex shown = m_folders->index(m_folder);
+    m_dir->setCurrentIndex(shown);
+    m_dir->scrollTo(shown);
     m_files->clear();
     QDir dir(m_folder);
     // Results files come from Windows: their extensions may be in capitals.
