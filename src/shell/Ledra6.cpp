@@ -7,6 +7,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
+#include "interchange/windows/ImportMeet.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -156,6 +157,14 @@ void Ledra6::connectCommands()
     printCommand(QStringLiteral("&Roster or Attendance lists"), &RosterCommands::printRoster);
     printCommand(QStringLiteral("&Squad lists"), &RosterCommands::printSquadLists);
     printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
+    command(QStringLiteral("Import meet results"), QStringLiteral("import the meet results"), [this] {
+        if (guard())
+            ImportMeet::showFor(this, *m_db, [this](const QString &text) { setStatus(text); });
+    });
+    command(QStringLiteral("Import SDI Team Results"), QStringLiteral("import the team results"), [this] {
+        if (guard() && ImportMeet::showForTeamResults(this, *m_db, [this](const QString &text) { setStatus(text); }))
+            Refresh_ps();
+    });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),

@@ -86,17 +86,19 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
     for (const char *off : {"Enter team in meet", "Seed card labels", "&Program parameters",
-                            "Delete family", "Compact database", "&Receive funds", "Fastest times", "Import meet results"})
+                            "Delete family", "Compact database", "&Receive funds", "Fastest times"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
                            "Move to other family", "Move between squads", "Print active families",
-                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels"})
+                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
+                           "Import meet results", "Import SDI Team Results"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    for (const char *off : {"Enter", "Import", "Results"})
+    for (const char *off : {"Enter", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
     EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
+    EXPECT_TRUE(w.menus().button("Import")->isEnabled());
     EXPECT_TRUE(w.menus().button("Add")->isEnabled());
     // The family list's buttons follow their commands.
     emit w.familiesTab().parentList()->itemClicked(nullptr);
@@ -142,6 +144,28 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     ASSERT_NE(bySquad, nullptr);
     EXPECT_TRUE(bySquad->isVisible());
     bySquad->close();
+}
+
+TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
+{
+    Ledra6 &first = start();
+    first.menus().button("Import")->trigger();
+    EXPECT_EQ(first.panelText(4), "Must open a database first");
+    window.reset();
+
+    makeClub({{"Smith", "John", "Mary", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("Import meet results")->trigger();
+    EXPECT_EQ(titles, QStringList({"Import results of meet"}));
+
+    // The team results need a squad for the swimmers they add.
+    w.database()->execute("DELETE FROM Squads");
+    w.menus().action("Import SDI Team Results")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"You have not declared any squad names\rGo to Setup |Program "
+                                          "parameters/squads and enter at least one squad name"}));
 }
 
 TEST_F(Ledra6Test, HelpMenu)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// What one results-import run stored, and what stopped or troubled it. A
+// run is one database transaction: unless stored is true nothing of it is
+// in the database.
+struct ImportReport
+{
+    // The run reached its end and its rows were committed.
+    bool stored = false;
+    // The user stopped the run ("Duplicate meet" answered No, or Cancel).
+    bool cancelled = false;
+    qint32 meetKey = 0;
+    int swims = 0;
+    int splits = 0;
+    int relays = 0;
+    int legs = 0;
+    int swimmersAdded = 0;
+    // Texts for the user; the first one says why the run stopped when it
+    // stored nothing.
+    QStringList problems;
+};

@@ -1,0 +1,392 @@
+#include "interchange/SDIFile.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Meets.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/dates.h"
+#include "interchange/ImportHost.h"
+#include "interchange/ImportTransaction.h"
+#include "interchange/SdifReader.h"
+#include "interchange/SwimRows.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "relays/RelayKid.h"
+#include "relays/Relays.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int SdifMaxPushedBack = 11;
+
+// "Smith, John Q": last name before the first comma, first name after it
+// without a trailing middle initial. Both empty without a comma.
+std::pair<QString, QString> splitD0Name(const QString &name)
+{
+    const qsizetype comma = name.indexOf(u',');
+    if (comma < 0)
+        return {};
+    QString first = name.mid(comma + 1).trimmed();
+    if (first.size() >= 2 && first.at(first.size() - 2) == u' ')
+        first.chop(2);
+    return {name.left(comma), first};
+}
+
+} // namespace
+
+SDIFile::SDIFile() = default;
+SDIFile::~SDIFile() = default;
+
+void SDIFile::setLSC(const QString &lsc)
+{
+    m_lsc = lsc;
+}
+
+bool SDIFile::readMeet(const QString &path)
+{
+    const SdifFileContents contents = SdifReader::read(path);
+    readHeader(contents.records);
+    m_headerProblem = contents.problem;
+    return contents.problem.isEmpty();
+}
+
+void SDIFile::readHeader(const std::vector<SdifRecord> &records)
+{
+    SdifRecord b1;
+    const SdifRecord *d0 = nullptr;
+    dates fileDate;
+    for (const SdifRecord &record : records) {
+        if (record.code() == u"A0") {
+            const QString created = record.columns(106, 113);
+            fileDate.setStringDate(created.left(2) + u'-' + created.mid(2, 2) + u'-' + created.mid(4, 4));
+        } else if (record.code() == u"B1") {
+            b1 = record;
+        } else if (record.code() == u"D0") {
+            d0 = &record;
+            break;
+        }
+    }
+    m_fileCourseKey = 1;
+    if (d0) {
+        const int column = d0->isBlank(106) ? 124 : 106;
+        if (const qint16 key = d0->courseCode(column))
+            m_fileCourseKey = key;
+    }
+    m_meetName = b1.trimmed(12, 41);
+    const QString city = b1.trimmed(86, 105);
+    const QString state = b1.trimmed(106, 107);
+    m_location = city.isEmpty() && state.isEmpty() ? QString() : city + QStringLiteral(", ") + state;
+    m_date = DateText::readDigits(b1.columns(122, 129), QStringLiteral("mmddyyyy")).value_or(fileDate.getDate());
+}
+
+ImportReport SDIFile::import(const QString &path, const QString &meetName, const QString &location, const QDate &date,
+                             const QString &courseText, bool includeSplits, bool useSeed, ImportHost &host)
+{
+    m_report = ImportReport();
+    m_includeSplits = includeSplits;
+    m_useSeed = useSeed;
+    m_unmatchedNames.clear();
+    m_unmatchedRecords.clear();
+
+    // The file is read and checked whole before anything is stored.
+    const SdifFileContents contents = SdifReader::read(path);
+    if (!contents.problem.isEmpty()) {
+        const QString first = contents.isSdif() || contents.problemLine != 1
+                                  ? QStringLiteral("The results file could not be read.")
+                                  : SdifReader::notSdifText();
+        m_report.problems << first + u'\r' + contents.problem;
+        return m_report;
+    }
+    if (!m_db)
+        throw std::logic_error("SDIFile::import before setDB");
+    Database &db = *m_db;
+    runImportTransaction(db, path, m_report, [&] {
+        QString name = meetName;
+        name.replace(u'"', u'\'');
+        Meets meets;
+        meets.setDB(db);
+        bool isNew = false;
+        m_meetKey = meets.findKey(name, date, location, courseText, isNew);
+        if (!isNew && !host.continueDuplicateMeet())
+            return false;
+        m_report.meetKey = m_meetKey;
+        readHeader(contents.records);
+        m_records = &contents.records;
+        startRun(db);
+        recordLoop(host);
+        host.offerUnmatched(m_unmatchedNames, *this);
+        return true;
+    });
+    m_records = nullptr;
+    m_rows.reset();
+    return m_report;
+}
+
+void SDIFile::startRun(Database &db)
+{
+    m_next = 0;
+    m_pushedBack.clear();
+    m_teamInitials = Setupdata().TeamInitials();
+    m_clubCode.clear();
+    m_previousName.reset();
+    m_found = false;
+    m_kidKey = 0;
+    m_lastSwim.reset();
+    m_lastRelay = 0;
+    m_kids = std::make_unique<kids>();
+    m_kids->setDB(db);
+    m_parents.reset();
+    m_relays = std::make_unique<Relays>();
+    m_relays->setDB(db);
+    m_legs = std::make_unique<RelayKid>();
+    m_legs->setDB(db);
+    m_rows = std::make_unique<SwimRows>(db);
+}
+
+void SDIFile::recordLoop(ImportHost &host)
+{
+    // A record pushed back after the last line is still processed.
+    while (std::optional<SdifRecord> record = getRec()) {
+        const QString code = record->code();
+        if (code == u"C1") {
+            m_clubCode = clubCode(*record);
+        } else if (code == u"D0") {
+            // A swim of another club ends the current swimmer; so does every D0
+            // until its own swims are stored (no split joins a wrong swim).
+            m_lastSwim.reset();
+            if (!ownClub()) {
+                m_found = false;
+                continue;
+            }
+            QString id;
+            if (std::optional<SdifRecord> next = getRec()) {
+                if (next->code() == u"D3")
+                    id = next->trimmed(3, 16);
+                else
+                    pushBack(*next);
+            }
+            enterSwimmer(*record, id, host);
+        } else if (code == u"E0") {
+            m_lastSwim.reset();
+            m_lastRelay = 0;
+            if (ownClub())
+                enter_relay(*record);
+        } else if (code == u"F0") {
+            if (ownClub())
+                enter_relayname(*record);
+        } else if (code == u"G0") {
+            readSplits(*record);
+        }
+    }
+}
+
+std::optional<SdifRecord> SDIFile::getRec()
+{
+    if (!m_pushedBack.empty()) {
+        SdifRecord record = m_pushedBack.back();
+        m_pushedBack.pop_back();
+        return record;
+    }
+    if (!m_records || m_next >= m_records->size())
+        return std::nullopt;
+    return (*m_records)[m_next++];
+}
+
+std::optional<SdifRecord> SDIFile::peekRec() const
+{
+    if (!m_pushedBack.empty())
+        return m_pushedBack.back();
+    if (!m_records || m_next >= m_records->size())
+        return std::nullopt;
+    return (*m_records)[m_next];
+}
+
+void SDIFile::pushBack(const SdifRecord &record)
+{
+    if (m_pushedBack.size() < SdifMaxPushedBack)
+        m_pushedBack.push_back(record);
+}
+
+bool SDIFile::ownClub() const
+{
+    return !m_clubCode.isEmpty() && m_clubCode == m_teamInitials;
+}
+
+QString SDIFile::clubCode(const SdifRecord &c1)
+{
+    QString code = c1.columns(14, 17) + c1.column(150);
+    while (code.endsWith(u' '))
+        code.chop(1);
+    return code;
+}
+
+void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &host)
+{
+    const QString name = d0.trimmed(12, 39);
+    if (!host.progress(name, qint64(m_next), qint64(m_records->size())))
+        throw ImportStopped();
+    if (m_lsc && d0.columns(40, 41) != *m_lsc) {
+        m_found = false;
+    } else if (m_previousName && *m_previousName == name) {
+        if (m_found)
+            storeSwims(d0, m_kidKey, true);
+        else
+            m_unmatchedRecords.push_back(d0);
+    } else {
+        const auto [lastName, firstName] = splitD0Name(name);
+        bool found = false;
+        std::unique_ptr<Recordset> match =
+            m_kids->findSwimmer(lastName, firstName, d0.columns(43, 45), d0.columns(46, 51), id, found);
+        m_found = found;
+        if (found) {
+            m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
+            storeSwims(d0, m_kidKey, true);
+        } else if (m_addUnmatched) {
+            m_kidKey = addSwimmer(d0, lastName, firstName);
+            m_found = true;
+            storeSwims(d0, m_kidKey, true);
+        } else {
+            m_unmatchedNames << name + QStringLiteral(" - ") + m_clubCode;
+            m_unmatchedRecords.push_back(d0);
+        }
+    }
+    m_previousName = name;
+}
+
+qint32 SDIFile::addSwimmer(const SdifRecord &d0, const QString &lastName, const QString &firstName)
+{
+    if (!m_parents) {
+        m_parents = std::make_unique<Parents>();
+        m_parents->setDB(*m_db);
+        m_parents->openTable();
+    }
+    m_parents->addNew();
+    m_parents->setLname1(lastName.trimmed());
+    m_parents->setFrname1(firstName.trimmed());
+    m_parents->update();
+    const qint32 family = m_parents->parentkey();
+
+    const QString initials = d0.columns(43, 45);
+    dates born;
+    born.setCDate(d0.columns(46, 51));
+    const QDate today = QDate::currentDate();
+    kids &kid = *m_kids;
+    kid.closeTable();
+    kid.openTable();
+    kid.addNew();
+    kid.setFrname(firstName.trimmed());
+    kid.setLastName(lastName.trimmed());
+    kid.setNickname(firstName.trimmed());
+    kid.setActive(true);
+    kid.setAttached(true);
+    kid.setSex(d0.column(66));
+    kid.setAll_initials(initials);
+    kid.setParentkeyProc(family);
+    kid.setBirthday(born.getDate());
+    kid.setSquadkey(1);
+    kid.setRegdate(today);
+    kid.setStartDate(today);
+    kid.setCitizen(Setupdata().Countrycode());
+    kid.setInitial(initials.right(1));
+    kid.updateRecord();
+    ++m_report.swimmersAdded;
+    return kid.kidkey();
+}
+
+std::optional<SDIFile::TakenTime> SDIFile::roundTime(const SdifRecord &record, const Round &round)
+{
+    const float time = record.time(round.first, round.last);
+    const qint16 course = record.courseCode(round.courseColumn);
+    if (time > 0 && course != 0)
+        return TakenTime{time, course};
+    return std::nullopt;
+}
+
+std::optional<SDIFile::TakenTime> SDIFile::chooseTime(const SdifRecord &record, const Round &prelim,
+                                                      const Round &finals) const
+{
+    const std::optional<TakenTime> p = roundTime(record, prelim);
+    const std::optional<TakenTime> f = roundTime(record, finals);
+    switch (m_choice) {
+    case TimeChoice::Finals:
+        return f;
+    case TimeChoice::Better:
+        if (p && f)
+            return p->time < f->time ? p : f;
+        return p ? p : f;
+    case TimeChoice::Prelims:
+    case TimeChoice::Both:
+        break;
+    }
+    return p ? p : f;
+}
+
+qint16 SDIFile::courseOr(const SdifRecord &record, int column, qint16 fallback) const
+{
+    const qint16 key = record.courseCode(column);
+    return key != 0 ? key : fallback;
+}
+
+void SDIFile::storeSwims(const SdifRecord &d0, qint32 kidKey, bool forSplits)
+{
+    static constexpr Round prelim{98, 105, 106};
+    static constexpr Round finals{116, 123, 124};
+    if (m_choice == TimeChoice::Both) {
+        // Both rounds, whatever their course columns hold.
+        for (const Round &round : {prelim, finals}) {
+            const float time = d0.time(round.first, round.last);
+            if (time > 0)
+                storeSwim(d0, kidKey, {time, courseOr(d0, round.courseColumn, m_fileCourseKey)}, forSplits);
+        }
+        return;
+    }
+    if (m_useSeed) {
+        const float seed = d0.time(89, 96);
+        if (seed > 0)
+            storeSwim(d0, kidKey, {seed, courseOr(d0, 97, m_fileCourseKey)}, forSplits);
+        return;
+    }
+    if (const std::optional<TakenTime> taken = chooseTime(d0, prelim, finals))
+        storeSwim(d0, kidKey, *taken, forSplits);
+}
+
+void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits)
+{
+    SwimRow row;
+    row.kidKey = kidKey;
+    row.meetKey = m_meetKey;
+    row.strokeKey = Numbers::toLong(d0.number(72, 72));
+    row.distance = Numbers::toInteger(d0.number(68, 71));
+    row.time = taken.time;
+    row.courseKey = taken.courseKey;
+    row.attached = d0.column(52) == u'A';
+    row.place = Numbers::toInteger(d0.number(136, 138));
+    row.points = Numbers::toSingle(d0.number(139, 142));
+    const qint32 key = m_rows->store(row);
+    ++m_report.swims;
+    if (forSplits)
+        m_lastSwim = LastSwim{key, row.time, row.distance, row.strokeKey, row.courseKey, row.attached};
+}
+
+void SDIFile::setMatched(const QStringList &assignments)
+{
+    // Assignments belong to the run that is waiting for them.
+    if (!m_rows)
+        return;
+    for (const QString &assignment : assignments) {
+        const qsizetype hyphen = assignment.indexOf(u'-');
+        const qsizetype first = assignment.indexOf(QStringLiteral(" - "));
+        const qsizetype last = assignment.lastIndexOf(QStringLiteral(" - "));
+        if (hyphen < 0 || first < 0 || last <= first)
+            continue;
+        const qint32 kidKey = Numbers::toLong(Numbers::val(assignment.left(hyphen)));
+        const QString name = assignment.mid(first + 3, last - first - 3).trimmed();
+        for (const SdifRecord &d0 : m_unmatchedRecords) {
+            if (d0.trimmed(12, 39) == name)
+                storeSwims(d0, kidKey, false);
+        }
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "interchange/ImportReport.h"
+#include "interchange/SdifRecord.h"
+#include "interchange/TimeChoice.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Database;
+class ImportHost;
+class Parents;
+class RelayKid;
+class Relays;
+class SwimRows;
+class kids;
+
+// Reads the results of a meet from an SDIF (.sd3) or Hy-Tek (.cl2) results
+// file and stores the club's swims, splits and relays. The whole run is one
+// transaction: a file that cannot be read whole, a cancel or a failure
+// stores nothing. Runs without a window: questions and progress go to the
+// ImportHost, problems come back in the report.
+class SDIFile
+{
+public:
+    SDIFile();
+    ~SDIFile();
+    SDIFile(const SDIFile &) = delete;
+    SDIFile &operator=(const SDIFile &) = delete;
+
+    // True: swimmers without a match are added as new families and swimmers.
+    void addUnmatched(bool add) { m_addUnmatched = add; }
+    void setDB(Database &db) { m_db = &db; }
+    void importBetter() { m_choice = TimeChoice::Better; }
+    void importBothTimes() { m_choice = TimeChoice::Both; }
+    void importPrelims() { m_choice = TimeChoice::Prelims; }
+    void importFinals() { m_choice = TimeChoice::Finals; }
+    void setSplits(bool include) { m_includeSplits = include; }
+    // Only swimmers registered in this LSC are stored (off for a new importer).
+    void setLSC(const QString &lsc);
+
+    // The import run. The meet name, location, date and course are those the
+    // user confirmed; the file's own header only gives the course of seed
+    // times without a course of their own.
+    ImportReport import(const QString &path, const QString &meetName, const QString &location, const QDate &date,
+                        const QString &courseText, bool includeSplits, bool useSeed, ImportHost &host);
+    // The assignments of the unmatched-swimmers dialog (" 12 - Smith, John A -
+    // ABC"): the kept records of each named swimmer are stored for that key.
+    void setMatched(const QStringList &assignments);
+
+    // The meet header of a file: false when the file could not be read whole
+    // (headerProblem says why; what was read before is shown all the same).
+    bool readMeet(const QString &path);
+    QString headerProblem() const { return m_headerProblem; }
+    QString Meetname() const { return m_meetName; }
+    QString meetlocation() const { return m_location; }
+    QDate getDate() const { return m_date; }
+    qint16 meetCourseKey() const { return m_fileCourseKey; }
+
+private:
+    struct Round
+    {
+        int first;
+        int last;
+        int courseColumn;
+    };
+    struct TakenTime
+    {
+        float time;
+        qint16 courseKey;
+    };
+    struct LastSwim
+    {
+        qint32 eventKey;
+        float time;
+        qint16 distance;
+        qint32 strokeKey;
+        qint16 courseKey;
+        bool attached;
+    };
+    void readHeader(const std::vector<SdifRecord> &records);
+    void startRun(Database &db);
+    void recordLoop(ImportHost &host);
+    std::optional<SdifRecord> getRec();
+    std::optional<SdifRecord> peekRec() const;
+    void pushBack(const SdifRecord &record);
+    bool ownClub() const;
+    static QString clubCode(const SdifRecord &c1);
+
+    void enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &host);
+    qint32 addSwimmer(const SdifRecord &d0, const QString &lastName, const QString &firstName);
+    void storeSwims(const SdifRecord &d0, qint32 kidKey, bool forSplits);
+    void storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits);
+    std::optional<TakenTime> chooseTime(const SdifRecord &record, const Round &prelim, const Round &finals) const;
+    static std::optional<TakenTime> roundTime(const SdifRecord &record, const Round &round);
+    qint16 courseOr(const SdifRecord &record, int column, qint16 fallback) const;
+
+    // Splits and relays (SDIFileRelays.cpp).
+    void readSplits(const SdifRecord &g0);
+    void addSplit(qint16 distance, float time, qint32 strokeKey, bool butterfly);
+    void enter_relay(const SdifRecord &e0);
+    void enter_relayname(const SdifRecord &f0);
+
+    Database *m_db = nullptr;
+    TimeChoice m_choice = TimeChoice::Better;
+    bool m_includeSplits = false;
+    bool m_useSeed = false;
+    bool m_addUnmatched = false;
+    std::optional<QString> m_lsc;
+
+    QString m_meetName;
+    QString m_location;
+    QDate m_date;
+    qint16 m_fileCourseKey = 1;
+    QString m_headerProblem;
+
+    // One run.
+    const std::vector<SdifRecord> *m_records = nullptr;
+    size_t m_next = 0;
+    std::vector<SdifRecord> m_pushedBack;
+    QString m_teamInitials;
+    qint32 m_meetKey = 0;
+    QString m_clubCode;
+    std::optional<QString> m_previousName;
+    bool m_found = false;
+    qint32 m_kidKey = 0;
+    std::optional<LastSwim> m_lastSwim;
+    qint32 m_lastRelay = 0;
+    QStringList m_unmatchedNames;
+    std::vector<SdifRecord> m_unmatchedRecords;
+    ImportReport m_report;
+    std::unique_ptr<kids> m_kids;
+    std::unique_ptr<Parents> m_parents;
+    std::unique_ptr<Relays> m_relays;
+    std::unique_ptr<RelayKid> m_legs;
+    std::unique_ptr<SwimRows> m_rows;
+};

@@ -1,0 +1,121 @@
+// The splits (G0) and relays (E0, F0) of an SDIF results file.
+
+#include "interchange/SDIFile.h"
+
+#include "foundation/Numbers.h"
+#include "interchange/ImportHost.h"
+#include "interchange/SplitRules.h"
+#include "interchange/SwimRows.h"
+#include "meets/AgeGroup.h"
+#include "platform/db/Recordset.h"
+#include "relays/RelayKid.h"
+#include "relays/Relays.h"
+#include "roster/kids.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int SdifMaxSplits = 70;
+constexpr int SdifSplitsPerG0 = 10;
+constexpr qint32 SdifButterfly = 4;
+
+} // namespace
+
+void SDIFile::readSplits(const SdifRecord &g0)
+{
+    // The group is read to its end here: only G0 records continue it, and
+    // never more than its count needs, so no other record is swallowed.
+    const int count = Numbers::toInteger(g0.number(57, 58));
+    std::vector<float> splits;
+    SdifRecord current = g0;
+    int field = 0;
+    while (int(splits.size()) < count) {
+        if (field == SdifSplitsPerG0) {
+            const std::optional<SdifRecord> next = peekRec();
+            if (!next || next->code() != u"G0")
+                break;
+            current = *getRec();
+            field = 0;
+        }
+        const int first = 64 + 8 * field;
+        splits.push_back(current.time(first, first + 7));
+        ++field;
+    }
+
+    const bool whole = count >= 1 && count <= SdifMaxSplits && int(splits.size()) == count;
+    if (!m_includeSplits || !m_found || !m_lastSwim || !whole)
+        return;
+    // The splits must end at the swim's own time.
+    if (splits.back() != m_lastSwim->time)
+        return;
+    const SplitRule *rule = SplitRules::sdif(m_lastSwim->distance, m_lastSwim->strokeKey, count);
+    if (!rule)
+        return;
+    const bool butterfly = rule->butterfly();
+    addSplit(rule->firstDistance, splits[rule->firstSplit - 1], m_lastSwim->strokeKey, butterfly);
+    if (rule->secondSplit > 0)
+        addSplit(rule->secondDistance, splits[rule->secondSplit - 1], m_lastSwim->strokeKey, butterfly);
+}
+
+void SDIFile::addSplit(qint16 distance, float time, qint32 strokeKey, bool butterfly)
+{
+    // A blank split field is no time.
+    if (time <= 0)
+        return;
+    SwimRow row;
+    row.kidKey = m_kidKey;
+    row.meetKey = m_meetKey;
+    row.strokeKey = butterfly ? SdifButterfly : strokeKey;
+    row.distance = distance;
+    row.time = time;
+    row.courseKey = m_lastSwim->courseKey;
+    row.attached = m_lastSwim->attached;
+    row.splitOf = m_lastSwim->eventKey;
+    if (butterfly)
+        row.swimType = 0;
+    m_rows->store(row);
+    ++m_report.splits;
+}
+
+void SDIFile::enter_relay(const SdifRecord &e0)
+{
+    static constexpr Round prelim{55, 62, 63};
+    static constexpr Round finals{73, 80, 81};
+    // Both stores a relay once, with the time Prelims would take.
+    const std::optional<TakenTime> taken = chooseTime(e0, prelim, finals);
+    if (!taken)
+        return;
+    AgeGroup ages;
+    QString ageCode = e0.columns(31, 34);
+    ages.parseSDIAge(ageCode);
+    const qint32 key = m_relays->AddRelay(QString(e0.column(12)), ages.minage(), ages.maxage(), false,
+                                          QString(e0.column(21)), taken->courseKey,
+                                          Numbers::toInteger(e0.number(26, 26)),
+                                          Numbers::toInteger(e0.number(22, 25)), taken->time, m_meetKey);
+    if (key > 0) {
+        m_lastRelay = key;
+        ++m_report.relays;
+    }
+}
+
+void SDIFile::enter_relayname(const SdifRecord &f0)
+{
+    if (m_lastRelay <= 0)
+        return;
+    const QString name = f0.trimmed(23, 50);
+    QString lastName;
+    QString firstName;
+    if (const qsizetype comma = name.indexOf(u','); comma >= 0) {
+        lastName = name.left(comma);
+        firstName = name.mid(comma + 1).trimmed();
+    }
+    bool found = false;
+    const std::unique_ptr<Recordset> match =
+        m_kids->findSwimmer(lastName, firstName, QString(f0.column(56)), f0.columns(57, 62), QString(), found);
+    if (!found)
+        return;
+    m_legs->addSwimmer(m_lastRelay, match->value(QStringLiteral("KidKey")).toInt(),
+                       Numbers::toInteger(f0.number(79, 79)));
+    ++m_report.legs;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One record of an SDIF or .cl2 file: 160 columns, the record code in
+// columns 1-2. Columns are numbered from 1, as the format counts them. The
+// results import reads records through this class, and the entry and
+// registration files build theirs from the same column rules.
+class SdifRecord
+{
+public:
+    static constexpr int Width = 160;
+
+    SdifRecord() : m_text(Width, u' ') {}
+    // A line of a file: padded with blanks or cut to 160 columns.
+    explicit SdifRecord(const QString &line);
+
+    QString code() const { return m_text.left(2); }
+    // Columns first to last, as they stand.
+    QString columns(int first, int last) const { return m_text.mid(first - 1, last - first + 1); }
+    // The same without leading and trailing blanks.
+    QString trimmed(int first, int last) const { return columns(first, last).trimmed(); }
+    QChar column(int n) const { return m_text.at(n - 1); }
+    bool isBlank(int n) const { return column(n) == u' '; }
+    const QString &text() const { return m_text; }
+
+    // The number at the start of the columns (blanks give 0).
+    double number(int first, int last) const;
+    // A time text ("1:05.32" gives 105.32, "59.99" gives 59.99); 0 for "NT",
+    // "DQ", blanks or anything else that is no time.
+    float time(int first, int last) const;
+    // The course key of the SDIF course code in column n: "Y" or "2" yards
+    // (1), "L" or "3" long-course metres (2), "S" or "1" short-course metres
+    // (3); 0 for "X" and anything else.
+    qint16 courseCode(int n) const;
+
+    // Writing: the text left-justified into the columns, cut to their width.
+    void setText(int first, int last, const QString &text);
+    // A number right-justified into the columns.
+    void setNumber(int first, int last, qint64 value);
+
+private:
+    QString m_text;
+};

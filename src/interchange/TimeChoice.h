@@ -1,0 +1,4 @@
+#pragma once
+
+// Which round's time a results import stores for a swim.
+enum class TimeChoice { Prelims, Finals, Better, Both };

@@ -1,0 +1,259 @@
+#include "interchange/Vessa5Data.h"
+
+#include "foundation/Meets.h"
+#include "foundation/Setupdata.h"
+#include "foundation/dates.h"
+#include "interchange/ImportHost.h"
+#include "interchange/ImportTransaction.h"
+#include "interchange/SwimRows.h"
+#include "meets/Meet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "relays/RelayKid.h"
+#include "relays/Relays.h"
+#include "roster/kids.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString siblingTrimEnd(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Vessa5Data::Vessa5Data()
+    : m_meet(std::make_unique<Meet>())
+{
+}
+
+Vessa5Data::~Vessa5Data() = default;
+
+QString Vessa5Data::getMeetName() const
+{
+    return m_meet->Meetname();
+}
+
+QDate Vessa5Data::getMeetDate() const
+{
+    return m_meet->MeetDate();
+}
+
+bool Vessa5Data::loadMeet(const QString &meetFile)
+{
+    m_meet = std::make_unique<Meet>();
+    // A .vs4 meet is read as it is: reading must not write a .vs6 beside it.
+    const bool read = QFileInfo(meetFile).suffix().compare(u"vs4", Qt::CaseInsensitive) == 0
+                          ? m_meet->readVessa5(meetFile)
+                          : m_meet->readMeet(meetFile);
+    if (!read) {
+        m_report.problems << QStringLiteral("The meet file %1 could not be read.").arg(QFileInfo(meetFile).fileName());
+        return false;
+    }
+    if (!m_records.load(meetFile)) {
+        m_report.problems << QStringLiteral("The results could not be read.\r") + m_records.problem();
+        return false;
+    }
+    return true;
+}
+
+ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName, const QString &location,
+                                const QDate &date, const QString &courseText, bool includeSplits, ImportHost &host)
+{
+    m_report = ImportReport();
+    m_unmatched.clear();
+    m_matched.clear();
+    if (!loadMeet(meetFile))
+        return m_report;
+    m_meet->setMeetname(meetName.trimmed());
+    m_meet->setLocation(location.trimmed());
+    m_meet->setMeetDate(date);
+    m_meet->setCourse(courseText);
+    m_splits = includeSplits;
+    if (!m_db)
+        throw std::logic_error("Vessa5Data::import before setDB");
+    Database &db = *m_db;
+    runImportTransaction(db, meetFile, m_report, [&] {
+        Meets meets;
+        meets.setDB(db);
+        bool isNew = false;
+        m_meetKey = meets.findKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
+        if (!isNew && !host.continueDuplicateMeet())
+            return false;
+        m_report.meetKey = m_meetKey;
+        startRun(db);
+        walkSwimmers(host);
+        host.offerUnmatched(m_unmatched, *this);
+        return true;
+    });
+    m_running = false;
+    m_rows.reset();
+    return m_report;
+}
+
+void Vessa5Data::startRun(Database &db)
+{
+    const Setupdata settings;
+    m_teamInitials = settings.TeamInitials();
+    m_lsc = settings.LSC();
+    m_kids = std::make_unique<kids>();
+    m_kids->setDB(db);
+    m_relays = std::make_unique<Relays>();
+    m_relays->setDB(db);
+    m_legs = std::make_unique<RelayKid>();
+    m_legs->setDB(db);
+    m_rows = std::make_unique<SwimRows>(db);
+    m_running = true;
+}
+
+void Vessa5Data::walkSwimmers(ImportHost &host)
+{
+    for (int i = 1; i <= m_records.swimmerCount(); ++i) {
+        if (!host.progress(swimmerName(i), i, m_records.swimmerCount()))
+            throw ImportStopped();
+        const Vessa5Swimmer &s = m_records.swimmer(i);
+        if (m_teamInitials.isEmpty() || s.team.trimmed() != m_teamInitials)
+            continue;
+        if (isRelayRecord(i)) {
+            importRelays(i);
+            continue;
+        }
+        if (const std::optional<qint32> kid = matchSwimmer(s)) {
+            m_kidKey = *kid;
+            m_matched[i] = *kid;
+            storeSwims(i);
+            continue;
+        }
+        const QString first = s.firstName.trimmed();
+        const QString last = s.lastName.trimmed();
+        // Records of relay teams are passed over.
+        if (first.toUpper() != s.team.trimmed() && first.toUpper() != u"RELAY" && last.size() > 1)
+            m_unmatched << u' ' + QString::number(i) + u' ' + swimmerName(i);
+    }
+}
+
+QString Vessa5Data::swimmerName(int i) const
+{
+    const Vessa5Swimmer &s = m_records.swimmer(i);
+    return siblingTrimEnd(s.firstName) + u' ' + siblingTrimEnd(s.lastName);
+}
+
+bool Vessa5Data::isRelayRecord(int i) const
+{
+    const qint16 first = m_records.swimmer(i).firstEntry;
+    if (first <= 0)
+        return false;
+    const Meet::EventPtr event = m_meet->getEvent(m_records.entry(first).event);
+    return event && (event->strokeKey() == 6 || event->strokeKey() == 7);
+}
+
+std::optional<qint32> Vessa5Data::matchSwimmer(const Vessa5Swimmer &s)
+{
+    dates born;
+    born.setSDate(s.birth);
+    bool found = false;
+    // The fields lose their trailing blanks: the finder looks names up as
+    // whole texts.
+    const std::unique_ptr<Recordset> match =
+        m_kids->findSwimmer(siblingTrimEnd(s.lastName), siblingTrimEnd(s.firstName),
+                            siblingTrimEnd(s.initials), born.getCBirth(), QString(), found);
+    if (!found)
+        return std::nullopt;
+    return match->value(QStringLiteral("KidKey")).toInt();
+}
+
+bool Vessa5Data::prelimUsable(const Vessa5Entry &entry)
+{
+    return entry.prelimTime != 0 && entry.prelimMarkA == 0 && entry.prelimMarkB == 0;
+}
+
+bool Vessa5Data::finalsUsable(const Vessa5Entry &entry)
+{
+    return entry.finalsTime != 0 && entry.finalsMarkA == 0 && entry.finalsMarkB == 0;
+}
+
+std::optional<std::pair<float, int>> Vessa5Data::chooseTime(const Vessa5Entry &entry) const
+{
+    const bool prelim = prelimUsable(entry);
+    const bool finals = finalsUsable(entry);
+    switch (m_choice) {
+    case TimeChoice::Better:
+        if (prelim && finals)
+            return entry.prelimTime < entry.finalsTime ? std::pair(entry.prelimTime, 1)
+                                                       : std::pair(entry.finalsTime, 2);
+        if (prelim)
+            return std::pair(entry.prelimTime, 1);
+        if (finals)
+            return std::pair(entry.finalsTime, 2);
+        return std::nullopt;
+    case TimeChoice::Finals:
+        return finals ? std::optional(std::pair(entry.finalsTime, 2)) : std::nullopt;
+    case TimeChoice::Prelims:
+    case TimeChoice::Both:
+        break;
+    }
+    return prelim ? std::optional(std::pair(entry.prelimTime, 1)) : std::nullopt;
+}
+
+void Vessa5Data::storeSwims(int i)
+{
+    for (const Vessa5Entry *entry : m_records.entriesOf(i)) {
+        // An entry of an event the meet file does not have stores nothing.
+        const Meet::EventPtr event = m_meet->getEvent(entry->event);
+        if (!event)
+            continue;
+        if (m_choice == TimeChoice::Both) {
+            if (prelimUsable(*entry))
+                storeSwim(*entry, *event, entry->prelimTime, 1, true);
+            if (finalsUsable(*entry))
+                storeSwim(*entry, *event, entry->finalsTime, 2, false);
+        } else if (const auto chosen = chooseTime(*entry)) {
+            storeSwim(*entry, *event, chosen->first, chosen->second, true);
+        }
+    }
+}
+
+void Vessa5Data::storeSwim(const Vessa5Entry &entry, const clsEvents &event, float time, int round, bool withPlace)
+{
+    SwimRow row;
+    row.kidKey = m_kidKey;
+    row.meetKey = m_meetKey;
+    row.strokeKey = event.strokeKey();
+    row.distance = event.Distance();
+    row.time = time;
+    row.courseKey = m_meet->courseKey();
+    row.attached = entry.attached == 1;
+    if (withPlace) {
+        row.place = qint16(event.final() ? entry.finalsPlace : entry.prelimPlace);
+        row.points = float(entry.points / 100.0);
+    }
+    const qint32 key = m_rows->store(row);
+    ++m_report.swims;
+    m_strokeKey = row.strokeKey;
+    m_attached = row.attached;
+    if (m_splits)
+        storeSplits(key, entry, event, round);
+}
+
+bool Vessa5Data::add_swevents(qint32 kidKey, qint32 record, QString *refusal)
+{
+    if (!m_running || record < 1 || record > m_records.swimmerCount())
+        return false;
+    const std::unique_ptr<Recordset> kid = m_db->openRecordset(QStringLiteral("SELECT Sex FROM Kids WHERE KidKey = ?"),
+                                                              RecordsetType::Snapshot, {kidKey});
+    if (kid->bof() && kid->eof())
+        return false;
+    const QVariant sex = kid->value(0);
+    if (!sex.isNull() && !sex.toString().isEmpty() && sex.toString() != m_records.swimmer(record).sex.trimmed()) {
+        if (refusal)
+            *refusal = QStringLiteral("Swimmers are not of same sex");
+        return false;
+    }
+    m_kidKey = kidKey;
+    storeSwims(record);
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// One swimmer record of the sibling meet program (76 bytes). Text fields
+// keep their trailing blanks, as the file holds them.
+struct Vessa5Swimmer
+{
+    QString firstName;
+    QString lastName;
+    QString sex;
+    float birth = 0;
+    QString initials;
+    QString team;
+    QString lsc;
+    qint16 firstEntry = 0;
+};
+
+// One entry record (51 bytes): an event swum by a swimmer or a relay team.
+struct Vessa5Entry
+{
+    qint16 event = 0;
+    float prelimTime = 0;
+    float finalsTime = 0;
+    qint16 relayRecord = 0;
+    qint16 firstSplit = 0;
+    quint8 prelimMarkA = 0;
+    quint8 finalsMarkA = 0;
+    quint8 attached = 0;
+    quint8 prelimPlace = 0;
+    quint8 finalsPlace = 0;
+    qint16 points = 0;
+    quint8 prelimMarkB = 0;
+    quint8 finalsMarkB = 0;
+    qint16 nextEntry = 0;
+};
+
+struct Vessa5Split
+{
+    float time = 0;
+    qint16 round = 0;
+    qint16 next = 0;
+};
+
+// The record files of a meet run with the sibling meet program, read whole
+// and only read: beside the meet file, named by the first four characters of
+// its root name, found without regard to letter case. Version-4 files stand
+// in for missing version-5 files of swimmers, entries and splits; nothing is
+// copied or created. Record numbers run from 1.
+class Vessa5Records
+{
+public:
+    // The record file of a meet file with this suffix ("swmr.rc5" ...): the
+    // path that exists, letter case aside, or the exact name when none does.
+    static QString recordFile(const QString &meetFile, const QString &suffix);
+
+    // Reads the four files. False when one is damaged (a chain that leaves
+    // its file or runs in a circle): problem() names the file and the
+    // record, and nothing read is to be stored.
+    bool load(const QString &meetFile);
+    QString problem() const { return m_problem; }
+
+    int swimmerCount() const { return int(m_swimmers.size()); }
+    const Vessa5Swimmer &swimmer(int number) const { return m_swimmers.at(size_t(number - 1)); }
+    const Vessa5Entry &entry(int number) const { return m_entries.at(size_t(number - 1)); }
+    // The entries of a swimmer, in chain order.
+    std::vector<const Vessa5Entry *> entriesOf(int swimmer) const;
+    // The split times of one round of an entry, in chain order (at most 70).
+    std::vector<float> splitsOf(const Vessa5Entry &entry, qint16 round) const;
+    // The swimmer record numbers of the four legs of a relay record (0: none).
+    std::array<qint16, 4> legsOf(int relayRecord) const;
+    bool hasRelayRecord(int number) const { return number >= 1 && number <= int(m_relays.size()); }
+
+private:
+    bool checkChains();
+    bool fail(const QString &file, int record, const QString &what);
+
+    QString m_problem;
+    QString m_entryFile;
+    QString m_splitFile;
+    QString m_relayFile;
+    std::vector<Vessa5Swimmer> m_swimmers;
+    std::vector<Vessa5Entry> m_entries;
+    std::vector<Vessa5Split> m_splits;
+    std::vector<std::array<qint16, 4>> m_relays;
+};

@@ -1,0 +1,390 @@
+#include "interchange/windows/ImportMeet.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Setupdata.h"
+#include "foundation/Windows1252.h"
+#include "foundation/dates.h"
+#include "foundation/Numbers.h"
+#include "interchange/SDIFile.h"
+#include "interchange/Vessa5Data.h"
+#include "interchange/windows/SlotGuard.h"
+#include "interchange/windows/UnmatchedSwmrs.h"
+#include "meets/Meet.h"
+#include "platform/db/Database.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
+#include "roster/windows/FormControls.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+namespace {
+
+const QStringList ResultFilePatterns = {"*.vs4", "*.vs6", "*.cl2", "*.sd3", "*.sdi"};
+
+// The extension as the dialog tells files apart: after the first dot, in
+// lower case.
+QString importFileExtension(const QString &name)
+{
+    const qsizetype dot = name.indexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+QRadioButton *importOptionButton(QWidget *frame, const char *name, const QString &caption, int top)
+{
+    return FormGeometry::named(new QRadioButton(caption, frame), name, 120, top, 1500, 255);
+}
+
+} // namespace
+
+ImportMeet::ImportMeet(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+    showFolder(Folders::programFolder());
+}
+
+ImportMeet::~ImportMeet() = default;
+
+void ImportMeet::showFor(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
+{
+    ImportMeet dialog(owner);
+    dialog.setDB(db);
+    dialog.setStatusSink(status);
+    dialog.exec();
+}
+
+bool ImportMeet::showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
+{
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM Squads")).toInt() == 0) {
+        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
+                                              "parameters/squads and enter at least one squad name"));
+        return false;
+    }
+    ImportMeet dialog(owner);
+    dialog.setDB(db);
+    dialog.setStatusSink(status);
+    dialog.useSeed(true);
+    dialog.addUnmatched(true);
+    dialog.exec();
+    return true;
+}
+
+void ImportMeet::buildForm()
+{
+    setObjectName(QStringLiteral("ImportMeet"));
+    setWindowTitle(QStringLiteral("Import results of meet"));
+    // Wider than the former form: a folder tree and the option captions
+    // need the room.
+    FormGeometry::setUpForm(this, 9000, 4500);
+
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_folders->setRootPath(QDir::rootPath());
+    m_dir = FormGeometry::named(new QTreeView(this), "Dir1", 120, 120, 2700, 2400);
+    m_dir->setModel(m_folders);
+    for (int column = 1; column < m_folders->columnCount(); ++column)
+        m_dir->hideColumn(column);
+    m_dir->header()->hide();
+    connect(m_dir, &QTreeView::clicked, this,
+            [this](const QModelIndex &index) { showFolder(m_folders->filePath(index)); });
+    m_files = FormControls::listBox(this, "File1", 2940, 120, 2200, 2400);
+    connect(m_files, &QListWidget::itemClicked, this,
+            [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
+
+    m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 5280,
+                                       120, 3600, 300);
+    m_addUnmatched = FormControls::checkBox(this, "ckAddUnmatched",
+                                            QStringLiteral("Add unmatched swimmers to team(HT import)"), 5280, 450, 3600, 300);
+    auto *courseFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Course"), this), "Frame1", 5280, 840, 1500, 1260);
+    const char *courseNames[] = {"opCourse0", "opCourse1", "opCourse2"};
+    const QString courseCaptions[] = {QStringLiteral("yds"), QStringLiteral("lcm"), QStringLiteral("scm")};
+    for (int i = 0; i < 3; ++i)
+        m_course[i] = importOptionButton(courseFrame, courseNames[i], courseCaptions[i], 300 + 300 * i);
+    m_course[0]->setChecked(true);
+    auto *timesFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Import times from"), this), "Frame2", 6900,
+                                           840, 1980, 1560);
+    m_prelims = importOptionButton(timesFrame, "prelims", QStringLiteral("Prelims"), 300);
+    m_finals = importOptionButton(timesFrame, "finals", QStringLiteral("Finals"), 600);
+    m_better = importOptionButton(timesFrame, "Better", QStringLiteral("Better of 2"), 900);
+    m_better->setToolTip(QStringLiteral("Save better of prelim and final time"));
+    m_both = importOptionButton(timesFrame, "bothTimes", QStringLiteral("Both"), 1200);
+    m_both->setToolTip(QStringLiteral("Save both prelim and final times"));
+    m_better->setChecked(true);
+    m_splits = FormControls::checkBox(this, "includeSplits", QStringLiteral("Include splits"), 5280, 2220, 1500, 300);
+
+    FormControls::label(this, QStringLiteral("Meet name"), 120, 2700, 1000, 285);
+    m_meetName = FormControls::textBox(this, "txMeetname", 1200, 2640, 3940, 315);
+    FormControls::label(this, QStringLiteral("Meet date"), 120, 3060, 1000, 285);
+    m_date = FormControls::textBox(this, "txDate", 1200, 3000, 1500, 315);
+    FormControls::label(this, QStringLiteral("Location"), 120, 3420, 1000, 285);
+    m_location = FormControls::textBox(this, "txLocation", 1200, 3360, 3940, 315);
+    m_progress = FormGeometry::named(new QProgressBar(this), "progress", 120, 3900, 5020, 300);
+    m_progress->setVisible(false);
+
+    m_import = FormControls::button(this, "Import", QStringLiteral("Import"), 5400, 3360, 1500, 420);
+    QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 3360, 1500, 420);
+    connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the results", [this] { importClicked(); }); });
+    connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);
+}
+
+void ImportMeet::setDB(Database &db)
+{
+    m_db = &db;
+}
+
+void ImportMeet::addUnmatched(bool add)
+{
+    m_addUnmatched->setChecked(add);
+}
+
+void ImportMeet::useSeed(bool use)
+{
+    m_useSeed->setChecked(use);
+}
+
+void ImportMeet::showFolder(const QString &folder)
+{
+    m_folder = Folders::normalize(folder);
+    const QModelIndex shown = m_folders->index(m_folder);
+    m_dir->setCurrentIndex(shown);
+    m_dir->scrollTo(shown);
+    m_files->clear();
+    QDir dir(m_folder);
+    // Results files come from Windows: their extensions may be in capitals.
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : names) {
+        if (QDir::match(ResultFilePatterns, name.toLower()))
+            m_files->addItem(name);
+    }
+}
+
+void ImportMeet::pickFile(const QString &name)
+{
+    const QList<QListWidgetItem *> items = m_files->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty())
+        return;
+    m_files->setCurrentItem(items.front());
+    fileClicked();
+}
+
+QString ImportMeet::pickedPath() const
+{
+    return Folders::join(m_folder, m_picked);
+}
+
+void ImportMeet::fileClicked()
+{
+    if (!m_files->currentItem())
+        return;
+    m_picked = m_files->currentItem()->text();
+    const QString extension = importFileExtension(m_picked);
+    if (extension == u"vs4")
+        showVs4Header();
+    else if (extension == u"vs6")
+        showVs6Header();
+    else
+        showSdifHeader();
+}
+
+void ImportMeet::showVs4Header()
+{
+    QFile file(pickedPath());
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly)) {
+        while (lines.size() < 5 && !file.atEnd())
+            lines << Windows1252::decode(file.readLine()).remove(u'\r').remove(u'\n');
+    }
+    if (lines.size() >= 2)
+        m_meetName->setText(lines[1]);
+    if (lines.size() >= 3)
+        m_location->setText(lines[2]);
+    if (lines.size() >= 4) {
+        dates date;
+        date.setSDate(Numbers::singleValue(lines[3]));
+        m_date->setText(date.formatDate());
+    }
+    if (lines.size() < 5) {
+        Ui::instance().message(QStringLiteral("Incomplete data file"));
+        return;
+    }
+    const QString course = lines[4].toUpper();
+    const QStringList courses = {QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
+    if (courses.contains(course))
+        selectCourse(qint16(courses.indexOf(course) + 1));
+}
+
+void ImportMeet::showVs6Header()
+{
+    Meet meet;
+    meet.setDB(m_db);
+    meet.readMeet(pickedPath());
+    m_meetName->setText(meet.Meetname());
+    m_location->setText(meet.location());
+    m_date->setText(DateText::shortDate(meet.getDate()));
+    if (meet.courseKey() > 0)
+        selectCourse(meet.courseKey());
+}
+
+void ImportMeet::showSdifHeader()
+{
+    if (!m_sdif)
+        m_sdif = std::make_unique<SDIFile>();
+    const bool whole = m_sdif->readMeet(pickedPath());
+    m_meetName->setText(m_sdif->Meetname());
+    m_location->setText(m_sdif->meetlocation());
+    m_date->setText(DateText::format(m_sdif->getDate(), QStringLiteral("mm-dd-yyyy")));
+    if (m_sdif->meetCourseKey() > 0)
+        selectCourse(m_sdif->meetCourseKey());
+    if (!whole)
+        Ui::instance().message(m_sdif->headerProblem());
+}
+
+void ImportMeet::selectCourse(qint16 key)
+{
+    if (key >= 1 && key <= 3)
+        m_course[key - 1]->setChecked(true);
+}
+
+QString ImportMeet::courseText() const
+{
+    if (m_course[1]->isChecked())
+        return QStringLiteral("LCM");
+    if (m_course[2]->isChecked())
+        return QStringLiteral("SCM");
+    return QStringLiteral("YDS");
+}
+
+void ImportMeet::importClicked()
+{
+    if (m_running)
+        return;
+    if (Setupdata().TeamInitials().isEmpty()) {
+        Ui::instance().message(QStringLiteral("Please enter your team initials in Setup before running Import"));
+        return;
+    }
+    if (!m_sdif)
+        m_sdif = std::make_unique<SDIFile>();
+    if (!m_sibling)
+        m_sibling = std::make_unique<Vessa5Data>();
+    if (m_better->isChecked()) {
+        m_sibling->importBetter();
+        m_sdif->importBetter();
+    } else if (m_both->isChecked()) {
+        m_sibling->importBothTimes();
+        m_sdif->importBothTimes();
+    } else if (m_prelims->isChecked()) {
+        m_sibling->importPrelims();
+        m_sdif->importPrelims();
+    } else {
+        m_sibling->importFinals();
+        m_sdif->importFinals();
+    }
+    const QString extension = importFileExtension(m_picked);
+    const bool sibling = extension == u"vs4" || extension == u"vs6";
+    const bool sdif = extension == u"sd3" || extension == u"cl2";
+    if (!sibling && !sdif)
+        return;
+    // Each run takes the box as it stands now, ticked or not.
+    m_sdif->addUnmatched(m_addUnmatched->isChecked());
+    const std::optional<QDate> date = DateText::read(m_date->text());
+    if (!date) {
+        Ui::instance().message(QStringLiteral("Illegal date"));
+        return;
+    }
+    m_running = true;
+    m_stopRequested = false;
+    m_import->setEnabled(false);
+    m_progress->setValue(0);
+    m_progress->setVisible(true);
+    ImportReport report;
+    try {
+        if (sibling) {
+            m_sibling->setDB(*m_db);
+            report = m_sibling->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
+                                       m_splits->isChecked(), *this);
+        } else {
+            m_sdif->setDB(*m_db);
+            report = m_sdif->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
+                                    m_splits->isChecked(), m_useSeed->isChecked(), *this);
+        }
+    } catch (...) {
+        m_running = false;
+        m_import->setEnabled(true);
+        m_progress->setVisible(false);
+        throw;
+    }
+    m_running = false;
+    m_import->setEnabled(true);
+    m_progress->setVisible(false);
+    showReport(report);
+}
+
+void ImportMeet::showReport(const ImportReport &report)
+{
+    for (const QString &problem : report.problems)
+        Ui::instance().message(problem);
+    if (!m_status)
+        return;
+    if (report.stored)
+        m_status(QStringLiteral("Stored %1 swims, %2 splits, %3 relays").arg(report.swims).arg(report.splits).arg(report.relays));
+    else
+        m_status(QStringLiteral("Nothing was imported"));
+}
+
+bool ImportMeet::continueDuplicateMeet()
+{
+    return Ui::instance().question(QStringLiteral("A meet with this name and date has already been imported.\r"
+                                                  "Do you want to continue anyway?"),
+                                   QStringLiteral("Duplicate meet"));
+}
+
+bool ImportMeet::progress(const QString &status, qint64 done, qint64 total)
+{
+    if (m_status)
+        m_status(status);
+    m_progress->setMaximum(int(qMin<qint64>(total, 1 << 30)));
+    m_progress->setValue(int(qMin<qint64>(done, 1 << 30)));
+    // The window stays responsive: Cancel asks the run to stop.
+    QCoreApplication::processEvents();
+    return !m_stopRequested;
+}
+
+void ImportMeet::offerUnmatched(const QStringList &entries, SDIFile &importer)
+{
+    UnmatchedSwmrs dialog(this);
+    dialog.setCollection(entries);
+    dialog.setDB(*m_db);
+    dialog.setsdi(importer);
+    dialog.exec();
+}
+
+void ImportMeet::offerUnmatched(const QStringList &entries, Vessa5Data &importer)
+{
+    UnmatchedSwmrs dialog(this);
+    dialog.setCollection(entries);
+    dialog.setDB(*m_db);
+    dialog.setVessa5(importer);
+    dialog.exec();
+}
+
+void ImportMeet::reject()
+{
+    if (m_running) {
+        m_stopRequested = true;
+        return;
+    }
+    QDialog::reject();
+}

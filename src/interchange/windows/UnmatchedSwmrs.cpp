@@ -1,0 +1,212 @@
+#include "interchange/windows/UnmatchedSwmrs.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/clsPrinters.h"
+#include "interchange/SDIFile.h"
+#include "interchange/Vessa5Data.h"
+#include "interchange/windows/SlotGuard.h"
+#include "platform/Ui.h"
+#include "platform/db/Recordset.h"
+#include "roster/windows/FormControls.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+UnmatchedSwmrs::UnmatchedSwmrs(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+}
+
+UnmatchedSwmrs::~UnmatchedSwmrs() = default;
+
+void UnmatchedSwmrs::buildForm()
+{
+    setObjectName(QStringLiteral("UnmatchedSwmrs"));
+    setWindowTitle(QStringLiteral("Unmatched Swimmers"));
+    // A little taller than designed: the bottom buttons end at 4455 twips.
+    FormGeometry::setUpForm(this, 9210, 4560);
+    m_unmatched = FormControls::listBox(this, "unmatchedlist", 480, 480, 2775, 3375);
+    m_fuzzName = FormControls::textBox(this, "fuzzName", 4440, 240, 2175, 285);
+    QPushButton *part = FormControls::button(this, "part", QStringLiteral("Partial last name match"), 6960, 240, 2055, 375);
+    part->setToolTip(QStringLiteral("Search for last names starting with..."));
+    m_swimmers = FormControls::listBox(this, "swmrlist", 4320, 720, 3615, 2400);
+    m_assign = FormControls::button(this, "Assign", QStringLiteral("Assign"), 4920, 3480, 1335, 495);
+    m_assign->setToolTip(QStringLiteral("Assign swimmer to correctly spelled name"));
+    QPushButton *close = FormControls::button(this, "Closit", QStringLiteral("Close"), 6960, 3480, 975, 495);
+    close->setToolTip(QStringLiteral("Quit working with unmatched"));
+    QPushButton *print = FormControls::button(this, "Printnames", QStringLiteral("Print"), 480, 4080, 1095, 375);
+    print->setToolTip(QStringLiteral("Print list of swimmers and events"));
+    m_delete = FormControls::button(this, "delete", QStringLiteral("Delete"), 2040, 4080, 975, 375);
+    m_delete->setToolTip(QStringLiteral("Delete selected  swimmer"));
+    m_delete->setEnabled(false);
+
+    connect(m_unmatched, &QListWidget::itemClicked, this, [this] { guardedSlot("find the swimmers", [this] { entryClicked(); }); });
+    connect(part, &QPushButton::clicked, this, [this] { guardedSlot("find the swimmers", [this] { partialMatch(); }); });
+    connect(m_assign, &QPushButton::clicked, this, [this] { guardedSlot("assign the swimmer", [this] { assign(); }); });
+    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    connect(print, &QPushButton::clicked, this, [this] { guardedSlot("print the list", [this] { printNames(); }); });
+    connect(m_delete, &QPushButton::clicked, this, &UnmatchedSwmrs::deleteEntry);
+}
+
+void UnmatchedSwmrs::setVessa5(Vessa5Data &importer)
+{
+    m_sibling = &importer;
+    m_sdif = nullptr;
+}
+
+void UnmatchedSwmrs::setsdi(SDIFile &importer)
+{
+    m_sdif = &importer;
+    m_sibling = nullptr;
+}
+
+void UnmatchedSwmrs::setDB(Database &db)
+{
+    m_db = &db;
+    m_kids.setDB(db);
+}
+
+void UnmatchedSwmrs::setCollection(const QStringList &entries)
+{
+    m_unmatched->clear();
+    m_unmatched->addItems(entries);
+    m_assignments.clear();
+}
+
+UnmatchedSwmrs::EntryParts UnmatchedSwmrs::parseEntry(const QString &entry) const
+{
+    EntryParts parts;
+    const QString text = entry.trimmed();
+    if (m_sibling) {
+        // " 12 John Smith": record number, first name, the rest.
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        parts.record = words.value(0).toInt();
+        parts.firstName = words.value(1);
+        parts.lastName = words.mid(2).join(u' ').trimmed();
+        return parts;
+    }
+    // "Smith, John A - ABC"
+    const qsizetype comma = text.indexOf(u',');
+    if (comma < 0)
+        return parts;
+    parts.lastName = text.left(comma);
+    const QString rest = text.mid(comma + 1);
+    parts.firstName = rest.left(rest.indexOf(QStringLiteral(" - "))).trimmed();
+    return parts;
+}
+
+void UnmatchedSwmrs::entryClicked()
+{
+    m_delete->setEnabled(true);
+    m_assign->setEnabled(true);
+    if (!m_unmatched->currentItem() || !m_db)
+        return;
+    m_clicked = parseEntry(m_unmatched->currentItem()->text());
+    const std::unique_ptr<Recordset> found = m_kids.findLastNames(m_clicked.lastName);
+    listFoundSwimmers(*found);
+}
+
+void UnmatchedSwmrs::partialMatch()
+{
+    if (!m_db)
+        return;
+    const std::unique_ptr<Recordset> found = m_kids.fuzzyLastNames(m_fuzzName->text());
+    listFoundSwimmers(*found);
+}
+
+void UnmatchedSwmrs::listFoundSwimmers(Recordset &found)
+{
+    m_swimmers->clear();
+    if (found.bof() && found.eof())
+        return;
+    for (found.moveFirst(); !found.eof(); found.moveNext()) {
+        auto *row = new QListWidgetItem(found.value("frname").toString() + u' ' + found.value("lname").toString());
+        row->setData(Qt::UserRole, found.value("KidKey"));
+        m_swimmers->addItem(row);
+    }
+}
+
+void UnmatchedSwmrs::assign()
+{
+    QListWidgetItem *entry = m_unmatched->currentItem();
+    QListWidgetItem *swimmer = m_swimmers->currentItem();
+    if (!entry || !swimmer || !entry->isSelected() || !swimmer->isSelected())
+        return;
+    const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+    m_assign->setEnabled(false);
+    m_kids.setKidkey(kidKey);
+    const QString question = QStringLiteral("Store events for ") + entry->text() + u'\r' + QStringLiteral("as ")
+                             + m_kids.frname() + u' ' + m_kids.LastName();
+    if (Ui::instance().question(question, QStringLiteral("Change Name"))) {
+        const EntryParts parts = parseEntry(entry->text());
+        if (m_kids.Nickname().isEmpty()) {
+            m_kids.Edit();
+            m_kids.setNickname(parts.firstName.toUpper());
+            m_kids.updateRecord();
+        }
+        if (storeAssignment(kidKey, entry->text(), parts))
+            delete m_unmatched->takeItem(m_unmatched->row(entry));
+    }
+    if (m_unmatched->count() == 0)
+        reject();
+}
+
+bool UnmatchedSwmrs::storeAssignment(qint32 kidKey, const QString &entry, const EntryParts &parts)
+{
+    if (m_sdif) {
+        m_assignments << QString::number(kidKey).prepend(kidKey >= 0 ? QStringLiteral(" ") : QString())
+                             + QStringLiteral(" - ") + entry;
+        return true;
+    }
+    if (!m_sibling)
+        return false;
+    QString refusal;
+    if (m_sibling->add_swevents(kidKey, parts.record, &refusal))
+        return true;
+    if (!refusal.isEmpty())
+        Ui::instance().message(refusal);
+    return false;
+}
+
+void UnmatchedSwmrs::deleteEntry()
+{
+    QListWidgetItem *entry = m_unmatched->currentItem();
+    if (!entry || !entry->isSelected())
+        return;
+    delete m_unmatched->takeItem(m_unmatched->row(entry));
+    m_delete->setEnabled(false);
+}
+
+void UnmatchedSwmrs::printNames()
+{
+    const QString meet = m_sdif ? m_sdif->Meetname() : m_sibling ? m_sibling->getMeetName() : QString();
+    const QDate date = m_sdif ? m_sdif->getDate() : m_sibling ? m_sibling->getMeetDate() : QDate();
+    clsPrinters printer;
+    printer.lPrintcr(QStringLiteral("Unmatched Swimmers - ") + meet + u' ' + DateText::format(date, "mm-dd-yyyy"));
+    printer.newLine();
+    for (int i = 0; i < m_unmatched->count(); ++i)
+        printer.lPrintcr(m_unmatched->item(i)->text());
+    printer.endDoc();
+}
+
+void UnmatchedSwmrs::reject()
+{
+    guardedSlot("store the assigned swimmers", [this] { closeSteps(); });
+}
+
+void UnmatchedSwmrs::closeSteps()
+{
+    if (m_unmatched->count() > 0
+        && !Ui::instance().question(QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?"),
+                                    QStringLiteral("Unmatched Swimmers")))
+        return;
+    if (m_sdif)
+        m_sdif->setMatched(m_assignments);
+    m_assignments.clear();
+    m_unmatched->clear();
+    m_swimmers->clear();
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,164 @@
+#include "ResultsFixture.h"
+
+#include "interchange/SDIFile.h"
+
+#include <QStringList>
+
+class SdifSplitsAndRelays : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        kid = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+        importer.setDB(db);
+        importer.importFinals();
+    }
+
+    ImportReport run(const std::vector<SdifRecord> &records)
+    {
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        const QString path = writeLines("splits.sd3", records);
+        return importer.import(path, "Summer", "", QDate(2024, 7, 1), "LCM", true, false, host);
+    }
+
+    // G0 records holding the split times, ten to a record.
+    static std::vector<SdifRecord> g0(const QStringList &splits)
+    {
+        std::vector<SdifRecord> result;
+        for (qsizetype start = 0; start < splits.size(); start += 10) {
+            SdifRecord r = record("G0", {{16, "Lee, Anna"}});
+            r.setNumber(57, 58, splits.size());
+            for (qsizetype i = start; i < qMin(start + 10, splits.size()); ++i) {
+                const int first = 64 + 8 * int(i - start);
+                r.setText(first, first + 7, splits[i].rightJustified(8));
+            }
+            result.push_back(r);
+        }
+        return result;
+    }
+
+    static QStringList evenSplits(int count, double total)
+    {
+        QStringList splits;
+        for (int i = 1; i <= count; ++i)
+            splits << QString::number(i == count ? total : total * i / count + 0.01 * i, 'f', 2);
+        return splits;
+    }
+
+    SDIFile importer;
+    ScriptedHost host;
+    qint32 kid = 0;
+};
+
+TEST_F(SdifSplitsAndRelays, SplitRowsByDistanceAndCount)
+{
+    struct Case
+    {
+        const char *label;
+        int distance, stroke;
+        QString finals;
+        QStringList splits;
+        QStringList stored; // Distance|swimtime|strokeKey|swimTypeKey
+    };
+    const Case cases[] = {
+        {"200 free, 4 splits", 200, 1, "2:05.40", {"29.00", "1:01.00", "1:33.00", "2:05.40"}, {"100|101|1|null"}},
+        {"last split differs from the swim", 200, 1, "2:05.40", {"29.00", "1:01.00", "1:33.00", "2:05.41"}, {}},
+        {"400 IM, 8 splits", 400, 5, "5:00.00", {"30", "1:05.00", "1:45", "2:20", "3:00", "3:40", "4:20", "5:00.00"},
+         {"100|105|4|0"}},
+        {"100 IM, 4 splits", 100, 5, "1:10.00", {"15", "30", "50", "1:10.00"}, {}},
+        {"200 with 12 splits", 200, 1, "2:00.00", evenSplits(12, 200), {}},
+        {"1650 with 66 splits over seven records", 1650, 1, "18:00.00", evenSplits(66, 1800),
+         {"500|545.65|1|null", "1000|1091.31|1|null"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<SdifRecord> records{a0(), c1("ABC"),
+                                        d0({.name = "Lee, Anna", .birth = "050412", .distance = c.distance,
+                                            .stroke = c.stroke, .finals = c.finals, .finalsCourse = "L"})};
+        for (const SdifRecord &r : g0(c.splits))
+            records.push_back(r);
+        ASSERT_TRUE(run(records).stored);
+        const QString swimKey = db.scalar("SELECT min(eventKey) FROM SwimEvents").toString();
+        EXPECT_EQ(rows("SELECT Distance, swimtime, strokeKey, swimTypeKey FROM SwimEvents WHERE SplitEventKey <> 0 "
+                       "ORDER BY eventKey"),
+                  c.stored);
+        for (const QString &split : rows("SELECT SplitEventKey, courseKey, kidKey, Place FROM SwimEvents "
+                                         "WHERE SplitEventKey <> 0"))
+            EXPECT_EQ(split, swimKey + "|2|" + QString::number(kid) + "|null");
+    }
+}
+
+TEST_F(SdifSplitsAndRelays, ASplitGroupTakesOnlyItsOwnRecords)
+{
+    // The count asks for 12 splits but only one G0 follows: the next D0 is
+    // not taken as splits, and both swims are stored.
+    std::vector<SdifRecord> records{a0(), c1("ABC"),
+                                    d0({.name = "Lee, Anna", .birth = "050412", .distance = 200, .finals = "2:00.00",
+                                        .finalsCourse = "L"})};
+    SdifRecord cut = g0(evenSplits(12, 200)).front();
+    records.push_back(cut);
+    records.push_back(d0({.name = "Lee, Anna", .birth = "050412", .distance = 50, .finals = "28.00",
+                          .finalsCourse = "L"}));
+    // The last line is a G0 read ahead as the D3 of the swim before it: it
+    // is still processed.
+    records.push_back(g0({"14.00", "28.00"}).front());
+    ASSERT_TRUE(run(records).stored);
+    EXPECT_EQ(rows("SELECT Distance, swimtime FROM SwimEvents WHERE SplitEventKey = 0 ORDER BY eventKey"),
+              QStringList({"200|200", "50|28"}));
+    EXPECT_EQ(count("SwimEvents"), 2) << "a 50 keeps no split; a group cut short stores none";
+
+    // The same tail with a 100 whose splits end the file.
+    records.back() = g0({"30.00", "1:01.00"}).front();
+    records[records.size() - 2] = d0({.name = "Lee, Anna", .birth = "050412", .distance = 100, .finals = "1:01.00",
+                                      .finalsCourse = "L"});
+    ASSERT_TRUE(run(records).stored);
+    EXPECT_EQ(rows("SELECT Distance, swimtime FROM SwimEvents WHERE SplitEventKey <> 0"), QStringList({"50|30"}));
+}
+
+TEST_F(SdifSplitsAndRelays, BothStoresSplitsOnlyForTheFinalsRowTheyEndAt)
+{
+    importer.importBothTimes();
+    ASSERT_TRUE(run({a0(), c1("ABC"),
+                     d0({.name = "Lee, Anna", .birth = "050412", .distance = 100, .prelim = "1:02.00",
+                         .prelimCourse = "L", .finals = "1:01.00", .finalsCourse = "L"}),
+                     g0({"30.00", "1:02.00"}).front()})
+                    .stored);
+    EXPECT_EQ(count("SwimEvents"), 2);
+}
+
+TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
+{
+    const qint32 bo = addSwimmer("Ray", "Bo", "RB", QDate(2012, 2, 2), {}, "M");
+    const auto e0 = [](QChar team, const QString &prelim, const QString &prelimCourse, const QString &finals,
+                       const QString &finalsCourse) {
+        return record("E0", {{12, QString(team)}, {21, "M"}, {22, " 200"}, {26, "6"}, {31, "1112"}, {55, prelim},
+                             {63, prelimCourse}, {73, finals}, {81, finalsCourse}});
+    };
+    const auto f0 = [](const QString &name, const QString &birth, int leg) {
+        SdifRecord r = record("F0", {{23, name}, {57, birth}});
+        r.setNumber(79, 79, leg);
+        return r;
+    };
+    importer.importBetter();
+    // Anna's own 200 ends at the relay's time: the relay's splits are not hers.
+    const SdifRecord relaySplits = g0({"25.00", "55.00", "1:22.00", "1:50.00"}).front();
+    ASSERT_TRUE(run({a0(), c1("ABC"),
+                     d0({.name = "Lee, Anna", .birth = "050412", .distance = 200, .finals = "1:50.00",
+                         .finalsCourse = "L"}),
+                     e0(u'A', "", "", "1:50.00", "L"), f0("Ray, Bo", "020212", 1), relaySplits,
+                     f0("Lee, Anna", "050412", 2), f0("Nobody, Ned", "", 3),
+                     e0(u'B', "1:52.00", "Y", "", ""),
+                     // A relay without a valid time: its legs join no relay.
+                     e0(u'C', "NT", "Y", "DQ", "Y"), f0("Ray, Bo", "020212", 1), c1("XYZ"),
+                     e0(u'D', "1:40.00", "Y", "", ""), f0("Ray, Bo", "020212", 1)})
+                    .stored);
+    EXPECT_EQ(rows("SELECT relayName, minage, maxage, Sex, courseKey, strokeKey, Distance, SwimTime FROM Relays "
+                   "ORDER BY relayKey"),
+              QStringList({"A|11|12|M|2|6|200|150", "B|11|12|M|1|6|200|152"}));
+    EXPECT_EQ(count("SwimEvents"), 1) << "no split row from a relay's G0";
+    const QString first = db.scalar("SELECT min(relayKey) FROM Relays").toString();
+    EXPECT_EQ(rows("SELECT Eventkey, KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
+              QStringList({first + "|" + QString::number(bo) + "|1", first + "|" + QString::number(kid) + "|2"}));
+}

@@ -1,0 +1,272 @@
+#include "ResultsFixture.h"
+
+#include "interchange/SDIFile.h"
+#include "interchange/SdifReader.h"
+
+namespace {
+
+const QString SwimColumns =
+    QStringLiteral("SELECT kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, attached, Place, Points, "
+                   "SplitEventKey FROM SwimEvents ORDER BY eventKey");
+
+} // namespace
+
+class SdifImport : public ResultsFixture
+{
+protected:
+    ImportReport run(const QString &path, const QString &course = QStringLiteral("YDS"), bool splits = false,
+                     bool seed = false)
+    {
+        importer.setDB(db);
+        return importer.import(path, QStringLiteral("Spring Invite"), QStringLiteral("Hartford, CT"),
+                               QDate(2024, 3, 16), course, splits, seed, host);
+    }
+
+    SDIFile importer;
+    ScriptedHost host;
+};
+
+TEST_F(SdifImport, StoresTheClubsSwimsRowByRowAndListsTheUnmatched)
+{
+    const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const qint32 sean = addSwimmer("O'Brien", "Sean", "", QDate(2011, 1, 2), {}, "M");
+    SwimLine annaFree{.name = "Lee, Anna M", .initials = "LAM", .birth = "050412", .distance = 100, .stroke = 1,
+                      .prelim = "1:05.32", .prelimCourse = "Y", .finals = "1:04.10", .finalsCourse = "Y", .place = 3,
+                      .points = 14};
+    SwimLine annaBack = annaFree;
+    annaBack.distance = 50;
+    annaBack.stroke = 2;
+    annaBack.prelim = "35.50";
+    annaBack.prelimCourse = "L";
+    annaBack.finals = "";
+    annaBack.finalsCourse = "";
+    annaBack.place = 0;
+    annaBack.points = 0;
+    SwimLine stranger{.name = "Zed, Olga", .initials = "ZO", .birth = "010110", .finals = "59.99", .finalsCourse = "S"};
+    SwimLine seanFly{.name = "O'Brien, Sean", .birth = "010211", .sex = "M", .stroke = 4, .finals = "1:10.00",
+                     .finalsCourse = "Y", .attached = u'U'};
+    // Another club's swimmer of the same name is never used.
+    SwimLine otherLee = annaFree;
+    otherLee.finals = "50.00";
+    const QString path = writeLines("results.sd3", {a0(), b1("Spring Invite", "Hartford", "CT", "03162024"), c1("XYZ"),
+                                                    d0(otherLee), c1("ABC"), d0(annaFree), d3("ID1"), d0(annaBack),
+                                                    d0(stranger), d0(seanFly), z0()});
+    const ImportReport report = run(path);
+    ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+    EXPECT_EQ(report.swims, 3);
+    const QString meet = QString::number(report.meetKey);
+    EXPECT_EQ(rows(SwimColumns),
+              QStringList({QString::number(anna) + "|" + meet + "|1|100|104.1|1|true|3|14|0",
+                           QString::number(anna) + "|" + meet + "|2|50|35.5|2|true|0|0|0",
+                           QString::number(sean) + "|" + meet + "|4|100|110|1|false|0|0|0"}));
+    EXPECT_EQ(rows("SELECT MeetName, meetlocation, MeetDate FROM Meets"),
+              QStringList({"Spring Invite|Hartford, CT|2024-03-16"}));
+    ASSERT_EQ(host.offered.size(), 1u);
+    EXPECT_EQ(host.offered[0], QStringList({"Zed, Olga - ABC"}));
+    EXPECT_EQ(host.statuses, QStringList({"Lee, Anna M", "Lee, Anna M", "Zed, Olga", "O'Brien, Sean"}));
+}
+
+TEST_F(SdifImport, TheTimeChoiceAndTheCourseOfTheColumnTheTimeCameFrom)
+{
+    const qint32 kid = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    Q_UNUSED(kid);
+    struct Case
+    {
+        const char *label;
+        void (SDIFile::*choice)();
+        bool seed;
+        const char *seedTime, *seedCourse, *prelim, *prelimCourse, *finals, *finalsCourse;
+        QStringList stored; // time|course
+    };
+    const Case cases[] = {
+        {"prelims falls back to finals", &SDIFile::importPrelims, false, "", "", "", "", "1:01.00", "Y", {"101|1"}},
+        {"prelims", &SDIFile::importPrelims, false, "", "", "1:02.00", "L", "1:01.00", "Y", {"102|2"}},
+        {"better of equal times is the finals", &SDIFile::importBetter, false, "", "", "59.00", "S", "59.00", "Y",
+         {"59|1"}},
+        {"better", &SDIFile::importBetter, false, "", "", "58.00", "S", "59.00", "Y", {"58|3"}},
+        {"finals without a finals time", &SDIFile::importFinals, false, "", "", "58.00", "Y", "", "", {}},
+        {"course X is no valid round", &SDIFile::importFinals, false, "", "", "", "", "58.00", "X", {}},
+        {"digit course codes", &SDIFile::importBetter, false, "", "", "58.00", "3", "", "", {"58|2"}},
+        {"finals taken keeps the finals course", &SDIFile::importBetter, false, "", "", "59.00", "Y", "58.00", "1",
+         {"58|3"}},
+        {"both, prelims first", &SDIFile::importBothTimes, false, "", "", "59.00", "Y", "58.00", "L",
+         {"59|1", "58|2"}},
+        {"both stores DQ-free rounds only", &SDIFile::importBothTimes, false, "", "", "DQ", "Y", "58.00", "L",
+         {"58|2"}},
+        {"seed NT stores nothing", &SDIFile::importBetter, true, "NT", "", "59.00", "Y", "58.00", "Y", {}},
+        {"seed time without results", &SDIFile::importBetter, true, "1:10.00", "L", "", "", "", "", {"110|2"}},
+        {"seed time without its course takes the file's", &SDIFile::importBetter, true, "1:10.00", "", "", "", "", "",
+         {"110|1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        SwimLine swim{.name = "Lee, Anna", .initials = "LAM", .birth = "050412", .seed = c.seedTime,
+                      .seedCourse = c.seedCourse, .prelim = c.prelim, .prelimCourse = c.prelimCourse,
+                      .finals = c.finals, .finalsCourse = c.finalsCourse};
+        const QString path = writeLines("choice.sd3", {a0(), c1("ABC"), d0(swim)});
+        (importer.*c.choice)();
+        ASSERT_TRUE(run(path, "YDS", false, c.seed).stored);
+        EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents ORDER BY eventKey"), c.stored);
+    }
+}
+
+TEST_F(SdifImport, TheSameFileTwiceAsksAboutTheDuplicateMeet)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const QString path = writeLines("twice.cl2", {a0(), c1("ABC"),
+                                                  d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00",
+                                                      .finalsCourse = "Y"}),
+                                                  d0({.name = "Nobody, Nina", .finals = "58.00", .finalsCourse = "Y"})});
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(host.duplicateQuestions, 0);
+
+    host.duplicateAnswers = {false, true};
+    const ImportReport refused = run(path);
+    EXPECT_TRUE(refused.cancelled);
+    EXPECT_FALSE(refused.stored);
+    EXPECT_EQ(count("SwimEvents"), 1);
+    EXPECT_EQ(count("Meets"), 1);
+    EXPECT_EQ(host.offered.size(), 1u) << "a refused run offers no unmatched swimmers";
+
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(count("SwimEvents"), 2);
+    EXPECT_EQ(count("Meets"), 1);
+    ASSERT_EQ(host.offered.size(), 2u);
+    EXPECT_EQ(host.offered[1], QStringList({"Nobody, Nina - ABC"})) << "each run lists only its own swimmers";
+}
+
+TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const QByteArray good = (a0().text() + "\r\n" + c1("ABC").text() + "\r\n").toLatin1();
+    const QByteArray swim =
+        d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"}).text().toLatin1();
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"another kind of file", b1("Meet", "", "", "").text().toLatin1() + "\r\n" + good,
+         "Not a USS SDI File\rbad.sd3, line 1: "},
+        {"cut inside its last record", good + swim + "\r\n" + swim.left(80),
+         "The results file could not be read.\rbad.sd3, line 4: the record is cut short"},
+        {"a record too long", good + swim + "XX\r\n", "The results file could not be read.\rbad.sd3, line 3: the record is 162"},
+        {"a byte outside Windows-1252", good + swim.left(20) + '\x81' + swim.mid(21) + "\r\n",
+         "The results file could not be read.\rbad.sd3, line 3: a byte (hex 81)"},
+        {"an empty file", QByteArray(), "Not a USS SDI File\rbad.sd3, line 1: the file is empty"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile(folders.path("bad.sd3"), c.bytes);
+        const ImportReport report = run(folders.path("bad.sd3"));
+        EXPECT_FALSE(report.stored);
+        ASSERT_EQ(report.problems.size(), 1);
+        EXPECT_TRUE(report.problems[0].startsWith(c.expected)) << report.problems[0].toStdString();
+        EXPECT_EQ(count("Meets"), 0);
+        EXPECT_EQ(count("SwimEvents"), 0);
+        EXPECT_TRUE(host.offered.empty());
+    }
+}
+
+TEST_F(SdifImport, StoppingDuringTheRunStoresNothing)
+{
+    const QString path = writeLines("stop.sd3", {a0(), c1("ABC"),
+                                                 d0({.name = "Lee, Anna", .finals = "58.00", .finalsCourse = "Y"}),
+                                                 d0({.name = "Ray, Bo", .finals = "58.00", .finalsCourse = "Y"})});
+    importer.addUnmatched(true);
+    host.stopAfter = 1;
+    const ImportReport report = run(path);
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(count("Meets"), 0);
+    EXPECT_EQ(count("Kids"), 0);
+    EXPECT_EQ(count("Parents"), 0);
+    EXPECT_EQ(count("SwimEvents"), 0);
+}
+
+TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFamilies)
+{
+    // Stored as Maria: the file's Mary is not found.
+    const qint32 mary = addSwimmer("Smith-Jones", "Maria", "", QDate(2010, 1, 1));
+    SwimLine first{.name = "Smith-Jones, Mary", .finals = "58.00", .finalsCourse = "Y"};
+    SwimLine second = first;
+    second.distance = 200;
+    second.finals = "2:05.00";
+    const QString path = writeLines("assign.sd3", {a0(), c1("ABC"), d0(first), d0(second)});
+    host.onSdifUnmatched = [&](SDIFile &sdif) {
+        ASSERT_EQ(host.offered.back(), QStringList({"Smith-Jones, Mary - ABC"}));
+        sdif.setMatched({" " + QString::number(mary) + " - Smith-Jones, Mary - ABC"});
+    };
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(rows("SELECT kidKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
+              QStringList({QString::number(mary) + "|100|58", QString::number(mary) + "|200|205"}));
+
+    // With the option on, an unknown swimmer becomes a family and a swimmer.
+    db.execute("DELETE FROM SwimEvents");
+    db.execute("DELETE FROM Meets");
+    host.onSdifUnmatched = nullptr;
+    importer.addUnmatched(true);
+    const QString added = writeLines("added.sd3", {a0(), c1("ABC"),
+                                                   d0({.name = "Quinn, Tess R", .initials = "QTR", .birth = "070813",
+                                                       .sex = "F", .finals = "31.20", .finalsCourse = "S"})});
+    const ImportReport report = run(added);
+    ASSERT_TRUE(report.stored);
+    EXPECT_EQ(report.swimmersAdded, 1);
+    EXPECT_EQ(rows("SELECT Lname1, Frname1 FROM Parents WHERE Lname1 = 'Quinn'"), QStringList({"Quinn|Tess"}));
+    EXPECT_EQ(rows("SELECT Lname, Frname, Nickname, Sex, All_Initials, Initial, Birthday, SquadKey, Active, Attached "
+                   "FROM Kids WHERE Lname = 'Quinn'"),
+              QStringList({"Quinn|Tess|Tess|F|QTR|R|2013-07-08|1|true|true"}));
+    EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents"), QStringList({"31.2|3"}));
+    EXPECT_EQ(host.offered.back(), QStringList());
+}
+
+TEST_F(SdifImport, TheMeetHeaderOfAFile)
+{
+    struct Case
+    {
+        const char *label;
+        SdifRecord b1;
+        QString prelimCourse, finalsCourse;
+        QDate date;
+        qint16 course;
+    };
+    const Case cases[] = {
+        {"start date and long course", b1("Spring Invite", "Hartford", "CT", "03162024"), "L", "", QDate(2024, 3, 16), 2},
+        {"no start date: the file's date", b1("Spring Invite", "Hartford", "CT", "02302024"), "", "3",
+         QDate(2024, 3, 15), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = writeLines("head.cl2", {a0("03152024"), c.b1, c1("ABC"),
+                                                      d0({.name = "Lee, Anna", .prelimCourse = c.prelimCourse,
+                                                          .finalsCourse = c.finalsCourse})});
+        EXPECT_TRUE(importer.readMeet(path));
+        EXPECT_EQ(importer.Meetname(), "Spring Invite");
+        EXPECT_EQ(importer.meetlocation(), "Hartford, CT");
+        EXPECT_EQ(importer.getDate(), c.date);
+        EXPECT_EQ(importer.meetCourseKey(), c.course);
+    }
+}
+
+TEST_F(SdifImport, ClubCodesMatchExactlyAndRecordsBeforeTheFirstTeamAreNotUsed)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const SdifRecord swim = d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"});
+    const QString path = writeLines("clubs.sd3", {a0(), swim, c1("abc"), swim, c1("ABC"), swim});
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(count("SwimEvents"), 1);
+}
+
+TEST_F(SdifImport, NamesAreWindows1252Text)
+{
+    const qint32 jose = addSwimmer(QString::fromUtf8("Muñoz"), QString::fromUtf8("José"), "", QDate(2011, 3, 3));
+    const QString path = writeLines("accents.sd3", {a0(), c1("ABC"),
+                                                     d0({.name = QString::fromUtf8("Muñoz, José"), .finals = "58.00",
+                                                         .finalsCourse = "Y"})});
+    ASSERT_EQ(readFile(path).count('\xF1'), 1) << "the file holds the single byte of n with tilde";
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(rows("SELECT kidKey FROM SwimEvents"), QStringList({QString::number(jose)}));
+}

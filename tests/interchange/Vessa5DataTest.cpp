@@ -1,0 +1,230 @@
+#include "ResultsFixture.h"
+
+#include "interchange/Vessa5Data.h"
+#include "interchange/Vessa5Records.h"
+
+#include <QDir>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// Fixed-length records written byte by byte, as the sibling program does.
+class SiblingRecord
+{
+public:
+    explicit SiblingRecord(int length) : m_bytes(length, ' ') {}
+    SiblingRecord &text(int offset, int width, const QString &value)
+    {
+        const QByteArray bytes = value.toLatin1().leftJustified(width, ' ', true);
+        std::memcpy(m_bytes.data() + offset, bytes.constData(), size_t(width));
+        return *this;
+    }
+    SiblingRecord &integer(int offset, qint16 value)
+    {
+        qToLittleEndian(value, m_bytes.data() + offset);
+        return *this;
+    }
+    SiblingRecord &single(int offset, float value)
+    {
+        quint32 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        qToLittleEndian(bits, m_bytes.data() + offset);
+        return *this;
+    }
+    SiblingRecord &mark(int offset, quint8 value)
+    {
+        m_bytes[offset] = char(value);
+        return *this;
+    }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+SiblingRecord siblingSwimmer(const QString &first, const QString &last, const QString &sex, float birth,
+                             const QString &initials, const QString &team, qint16 firstEntry)
+{
+    return SiblingRecord(76)
+        .text(0, 20, first)
+        .text(20, 30, last)
+        .integer(50, 0)
+        .integer(52, 0)
+        .text(54, 2, sex)
+        .single(56, birth)
+        .text(60, 4, initials)
+        .text(64, 6, team)
+        .text(70, 4, "CT")
+        .integer(74, firstEntry);
+}
+
+SiblingRecord siblingEntry(qint16 event, float prelim, float finals, qint16 next, qint16 firstSplit = 0,
+                           qint16 relay = 0)
+{
+    SiblingRecord r(51);
+    for (int i = 0; i < 51; ++i)
+        r.mark(i, 0);
+    return r.integer(0, event)
+        .single(6, prelim)
+        .single(14, finals)
+        .integer(30, relay)
+        .integer(32, firstSplit)
+        .mark(38, 1)
+        .mark(39, 4)
+        .mark(40, 2)
+        .integer(41, 1250)
+        .integer(49, next);
+}
+
+SiblingRecord siblingSplit(float time, qint16 round, qint16 next)
+{
+    return SiblingRecord(8).single(0, time).integer(4, round).integer(6, next);
+}
+
+QByteArray siblingFile(std::initializer_list<SiblingRecord> records)
+{
+    QByteArray bytes;
+    for (const SiblingRecord &r : records)
+        bytes += r.bytes();
+    return bytes;
+}
+
+} // namespace
+
+class SiblingImport : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        meetFolder = folders.path("Sprint Meet");
+        QDir().mkpath(meetFolder);
+        meetFile = meetFolder + "/Sprint Meet.vs6";
+        // Event 1: 200 free, timed finals; event 2: 100 back with finals; event 3: 200 free relay.
+        writeFile(meetFile, "[Meet]\r\nName=Sprint\r\nDate=07-01-2024\r\nSeedCourse=LCM\r\nEventCount= 3\r\n"
+                            "[Event 1]\r\nSex=F\r\nDistance= 200\r\nStroke=Free\r\nMinage= 11\r\nMaxage= 12\r\n"
+                            "Finals=false\r\n"
+                            "[Event 2]\r\nSex=F\r\nDistance= 100\r\nStroke=Back\r\nMinage= 11\r\nMaxage= 12\r\n"
+                            "Finals=true\r\n"
+                            "[Event 3]\r\nSex=F\r\nDistance= 200\r\nStroke=Free Relay\r\nMinage= 0\r\nMaxage= 99\r\n"
+                            "Finals=false\r\n");
+        importer.setDB(db);
+    }
+
+    ImportReport run(const QString &course = QStringLiteral("SCM"), bool splits = true)
+    {
+        return importer.import(meetFile, " Sprint ", "Pool", QDate(2024, 7, 1), course, splits, host);
+    }
+
+    QString meetFolder;
+    QString meetFile;
+    Vessa5Data importer;
+    ScriptedHost host;
+};
+
+TEST_F(SiblingImport, RecordFileNamesTakeFourLettersOfTheRootAndAnyLetterCase)
+{
+    EXPECT_EQ(Vessa5Records::recordFile(meetFolder + "/Sprint Meet.vs6", "swmr.rc5"), meetFolder + "/Spriswmr.rc5");
+    writeFile(meetFolder + "/ab.vs6", "");
+    writeFile(meetFolder + "/ABENTR.RC5", "");
+    EXPECT_EQ(Vessa5Records::recordFile(meetFolder + "/ab .vs6", "entr.rc5"), meetFolder + "/ABENTR.RC5");
+}
+
+TEST_F(SiblingImport, StoresSwimsSplitsAndRelaysOfTheClubAndListsTheUnmatched)
+{
+    const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const qint32 bea = addSwimmer("Ray", "Bea", "RB", QDate(2012, 2, 2));
+    writeFile(meetFolder + "/SPRISWMR.RC5",
+              siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
+                           siblingSwimmer("Olga", "Zed", "F", 100101, "ZO", "ABC", 3),
+                           siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "XYZ", 4),
+                           siblingSwimmer("ABC", "A", "F", 0, "", "ABC  ", 5),
+                           siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 0)}));
+    writeFile(meetFolder + "/Sprientr.rc5",
+              siblingFile({siblingEntry(1, 0, 201.5f, 2, 1), siblingEntry(2, 62.0f, 61.0f, 0),
+                           siblingEntry(1, 0, 230.0f, 0), siblingEntry(1, 0, 150.0f, 0),
+                           siblingEntry(3, 210.0f, 205.0f, 6, 5, 1), siblingEntry(3, 0, 180.0f, 0, 0, 1)}));
+    writeFile(meetFolder + "/Sprisplt.rc5",
+              siblingFile({siblingSplit(28.9f, 3, 2), siblingSplit(59.8f, 3, 3), siblingSplit(130.2f, 3, 4),
+                           siblingSplit(201.5f, 3, 0), siblingSplit(29.5f, 2, 6), siblingSplit(60.0f, 2, 7),
+                           siblingSplit(140.0f, 2, 8), siblingSplit(210.0f, 2, 0)}));
+    writeFile(meetFolder + "/Sprirela.rc5",
+              SiblingRecord(10).integer(0, 0).integer(2, 5).integer(4, 1).integer(6, 2).integer(8, 0).bytes());
+    const QStringList before = QDir(meetFolder).entryList(QDir::Files);
+
+    importer.importBetter();
+    const ImportReport report = run();
+    ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+    const QString meet = QString::number(report.meetKey);
+    const QString a = QString::number(anna);
+    EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime, courseKey, attached, Place, Points, SplitEventKey "
+                   "FROM SwimEvents WHERE SplitEventKey = 0 ORDER BY eventKey"),
+              QStringList({a + "|1|200|201.5|3|true|4|12.5|0", a + "|2|100|61|3|true|2|12.5|0"}));
+    const QString swim = db.scalar("SELECT min(eventKey) FROM SwimEvents").toString();
+    // The lead-off split names its relay by the negative relay key: a relay
+    // key can equal the eventKey of a swim (here both are 1).
+    const QString relay = db.scalar("SELECT min(relayKey) FROM Relays").toString();
+    EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime, SplitEventKey FROM SwimEvents "
+                   "WHERE SplitEventKey <> 0 ORDER BY eventKey"),
+              QStringList({a + "|1|100|59.8|" + swim, QString::number(bea) + "|1|50|29.5|-" + relay}));
+    // The second relay swim (prelim 0) stores nothing, legs included.
+    EXPECT_EQ(rows("SELECT relayName, minage, maxage, senior, Sex, courseKey, strokeKey, Distance, SwimTime FROM Relays"),
+              QStringList({"A|0|99|true|F|3|6|200|205"}));
+    EXPECT_EQ(rows("SELECT KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
+              QStringList({QString::number(bea) + "|1", a + "|2"}));
+    ASSERT_EQ(host.offered.size(), 1u);
+    EXPECT_EQ(host.offered[0], QStringList({" 2 Olga Zed"}));
+    EXPECT_EQ(QDir(meetFolder).entryList(QDir::Files), before) << "reading creates nothing in the meet folder";
+    EXPECT_EQ(rows("SELECT MeetName, meetlocation FROM Meets WHERE MeetKey = " + meet), QStringList({"Sprint|Pool"}));
+}
+
+TEST_F(SiblingImport, TimeChoicesAndAssigningAnUnmatchedSwimmer)
+{
+    const qint32 mia = addSwimmer("Moe", "Mia", "", QDate(2000, 1, 1), {}, "M");
+    const qint32 nell = addSwimmer("Moe", "Nell", "", QDate(2000, 1, 1), {}, "");
+    writeFile(meetFolder + "/Spriswmr.rc4",
+              siblingFile({siblingSwimmer("Tia", "Moe", "F", 120101, "MT", "ABC", 1)}));
+    writeFile(meetFolder + "/Sprientr.rc4", siblingFile({siblingEntry(2, 61.5f, 61.5f, 0)}));
+    struct Case
+    {
+        const char *label;
+        void (Vessa5Data::*choice)();
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"better of equal times is the finals", &Vessa5Data::importBetter, {"61.5|2|12.5"}},
+        {"both", &Vessa5Data::importBothTimes, {"61.5|2|12.5", "61.5|null|null"}},
+        {"prelims after both", &Vessa5Data::importPrelims, {"61.5|2|12.5"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        (importer.*c.choice)();
+        QString refusal;
+        host.onSiblingUnmatched = [&](Vessa5Data &sibling) {
+            EXPECT_FALSE(sibling.add_swevents(mia, 1, &refusal));
+            EXPECT_TRUE(sibling.add_swevents(nell, 1, nullptr));
+        };
+        ASSERT_TRUE(run("YDS", false).stored);
+        EXPECT_EQ(refusal, "Swimmers are not of same sex");
+        EXPECT_EQ(rows("SELECT swimtime, Place, Points FROM SwimEvents ORDER BY eventKey"), c.stored);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey <> " + QString::number(nell)).toInt(), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(meetFolder + "/Spriswmr.rc5")) << "version-4 files are read, not copied";
+}
+
+TEST_F(SiblingImport, DamagedRecordFilesStoreNothing)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1)}));
+    writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 7)}));
+    const ImportReport report = run();
+    EXPECT_FALSE(report.stored);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems[0], "The results could not be read.\rSprientr.rc5, record 7: the file has no such record");
+    EXPECT_EQ(count("Meets"), 0);
+    EXPECT_EQ(count("SwimEvents"), 0);
+}

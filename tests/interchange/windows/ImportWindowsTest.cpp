@@ -1,0 +1,207 @@
+#include "../ResultsFixture.h"
+
+#include "interchange/windows/ImportMeet.h"
+#include "interchange/windows/UnmatchedSwmrs.h"
+
+#include "foundation/Setupdata.h"
+#include "support/windows/NextModal.h"
+#include "support/ScriptedUi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Runs the steps on the unmatched-swimmers dialog once it is open. The
+// import lets pending events run while it reads, so a single-shot timer
+// would fire before the dialog opens: this one looks until it is there.
+void whenUnmatchedOpens(const std::function<void(QWidget &)> &steps)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, steps] {
+        auto *dialog = qobject_cast<UnmatchedSwmrs *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        steps(*dialog);
+    });
+    timer->start(5);
+}
+
+} // namespace
+
+class ImportWindows : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        meets = folders.path("meets");
+        QDir().mkpath(meets);
+        dialog.setDB(db);
+        dialog.setStatusSink([this](const QString &text) { statuses << text; });
+    }
+
+    template<typename Widget = QWidget>
+    static Widget *control(QWidget &form, const char *name)
+    {
+        Widget *w = form.findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit *text(const char *name) { return control<QLineEdit>(dialog, name); }
+    void click(const char *name) { control<QPushButton>(dialog, name)->click(); }
+
+    QString writeSdif(const QString &name)
+    {
+        return writeLines("meets/" + name,
+                          {a0(), b1("Fall Classic", "Avon", "CT", "10052024"), c1("ABC"),
+                           d0({.name = "Lee, Anna M", .initials = "LAM", .birth = "050412", .finals = "1:01.00",
+                               .finalsCourse = "L"}),
+                           d0({.name = "O'Neil, Kate", .initials = "OK", .birth = "090911", .finals = "59.00",
+                               .finalsCourse = "L"}),
+                           d0({.name = "Smith, John Q", .initials = "SJQ", .birth = "010110", .sex = "M",
+                               .finals = "1:10.00", .finalsCourse = "L"})});
+    }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    QString meets;
+    ImportMeet dialog;
+    QStringList statuses;
+};
+
+TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
+{
+    Setupdata().setTeamInitials("");
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Please enter your team initials in Setup before running Import"}));
+    Setupdata().setTeamInitials("ABC");
+
+    writeSdif("fall.CL2");
+    writeFile(meets + "/old.vs4", "Corv 4.0\r\nWinter Meet\r\nHere\r\n240105\r\n");
+    writeFile(meets + "/notes.txt", "");
+    dialog.showFolder(meets);
+    const QListWidget *files = control<QListWidget>(dialog, "File1");
+    ASSERT_EQ(files->count(), 2) << "only results files are listed";
+
+    dialog.pickFile("fall.CL2");
+    EXPECT_EQ(text("txMeetname")->text(), "Fall Classic");
+    EXPECT_EQ(text("txLocation")->text(), "Avon, CT");
+    EXPECT_EQ(text("txDate")->text(), "10-05-2024");
+    EXPECT_TRUE(control<QRadioButton>(dialog, "opCourse1")->isChecked());
+
+    ui.clear();
+    dialog.pickFile("old.vs4");
+    EXPECT_EQ(ui.messages(), QStringList({"Incomplete data file"}));
+    EXPECT_EQ(text("txMeetname")->text(), "Winter Meet");
+    EXPECT_EQ(text("txDate")->text(), "01-05-2024");
+
+    ui.clear();
+    text("txDate")->setText("tomorrow");
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Illegal date"}));
+    EXPECT_EQ(count("Meets"), 0);
+}
+
+TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
+{
+    const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const qint32 kate = addSwimmer("O'Neil", "Katherine", "", QDate(2001, 1, 1));
+    writeSdif("fall.sd3");
+    dialog.showFolder(meets);
+    dialog.pickFile("fall.sd3");
+
+    // Kate is assigned by hand; John is left, and the close box skips him.
+    whenUnmatchedOpens([&](QWidget &unmatched) {
+        auto *entries = control<QListWidget>(unmatched, "unmatchedlist");
+        ASSERT_EQ(entries->count(), 2);
+        EXPECT_EQ(entries->item(0)->text(), "O'Neil, Kate - ABC");
+        entries->setCurrentRow(0);
+        emit entries->itemClicked(entries->item(0));
+        auto *found = control<QListWidget>(unmatched, "swmrlist");
+        ASSERT_EQ(found->count(), 1);
+        EXPECT_EQ(found->item(0)->text(), "Katherine O'Neil");
+        found->setCurrentRow(0);
+        ui.answerYes();
+        control<QPushButton>(unmatched, "Assign")->click();
+        EXPECT_EQ(entries->count(), 1);
+        ui.answerYes();
+        unmatched.close();
+    });
+    click("Import");
+    EXPECT_EQ(ui.questions(), QStringList({"Store events for O'Neil, Kate - ABC\ras Katherine O'Neil",
+                                           "Some swimmers are still unmatched.\rDo you want to skip them for now?"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(rows("SELECT kidKey, swimtime, courseKey FROM SwimEvents ORDER BY eventKey"),
+              QStringList({QString::number(anna) + "|101|2", QString::number(kate) + "|59|2"}));
+    EXPECT_EQ(rows("SELECT Nickname FROM Kids WHERE KidKey = " + QString::number(kate)), QStringList({"KATE"}));
+    EXPECT_EQ(statuses.last(), "Stored 2 swims, 0 splits, 0 relays");
+
+    // The second import asks about the duplicate meet; No stores nothing.
+    ui.clear();
+    ui.answerNo();
+    click("Import");
+    EXPECT_EQ(ui.questions(), QStringList({"A meet with this name and date has already been imported.\r"
+                                           "Do you want to continue anyway?"}));
+    EXPECT_EQ(count("SwimEvents"), 2);
+    EXPECT_EQ(count("Meets"), 1);
+}
+
+TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
+{
+    addSwimmer("Moe", "Tia", "", QDate(2001, 1, 1), {}, "F", "Tee");
+    UnmatchedSwmrs unmatched;
+    unmatched.setDB(db);
+    unmatched.setCollection({"Moe, Tia - ABC", "Zed, Olga - ABC"});
+    auto *entries = control<QListWidget>(unmatched, "unmatchedlist");
+    auto *remove = control<QPushButton>(unmatched, "delete");
+    EXPECT_FALSE(remove->isEnabled());
+    entries->setCurrentRow(1);
+    emit entries->itemClicked(entries->item(1));
+    EXPECT_EQ(control<QListWidget>(unmatched, "swmrlist")->count(), 0);
+    remove->click();
+    EXPECT_EQ(entries->count(), 1);
+    EXPECT_FALSE(remove->isEnabled());
+
+    // A partial last name lists the swimmers it begins; No to the question
+    // stores nothing and leaves Assign off.
+    control<QLineEdit>(unmatched, "fuzzName")->setText("mo");
+    control<QPushButton>(unmatched, "part")->click();
+    auto *found = control<QListWidget>(unmatched, "swmrlist");
+    ASSERT_EQ(found->count(), 1);
+    entries->setCurrentRow(0);
+    found->setCurrentRow(0);
+    ui.answerNo();
+    control<QPushButton>(unmatched, "Assign")->click();
+    EXPECT_FALSE(control<QPushButton>(unmatched, "Assign")->isEnabled());
+    EXPECT_EQ(entries->count(), 1);
+    EXPECT_EQ(rows("SELECT Nickname FROM Kids"), QStringList({"Tee"}));
+
+    // Closing with an entry left asks; No keeps the dialog as it is.
+    ui.answerNo();
+    unmatched.reject();
+    EXPECT_EQ(entries->count(), 1);
+    EXPECT_EQ(ui.questions().size(), 2);
+}
+
+TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Gold')");
+    QStringList ticked;
+    whenModalOpens([&](QWidget &import) {
+        for (const char *box : {"use_seed", "ckAddUnmatched", "includeSplits"})
+            ticked << QString::fromLatin1(box) + "=" + (control<QCheckBox>(import, box)->isChecked() ? "1" : "0");
+        EXPECT_TRUE(control<QRadioButton>(import, "Better")->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(import, "opCourse0")->isChecked());
+    });
+    EXPECT_TRUE(ImportMeet::showForTeamResults(nullptr, db, {}));
+    EXPECT_EQ(ticked, QStringList({"use_seed=1", "ckAddUnmatched=1", "includeSplits=0"}));
+}
