@@ -48,11 +48,6 @@ QString trimmedRight(const QString &text)
     return text.left(end);
 }
 
-QString text(const Recordset &rows, const char *column)
-{
-    return rows.value(QLatin1String(column)).toString();
-}
-
 bool hasRows(Recordset &rows)
 {
     return !(rows.bof() && rows.eof());
@@ -209,7 +204,7 @@ void Roster::print_squad_roster(qint32 squadKey)
     if (!hasRows(*rows))
         return;
     beginPage();
-    printTitle(m_setup.Teamname() + QStringLiteral(" - ") + text(*rows, "SquadName"));
+    printTitle(m_setup.Teamname() + QStringLiteral(" - ") + fieldText(*rows, "SquadName"));
     printer().setPageFont();
     printer().Centerit(today());
     printer().newLine();
@@ -217,12 +212,12 @@ void Roster::print_squad_roster(qint32 squadKey)
         if (!rows->value(QStringLiteral("FamilyActive")).toBool())
             continue;
         printer().testPage(3);
-        const QString lname1 = text(*rows, "Lname1");
-        printFamilyLine({lname1, text(*rows, "Frname1"), text(*rows, "Frname2"), text(*rows, "Lname2"),
-                         text(*rows, "Phone"), text(*rows, "Address"), text(*rows, "Town"), text(*rows, "State")});
-        printSwimmerLine({text(*rows, "Nickname"), text(*rows, "Lname"), text(*rows, "Initial"),
-                          rows->value(QStringLiteral("Birthday")).toDate(), text(*rows, "SquadName"), text(*rows, "Sex"),
-                          text(*rows, "Zip"), true},
+        const QString lname1 = fieldText(*rows, "Lname1");
+        printFamilyLine({lname1, fieldText(*rows, "Frname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"),
+                         fieldText(*rows, "Phone"), fieldText(*rows, "Address"), fieldText(*rows, "Town"), fieldText(*rows, "State")});
+        printSwimmerLine({fieldText(*rows, "Nickname"), fieldText(*rows, "Lname"), fieldText(*rows, "Initial"),
+                          rows->value(QStringLiteral("Birthday")).toDate(), fieldText(*rows, "SquadName"), fieldText(*rows, "Sex"),
+                          fieldText(*rows, "Zip"), true},
                          lname1);
     }
 }
@@ -234,7 +229,7 @@ void Roster::print_attendance(qint32 squadKey, const QDate &startDate)
     clsPrinters &p = printer();
     beginPage();
     if (hasRows(*rows)) {
-        printTitle(text(*rows, "SquadName") + QStringLiteral(" - Attendance Sheet"));
+        printTitle(fieldText(*rows, "SquadName") + QStringLiteral(" - Attendance Sheet"));
         p.setSubHeadFont();
         p.Centerit(QStringLiteral("Week of ") + DateText::longDate(startDate));
         p.setPageFont();
@@ -292,19 +287,19 @@ void Roster::printAttendanceRows(Recordset &rows, qint32 columnWidth)
     clsPrinters &p = printer();
     for (rows.moveFirst(); !rows.eof();) {
         const QVariant nickname = rows.value(QStringLiteral("Nickname"));
-        p.lPrint(text(rows, "Lname") + (nickname.isNull() ? QString() : QStringLiteral(", ") + nickname.toString()));
+        p.lPrint(fieldText(rows, "Lname") + (nickname.isNull() ? QString() : QStringLiteral(", ") + nickname.toString()));
         p.Tabbit(FirstDayColumn);
         p.vBar();
         for (int d = 0; d < DaysInSheet; ++d) {
             p.setX(p.X() + columnWidth);
             p.vBar();
         }
-        const QString sex = text(rows, "Sex");
+        const QString sex = fieldText(rows, "Sex");
         rows.moveNext();
         p.HLine();
         p.newLine();
         // Girls and boys apart.
-        if (!rows.eof() && text(rows, "Sex") != sex) {
+        if (!rows.eof() && fieldText(rows, "Sex") != sex) {
             p.newLine();
             p.newLine();
         }
@@ -328,7 +323,7 @@ void Roster::printBirthdays(Recordset &rows, const QDate &startDate)
             continue;
         p.newLine();
         const QVariant lastName = rows.value(QStringLiteral("Lname"));
-        QString line = text(rows, "Nickname");
+        QString line = fieldText(rows, "Nickname");
         if (!lastName.isNull())
             line += u' ' + lastName.toString() + QStringLiteral("--- Birthday on ") + DateText::longDate(birthday) +
                     QStringLiteral("  ") + Numbers::str(ageOnBirthday(born, year)) + QStringLiteral(" years old");

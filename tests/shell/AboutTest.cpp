@@ -1,4 +1,5 @@
 #include "shell/About.h"
+#include "support/windows/Controls.h"
 #include "shell/EasterEgg.h"
 
 #include <QLabel>
@@ -11,11 +12,11 @@ TEST(About, ShowsTitleAndClosesWithOk)
 {
     About about;
     EXPECT_EQ(about.windowTitle(), QString("About KVR Corvalin Pro "));
-    EXPECT_EQ(about.findChild<QLabel *>("Label1")->text(), QString("KVR Corvalin 6.7"));
-    ASSERT_NE(about.findChild<QWidget *>("Line1"), nullptr);
-    ASSERT_NE(about.findChild<QWidget *>("Line2"), nullptr);
+    EXPECT_EQ(control<QLabel>(about, "Label1")->text(), QString("KVR Corvalin 6.7"));
+    control<QWidget>(about, "Line1");
+    control<QWidget>(about, "Line2");
     about.show();
-    about.findChild<QPushButton *>("OK")->click();
+    control<QPushButton>(about, "OK")->click();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
@@ -24,7 +25,7 @@ TEST(EasterEgg, ScrollsOneLinePerTickAndShowsThePictureAfterAPass)
 {
     EasterEgg credits;
     EXPECT_EQ(credits.windowTitle(), QString("KVR Corvalin Pro 6.0 "));
-    EXPECT_EQ(credits.findChild<QTimer *>("Timer1")->interval(), 1300);
+    EXPECT_EQ(control<QTimer>(credits, "Timer1")->interval(), 1300);
 
     credits.tick();
     // Line 5 alone, at the lowest printed position: four empty lines above it.

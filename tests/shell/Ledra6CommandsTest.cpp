@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
@@ -102,8 +103,8 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
     EXPECT_TRUE(w.menus().button("Add")->isEnabled());
     // The family list's buttons follow their commands.
     emit w.familiesTab().parentList()->itemClicked(nullptr);
-    EXPECT_TRUE(w.familiesTab().findChild<QWidget *>("View")->isEnabled());
-    EXPECT_FALSE(w.familiesTab().findChild<QWidget *>("Bill")->isEnabled());
+    EXPECT_TRUE(control<QWidget>(w.familiesTab(), "View")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(w.familiesTab(), "Bill")->isEnabled());
 }
 
 TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)

@@ -454,3 +454,8 @@ bool Recordset::findRow(Find, const QString &, const QVariantList &)
 {
     notSupported(QStringLiteral("find"));
 }
+
+QString fieldText(const Recordset &rows, const char *column)
+{
+    return rows.value(QLatin1String(column)).toString();
+}

@@ -177,3 +177,6 @@ private:
     Bookmark m_lastModified = 0;
     QString m_indexName;
 };
+
+// The text of the current row's column (empty for Null).
+QString fieldText(const Recordset &rows, const char *column);

@@ -31,11 +31,6 @@ const QString ByCategoryQuery = QStringLiteral(
     "SELECT Parentkey, Lname1, Frname1, Lname2, Frname2, Address, Town, State, Zip, Memberkey "
     "FROM Parents WHERE Active = -1 ORDER BY Lname1, Parentkey");
 
-QString text(const Recordset &rows, const char *column)
-{
-    return rows.value(QLatin1String(column)).toString();
-}
-
 QSet<qint32> selectedKeys(const QListWidget &list)
 {
     QSet<qint32> keys;
@@ -93,7 +88,7 @@ void printLabels::setDB(Database &db)
     m_ledger.setDB(db);
     const std::unique_ptr<Recordset> types = db.openRecordset(QStringLiteral("MemberTypes"), RecordsetType::Table);
     for (; !types->eof(); types->moveNext()) {
-        auto *item = new QListWidgetItem(text(*types, "MemberType"), m_categoryList);
+        auto *item = new QListWidgetItem(fieldText(*types, "MemberType"), m_categoryList);
         item->setData(Qt::UserRole, types->value(QStringLiteral("MemberKey")));
     }
 }
@@ -149,14 +144,14 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
         const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
         if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
             continue;
-        QString first = nameLine(text(*rows, "Frname1"), text(*rows, "Lname1"), text(*rows, "Frname2"), text(*rows, "Lname2"));
+        QString first = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
         if (withBalance) {
             m_ledger.setFeeType(LabelsFamilyAccount);
             m_ledger.findBills(family);
             first += QStringLiteral("   ") + balanceText(m_ledger.billTotal());
         }
-        labels().printLabel({first, text(*rows, "Address"),
-                             text(*rows, "Town") + QStringLiteral(", ") + text(*rows, "State") + u' ' + text(*rows, "Zip")});
+        labels().printLabel({first, fieldText(*rows, "Address"),
+                             fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")});
         lastFamily = family;
     }
     labels().endDoc();

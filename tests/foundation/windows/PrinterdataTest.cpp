@@ -1,4 +1,5 @@
 #include "foundation/PrinterSettingsFixture.h"
+#include "support/windows/Controls.h"
 
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/Printerdata.h"
@@ -41,9 +42,7 @@ protected:
 
     template <typename Widget> Widget *child(const char *name) const
     {
-        Widget *widget = dialog->findChild<Widget *>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return control<Widget>(*dialog, name);
     }
     QListWidget *list(const char *name) const { return child<QListWidget>(name); }
     QString chosen(const char *name) const
@@ -198,7 +197,7 @@ TEST_F(PrinterdataTest, SetFontsOpensTheDialogModal)
     QString caption;
     whenModalOpens([&caption](QWidget &modal) {
         caption = modal.windowTitle();
-        modal.findChild<QPushButton *>("Cancel")->click();
+        control<QPushButton>(modal, "Cancel")->click();
     });
     pagePrinter.setFonts();
     EXPECT_EQ(caption, "Set Fonts for Printers");

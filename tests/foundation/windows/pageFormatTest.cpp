@@ -1,4 +1,5 @@
 #include "foundation/PrinterSettingsFixture.h"
+#include "support/windows/Controls.h"
 
 #include "foundation/windows/pageFormat.h"
 
@@ -13,11 +14,11 @@ class pageFormatTest : public PrinterSettingsFixture
 protected:
     QLineEdit *box(pageFormat &dialog, const char *name) const
     {
-        return dialog.findChild<QLineEdit *>(QLatin1String(name));
+        return control<QLineEdit>(dialog, name);
     }
     void click(pageFormat &dialog, const char *name) const
     {
-        dialog.findChild<QAbstractButton *>(QLatin1String(name))->click();
+        control<QAbstractButton>(dialog, name)->click();
     }
 };
 
@@ -29,9 +30,9 @@ TEST_F(pageFormatTest, OpensWithTheDefaults)
     EXPECT_EQ(dialog.windowTitle(), "Page Format");
     EXPECT_EQ(box(dialog, "nameColumn")->text(), " 1.5");
     EXPECT_EQ(box(dialog, "pageMargin")->text(), " .5");
-    EXPECT_TRUE(dialog.findChild<QRadioButton *>("Landscape")->isChecked());
-    EXPECT_EQ(dialog.findChild<QRadioButton *>("Portrait")->toolTip(), "Narrow width");
-    EXPECT_EQ(dialog.findChild<QPushButton *>("OK")->text(), "Save");
+    EXPECT_TRUE(control<QRadioButton>(dialog, "Landscape")->isChecked());
+    EXPECT_EQ(control<QRadioButton>(dialog, "Portrait")->toolTip(), "Narrow width");
+    EXPECT_EQ(control<QPushButton>(dialog, "OK")->text(), "Save");
 }
 
 TEST_F(pageFormatTest, OnlyValuesInsideTheRangesAreStored)
@@ -67,7 +68,7 @@ TEST_F(pageFormatTest, SaveRewritesTheValuesShownAndCancelWritesNothing)
     settings("[Printer]\r\nEntryLandscape=False\r\nNameColumnWidth= 2\r\n");
     {
         pageFormat dialog;
-        EXPECT_TRUE(dialog.findChild<QRadioButton *>("Portrait")->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(dialog, "Portrait")->isChecked());
         click(dialog, "Landscape");
         click(dialog, "Cancel");
     }

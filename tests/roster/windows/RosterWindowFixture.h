@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roster/RosterTables.h"
+#include "support/windows/Controls.h"
 
 #include "billing/Bills.h"
 #include "platform/db/Database.h"
@@ -58,9 +59,7 @@ protected:
     template <typename Widget>
     static Widget *child(QWidget &window, const char *name)
     {
-        auto *widget = window.findChild<Widget *>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return control<Widget>(window, name);
     }
     static void type(QWidget &window, const char *box, const QString &typed)
     {

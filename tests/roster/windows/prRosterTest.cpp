@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/windows/Controls.h"
 
 #include "roster/Parents.h"
 #include "roster/windows/prRoster.h"
@@ -27,7 +28,7 @@ protected:
         dialog.setDB(db);
     }
 
-    template <typename T = QAbstractButton> T *control(const char *name) { return dialog.findChild<T *>(QLatin1String(name)); }
+    template <typename T = QAbstractButton> T *control(const char *name) { return ::control<T>(dialog, name); }
     void click(const char *name) { control(name)->click(); }
     QListWidget *list(const char *name) { return control<QListWidget>(name); }
     QString shownDate() { return control<QLineEdit>("txDate")->text(); }
@@ -105,10 +106,10 @@ TEST_F(prRosterTest, SquadsAreFoundByTheirOwnKeys)
     again.setprinters(*pages);
     again.setParents(families);
     again.setDB(db);
-    QListWidget *squads = again.findChild<QListWidget *>("lsSquads");
+    QListWidget *squads = ::control<QListWidget>(again, "lsSquads");
     ASSERT_EQ(squads->item(0)->text(), "Silver");
     squads->item(0)->setSelected(true);
-    again.findChild<QAbstractButton *>("PrintSel")->click();
+    ::control<QAbstractButton>(again, "PrintSel")->click();
     EXPECT_EQ(texts().filter("Dolphins - "), QStringList({"Dolphins - Silver"}));
 }
 

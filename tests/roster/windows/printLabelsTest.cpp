@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/windows/Controls.h"
 
 #include "roster/Squads.h"
 #include "roster/windows/printLabels.h"
@@ -39,8 +40,8 @@ protected:
         dialog->setSquads(squads);
         return dialog;
     }
-    static void click(printLabels &dialog, const char *name) { dialog.findChild<QAbstractButton *>(name)->click(); }
-    static QListWidget *list(printLabels &dialog, const char *name) { return dialog.findChild<QListWidget *>(name); }
+    static void click(printLabels &dialog, const char *name) { control<QAbstractButton>(dialog, name)->click(); }
+    static QListWidget *list(printLabels &dialog, const char *name) { return control<QListWidget>(dialog, name); }
     static void select(printLabels &dialog, const char *name, std::initializer_list<int> rows)
     {
         for (int row : rows)
@@ -74,9 +75,9 @@ TEST_F(printLabelsTest, OpensWithTheListsDisabledAndTheBalanceIncluded)
     EXPECT_EQ(list(*dialog, "catlist")->item(1)->text(), "Board");
     EXPECT_FALSE(list(*dialog, "squadlist")->isEnabled());
     EXPECT_FALSE(list(*dialog, "catlist")->isEnabled());
-    EXPECT_TRUE(dialog->findChild<QAbstractButton *>("includeBalance")->isChecked());
-    EXPECT_FALSE(dialog->findChild<QAbstractButton *>("bySquad")->isChecked());
-    EXPECT_EQ(dialog->findChild<QAbstractButton *>("byCateory")->text(), "by Category");
+    EXPECT_TRUE(control<QAbstractButton>(*dialog, "includeBalance")->isChecked());
+    EXPECT_FALSE(control<QAbstractButton>(*dialog, "bySquad")->isChecked());
+    EXPECT_EQ(control<QAbstractButton>(*dialog, "byCateory")->text(), "by Category");
 
     click(*dialog, "bySquad");
     EXPECT_TRUE(list(*dialog, "squadlist")->isEnabled());

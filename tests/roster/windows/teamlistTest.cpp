@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/windows/Controls.h"
 
 #include "foundation/DateText.h"
 #include "roster/windows/teamlistDialog.h"
@@ -30,8 +31,8 @@ protected:
         dialog.setprinters(*pages);
     }
 
-    void click(const char *name) { dialog.findChild<QAbstractButton *>(name)->click(); }
-    QListWidget *list() { return dialog.findChild<QListWidget *>("tlist"); }
+    void click(const char *name) { control<QAbstractButton>(dialog, name)->click(); }
+    QListWidget *list() { return control<QListWidget>(dialog, "tlist"); }
     void select(std::initializer_list<int> rows)
     {
         for (int row : rows)
@@ -94,8 +95,8 @@ TEST_F(teamlistTest, WithoutAPagePrinterTheDialogMakesItsOwn)
 {
     teamlist own;
     own.setDB(db);
-    own.findChild<QListWidget *>("tlist")->item(1)->setSelected(true);
-    own.findChild<QAbstractButton *>("Printit")->click();
+    control<QListWidget>(own, "tlist")->item(1)->setSelected(true);
+    control<QAbstractButton>(own, "Printit")->click();
     EXPECT_EQ(lines(), QStringList({"Silver", today(), "", "Di"}));
 }
 
