@@ -1,0 +1,33 @@
+#include "meets/windows/MeetForm.h"
+
+#include "foundation/FormGeometry.h"
+#include "platform/Ui.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <exception>
+
+QGroupBox *MeetForm::frame(QWidget *parent, const QString &title, int left, int top, int width, int height)
+{
+    return FormGeometry::named(new QGroupBox(title, parent), nullptr, left, top, width, height);
+}
+
+QRadioButton *MeetForm::option(QWidget *parent, const QString &name, int index, const QString &caption, int left,
+                               int top, int width, int height)
+{
+    auto *button = new QRadioButton(caption, parent);
+    button->setObjectName(name + QString::number(index));
+    FormGeometry::place(button, left, top, width, height);
+    return button;
+}
+
+void MeetForm::run(const QString &what, const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
