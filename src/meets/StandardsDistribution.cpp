@@ -2,14 +2,48 @@
 
 #include "foundation/Windows1252.h"
 #include "meets/TimeStandards.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/kids.h"
 
+#include <QHash>
 #include <QSaveFile>
+
+namespace {
+
+struct ClubSwim
+{
+    QDate meetDate;
+    qint16 strokeKey;
+    qint16 distance;
+    float time;
+    qint16 courseKey;
+};
+
+// Every swim timed above 0 and below 10000, splits included, by swimmer:
+// one pass over the swims instead of one query per swimmer.
+QHash<qint32, std::vector<ClubSwim>> validSwims(Database &club)
+{
+    QHash<qint32, std::vector<ClubSwim>> swims;
+    const auto rows = club.openRecordset(
+        QStringLiteral("SELECT SwimEvents.kidKey, Meets.MeetDate, SwimEvents.strokeKey, SwimEvents.Distance, "
+                       "SwimEvents.swimtime, SwimEvents.courseKey "
+                       "FROM Meets INNER JOIN SwimEvents ON Meets.Meetkey = SwimEvents.meetKey "
+                       "WHERE SwimEvents.swimtime < 10000 AND SwimEvents.swimtime > 0"),
+        RecordsetType::Snapshot);
+    for (; !rows->eof(); rows->moveNext())
+        swims[rows->value(0).toInt()].push_back(ClubSwim{rows->value(1).toDate(), qint16(rows->value(2).toInt()),
+                                                         qint16(rows->value(3).toInt()), rows->value(4).toFloat(),
+                                                         qint16(rows->value(5).toInt())});
+    return swims;
+}
+
+} // namespace
 
 void StandardsDistribution::compute(Database &club, TimeStandards &standards, const Progress &progress)
 {
     m_counts.assign(1, 0);
+    const QHash<qint32, std::vector<ClubSwim>> swims = validSwims(club);
     kids swimmers;
     swimmers.setDB(club);
     swimmers.openTable();
@@ -19,21 +53,20 @@ void StandardsDistribution::compute(Database &club, TimeStandards &standards, co
         if (progress)
             progress(swimmers.frname() + u' ' + swimmers.LastName(), done, total);
         const QDate birth = swimmers.birthday();
-        const QString sex = swimmers.Sex();
-        const auto swims = birth.isValid() ? swimmers.getAllTimes() : nullptr;
-        for (; swims && !swims->eof(); swims->moveNext()) {
-            const QDate meetDate = swims->value(1).toDate();
-            if (!meetDate.isValid())
-                continue;
-            standards.setAge(ageAt(birth, meetDate));
-            standards.setSex(sex);
-            standards.setCourseKey(qint16(swims->value(5).toInt()));
-            standards.getTimeStandard(swims->value(4).toFloat(), qint16(swims->value(2).toInt()),
-                                      qint16(swims->value(3).toInt()));
-            const auto key = std::size_t(std::max(0, standards.getClassKey()));
-            if (key >= m_counts.size())
-                m_counts.resize(key + 1, 0);
-            ++m_counts[key];
+        const auto found = swims.constFind(swimmers.kidkey());
+        if (birth.isValid() && found != swims.cend()) {
+            standards.setSex(swimmers.Sex());
+            for (const ClubSwim &swim : *found) {
+                if (!swim.meetDate.isValid())
+                    continue;
+                standards.setAge(ageAt(birth, swim.meetDate));
+                standards.setCourseKey(swim.courseKey);
+                standards.getTimeStandard(swim.time, swim.strokeKey, swim.distance);
+                const auto key = std::size_t(std::max(0, standards.getClassKey()));
+                if (key >= m_counts.size())
+                    m_counts.resize(key + 1, 0);
+                ++m_counts[key];
+            }
         }
         ++done;
         if (progress)

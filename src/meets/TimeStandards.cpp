@@ -130,7 +130,7 @@ void TimeStandards::loadStandards()
     const auto rows = m_db->openRecordset(
         QStringLiteral("SELECT Times.Minage, Times.Maxage, Times.Sex, Times.Distance, Times.CourseKey, "
                        "Times.StrokeKey, Times.Time, Times.ClassKey ")
-            + JoinPiece + QStringLiteral("ORDER BY Times.ClassKey"),
+            + JoinPiece + QStringLiteral("ORDER BY Times.ClassKey, Times.TimeKey"),
         RecordsetType::Snapshot);
     for (; !rows->eof(); rows->moveNext()) {
         const QString sex = rows->value(2).toString().trimmed().toUpper();
@@ -181,14 +181,20 @@ std::vector<TimeStandards::CutRow> TimeStandards::getCutTime(qint16 strokeKey, c
     std::vector<CutRow> cuts;
     if (!isOpen())
         return cuts;
-    const auto rows = m_db->openRecordset(
-        QStringLiteral("SELECT Course.courseKey, Times.Time ") + JoinPiece
-            + QStringLiteral("WHERE Times.Maxage = ? AND Times.Sex = ? AND Times.Distance = ? "
-                             "AND Strokes.strokeKey = ? AND TimeClass.className = ? "
-                             "ORDER BY Course.courseKey, Times.TimeKey"),
-        RecordsetType::Snapshot, {maxage, sex, distance, strokeKey, className});
-    for (; !rows->eof(); rows->moveNext())
-        cuts.push_back(CutRow{qint16(rows->value(0).toInt()), rows->value(1).toFloat()});
+    if (!m_loaded)
+        loadStandards();
+    const QString upperSex = sex.trimmed().toUpper();
+    const QChar sexCode = upperSex.isEmpty() ? QChar() : upperSex.at(0);
+    // Class names compare without regard to case, as stored text does.
+    const QString wanted = className.toCaseFolded();
+    for (qint16 courseKey = 1; courseKey <= 3; ++courseKey) {
+        const auto found = m_standards.constFind(eventKey(sexCode, courseKey, strokeKey, distance));
+        if (found == m_standards.cend())
+            continue;
+        for (const Standard &row : *found)
+            if (row.maxage == maxage && m_classNames.value(row.classKey).toCaseFolded() == wanted)
+                cuts.push_back(CutRow{courseKey, row.time});
+    }
     return cuts;
 }
 

@@ -59,7 +59,8 @@ public:
     qint32 getClassKey() const { return m_classKey; }
 
     // Cuts of one class for an event, by course key. Stored ranges match by
-    // maximum age alone; the minimum takes no part.
+    // maximum age alone; the minimum takes no part. Read from the standards
+    // held in memory since setFile.
     std::vector<CutRow> getCutTime(qint16 strokeKey, const QString &sex, qint16 distance, qint16 minage,
                                    qint16 maxage, const QString &className);
 

@@ -116,11 +116,6 @@ public:
     std::unique_ptr<Recordset> fuzzyLastNames(const QString &text);
     std::unique_ptr<Recordset> findLastNames(const QString &text);
 
-    // The current swimmer's swims timed above 0 and below 10000, splits
-    // included (KidKey, MeetDate, strokeKey, Distance, swimtime, courseKey,
-    // SplitEventKey), by stroke and course. The caller owns the recordset.
-    std::unique_ptr<Recordset> getAllTimes();
-
     // Columns of the current row.
     QString frname() const;
     // Drops one trailing "."; a trailing blank and letter become the middle

@@ -25,6 +25,10 @@
 namespace {
 
 constexpr int FixedColumns = 2;
+// Column widths in twips: distance, stroke, each class.
+constexpr int DistanceWidth = 500;
+constexpr int StrokeWidth = 600;
+constexpr int ClassWidth = 800;
 
 const QString ViewQuery = QStringLiteral(
     "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
@@ -202,6 +206,10 @@ void TimeStdEditor::fillGrid()
             m_grid->setItem(r, column, item);
         }
     }
+    m_grid->setColumnWidth(0, DistanceWidth / FormGeometry::TwipsPerPixel);
+    m_grid->setColumnWidth(1, StrokeWidth / FormGeometry::TwipsPerPixel);
+    for (int column = FixedColumns; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, ClassWidth / FormGeometry::TwipsPerPixel);
 }
 
 void TimeStdEditor::acceptEdit(int r, int column)
