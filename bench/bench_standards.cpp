@@ -2,8 +2,7 @@
 // over its classes, each against its floor: the same lookups as one SQL query
 // over the same files. Both must stay under 2 s; the figures and ratios are
 // printed after the runs.
-#include "foundation/Meets.h"
-#include "foundation/SwimEvents.h"
+#include "meets/ClubSwims.h"
 #include "meets/CutTimes.h"
 #include "meets/Meet.h"
 #include "meets/StandardsBuilder.h"
@@ -11,7 +10,6 @@
 #include "meets/TimeStandards.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "roster/kids.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,36 +81,23 @@ struct Fixture
 
     void buildClub()
     {
-        Database db;
-        db.create(clubPath);
-        kids swimmers;
-        swimmers.setDB(db);
-        swimmers.createTable();
-        SwimEvents swims;
-        swims.setDB(db);
-        swims.createTable();
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
+        ClubSwims club(clubPath);
         QRandomGenerator random(16);
-        Transaction transaction(db);
+        Transaction transaction(club.db);
         for (int i = 0; i < Swimmers; ++i)
-            db.execute("INSERT INTO Kids (Frname, Lname, Sex, Birthday, Active) VALUES (?, 'Swimmer', ?, ?, ?)",
-                       {QStringLiteral("Kid%1").arg(i), i % 2 ? "M" : "F",
-                        QDate(2004, 1, 1).addDays(random.bounded(12 * 365)), true});
+            club.addSwimmer(QStringLiteral("Kid%1").arg(i), i % 2 ? "M" : "F",
+                            QDate(2004, 1, 1).addDays(random.bounded(12 * 365)));
         for (int i = 0; i < MeetCount; ++i)
-            db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES ('Meet', ?)", {QDate(2018, 1, 6).addDays(i * 5)});
+            club.addMeet(QDate(2018, 1, 6).addDays(i * 5));
         const auto events = StandardsBuilder::standardEvents(1, 18);
         for (int i = 0; i < Swims; ++i) {
             const auto &[strokeKey, distance] = events[std::size_t(random.bounded(int(events.size())))];
             const float time = float(distance) / 50.0f * (25.0f + float(random.bounded(2500)) / 100.0f);
-            db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
-                       "VALUES (?, ?, ?, ?, ?, ?)",
-                       {1 + random.bounded(Swimmers), 1 + random.bounded(MeetCount), strokeKey, distance, time,
-                        1 + random.bounded(3)});
+            club.addSwim(1 + random.bounded(Swimmers), 1 + random.bounded(MeetCount), strokeKey, distance, time,
+                         qint16(1 + random.bounded(3)));
         }
         transaction.commit();
-        db.checkpoint();
+        club.db.checkpoint();
     }
 
     QTemporaryDir folder;
