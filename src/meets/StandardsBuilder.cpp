@@ -7,9 +7,9 @@
 
 namespace {
 
-using EventList = std::vector<std::pair<qint16, qint16>>;
+using StandardEventList = std::vector<std::pair<qint16, qint16>>;
 
-void addFreeRows(EventList &events, qint16 courseKey, qint16 maxage)
+void addFreeRows(StandardEventList &events, qint16 courseKey, qint16 maxage)
 {
     const bool yards = courseKey == course::YDS();
     for (qint16 distance : {50, 100, 200})
@@ -23,7 +23,7 @@ void addFreeRows(EventList &events, qint16 courseKey, qint16 maxage)
 }
 
 // Back, breast and fly share their distances.
-void addFormRows(EventList &events, qint16 strokeKey, qint16 maxage)
+void addFormRows(StandardEventList &events, qint16 strokeKey, qint16 maxage)
 {
     if (maxage <= 12)
         events.emplace_back(strokeKey, 50);
@@ -31,7 +31,7 @@ void addFormRows(EventList &events, qint16 strokeKey, qint16 maxage)
     events.emplace_back(strokeKey, 200);
 }
 
-void addIMRows(EventList &events, qint16 courseKey, qint16 maxage)
+void addIMRows(StandardEventList &events, qint16 courseKey, qint16 maxage)
 {
     if (courseKey == course::SCM() || (courseKey == course::YDS() && maxage <= 12))
         events.emplace_back(stroke::getIM(), 100);
@@ -44,7 +44,7 @@ void addIMRows(EventList &events, qint16 courseKey, qint16 maxage)
 
 std::vector<std::pair<qint16, qint16>> StandardsBuilder::standardEvents(qint16 courseKey, qint16 maxage)
 {
-    EventList events;
+    StandardEventList events;
     addFreeRows(events, courseKey, maxage);
     for (qint16 strokeKey : {stroke::getBack(), stroke::getBreast(), stroke::getFly()})
         addFormRows(events, strokeKey, maxage);

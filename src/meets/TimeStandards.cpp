@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr float NoTime = 10000;
+constexpr float StandardsNoTime = 10000;
 
-const QString JoinPiece = QStringLiteral(
+const QString StandardsJoinPiece = QStringLiteral(
     "FROM ((Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey) "
     "INNER JOIN Strokes ON Times.StrokeKey = Strokes.strokeKey) "
     "INNER JOIN Course ON Times.CourseKey = Course.courseKey ");
@@ -46,7 +46,7 @@ void makeTimesTable(Database &db)
     builder.addTable();
 }
 
-void addNames(Database &db, const char *table, const char *field, const QStringList &names)
+void addStandardsNames(Database &db, const char *table, const char *field, const QStringList &names)
 {
     const auto rows = db.openRecordset(QStringLiteral("Select * from %1").arg(QString::fromLatin1(table)));
     for (const QString &name : names) {
@@ -74,9 +74,9 @@ Database *TimeStandards::createDb(const QString &path)
     const stroke names;
     for (qint16 key = 1; key <= 8; ++key)
         strokes << names.getStrokeName(key);
-    addNames(*m_db, "Strokes", "StrokeName", strokes);
+    addStandardsNames(*m_db, "Strokes", "StrokeName", strokes);
     const course courses;
-    addNames(*m_db, "Course", "CourseName",
+    addStandardsNames(*m_db, "Course", "CourseName",
              {courses.getCourseString(course::YDS()), courses.getCourseString(course::LCM()),
               courses.getCourseString(course::SCM())});
     return m_db.get();
@@ -130,7 +130,7 @@ void TimeStandards::loadStandards()
     const auto rows = m_db->openRecordset(
         QStringLiteral("SELECT Times.Minage, Times.Maxage, Times.Sex, Times.Distance, Times.CourseKey, "
                        "Times.StrokeKey, Times.Time, Times.ClassKey ")
-            + JoinPiece + QStringLiteral("ORDER BY Times.ClassKey, Times.TimeKey"),
+            + StandardsJoinPiece + QStringLiteral("ORDER BY Times.ClassKey, Times.TimeKey"),
         RecordsetType::Snapshot);
     for (; !rows->eof(); rows->moveNext()) {
         const QString sex = rows->value(2).toString().trimmed().toUpper();
@@ -145,7 +145,7 @@ void TimeStandards::loadStandards()
 QString TimeStandards::getTimeStandard(float time, qint16 strokeKey, qint16 distance)
 {
     m_classKey = 0;
-    if (time == 0 || time == NoTime || !isOpen())
+    if (time == 0 || time == StandardsNoTime || !isOpen())
         return {};
     if (!m_loaded)
         loadStandards();

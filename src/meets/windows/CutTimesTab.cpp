@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int FirstCourseColumn = 4;
+constexpr int CutFirstCourseColumn = 4;
 
-QString cutText(float cut)
+QString cutTimeText(float cut)
 {
     times time;
     time.setSingle(cut);
@@ -30,7 +30,7 @@ QString cutText(float cut)
 }
 
 // A frame whose options start with none chosen.
-QButtonGroup *optionGroup(QObject *owner, std::initializer_list<QRadioButton *> options)
+QButtonGroup *cutOptionGroup(QObject *owner, std::initializer_list<QRadioButton *> options)
 {
     auto *group = new QButtonGroup(owner);
     for (QRadioButton *option : options)
@@ -62,7 +62,7 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     m_fsex = FormGeometry::named(new QRadioButton(QStringLiteral("F"), bySex), "Fsex", 120, 240, 975, 255);
     m_msex = FormGeometry::named(new QRadioButton(QStringLiteral("M"), bySex), "Msex", 120, 510, 975, 255);
     m_opboth = FormGeometry::named(new QRadioButton(QStringLiteral("Both"), bySex), "opboth", 120, 780, 975, 255);
-    optionGroup(bySex, {m_fsex, m_msex, m_opboth});
+    cutOptionGroup(bySex, {m_fsex, m_msex, m_opboth});
     C::label(page, QStringLiteral("Show  events by age group"), 6480, 1260, 2535, 255);
     m_cutAgeList = C::listBox(page, "cutAgeList", 6480, 1530, 1455, 1335);
     QPushButton *showAll = C::button(page, "Showall", QStringLiteral("Show all"), 8040, 1530, 975, 375);
@@ -192,31 +192,31 @@ void CutTimesTab::refreshGrid()
         const clsEvents &event = *m_shown[std::size_t(row)];
         const QString cells[] = {Numbers::str(int(event.eventnumber())), event.Sex(), event.AgeString(),
                                  event.Strokename()};
-        for (int column = 0; column < FirstCourseColumn; ++column) {
+        for (int column = 0; column < CutFirstCourseColumn; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(row, column, item);
         }
         for (qint16 courseKey = 1; courseKey <= 3; ++courseKey)
-            m_grid->setItem(row, FirstCourseColumn + courseKey - 1,
-                            new QTableWidgetItem(cutText(fast() ? event.getFastCut(courseKey) : event.getSlowCut(courseKey))));
+            m_grid->setItem(row, CutFirstCourseColumn + courseKey - 1,
+                            new QTableWidgetItem(cutTimeText(fast() ? event.getFastCut(courseKey) : event.getSlowCut(courseKey))));
     }
 }
 
 void CutTimesTab::cellEdited(int row, int column)
 {
-    if (row < 0 || std::size_t(row) >= m_shown.size() || column < FirstCourseColumn)
+    if (row < 0 || std::size_t(row) >= m_shown.size() || column < CutFirstCourseColumn)
         return;
     times time;
     time.setText(m_grid->item(row, column)->text());
-    const qint16 courseKey = qint16(column - FirstCourseColumn + 1);
+    const qint16 courseKey = qint16(column - CutFirstCourseColumn + 1);
     clsEvents &event = *m_shown[std::size_t(row)];
     if (fast())
         event.setFastCut(courseKey, time.getSingle());
     else
         event.setSlowCut(courseKey, time.getSingle());
     const QSignalBlocker quiet(m_grid);
-    m_grid->item(row, column)->setText(cutText(time.getSingle()));
+    m_grid->item(row, column)->setText(cutTimeText(time.getSingle()));
 }
 
 void CutTimesTab::chooseStandards()

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString SexCodes[] = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("U")};
+const QString EventSexCodes[] = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("U")};
 constexpr int SpecialStrokesFrom = 8;
 
 qint16 numberBefore(const QString &text, qsizetype at) { return Numbers::integerValue(text.left(at)); }
@@ -181,7 +181,7 @@ void MeetEventsTab::eventSelected(int row)
         return;
     m_eventext->setText(event->Name());
     for (std::size_t i = 0; i < m_sex.size(); ++i)
-        if (SexCodes[i] == event->Sex())
+        if (EventSexCodes[i] == event->Sex())
             m_sex[i]->setChecked(true);
     setFormat(event->final());
     int age = -1;
@@ -262,8 +262,8 @@ QString MeetEventsTab::chosenSex() const
 {
     for (std::size_t i = 0; i < m_sex.size(); ++i)
         if (m_sex[i]->isChecked())
-            return SexCodes[i];
-    return SexCodes[0];
+            return EventSexCodes[i];
+    return EventSexCodes[0];
 }
 
 // Insert and Change read the sex options by priority: Unified, None, Male, Female.
@@ -271,8 +271,8 @@ QString MeetEventsTab::prioritySex() const
 {
     for (std::size_t i : {3, 2, 1})
         if (m_sex[i]->isChecked())
-            return SexCodes[i];
-    return SexCodes[0];
+            return EventSexCodes[i];
+    return EventSexCodes[0];
 }
 
 QString MeetEventsTab::eventLine(qint16 number, const QString &sex, qint16 minage, qint16 maxage, qint16 strokeKey) const

@@ -27,8 +27,8 @@
 
 namespace {
 
-const std::vector<qint16> DistancePresets = {25, 50, 100, 200, 400, 500, 800, 1000, 1500, 1650};
-constexpr int MenuHeight = 330;
+const std::vector<qint16> MtimesDistancePresets = {25, 50, 100, 200, 400, 500, 800, 1000, 1500, 1650};
+constexpr int MtimesMenuHeight = 330;
 
 } // namespace
 
@@ -43,9 +43,9 @@ Mtimes::~Mtimes() = default;
 
 void Mtimes::buildForm()
 {
-    FormGeometry::setUpForm(this, 9480, 6420 + MenuHeight);
+    FormGeometry::setUpForm(this, 9480, 6420 + MtimesMenuHeight);
     buildMenu();
-    m_tabs = FormGeometry::named(new QTabWidget(this), "SSTab1", 60, MenuHeight + 60, 9360, 5415);
+    m_tabs = FormGeometry::named(new QTabWidget(this), "SSTab1", 60, MtimesMenuHeight + 60, 9360, 5415);
     const QString titles[] = {QStringLiteral("Meet name and date"), QStringLiteral("Meet events"),
                               QStringLiteral("Sessions"), QStringLiteral("Cycle age groups"),
                               QStringLiteral("Cutoff times")};
@@ -65,8 +65,8 @@ void Mtimes::buildForm()
         previous = index;
     });
 
-    QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MenuHeight + 5640, 1215, 495);
-    QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MenuHeight + 5640, 1215, 495);
+    QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
+    QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         MeetForm::run(QStringLiteral("save the meet"), [this] {
             if (save())
@@ -80,7 +80,7 @@ void Mtimes::buildMenu()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
-    FormGeometry::place(bar, 0, 0, 9480, MenuHeight);
+    FormGeometry::place(bar, 0, 0, 9480, MtimesMenuHeight);
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
@@ -174,7 +174,7 @@ void Mtimes::load()
     const qint16 courseKey = m_meet->courseKey();
     m_seedCourse[std::size_t(courseKey >= 1 && courseKey <= 3 ? courseKey - 1 : 0)]->setChecked(true);
     m_presets = Age_Groups::editorPresets();
-    m_events->load(*m_meet, m_presets, DistancePresets);
+    m_events->load(*m_meet, m_presets, MtimesDistancePresets);
     fillMeetTypes();
     m_sessions->load(*m_meet);
     m_cuts->load(*m_meet);

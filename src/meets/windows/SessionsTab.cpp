@@ -5,7 +5,9 @@
 #include "platform/Ui.h"
 #include "roster/FormControls.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +44,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_sesnames = C::listBox(page, "sesnames", 7200, 420, 1695, 3255);
     m_sestext = C::textBox(page, "sestext", 7200, 3780, 1695, 315);
     m_sestext->setText(QStringLiteral("Morning"));
+    m_sestext->installEventFilter(this);
     QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("Clear"), 7200, 4200, 1695, 375);
     clearButton->setToolTip(QStringLiteral("Remove all session names"));
 
@@ -120,4 +123,12 @@ void SessionsTab::rename()
         return;
     m_sesnames->item(row)->setText(m_sestext->text());
     m_sessions[std::size_t(row)]->setSessionName(m_sestext->text());
+}
+
+bool SessionsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // After the focus change, which would otherwise place the cursor over the selection.
+    if (watched == m_sestext && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_sestext, &QLineEdit::selectAll);
+    return QObject::eventFilter(watched, event);
 }

@@ -29,6 +29,10 @@ public:
     // The session table in order, for the meet.
     const Meet::SessionList &sessions() const { return m_sessions; }
 
+protected:
+    // The name box selects its whole text when it gets the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void endSession();
     void rename();

@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr int FixedColumns = 2;
+constexpr int EditorFixedColumns = 2;
 // Column widths in twips: distance, stroke, each class.
-constexpr int DistanceWidth = 500;
-constexpr int StrokeWidth = 600;
-constexpr int ClassWidth = 800;
+constexpr int EditorDistanceWidth = 500;
+constexpr int EditorStrokeWidth = 600;
+constexpr int EditorClassWidth = 800;
 
-const QString ViewQuery = QStringLiteral(
+const QString StandardsViewQuery = QStringLiteral(
     "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
     "FROM ((Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey) "
     "INNER JOIN Strokes ON Times.StrokeKey = Strokes.strokeKey) "
@@ -38,7 +38,7 @@ const QString ViewQuery = QStringLiteral(
     "WHERE Times.Minage = ? AND Times.Maxage = ? AND Times.Sex = ? AND Times.CourseKey = ? "
     "ORDER BY TimeClass.ClassKey, Times.StrokeKey, Times.Distance, Times.TimeKey");
 
-QString standardText(float value)
+QString standardTimeText(float value)
 {
     times time;
     time.setSingle(value);
@@ -135,7 +135,7 @@ void TimeStdEditor::load()
         m_ageList->addItem(Numbers::str(ranges->value(0).toInt()) + u'-' + Numbers::str(ranges->value(1).toInt()));
     if (m_ageList->count() > 0)
         m_ageList->setCurrentRow(0);
-    m_grid->setColumnCount(FixedColumns + int(m_classNames.size()));
+    m_grid->setColumnCount(EditorFixedColumns + int(m_classNames.size()));
     m_grid->setHorizontalHeaderLabels(QStringList({QString(), QString()}) + m_classNames);
     loadView();
 }
@@ -166,7 +166,7 @@ void TimeStdEditor::loadView()
                    + course().getCourseString(choice.courseKey));
     m_view.clear();
     m_changed = false;
-    const auto rows = m_db->openRecordset(ViewQuery, RecordsetType::Snapshot,
+    const auto rows = m_db->openRecordset(StandardsViewQuery, RecordsetType::Snapshot,
                                           {choice.minage, choice.maxage, choice.sex, choice.courseKey});
     // Rows come class by class; the n-th row of each class is the n-th event.
     qint32 classKey = -1;
@@ -181,7 +181,7 @@ void TimeStdEditor::loadView()
             m_view.push_back(ViewRow{Numbers::str(rows->value(1).toInt()), rows->value(2).toString(), {}, {}});
         ViewRow &row = m_view[position++];
         row.keys.push_back(rows->value(0).toInt());
-        row.times << standardText(rows->value(3).toFloat());
+        row.times << standardTimeText(rows->value(3).toFloat());
     }
     fillGrid();
 }
@@ -193,28 +193,28 @@ void TimeStdEditor::fillGrid()
     for (int r = 0; r < int(m_view.size()); ++r) {
         const ViewRow &row = m_view[std::size_t(r)];
         const QString fixed[] = {row.distance, row.strokeName};
-        for (int column = 0; column < FixedColumns; ++column) {
+        for (int column = 0; column < EditorFixedColumns; ++column) {
             auto *item = new QTableWidgetItem(fixed[column]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(r, column, item);
         }
-        for (int column = FixedColumns; column < m_grid->columnCount(); ++column) {
-            const int n = column - FixedColumns;
+        for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column) {
+            const int n = column - EditorFixedColumns;
             auto *item = new QTableWidgetItem(n < row.times.size() ? row.times.at(n) : QString());
             if (n >= row.times.size())
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(r, column, item);
         }
     }
-    m_grid->setColumnWidth(0, DistanceWidth / FormGeometry::TwipsPerPixel);
-    m_grid->setColumnWidth(1, StrokeWidth / FormGeometry::TwipsPerPixel);
-    for (int column = FixedColumns; column < m_grid->columnCount(); ++column)
-        m_grid->setColumnWidth(column, ClassWidth / FormGeometry::TwipsPerPixel);
+    m_grid->setColumnWidth(0, EditorDistanceWidth / FormGeometry::TwipsPerPixel);
+    m_grid->setColumnWidth(1, EditorStrokeWidth / FormGeometry::TwipsPerPixel);
+    for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, EditorClassWidth / FormGeometry::TwipsPerPixel);
 }
 
 void TimeStdEditor::acceptEdit(int r, int column)
 {
-    const int n = column - FixedColumns;
+    const int n = column - EditorFixedColumns;
     if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || n >= m_view[std::size_t(r)].times.size())
         return;
     const QString typed = m_grid->item(r, column)->text();

@@ -23,9 +23,9 @@
 namespace {
 
 // The width of a stored class name.
-constexpr int ClassNameWidth = 20;
-constexpr int MinAgeRole = Qt::UserRole;
-constexpr int MaxAgeRole = Qt::UserRole + 1;
+constexpr int StandardsClassNameWidth = 20;
+constexpr int PresetMinAgeRole = Qt::UserRole;
+constexpr int PresetMaxAgeRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -57,7 +57,7 @@ void editTimeStds::buildForm()
     m_lsTimeClasses = C::listBox(this, "lsTimeClasses", 120, 1110, 2295, 2055);
     FormGeometry::named(new QLabel(QStringLiteral("Enter time class name "), this), "En", 120, 3240, 2295, 255);
     m_txTimeClass = C::textBox(this, "txTimeClass", 120, 3510, 2295, 315);
-    m_txTimeClass->setMaxLength(ClassNameWidth);
+    m_txTimeClass->setMaxLength(StandardsClassNameWidth);
     QPushButton *addit = C::button(this, "Addit", QStringLiteral("Add"), 120, 3900, 1095, 375);
     addit->setToolTip(QStringLiteral("Add class name to list"));
     QPushButton *removeClass = C::button(this, "RemoveClass", QStringLiteral("Remove"), 1320, 3900, 1095, 375);
@@ -110,8 +110,8 @@ void editTimeStds::fillPresets()
     m_presets = Age_Groups::standardsPresets();
     for (AgeGroup group : m_presets) {
         auto *entry = new QListWidgetItem(group.AgeString(), m_lsAgeGroupsFile);
-        entry->setData(MinAgeRole, group.minage());
-        entry->setData(MaxAgeRole, group.maxage());
+        entry->setData(PresetMinAgeRole, group.minage());
+        entry->setData(PresetMaxAgeRole, group.maxage());
     }
 }
 
@@ -129,14 +129,14 @@ void editTimeStds::copyAgeGroup()
     auto *entry = new QListWidgetItem(text, m_lsAgeGroups);
     const QListWidgetItem *preset = m_lsAgeGroupsFile->currentItem();
     if (preset && preset->text() == text) {
-        entry->setData(MinAgeRole, preset->data(MinAgeRole));
-        entry->setData(MaxAgeRole, preset->data(MaxAgeRole));
+        entry->setData(PresetMinAgeRole, preset->data(PresetMinAgeRole));
+        entry->setData(PresetMaxAgeRole, preset->data(PresetMaxAgeRole));
         return;
     }
     AgeGroup group;
     group.parseAge(text.trimmed());
-    entry->setData(MinAgeRole, group.minage());
-    entry->setData(MaxAgeRole, group.maxage());
+    entry->setData(PresetMinAgeRole, group.minage());
+    entry->setData(PresetMaxAgeRole, group.maxage());
 }
 
 void editTimeStds::showStatus(const QString &text)
@@ -194,8 +194,8 @@ bool editTimeStds::buildDatabase()
         choice.classNames << m_lsTimeClasses->item(i)->text();
     for (int i = 0; i < m_lsAgeGroups->count(); ++i) {
         AgeGroup group;
-        group.setMinage(qint16(m_lsAgeGroups->item(i)->data(MinAgeRole).toInt()));
-        group.setMaxage(qint16(m_lsAgeGroups->item(i)->data(MaxAgeRole).toInt()));
+        group.setMinage(qint16(m_lsAgeGroups->item(i)->data(PresetMinAgeRole).toInt()));
+        group.setMaxage(qint16(m_lsAgeGroups->item(i)->data(PresetMaxAgeRole).toInt()));
         choice.ageGroups.push_back(group);
     }
     for (int i = 0; i < 3; ++i)
