@@ -173,9 +173,9 @@ void Mtimes::load()
     m_location->setText(m_meet->location());
     const qint16 courseKey = m_meet->courseKey();
     m_seedCourse[std::size_t(courseKey >= 1 && courseKey <= 3 ? courseKey - 1 : 0)]->setChecked(true);
+    fillMeetTypes();
     m_presets = Age_Groups::editorPresets();
     m_events->load(*m_meet, m_presets, MtimesDistancePresets);
-    fillMeetTypes();
     m_sessions->load(*m_meet);
     m_cuts->load(*m_meet);
 }

@@ -112,6 +112,28 @@ TEST_F(MtimesTest, AWrongDateKeepsTheMeetDateAndSaysSo)
     EXPECT_EQ(read.Meetname(), "Fall meet");
 }
 
+TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
+{
+    Meet meet;
+    meet.setMeetname("Old name");
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.resetFilename("Winter");
+    open(meet);
+    type(*editor, "mtName", "New name"); // the header boxes are not handed over
+    ui.answerWith("");
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(ui.shown().back().request.proposedName, "Winter.vs6");
+    ui.answerWith(folders.path("Fall"));
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(editor->lastMeetFile(), folders.path("Fall.vs6"));
+    Meet read;
+    ASSERT_TRUE(read.readMeet(folders.path("Fall.vs6")));
+    EXPECT_EQ(read.Meetname(), "Old name");
+    EXPECT_EQ(read.eventCount(), 1);
+}
+
 TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
 {
     Meet meet;
