@@ -221,8 +221,7 @@ void CutTimesTab::cellEdited(int row, int column)
 
 void CutTimesTab::chooseStandards()
 {
-    const QString path = Ui::instance().openFile(
-        FileDialogRequest{.title = QString(), .filter = QStringLiteral("TIme standards|Times*.mdb"), .initialFolder = {}, .proposedName = {}});
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("TIme standards|Times*.mdb"));
     if (path.isEmpty())
         return;
     if (!m_standards)

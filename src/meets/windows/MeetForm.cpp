@@ -1,6 +1,7 @@
 #include "meets/windows/MeetForm.h"
 
 #include "foundation/FormGeometry.h"
+#include "meets/ProgramFiles.h"
 #include "platform/Ui.h"
 
 #include <QGroupBox>
@@ -20,6 +21,12 @@ QRadioButton *MeetForm::option(QWidget *parent, const QString &name, int index, 
     button->setObjectName(name + QString::number(index));
     FormGeometry::place(button, left, top, width, height);
     return button;
+}
+
+QString MeetForm::chooseStandardsFile(const QString &filter)
+{
+    return Ui::instance().openFile(
+        FileDialogRequest{.title = QString(), .filter = filter, .initialFolder = ProgramFiles::folder(), .proposedName = {}});
 }
 
 void MeetForm::run(const QString &what, const std::function<void()> &work)

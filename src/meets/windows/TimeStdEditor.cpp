@@ -117,8 +117,7 @@ void TimeStdEditor::showEvent(QShowEvent *event)
 
 void TimeStdEditor::load()
 {
-    const QString path = Ui::instance().openFile(FileDialogRequest{
-        .title = QString(), .filter = QStringLiteral("Time standards|Times*.mdb"), .initialFolder = {}, .proposedName = {}});
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Times*.mdb"));
     if (path.isEmpty())
         return;
     // Checked as a time-standards file before it is edited.

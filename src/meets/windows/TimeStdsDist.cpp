@@ -43,8 +43,7 @@ TimeStdsDist::~TimeStdsDist() = default;
 
 void TimeStdsDist::chooseFile()
 {
-    const QString path = Ui::instance().openFile(FileDialogRequest{
-        .title = QString(), .filter = QStringLiteral("Time stds|Times*.mdb"), .initialFolder = {}, .proposedName = {}});
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time stds|Times*.mdb"));
     if (path.isEmpty())
         return;
     m_path = path;
