@@ -7,7 +7,6 @@
 #include "meets/AgeGroup.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
