@@ -8,6 +8,7 @@
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
 #include "interchange/windows/ImportMeet.h"
+#include "meets/windows/MeetCommands.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -165,6 +166,10 @@ void Ledra6::connectCommands()
         if (guard() && ImportMeet::showForTeamResults(this, *m_db, [this](const QString &text) { setStatus(text); }))
             Refresh_ps();
     });
+    command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });
+    command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
+    command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
+    command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, m_dbOpen ? m_db.get() : nullptr); });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
@@ -482,6 +487,13 @@ void Ledra6::selectMeet()
                                                                    .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
                                                                    .initialFolder = m_setup.getMeetsPath(),
                                                                    .proposedName = QStringLiteral("*.VS6")});
+    showMeetFile(path);
+}
+
+// Reads the meet file into the current meet, records it for the next
+// start-up and shows it; an empty name changes nothing.
+void Ledra6::showMeetFile(const QString &path)
+{
     if (path.isEmpty())
         return;
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);

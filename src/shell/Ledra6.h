@@ -108,6 +108,7 @@ private:
     // find it closed rather than gone.
     void dropDatabase();
     void showEventCount(int panel);
+    void showMeetFile(const QString &path);
 
     std::unique_ptr<SingleInstance> m_instance;
     Setupdata m_setup;

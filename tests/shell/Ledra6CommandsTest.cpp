@@ -12,11 +12,13 @@
 #include "shell/SwimmersTab.h"
 #include "shell/Ledra6Menus.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,7 +96,8 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
                            "Move to other family", "Move between squads", "Print active families",
                            "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
-                           "Import meet results", "Import SDI Team Results"})
+                           "Import meet results", "Import SDI Team Results",
+                           "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
@@ -213,6 +216,30 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 12 events");
     EXPECT_EQ(setup.getMeetFile(), meetFile);
+}
+
+TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    QStringList titles;
+    whenModalOpens(
+        [](QWidget &editor) {
+            editor.findChild<QLineEdit *>("mtName")->setText("Summer Splash");
+            editor.findChild<QAbstractButton *>("Save")->click();
+        },
+        &titles);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(titles, QStringList({"Enter Meet Events and Cutoff times"}));
+    EXPECT_EQ(w.panelText(1), "Summer Splash");
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(QFileInfo(setup.getMeetFile()), QFileInfo(meetFile));
+    // Cancelled: nothing is read again.
+    whenModalOpens([](QWidget &editor) { editor.findChild<QLineEdit *>("mtName")->setText("Lost"); });
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(w.panelText(1), "Summer Splash");
 }
 
 TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheGuardOn)

@@ -1,0 +1,95 @@
+#include "meets/Age_Groups.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/Windows1252.h"
+#include "meets/ProgramFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+const QString AgesFile = QStringLiteral("ages.dat");
+
+AgeGroup ageGroupOf(qint16 minage, qint16 maxage)
+{
+    AgeGroup group;
+    group.setMinage(minage);
+    group.setMaxage(maxage);
+    return group;
+}
+
+// The lines of ages.dat; nothing when it is missing or unreadable.
+std::optional<QStringList> agesLines(const QString &path)
+{
+    QFile in(path);
+    if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines = Windows1252::decode(in.readAll()).split(u'\n');
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+const Age_Groups::List &Age_Groups::readAges(const QString &path)
+{
+    m_groups.clear();
+    const auto lines = agesLines(path);
+    if (!lines)
+        return m_groups;
+    for (const QString &line : *lines) {
+        const QString word = line.toUpper();
+        if (word == u"SENIOR")
+            m_groups.push_back(ageGroupOf(0, AgeGroup::senior_Max()));
+        else if (word == u"OPEN")
+            m_groups.push_back(ageGroupOf(0, AgeGroup::OPENMEET()));
+        else if (word == u"VARSITY")
+            m_groups.push_back(ageGroupOf(0, AgeGroup::VARSITY()));
+        else if (word == u"JV")
+            m_groups.push_back(ageGroupOf(0, AgeGroup::JV()));
+        else if (const qsizetype comma = line.indexOf(u','); comma >= 0)
+            m_groups.push_back(ageGroupOf(Numbers::integerValue(line.left(comma)),
+                                          Numbers::integerValue(line.mid(comma + 1))));
+    }
+    return m_groups;
+}
+
+Age_Groups::List Age_Groups::editorPresets()
+{
+    const QString path = ProgramFiles::find(AgesFile);
+    if (QFileInfo(path).isFile()) {
+        Age_Groups reader;
+        List presets = reader.readAges(path);
+        for (AgeGroup &group : presets)
+            if (group.maxage() == 25)
+                group.setMaxage(AgeGroup::senior_Max());
+        return presets;
+    }
+    return {ageGroupOf(0, 10), ageGroupOf(11, 12), ageGroupOf(13, 14), ageGroupOf(0, AgeGroup::senior_Max()),
+            ageGroupOf(0, AgeGroup::OPENMEET()), ageGroupOf(0, AgeGroup::VARSITY()), ageGroupOf(0, AgeGroup::JV())};
+}
+
+Age_Groups::List Age_Groups::standardsPresets()
+{
+    if (const auto lines = agesLines(ProgramFiles::find(AgesFile))) {
+        List presets;
+        for (const QString &line : *lines) {
+            AgeGroup group;
+            group.parseAge(line);
+            presets.push_back(group);
+        }
+        return presets;
+    }
+    return {ageGroupOf(0, 10),  ageGroupOf(11, 12), ageGroupOf(13, 14),
+            ageGroupOf(15, 16), ageGroupOf(17, 18), ageGroupOf(15, 18),
+            ageGroupOf(0, AgeGroup::senior_Max()), ageGroupOf(0, AgeGroup::VARSITY()),
+            ageGroupOf(0, AgeGroup::JV()), ageGroupOf(0, AgeGroup::OPENMEET())};
+}

@@ -1,0 +1,18 @@
+#include "meets/ProgramFiles.h"
+
+#include "platform/Folders.h"
+
+QString ProgramFiles::folder() { return Folders::programFolder(); }
+
+QString ProgramFiles::find(const QString &name) { return Folders::findFile(folder(), name); }
+
+QString ProgramFiles::nameProblem(const QString &typed)
+{
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("The name is empty.");
+    if (typed.contains(u'/') || typed.contains(u'\\'))
+        return QStringLiteral("The name may not hold \"/\" or \"\\\".");
+    if (typed.contains(QStringLiteral("..")))
+        return QStringLiteral("The name may not hold \"..\".");
+    return {};
+}

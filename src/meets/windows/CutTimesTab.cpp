@@ -1,0 +1,257 @@
+#include "meets/windows/CutTimesTab.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "meets/CutTimes.h"
+#include "meets/windows/MeetForm.h"
+#include "platform/Ui.h"
+#include "roster/windows/FormControls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CutFirstCourseColumn = 4;
+
+QString cutTimeText(float cut)
+{
+    times time;
+    time.setSingle(cut);
+    return time.getFormatted();
+}
+
+// A frame whose options start with none chosen.
+QButtonGroup *cutOptionGroup(QObject *owner, std::initializer_list<QRadioButton *> options)
+{
+    auto *group = new QButtonGroup(owner);
+    for (QRadioButton *option : options)
+        group->addButton(option);
+    return group;
+}
+
+} // namespace
+
+CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
+{
+    using C = FormControls;
+    m_grid = FormGeometry::named(new QTableWidget(0, 7, page), "cutGrid", 120, 120, 6255, 4455);
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("EvNum"), QStringLiteral("Sex"), QStringLiteral("Age"),
+                                       QStringLiteral("Event"), QStringLiteral("YDS"), QStringLiteral("LCM"),
+                                       QStringLiteral("SCM")});
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int widths[] = {45, 30, 75, 90, 60, 60, 60};
+    for (int column = 0; column < 7; ++column)
+        m_grid->setColumnWidth(column, widths[column]);
+
+    QGroupBox *showCuts = MeetForm::frame(page, QStringLiteral("Show cuts"), 6480, 120, 1215, 855);
+    m_showSlow = FormGeometry::named(new QRadioButton(QStringLiteral("Slow"), showCuts), "showSlow", 120, 240, 975, 255);
+    m_showFast = FormGeometry::named(new QRadioButton(QStringLiteral("Fast"), showCuts), "showFast", 120, 510, 975, 255);
+    m_showSlow->setChecked(true);
+    QGroupBox *bySex = MeetForm::frame(page, QStringLiteral("Show by sex"), 7800, 120, 1215, 1095);
+    m_fsex = FormGeometry::named(new QRadioButton(QStringLiteral("F"), bySex), "Fsex", 120, 240, 975, 255);
+    m_msex = FormGeometry::named(new QRadioButton(QStringLiteral("M"), bySex), "Msex", 120, 510, 975, 255);
+    m_opboth = FormGeometry::named(new QRadioButton(QStringLiteral("Both"), bySex), "opboth", 120, 780, 975, 255);
+    cutOptionGroup(bySex, {m_fsex, m_msex, m_opboth});
+    C::label(page, QStringLiteral("Show  events by age group"), 6480, 1260, 2535, 255);
+    m_cutAgeList = C::listBox(page, "cutAgeList", 6480, 1530, 1455, 1335);
+    QPushButton *showAll = C::button(page, "Showall", QStringLiteral("Show all"), 8040, 1530, 975, 375);
+    QGroupBox *select = MeetForm::frame(page, QStringLiteral("Select time standards"), 6480, 2940, 2535, 2055);
+    QPushButton *getTimeStd = C::button(select, "getTimeStd", QStringLiteral("Select..."), 120, 240, 1095, 375);
+    m_classList = C::listBox(select, "classList", 120, 660, 1155, 1275);
+    m_lsAges = C::listBox(select, "lsAges", 1320, 660, 1095, 1275);
+    m_assign = C::button(select, "Assign", QStringLiteral("Assign"), 1320, 240, 1095, 375);
+    m_assSingle = C::button(page, "AssSingle", QStringLiteral("Assign single..."), 4800, 4620, 1575, 375);
+    m_assSingle->setToolTip(QStringLiteral("Assign time to selected event only"));
+    m_assign->setEnabled(false);
+    m_assSingle->setEnabled(false);
+
+    const auto reload = [this] {
+        m_assSingle->setEnabled(false);
+        refreshGrid();
+    };
+    connect(m_showSlow, &QRadioButton::clicked, this, reload);
+    connect(m_showFast, &QRadioButton::clicked, this, [this] { refreshGrid(); });
+    const auto sexClicked = [this] {
+        const QString sex = chosenSex();
+        showEvents([sex](const clsEvents &event) { return sex.isEmpty() || event.Sex() == sex; });
+    };
+    for (QRadioButton *option : {m_fsex, m_msex, m_opboth})
+        connect(option, &QRadioButton::clicked, this, sexClicked);
+    connect(m_cutAgeList, &QListWidget::itemClicked, this, [this] {
+        const int row = m_cutAgeList->currentRow();
+        if (row < 0 || std::size_t(row) >= m_ageGroups.size())
+            return;
+        const qint16 maxage = m_ageGroups[std::size_t(row)].maxage();
+        const QString sex = m_opboth->isChecked() ? QString() : chosenSex();
+        showEvents([maxage, sex](const clsEvents &event) {
+            return event.maxage() == maxage && (sex.isEmpty() || event.Sex() == sex);
+        });
+    });
+    connect(showAll, &QPushButton::clicked, this, [this] {
+        m_cutAgeList->setCurrentRow(-1);
+        m_cutAgeList->clearSelection();
+        showEvents([](const clsEvents &) { return true; });
+    });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this] { m_assSingle->setEnabled(true); });
+    connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        MeetForm::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
+    });
+    connect(getTimeStd, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
+    connect(m_classList, &QListWidget::itemClicked, this, [this] { m_assign->setEnabled(true); });
+    connect(m_assign, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
+    connect(m_assSingle, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
+}
+
+CutTimesTab::~CutTimesTab() = default;
+
+bool CutTimesTab::fast() const { return m_showFast->isChecked(); }
+
+QString CutTimesTab::chosenSex() const
+{
+    if (m_fsex->isChecked())
+        return QStringLiteral("F");
+    if (m_msex->isChecked())
+        return QStringLiteral("M");
+    return {};
+}
+
+void CutTimesTab::clear(Meet &meet)
+{
+    m_meet = &meet;
+    m_cutAgeList->clear();
+    m_ageGroups.clear();
+    m_classList->clear();
+    m_lsAges->clear();
+    m_shown.clear();
+    refreshGrid();
+}
+
+void CutTimesTab::load(Meet &meet)
+{
+    m_meet = &meet;
+    m_shown.clear();
+    if (meet.exists() && meet.eventCount() > 0) {
+        buildCutAgeList();
+        for (qint16 i = 1; i <= meet.eventCount(); ++i)
+            m_shown.push_back(meet.Events(i));
+    }
+    refreshGrid();
+}
+
+void CutTimesTab::buildCutAgeList()
+{
+    m_cutAgeList->clear();
+    m_ageGroups.clear();
+    for (qint16 i = 1; i <= m_meet->eventCount(); ++i) {
+        const Meet::EventPtr event = m_meet->Events(i);
+        const bool known = std::any_of(m_ageGroups.begin(), m_ageGroups.end(),
+                                       [&](const AgeGroup &group) { return group.maxage() == event->maxage(); });
+        if (known)
+            continue;
+        AgeGroup group;
+        group.setMinage(event->minage());
+        group.setMaxage(event->maxage());
+        m_ageGroups.push_back(group);
+    }
+    std::stable_sort(m_ageGroups.begin(), m_ageGroups.end(),
+                     [](const AgeGroup &a, const AgeGroup &b) { return a.maxage() < b.maxage(); });
+    for (AgeGroup &group : m_ageGroups)
+        m_cutAgeList->addItem(AgeGroup(group).AgeString());
+}
+
+void CutTimesTab::showEvents(const std::function<bool(const clsEvents &)> &wanted)
+{
+    m_shown.clear();
+    if (m_meet)
+        for (qint16 i = 1; i <= m_meet->eventCount(); ++i)
+            if (wanted(*m_meet->Events(i)))
+                m_shown.push_back(m_meet->Events(i));
+    m_assSingle->setEnabled(false);
+    refreshGrid();
+}
+
+void CutTimesTab::refreshGrid()
+{
+    const QSignalBlocker quiet(m_grid);
+    m_grid->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < int(m_shown.size()); ++row) {
+        const clsEvents &event = *m_shown[std::size_t(row)];
+        const QString cells[] = {Numbers::str(int(event.eventnumber())), event.Sex(), event.AgeString(),
+                                 event.Strokename()};
+        for (int column = 0; column < CutFirstCourseColumn; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_grid->setItem(row, column, item);
+        }
+        for (qint16 courseKey = 1; courseKey <= 3; ++courseKey)
+            m_grid->setItem(row, CutFirstCourseColumn + courseKey - 1,
+                            new QTableWidgetItem(cutTimeText(fast() ? event.getFastCut(courseKey) : event.getSlowCut(courseKey))));
+    }
+}
+
+void CutTimesTab::cellEdited(int row, int column)
+{
+    if (row < 0 || std::size_t(row) >= m_shown.size() || column < CutFirstCourseColumn)
+        return;
+    times time;
+    time.setText(m_grid->item(row, column)->text());
+    const qint16 courseKey = qint16(column - CutFirstCourseColumn + 1);
+    clsEvents &event = *m_shown[std::size_t(row)];
+    if (fast())
+        event.setFastCut(courseKey, time.getSingle());
+    else
+        event.setSlowCut(courseKey, time.getSingle());
+    const QSignalBlocker quiet(m_grid);
+    m_grid->item(row, column)->setText(cutTimeText(time.getSingle()));
+}
+
+void CutTimesTab::chooseStandards()
+{
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("TIme standards|Times*.mdb"));
+    if (path.isEmpty())
+        return;
+    if (!m_standards)
+        m_standards = std::make_unique<TimeStandards>();
+    m_standards->setFile(path);
+    m_classList->addItems(m_standards->classNames());
+    for (const auto &[minage, maxage] : m_standards->ageRanges())
+        m_lsAges->addItem(Numbers::str(int(minage)) + QStringLiteral(" - ") + Numbers::str(int(maxage)));
+}
+
+void CutTimesTab::assignAll()
+{
+    QListWidgetItem *chosen = m_classList->currentItem();
+    if (!chosen || !m_standards || !m_standards->isOpen())
+        return;
+    const WaitCursor hourglass;
+    std::optional<CutTimes::AgeRange> fallback;
+    if (QListWidgetItem *range = m_lsAges->currentItem(); range && range->isSelected())
+        fallback = CutTimes::readRange(range->text());
+    for (const Meet::EventPtr &event : m_shown)
+        CutTimes::assign(*m_standards, *event, chosen->text(), fast(), fallback);
+    refreshGrid();
+}
+
+void CutTimesTab::assignSingle()
+{
+    QListWidgetItem *chosen = m_classList->currentItem();
+    const int row = m_grid->currentRow();
+    if (!chosen || !m_standards || !m_standards->isOpen() || row < 0 || std::size_t(row) >= m_shown.size())
+        return;
+    CutTimes::assign(*m_standards, *m_shown[std::size_t(row)], chosen->text(), fast());
+    refreshGrid();
+}

@@ -1,0 +1,387 @@
+#include "meets/windows/MeetEventsTab.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Numbers.h"
+#include "foundation/stroke.h"
+#include "meets/windows/MeetForm.h"
+#include "roster/windows/FormControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString EventSexCodes[] = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("U")};
+constexpr int SpecialStrokesFrom = 8;
+
+qint16 numberBefore(const QString &text, qsizetype at) { return Numbers::integerValue(text.left(at)); }
+
+} // namespace
+
+MeetEventsTab::MeetEventsTab(QWidget *eventsPage, QWidget *cyclePage, const Exceptions &exceptions)
+    : QObject(eventsPage), m_exceptions(exceptions)
+{
+    buildEventsPage(eventsPage);
+    buildCyclePage(cyclePage);
+}
+
+void MeetEventsTab::buildEventsPage(QWidget *page)
+{
+    using C = FormControls;
+    m_eventlst = C::listBox(page, "eventlst", 120, 120, 3615, 4095);
+    C::label(page, QStringLiteral("Event name or number"), 3960, 120, 2055, 255);
+    m_eventext = C::textBox(page, "eventext", 3960, 390, 2055, 315);
+    QGroupBox *sexFrame = MeetForm::frame(page, QStringLiteral("Sex"), 3960, 840, 2055, 1335);
+    const QString sexCaptions[] = {QStringLiteral("&Female"), QStringLiteral("&Male"), QStringLiteral("&None"),
+                                   QStringLiteral("Unified")};
+    for (int i = 0; i < 4; ++i)
+        m_sex[std::size_t(i)] = MeetForm::option(sexFrame, QStringLiteral("sex"), i, sexCaptions[i], 120, 240 + i * 255, 1815, 255);
+    m_agebox = FormGeometry::named(new QComboBox(page), "Agebox", 3960, 2280, 2055, 315);
+    m_agebox->setEditable(true);
+    m_agebox->setEditText(QStringLiteral("Ages"));
+    m_distances_box = FormGeometry::named(new QComboBox(page), "Distances", 3960, 2700, 2055, 315);
+    m_distances_box->setEditable(true);
+    m_distances_box->setEditText(QStringLiteral("Distances"));
+    QGroupBox *strokeFrame = MeetForm::frame(page, QStringLiteral("Strokes"), 6120, 120, 2655, 3375);
+    const QString strokeCaptions[] = {
+        QStringLiteral("F&ree"), QStringLiteral("B&ack"), QStringLiteral("&Breast"), QStringLiteral("F&ly"),
+        QStringLiteral("&IM"), QStringLiteral("Free &Relay"), QStringLiteral("M&ed Relay"), QStringLiteral("&Diving"),
+        QStringLiteral("F&loat"), QStringLiteral("&Walk"), QStringLiteral("Unassisted"), QStringLiteral("Assisted")};
+    for (int i = 0; i < 12; ++i)
+        m_strokes[std::size_t(i)] = MeetForm::option(strokeFrame, QStringLiteral("Strokes"), i, strokeCaptions[i], 120,
+                                                     240 + i * 255, 2415, 255);
+    m_finls = FormGeometry::named(new QRadioButton(QStringLiteral("&Prelims/Finals"), page), "Finls", 3960, 3120, 2055, 255);
+    m_timed = FormGeometry::named(new QRadioButton(QStringLiteral("&Timed Finals "), page), "Timed", 3960, 3390, 2055, 255);
+    m_formatGroup = new QButtonGroup(page);
+    m_formatGroup->addButton(m_finls);
+    m_formatGroup->addButton(m_timed);
+    m_both = C::checkBox(page, "Both", QStringLiteral("&Alternate Sexes"), 3960, 3720, 2055, 255);
+    QPushButton *add = C::button(page, "ADDEV", QStringLiteral("&Add Event"), 6120, 3600, 1275, 375);
+    m_edit = C::button(page, "Edit", QStringLiteral("&Change Evt"), 7500, 3600, 1275, 375);
+    m_insert = C::button(page, "Insert", QStringLiteral("Insert event"), 6120, 4050, 1275, 375);
+    m_delet = C::button(page, "Delet", QStringLiteral("Del Event"), 7500, 4050, 1275, 375);
+
+    connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
+        MeetForm::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
+    });
+    connect(add, &QPushButton::clicked, this, [this] { MeetForm::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
+    connect(m_insert, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+    connect(m_edit, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
+    connect(m_delet, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
+}
+
+void MeetEventsTab::buildCyclePage(QWidget *page)
+{
+    using C = FormControls;
+    C::label(page, QStringLiteral("Cycle between age groups:"), 120, 120, 3000, 255);
+    m_cycsrc = C::listBox(page, "cycsrc", 120, 420, 2295, 3255);
+    m_addcyc = C::button(page, "addcyc", QStringLiteral("&>>"), 2520, 1500, 615, 375);
+    m_addcyc->setToolTip(QStringLiteral("Select age group and click here"));
+    m_cycdest = C::listBox(page, "cycdest", 3240, 420, 2295, 3255);
+    QPushButton *clear = C::button(page, "clr", QStringLiteral("Clr"), 2520, 2040, 615, 375);
+    clear->setToolTip(QStringLiteral("Clear all age groups in list"));
+    C::checkBox(page, "add1", QStringLiteral("Add .01 sec to fast cut"), 120, 3840, 3000, 255);
+    m_addcyc->setEnabled(false);
+    connect(m_cycsrc, &QListWidget::itemClicked, this, [this] { m_addcyc->setEnabled(true); });
+    connect(m_addcyc, &QPushButton::clicked, this, [this] {
+        const int row = m_cycsrc->currentRow();
+        if (row < 0)
+            return;
+        m_cycdest->addItem(m_cycsrc->item(row)->text());
+        m_cycle.push_back(row);
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_cycdest->clear();
+        m_cycle.clear();
+        m_cyclePosition = 0;
+    });
+}
+
+void MeetEventsTab::clear()
+{
+    m_eventlst->clear();
+    m_cycsrc->clear();
+    m_cycdest->clear();
+    m_cycle.clear();
+    m_cyclePosition = 0;
+}
+
+void MeetEventsTab::load(Meet &meet, const std::vector<AgeGroup> &presets, const std::vector<qint16> &distances)
+{
+    m_meet = &meet;
+    m_presets = presets;
+    m_distances = distances;
+    m_sex[0]->setChecked(true);
+    m_strokes[0]->setChecked(true);
+    showSpecialStrokes(false);
+    m_both->setChecked(true);
+    setFormat(std::nullopt);
+    for (QPushButton *button : {m_edit, m_insert, m_delet})
+        button->setEnabled(false);
+    m_agebox->clear();
+    m_cycsrc->clear();
+    for (const AgeGroup &group : m_presets) {
+        const QString text = meet.AgeStr(group.minage(), group.maxage());
+        m_agebox->addItem(text);
+        m_cycsrc->addItem(text);
+    }
+    m_agebox->setCurrentIndex(m_presets.empty() ? -1 : 0);
+    m_distances_box->clear();
+    for (qint16 distance : m_distances)
+        m_distances_box->addItem(Numbers::str(int(distance)));
+    m_distances_box->setCurrentIndex(m_distances.empty() ? -1 : 0);
+    fillEventList();
+    if (m_eventlst->count() > 0)
+        m_eventlst->setCurrentRow(0);
+}
+
+void MeetEventsTab::fillEventList()
+{
+    const QSignalBlocker quiet(m_eventlst);
+    m_eventlst->clear();
+    for (qint16 i = 1; i <= m_meet->eventCount(); ++i) {
+        const Meet::EventPtr event = m_meet->Events(i);
+        m_eventlst->addItem(Numbers::str(int(i)) + u' ' + event->Sex() + u' ' + event->AgeString() + u'\t'
+                            + Numbers::str(int(event->Distance())) + u' ' + event->stroke());
+    }
+}
+
+void MeetEventsTab::setFormat(std::optional<bool> final)
+{
+    if (!final) {
+        m_formatGroup->setExclusive(false);
+        m_finls->setChecked(false);
+        m_timed->setChecked(false);
+        m_formatGroup->setExclusive(true);
+        return;
+    }
+    (*final ? m_finls : m_timed)->setChecked(true);
+}
+
+void MeetEventsTab::showSpecialStrokes(bool shown)
+{
+    for (std::size_t i = SpecialStrokesFrom; i < m_strokes.size(); ++i)
+        m_strokes[i]->setVisible(shown);
+}
+
+void MeetEventsTab::eventSelected(int row)
+{
+    const Meet::EventPtr event = m_meet ? m_meet->getEvent(qint16(row + 1)) : nullptr;
+    if (!event)
+        return;
+    m_eventext->setText(event->Name());
+    for (std::size_t i = 0; i < m_sex.size(); ++i)
+        if (EventSexCodes[i] == event->Sex())
+            m_sex[i]->setChecked(true);
+    setFormat(event->final());
+    int age = -1;
+    for (std::size_t i = 0; i < m_presets.size(); ++i)
+        if (m_presets[i].minage() == event->minage() && m_presets[i].maxage() == event->maxage())
+            age = int(i);
+    if (age >= 0)
+        m_agebox->setCurrentIndex(age);
+    else
+        m_agebox->setEditText(event->AgeString());
+    for (std::size_t i = 0; i < m_distances.size(); ++i)
+        if (m_distances[i] == event->Distance())
+            m_distances_box->setCurrentIndex(int(i));
+    const qint16 strokeKey = event->strokeKey();
+    if (strokeKey >= 1 && strokeKey <= qint16(m_strokes.size()))
+        m_strokes[std::size_t(strokeKey - 1)]->setChecked(true);
+    for (QPushButton *button : {m_edit, m_insert, m_delet})
+        button->setEnabled(true);
+}
+
+void MeetEventsTab::parseAge(const QString &typed, qint16 &minage, qint16 &maxage)
+{
+    const QString text = typed.toUpper().trimmed();
+    minage = 0;
+    maxage = 0;
+    if (text == u"OPEN")
+        maxage = AgeGroup::OPENMEET();
+    if (text.contains(u'S'))
+        maxage = AgeGroup::senior_Max();
+    if (text.contains(u'V'))
+        maxage = AgeGroup::VARSITY();
+    if (text.contains(u'J'))
+        maxage = AgeGroup::JV();
+    if (maxage == 0 && text.contains(u'-')) {
+        const qsizetype at = text.indexOf(u'-');
+        minage = numberBefore(text, at);
+        maxage = Numbers::integerValue(text.mid(at + 1));
+    }
+    if (maxage == 0 && text.contains(u'U'))
+        maxage = numberBefore(text, text.indexOf(u'U'));
+    if (maxage == 0 && text.contains(u'O')) {
+        minage = numberBefore(text, text.indexOf(u'O'));
+        maxage = AgeGroup::senior_Max();
+    }
+}
+
+std::pair<qint16, qint16> MeetEventsTab::currentAgeRange() const
+{
+    const int index = m_agebox->currentIndex();
+    if (index >= 0 && std::size_t(index) < m_presets.size() && m_agebox->currentText() == m_agebox->itemText(index))
+        return {m_presets[std::size_t(index)].minage(), m_presets[std::size_t(index)].maxage()};
+    qint16 minage = 0;
+    qint16 maxage = 0;
+    parseAge(m_agebox->currentText(), minage, maxage);
+    return {minage, maxage};
+}
+
+qint16 MeetEventsTab::typedDistance() const { return Numbers::integerValue(m_distances_box->currentText()); }
+
+qint16 MeetEventsTab::chosenDistance() const
+{
+    const int index = m_distances_box->currentIndex();
+    if (index >= 0 && std::size_t(index) < m_distances.size()
+        && m_distances_box->currentText() == m_distances_box->itemText(index))
+        return m_distances[std::size_t(index)];
+    return typedDistance();
+}
+
+qint16 MeetEventsTab::chosenStrokeKey() const
+{
+    for (std::size_t i = 0; i < m_strokes.size(); ++i)
+        if (m_strokes[i]->isChecked())
+            return qint16(i + 1);
+    return 1;
+}
+
+QString MeetEventsTab::chosenSex() const
+{
+    for (std::size_t i = 0; i < m_sex.size(); ++i)
+        if (m_sex[i]->isChecked())
+            return EventSexCodes[i];
+    return EventSexCodes[0];
+}
+
+// Insert and Change read the sex options by priority: Unified, None, Male, Female.
+QString MeetEventsTab::prioritySex() const
+{
+    for (std::size_t i : {3, 2, 1})
+        if (m_sex[i]->isChecked())
+            return EventSexCodes[i];
+    return EventSexCodes[0];
+}
+
+QString MeetEventsTab::eventLine(qint16 number, const QString &sex, qint16 minage, qint16 maxage, qint16 strokeKey) const
+{
+    QString part = m_meet->AgeStr(minage, maxage) + u' ' + m_distances_box->currentText() + u' '
+                   + ::stroke().getStrokeName(strokeKey);
+    part = part.size() > 17 ? part + QStringLiteral("  ") : part.leftJustified(18, u' ');
+    return Numbers::str(int(number)) + u' ' + sex + u' ' + part;
+}
+
+void MeetEventsTab::applyExceptions(qint16 maxage, qint16 distance, qint16 strokeKey)
+{
+    const auto ticked = [](const QCheckBox *box) { return box && box->isChecked(); };
+    if ((ticked(m_exceptions.under10) && maxage <= 10) || (distance >= 500 && ticked(m_exceptions.distance))
+        || (distance == 400 && strokeKey == stroke::getIM() && ticked(m_exceptions.im400))
+        || ((strokeKey == stroke::getFreeRelay() || strokeKey == stroke::getMedrelay()) && ticked(m_exceptions.relays)))
+        m_timed->setChecked(true);
+}
+
+void MeetEventsTab::addOneEvent(const QString &sex, qint16 minage, qint16 maxage, qint16 distance, qint16 strokeKey)
+{
+    const QSignalBlocker quiet(m_eventlst);
+    m_eventlst->addItem(eventLine(qint16(m_eventlst->count() + 1), sex, minage, maxage, strokeKey));
+    m_meet->Addevent(sex, minage, maxage, distance, strokeKey, 0, 0, m_finls->isChecked());
+}
+
+void MeetEventsTab::addEvent()
+{
+    if (!m_meet)
+        return;
+    const QString sex = chosenSex();
+    const auto [minage, maxage] = currentAgeRange();
+    const qint16 distance = typedDistance();
+    const qint16 strokeKey = chosenStrokeKey();
+    applyExceptions(maxage, distance, strokeKey);
+    addOneEvent(sex, minage, maxage, distance, strokeKey);
+    const bool alternate = m_both->isChecked();
+    if (alternate && (sex == u"F" || sex == u"M"))
+        addOneEvent(sex == u"F" ? QStringLiteral("M") : QStringLiteral("F"), minage, maxage, distance, strokeKey);
+    m_eventlst->setCurrentRow(m_eventlst->count() - (alternate ? 2 : 1));
+    if (!m_cycle.empty()) {
+        m_cyclePosition = (m_cyclePosition + 1) % int(m_cycle.size());
+        m_agebox->setCurrentIndex(m_cycle[std::size_t(m_cyclePosition)]);
+    }
+}
+
+void MeetEventsTab::insertEvent()
+{
+    const int row = m_eventlst->currentRow();
+    if (!m_meet || row < 0)
+        return;
+    auto event = std::make_shared<clsEvents>();
+    event->setSex(prioritySex());
+    const auto [minage, maxage] = currentAgeRange();
+    event->setMinage(minage);
+    event->setMaxage(maxage);
+    event->setDistance(chosenDistance());
+    event->setStrokeKey(chosenStrokeKey());
+    event->setFinal(m_finls->isChecked());
+    m_meet->insertEvent(qint16(row + 1), event);
+    fillEventList();
+}
+
+void MeetEventsTab::changeEvent()
+{
+    const int row = m_eventlst->currentRow();
+    const Meet::EventPtr event = m_meet ? m_meet->getEvent(qint16(row + 1)) : nullptr;
+    if (!event)
+        return;
+    const QString sex = prioritySex();
+    const auto [minage, maxage] = currentAgeRange();
+    event->setSex(sex);
+    event->setMinage(minage);
+    event->setMaxage(maxage);
+    event->setDistance(chosenDistance());
+    const qint16 strokeKey = chosenStrokeKey();
+    const QString strokeName = ::stroke().getStrokeName(strokeKey);
+    if (!strokeName.isEmpty())
+        event->setStroke(strokeName);
+    event->setFinal(m_finls->isChecked());
+    m_eventlst->item(row)->setText(eventLine(qint16(row + 1), sex, minage, maxage, strokeKey));
+}
+
+void MeetEventsTab::deleteEvent()
+{
+    const int row = m_eventlst->currentRow();
+    if (!m_meet || row < 0 || row >= m_meet->eventCount())
+        return;
+    m_meet->deleteEvent(qint16(row + 1));
+    m_delet->setEnabled(false);
+    fillEventList();
+}
+
+void MeetEventsTab::selectAgeByName(const QString &name)
+{
+    for (int i = 0; i < m_agebox->count(); ++i)
+        if (m_agebox->itemText(i).trimmed().toLower() == name)
+            m_agebox->setCurrentIndex(i);
+}
+
+void MeetEventsTab::meetTypeChosen(const QString &typeName)
+{
+    showSpecialStrokes(false);
+    const QString name = typeName.toLower();
+    static const QStringList AgeNames = {QStringLiteral("senior"), QStringLiteral("varsity"),
+                                         QStringLiteral("junior varsity"), QStringLiteral("open"),
+                                         QStringLiteral("masters")};
+    if (AgeNames.contains(name))
+        selectAgeByName(name);
+    if (name == u"special olympics")
+        showSpecialStrokes(true);
+}

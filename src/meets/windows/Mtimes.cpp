@@ -1,0 +1,329 @@
+#include "meets/windows/Mtimes.h"
+
+#include "foundation/DateText.h"
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/MeetType.h"
+#include "meets/Age_Groups.h"
+#include "meets/Meet.h"
+#include "meets/ProgramFiles.h"
+#include "meets/windows/CutTimesTab.h"
+#include "meets/windows/MeetEventsTab.h"
+#include "meets/windows/MeetForm.h"
+#include "meets/windows/SessionsTab.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "roster/windows/FormControls.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const std::vector<qint16> MtimesDistancePresets = {25, 50, 100, 200, 400, 500, 800, 1000, 1500, 1650};
+constexpr int MtimesMenuHeight = 330;
+
+} // namespace
+
+Mtimes::Mtimes(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Mtimes"));
+    setWindowTitle(QStringLiteral("Enter Meet Events and Cutoff times"));
+    buildForm();
+}
+
+Mtimes::~Mtimes() = default;
+
+void Mtimes::buildForm()
+{
+    FormGeometry::setUpForm(this, 9480, 6420 + MtimesMenuHeight);
+    buildMenu();
+    m_tabs = FormGeometry::named(new QTabWidget(this), "SSTab1", 60, MtimesMenuHeight + 60, 9360, 5415);
+    const QString titles[] = {QStringLiteral("Meet name and date"), QStringLiteral("Meet events"),
+                              QStringLiteral("Sessions"), QStringLiteral("Cycle age groups"),
+                              QStringLiteral("Cutoff times")};
+    std::array<QWidget *, 5> pages{};
+    for (int i = 0; i < 5; ++i) {
+        pages[std::size_t(i)] = new QWidget(m_tabs);
+        m_tabs->addTab(pages[std::size_t(i)], titles[i]);
+    }
+    buildMeetPage(pages[0]);
+    m_events = new MeetEventsTab(pages[1], pages[3],
+                                 {m_exceptions[0], m_exceptions[1], m_exceptions[2], m_exceptions[3]});
+    m_sessions = new SessionsTab(pages[2]);
+    m_cuts = new CutTimesTab(pages[4]);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, previous = 0](int index) mutable {
+        if (previous == 3)
+            m_events->cycleLeft();
+        previous = index;
+    });
+
+    QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
+    QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        MeetForm::run(QStringLiteral("save the meet"), [this] {
+            if (save())
+                accept();
+        });
+    });
+    connect(quit, &QPushButton::clicked, this, [this] { askToQuit(); });
+}
+
+void Mtimes::buildMenu()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    FormGeometry::place(bar, 0, 0, 9480, MtimesMenuHeight);
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
+        QAction *action = file->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, what, work] { MeetForm::run(what, [this, work] { (this->*work)(); }); });
+    };
+    item("mnuNew", QStringLiteral("New..."), QStringLiteral("start a new meet"), &Mtimes::newMeet);
+    item("mnuOpen", QStringLiteral("Open..."), QStringLiteral("open the meet"), &Mtimes::openMeet);
+    QAction *saveItem = file->addAction(QStringLiteral("Save"));
+    saveItem->setObjectName(QStringLiteral("mnuSave"));
+    connect(saveItem, &QAction::triggered, this, [this] {
+        MeetForm::run(QStringLiteral("save the meet"), [this] {
+            if (save())
+                accept();
+        });
+    });
+    item("mnuSaveAS", QStringLiteral("Save As..."), QStringLiteral("save the meet"), &Mtimes::saveAs);
+    file->addSeparator();
+    item("mnuExit", QStringLiteral("E&xit"), QStringLiteral("close the editor"), &Mtimes::askToQuit);
+}
+
+void Mtimes::buildMeetPage(QWidget *page)
+{
+    using C = FormControls;
+    C::label(page, QStringLiteral("Meet filename"), 240, 240, 2415, 255);
+    m_fileName = C::textBox(page, "mFileName", 240, 510, 2895, 315);
+    C::label(page, QStringLiteral("Meet description"), 240, 900, 2415, 255);
+    m_name = C::textBox(page, "mtName", 240, 1170, 4935, 315);
+    C::label(page, QStringLiteral("Meet date( mm-dd-yyyy)"), 240, 1560, 2415, 255);
+    m_date = C::textBox(page, "mtDate", 240, 1830, 1695, 315);
+    C::label(page, QStringLiteral("Location"), 240, 2220, 2415, 255);
+    m_location = C::textBox(page, "mtLocation", 240, 2490, 4935, 315);
+    QGroupBox *seed = MeetForm::frame(page, QStringLiteral("Seed course"), 240, 2940, 2415, 1095);
+    const QString courses[] = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
+    for (int i = 0; i < 3; ++i)
+        m_seedCourse[std::size_t(i)] = MeetForm::option(seed, QStringLiteral("seedCourse"), i, courses[i], 120, 240 + i * 255, 2055, 255);
+    C::label(page, QStringLiteral("Meet type"), 5400, 240, 2415, 255);
+    m_typeList = C::listBox(page, "typeList", 5400, 510, 3255, 1695);
+    QGroupBox *format = MeetForm::frame(page, QStringLiteral("Event format"), 2880, 2940, 2295, 855);
+    m_timedFinals = FormGeometry::named(new QRadioButton(QStringLiteral("Timed finals"), format), "opTimedFinals", 120, 240, 2055, 255);
+    m_prelimFinals = FormGeometry::named(new QRadioButton(QStringLiteral("Prelims/Finals"), format), "opPrelimFinals", 120, 510, 2055, 255);
+    m_timedFinals->setChecked(true);
+    QGroupBox *exceptions = MeetForm::frame(page, QStringLiteral("Exceptions"), 5400, 2340, 3255, 1455);
+    const char *names[] = {"ck10U", "ckDistTF", "tf400im", "ckRelayTF"};
+    const QString captions[] = {QStringLiteral("10/U swim timed finals"), QStringLiteral("Distance events timed finals"),
+                                QStringLiteral("400 IM timed finals"), QStringLiteral("Relays timed finals")};
+    for (int i = 0; i < 4; ++i) {
+        m_exceptions[std::size_t(i)] = C::checkBox(exceptions, names[i], captions[i], 120, 240 + i * 285, 3015, 255);
+        m_exceptions[std::size_t(i)]->setEnabled(false);
+    }
+    C::label(page, QStringLiteral("To create a new meet, select File | New"), 240, 4260, 5000, 255);
+    const auto formatChosen = [this] {
+        for (QCheckBox *box : m_exceptions)
+            box->setEnabled(m_prelimFinals->isChecked());
+    };
+    connect(m_timedFinals, &QRadioButton::toggled, this, formatChosen);
+    connect(m_typeList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_events->meetTypeChosen(m_typeList->item(row)->text());
+    });
+}
+
+void Mtimes::setMeet(Meet &meet)
+{
+    m_meet = &meet;
+    m_ownMeet.reset();
+}
+
+void Mtimes::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        MeetForm::run(QStringLiteral("show the meet"), [this] { load(); });
+    }
+}
+
+void Mtimes::load()
+{
+    if (!m_meet) {
+        m_ownMeet = std::make_unique<Meet>();
+        m_meet = m_ownMeet.get();
+    }
+    m_fileName->setReadOnly(true);
+    m_fileName->setToolTip(QStringLiteral("Select File/New to unlock input"));
+    m_name->setText(m_meet->Meetname());
+    m_fileName->setText(m_meet->getFile().rootName());
+    m_date->setText(DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    m_location->setText(m_meet->location());
+    const qint16 courseKey = m_meet->courseKey();
+    m_seedCourse[std::size_t(courseKey >= 1 && courseKey <= 3 ? courseKey - 1 : 0)]->setChecked(true);
+    fillMeetTypes();
+    m_presets = Age_Groups::editorPresets();
+    m_events->load(*m_meet, m_presets, MtimesDistancePresets);
+    m_sessions->load(*m_meet);
+    m_cuts->load(*m_meet);
+}
+
+// Without an open club database the meet types cannot be listed; the editor
+// works all the same.
+void Mtimes::fillMeetTypes()
+{
+    m_typeList->clear();
+    if (!m_db || !m_db->isOpen() || !m_db->hasTable(QStringLiteral("MeetType")))
+        return;
+    MeetType types;
+    types.setDB(*m_db);
+    types.openTable();
+    for (; !types.endFile(); types.moveNext())
+        m_typeList->addItem(types.typeName());
+    types.closeTable();
+    if (m_typeList->count() > 0)
+        m_typeList->setCurrentRow(0);
+}
+
+void Mtimes::parseAge(const QString &text, qint16 &minage, qint16 &maxage)
+{
+    MeetEventsTab::parseAge(text, minage, maxage);
+}
+
+void Mtimes::refreshGrid() { m_cuts->refreshGrid(); }
+
+void Mtimes::unlockFileName()
+{
+    m_fileName->setReadOnly(false);
+    m_name->setReadOnly(false);
+    m_fileName->setToolTip(QStringLiteral("Enter meet filename"));
+}
+
+QString Mtimes::vs6Path() const
+{
+    const file &meetFile = m_meet->getFile();
+    return meetFile.pathName() + meetFile.rootName() + QStringLiteral(".vs6");
+}
+
+bool Mtimes::save()
+{
+    const QString typed = m_fileName->text().trimmed();
+    const bool rename = typed != m_meet->getFile().rootName();
+    if (rename || m_meet->getFile().rootName().isEmpty()) {
+        if (const QString problem = ProgramFiles::nameProblem(typed); !problem.isEmpty()) {
+            Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
+            return false;
+        }
+    }
+    m_meet->setSessions(m_sessions->sessions());
+    m_meet->setLocation(m_location->text());
+    const auto date = DateText::read(m_date->text());
+    if (date)
+        m_meet->setMeetDate(*date);
+    for (std::size_t i = 0; i < m_seedCourse.size(); ++i)
+        if (m_seedCourse[i]->isChecked())
+            m_meet->setCourseKey(qint32(i + 1));
+    m_meet->setMeetname(m_name->text());
+    m_meet->setMeetTypeKey(m_typeList->currentRow() < 0 ? 1 : m_typeList->currentRow() + 1);
+    m_meet->setDB(m_db);
+    if (rename)
+        m_meet->resetFilename(typed);
+    if (!m_meet->saveMeet()) {
+        Ui::instance().message(QStringLiteral("Could not save the meet file ") + vs6Path());
+        return false;
+    }
+    m_lastFile = vs6Path();
+    if (!date)
+        Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
+                                   .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
+    return true;
+}
+
+void Mtimes::saveAs()
+{
+    const file &meetFile = m_meet->getFile();
+    QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
+                                                               .filter = QStringLiteral("Vessa 6 files|*.vs6"),
+                                                               .initialFolder = meetFile.pathName(),
+                                                               .proposedName = meetFile.rootName() + QStringLiteral(".vs6")});
+    if (chosen.isEmpty())
+        return;
+    if (!chosen.contains(u'.'))
+        chosen += QStringLiteral(".vs6");
+    file target;
+    target.setFile(Folders::fromWindowsPath(chosen));
+    m_meet->setDB(m_db);
+    m_meet->setFilename(target.pathName() + target.rootName());
+    if (!m_meet->saveMeet()) {
+        Ui::instance().message(QStringLiteral("Could not save the meet file ") + vs6Path());
+        return;
+    }
+    m_lastFile = vs6Path();
+    accept();
+}
+
+void Mtimes::newMeet()
+{
+    m_ownMeet = std::make_unique<Meet>();
+    m_meet = m_ownMeet.get();
+    m_meet->setMeetDate(QDate::currentDate());
+    m_events->clear();
+    m_sessions->clear();
+    m_cuts->clear(*m_meet);
+    m_typeList->clear();
+    m_timedFinals->setChecked(true);
+    load();
+    m_fileName->clear();
+    m_name->clear();
+    m_location->clear();
+    m_seedCourse[0]->setChecked(true);
+    unlockFileName();
+    refreshGrid();
+}
+
+void Mtimes::openMeet()
+{
+    const QString path = Ui::instance().openFile(FileDialogRequest{
+        .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = {}, .proposedName = {}});
+    if (path.isEmpty())
+        return;
+    m_meet->readMeet(path);
+    if (m_meet->exists())
+        m_lastFile = vs6Path();
+    load();
+    unlockFileName();
+}
+
+void Mtimes::askToQuit()
+{
+    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press")))
+        QDialog::reject();
+}
+
+// Esc answers like Cancel; the window frame closes without a question.
+void Mtimes::reject()
+{
+    if (m_frameClose)
+        QDialog::reject();
+    else
+        askToQuit();
+}
+
+void Mtimes::closeEvent(QCloseEvent *event)
+{
+    m_frameClose = true;
+    QDialog::closeEvent(event);
+    m_frameClose = false;
+}

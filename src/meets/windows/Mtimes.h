@@ -1,0 +1,82 @@
+#pragma once
+
+#include "meets/AgeGroup.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CutTimesTab;
+class Database;
+class Meet;
+class MeetEventsTab;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTabWidget;
+class SessionsTab;
+
+// The meet editor "Enter Meet Events and Cutoff times": the meet's header,
+// events, sessions and cut times. It changes the meet it is given in place,
+// or a new meet after File > New..., and writes the meet files on Save.
+class Mtimes : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Mtimes(QWidget *parent = nullptr);
+    ~Mtimes() override;
+
+    void setDB(Database *db) { m_db = db; }
+    void setMeet(Meet &meet);
+    // The .vs6 file last opened or saved here; empty when none was.
+    QString lastMeetFile() const { return m_lastFile; }
+
+    static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
+    void refreshGrid();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildForm();
+    void buildMeetPage(QWidget *page);
+    void buildMenu();
+    void load();
+    void fillMeetTypes();
+    void unlockFileName();
+    bool save();
+    void saveAs();
+    void newMeet();
+    void openMeet();
+    void askToQuit();
+    QString vs6Path() const;
+
+    Database *m_db = nullptr;
+    Meet *m_meet = nullptr;
+    std::unique_ptr<Meet> m_ownMeet;
+    bool m_loaded = false;
+    bool m_frameClose = false;
+    QString m_lastFile;
+    std::vector<AgeGroup> m_presets;
+
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_fileName = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_date = nullptr;
+    QLineEdit *m_location = nullptr;
+    std::array<QRadioButton *, 3> m_seedCourse{};
+    QListWidget *m_typeList = nullptr;
+    QRadioButton *m_timedFinals = nullptr;
+    QRadioButton *m_prelimFinals = nullptr;
+    std::array<QCheckBox *, 4> m_exceptions{};
+    MeetEventsTab *m_events = nullptr;
+    SessionsTab *m_sessions = nullptr;
+    CutTimesTab *m_cuts = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "meets/Meet.h"
+
+#include <QObject>
+
+#include <array>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The meet editor's page "Sessions": the user ends each session at an event
+// and may rename it; Save hands the sessions to the meet.
+class SessionsTab : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The sessions a meet file has room for.
+    static constexpr int MaxSessions = 20;
+
+    explicit SessionsTab(QWidget *page);
+
+    void load(Meet &meet);
+    void clear();
+    // The session table in order, for the meet.
+    const Meet::SessionList &sessions() const { return m_sessions; }
+
+protected:
+    // The name box selects its whole text when it gets the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void endSession();
+    void rename();
+
+    QListWidget *m_evlist = nullptr;
+    QPushButton *m_moveit = nullptr;
+    std::array<QRadioButton *, 3> m_sexes{};
+    QListWidget *m_sessends = nullptr;
+    QListWidget *m_sesnames = nullptr;
+    QLineEdit *m_sestext = nullptr;
+    Meet::SessionList m_sessions;
+};

@@ -1,0 +1,273 @@
+#include "meets/windows/TimeStdEditor.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "foundation/Numbers.h"
+#include "foundation/course.h"
+#include "foundation/times.h"
+#include "meets/AgeGroup.h"
+#include "meets/TimeStandards.h"
+#include "meets/windows/MeetForm.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "roster/windows/FormControls.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int EditorFixedColumns = 2;
+// Column widths in twips: distance, stroke, each class.
+constexpr int EditorDistanceWidth = 500;
+constexpr int EditorStrokeWidth = 600;
+constexpr int EditorClassWidth = 800;
+
+const QString StandardsViewQuery = QStringLiteral(
+    "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
+    "FROM ((Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey) "
+    "INNER JOIN Strokes ON Times.StrokeKey = Strokes.strokeKey) "
+    "INNER JOIN Course ON Times.CourseKey = Course.courseKey "
+    "WHERE Times.Minage = ? AND Times.Maxage = ? AND Times.Sex = ? AND Times.CourseKey = ? "
+    "ORDER BY TimeClass.ClassKey, Times.StrokeKey, Times.Distance, Times.TimeKey");
+
+QString standardTimeText(float value)
+{
+    times time;
+    time.setSingle(value);
+    return time.getFormatted();
+}
+
+} // namespace
+
+TimeStdEditor::TimeStdEditor(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TimeStdEditor"));
+    setWindowTitle(QStringLiteral("Edit time standards"));
+    buildForm();
+}
+
+TimeStdEditor::~TimeStdEditor() = default;
+
+void TimeStdEditor::buildForm()
+{
+    using C = FormControls;
+    FormGeometry::setUpForm(this, 9600, 5640);
+    m_grid = FormGeometry::named(new QTableWidget(this), "tGrid", 120, 120, 6135, 5295);
+    m_grid->verticalHeader()->setVisible(false);
+    m_ageList = C::listBox(this, "ageList", 6360, 120, 1455, 1575);
+    QGroupBox *sex = MeetForm::frame(this, QStringLiteral("Sex"), 7920, 120, 1575, 795);
+    m_fsex = FormGeometry::named(new QRadioButton(QStringLiteral("F"), sex), "Fsex", 120, 240, 615, 255);
+    m_msex = FormGeometry::named(new QRadioButton(QStringLiteral("M"), sex), "MSex", 840, 240, 615, 255);
+    m_fsex->setChecked(true);
+    QGroupBox *courseFrame = MeetForm::frame(this, QStringLiteral("Course"), 7920, 960, 1575, 1095);
+    const QString courses[] = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
+    for (int i = 0; i < 3; ++i)
+        m_opCourse[std::size_t(i)] = MeetForm::option(courseFrame, QStringLiteral("opCourse"), i, courses[i], 120, 240 + i * 255, 1335, 255);
+    m_opCourse[0]->setChecked(true);
+    QGroupBox *insertFrame = MeetForm::frame(this, QStringLiteral("Insert new stroke/dist"), 6360, 2160, 3135, 2175);
+    const QString strokes[] = {QStringLiteral("Free"), QStringLiteral("Back"), QStringLiteral("Breast"),
+                               QStringLiteral("Fly"), QStringLiteral("IM")};
+    for (int i = 0; i < 5; ++i)
+        m_opStroke[std::size_t(i)] = MeetForm::option(insertFrame, QStringLiteral("opStroke"), i, strokes[i], 120, 240 + i * 255, 1335, 255);
+    m_opStroke[0]->setChecked(true);
+    FormGeometry::named(new QLabel(QStringLiteral("Distance"), insertFrame), "Label1", 1560, 240, 1095, 255);
+    m_txDist = C::textBox(insertFrame, "txDist", 1560, 510, 1095, 315);
+    m_txDist->setText(QStringLiteral("25"));
+    QPushButton *insert = C::button(insertFrame, "Insertit", QStringLiteral("Insert"), 1560, 1560, 1095, 375);
+    insert->setToolTip(QStringLiteral("Insert this dist and stroke for both sexes this age and course"));
+    QPushButton *save = C::button(this, "Saveit", QStringLiteral("Save"), 6360, 4920, 1455, 495);
+    save->setToolTip(QStringLiteral("Save changes to time standards"));
+    QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 8040, 4920, 1455, 495);
+    close->setToolTip(QStringLiteral("Exit without mking changes"));
+
+    const auto viewChanged = [this] { MeetForm::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
+    connect(m_ageList, &QListWidget::itemClicked, this, viewChanged);
+    for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
+        connect(option, &QRadioButton::clicked, this, viewChanged);
+    connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        MeetForm::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
+    });
+    connect(insert, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        MeetForm::run(QStringLiteral("save the time standards"), [this] {
+            saveView();
+            accept();
+        });
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TimeStdEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        MeetForm::run(QStringLiteral("open the time standards"), [this] { load(); });
+    }
+}
+
+void TimeStdEditor::load()
+{
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Times*.mdb"));
+    if (path.isEmpty())
+        return;
+    // Checked as a time-standards file before it is edited.
+    TimeStandards standards;
+    standards.setFile(path);
+    m_classNames = standards.classNames();
+    auto db = std::make_unique<Database>();
+    db->open(path);
+    m_db = std::move(db);
+    const auto ranges = m_db->openRecordset(
+        QStringLiteral("SELECT Times.MinAge, Times.Maxage FROM Times GROUP BY Times.MinAge, Times.Maxage"),
+        RecordsetType::Snapshot);
+    for (; !ranges->eof(); ranges->moveNext())
+        m_ageList->addItem(Numbers::str(ranges->value(0).toInt()) + u'-' + Numbers::str(ranges->value(1).toInt()));
+    if (m_ageList->count() > 0)
+        m_ageList->setCurrentRow(0);
+    m_grid->setColumnCount(EditorFixedColumns + int(m_classNames.size()));
+    m_grid->setHorizontalHeaderLabels(QStringList({QString(), QString()}) + m_classNames);
+    loadView();
+}
+
+TimeStdEditor::ViewChoice TimeStdEditor::readViewChoice() const
+{
+    ViewChoice choice;
+    if (const QListWidgetItem *range = m_ageList->currentItem()) {
+        const QString text = range->text();
+        const qsizetype dash = text.indexOf(u'-');
+        choice.minage = Numbers::integerValue(text.left(dash));
+        choice.maxage = Numbers::integerValue(text.mid(dash + 1));
+    }
+    for (std::size_t i = 0; i < m_opCourse.size(); ++i)
+        if (m_opCourse[i]->isChecked())
+            choice.courseKey = qint16(i + 1);
+    choice.sex = m_fsex->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+    return choice;
+}
+
+void TimeStdEditor::loadView()
+{
+    if (!m_db)
+        return;
+    saveView();
+    const ViewChoice choice = readViewChoice();
+    setWindowTitle(choice.sex + AgeGroup().age_String(choice.minage, choice.maxage) + u' '
+                   + course().getCourseString(choice.courseKey));
+    m_view.clear();
+    m_changed = false;
+    const auto rows = m_db->openRecordset(StandardsViewQuery, RecordsetType::Snapshot,
+                                          {choice.minage, choice.maxage, choice.sex, choice.courseKey});
+    // Rows come class by class; the n-th row of each class is the n-th event.
+    qint32 classKey = -1;
+    std::size_t position = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 key = rows->value(4).toInt();
+        if (key != classKey) {
+            classKey = key;
+            position = 0;
+        }
+        if (position == m_view.size())
+            m_view.push_back(ViewRow{Numbers::str(rows->value(1).toInt()), rows->value(2).toString(), {}, {}});
+        ViewRow &row = m_view[position++];
+        row.keys.push_back(rows->value(0).toInt());
+        row.times << standardTimeText(rows->value(3).toFloat());
+    }
+    fillGrid();
+}
+
+void TimeStdEditor::fillGrid()
+{
+    const QSignalBlocker quiet(m_grid);
+    m_grid->setRowCount(int(m_view.size()));
+    for (int r = 0; r < int(m_view.size()); ++r) {
+        const ViewRow &row = m_view[std::size_t(r)];
+        const QString fixed[] = {row.distance, row.strokeName};
+        for (int column = 0; column < EditorFixedColumns; ++column) {
+            auto *item = new QTableWidgetItem(fixed[column]);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_grid->setItem(r, column, item);
+        }
+        for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column) {
+            const int n = column - EditorFixedColumns;
+            auto *item = new QTableWidgetItem(n < row.times.size() ? row.times.at(n) : QString());
+            if (n >= row.times.size())
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_grid->setItem(r, column, item);
+        }
+    }
+    m_grid->setColumnWidth(0, EditorDistanceWidth / FormGeometry::TwipsPerPixel);
+    m_grid->setColumnWidth(1, EditorStrokeWidth / FormGeometry::TwipsPerPixel);
+    for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, EditorClassWidth / FormGeometry::TwipsPerPixel);
+}
+
+void TimeStdEditor::acceptEdit(int r, int column)
+{
+    const int n = column - EditorFixedColumns;
+    if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || n >= m_view[std::size_t(r)].times.size())
+        return;
+    const QString typed = m_grid->item(r, column)->text();
+    times time;
+    time.setText(typed);
+    if (time.getSingle() < 0) {
+        const QSignalBlocker quiet(m_grid);
+        m_grid->item(r, column)->setText(m_view[std::size_t(r)].times.at(n));
+        return;
+    }
+    m_view[std::size_t(r)].times[n] = typed;
+    m_changed = true;
+}
+
+void TimeStdEditor::saveView()
+{
+    if (!m_changed || !m_db)
+        return;
+    Transaction transaction(*m_db);
+    for (const ViewRow &row : m_view) {
+        for (std::size_t n = 0; n < row.keys.size(); ++n) {
+            times time;
+            time.setText(row.times.at(qsizetype(n)));
+            m_db->execute(QStringLiteral("UPDATE Times SET Time = ? WHERE TimeKey = ?"), {time.getSingle(), row.keys[n]});
+        }
+    }
+    transaction.commit();
+    m_changed = false;
+}
+
+void TimeStdEditor::insertEvent()
+{
+    if (!m_db)
+        return;
+    const ViewChoice choice = readViewChoice();
+    qint16 strokeKey = 1;
+    for (std::size_t i = 0; i < m_opStroke.size(); ++i)
+        if (m_opStroke[i]->isChecked())
+            strokeKey = qint16(i + 1);
+    const double distance = Numbers::roundHalfEven(Numbers::val(m_txDist->text()));
+    if (distance <= 0 || distance >= 10000)
+        return;
+    Transaction transaction(*m_db);
+    for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")}) {
+        for (int n = 1; n <= m_classNames.size(); ++n) {
+            const QVariantList row = {choice.minage, choice.maxage, sex, int(distance), strokeKey, choice.courseKey, n};
+            const bool stored = m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Times WHERE Minage = ? AND Maxage = ? "
+                                                            "AND Sex = ? AND Distance = ? AND StrokeKey = ? "
+                                                            "AND CourseKey = ? AND ClassKey = ?"),
+                                             row).toInt() > 0;
+            if (!stored)
+                m_db->execute(QStringLiteral("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, "
+                                             "ClassKey, Time) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+                              row);
+        }
+    }
+    transaction.commit();
+}

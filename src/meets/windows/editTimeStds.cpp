@@ -1,0 +1,222 @@
+#include "meets/windows/editTimeStds.h"
+
+#include "foundation/windows/FormGeometry.h"
+#include "meets/Age_Groups.h"
+#include "meets/ProgramFiles.h"
+#include "meets/StandardsBuilder.h"
+#include "meets/TimeStandards.h"
+#include "meets/windows/MeetForm.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "roster/windows/FormControls.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// The width of a stored class name.
+constexpr int StandardsClassNameWidth = 20;
+constexpr int PresetMinAgeRole = Qt::UserRole;
+constexpr int PresetMaxAgeRole = Qt::UserRole + 1;
+
+} // namespace
+
+editTimeStds::editTimeStds(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("editTimeStds"));
+    setWindowTitle(QStringLiteral("Create Time Standards"));
+    buildForm();
+    fillPresets();
+}
+
+editTimeStds::~editTimeStds() = default;
+
+QString editTimeStds::standardsPath(const QString &suffix)
+{
+    return Folders::join(ProgramFiles::folder(), QStringLiteral("Times") + suffix + QStringLiteral(".mdb"));
+}
+
+void editTimeStds::buildForm()
+{
+    using C = FormControls;
+    FormGeometry::setUpForm(this, 8520, 5400);
+    FormGeometry::named(new QLabel(QStringLiteral("File name (last 4 characters):"), this), "Label3", 120, 180, 2535, 255);
+    FormGeometry::named(new QLabel(QStringLiteral("Times"), this), "Label4", 2700, 180, 555, 255);
+    m_endFileName = C::textBox(this, "endFileName", 3255, 120, 1095, 315);
+    FormGeometry::named(new QLabel(QStringLiteral(".mdb"), this), "Label5", 4380, 180, 495, 255);
+    FormGeometry::named(new QLabel(QStringLiteral("Names of Time Classes"), this), "Label1", 120, 600, 2295, 255);
+    C::label(this, QStringLiteral("Enter slowest to fastest"), 120, 840, 2295, 255);
+    m_lsTimeClasses = C::listBox(this, "lsTimeClasses", 120, 1110, 2295, 2055);
+    FormGeometry::named(new QLabel(QStringLiteral("Enter time class name "), this), "En", 120, 3240, 2295, 255);
+    m_txTimeClass = C::textBox(this, "txTimeClass", 120, 3510, 2295, 315);
+    m_txTimeClass->setMaxLength(StandardsClassNameWidth);
+    QPushButton *addit = C::button(this, "Addit", QStringLiteral("Add"), 120, 3900, 1095, 375);
+    addit->setToolTip(QStringLiteral("Add class name to list"));
+    QPushButton *removeClass = C::button(this, "RemoveClass", QStringLiteral("Remove"), 1320, 3900, 1095, 375);
+    removeClass->setToolTip(QStringLiteral("Remove class name from list"));
+    FormGeometry::named(new QLabel(QStringLiteral("Age groups"), this), "Label2", 2640, 600, 1695, 255);
+    m_lsAgeGroupsFile = C::listBox(this, "lsAgeGroupsFile", 2640, 870, 1695, 2295);
+    m_txAges = C::textBox(this, "txAges", 2640, 3240, 1695, 315);
+    m_copyit = C::button(this, "Copyit", QStringLiteral("Copy->"), 4440, 1500, 855, 375);
+    m_copyit->setToolTip(QStringLiteral("Add age group to list"));
+    m_copyit->setEnabled(false);
+    m_lsAgeGroups = C::listBox(this, "lsAgeGroups", 5400, 870, 1695, 2295);
+    m_removeit = C::button(this, "Removeit", QStringLiteral("Remove"), 5400, 3240, 1095, 375);
+    m_removeit->setToolTip(QStringLiteral("Remove age group from list"));
+    m_removeit->setEnabled(false);
+    QGroupBox *sexes = MeetForm::frame(this, QStringLiteral("Sexes"), 7200, 870, 1215, 855);
+    QGroupBox *courses = MeetForm::frame(this, QStringLiteral("Courses"), 7200, 1860, 1215, 1125);
+    const QString sexCaptions[] = {QStringLiteral("F"), QStringLiteral("M")};
+    for (int i = 0; i < 2; ++i) {
+        m_opSex[std::size_t(i)] = FormGeometry::named(new QCheckBox(sexCaptions[i], sexes), nullptr, 120, 240 + i * 270, 975, 255);
+        m_opSex[std::size_t(i)]->setObjectName(QStringLiteral("opSex%1").arg(i));
+        m_opSex[std::size_t(i)]->setChecked(true);
+    }
+    const QString courseCaptions[] = {QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
+    for (int i = 0; i < 3; ++i) {
+        m_opCourse[std::size_t(i)] = FormGeometry::named(new QCheckBox(courseCaptions[i], courses), nullptr, 120, 240 + i * 270, 975, 255);
+        m_opCourse[std::size_t(i)]->setObjectName(QStringLiteral("opCourse%1").arg(i));
+        m_opCourse[std::size_t(i)]->setChecked(true);
+    }
+    QPushButton *create = C::button(this, "createFile", QStringLiteral("Create file"), 5400, 4440, 1335, 495);
+    create->setToolTip(QStringLiteral("Create database with zero times"));
+    QPushButton *close = C::button(this, "Cancel", QStringLiteral("Close"), 6960, 4440, 1335, 495);
+    m_status = FormGeometry::named(new QLabel(this), "Status", 120, 4500, 5175, 375);
+
+    connect(m_lsAgeGroupsFile, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_txAges->setText(item->text());
+        m_copyit->setEnabled(true);
+    });
+    connect(m_copyit, &QPushButton::clicked, this, [this] { copyAgeGroup(); });
+    connect(m_lsAgeGroups, &QListWidget::itemClicked, this, [this] { m_removeit->setEnabled(true); });
+    connect(m_removeit, &QPushButton::clicked, this, [this] { delete m_lsAgeGroups->currentItem(); });
+    connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
+    connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
+    connect(create, &QPushButton::clicked, this,
+            [this] { MeetForm::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void editTimeStds::fillPresets()
+{
+    m_presets = Age_Groups::standardsPresets();
+    for (AgeGroup group : m_presets) {
+        auto *entry = new QListWidgetItem(group.AgeString(), m_lsAgeGroupsFile);
+        entry->setData(PresetMinAgeRole, group.minage());
+        entry->setData(PresetMaxAgeRole, group.maxage());
+    }
+}
+
+void editTimeStds::addClass()
+{
+    m_lsTimeClasses->addItem(m_txTimeClass->text());
+    m_txTimeClass->clear();
+}
+
+// A group copied as listed keeps the preset's ages (" Senior " reads as no
+// typed age text); a text the user changed is read as typed.
+void editTimeStds::copyAgeGroup()
+{
+    const QString text = m_txAges->text();
+    auto *entry = new QListWidgetItem(text, m_lsAgeGroups);
+    const QListWidgetItem *preset = m_lsAgeGroupsFile->currentItem();
+    if (preset && preset->text() == text) {
+        entry->setData(PresetMinAgeRole, preset->data(PresetMinAgeRole));
+        entry->setData(PresetMaxAgeRole, preset->data(PresetMaxAgeRole));
+        return;
+    }
+    AgeGroup group;
+    group.parseAge(text.trimmed());
+    entry->setData(PresetMinAgeRole, group.minage());
+    entry->setData(PresetMaxAgeRole, group.maxage());
+}
+
+void editTimeStds::showStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->repaint();
+    Ui::instance().beep();
+}
+
+bool editTimeStds::checksPass()
+{
+    bool pass = true;
+    if (const QString problem = ProgramFiles::nameProblem(m_endFileName->text()); !problem.isEmpty()) {
+        showStatus(m_endFileName->text().trimmed().isEmpty() ? QStringLiteral("Must enter a filename") : problem);
+        pass = false;
+    }
+    if (m_lsTimeClasses->count() == 0) {
+        showStatus(QStringLiteral("Must have at least one class name"));
+        pass = false;
+    }
+    if (m_lsAgeGroups->count() == 0) {
+        showStatus(QStringLiteral("Must have at least one age group"));
+        pass = false;
+    }
+    return pass;
+}
+
+void editTimeStds::createFile()
+{
+    if (!checksPass())
+        return;
+    showStatus(QStringLiteral("Saving data"));
+    if (!buildDatabase())
+        return;
+    showStatus(QStringLiteral("Done"));
+    accept();
+}
+
+bool editTimeStds::buildDatabase()
+{
+    const QString path = standardsPath(m_endFileName->text());
+    if (QFileInfo::exists(path)) {
+        if (!Ui::instance().question(QStringLiteral("Database already exists. Do you want to replace it?"),
+                                     QStringLiteral("Replace database?"))) {
+            showStatus(QStringLiteral("Nothing was created: ") + QFileInfo(path).fileName() + QStringLiteral(" is kept as it was"));
+            return false;
+        }
+        if (!QFile::remove(path))
+            throw std::runtime_error("could not replace " + path.toStdString());
+        for (const char *journal : {"-wal", "-shm"})
+            QFile::remove(path + QString::fromLatin1(journal));
+    }
+    StandardsBuilder::Choice choice;
+    for (int i = 0; i < m_lsTimeClasses->count(); ++i)
+        choice.classNames << m_lsTimeClasses->item(i)->text();
+    for (int i = 0; i < m_lsAgeGroups->count(); ++i) {
+        AgeGroup group;
+        group.setMinage(qint16(m_lsAgeGroups->item(i)->data(PresetMinAgeRole).toInt()));
+        group.setMaxage(qint16(m_lsAgeGroups->item(i)->data(PresetMaxAgeRole).toInt()));
+        choice.ageGroups.push_back(group);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (m_opCourse[std::size_t(i)]->isChecked())
+            choice.courseKeys.push_back(qint16(i + 1));
+    const QString sexCodes[] = {QStringLiteral("F"), QStringLiteral("M")};
+    for (int i = 0; i < 2; ++i)
+        if (m_opSex[std::size_t(i)]->isChecked())
+            choice.sexes << sexCodes[i];
+    TimeStandards standards;
+    Database *db = standards.createDb(path);
+    if (!db)
+        throw std::runtime_error("the file " + path.toStdString() + " is in the way");
+    try {
+        StandardsBuilder::buildDatabase(*db, choice);
+    } catch (...) {
+        // No half-made file is left behind to be taken for a whole one.
+        db->close();
+        QFile::remove(path);
+        throw;
+    }
+    db->close();
+    return true;
+}

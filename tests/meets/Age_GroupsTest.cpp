@@ -1,0 +1,60 @@
+#include "meets/Age_Groups.h"
+#include "support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ranges = std::vector<std::pair<int, int>>;
+
+Ranges rangesOf(const Age_Groups::List &groups)
+{
+    Ranges ranges;
+    for (const AgeGroup &group : groups)
+        ranges.emplace_back(group.minage(), group.maxage());
+    return ranges;
+}
+
+} // namespace
+
+TEST(Age_Groups, EditorAndStandardsReadTheSameFileTheirOwnWay)
+{
+    TestFolders folders;
+    writeFile(folders.program() + "/ages.dat", "SENIOR\r\n9,10\r\n11-12\r\nJunk\r\nsenior\n SENIOR\n15,25\n8 , 10\n13/O\n");
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()), Ranges({{0, 99}, {9, 10}, {0, 99}, {15, 99}, {8, 10}}));
+    EXPECT_EQ(rangesOf(Age_Groups::standardsPresets()),
+              Ranges({{0, 99}, {9, 10}, {11, 12}, {0, 0}, {0, 99}, {0, 0}, {15, 25}, {8, 10}, {13, 99}}));
+}
+
+TEST(Age_Groups, KeywordsAndTheFileReadDirectly)
+{
+    TestFolders folders;
+    writeFile(folders.path("Ages.DAT"), "OPEN\nVARSITY\njv\n");
+    Age_Groups reader;
+    EXPECT_EQ(rangesOf(reader.readAges(folders.path("Ages.DAT"))), Ranges({{0, 120}, {0, 100}, {0, 110}}));
+    EXPECT_EQ(rangesOf(reader.groups()), Ranges({{0, 120}, {0, 100}, {0, 110}}));
+    EXPECT_TRUE(reader.readAges(folders.path("missing.dat")).empty());
+}
+
+TEST(Age_Groups, DefaultsWithoutTheFile)
+{
+    TestFolders folders;
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()),
+              Ranges({{0, 10}, {11, 12}, {13, 14}, {0, 99}, {0, 120}, {0, 100}, {0, 110}}));
+    EXPECT_EQ(rangesOf(Age_Groups::standardsPresets()),
+              Ranges({{0, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {15, 18}, {0, 99}, {0, 100}, {0, 110}, {0, 120}}));
+}
+
+TEST(Age_Groups, FoundWhateverTheLetterCase)
+{
+    TestFolders folders;
+    writeFile(folders.program() + "/AGES.DAT", "11,12\n");
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()), Ranges({{11, 12}}));
+}
+
+TEST(Age_Groups, AFileWithoutUsableLinesGivesNoPresets)
+{
+    TestFolders folders;
+    writeFile(folders.program() + "/ages.dat", "Junk\n\n");
+    EXPECT_TRUE(Age_Groups::editorPresets().empty());
+}

@@ -1,0 +1,253 @@
+#include "MeetWindowFixture.h"
+
+#include "meets/Meet.h"
+#include "meets/windows/Mtimes.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
+
+namespace {
+
+class MtimesTest : public MeetWindowFixture
+{
+protected:
+    // The editor on a meet, shown (which loads it) but not modal.
+    void open(Meet &meet)
+    {
+        editor = std::make_unique<Mtimes>();
+        editor->setMeet(meet);
+        editor->show();
+    }
+    void addEvent(int age, int distance, const char *strokeOption)
+    {
+        control<QComboBox>(*editor, "Agebox")->setCurrentIndex(age);
+        control<QComboBox>(*editor, "Distances")->setCurrentIndex(distance);
+        click(*editor, strokeOption);
+        click(*editor, "ADDEV");
+    }
+    QString meetFile(const QString &root) const { return folders.program() + "/Meets/" + root + "/" + root + ".vs6"; }
+
+    std::unique_ptr<Mtimes> editor;
+};
+
+} // namespace
+
+TEST_F(MtimesTest, AMeetBuiltInTheEditorIsSavedAndReadsBackEqual)
+{
+    Meet meet;
+    open(meet);
+    trigger(*editor, "mnuNew");
+    EXPECT_FALSE(control<QLineEdit>(*editor, "mFileName")->isReadOnly());
+    type(*editor, "mFileName", "Spring");
+    type(*editor, "mtName", "Spring \"Splash\" O'Neil");
+    type(*editor, "mtDate", "03-15-2025");
+    type(*editor, "mtLocation", "Y Pool");
+    click(*editor, "seedCourse1");
+    addEvent(0, 1, "Strokes0"); // 10&U 50 free, girls then boys
+    addEvent(1, 2, "Strokes1"); // 11-12 100 back
+    EXPECT_EQ(lines(*editor, "eventlst"),
+              QStringList({" 1 F  10&U  50 Free    ", " 2 M  10&U  50 Free    ", " 3 F  11- 12  100 Back ",
+                           " 4 M  11- 12  100 Back "}));
+    EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), 2); // the girls' event
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(meet.eventCount(), 0); // the caller's meet is not the new one
+    const QString saved = meetFile("Spring");
+    EXPECT_EQ(editor->lastMeetFile(), saved);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+
+    // Opened again: the sessions tab lists the events; two sessions.
+    Meet again;
+    open(again);
+    ui.answerWith(saved);
+    trigger(*editor, "mnuOpen");
+    EXPECT_EQ(lines(*editor, "evlist").size(), 4);
+    // The file holds the one session a meet without sessions is written with.
+    EXPECT_EQ(lines(*editor, "sesnames").size(), 1);
+    click(*editor, "Command1");
+    choose(*editor, "evlist", 1);
+    click(*editor, "Sexes1");
+    click(*editor, "moveit");
+    choose(*editor, "evlist", 3);
+    click(*editor, "Sexes0");
+    click(*editor, "moveit");
+    EXPECT_EQ(lines(*editor, "sessends"), QStringList({" 2 F  2 M  10&U\t 50 Free", " 4 N  4 M  11- 12\t 100 Back"}));
+    choose(*editor, "sesnames", 1);
+    type(*editor, "sestext", "Evening");
+    emit control<QLineEdit>(*editor, "sestext")->editingFinished();
+    EXPECT_EQ(lines(*editor, "sesnames"), QStringList({"Session 1", "Evening"}));
+    click(*editor, "Save");
+
+    Meet read;
+    ASSERT_TRUE(read.readMeet(saved));
+    EXPECT_EQ(read.Meetname(), "Spring \"Splash\" O'Neil");
+    EXPECT_EQ(read.MeetDate(), QDate(2025, 3, 15));
+    EXPECT_EQ(read.location(), "Y Pool");
+    EXPECT_EQ(read.courseKey(), 2);
+    ASSERT_EQ(read.eventCount(), 4);
+    EXPECT_EQ(read.eventName(4), "M  11- 12  100 Back");
+    EXPECT_FALSE(read.getEvent(1)->final());
+    ASSERT_EQ(read.numsessions(), 2);
+    EXPECT_EQ(read.sessionNames(2), "Evening");
+    EXPECT_EQ(read.lastEvent(1), 2);
+    EXPECT_EQ(read.getSession(1)->Sex(), "F");
+    EXPECT_EQ(read.getSession(2)->Sex(), "N");
+}
+
+TEST_F(MtimesTest, AWrongDateKeepsTheMeetDateAndSaysSo)
+{
+    Meet meet;
+    meet.setMeetDate({2001, 1, 5});
+    meet.resetFilename("Fall");
+    open(meet);
+    EXPECT_TRUE(control<QLineEdit>(*editor, "mFileName")->isReadOnly());
+    type(*editor, "mtDate", "02-30-2001");
+    type(*editor, "mtName", "Fall meet");
+    click(*editor, "Save");
+    EXPECT_EQ(meet.MeetDate(), QDate(2001, 1, 5));
+    EXPECT_EQ(meet.Meetname(), "Fall meet");
+    EXPECT_EQ(ui.messages(), QStringList({"The meet date 02-30-2001 is not a date (mm-dd-yyyy): the meet keeps its date 01-05-2001."}));
+    Meet read;
+    read.readMeet(meetFile("Fall"));
+    EXPECT_EQ(read.Meetname(), "Fall meet");
+}
+
+TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
+{
+    Meet meet;
+    meet.setMeetname("Old name");
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.resetFilename("Winter");
+    open(meet);
+    type(*editor, "mtName", "New name"); // the header boxes are not handed over
+    ui.answerWith("");
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(ui.shown().back().request.proposedName, "Winter.vs6");
+    ui.answerWith(folders.path("Fall"));
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(editor->lastMeetFile(), folders.path("Fall.vs6"));
+    Meet read;
+    ASSERT_TRUE(read.readMeet(folders.path("Fall.vs6")));
+    EXPECT_EQ(read.Meetname(), "Old name");
+    EXPECT_EQ(read.eventCount(), 1);
+}
+
+TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
+{
+    Meet meet;
+    open(meet);
+    trigger(*editor, "mnuNew");
+    for (const char *name : {"", "../Up", "a/b", "a\\b"}) {
+        ui.clear();
+        type(*editor, "mFileName", name);
+        click(*editor, "Save");
+        EXPECT_EQ(ui.messages().size(), 1) << name;
+        EXPECT_NE(editor->result(), QDialog::Accepted);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + "/Up"));
+}
+
+TEST_F(MtimesTest, TypedAges)
+{
+    struct Case { const char *text; int minage; int maxage; };
+    for (const Case &c : {Case{"9-10", 9, 10}, Case{"10&U", 0, 10}, Case{"13/O", 13, 99}, Case{"Senior", 0, 99},
+                          Case{"JV", 0, 110}, Case{"13 & Over", 0, 100}, Case{"8 yr old", 8, 99}, Case{"abc", 0, 0},
+                          Case{" open ", 0, 120}}) {
+        qint16 minage = -1;
+        qint16 maxage = -1;
+        Mtimes::parseAge(c.text, minage, maxage);
+        EXPECT_EQ(minage, c.minage) << c.text;
+        EXPECT_EQ(maxage, c.maxage) << c.text;
+    }
+}
+
+TEST_F(MtimesTest, AlternateSexesCycleAndTimedFinalsExceptions)
+{
+    Meet meet;
+    open(meet);
+    click(*editor, "opPrelimFinals");
+    click(*editor, "ck10U");
+    click(*editor, "Finls");
+    // A cycle of 13-14 and 11-12.
+    choose(*editor, "cycsrc", 2);
+    click(*editor, "addcyc");
+    choose(*editor, "cycsrc", 1);
+    click(*editor, "addcyc");
+    auto *ages = control<QComboBox>(*editor, "Agebox");
+    ages->setCurrentIndex(0);
+    click(*editor, "ADDEV"); // 10&U: timed finals by the exception
+    EXPECT_EQ(ages->currentIndex(), 1);
+    EXPECT_TRUE(control<QRadioButton>(*editor, "Timed")->isChecked());
+    click(*editor, "Finls");
+    click(*editor, "ADDEV");
+    EXPECT_EQ(ages->currentIndex(), 2);
+    click(*editor, "ADDEV");
+    EXPECT_EQ(ages->currentIndex(), 1);
+    ASSERT_EQ(meet.eventCount(), 6);
+    EXPECT_FALSE(meet.getEvent(1)->final());
+    EXPECT_TRUE(meet.getEvent(3)->final());
+    EXPECT_EQ(meet.getEvent(4)->Sex(), "M");
+    EXPECT_EQ(meet.getEvent(5)->maxage(), 14);
+    // None with alternate sexes: one event; the line before it is chosen.
+    click(*editor, "sex2");
+    click(*editor, "ADDEV");
+    EXPECT_EQ(meet.eventCount(), 7);
+    EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), 5);
+    // Typed ages and distance; then Change, Insert and Delete.
+    ages->setEditText("15-18");
+    control<QComboBox>(*editor, "Distances")->setEditText("450");
+    click(*editor, "ckDistTF");
+    click(*editor, "Finls");
+    click(*editor, "sex0");
+    click(*editor, "ADDEV");
+    EXPECT_EQ(meet.getEvent(8)->maxage(), 18);
+    EXPECT_EQ(meet.getEvent(8)->Distance(), 450);
+    EXPECT_TRUE(meet.getEvent(8)->final()); // 450 is no distance event
+    control<QListWidget>(*editor, "eventlst")->setCurrentRow(0);
+    click(*editor, "Strokes2");
+    click(*editor, "Edit");
+    EXPECT_EQ(meet.getEvent(1)->stroke(), "Breast");
+    click(*editor, "Insert");
+    EXPECT_EQ(meet.eventCount(), 10);
+    EXPECT_EQ(meet.getEvent(2)->stroke(), "Breast");
+    control<QListWidget>(*editor, "eventlst")->setCurrentRow(0);
+    click(*editor, "Delet");
+    EXPECT_EQ(meet.eventCount(), 9);
+    click(*editor, "Edit"); // nothing chosen: nothing changes
+    click(*editor, "Insert");
+    EXPECT_EQ(meet.eventCount(), 9);
+}
+
+TEST_F(MtimesTest, CancelAsksAndNewMeetLeavesTheCallersMeetAlone)
+{
+    Meet meet;
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    open(meet);
+    ui.answerNo();
+    click(*editor, "Quit");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(ui.questions(), QStringList({"Do you want to quit without saving your work?"}));
+    ui.answerYes();
+    click(*editor, "Quit");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->lastMeetFile(), "");
+}
+
+TEST_F(MtimesTest, MoreThanTwentySessionsAreRefused)
+{
+    Meet meet;
+    for (int i = 0; i < 3; ++i)
+        meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.resetFilename("Many");
+    ASSERT_TRUE(meet.saveMeet());
+    ASSERT_TRUE(meet.readMeet(meetFile("Many")));
+    open(meet);
+    click(*editor, "Command1");
+    choose(*editor, "evlist", 0);
+    for (int i = 0; i < 21; ++i)
+        click(*editor, "moveit");
+    EXPECT_EQ(lines(*editor, "sesnames").size(), 20);
+    EXPECT_EQ(ui.messages(), QStringList({"A meet has at most 20 sessions."}));
+}

@@ -1,0 +1,241 @@
+#include "../ClubSwims.h"
+#include "MeetWindowFixture.h"
+
+#include "meets/Meet.h"
+#include "meets/StandardsBuilder.h"
+#include "meets/TimeStandards.h"
+#include "meets/windows/Mtimes.h"
+#include "meets/windows/TimeStdEditor.h"
+#include "meets/windows/TimeStdsDist.h"
+#include "meets/windows/editTimeStds.h"
+#include "platform/db/Recordset.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+class StandardsWindowsTest : public MeetWindowFixture
+{
+protected:
+    // Classes A and B for girls and boys 11-12 in every course; the girls'
+    // class B 50 free cut is 33.00 in yards and 36.00 in short-course metres.
+    QString standardsFile()
+    {
+        const QString path = folders.path("TimesTest.mdb");
+        TimeStandards maker;
+        AgeGroup group;
+        group.setMinage(11);
+        group.setMaxage(12);
+        StandardsBuilder::buildDatabase(*maker.createDb(path), {{"A", "B"}, {group}, {1, 2, 3}, {"F", "M"}});
+        maker.database()->execute("UPDATE Times SET Time = 33 WHERE ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 "
+                                  "AND StrokeKey = 1 AND Distance = 50");
+        maker.database()->execute("UPDATE Times SET Time = 36 WHERE ClassKey = 2 AND Sex = 'F' AND CourseKey = 3 "
+                                  "AND StrokeKey = 1 AND Distance = 50");
+        return path;
+    }
+    static float timeOf(const QString &path, const QString &where)
+    {
+        Database db;
+        db.open(path);
+        return db.scalar("SELECT Time FROM Times WHERE " + where).toFloat();
+    }
+    static int rowsOf(const QString &path, const QString &where)
+    {
+        Database db;
+        db.open(path);
+        return db.scalar("SELECT COUNT(*) FROM Times WHERE " + where).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(StandardsWindowsTest, CutTimesAssignedForEachCourseAndTypedIntoTheShownEvent)
+{
+    const QString standards = standardsFile();
+    Meet meet;
+    for (const char *sex : {"F", "M", "F", "F"})
+        meet.Addevent(sex, 11, 12, 50, 1, 0, 0, false);
+    meet.Addevent("F", 13, 14, 50, 1, 0, 0, false);
+    meet.resetFilename("Cuts");
+    ASSERT_TRUE(meet.saveMeet());
+    ASSERT_TRUE(meet.readMeet(meet.getPath() + "Cuts.vs6"));
+    Mtimes editor;
+    editor.setMeet(meet);
+    editor.show();
+    EXPECT_EQ(lines(editor, "cutAgeList"), QStringList({" 11- 12", " 13- 14"}));
+    EXPECT_EQ(gridRow(editor, "cutGrid", 0), QStringList({" 1", "F", " 11- 12", " 50 Free", "NT", "NT", "NT"}));
+    ui.answerWith(standards);
+    click(editor, "getTimeStd");
+    EXPECT_EQ(lines(editor, "classList"), QStringList({"A", "B"}));
+    EXPECT_EQ(lines(editor, "lsAges"), QStringList({" 11 -  12"}));
+    EXPECT_FALSE(control(editor, "Assign")->isEnabled());
+    choose(editor, "classList", 1);
+    click(editor, "Assign");
+    EXPECT_EQ(gridRow(editor, "cutGrid", 0).mid(4), QStringList({"33.00", "NT", "36.00"}));
+    EXPECT_FLOAT_EQ(meet.getEvent(1)->getSlowCut(3), 36.0f);
+    EXPECT_FLOAT_EQ(meet.getEvent(2)->getSlowCut(1), 0); // boys' B cut is still 0
+    EXPECT_FLOAT_EQ(meet.getEvent(1)->getFastCut(1), 0);
+    EXPECT_FLOAT_EQ(meet.getEvent(5)->getSlowCut(1), 0); // no 13-14 standards
+    // With the stored range chosen, the 13-14 event takes the 11-12 cuts.
+    choose(editor, "lsAges", 0);
+    click(editor, "Assign");
+    EXPECT_FLOAT_EQ(meet.getEvent(5)->getSlowCut(1), 33.0f);
+    EXPECT_EQ(meet.getEvent(5)->maxage(), 14);
+
+    // Girls only: the third row is the meet's fourth event.
+    click(editor, "Fsex");
+    EXPECT_EQ(control<QTableWidget>(editor, "cutGrid")->rowCount(), 4);
+    click(editor, "showFast");
+    control<QTableWidget>(editor, "cutGrid")->item(2, 5)->setText("1:05.32");
+    EXPECT_FLOAT_EQ(meet.getEvent(4)->getFastCut(2), 105.32f);
+    EXPECT_EQ(gridRow(editor, "cutGrid", 2).at(5), "1:05.32");
+    // Boys, then the age group of maximum 12.
+    click(editor, "Msex");
+    choose(editor, "cutAgeList", 0);
+    EXPECT_EQ(control<QTableWidget>(editor, "cutGrid")->rowCount(), 1);
+    click(editor, "opboth");
+    choose(editor, "cutAgeList", 0);
+    EXPECT_EQ(control<QTableWidget>(editor, "cutGrid")->rowCount(), 4);
+}
+
+TEST_F(StandardsWindowsTest, AFileThatIsNoStandardsFileIsReported)
+{
+    Meet meet;
+    Mtimes editor;
+    editor.setMeet(meet);
+    editor.show();
+    writeFile(folders.path("TimesBad.mdb"), "not a database");
+    ui.answerWith(folders.path("TimesBad.mdb"));
+    click(editor, "getTimeStd");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not open the time standards: ")) << ui.messages().first().toStdString();
+    EXPECT_TRUE(lines(editor, "classList").isEmpty());
+}
+
+TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
+{
+    editTimeStds creator;
+    click(creator, "createFile");
+    EXPECT_EQ(ui.beeps(), 3);
+    EXPECT_EQ(control<QLabel>(creator, "Status")->text(), "Must have at least one age group");
+    type(creator, "endFileName", "  ");
+    type(creator, "txTimeClass", "AA");
+    click(creator, "Addit");
+    type(creator, "txTimeClass", "O'Neil \"B\"");
+    click(creator, "Addit");
+    EXPECT_EQ(lines(creator, "lsTimeClasses"), QStringList({"AA", "O'Neil \"B\""}));
+    choose(creator, "lsAgeGroupsFile", 6); // " Senior "
+    EXPECT_EQ(control<QLineEdit>(creator, "txAges")->text(), " Senior ");
+    click(creator, "Copyit");
+    choose(creator, "lsAgeGroupsFile", 0);
+    control<QLineEdit>(creator, "txAges")->setText("9-10"); // edited before copying
+    click(creator, "Copyit");
+    click(creator, "opSex1");   // girls only
+    click(creator, "opCourse1"); // no LCM
+    click(creator, "opCourse2"); // no SCM
+    click(creator, "createFile");
+    EXPECT_EQ(control<QLabel>(creator, "Status")->text(), "Must enter a filename");
+    type(creator, "endFileName", "../x");
+    click(creator, "createFile");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + "/Times../x.mdb"));
+    type(creator, "endFileName", " 24");
+    click(creator, "createFile");
+    EXPECT_EQ(creator.result(), QDialog::Accepted);
+    const QString path = folders.program() + "/Times 24.mdb";
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(rowsOf(path, "Minage = 0 AND Maxage = 99 AND ClassKey = 2"), 14);
+    EXPECT_EQ(rowsOf(path, "Minage = 9 AND Maxage = 10 AND ClassKey = 1"), 14);
+    EXPECT_EQ(rowsOf(path, "Sex = 'M' OR CourseKey <> 1"), 0);
+    TimeStandards check;
+    check.setFile(path);
+    EXPECT_EQ(check.classNames(), QStringList({"AA", "O'Neil \"B\""}));
+
+    // Declining to replace it changes nothing and says so.
+    editTimeStds again;
+    type(again, "endFileName", " 24");
+    type(again, "txTimeClass", "C");
+    click(again, "Addit");
+    choose(again, "lsAgeGroupsFile", 0);
+    click(again, "Copyit");
+    ui.answerNo();
+    click(again, "createFile");
+    EXPECT_NE(again.result(), QDialog::Accepted);
+    EXPECT_EQ(control<QLabel>(again, "Status")->text(), "Nothing was created: Times 24.mdb is kept as it was");
+    check.setFile(path);
+    EXPECT_EQ(check.classNames(), QStringList({"AA", "O'Neil \"B\""}));
+}
+
+TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
+{
+    const QString path = standardsFile();
+    {
+        TimeStdEditor editor;
+        ui.answerWith(path);
+        editor.show();
+        EXPECT_EQ(editor.windowTitle(), "F 11- 12 YDS");
+        EXPECT_EQ(lines(editor, "ageList"), QStringList({" 11- 12"}));
+        auto *grid = control<QTableWidget>(editor, "tGrid");
+        ASSERT_EQ(grid->rowCount(), 15);
+        EXPECT_EQ(gridRow(editor, "tGrid", 0), QStringList({" 50", "Free", "NT", "33.00"}));
+        grid->item(1, 2)->setText("1:05.32"); // 100 free, class A
+        click(editor, "opCourse2");           // leaving the view stores it
+        EXPECT_EQ(editor.windowTitle(), "F 11- 12 SCM");
+        EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 100"),
+                        105.32f);
+        grid->item(0, 2)->setText("40.00");
+        click(editor, "Closit"); // dropped
+    }
+    EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 3 AND StrokeKey = 1 AND Distance = 50"), 0);
+    TimeStdEditor editor;
+    ui.answerWith(path);
+    editor.show();
+    click(editor, "opStroke1");
+    type(editor, "txDist", "100"); // the 100 back exists: nothing added
+    click(editor, "Insertit");
+    EXPECT_EQ(rowsOf(path, "StrokeKey = 2 AND Distance = 100 AND CourseKey = 1"), 4);
+    type(editor, "txDist", "25");
+    click(editor, "Insertit");
+    EXPECT_EQ(rowsOf(path, "StrokeKey = 2 AND Distance = 25 AND CourseKey = 1 AND Time = 0"), 4);
+    type(editor, "txDist", "10000");
+    click(editor, "Insertit");
+    EXPECT_EQ(rowsOf(path, "Distance = 10000"), 0);
+    control<QTableWidget>(editor, "tGrid")->item(0, 3)->setText("31.5");
+    click(editor, "Saveit");
+    EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 31.5f);
+}
+
+TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
+{
+    const QString standards = standardsFile();
+    ClubSwims club(folders.path("club.mdb"));
+    const qint32 meet = club.addMeet({2024, 6, 15});
+    const qint32 ann = club.addSwimmer("Ann", "F", {2012, 1, 1});
+    club.addSwim(ann, meet, 1, 50, 32.5f, 1);
+    club.addSwim(ann, meet, 1, 50, 45.0f, 1);
+    club.addSwimmer("Bob", "M", {});
+    TimeStdsDist dialog;
+    dialog.setDB(&club.db);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "Compute")->isEnabled());
+    ui.answerWith(standards);
+    click(dialog, "seltimes");
+    EXPECT_EQ(control<QLabel>(dialog, "lbtstd")->text(), standards);
+    click(dialog, "Compute");
+    EXPECT_EQ(lines(dialog, "tlist"), QStringList({"A\t 0", "B\t 1", " \t 1"}));
+    EXPECT_EQ(control<QLabel>(dialog, "lbName")->text(), "Bob Fish");
+    ui.answerWith(folders.path("dist.txt"));
+    click(dialog, "Saveas");
+    EXPECT_EQ(ui.shown().back().request.proposedName, "TimesTest.txt");
+    EXPECT_EQ(readFile(folders.path("dist.txt")), "A\t 0\r\nB\t 1\r\n \t 1\r\n");
+}
+
+TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)
+{
+    TimeStdsDist dialog;
+    dialog.show();
+    ui.answerWith(standardsFile());
+    click(dialog, "seltimes");
+    click(dialog, "Compute");
+    EXPECT_EQ(ui.messages(), QStringList({"Must open a database first"}));
+}
