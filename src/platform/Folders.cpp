@@ -2,8 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+// Where an installed copy keeps its shipped files, seen from its executable's
+// folder; the build passes the same path the install rules use.
+#ifndef CORVALIN_SHIPPED_FROM_BIN
+#define CORVALIN_SHIPPED_FROM_BIN "../share/corvalin"
+#endif
 
 namespace {
 
@@ -25,13 +32,78 @@ QString &homeOverride()
     return folder;
 }
 
+QString &dataOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+bool &forcedReadOnly()
+{
+    static bool readOnly = false;
+    return readOnly;
+}
+
+bool isWritableFolder(const QString &folder)
+{
+    if (forcedReadOnly())
+        return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
 } // namespace
 
-QString Folders::programFolder()
+QString Folders::shippedFolder()
 {
     if (!programOverride().isEmpty())
         return programOverride();
-    return QCoreApplication::applicationDirPath();
+    const QString executable = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(join(executable, QStringLiteral(CORVALIN_SHIPPED_FROM_BIN)));
+    return QFileInfo(installed).isDir() ? installed : executable;
+}
+
+QString Folders::programFolder()
+{
+    const QString shipped = shippedFolder();
+    if (isWritableFolder(shipped))
+        return shipped;
+    const QString data = dataFolder();
+    QDir().mkpath(data);
+    return data;
+}
+
+QString Folders::dataFolder()
+{
+    if (!dataOverride().isEmpty())
+        return dataOverride();
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty())
+        base = join(homeFolder(), ".local/share");
+    return join(base, "corvalin");
+}
+
+QString Folders::programFile(const QString &name)
+{
+    const QString own = findPath(join(programFolder(), name));
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = findPath(join(shippedFolder(), name));
+    return QFileInfo::exists(shipped) ? shipped : own;
+}
+
+QString Folders::writableProgramFile(const QString &name)
+{
+    const QString path = programFile(name);
+    const QString own = findPath(join(programFolder(), name));
+    if (path == own)
+        return own;
+    // Only the shipped default exists: the user's copy starts from it, made
+    // writable (an installed file is read-only).
+    QDir().mkpath(QFileInfo(own).absolutePath());
+    if (QFile::copy(path, own))
+        QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return own;
 }
 
 QString Folders::configFolder()
@@ -54,6 +126,8 @@ QString Folders::homeFolder()
 void Folders::setProgramFolder(const QString &folder) { programOverride() = normalize(folder); }
 void Folders::setConfigFolder(const QString &folder) { configOverride() = normalize(folder); }
 void Folders::setHomeFolder(const QString &folder) { homeOverride() = normalize(folder); }
+void Folders::setDataFolder(const QString &folder) { dataOverride() = normalize(folder); }
+void Folders::setProgramFolderReadOnly(bool readOnly) { forcedReadOnly() = readOnly; }
 
 QString Folders::normalize(const QString &path)
 {
