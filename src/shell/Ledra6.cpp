@@ -21,6 +21,7 @@
 #include "shell/RelaysTab.h"
 #include "shell/SettingsSeed.h"
 #include "shell/windows/MaintenanceCommands.h"
+#include "shell/windows/Setupform.h"
 #include "shell/SwimmersTab.h"
 
 #include <QAction>
@@ -152,6 +153,7 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Convert names to mixed case"), QStringLiteral("convert the names"), [this] { if (m_dbOpen) MaintenanceCommands::convertNames(*this); });
     command(QStringLiteral("Compress bills to single balances"), QStringLiteral("compress the bills"), [this] { if (guard()) MaintenanceCommands::compressBills(*this); });
     command(QStringLiteral("Delete family"), QStringLiteral("delete the family"), [this] { if (guard() && familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
+    command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *m_db); });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),

@@ -85,8 +85,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Enter team in meet", "Seed card labels", "&Program parameters",
-                            "&Receive funds", "Fastest times", "Import meet results"})
+    for (const char *off : {"Enter team in meet", "Seed card labels", "&Receive funds", "Fastest times", "Import meet results"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -94,7 +93,8 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Move to other family", "Move between squads", "Print active families",
                            "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
                            "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
-                           "Convert names to mixed case", "Compress bills to single balances", "Delete family"})
+                           "Convert names to mixed case", "Compress bills to single balances", "Delete family",
+                           "&Program parameters"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Import", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;

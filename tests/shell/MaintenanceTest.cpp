@@ -6,6 +6,7 @@
 #include "shell/Dupes.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
+#include "support/NextModal.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,18 +102,18 @@ TEST_F(MaintenanceTest, GuardedCommandsWantADatabaseAndTheRestDoNothingWithout)
     recordDatabase(folders.path("none/Corvalin.mdb"));
     Ledra6 &w = startClub();
     for (const char *command : {"Remove duplicate times", "Remove zero times", "Compact database",
-                                "Compress bills to single balances", "Delete family"}) {
+                                "Compress bills to single balances", "Delete family", "&Program parameters"}) {
         w.setStatus("");
         w.menus().action(command)->trigger();
         EXPECT_EQ(w.panelText(4), "Must open a database first") << command;
     }
-    EXPECT_EQ(ui.beeps(), 5);
+    EXPECT_EQ(ui.beeps(), 6);
     w.setStatus("");
     w.menus().action("Make zip backup file")->trigger();
     w.menus().action("Convert names to mixed case")->trigger();
-    EXPECT_EQ(ui.beeps(), 5);
+    EXPECT_EQ(ui.beeps(), 6);
     EXPECT_EQ(w.panelText(4), "");
-    EXPECT_EQ(ui.shown().size(), 5u);
+    EXPECT_EQ(ui.shown().size(), 6u);
 }
 
 TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDistance)
@@ -332,6 +333,15 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
                            "Are you sure you want to delete this family?",
                            "You have just deleted a family along with kids. events and bill info.\r"
                            "Ae you sure you wanted to delete all this?"}));
+}
+
+TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase)
+{
+    Ledra6 &w = startClub();
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("&Program parameters")->trigger();
+    EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
 }
 
 TEST(Dupes, TheCopyIsNamedByTheRootBeforeTheFirstDot)
