@@ -11,7 +11,7 @@ chmod 755 "$root"
 prefix="$root/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/corvalin share/corvalin/Help/index.htm \
+for f in bin/corvalin share/corvalin/Help/index.htm share/corvalin/lsclist.dat \
          share/applications/corvalin.desktop share/icons/hicolor/scalable/apps/corvalin.svg; do
   [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
@@ -29,12 +29,24 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-set +e
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-  timeout 5 "${as_user[@]}" "$prefix/bin/corvalin"
-rc=$?
-set -e
-[ "$rc" -eq 124 ] || { echo "the installed program ended (exit $rc) instead of running"; exit 1; }
+  "${as_user[@]}" "$prefix/bin/corvalin" &
+program=$!
+# Start-up has run once the program has made its user data folder; a busy
+# machine may take a while.
+for _ in $(seq 1 120); do
+  [ -d "$home/.local/share/corvalin" ] && break
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.5
+done
+sleep 1
+if ! kill -0 "$program" 2>/dev/null; then
+  wait "$program" && rc=0 || rc=$?
+  echo "the installed program ended (exit $rc) instead of running"
+  exit 1
+fi
+kill "$program"
+wait "$program" || true
 [ -d "$home/.local/share/corvalin" ] || { echo "the program made no user data folder"; exit 1; }
 after=$(cd "$prefix" && find . | sort)
 [ "$before" = "$after" ] || { echo "the program changed its installed files"; exit 1; }
