@@ -52,6 +52,18 @@ bool isWritableFolder(const QString &folder)
     return info.isDir() && info.isWritable();
 }
 
+// The program's folder under an XDG base folder: the override when set, else
+// the variable's folder, else its default under the home folder.
+QString xdgFolder(const QString &override, const char *variable, const char *underHome)
+{
+    if (!override.isEmpty())
+        return override;
+    QString base = qEnvironmentVariable(variable);
+    if (base.isEmpty())
+        base = Folders::join(Folders::homeFolder(), QString::fromLatin1(underHome));
+    return Folders::join(base, QStringLiteral("corvalin"));
+}
+
 } // namespace
 
 QString Folders::shippedFolder()
@@ -75,12 +87,7 @@ QString Folders::programFolder()
 
 QString Folders::dataFolder()
 {
-    if (!dataOverride().isEmpty())
-        return dataOverride();
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty())
-        base = join(homeFolder(), ".local/share");
-    return join(base, "corvalin");
+    return xdgFolder(dataOverride(), "XDG_DATA_HOME", ".local/share");
 }
 
 QString Folders::programFile(const QString &name)
@@ -108,12 +115,7 @@ QString Folders::writableProgramFile(const QString &name)
 
 QString Folders::configFolder()
 {
-    if (!configOverride().isEmpty())
-        return configOverride();
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = join(homeFolder(), ".config");
-    return join(base, "corvalin");
+    return xdgFolder(configOverride(), "XDG_CONFIG_HOME", ".config");
 }
 
 QString Folders::homeFolder()

@@ -12,6 +12,8 @@
 #include "shell/Ledra6.h"
 #include "shell/MixedCaseNames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Runs the window's start-up when it goes out of scope, however the command ends.
@@ -80,7 +82,9 @@ void MaintenanceCommands::compactDatabase(Ledra6 &window)
             throw;
         }
     }
+    // The program ends at once, also when a modeless window is still open.
     window.close();
+    QCoreApplication::quit();
 }
 
 void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
