@@ -230,3 +230,37 @@ TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
     EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(form->idMethod(), "Manual ID");
 }
+
+TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
+{
+    open();
+    QMap<QString, QString> expected;
+    const QSet<QString> upper = {"Teaminit", "Country", "ContactState", "defaultState"};
+    const QMap<QString, QPair<QString, QString>> numbers = {{"txMax25s", {"12", " 12"}}, {"txMin100", {"3000", " 3000"}}};
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+        const QString name = edit->objectName();
+        if (name.isEmpty() || qobject_cast<QComboBox *>(edit->parent()))
+            continue;
+        const QString typed = numbers.contains(name) ? numbers[name].first : "v " + name.toLower();
+        edit->setText(typed);
+        expected[name] = numbers.contains(name) ? numbers[name].second : upper.contains(name) ? typed.toUpper() : typed;
+    }
+    EXPECT_EQ(expected.size(), 36);
+    QMap<QString, bool> ticks;
+    for (QCheckBox *box : form->findChildren<QCheckBox *>()) {
+        box->setChecked(!box->isChecked());
+        ticks[box->objectName()] = box->isChecked();
+    }
+    EXPECT_EQ(ticks.size(), 4);
+    control<QRadioButton>("ManualID")->click();
+    click("OK");
+
+    open();
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(box(it.key().toLatin1().constData())->text(), it.value()) << it.key().toStdString();
+    for (auto it = ticks.begin(); it != ticks.end(); ++it)
+        EXPECT_EQ(control<QCheckBox>(it.key().toLatin1().constData())->isChecked(), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(control<QRadioButton>("ManualID")->isChecked());
+    // Values that were there before and were not retyped stay.
+    EXPECT_TRUE(readFile(valin6()).contains("Custom=kept\r\n"));
+}
