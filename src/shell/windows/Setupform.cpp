@@ -386,8 +386,12 @@ void Setupform::buildIds()
                                               "no ID number was changed."));
         return;
     }
-    WaitCursor wait;
-    IdNumbers::build(*m_db, m_method, m_setup->LSC());
+    try {
+        WaitCursor wait;
+        IdNumbers::build(*m_db, m_method, m_setup->LSC());
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not build the ID numbers: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 void Setupform::finish(bool keep)
@@ -403,5 +407,11 @@ void Setupform::finish(bool keep)
         Ui::instance().message(QStringLiteral("Could not save the settings: ") + QString::fromUtf8(error.what()));
         return;
     }
-    keep ? accept() : reject();
+    keep ? QDialog::accept() : QDialog::reject();
+}
+
+void Setupform::reject()
+{
+    // Esc and the window's close button cancel as the Cancel button does.
+    finish(false);
 }

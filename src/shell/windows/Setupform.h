@@ -40,6 +40,8 @@ public:
 
     QString idMethod() const { return m_method; }
 
+    void reject() override;
+
     // Setup > Program parameters: the dialog on the window's settings and
     // database, modal.
     static void run(QWidget *parent, Setupdata &setup, Database &db);

@@ -165,8 +165,10 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
     db->execute("DELETE FROM FeeType");
     open();
     box("team_name")->setText("Other");
-    click("Cancel");
+    form->reject(); // Esc
     EXPECT_EQ(form->result(), QDialog::Rejected);
+    // Squads without squad-fee rows get them whichever way the dialog closes.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 2);
     EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
     EXPECT_EQ(db->scalar("SELECT feeName FROM FeeType").toString(), "USS Fees");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType"), 1);
