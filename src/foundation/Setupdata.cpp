@@ -127,7 +127,8 @@ QString Setupdata::getProfile(const QString &section, const QString &key, const 
 
 QString Setupdata::getAppProfile(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    return read(Folders::join(m_programFolder, "Ledra6.ini"), section, key, defaultValue);
+    // The user's Ledra6.ini, else the one shipped with the program.
+    return read(Folders::programFile("Ledra6.ini"), section, key, defaultValue);
 }
 
 void Setupdata::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
@@ -137,7 +138,7 @@ void Setupdata::putProfile(const QString &section, const QString &key, const std
 
 void Setupdata::putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
 {
-    write(Folders::join(m_programFolder, "Ledra6.ini"), section, key, value);
+    write(Folders::writableProgramFile("Ledra6.ini"), section, key, value);
 }
 
 QString Setupdata::stripend(const QString &text) { return trimBlanks(Profile::stripend(trimBlanks(text))); }

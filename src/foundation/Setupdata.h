@@ -27,7 +27,7 @@ public:
 
     // Valin6.ini in the data folder; trimmed, at most 79 characters.
     QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
-    // Ledra6.ini in the program folder, by the same rule.
+    // Ledra6.ini in the program folder (Folders::programFile), by the same rule.
     QString getAppProfile(const QString &section, const QString &key, const QString &defaultValue) const;
     // Writes Valin6.ini in the data folder: section, key and value unchanged;
     // no value removes the key. A lost write raises nothing.

@@ -2,8 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+// Where an installed copy keeps its shipped files, seen from its executable's
+// folder; the build passes the same path the install rules use.
+#ifndef CORVALIN_SHIPPED_FROM_BIN
+#define CORVALIN_SHIPPED_FROM_BIN "../share/corvalin"
+#endif
 
 namespace {
 
@@ -25,23 +32,90 @@ QString &homeOverride()
     return folder;
 }
 
+QString &dataOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+bool &forcedReadOnly()
+{
+    static bool readOnly = false;
+    return readOnly;
+}
+
+bool isWritableFolder(const QString &folder)
+{
+    if (forcedReadOnly())
+        return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+// The program's folder under an XDG base folder: the override when set, else
+// the variable's folder, else its default under the home folder.
+QString xdgFolder(const QString &override, const char *variable, const char *underHome)
+{
+    if (!override.isEmpty())
+        return override;
+    QString base = qEnvironmentVariable(variable);
+    if (base.isEmpty())
+        base = Folders::join(Folders::homeFolder(), QString::fromLatin1(underHome));
+    return Folders::join(base, QStringLiteral("corvalin"));
+}
+
 } // namespace
 
-QString Folders::programFolder()
+QString Folders::shippedFolder()
 {
     if (!programOverride().isEmpty())
         return programOverride();
-    return QCoreApplication::applicationDirPath();
+    const QString executable = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(join(executable, QStringLiteral(CORVALIN_SHIPPED_FROM_BIN)));
+    return QFileInfo(installed).isDir() ? installed : executable;
+}
+
+QString Folders::programFolder()
+{
+    const QString shipped = shippedFolder();
+    if (isWritableFolder(shipped))
+        return shipped;
+    const QString data = dataFolder();
+    QDir().mkpath(data);
+    return data;
+}
+
+QString Folders::dataFolder()
+{
+    return xdgFolder(dataOverride(), "XDG_DATA_HOME", ".local/share");
+}
+
+QString Folders::programFile(const QString &name)
+{
+    const QString own = findPath(join(programFolder(), name));
+    if (QFileInfo::exists(own))
+        return own;
+    const QString shipped = findPath(join(shippedFolder(), name));
+    return QFileInfo::exists(shipped) ? shipped : own;
+}
+
+QString Folders::writableProgramFile(const QString &name)
+{
+    const QString path = programFile(name);
+    const QString own = findPath(join(programFolder(), name));
+    if (path == own)
+        return own;
+    // Only the shipped default exists: the user's copy starts from it, made
+    // writable (an installed file is read-only).
+    QDir().mkpath(QFileInfo(own).absolutePath());
+    if (QFile::copy(path, own))
+        QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return own;
 }
 
 QString Folders::configFolder()
 {
-    if (!configOverride().isEmpty())
-        return configOverride();
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = join(homeFolder(), ".config");
-    return join(base, "corvalin");
+    return xdgFolder(configOverride(), "XDG_CONFIG_HOME", ".config");
 }
 
 QString Folders::homeFolder()
@@ -54,6 +128,8 @@ QString Folders::homeFolder()
 void Folders::setProgramFolder(const QString &folder) { programOverride() = normalize(folder); }
 void Folders::setConfigFolder(const QString &folder) { configOverride() = normalize(folder); }
 void Folders::setHomeFolder(const QString &folder) { homeOverride() = normalize(folder); }
+void Folders::setDataFolder(const QString &folder) { dataOverride() = normalize(folder); }
+void Folders::setProgramFolderReadOnly(bool readOnly) { forcedReadOnly() = readOnly; }
 
 QString Folders::normalize(const QString &path)
 {

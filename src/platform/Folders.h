@@ -7,15 +7,36 @@
 class Folders
 {
 public:
-    // Folder of the executable, where Ledra6.ini and the shipped resources live.
+    // Where the program's shipped files are read (help, ages.dat, lsclist.dat,
+    // a default Ledra6.ini): the executable's folder, or <prefix>/share/corvalin
+    // when the program is installed there.
+    static QString shippedFolder();
+    // Where the program keeps the files of its "program folder" that it
+    // writes (Ledra6.ini, Meets/, time-standards databases): the shipped
+    // folder while it is writable, else the user's data folder.
     static QString programFolder();
+    // $XDG_DATA_HOME/corvalin, by default ~/.local/share/corvalin.
+    static QString dataFolder();
+    // The program-folder file to read: the user's own copy when there is one
+    // (case-blind), else the shipped default, else the path in programFolder()
+    // (which does not exist).
+    static QString programFile(const QString &name);
+    // The program-folder file to write: the path in programFolder(), made
+    // first as a copy of the shipped default when only that exists, so that a
+    // first write keeps every other line of it.
+    static QString writableProgramFile(const QString &name);
     // Where a Windows program kept INI files named without a folder (corv4.ini):
     // $XDG_CONFIG_HOME/corvalin, by default ~/.config/corvalin.
     static QString configFolder();
     static QString homeFolder();
 
-    // An empty text returns the folder to its natural place.
+    // An empty text returns the folder to its natural place. The program
+    // folder set here is the folder the program runs from (the shipped folder).
     static void setProgramFolder(const QString &folder);
+    static void setDataFolder(const QString &folder);
+    // Treats the shipped folder as read-only whatever its permissions (tests
+    // run as root, who may write anywhere).
+    static void setProgramFolderReadOnly(bool readOnly);
     static void setConfigFolder(const QString &folder);
     static void setHomeFolder(const QString &folder);
 

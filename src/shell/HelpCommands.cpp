@@ -7,7 +7,7 @@
 
 QString HelpCommands::helpPage()
 {
-    QString folder = Folders::programFolder();
+    QString folder = Folders::shippedFolder();
     // A copy run from the developers' project folders reads the installed help.
     if (folder.contains(QLatin1String("Projects")))
         folder = Folders::fromWindowsPath(QStringLiteral("c:\\corv4"));

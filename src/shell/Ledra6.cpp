@@ -25,6 +25,8 @@
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
 #include "shell/SettingsSeed.h"
+#include "shell/windows/MaintenanceCommands.h"
+#include "shell/windows/Setupform.h"
 #include "shell/SwimmersTab.h"
 
 #include <QAction>
@@ -170,6 +172,14 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
     command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, m_dbOpen ? m_db.get() : nullptr); });
+    command(QStringLiteral("Remove duplicate times"), QStringLiteral("remove the duplicate times"), [this] { if (guard()) MaintenanceCommands::removeDuplicateTimes(*this); });
+    command(QStringLiteral("Remove zero times"), QStringLiteral("remove the zero times"), [this] { if (guard()) MaintenanceCommands::removeZeroTimes(*this); });
+    command(QStringLiteral("Compact database"), QStringLiteral("compact the database"), [this] { if (guard()) MaintenanceCommands::compactDatabase(*this); });
+    command(QStringLiteral("Make zip backup file"), QStringLiteral("make the zip backup"), [this] { MaintenanceCommands::makeZipBackup(*this, m_setup); });
+    command(QStringLiteral("Convert names to mixed case"), QStringLiteral("convert the names"), [this] { if (m_dbOpen) MaintenanceCommands::convertNames(*this); });
+    command(QStringLiteral("Compress bills to single balances"), QStringLiteral("compress the bills"), [this] { if (guard()) MaintenanceCommands::compressBills(*this); });
+    command(QStringLiteral("Delete family"), QStringLiteral("delete the family"), [this] { if (guard() && familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
+    command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *m_db); });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
@@ -271,7 +281,7 @@ bool Ledra6::Load()
 void Ledra6::readDatabasePath()
 {
     m_dbPath = m_setup.getDatabase();
-    SettingsSeed::seed(m_setup.dataFolder(), m_setup.programFolder());
+    SettingsSeed::seed(m_setup.dataFolder());
 }
 
 void Ledra6::openAtStartup()
@@ -341,6 +351,12 @@ void Ledra6::holdDatabase(std::unique_ptr<Database> db)
 {
     dropDatabase();
     m_db = std::move(db);
+}
+
+void Ledra6::closeDatabase()
+{
+    dropDatabase();
+    m_dbOpen = false;
 }
 
 void Ledra6::dropDatabase()

@@ -56,6 +56,8 @@ public:
     void Refresh_ps();
 
     bool dbOpen() const { return m_dbOpen; }
+    // Closes the open database; dbOpen is False until it is opened again.
+    void closeDatabase();
     // The database the window holds (also after Create database while
     // dbOpen stays False); none after a failed Open database.
     Database *database() const { return m_db.get(); }

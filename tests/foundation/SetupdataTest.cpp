@@ -1,4 +1,5 @@
 #include "foundation/Setupdata.h"
+#include "platform/Folders.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -209,6 +210,23 @@ TEST_F(SetupdataTest, ReadSetupUsesTheProgramFolder)
     EXPECT_FALSE(QFile::exists(valin6()));
     s.getPath();
     EXPECT_EQ(s.dataFolder(), dataFolder());
+}
+
+TEST_F(SetupdataTest, AReadOnlyProgramFolderKeepsItsSettingsInTheUsersDataFolder)
+{
+    Folders::setProgramFolderReadOnly(true);
+    Setupdata s;
+    EXPECT_EQ(s.getDatabase(), dataFolder() + "Corvalin.mdb");
+    s.setDatabase(folders.home() + "/other/Corvalin.mdb");
+    EXPECT_EQ(s.getDatabase(), folders.home() + "/other/Corvalin.mdb");
+    EXPECT_EQ(readFile(folders.data() + "/Ledra6.ini"),
+              "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/other/Corvalin.mdb\r\n");
+    EXPECT_EQ(readFile(ledra6()), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
+    // "Import setup" reads and writes Valin6.ini where the program may write.
+    s.read_setup();
+    s.setTeamInitials("BF");
+    EXPECT_EQ(readFile(folders.data() + "/Valin6.ini"), "[Team]\r\nInitials=BF\r\n");
+    Folders::setProgramFolderReadOnly(false);
 }
 
 TEST_F(SetupdataTest, WritesIntoAMissingFolderAreLostQuietly)

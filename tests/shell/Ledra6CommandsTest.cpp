@@ -88,8 +88,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Enter team in meet", "Seed card labels", "&Program parameters",
-                            "Delete family", "Compact database", "&Receive funds", "Fastest times"})
+    for (const char *off : {"Enter team in meet", "Seed card labels", "&Receive funds", "Fastest times"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -97,7 +96,10 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Move to other family", "Move between squads", "Print active families",
                            "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
                            "Import meet results", "Import SDI Team Results",
-                           "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution"})
+                           "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
+                           "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
+                           "Convert names to mixed case", "Compress bills to single balances", "Delete family",
+                           "&Program parameters"})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;

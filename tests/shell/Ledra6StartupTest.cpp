@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "platform/Folders.h"
 
 #include "platform/SingleInstance.h"
 #include "platform/db/Database.h"
@@ -106,6 +107,23 @@ TEST_F(Ledra6Test, SeedsTheTeamSettingsFromTheProgramSettingsOnce)
     writeFile(valin, "[Team]\r\nTeamName=Sharks\r\n");
     start();
     EXPECT_EQ(readFile(valin), "[Team]\r\nTeamName=Sharks\r\n");
+}
+
+TEST_F(Ledra6Test, AnInstalledProgramSeedsWritableTeamSettingsFromItsShippedFile)
+{
+    // Installed read-only, with no Ledra6.ini of the user's yet: the shipped
+    // one names the database and seeds the team settings.
+    const QString shipped = folders.program() + "/Ledra6.ini";
+    const QByteArray ledra = "[Directory]\r\nDatabase=" + dbPath().toUtf8() + "\r\n[Team]\r\nTeamName=Shipped\r\n";
+    writeFile(shipped, ledra);
+    QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    Folders::setProgramFolderReadOnly(true);
+    start();
+    Folders::setProgramFolderReadOnly(false);
+    const QString valin = dataFolder() + "/Valin6.ini";
+    EXPECT_EQ(readFile(valin), ledra);
+    EXPECT_TRUE(QFileInfo(valin).permissions() & QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(folders.data() + "/Ledra6.ini"));
 }
 
 TEST_F(Ledra6Test, SecondCopyIsRefused)

@@ -7,13 +7,14 @@
 #include <QFileInfo>
 
 TestFolders::TestFolders()
-    : m_previous{Folders::programFolder(), Folders::configFolder(), Folders::homeFolder()}
+    : m_previous{Folders::shippedFolder(), Folders::configFolder(), Folders::homeFolder(), Folders::dataFolder()}
 {
     for (const char *sub : {"program", "config", "home", "scratch"})
         QDir(m_root.path()).mkpath(sub);
     Folders::setProgramFolder(program());
     Folders::setConfigFolder(config());
     Folders::setHomeFolder(home());
+    Folders::setDataFolder(data());
 }
 
 TestFolders::~TestFolders()
@@ -21,11 +22,13 @@ TestFolders::~TestFolders()
     Folders::setProgramFolder(m_previous[0]);
     Folders::setConfigFolder(m_previous[1]);
     Folders::setHomeFolder(m_previous[2]);
+    Folders::setDataFolder(m_previous[3]);
 }
 
 QString TestFolders::program() const { return m_root.path() + "/program"; }
 QString TestFolders::config() const { return m_root.path() + "/config"; }
 QString TestFolders::home() const { return m_root.path() + "/home"; }
+QString TestFolders::data() const { return m_root.path() + "/data"; }
 QString TestFolders::scratch() const { return m_root.path() + "/scratch"; }
 QString TestFolders::path(const QString &name) const { return scratch() + "/" + name; }
 

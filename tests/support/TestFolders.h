@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points the program, configuration and home folders at fresh temporary
-// folders for as long as it lives.
+// Points the program, configuration, home and user data folders at fresh
+// temporary folders for as long as it lives.
 class TestFolders
 {
 public:
@@ -14,13 +14,15 @@ public:
     QString program() const;
     QString config() const;
     QString home() const;
+    // The user's data folder, where a read-only program folder's files go.
+    QString data() const;
     // A scratch folder for the test's own files.
     QString scratch() const;
     // A path in the scratch folder.
     QString path(const QString &name) const;
 
 private:
-    QString m_previous[3];
+    QString m_previous[4];
     QTemporaryDir m_root;
 };
 

@@ -1,0 +1,150 @@
+#include "shell/windows/MaintenanceCommands.h"
+
+#include "foundation/Setupdata.h"
+#include "foundation/file.h"
+#include "platform/Ui.h"
+#include "platform/Zipper.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "roster/Parents.h"
+#include "shell/BillCompression.h"
+#include "shell/Dupes.h"
+#include "shell/Ledra6.h"
+#include "shell/MixedCaseNames.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Runs the window's start-up when it goes out of scope, however the command ends.
+class StartUpAgain
+{
+public:
+    explicit StartUpAgain(Ledra6 &window) : m_window(window) {}
+    ~StartUpAgain()
+    {
+        try {
+            m_window.Load();
+        } catch (...) {
+            // Load reports its own failures; nothing may leave a destructor.
+        }
+    }
+    StartUpAgain(const StartUpAgain &) = delete;
+    StartUpAgain &operator=(const StartUpAgain &) = delete;
+
+private:
+    Ledra6 &m_window;
+};
+
+Dupes::Status statusOf(Ledra6 &window)
+{
+    return [&window](const QString &text) { window.setStatus(text); };
+}
+
+} // namespace
+
+void MaintenanceCommands::removeDuplicateTimes(Ledra6 &window)
+{
+    int removed = 0;
+    {
+        WaitCursor wait;
+        Dupes dupes;
+        dupes.setDB(*window.database());
+        removed = dupes.remove(statusOf(window));
+    }
+    Ui::instance().message(QStringLiteral("Duplicate times removed: %1").arg(removed));
+}
+
+void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
+{
+    int removed = 0;
+    {
+        WaitCursor wait;
+        Database &db = *window.database();
+        Transaction unit(db);
+        removed = db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE swimtime = 0"));
+        unit.commit();
+    }
+    Ui::instance().message(QStringLiteral("Zero times removed: %1").arg(removed));
+}
+
+void MaintenanceCommands::compactDatabase(Ledra6 &window)
+{
+    {
+        WaitCursor wait;
+        Dupes dupes;
+        dupes.setDB(*window.database());
+        try {
+            dupes.compact();
+        } catch (...) {
+            // The original is at its path again: the window works on with it.
+            window.Load();
+            throw;
+        }
+    }
+    // The program ends at once, also when a modeless window is still open.
+    window.close();
+    QCoreApplication::quit();
+}
+
+void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
+{
+    if (!window.dbOpen())
+        return;
+    const QString databasePath = setup.getDatabase();
+    file database;
+    database.setFile(databasePath);
+    const QString archive = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
+                                                                      .filter = QString(),
+                                                                      .initialFolder = database.pathName(),
+                                                                      .proposedName = database.rootName() + QStringLiteral(".zip")});
+    if (archive.isEmpty())
+        return;
+    StartUpAgain restart(window);
+    window.closeDatabase();
+    int code = 0;
+    {
+        WaitCursor wait;
+        code = Zipper::zipFile(databasePath, archive);
+    }
+    if (code != 0)
+        Ui::instance().message(QStringLiteral("Zip error: ") + (code >= 0 ? QStringLiteral(" ") : QString()) +
+                               QString::number(code));
+}
+
+void MaintenanceCommands::convertNames(Ledra6 &window)
+{
+    {
+        WaitCursor wait;
+        MixedCaseNames::convert(*window.database());
+    }
+    window.Refresh_ps();
+}
+
+void MaintenanceCommands::compressBills(Ledra6 &window)
+{
+    if (!Ui::instance().question(QStringLiteral("Every family's bills of each type become one \"Brought fwd\" row holding "
+                                                "their sum; the balances stay as they are.") +
+                                     u'\r' + QStringLiteral("Do you want to compress the bills?"),
+                                 QStringLiteral("Compress bills to single balances")))
+        return;
+    WaitCursor wait;
+    BillCompression::compress(*window.database(), statusOf(window));
+}
+
+void MaintenanceCommands::deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey)
+{
+    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete this family?"), QStringLiteral("Delete family")))
+        return;
+    {
+        Transaction unit(*window.database());
+        parents.deleteFamily(familyKey);
+        if (Ui::instance().question(QStringLiteral("You have just deleted a family along with kids. events and bill info.") +
+                                        u'\r' + QStringLiteral("Ae you sure you wanted to delete all this?"),
+                                    QStringLiteral("Family deleted")))
+            unit.commit();
+        else
+            unit.rollback();
+    }
+    window.Refresh_ps();
+}

@@ -1,0 +1,417 @@
+#include "shell/windows/Setupform.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/Windows1252.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "shell/IdNumbers.h"
+#include "shell/SquadFeeRows.h"
+#include "shell/windows/KeyLockedTableModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// 7275 x 4830 twips at 15 twips a pixel.
+constexpr QSize SetupformSize(485, 322);
+
+using SetupText = QString (Setupdata::*)() const;
+using SetupPut = void (Setupdata::*)(const QString &) const;
+using SetupFlag = bool (Setupdata::*)() const;
+using SetupPutFlag = void (Setupdata::*)(bool) const;
+
+std::function<QString(const Setupdata &)> reader(SetupText get)
+{
+    return [get](const Setupdata &s) { return (s.*get)(); };
+}
+
+std::function<void(const Setupdata &, const QString &)> writer(SetupPut put)
+{
+    return [put](const Setupdata &s, const QString &v) { (s.*put)(v); };
+}
+
+// The three ID-number methods: option, caption, tooltip, stored text.
+struct SetupIdMethod
+{
+    const char *option;
+    const char *caption;
+    const char *tip;
+    const char *method;
+};
+constexpr SetupIdMethod SetupIdMethods[] = {
+    {"USS1997", "Construct ID numbers using 1997-8 USS method", "lsylfmmmyydd", "USS 1997"},
+    {"USS1998", "Construct ID Numbers using 1999 USS method", "fffmllllmmddyy", "USS 1998"},
+    {"ManualID", "ID numbers are entered directly for each swmmer", "", "Manual ID"},
+};
+
+} // namespace
+
+Setupform::Setupform(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Setupform"));
+    setWindowTitle(QStringLiteral("Set Program Parameters"));
+    buildTabs();
+    resize(SetupformSize.expandedTo(sizeHint()));
+}
+
+Setupform::~Setupform() = default;
+
+void Setupform::run(QWidget *parent, Setupdata &setup, Database &db)
+{
+    Setupform form(parent);
+    form.setSetup(setup);
+    form.setDB(db);
+    form.Load();
+    form.exec();
+}
+
+QWidget *Setupform::newTab(const QString &caption, QFormLayout *&form)
+{
+    auto *page = new QWidget(m_tabs);
+    form = new QFormLayout(page);
+    m_tabs->addTab(page, caption);
+    return page;
+}
+
+void Setupform::addText(QFormLayout *form, const char *name, const QString &label,
+                        std::function<QString(const Setupdata &)> read,
+                        std::function<void(const Setupdata &, const QString &)> write, bool upper)
+{
+    auto *box = new QLineEdit(form->parentWidget());
+    box->setObjectName(QString::fromLatin1(name));
+    form->addRow(label, box);
+    if (upper) {
+        write = [write](const Setupdata &s, const QString &v) { write(s, v.toUpper()); };
+    }
+    m_texts.push_back({box, std::move(read), std::move(write), QString()});
+}
+
+void Setupform::addCheck(QFormLayout *form, const char *name, const QString &label,
+                         std::function<bool(const Setupdata &)> read, std::function<void(const Setupdata &, bool)> write)
+{
+    auto *box = new QCheckBox(label, form->parentWidget());
+    box->setObjectName(QString::fromLatin1(name));
+    form->addRow(box);
+    m_checks.push_back({box, std::move(read), std::move(write), false});
+}
+
+void Setupform::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    // All seven tabs in view: the window grows to hold them.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(ok, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(cancel, &QPushButton::clicked, this, [this] { finish(false); });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buttons);
+
+    QFormLayout *form = nullptr;
+    // Team data: two columns of fields.
+    auto *team = new QWidget(m_tabs);
+    auto *columns = new QHBoxLayout(team);
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    m_tabs->addTab(team, QStringLiteral("Team data"));
+    addText(left, "team_name", QStringLiteral("Team name"), reader(&Setupdata::Teamname), writer(&Setupdata::setTeamname));
+    addText(left, "Add1", QStringLiteral("Address"), reader(&Setupdata::Address1), writer(&Setupdata::setAddress1));
+    addText(left, "Add2", QStringLiteral("Address 2"), reader(&Setupdata::Address2), writer(&Setupdata::setAddress2));
+    addText(left, "Town", QStringLiteral("Town"), reader(&Setupdata::teamTown), writer(&Setupdata::setTeamTown));
+    addText(left, "State", QStringLiteral("State/Prov"), reader(&Setupdata::TeamState), writer(&Setupdata::setTeamState));
+    addText(left, "Zip", QStringLiteral("Zip/Postal"), reader(&Setupdata::TeamZip), writer(&Setupdata::setTeamZip));
+    m_lsc = new QComboBox(team);
+    m_lsc->setObjectName(QStringLiteral("LSC"));
+    m_lsc->setEditable(true);
+    left->addRow(QStringLiteral("LSC Symbol"), m_lsc);
+    addText(left, "Teaminit", QStringLiteral("Team initials"), reader(&Setupdata::TeamInitials),
+            writer(&Setupdata::setTeamInitials), true);
+    addText(right, "shortTeam", QStringLiteral("Short team name"), reader(&Setupdata::shortTeamName),
+            writer(&Setupdata::setShortTeamName));
+    addText(right, "Region", QStringLiteral("Region"), reader(&Setupdata::Region), writer(&Setupdata::setRegion));
+    addText(right, "Country", QStringLiteral("Country"), reader(&Setupdata::Country), writer(&Setupdata::setCountry), true);
+    addText(right, "Countrycode", QStringLiteral("Country code"), reader(&Setupdata::Countrycode),
+            writer(&Setupdata::setCountrycode));
+    addText(right, "txTmContactName", QStringLiteral("Contact name"), reader(&Setupdata::TeamContactName),
+            writer(&Setupdata::setTeamContactName));
+    addText(right, "txTeamPhone", QStringLiteral("Team phone"), reader(&Setupdata::teamphone), writer(&Setupdata::setTeamphone));
+    addText(right, "coachName", QStringLiteral("Coach name"), reader(&Setupdata::getCoachName), writer(&Setupdata::putCoachName));
+    addText(right, "txEmail", QStringLiteral("Team E-mail"), reader(&Setupdata::TeamEmail), writer(&Setupdata::setTeamEmail));
+
+    newTab(QStringLiteral(" Billing contact "), form);
+    addText(form, "ContactName", QStringLiteral("Contact name"), reader(&Setupdata::ContactName), writer(&Setupdata::setContactName));
+    addText(form, "ContactAdd1", QStringLiteral("Contact address"), reader(&Setupdata::ContactAdd1), writer(&Setupdata::setContactAdd1));
+    addText(form, "ContactAdd2", QStringLiteral("Contact address 2"), reader(&Setupdata::ContactAdd2),
+            writer(&Setupdata::setContactAdd2));
+    addText(form, "ContactTown", QStringLiteral("Town"), reader(&Setupdata::ContactTown), writer(&Setupdata::setContactTown));
+    addText(form, "ContactState", QStringLiteral("State/prov"), reader(&Setupdata::ContactState),
+            writer(&Setupdata::setContactState), true);
+    addText(form, "Contactzip", QStringLiteral("Zip"), reader(&Setupdata::Contactzip), writer(&Setupdata::setContactzip));
+    addText(form, "contactphone", QStringLiteral("Phone"), reader(&Setupdata::contactphone), writer(&Setupdata::setContactphone));
+    addCheck(form, "OmitArrears", QStringLiteral("Omit arrears message on bills"), std::mem_fn(&Setupdata::OmitArrears),
+             std::mem_fn(&Setupdata::setOmitArrears));
+    addCheck(form, "ckUSSOnly", QStringLiteral("Show only USS fees on bills"), std::mem_fn(&Setupdata::getUSSOnly),
+             std::mem_fn(&Setupdata::setUSSOnly));
+
+    newTab(QStringLiteral("Defaults"), form);
+    addText(form, "defaultTown", QStringLiteral("Default town"), reader(&Setupdata::defaultTown), writer(&Setupdata::setDefaultTown));
+    addText(form, "defaultState", QStringLiteral("Default state"), reader(&Setupdata::defaultState),
+            writer(&Setupdata::setDefaultState), true);
+    addText(form, "defaultZip", QStringLiteral("Default zip"), reader(&Setupdata::defaultZip), writer(&Setupdata::setDefaultZip));
+    addText(form, "defaultAreaCode", QStringLiteral("Default area code"), reader(&Setupdata::defaultAreaCode),
+            writer(&Setupdata::setDefaultAreaCode));
+    addText(form, "txMax25s", QStringLiteral("Maximum age to swim 25s"),
+            [](const Setupdata &s) { return Numbers::str(int(s.getAge25s())); },
+            [](const Setupdata &s, const QString &v) { s.putAge25s(Numbers::integerValue(v)); });
+    addText(form, "txMin100", QStringLiteral("Minimum time to divide by 100"),
+            [](const Setupdata &s) { return Numbers::str(s.getMin100()); },
+            [](const Setupdata &s, const QString &v) { s.setMin100(Numbers::singleValue(v)); });
+    addText(form, "txCurrency", QStringLiteral("Currency symbol"), reader(&Setupdata::getCurrency), writer(&Setupdata::setCurrency));
+    addCheck(form, "reqMidInit", QStringLiteral("Require kid middle initial"), std::mem_fn(&Setupdata::requireMidInitial),
+             std::mem_fn(&Setupdata::setRequireMidInitial));
+    addCheck(form, "ckClassYear", QStringLiteral("Use class years instead of birthdays"), std::mem_fn(&Setupdata::UseClassYear),
+             std::mem_fn(&Setupdata::setUseClassYear));
+
+    buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("Add squad"));
+    m_feeTypes = new QListWidget(this);
+    m_feeTypes->setObjectName(QStringLiteral("lsFeetypes"));
+    m_feeTypes->hide();
+    buildIdTab();
+
+    QWidget *registration = newTab(QStringLiteral("Registration"), form);
+    auto *heading = new QLabel(QStringLiteral("Use these data to customize your USS Registration form printouts"), registration);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setWordWrap(true);
+    form->addRow(heading);
+    addText(form, "Payable", QStringLiteral("Make check payable to"), reader(&Setupdata::getPayable), writer(&Setupdata::putPayable));
+    addText(form, "mailName", QStringLiteral("Mail application to (name)"), reader(&Setupdata::getMailName),
+            writer(&Setupdata::putMailName));
+    addText(form, "mailAddress", QStringLiteral("Address"), reader(&Setupdata::getMailAddress), writer(&Setupdata::putMailAddress));
+    addText(form, "mailCity", QStringLiteral("City, State Zip"), reader(&Setupdata::getMailCity), writer(&Setupdata::putMailCity));
+    addText(form, "regPhone", QStringLiteral("Phone"), reader(&Setupdata::getRegPhone), writer(&Setupdata::putRegPhone));
+    addText(form, "regFee", QStringLiteral("Registration fee"), reader(&Setupdata::getRegFee), writer(&Setupdata::putRegFee));
+    addText(form, "txRegyear", QStringLiteral("Year"), reader(&Setupdata::regyear), writer(&Setupdata::setRegyear));
+
+    buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("Add fee"));
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The squad grid is read again each time its tab is shown.
+        if (tab == 3 && m_squads)
+            m_squads->select();
+    });
+}
+
+void Setupform::buildIdTab()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    auto *frame = new QGroupBox(QStringLiteral("ID Number preferences"), page);
+    auto *options = new QVBoxLayout(frame);
+    for (const SetupIdMethod &m : SetupIdMethods) {
+        auto *option = new QRadioButton(QString::fromLatin1(m.caption), frame);
+        option->setObjectName(QString::fromLatin1(m.option));
+        option->setToolTip(QString::fromLatin1(m.tip));
+        options->addWidget(option);
+        const QString method = QString::fromLatin1(m.method);
+        m_methods.insert(method, option);
+        connect(option, &QRadioButton::clicked, this, [this, method] { m_method = method; });
+    }
+    auto *build = new QPushButton(QStringLiteral("Build them now"), frame);
+    build->setObjectName(QStringLiteral("BuildIDs"));
+    options->addWidget(build, 0, Qt::AlignLeft);
+    connect(build, &QPushButton::clicked, this, [this] { buildIds(); });
+    layout->addWidget(frame);
+    layout->addStretch();
+    m_tabs->addTab(page, QStringLiteral("ID Numbers"));
+}
+
+void Setupform::buildGridTab(const QString &caption, const char *gridName, const char *addName, const QString &addCaption)
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    auto *grid = new QTableView(page);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    grid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grid);
+    auto *add = new QPushButton(addCaption, page);
+    add->setObjectName(QString::fromLatin1(addName));
+    layout->addWidget(add, 0, Qt::AlignLeft);
+    connect(add, &QPushButton::clicked, this, [this, grid] {
+        auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
+        if (!model)
+            return;
+        const QModelIndex added = model->addRow(1);
+        if (!added.isValid()) {
+            Ui::instance().message(QStringLiteral("Could not add the row: ") + model->lastError().text());
+            return;
+        }
+        grid->setCurrentIndex(added);
+        grid->edit(added);
+    });
+    m_tabs->addTab(page, caption);
+}
+
+void Setupform::Load()
+{
+    loadFeeNames();
+    // Reading the database path moves the settings to the Valin6.ini beside it.
+    m_setup->getDatabase();
+    bindGrids();
+    for (TextSetting &t : m_texts) {
+        t.loaded = t.read(*m_setup);
+        t.box->setText(t.loaded);
+    }
+    for (CheckSetting &c : m_checks) {
+        c.loaded = c.read(*m_setup);
+        c.box->setChecked(c.loaded);
+    }
+    loadLscList();
+    m_loadedLsc = m_setup->LSC();
+    m_lsc->setEditText(m_loadedLsc);
+    m_loadedMethod = m_setup->getIDPref();
+    chooseMethod(m_loadedMethod.isEmpty() ? QStringLiteral("USS 1997") : m_loadedMethod);
+    m_loadedMethod = m_method;
+}
+
+void Setupform::loadFeeNames()
+{
+    m_feeTypes->clear();
+    const std::unique_ptr<Recordset> fees = m_db->openRecordset(QStringLiteral("FeeType"), RecordsetType::Table);
+    for (; !fees->eof(); fees->moveNext())
+        m_feeTypes->addItem(fees->value("feeName").toString());
+    if (m_feeTypes->count() == 0) {
+        fees->addNew();
+        fees->setValue("feeName", QStringLiteral("USS Fees"));
+        fees->update();
+        m_feeTypes->addItem(QStringLiteral("USS Fees"));
+    }
+    m_feeTypes->setCurrentRow(0);
+}
+
+void Setupform::loadLscList()
+{
+    m_lsc->clear();
+    QFile list(Folders::programFile(QStringLiteral("lsclist.dat")));
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    const QString text = Windows1252::decode(list.readAll());
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            m_lsc->addItem(line);
+    }
+}
+
+void Setupform::bindGrids()
+{
+    // The grids work through the open connection itself.
+    delete m_squads;
+    delete m_fees;
+    m_squads = new KeyLockedTableModel(this, m_db->sqlDatabase(), QStringLiteral("Squads"));
+    m_fees = new KeyLockedTableModel(this, m_db->sqlDatabase(), QStringLiteral("FeeType"));
+    m_fees->setHeaderData(0, Qt::Horizontal, QStringLiteral("order"));
+    m_fees->setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
+    auto *squadGrid = findChild<QTableView *>(QStringLiteral("squadgrid"));
+    auto *feeGrid = findChild<QTableView *>(QStringLiteral("feeGrid"));
+    squadGrid->setModel(m_squads);
+    feeGrid->setModel(m_fees);
+    // Only the key and the name of a squad are edited here.
+    for (int column = 2; column < m_squads->columnCount(); ++column)
+        squadGrid->setColumnHidden(column, true);
+}
+
+void Setupform::chooseMethod(const QString &method)
+{
+    m_method = method;
+    for (auto it = m_methods.begin(); it != m_methods.end(); ++it) {
+        it.value()->setAutoExclusive(false);
+        it.value()->setChecked(it.key() == method);
+        it.value()->setAutoExclusive(true);
+    }
+}
+
+void Setupform::save()
+{
+    for (const TextSetting &t : m_texts) {
+        if (t.box->text() != t.loaded)
+            t.write(*m_setup, t.box->text());
+    }
+    for (const CheckSetting &c : m_checks) {
+        if (c.box->isChecked() != c.loaded)
+            c.write(*m_setup, c.box->isChecked());
+    }
+    if (m_lsc->currentText() != m_loadedLsc)
+        m_setup->setLSC(m_lsc->currentText().left(2));
+    if (m_method != m_loadedMethod)
+        m_setup->setIDPref(m_method);
+}
+
+void Setupform::buildIds()
+{
+    if (m_method != u"USS 1997" && m_method != u"USS 1998") {
+        // No rule makes these: the numbers typed for each swimmer stay.
+        Ui::instance().message(QStringLiteral("ID numbers are entered directly for each swimmer with this method: "
+                                              "no ID number was changed."));
+        return;
+    }
+    try {
+        WaitCursor wait;
+        IdNumbers::build(*m_db, m_method, m_setup->LSC());
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not build the ID numbers: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void Setupform::finish(bool keep)
+{
+    try {
+        if (keep)
+            save();
+        // Squads and fee types added in the grids get their squad-fee rows,
+        // whichever button closes the dialog: the grids have stored them.
+        if (m_db && m_db->isOpen())
+            SquadFeeRows::addMissing(*m_db);
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not save the settings: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    keep ? QDialog::accept() : QDialog::reject();
+}
+
+void Setupform::reject()
+{
+    // Esc and the window's close button cancel as the Cancel button does.
+    finish(false);
+}

@@ -1,0 +1,351 @@
+#include "Ledra6Fixture.h"
+
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "shell/Dupes.h"
+#include "shell/Ledra6Menus.h"
+#include "shell/FamiliesTab.h"
+#include "support/windows/NextModal.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+#include <zip.h>
+
+namespace {
+
+// A club with the Smith family (John, SMITH) and the Jones family, their
+// swimmers, meets, swims and bills, written through a connection of its own
+// before the window starts.
+class MaintenanceTest : public Ledra6Test
+{
+protected:
+    void SetUp() override
+    {
+        makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+        db = std::make_unique<Database>();
+        db->open(dbPath());
+        smith = familyKey("Smith");
+        jones = familyKey("Jones");
+    }
+
+    qint32 familyKey(const QString &last)
+    {
+        return db->scalar("SELECT ParentKey FROM Parents WHERE lname1 = ?", {last}).toInt();
+    }
+    qint32 addRow(const QString &table, const QVariantMap &values, const char *key)
+    {
+        const std::unique_ptr<Recordset> rs = db->openRecordset(table, RecordsetType::Table);
+        rs->addNew();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            rs->setValue(it.key(), it.value());
+        rs->update();
+        rs->setBookmark(rs->lastModified());
+        return rs->value(key).toInt();
+    }
+    qint32 addSwimmer(qint32 family, const QString &first, const QString &last)
+    {
+        return addRow("Kids", {{"ParentKey", family}, {"Frname", first}, {"Nickname", first}, {"Lname", last}}, "KidKey");
+    }
+    qint32 addMeet(const QDate &date) { return addRow("Meets", {{"MeetName", "Meet"}, {"MeetDate", date}}, "Meetkey"); }
+    qint32 addSwim(qint32 kid, qint32 meet, int stroke, int distance, float time, int course = 1)
+    {
+        return addRow("SwimEvents",
+                      {{"kidKey", kid}, {"meetKey", meet}, {"strokeKey", stroke}, {"Distance", distance},
+                       {"swimtime", time}, {"courseKey", course}},
+                      "eventKey");
+    }
+    void addBill(qint32 kid, int type, const char *amount, const QDate &date)
+    {
+        addRow("Bills",
+               {{"KidKey", kid}, {"BillType", type}, {"Desc", "fee"}, {"Postdate", date},
+                {"BillAmt", QVariant::fromValue(*Currency::fromString(amount))}},
+               "BillKey");
+    }
+    // The window, on the club once this connection is closed.
+    Ledra6 &startClub()
+    {
+        db.reset();
+        return start();
+    }
+    QList<qint32> keys(Database &on, const QString &sql)
+    {
+        QList<qint32> result;
+        const std::unique_ptr<Recordset> rs = on.openRecordset(sql, RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            result << rs->value(0).toInt();
+        return result;
+    }
+    void chooseFamily(Ledra6 &w, const QString &text)
+    {
+        QListWidget *list = w.familiesTab().parentList();
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().startsWith(text)) {
+                list->setCurrentRow(i);
+                emit list->itemClicked(list->item(i));
+            }
+        }
+    }
+
+    std::unique_ptr<Database> db;
+    qint32 smith = 0;
+    qint32 jones = 0;
+};
+
+} // namespace
+
+TEST_F(MaintenanceTest, GuardedCommandsWantADatabaseAndTheRestDoNothingWithout)
+{
+    recordDatabase(folders.path("none/Corvalin.mdb"));
+    Ledra6 &w = startClub();
+    for (const char *command : {"Remove duplicate times", "Remove zero times", "Compact database",
+                                "Compress bills to single balances", "Delete family", "&Program parameters"}) {
+        w.setStatus("");
+        w.menus().action(command)->trigger();
+        EXPECT_EQ(w.panelText(4), "Must open a database first") << command;
+    }
+    EXPECT_EQ(ui.beeps(), 6);
+    w.setStatus("");
+    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action("Convert names to mixed case")->trigger();
+    EXPECT_EQ(ui.beeps(), 6);
+    EXPECT_EQ(w.panelText(4), "");
+    EXPECT_EQ(ui.shown().size(), 6u);
+}
+
+TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDistance)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 bob = addSwimmer(jones, "Bob", "Jones");
+    const qint32 dayA = addMeet(QDate(2005, 4, 9));
+    const qint32 dayA2 = addMeet(QDate(2005, 4, 9));
+    const qint32 dayB = addMeet(QDate(2005, 5, 1));
+    const qint32 gone = addMeet(QDate(2005, 6, 1));
+    // Yards and metres at one meet date: the course is not compared.
+    const qint32 freeY = addSwim(ann, dayA, 1, 100, 105.32f, 1);
+    const qint32 freeM = addSwim(ann, dayA2, 1, 100, 105.32f, 3);
+    // A, B, A: the third repeats the first, the second stays.
+    const qint32 backA = addSwim(ann, dayA, 2, 50, 32.10f);
+    const qint32 backB = addSwim(ann, dayB, 2, 50, 32.10f);
+    const qint32 backA2 = addSwim(ann, dayA, 2, 50, 32.10f);
+    // The same swim on different dates, and swims of a meet that was deleted.
+    const qint32 breastA = addSwim(bob, dayA, 3, 50, 40.0f);
+    const qint32 breastB = addSwim(bob, dayB, 3, 50, 40.0f);
+    const qint32 orphan1 = addSwim(bob, gone, 4, 50, 35.0f);
+    const qint32 orphan2 = addSwim(bob, gone, 4, 50, 35.0f);
+    // A meet deleted by an older program, which left its swims behind.
+    for (const RelationDef &relation : db->relations()) {
+        if (relation.table.compare("Meets", Qt::CaseInsensitive) == 0)
+            db->dropRelation(relation.name);
+    }
+    db->execute("DELETE FROM Meets WHERE Meetkey = ?", {gone});
+
+    Ledra6 &w = startClub();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
+    const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
+    EXPECT_EQ(left, QList<qint32>({freeY, backA, backB, breastA, breastB, orphan1, orphan2}));
+    EXPECT_FALSE(left.contains(freeM) || left.contains(backA2));
+    EXPECT_EQ(w.panelText(4), "Bob Jones");
+}
+
+TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 meet = addMeet(QDate(2005, 4, 9));
+    addSwim(ann, meet, 1, 50, 0.0f);
+    addSwim(ann, meet, 1, 25, 0.0f);
+    const qint32 kept = addSwim(ann, meet, 1, 100, 0.01f);
+    Ledra6 &w = startClub();
+    w.menus().action("Remove zero times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 2"}));
+    EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents"), QList<qint32>({kept}));
+}
+
+TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndEndsTheProgram)
+{
+    addSwimmer(smith, "Ann", "Smith");
+    writeFile(dataFolder() + "/Corvalin.mdo", "an older copy");
+    Ledra6 &w = startClub();
+    w.show();
+    w.menus().action("Compact database")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    for (const QString &path : {dbPath(), dataFolder() + "/Corvalin.mdo"}) {
+        Database reopened;
+        reopened.open(path);
+        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1) << path.toStdString();
+        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
+}
+
+TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
+{
+    // Folders where the old copy or the work file must go: neither can be
+    // removed, so the step fails.
+    for (const char *blocker : {"Corvalin.mdo", "Corvalin.mdb.compact"}) {
+        SCOPED_TRACE(blocker);
+        const QString blocked = dataFolder() + "/" + blocker;
+        QDir().mkpath(blocked + "/inside");
+        db.reset();
+        ui.clear();
+        Ledra6 &w = start();
+        w.show();
+        w.menus().action("Compact database")->trigger();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.dbOpen());
+        EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+        EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+        window.reset();
+        QDir(blocked).removeRecursively();
+    }
+}
+
+TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhateverHappens)
+{
+    Ledra6 &w = startClub();
+    ui.answerWith("");
+    w.menus().action("Make zip backup file")->trigger();
+    const ScriptedUi::Shown asked = ui.shown().back();
+    EXPECT_EQ(asked.request.initialFolder, dataFolder() + "/");
+    EXPECT_EQ(asked.request.proposedName, "Corvalin.zip");
+    EXPECT_TRUE(w.dbOpen());
+    Database *before = w.database();
+    EXPECT_EQ(before, w.database()); // cancelled: no restart
+
+    const QString archive = folders.path("backup.zip");
+    ui.answerWith(archive);
+    w.menus().action("Make zip backup file")->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+    int error = 0;
+    zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip_get_num_entries(zip, 0), 1);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(stat.name)).fileName(), "Corvalin.mdb");
+    EXPECT_EQ(qint64(stat.size), QFileInfo(dbPath()).size());
+    zip_close(zip);
+
+    // An archive that cannot be written: the error number, the database open again.
+    ui.answerWith(folders.path("no such folder/backup.zip"));
+    w.menus().action("Make zip backup file")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("Zip error:  ")) << ui.messages().front().toStdString();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+}
+
+TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)
+{
+    db->execute("UPDATE Parents SET frname1 = 'JOHN', lname1 = 'MCDONALD', lname2 = NULL WHERE ParentKey = ?", {smith});
+    const qint32 kid = addSwimmer(smith, "ANN", "O'BRIEN");
+    Ledra6 &w = startClub();
+    w.menus().action("Convert names to mixed case")->trigger();
+    Database &on = *w.database();
+    EXPECT_EQ(on.scalar("SELECT frname1 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "John");
+    EXPECT_EQ(on.scalar("SELECT frname2 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "Mary");
+    EXPECT_EQ(on.scalar("SELECT lname1 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "McDonald");
+    EXPECT_EQ(on.scalar("SELECT lname2 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "");
+    EXPECT_EQ(on.scalar("SELECT Frname || '/' || Nickname || '/' || Lname FROM Kids WHERE KidKey = ?", {kid}).toString(),
+              "Ann/Ann/O'Brien");
+    EXPECT_EQ(w.familiesTab().parentList()->findItems("McDonald", Qt::MatchContains).size(), 1);
+}
+
+TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 tom = addSwimmer(smith, "Tom", "Smith");
+    addBill(tom, 1, "-20.00", QDate(2004, 1, 5));
+    addBill(ann, 1, "-15.50", QDate(2004, 2, 5));
+    addBill(ann, 1, "10.00", QDate(2004, 3, 5));
+    addBill(ann, 3, "-5.00", QDate(2004, 3, 5));
+    addBill(tom, 3, "5.00", QDate(2004, 4, 5));
+    addBill(ann, 7, "-1.00", QDate(2004, 4, 5));
+    const QString rows = "SELECT KidKey, BillType, Desc, Postdate, BillAmt FROM Bills ORDER BY BillType, BillKey";
+    const auto table = [&](Database &on) {
+        QStringList out;
+        const std::unique_ptr<Recordset> rs = on.openRecordset(rows, RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            out << QStringList{rs->value(0).toString(), rs->value(1).toString(), rs->value(2).toString(),
+                               rs->value(3).toDate().toString("yyyy-MM-dd"), rs->currency("BillAmt").toString(2)}
+                       .join('|');
+        return out;
+    };
+    const QStringList before = table(*db);
+
+    Ledra6 &w = startClub();
+    ui.answerNo();
+    w.menus().action("Compress bills to single balances")->trigger();
+    EXPECT_EQ(table(*w.database()), before);
+
+    ui.answerYes();
+    w.menus().action("Compress bills to single balances")->trigger();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(table(*w.database()),
+              QStringList({QString::number(tom) + "|1|Brought fwd|" + today + "|-25.50",
+                           QString::number(ann) + "|3|Brought fwd|" + today + "|0.00",
+                           QString::number(ann) + "|7|fee|2004-04-05|-1.00"}));
+    EXPECT_EQ(ui.questions().size(), 2);
+}
+
+TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    addSwim(ann, addMeet(QDate(2005, 4, 9)), 1, 50, 30.0f);
+    addBill(ann, 1, "-20.00", QDate(2004, 1, 5));
+    const auto counts = [](Database &on) {
+        return QStringList{on.scalar("SELECT COUNT(*) FROM Parents").toString(), on.scalar("SELECT COUNT(*) FROM Kids").toString(),
+                           on.scalar("SELECT COUNT(*) FROM SwimEvents").toString(), on.scalar("SELECT COUNT(*) FROM Bills").toString()}
+            .join(',');
+    };
+    Ledra6 &w = startClub();
+    w.menus().action("Delete family")->trigger();
+    EXPECT_EQ(w.panelText(4), "First select a family");
+
+    chooseFamily(w, "Smith");
+    ui.answerNo();
+    w.menus().action("Delete family")->trigger();
+    ui.answerYes();
+    ui.answerNo();
+    w.menus().action("Delete family")->trigger();
+    EXPECT_EQ(counts(*w.database()), "2,1,1,1");
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+
+    chooseFamily(w, "Smith");
+    ui.answerYes();
+    ui.answerYes();
+    w.menus().action("Delete family")->trigger();
+    EXPECT_EQ(counts(*w.database()), "1,0,0,0");
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 1);
+    EXPECT_EQ(ui.questions(),
+              QStringList({"Are you sure you want to delete this family?", "Are you sure you want to delete this family?",
+                           "You have just deleted a family along with kids. events and bill info.\r"
+                           "Ae you sure you wanted to delete all this?",
+                           "Are you sure you want to delete this family?",
+                           "You have just deleted a family along with kids. events and bill info.\r"
+                           "Ae you sure you wanted to delete all this?"}));
+}
+
+TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase)
+{
+    Ledra6 &w = startClub();
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("&Program parameters")->trigger();
+    EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
+}
+
+TEST(Dupes, TheCopyIsNamedByTheRootBeforeTheFirstDot)
+{
+    EXPECT_EQ(Dupes::copyPath("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
+    EXPECT_EQ(Dupes::copyPath("/club/my.club.mdb"), "/club/my.mdo");
+}

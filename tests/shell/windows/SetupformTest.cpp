@@ -1,0 +1,268 @@
+#include "foundation/Setupdata.h"
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/windows/Setupform.h"
+#include "support/ScriptedUi.h"
+#include "support/TestFolders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlTableModel>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A club database with the squads Gold and Blue, recorded as the program's
+// database, and a Valin6.ini beside it holding some settings and lines of its own.
+class SetupformTest : public ::testing::Test
+{
+protected:
+    SetupformTest()
+        : ui(ScriptedUi::install())
+    {
+        writeFile(folder() + "/teamlist.dat", "\"Gold\",8,10\r\n\"Blue\",11,12\r\n");
+        db = DatabaseCreator::create(folder() + "/Corvalin.mdb");
+        Setupdata().setDatabase(folder() + "/Corvalin.mdb");
+        writeFile(valin6(), ValinLines);
+    }
+
+    QString folder() const { return folders.path("club"); }
+    QString valin6() const { return folder() + "/Valin6.ini"; }
+    Setupform &open()
+    {
+        form = std::make_unique<Setupform>();
+        form->setSetup(setup);
+        form->setDB(*db);
+        form->Load();
+        return *form;
+    }
+    template <typename T> T *control(const char *name)
+    {
+        T *found = form->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *box(const char *name) { return control<QLineEdit>(name); }
+    void click(const char *name) { control<QPushButton>(name)->click(); }
+    int count(const QString &sql, const QVariantList &params = {})
+    {
+        return db->scalar(sql, params).toInt();
+    }
+    qint32 addSwimmer(const QString &first, const QString &initial, const QString &middle, const QString &last,
+                      const QDate &born, const QString &id = {})
+    {
+        const std::unique_ptr<Recordset> kids = db->openRecordset("Kids", RecordsetType::Table);
+        kids->addNew();
+        kids->setValue("Frname", first);
+        kids->setValue("Initial", initial);
+        kids->setValue("Middle", middle);
+        kids->setValue("Lname", last);
+        if (born.isValid())
+            kids->setValue("Birthday", born);
+        kids->setValue("IDNumber", id);
+        kids->update();
+        kids->setBookmark(kids->lastModified());
+        return kids->value("KidKey").toInt();
+    }
+    QString idOf(qint32 kid)
+    {
+        return db->scalar("SELECT IDNumber || '|' || COALESCE(All_Initials, '') FROM Kids WHERE KidKey = ?", {kid}).toString();
+    }
+
+    static constexpr const char *ValinLines = "; the club's own notes\r\n"
+                                              "[Team]\r\n"
+                                              "TeamName=Blue Fins\r\n"
+                                              "Initials=BF\r\n"
+                                              "LSC=CT\r\n"
+                                              "omitArrears=Yes\r\n"
+                                              "Custom=kept\r\n"
+                                              "[Other]\r\n"
+                                              "Anything=at all\r\n";
+
+    TestFolders folders;
+    ScriptedUi &ui;
+    std::unique_ptr<Database> db;
+    Setupdata setup;
+    std::unique_ptr<Setupform> form;
+};
+
+} // namespace
+
+TEST_F(SetupformTest, ShowsTheStoredSettingsAndTheirDefaults)
+{
+    writeFile(folders.program() + "/lsclist.dat", "CT Connecticut\r\nNE New England\r\n");
+    Setupform &f = open();
+    EXPECT_EQ(f.windowTitle(), "Set Program Parameters");
+    QStringList tabs;
+    auto *tabWidget = control<QTabWidget>("SSTab1");
+    for (int i = 0; i < tabWidget->count(); ++i)
+        tabs << tabWidget->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Team data", " Billing contact ", "Defaults", "Squad names", "ID Numbers",
+                                 "Registration", "Fee names"}));
+    const std::pair<const char *, const char *> shown[] = {
+        {"team_name", "Blue Fins"}, {"Teaminit", "BF"}, {"Add1", ""},         {"txMax25s", " 10"},
+        {"txMin100", " 4000"},      {"txCurrency", "$"}, {"regFee", "$35.00"}, {"txRegyear", "2003"},
+    };
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(box(name)->text(), text) << name;
+    EXPECT_TRUE(control<QCheckBox>("OmitArrears")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("reqMidInit")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("ckUSSOnly")->isChecked());
+    EXPECT_EQ(control<QComboBox>("LSC")->count(), 2);
+    EXPECT_EQ(control<QComboBox>("LSC")->currentText(), "CT");
+    // No stored method: the 1997-8 option.
+    EXPECT_TRUE(control<QRadioButton>("USS1997")->isChecked());
+    EXPECT_EQ(f.idMethod(), "USS 1997");
+}
+
+TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
+{
+    writeFile(folders.program() + "/lsclist.dat", "CT Connecticut\r\nNE New England\r\n");
+    open();
+    box("Teaminit")->setText("ct");
+    box("Country")->setText("united states");
+    box("defaultState")->setText("ny");
+    box("txMax25s")->setText("8.6");
+    box("txMin100")->setText("abc");
+    box("regFee")->setText("$40.00");
+    control<QComboBox>("LSC")->setCurrentIndex(1);
+    control<QCheckBox>("OmitArrears")->setChecked(false);
+    control<QRadioButton>("USS1998")->click();
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+
+    Setupdata after;
+    after.getDatabase();
+    EXPECT_EQ(after.TeamInitials(), "CT");
+    EXPECT_EQ(after.Country(), "UNITED STATES");
+    EXPECT_EQ(after.defaultState(), "NY");
+    EXPECT_EQ(after.getAge25s(), 9);
+    EXPECT_EQ(after.getMin100(), 0.0f);
+    EXPECT_EQ(after.LSC(), "NE");
+    EXPECT_FALSE(after.OmitArrears());
+    EXPECT_EQ(after.getIDPref(), "USS 1998");
+    EXPECT_EQ(after.getRegFee(), "$40.00");
+    // Every line that was there stays; untouched settings are not written.
+    const QByteArray written = readFile(valin6());
+    for (const char *line : {"; the club's own notes\r\n", "TeamName=Blue Fins\r\n", "Custom=kept\r\n", "[Other]\r\n",
+                             "Anything=at all\r\n"})
+        EXPECT_TRUE(written.contains(line)) << line;
+    for (const char *key : {"Address1=", "Currency=", "requireMidInitial=", "Year=", "BillUSSOnly="})
+        EXPECT_FALSE(written.contains(key)) << key;
+}
+
+TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
+{
+    db->execute("DELETE FROM SquadFees");
+    db->execute("DELETE FROM FeeType");
+    open();
+    box("team_name")->setText("Other");
+    form->reject(); // Esc
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    // Squads without squad-fee rows get them whichever way the dialog closes.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 2);
+    EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    EXPECT_EQ(db->scalar("SELECT feeName FROM FeeType").toString(), "USS Fees");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType"), 1);
+}
+
+TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndNewRowsGetSquadFees)
+{
+    db->execute("UPDATE SquadFees SET SqFeeAmt = 25 WHERE Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Gold')");
+    open();
+    for (const char *grid : {"squadgrid", "feeGrid"}) {
+        auto *model = qobject_cast<QSqlTableModel *>(control<QTableView>(grid)->model());
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->database().connectionName(), db->sqlDatabase().connectionName()) << grid;
+        EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable) << grid;
+    }
+    auto *squads = qobject_cast<QSqlTableModel *>(control<QTableView>("squadgrid")->model());
+    click("cmdAddSquad");
+    ASSERT_EQ(squads->rowCount(), 3);
+    EXPECT_TRUE(squads->setData(squads->index(2, 1), "Silver"));
+    auto *fees = qobject_cast<QSqlTableModel *>(control<QTableView>("feeGrid")->model());
+    click("cmdAddFee");
+    ASSERT_EQ(fees->rowCount(), 5);
+    EXPECT_TRUE(fees->setData(fees->index(4, 1), "Swim Camp"));
+    EXPECT_EQ(fees->headerData(0, Qt::Horizontal).toString(), "order");
+    click("OK");
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType WHERE feeName = 'Swim Camp'"), 1);
+    // Three squads, five fee types: one row each, the amounts already set kept.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 15);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees WHERE SqFeeAmt = 25"), 4);
+    const std::unique_ptr<Recordset> silver = db->openRecordset(
+        "SELECT SqFeeAmt FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey WHERE SquadName = 'Silver'",
+        RecordsetType::Snapshot);
+    for (; !silver->eof(); silver->moveNext())
+        EXPECT_EQ(silver->currency("SqFeeAmt"), Currency::fromUnits(1));
+}
+
+TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
+{
+    setup.getDatabase();
+    setup.setLSC("CT");
+    const qint32 ann = addSwimmer("Ann", "B", "", "Smith", QDate(1990, 7, 3));
+    const qint32 al = addSwimmer("Al", "", "Ray", "Li", QDate(2001, 12, 25));
+    const qint32 unborn = addSwimmer("Zed", "", "", "Zulu", QDate(), "TYPED");
+    open();
+    control<QComboBox>("LSC")->setEditText("XX");
+    control<QRadioButton>("USS1997")->click();
+    click("BuildIDs");
+    EXPECT_EQ(idOf(ann), "CT8SAB070390|SAB");
+    EXPECT_EQ(idOf(unborn), "TYPED|");
+
+    control<QRadioButton>("USS1998")->click();
+    click("BuildIDs");
+    EXPECT_EQ(idOf(al), "122501AL*RLI**|");
+
+    // Manual ID: no rule, so nothing typed by hand is erased.
+    control<QRadioButton>("ManualID")->click();
+    click("BuildIDs");
+    EXPECT_EQ(idOf(al), "122501AL*RLI**|");
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(form->idMethod(), "Manual ID");
+}
+
+TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
+{
+    open();
+    QMap<QString, QString> expected;
+    const QSet<QString> upper = {"Teaminit", "Country", "ContactState", "defaultState"};
+    const QMap<QString, QPair<QString, QString>> numbers = {{"txMax25s", {"12", " 12"}}, {"txMin100", {"3000", " 3000"}}};
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+        const QString name = edit->objectName();
+        if (name.isEmpty() || qobject_cast<QComboBox *>(edit->parent()))
+            continue;
+        const QString typed = numbers.contains(name) ? numbers[name].first : "v " + name.toLower();
+        edit->setText(typed);
+        expected[name] = numbers.contains(name) ? numbers[name].second : upper.contains(name) ? typed.toUpper() : typed;
+    }
+    EXPECT_EQ(expected.size(), 36);
+    QMap<QString, bool> ticks;
+    for (QCheckBox *box : form->findChildren<QCheckBox *>()) {
+        box->setChecked(!box->isChecked());
+        ticks[box->objectName()] = box->isChecked();
+    }
+    EXPECT_EQ(ticks.size(), 4);
+    control<QRadioButton>("ManualID")->click();
+    click("OK");
+
+    open();
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(box(it.key().toLatin1().constData())->text(), it.value()) << it.key().toStdString();
+    for (auto it = ticks.begin(); it != ticks.end(); ++it)
+        EXPECT_EQ(control<QCheckBox>(it.key().toLatin1().constData())->isChecked(), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(control<QRadioButton>("ManualID")->isChecked());
+    // Values that were there before and were not retyped stay.
+    EXPECT_TRUE(readFile(valin6()).contains("Custom=kept\r\n"));
+}
