@@ -76,7 +76,10 @@ void Bills::createTable(Database &db)
                    FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency}, longField("PayType"),
                    longField("MeetKey")},
         .indexes = {IndexDef{.name = QStringLiteral("BillKey"), .field = QStringLiteral("billKey"), .primary = true, .unique = true},
-                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")}},
+                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")},
+                    // A family's bills of one fee type.
+                    IndexDef{.name = QStringLiteral("KidKeyBillType"), .field = QStringLiteral("kidkey"),
+                             .moreFields = {QStringLiteral("BillType")}}},
     });
     db.createTable(TableDef{
         .name = QStringLiteral("PayMethod"),

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryRecordset.h"
 #include "platform/db/RelationStore.h"
+#include "platform/db/Savepoint.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -310,7 +311,38 @@ void Database::createRelation(const RelationDef &relation)
 {
     ensureOpen();
     settleAll();
+    Savepoint step(m_db, QStringLiteral("corvalin_relate"));
     m_relations->create(relation, m_schema->tableDef(relation.table), m_schema->tableDef(relation.foreignTable));
+    indexForeignField(relation);
+    step.release();
+}
+
+void Database::indexRelations()
+{
+    ensureOpen();
+    settleAll();
+    Savepoint step(m_db, QStringLiteral("corvalin_index_relations"));
+    for (const RelationDef &relation : m_relations->relations())
+        indexForeignField(relation);
+    step.release();
+}
+
+// Without an index on the foreign field, every check of a primary row's
+// delete and every look-up of its foreign rows reads the whole foreign table.
+void Database::indexForeignField(const RelationDef &relation)
+{
+    const TableDef foreign = m_schema->tableDef(relation.foreignTable);
+    const QString field = relation.foreignField.isEmpty() ? relation.field : relation.foreignField;
+    for (const IndexDef &index : foreign.indexes) {
+        if (index.field.compare(field, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    // Named after the relation (unique in the database), unless the table
+    // already has an index of that name.
+    QString name = relation.name;
+    while (foreign.indexIndex(name) >= 0)
+        name += QStringLiteral("_fk");
+    m_schema->createIndex(foreign.name, IndexDef{.name = name, .field = field});
 }
 
 void Database::dropRelation(const QString &name)
