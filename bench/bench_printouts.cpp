@@ -14,6 +14,7 @@
 #include "roster/RosterTables.h"
 
 #include "billing/Bills.h"
+#include "billing/LedgerBalances.h"
 #include "foundation/clsPrinters.h"
 #include "platform/Folders.h"
 #include "platform/db/Currency.h"
@@ -214,8 +215,10 @@ const Printout Printouts[] = {
      "Parents.Town, Parents.State, Parents.Zip, Balances.Total FROM Parents " BALANCES " ON Balances.ParentKey = Parents.Parentkey "
      "WHERE Parents.Active <> 0 ORDER BY Parents.Lname1, Parents.Parentkey",
      [](Club &club, clsPrinters &) {
+         LedgerBalances balances(club.db);
          printLabels dialog;
          dialog.setDB(club.db);
+         dialog.setBalances(balances);
          dialog.setSquads(club.squads);
          clickButton(dialog, "byCateory");
          selectEvery(dialog, "catlist");
@@ -225,8 +228,10 @@ const Printout Printouts[] = {
      "SELECT Kids.Frname, Kids.Lname, Kids.Birthday, Kids.SquadKey, Balances.Total FROM Kids " BALANCES
      " ON Balances.ParentKey = Kids.ParentKey WHERE Kids.Active <> 0 ORDER BY Kids.SquadKey, Kids.KidKey",
      [](Club &club, clsPrinters &pages) {
+         LedgerBalances balances(club.db);
          teamlist dialog;
          dialog.setDB(club.db);
+         dialog.setBalances(balances);
          dialog.setprinters(pages);
          clickButton(dialog, "Allsquads");
          clickButton(dialog, "showBalance");
@@ -235,7 +240,10 @@ const Printout Printouts[] = {
     {"active families with balances",
      "SELECT Parents.Lname1, Parents.Frname1, Parents.Frname2, Parents.Lname2, Balances.Total FROM Parents " BALANCES
      " ON Balances.ParentKey = Parents.Parentkey WHERE Parents.Active <> 0 ORDER BY Parents.Lname1, Parents.Parentkey",
-     [](Club &club, clsPrinters &pages) { club.families.printFamilies(true, pages); }},
+     [](Club &club, clsPrinters &pages) {
+         LedgerBalances balances(club.db);
+         club.families.printFamilies(true, pages, balances);
+     }},
 };
 
 struct Figure

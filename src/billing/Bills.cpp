@@ -5,7 +5,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "roster/Parents.h"
 
 namespace {
 
@@ -54,9 +53,9 @@ void Bills::setDB(Database &db)
     m_currency = Setupdata().getCurrency();
 }
 
-void Bills::setParents(Parents &parents)
+void Bills::setParents(qint32 familyKey)
 {
-    m_parents = &parents;
+    m_family = familyKey;
 }
 
 QString Bills::getTableName() const
@@ -170,7 +169,12 @@ void Bills::deleteBills()
 Currency Bills::getUSSBalance(qint32 familyKey, bool byDate)
 {
     keepBalanceRows(familyKey, byDate);
-    return Currency::fromStored(database().scalar(AccountSum, {familyKey}));
+    return accountBalance(database(), familyKey);
+}
+
+Currency Bills::accountBalance(Database &db, qint32 familyKey)
+{
+    return Currency::fromStored(db.scalar(AccountSum, {familyKey}));
 }
 
 std::array<Currency, 4> Bills::getAllBalances(qint32 familyKey)
@@ -200,7 +204,7 @@ void Bills::closeBalanceRows()
 
 void Bills::addNew()
 {
-    const qint32 familyKey = required(m_parents, "the ledger has no family").parentkey();
+    const qint32 familyKey = required(m_family ? &*m_family : nullptr, "the ledger has no family");
     Recordset &rows = openRows();
     rows.addNew();
     rows.setValue(QStringLiteral("KidKey"), familyKey);

@@ -36,6 +36,7 @@ protected:
     {
         auto dialog = std::make_unique<printLabels>();
         dialog->setDB(db);
+        dialog->setBalances(balances);
         dialog->setSquads(squads);
         return dialog;
     }
