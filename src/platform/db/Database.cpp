@@ -135,6 +135,14 @@ void Database::configureConnection()
                 throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
         }
         Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Each statement of a transaction that a relation's trigger may
+        // abort keeps a journal of its own: in memory rather than a
+        // temporary file written for every row.
+        Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // A club database is tens of megabytes: the default 2 MB page cache
+        // reads the pages of a large table or index from the file again and
+        // again.
+        Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
     } catch (const DbError &error) {
         const QString path = m_path;
         close();
