@@ -1,7 +1,8 @@
 // The four printouts that walk the whole club, on generated clubs built
 // through the program's own classes: one swimmer a family on average, 67
 // bills a swimmer, 50 squads. For each club size and printout it prints the
-// time (best of three), the time of one SQL query reading the same rows, the
+// time (processor time, best of five: other work on a shared machine moves
+// wall time by half), the time of one SQL query reading the same rows, the
 // ratio of the two, the growth from the previous size, and a fingerprint of
 // every primitive printed (same club, same day: same fingerprint whenever
 // the printout's text and layout are unchanged).
@@ -39,6 +40,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -150,13 +152,21 @@ QByteArray fingerprint(const RecordingPrintBackend &backend)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
 }
 
-// Seconds of one SQL query stepped to its end, best of three.
+constexpr int Turns = 5;
+
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Seconds of one SQL query stepped to its end, best of five.
 double queryTime(Database &db, const char *sql)
 {
     double best = 1e9;
-    for (int turn = 0; turn < 3; ++turn) {
-        QElapsedTimer timer;
-        timer.start();
+    for (int turn = 0; turn < Turns; ++turn) {
+        const double start = processorSeconds();
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
             qFatal("query: %s", sqlite3_errmsg(db.handle()));
@@ -166,7 +176,7 @@ double queryTime(Database &db, const char *sql)
                 sink += sqlite3_column_bytes(statement, c);
         }
         sqlite3_finalize(statement);
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+        best = std::min(best, processorSeconds() - start);
     }
     return best;
 }
@@ -275,13 +285,12 @@ int main(int argc, char **argv)
         for (const Printout &printout : Printouts) {
             Figure figure{1e9, queryTime(club.db, printout.query)};
             QByteArray print;
-            for (int turn = 0; turn < 3; ++turn) {
+            for (int turn = 0; turn < Turns; ++turn) {
                 RecordingPrinter recorder;
                 clsPrinters pages;
-                QElapsedTimer timer;
-                timer.start();
+                const double start = processorSeconds();
                 printout.print(club, pages);
-                figure.seconds = std::min(figure.seconds, double(timer.nsecsElapsed()) / 1e9);
+                figure.seconds = std::min(figure.seconds, processorSeconds() - start);
                 print = fingerprint(recorder.record());
                 // The pages of one turn, to show the printout's size.
                 if (turn == 0)
