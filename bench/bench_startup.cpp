@@ -2,7 +2,7 @@
 // 3,000 swimmers, 400 meets and 200,000 swims, built through the program's
 // classes and recorded as the start-up database; then, five times, a new
 // main window runs Load, is shown and has painted its family list. Prints
-// each time and the median. Exits 1
+// each time and the median, then the time of a click on a family. Exits 1
 // when the median is 0.5 s or more.
 
 #include "foundation/Meets.h"
@@ -109,5 +109,24 @@ int main(int argc, char **argv)
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     std::printf("median start-up to a painted family list: %.3f s (limit %.1f s)\n", median, Limit);
+
+    // A click on a family shows its swimmers: the family is found by key.
+    Ledra6 window;
+    window.Load();
+    window.show();
+    QListWidget *list = window.findChild<QListWidget *>(QStringLiteral("parentList"));
+    QListWidget *swimmers = window.findChild<QListWidget *>(QStringLiteral("kidlist"));
+    constexpr int Clicks = 300;
+    QElapsedTimer clicking;
+    clicking.start();
+    int shown = 0;
+    for (int c = 0; c < Clicks; ++c) {
+        QListWidgetItem *item = list->item((c * 7919) % list->count());
+        list->setCurrentItem(item);
+        emit list->itemClicked(item);
+        shown += int(swimmers->count());
+    }
+    std::printf("a click on a family: %.3f ms (%d clicks, %d swimmers shown)\n", double(clicking.nsecsElapsed()) / 1e6 / Clicks,
+                Clicks, shown);
     return median < Limit ? 0 : 1;
 }
