@@ -270,9 +270,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Times the two ways in turns, each pass right after the other so both meet
-// the same load of a shared machine, and compares the median pass of each.
-// prepare runs before each pass, untimed.
+// Times the two ways in pairs, one pass right after the other (which goes
+// first alternates) so both meet the same load of a shared machine, and
+// takes the median of the pairs' ratios: a burst of load on the machine
+// spoils one pair, not the comparison. prepare runs before each pass,
+// untimed.
 template<typename Layer, typename Plain, typename Prepare>
 void compare(const char *what, Layer layer, Plain plain, Prepare prepare, bool &within)
 {
@@ -286,10 +288,15 @@ void compare(const char *what, Layer layer, Plain plain, Prepare prepare, bool &
             (side == 0 ? layerTimes : plainTimes).push_back(processorSeconds() - start);
         }
     }
-    const double l = median(layerTimes), p = median(plainTimes), ratio = l / p;
+    std::vector<double> ratios;
+    for (int round = 0; round < Rounds; ++round)
+        ratios.push_back(layerTimes[size_t(round)] / plainTimes[size_t(round)]);
+    const double l = median(layerTimes), p = median(plainTimes), ratio = median(ratios);
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
     within = within && ratio <= Limit;
-    std::printf("%-6s %d rows: layer %.1f ms, plain sqlite3 %.1f ms (median processor time of %d turns), ratio %.2f (limit %.1f) %s\n",
-                what, Rows, l * 1000, p * 1000, Rounds, ratio, Limit, ratio <= Limit ? "OK" : "TOO SLOW");
+    std::printf("%-6s %d rows: layer %.1f ms, plain sqlite3 %.1f ms (median processor time of %d pairs), "
+                "median ratio of the pairs %.2f (%.2f to %.2f; limit %.1f) %s\n",
+                what, Rows, l * 1000, p * 1000, Rounds, ratio, *lowest, *highest, Limit, ratio <= Limit ? "OK" : "TOO SLOW");
 }
 
 bool compareBoth()

@@ -6,15 +6,6 @@ cmake_minimum_required(VERSION 3.25)
 #   -DSOURCE_DIR=<repository> -DLAYERS=<build>/layers.txt -DSTAMP=<file>
 # layers.txt holds "<layer>=<folder below src>=<dep>,<dep>;" per library.
 
-# Includes that cross the layers today and are being removed: the roster's
-# balance printouts use the bills ledger, and the ledger uses the family
-# record for its key. Each entry is "<file>|<included header>". Delete the
-# entries once those edges are gone; the check then holds them off for good.
-set(KNOWN_CROSSINGS_TO_REMOVE
-  "src/billing/Bills.cpp|roster/Parents.h"
-  "src/roster/FamilyLists.cpp|billing/Bills.h"
-  "src/roster/windows/printLabels.h|billing/Bills.h"
-  "src/roster/windows/teamlistDialog.h|billing/Bills.h")
 
 file(READ "${LAYERS}" spec)
 set(layers)
@@ -77,9 +68,6 @@ foreach(file ${files})
     set(header "${CMAKE_MATCH_1}")
     layer_of("${header}" target)
     if(NOT target OR target STREQUAL own OR target IN_LIST reach_${own})
-      continue()
-    endif()
-    if("src/${file}|${header}" IN_LIST KNOWN_CROSSINGS_TO_REMOVE)
       continue()
     endif()
     string(APPEND failures "  src/${file} (${own}) includes ${header} (${target})\n")

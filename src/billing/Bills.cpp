@@ -5,7 +5,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "roster/Parents.h"
 
 namespace {
 
@@ -54,9 +53,9 @@ void Bills::setDB(Database &db)
     m_currency = Setupdata().getCurrency();
 }
 
-void Bills::setParents(Parents &parents)
+void Bills::setParents(qint32 familyKey)
 {
-    m_parents = &parents;
+    m_family = familyKey;
 }
 
 QString Bills::getTableName() const
@@ -76,7 +75,10 @@ void Bills::createTable(Database &db)
                    FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency}, longField("PayType"),
                    longField("MeetKey")},
         .indexes = {IndexDef{.name = QStringLiteral("BillKey"), .field = QStringLiteral("billKey"), .primary = true, .unique = true},
-                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")}},
+                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")},
+                    // A family's bills of one fee type.
+                    IndexDef{.name = QStringLiteral("KidKeyBillType"), .field = QStringLiteral("kidkey"),
+                             .moreFields = {QStringLiteral("BillType")}}},
     });
     db.createTable(TableDef{
         .name = QStringLiteral("PayMethod"),
@@ -167,7 +169,12 @@ void Bills::deleteBills()
 Currency Bills::getUSSBalance(qint32 familyKey, bool byDate)
 {
     keepBalanceRows(familyKey, byDate);
-    return Currency::fromStored(database().scalar(AccountSum, {familyKey}));
+    return accountBalance(database(), familyKey);
+}
+
+Currency Bills::accountBalance(Database &db, qint32 familyKey)
+{
+    return Currency::fromStored(db.scalar(AccountSum, {familyKey}));
 }
 
 std::array<Currency, 4> Bills::getAllBalances(qint32 familyKey)
@@ -197,7 +204,7 @@ void Bills::closeBalanceRows()
 
 void Bills::addNew()
 {
-    const qint32 familyKey = required(m_parents, "the ledger has no family").parentkey();
+    const qint32 familyKey = required(m_family ? &*m_family : nullptr, "the ledger has no family");
     Recordset &rows = openRows();
     rows.addNew();
     rows.setValue(QStringLiteral("KidKey"), familyKey);

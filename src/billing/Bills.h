@@ -11,7 +11,6 @@
 #include <optional>
 
 class Database;
-class Parents;
 class Recordset;
 
 // The family ledger, table Bills: one row per charge (stored negative) or
@@ -37,7 +36,7 @@ public:
     // Keeps the database, opens its fee types and reads the currency symbol.
     void setDB(Database &db);
     // The family whose key addNew posts under, and which the statements use.
-    void setParents(Parents &parents);
+    void setParents(qint32 familyKey);
     QString getTableName() const;
     // Creates tables Bills and PayMethod in the database (after the fee-type
     // tables, for a new database).
@@ -70,6 +69,8 @@ public:
     // Every bill of the family becomes the balance rows, by posting date
     // (byDate) or by the swimmer's first name and then date.
     Currency getUSSBalance(qint32 familyKey, bool byDate);
+    // The same sum without the balance rows.
+    static Currency accountBalance(Database &db, qint32 familyKey);
     // The exact sums of bill types 1 to 4 (items 0 to 3); rows of other
     // types count in none. The balance rows are by first name and date.
     std::array<Currency, 4> getAllBalances(qint32 familyKey);
@@ -113,7 +114,7 @@ private:
     static inline qint16 s_feeType = 0;
 
     Database *m_db = nullptr;
-    Parents *m_parents = nullptr;
+    std::optional<qint32> m_family;
     feetype m_feeTypes;
     QString m_currency;
     std::unique_ptr<Recordset> m_open;

@@ -91,14 +91,25 @@ void Indexer::createCurrency(const QString &name)
 
 void Indexer::makeIndex(const QString &name, qint16 primary)
 {
-    const IndexDef index{.name = name, .field = name, .primary = primary != 0, .unique = primary != 0};
+    appendIndex(IndexDef{.name = name, .field = name, .primary = primary != 0, .unique = primary != 0});
+}
+
+void Indexer::makeIndex(const QString &name, const QStringList &fields)
+{
+    if (fields.isEmpty())
+        throw DbError(DbError::InvalidOperation, QStringLiteral("Index '%1' needs a field.").arg(name));
+    appendIndex(IndexDef{.name = name, .field = fields.first(), .moreFields = fields.mid(1)});
+}
+
+void Indexer::appendIndex(const IndexDef &index)
+{
     Database &db = database();
     if (m_stored) {
         db.createIndex(m_def.name, index);
         m_def = db.tableDef(m_def.name);
         return;
     }
-    if (m_def.indexIndex(name) >= 0)
-        throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(name, m_def.name));
+    if (m_def.indexIndex(index.name) >= 0)
+        throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(index.name, m_def.name));
     m_def.indexes << index;
 }

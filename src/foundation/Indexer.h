@@ -3,6 +3,7 @@
 #include "platform/db/TableDef.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Database;
@@ -41,9 +42,13 @@ public:
     // regard to case); a nonzero flag makes it primary and unique, zero
     // neither.
     void makeIndex(const QString &name, qint16 primary);
+    // A plain index of that name over several fields, in order, for a query
+    // that selects by the first and then the next.
+    void makeIndex(const QString &name, const QStringList &fields);
 
 private:
     void append(const FieldDef &field);
+    void appendIndex(const IndexDef &index);
     Database &database() const;
 
     Database *m_db = nullptr;

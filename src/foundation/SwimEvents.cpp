@@ -5,6 +5,9 @@
 #include "foundation/course.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+#include <algorithm>
 
 SwimEvents::SwimEvents() = default;
 SwimEvents::~SwimEvents() = default;
@@ -57,6 +60,53 @@ qint32 SwimEvents::Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qin
     swims.update();
     swims.setBookmark(swims.lastModified());
     return swims.value(QStringLiteral("eventKey")).toInt();
+}
+
+namespace {
+
+constexpr int SwimColumns = 8;
+// Rows a statement stores: the relations' checks and each statement's own
+// journal then run once for many rows.
+constexpr qsizetype SwimsPerStatement = 256;
+
+QString swimInsert(qsizetype rows)
+{
+    QStringList values(rows, QStringLiteral("(?,?,?,?,?,?,?,?)"));
+    return QStringLiteral("INSERT INTO SwimEvents (strokeKey, meetKey, kidKey, Distance, swimtime, courseKey, Place, Points) VALUES ") +
+           values.join(u',');
+}
+
+} // namespace
+
+QList<qint32> SwimEvents::addEvents(const QList<SwimRow> &swims)
+{
+    Database &db = givenDatabase(m_db);
+    QList<qint32> keys;
+    if (swims.isEmpty())
+        return keys;
+    const course courses;
+    const QString full = swimInsert(SwimsPerStatement);
+    Transaction unit(db);
+    for (qsizetype first = 0; first < swims.size(); first += SwimsPerStatement) {
+        const qsizetype count = std::min(SwimsPerStatement, swims.size() - first);
+        QVariantList values;
+        values.reserve(count * SwimColumns);
+        for (qsizetype i = first; i < first + count; ++i) {
+            const SwimRow &swim = swims[i];
+            values << swim.strokeKey << swim.meetKey << swim.kidKey << int(swim.distance) << double(swim.swimtime)
+                   << int(courses.getKey(swim.courseText)) << (swim.place ? QVariant(int(*swim.place)) : QVariant())
+                   << (swim.points ? QVariant(double(*swim.points)) : QVariant());
+        }
+        db.execute(count == SwimsPerStatement ? full : swimInsert(count), values);
+    }
+    // The transaction holds the table: the engine numbers the rows one after
+    // another, the last of them last.
+    const qint32 last = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    unit.commit();
+    keys.reserve(swims.size());
+    for (qint32 key = last - qint32(swims.size()) + 1; key <= last; ++key)
+        keys << key;
+    return keys;
 }
 
 QStringList SwimEvents::FieldList() const

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class Database;
 class Recordset;
@@ -32,6 +33,24 @@ public:
     // points stay unset.
     qint32 Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qint16 distance, float swimtime,
                     const QString &courseText);
+    // One swim of a bulk insert: what Addevent takes, and optionally the
+    // place and points of a result.
+    struct SwimRow
+    {
+        qint32 strokeKey = 0;
+        qint32 meetKey = 0;
+        qint32 kidKey = 0;
+        qint16 distance = 0;
+        float swimtime = 0;
+        QString courseText{};
+        std::optional<qint16> place{};
+        std::optional<float> points{};
+    };
+    // Stores many swims at once (an import of results): one prepared
+    // statement and one transaction, so all are stored or none (a swimmer,
+    // meet or stroke key that does not exist refuses the lot with DbError).
+    // Gives the new eventKeys in the order of the rows. Needs no openTable.
+    QList<qint32> addEvents(const QList<SwimRow> &swims);
     // The stored table's field names in column order.
     QStringList FieldList() const;
 

@@ -46,6 +46,7 @@ void dbUpdate::bringUpToDate(Database &db)
         hasPoints = hasPoints || field.toLower() == u"points";
     if (!hasPoints)
         m_swims->upgrade_60_62();
+    db.indexRelations();
 }
 
 void dbUpdate::upgradeFrom62(Database &db)

@@ -22,7 +22,8 @@ struct TableUpgrades
 // Opens club databases and brings an older layout up to date by the stamp
 // in table Version: none (the oldest layout), "6.2" or "6.3" run their
 // upgrades in a fixed order and end stamped "6.7"; any other stamp is left
-// alone. Then the swims get Place and Points when they lack them.
+// alone. Then the swims get Place and Points when they lack them, and the
+// foreign field of every relation an index where it has none.
 //
 // There is no transaction: what an upgrade wrote before a failing step
 // stays. That is what lets a "6.3" database whose swimmers already have the

@@ -1,11 +1,11 @@
 // The family lists: a report of the family record, kept beside it.
 #include "roster/Parents.h"
 
-#include "billing/Bills.h"
 #include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
 #include "foundation/clsPrinters.h"
 #include "platform/Ui.h"
+#include "roster/FamilyBalances.h"
 
 namespace {
 
@@ -14,12 +14,11 @@ constexpr qint16 BalanceColumn = 40;
 
 } // namespace
 
-void Parents::printFamilies(bool active, clsPrinters &printer)
+void Parents::printFamilies(bool active, clsPrinters &printer, FamilyBalances &balances)
 {
     const WaitCursor wait;
-    Bills ledger;
-    ledger.setDB(database());
-    ledger.openAllBills();
+    // Every family's balance at once, not one ledger query per family.
+    const QHash<qint32, Currency> balance = balances.allBalances();
     MoveFirst();
     const QString title = active ? QStringLiteral("List of active families") : QStringLiteral("List of inactive families");
     printer.setHeaderFont();
@@ -35,10 +34,7 @@ void Parents::printFamilies(bool active, clsPrinters &printer)
         printer.testPage(1);
         printer.lPrint(lname1() + QStringLiteral(", ") + frname1() + QStringLiteral(" & ") + frname2() + u' ' + lname2());
         printer.Tabbit(BalanceColumn);
-        ledger.setParents(*this);
-        const Currency balance = ledger.getUSSBalance(parentkey(), false);
-        printer.lPrintcr(FormatMask::format(balance.toDouble(), QStringLiteral("$####.00")));
+        printer.lPrintcr(FormatMask::format(balance.value(parentkey()).toDouble(), QStringLiteral("$####.00")));
     }
     printer.endDoc();
-    ledger.closeBills();
 }

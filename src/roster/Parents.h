@@ -7,6 +7,7 @@
 
 class Database;
 class Recordset;
+class FamilyBalances;
 class clsPrinters;
 class kids;
 
@@ -94,7 +95,7 @@ public:
 
     // The list of active (or inactive) families with their balances, from
     // the first family; the families are left at their end.
-    void printFamilies(bool active, clsPrinters &printer);
+    void printFamilies(bool active, clsPrinters &printer, FamilyBalances &balances);
 
     // The name line of statements: "John & Mary Smith", or "John Smith &
     // Mary Jones" when the second last name is given and differs.

@@ -9,7 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/printer/Printer.h"
 #include "roster/Parents.h"
-#include "roster/kids.h"
 
 namespace {
 
@@ -32,6 +31,13 @@ const QString SquadRosterQuery = QStringLiteral(
     "INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
     "WHERE Kids.SquadKey = ? AND Kids.Active = -1 "
     "ORDER BY Parents.Lname1, Parents.Parentkey, Kids.KidKey");
+
+// Every active swimmer with the name of the squad (none when no squad has
+// its key), by family and then in the order they were added.
+const QString ActiveSwimmersQuery = QStringLiteral(
+    "SELECT Kids.ParentKey, Kids.Nickname, Kids.Lname, Kids.Initial, Kids.Birthday, Kids.Sex, Squads.SquadName "
+    "FROM Kids LEFT JOIN Squads ON Squads.SquadKey = Kids.SquadKey "
+    "WHERE Kids.Active <> 0 ORDER BY Kids.ParentKey, Kids.KidKey");
 
 // The squad's active swimmers, girls before boys, each by last name.
 const QString AttendanceQuery = QStringLiteral(
@@ -165,33 +171,40 @@ void Roster::print_roster(bool lineBetweenFamilies)
     printer().setPageFont();
     printer().Centerit(today());
     printer().newLine();
+    const QHash<qint32, QList<SwimmerLine>> swimmers = activeSwimmers();
     for (families.MoveFirst(); !families.eof(); families.moveNext()) {
         if (!families.Active())
             continue;
-        const std::unique_ptr<kids> swimmers = families.kiddies();
-        printFamily(*swimmers);
+        printFamily(swimmers.value(families.parentkey()));
         if (lineBetweenFamilies)
             printer().newLine();
     }
 }
 
-void Roster::printFamily(kids &swimmers)
+QHash<qint32, QList<Roster::SwimmerLine>> Roster::activeSwimmers()
+{
+    QHash<qint32, QList<SwimmerLine>> swimmers;
+    const std::unique_ptr<Recordset> rows = database().openRecordset(ActiveSwimmersQuery, RecordsetType::Snapshot);
+    for (; !rows->eof(); rows->moveNext()) {
+        swimmers[rows->value(QStringLiteral("ParentKey")).toInt()].append(
+            {fieldText(*rows, "Nickname"), fieldText(*rows, "Lname"), fieldText(*rows, "Initial"), rows->value(QStringLiteral("Birthday")).toDate(),
+             fieldText(*rows, "SquadName"), fieldText(*rows, "Sex"), QString(), false});
+    }
+    return swimmers;
+}
+
+void Roster::printFamily(const QList<SwimmerLine> &swimmers)
 {
     Parents &family = *m_parents;
-    int active = 0;
-    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext())
-        active += swimmers.Active() ? 1 : 0;
-    printer().testPage(qint16(std::min(active + 1, 32767)));
+    printer().testPage(qint16(std::min(int(swimmers.size()) + 1, 32767)));
     printFamilyLine({family.lname1(), family.frname1(), family.frname2(), family.lname2(), family.Phone(),
                      family.address(), family.Town(), family.State()});
     bool first = true;
-    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
-        if (!swimmers.Active())
-            continue;
+    for (SwimmerLine swimmer : swimmers) {
         // The zip code goes on the family's first swimmer line only.
-        printSwimmerLine({swimmers.Nickname(), swimmers.LastName(), swimmers.Initial(), swimmers.birthday(),
-                          swimmers.squad(), swimmers.Sex(), family.Zip(), first},
-                         family.lname1());
+        swimmer.zip = family.Zip();
+        swimmer.withZip = first;
+        printSwimmerLine(swimmer, family.lname1());
         first = false;
     }
 }

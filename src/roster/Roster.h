@@ -4,6 +4,8 @@
 #include "foundation/dates.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -12,7 +14,6 @@ class Database;
 class Parents;
 class Recordset;
 class clsPrinters;
-class kids;
 
 // The roster printouts on the page printer: the entire roster (every active
 // family with its active swimmers), the roster of one squad, and the weekly
@@ -67,7 +68,10 @@ private:
     void printTitle(const QString &header);
     void printFamilyLine(const FamilyLine &family);
     void printSwimmerLine(const SwimmerLine &swimmer, const QString &familyLastName);
-    void printFamily(kids &swimmers);
+    // Every family's active swimmers, by family key, each family's in the
+    // order they were added: one query for the whole roster.
+    QHash<qint32, QList<SwimmerLine>> activeSwimmers();
+    void printFamily(const QList<SwimmerLine> &swimmers);
     qint32 dayColumnWidth(const QDate &startDate);
     void printDayHeader(const QDate &startDate, qint32 columnWidth);
     void printAttendanceRows(Recordset &rows, qint32 columnWidth);

@@ -321,7 +321,7 @@ void Ledra6::giveDatabaseToObjects()
     // database the window held before.
     m_parents = std::make_unique<Parents>();
     m_parents->setDB(*m_db);
-    m_parents->openTable();
+    // Refresh_ps, which every caller runs next, opens the families.
     m_squads = std::make_unique<Squads>();
     m_squads->buildTable(*m_db);
     m_kids.setDB(*m_db);
@@ -447,7 +447,6 @@ void Ledra6::openDatabase()
         return;
     }
     useOpenedDatabase(std::move(db));
-    Refresh_ps();
 }
 
 void Ledra6::createDatabase()

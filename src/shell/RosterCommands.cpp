@@ -1,5 +1,6 @@
 #include "shell/RosterCommands.h"
 
+#include "billing/LedgerBalances.h"
 #include "roster/windows/Kiddata.h"
 #include "roster/windows/MoveSqds.h"
 #include "roster/windows/MoveSwim.h"
@@ -58,7 +59,8 @@ void RosterCommands::moveBetweenSquads(const Objects &objects)
 
 void RosterCommands::printFamilies(const Objects &objects, bool active)
 {
-    objects.parents->printFamilies(active, *objects.printer);
+    LedgerBalances balances(*objects.db);
+    objects.parents->printFamilies(active, *objects.printer, balances);
 }
 
 void RosterCommands::printRoster(const Objects &objects)
@@ -72,16 +74,20 @@ void RosterCommands::printRoster(const Objects &objects)
 
 void RosterCommands::printSquadLists(const Objects &objects)
 {
+    LedgerBalances balances(*objects.db);
     teamlist dialog(objects.window);
     dialog.setDB(*objects.db);
+    dialog.setBalances(balances);
     dialog.setprinters(*objects.printer);
     dialog.exec();
 }
 
 void RosterCommands::printAddressLabels(const Objects &objects)
 {
+    LedgerBalances balances(*objects.db);
     printLabels dialog(objects.window);
     dialog.setDB(*objects.db);
+    dialog.setBalances(balances);
     dialog.setSquads(*objects.squads);
     dialog.exec();
 }

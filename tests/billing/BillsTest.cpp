@@ -1,6 +1,6 @@
 #include "BillingFixture.h"
 
-#include "roster/Parents.h"
+#include "billing/LedgerBalances.h"
 
 class Ledger : public BillingFixture
 {
@@ -74,6 +74,23 @@ TEST_F(Ledger, FamilyWithoutAccountRows)
     EXPECT_EQ(ledger.balanceRows(), nullptr);
 }
 
+TEST_F(Ledger, EveryFamilysBalanceInOnePassMatchesEachFamilysOwn)
+{
+    const qint32 browns = RosterTables::addFamily(db, "Brown", "Dee"); // no swimmers
+    post(zoe, 1, "-25.50");
+    post(amy, 1, "10");
+    post(amy, 2, "-35"); // another fee type
+    post(cal, 4, "-99");
+    post(cal, 1, "0.10");
+    LedgerBalances balances(db);
+    const QHash<qint32, Currency> all = balances.allBalances();
+    EXPECT_EQ(all, (QHash<qint32, Currency>{{smiths, money("-15.50")}, {jones, money("0.10")}}));
+    for (const qint32 family : {smiths, jones, browns}) {
+        EXPECT_EQ(balances.balance(family), all.value(family)) << family;
+        EXPECT_EQ(balances.balance(family), ledger.getUSSBalance(family, true)) << family;
+    }
+}
+
 TEST_F(Ledger, AllBalancesByFeeType)
 {
     post(zoe, 1, "-10");
@@ -144,11 +161,7 @@ TEST_F(Ledger, CompressionCarriesEachBalanceForward)
 
 TEST_F(Ledger, PostingOnTheCurrentFamily)
 {
-    Parents families;
-    families.setDB(db);
-    families.openTable();
-    ASSERT_TRUE(families.find(smiths));
-    ledger.setParents(families);
+    ledger.setParents(smiths);
     ledger.setFeeType(3);
     ledger.openNewBills();
     ledger.addNew();

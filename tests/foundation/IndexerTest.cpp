@@ -80,6 +80,24 @@ TEST_F(TableBuilder, IndexesBeforeOrAfterAddTableOnePrimaryTheRestPlain)
     EXPECT_EQ(errorOf([&] { b.makeIndex("KIDKEY", 0); }), DbError::IndexExists);
 }
 
+TEST_F(TableBuilder, AnIndexOverSeveralFieldsBeforeOrAfterAddTable)
+{
+    Indexer b;
+    b.makeTable(db, "Bills");
+    b.createKey("BillKey");
+    b.createLong("KidKey");
+    b.createLong("BillType");
+    b.makeIndex("KidKeyBillType", QStringList{"KidKey", "BillType"});
+    b.addTable();
+    b.makeIndex("TypeKid", QStringList{"billtype", "kidkey"});
+    const TableDef def = db.tableDef("Bills");
+    EXPECT_EQ(def.index("KidKeyBillType").fields(), (QStringList{"KidKey", "BillType"}));
+    EXPECT_EQ(def.index("TypeKid").fields(), (QStringList{"BillType", "KidKey"}));
+    EXPECT_FALSE(def.index("TypeKid").unique);
+    EXPECT_EQ(errorOf([&] { b.makeIndex("typekid", QStringList{"KidKey"}); }), DbError::IndexExists);
+    EXPECT_EQ(errorOf([&] { b.makeIndex("None", QStringList{}); }), DbError::InvalidOperation);
+}
+
 TEST_F(TableBuilder, FieldsAddedToAStoredTableLeaveItsRowsWithoutDefaults)
 {
     layouts::build(db, "Kids", {layouts::key("KidKey"), layouts::text("Frname", 15)}, 2);

@@ -86,3 +86,36 @@ TEST_F(Swims, KeysPast16BitsAreStoredAndRelationsRefuseUnknownOnes)
     EXPECT_THROW(swims.Addevent(9, 40000, 40000, 50, 29.87f, "YDS"), DbError);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 2);
 }
+
+TEST_F(Swims, ABulkInsertStoresEveryRowAsAddeventDoesOrNoneOfThem)
+{
+    relateToSwimmersMeetsAndStrokes();
+    db.execute("INSERT INTO Kids (KidKey, Frname) VALUES (7, 'Ann')");
+    db.execute("INSERT INTO Meets (Meetkey, MeetName) VALUES (3, 'Winter Invite')");
+    swims.openTable();
+    swims.Addevent(1, 3, 7, 50, 29.87f, "YDS");
+    const QList<qint32> keys = swims.addEvents({{.strokeKey = 2, .meetKey = 3, .kidKey = 7, .distance = 100, .swimtime = 105.32f, .courseText = "LCM"},
+                                                {.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = 50, .swimtime = 30000, .courseText = "S",
+                                                 .place = 4, .points = 11.5f}});
+    EXPECT_EQ(keys, (QList<qint32>{2, 3}));
+    EXPECT_EQ(column("SwimEvents", "courseKey"), QVariantList({1, 2, 3}));
+    EXPECT_EQ(column("SwimEvents", "swimtime"), QVariantList({29.87f, 105.32f, 30000.0f}));
+    EXPECT_EQ(column("SwimEvents", "Distance"), QVariantList({50, 100, 50}));
+    EXPECT_EQ(column("SwimEvents", "Place"), QVariantList({QVariant(), QVariant(), 4}));
+    EXPECT_EQ(column("SwimEvents", "Points"), QVariantList({QVariant(), QVariant(), 11.5f}));
+
+    // An unknown swimmer in the middle refuses the whole list.
+    EXPECT_THROW(swims.addEvents({{.strokeKey = 1, .meetKey = 3, .kidKey = 7}, {.strokeKey = 1, .meetKey = 3, .kidKey = 8}}), DbError);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 3);
+    EXPECT_TRUE(swims.addEvents({}).isEmpty());
+
+    // More rows than one statement stores: keys still in the rows' order.
+    QList<SwimEvents::SwimRow> many;
+    for (int i = 0; i < 600; ++i)
+        many << SwimEvents::SwimRow{.strokeKey = 1, .meetKey = 3, .kidKey = 7, .distance = qint16(i)};
+    const QList<qint32> manyKeys = swims.addEvents(many);
+    ASSERT_EQ(manyKeys.size(), 600);
+    EXPECT_EQ(manyKeys.first(), 4);
+    EXPECT_EQ(db.scalar("SELECT Distance FROM SwimEvents WHERE eventKey = ?", {manyKeys[599]}).toInt(), 599);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents").toInt(), 603);
+}

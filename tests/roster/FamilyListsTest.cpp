@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FamilyListsTest, ActiveFamiliesWithTheirAccountBalance)
 {
-    families.printFamilies(true, *pages);
+    families.printFamilies(true, *pages, balances);
     EXPECT_EQ(lines(), QStringList({"List of active families", DateText::format(QDate::currentDate(), "mm-dd-yyyy"), "",
                                     "Jones, Ann & Bob Jones|$.00", "Smith, John & Mary |-$15.50"}));
     EXPECT_EQ(printed("-$15.50").from.x(), column(40));
@@ -42,7 +42,7 @@ TEST_F(FamilyListsTest, ActiveFamiliesWithTheirAccountBalance)
 
 TEST_F(FamilyListsTest, InactiveFamilies)
 {
-    families.printFamilies(false, *pages);
+    families.printFamilies(false, *pages, balances);
     EXPECT_EQ(lines().mid(2), QStringList({"", "Brown, Tom & Sue Green|$.00"}));
 }
 
@@ -51,7 +51,7 @@ TEST_F(FamilyListsTest, ALongListGoesOnWithPageNumberAndTitle)
     for (int f = 0; f < 70; ++f)
         addFamily({.lname1 = QString("Z%1").arg(f, 2, 10, QChar('0')), .frname1 = "Pat"});
     families.openTable();
-    families.printFamilies(true, *pages);
+    families.printFamilies(true, *pages, balances);
     const QStringList printedLines = lines();
     const int second = printedLines.indexOf("Page 2");
     ASSERT_GT(second, 0);

@@ -3,6 +3,7 @@
 #include "RosterTables.h"
 #include "foundation/PrinterSettingsFixture.h"
 
+#include "billing/LedgerBalances.h"
 #include "foundation/clsPrinters.h"
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -55,6 +56,8 @@ protected:
     static double column(int n, double margin = 720);
 
     Database db;
+    // The ledger's balances, as the main window hands them to the printouts.
+    LedgerBalances balances{db};
     RecordingPrinter rec;
     std::unique_ptr<clsPrinters> pages;
 };

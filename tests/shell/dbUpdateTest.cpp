@@ -231,3 +231,18 @@ TEST_F(Opener, AReadOnlyFileFailsAndStaysAsItWas)
     EXPECT_FALSE(open());
     EXPECT_EQ(readFile(dbPath()), before);
 }
+
+TEST_F(Opener, RelationsMadeBeforeTheirIndexesGetThemWhenOpened)
+{
+    buildOld(release63);
+    db.open(dbPath());
+    db.createTable({.name = "Strokes", .fields = {FieldDef::autoIncrementKey("StrokeKey")}});
+    db.execute("INSERT INTO Strokes DEFAULT VALUES");
+    db.createRelation({.name = "StrokeKey_StrokeKey_2", .table = "Strokes", .foreignTable = "SwimEvents", .field = "StrokeKey"});
+    // As an older release left it: the relation without its index.
+    db.execute("DROP INDEX \"SwimEvents.StrokeKey_StrokeKey_2\"");
+    db.close();
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->tableDef("SwimEvents").index("StrokeKey_StrokeKey_2").field.toLower(), "strokekey");
+}

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryRecordset.h"
 #include "platform/db/RelationStore.h"
+#include "platform/db/Savepoint.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -134,6 +135,14 @@ void Database::configureConnection()
                 throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
         }
         Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Each statement of a transaction that a relation's trigger may
+        // abort keeps a journal of its own: in memory rather than a
+        // temporary file written for every row.
+        Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // A club database is tens of megabytes: the default 2 MB page cache
+        // reads the pages of a large table or index from the file again and
+        // again.
+        Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
     } catch (const DbError &error) {
         const QString path = m_path;
         close();
@@ -310,7 +319,38 @@ void Database::createRelation(const RelationDef &relation)
 {
     ensureOpen();
     settleAll();
+    Savepoint step(m_db, QStringLiteral("corvalin_relate"));
     m_relations->create(relation, m_schema->tableDef(relation.table), m_schema->tableDef(relation.foreignTable));
+    indexForeignField(relation);
+    step.release();
+}
+
+void Database::indexRelations()
+{
+    ensureOpen();
+    settleAll();
+    Savepoint step(m_db, QStringLiteral("corvalin_index_relations"));
+    for (const RelationDef &relation : m_relations->relations())
+        indexForeignField(relation);
+    step.release();
+}
+
+// Without an index on the foreign field, every check of a primary row's
+// delete and every look-up of its foreign rows reads the whole foreign table.
+void Database::indexForeignField(const RelationDef &relation)
+{
+    const TableDef foreign = m_schema->tableDef(relation.foreignTable);
+    const QString field = relation.foreignField.isEmpty() ? relation.field : relation.foreignField;
+    for (const IndexDef &index : foreign.indexes) {
+        if (index.field.compare(field, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    // Named after the relation (unique in the database), unless the table
+    // already has an index of that name.
+    QString name = relation.name;
+    while (foreign.indexIndex(name) >= 0)
+        name += QStringLiteral("_fk");
+    m_schema->createIndex(foreign.name, IndexDef{.name = name, .field = field});
 }
 
 void Database::dropRelation(const QString &name)

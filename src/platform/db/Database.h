@@ -86,7 +86,12 @@ public:
 
     QList<RelationDef> relations() const;
     std::optional<RelationDef> relation(const QString &name) const;
+    // The foreign field gets an index unless an index of its table begins
+    // with it, as the engine of old did on its own.
     void createRelation(const RelationDef &relation);
+    // Indexes the foreign field of every relation that has none (databases
+    // made before relations were indexed).
+    void indexRelations();
     void dropRelation(const QString &name);
 
     // Transactions on the workspace; nested ones are savepoints inside the
@@ -119,6 +124,7 @@ private:
     void ensureOpen() const;
     Statement &cachedStatement(const QString &sql);
     void syncTransactionLevel();
+    void indexForeignField(const RelationDef &relation);
 
     QString m_path;
     QSqlDatabase m_sql;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 // Tests rows held in memory against an SQL condition over the row's field
 // names, as DAO's Find methods do: the row's values and the condition's own
 // parameters are bound, never pasted into the text. Text compares without
@@ -21,7 +23,13 @@ public:
     bool matches(const QVariantList &values);
 
 private:
+    // "Field = ?" with a whole number: compared in memory, as the engine
+    // would, instead of one statement per row (a look-up by key).
+    std::optional<bool> keyMatch(const QVariantList &values) const;
+
     QString m_condition;
     int m_fieldCount;
     Statement m_statement;
+    int m_keyField = -1;      // the field of a "Field = ?" condition
+    std::optional<qint64> m_key; // its parameter, when a whole number
 };

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// A single-field index of a table. Its name belongs to its table: two tables
-// may each have an index of the same name.
+// An index of a table, on one field or on several in order. Its name belongs
+// to its table: two tables may each have an index of the same name.
 struct IndexDef
 {
     QString name{};
     QString field{};
     bool primary = false; // a primary index is unique as well
     bool unique = false;
+    // The fields after the first of an index on several, in order.
+    QStringList moreFields{};
+
+    QStringList fields() const { return QStringList{field} + moreFields; }
 };

@@ -108,13 +108,16 @@ QList<IndexDef> SchemaStore::readIndexes(const QString &table, const QList<Field
     QList<IndexDef> indexes;
     const auto primary = primaryKeyEntry(table);
     const auto stored = queryRows(m_db,
-        QStringLiteral("SELECT s.name, l.\"unique\", (SELECT name FROM pragma_index_info(s.name) ORDER BY seqno LIMIT 1) "
+        QStringLiteral("SELECT s.name, l.\"unique\", "
+                       "(SELECT group_concat(name, char(9)) FROM (SELECT name FROM pragma_index_info(s.name) ORDER BY seqno)) "
                        "FROM sqlite_schema s JOIN pragma_index_list(?1) l ON l.name = s.name "
                        "WHERE s.type = 'index' ORDER BY s.rowid"),
         {table});
     bool primaryFound = false;
     for (const QVariantList &r : stored) {
-        IndexDef index{.name = SqlText::shownIndexName(table, r[0].toString()), .field = r[2].toString(), .unique = r[1].toInt() != 0};
+        QStringList fields = r[2].toString().split(u'\t');
+        IndexDef index{.name = SqlText::shownIndexName(table, r[0].toString()), .field = fields.takeFirst(), .unique = r[1].toInt() != 0,
+                       .moreFields = fields};
         index.primary = primary && primary->first.compare(index.name, Qt::CaseInsensitive) == 0;
         primaryFound = primaryFound || index.primary;
         indexes << index;
@@ -194,9 +197,10 @@ void SchemaStore::createIndex(const QString &table, const IndexDef &index)
         throw DbError(DbError::InvalidOperation, QStringLiteral("An index of table '%1' needs a name.").arg(def.name));
     if (def.indexIndex(index.name) >= 0)
         throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(index.name, def.name));
-    const int fieldIndex = def.fieldIndex(index.field);
-    if (fieldIndex < 0)
-        throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1': table '%2' has no field '%3'.").arg(index.name, def.name, index.field));
+    for (const QString &field : index.fields()) {
+        if (def.fieldIndex(field) < 0)
+            throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1': table '%2' has no field '%3'.").arg(index.name, def.name, field));
+    }
     if (index.primary) {
         for (const IndexDef &other : def.indexes) {
             if (other.primary)
@@ -214,12 +218,15 @@ void SchemaStore::addIndex(const TableDef &def, const IndexDef &index)
     const FieldDef &field = def.fields[def.fieldIndex(index.field)];
     // The auto-increment key is the engine's row key, indexed and unique
     // already: its primary index is a name only.
-    const bool onRowKey = field.autoIncrement && index.primary;
+    const bool onRowKey = field.autoIncrement && index.primary && index.moreFields.isEmpty();
     if (!onRowKey) {
+        QStringList columns;
+        for (const QString &name : index.fields())
+            columns << SqlText::name(def.fields[def.fieldIndex(name)].name);
         Statement::exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                   .arg(index.primary || index.unique ? QStringLiteral("UNIQUE ") : QString(),
                                        SqlText::name(SqlText::qualifiedIndexName(def.name, index.name)),
-                                       SqlText::name(def.name), SqlText::name(field.name)));
+                                       SqlText::name(def.name), columns.join(QStringLiteral(", "))));
     }
     if (index.primary) {
         Statement::exec(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS corvalin_keys ("

@@ -52,14 +52,25 @@ const QHash<QChar, QChar> &wingdingsGlyphs()
 
 QStringList linesOf(const QString &text)
 {
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return {text};
     QString normalized = text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
     return normalized.split(QChar('\n'));
 }
 
-QFontMetricsF metricsOf(const PrintFont &font)
+// Made once a font: a report measures every text it prints, and making the
+// metrics resolves the font each time.
+const QFontMetricsF &metricsOf(const PrintFont &font)
 {
-    return QFontMetricsF(PrintFonts::toQFont(font));
+    // Never freed: metrics must not outlive the application's fonts.
+    static auto &known = *new QHash<QString, QFontMetricsF>;
+    const QString key = font.name + u'|' + QString::number(font.size, 'g', 17) + u'|' + QChar(font.bold ? u'b' : u'-') +
+                        QChar(font.italic ? u'i' : u'-');
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, QFontMetricsF(PrintFonts::toQFont(font)));
+    return *it;
 }
 
 } // namespace
@@ -100,7 +111,7 @@ QString PrintFonts::glyphs(const PrintFont &font, const QString &text)
 
 double PrintFonts::textWidth(const PrintFont &font, const QString &text)
 {
-    const QFontMetricsF metrics = metricsOf(font);
+    const QFontMetricsF &metrics = metricsOf(font);
     double widest = 0;
     for (const QString &line : linesOf(text))
         widest = std::max(widest, metrics.horizontalAdvance(glyphs(font, line)));

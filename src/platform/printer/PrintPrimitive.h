@@ -24,3 +24,7 @@ struct PrintPrimitive
     int drawStyle = 0;   // lines, boxes, circles and points
     int drawWidth = 1;
 };
+
+// Its members move by a plain copy of their bytes: a growing list of a
+// long report's primitives moves them instead of copying each one.
+Q_DECLARE_TYPEINFO(PrintPrimitive, Q_RELOCATABLE_TYPE);

@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/FamilyBalances.h"
 #include "roster/Labels.h"
 #include "roster/Squads.h"
 
@@ -14,9 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
+#include <optional>
 
-constexpr qint16 LabelsFamilyAccount = 1;
+namespace {
 
 // One row per swimmer of an active family, by the family's last name; a
 // family's rows together.
@@ -85,7 +86,6 @@ void printLabels::buildForm()
 void printLabels::setDB(Database &db)
 {
     m_db = &db;
-    m_ledger.setDB(db);
     const std::unique_ptr<Recordset> types = db.openRecordset(QStringLiteral("MemberTypes"), RecordsetType::Table);
     for (; !types->eof(); types->moveNext()) {
         auto *item = new QListWidgetItem(fieldText(*types, "MemberType"), m_categoryList);
@@ -138,18 +138,18 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
 {
     Database &db = required(m_db, "the labels have no database");
     const std::unique_ptr<Recordset> rows = db.openRecordset(query, RecordsetType::Snapshot);
-    const bool withBalance = m_includeBalance->isChecked();
+    // Every family's balance at once, not one ledger query per label.
+    std::optional<QHash<qint32, Currency>> balances;
+    if (m_includeBalance->isChecked())
+        balances = required(m_balances, "the labels have no balances").allBalances();
     qint32 lastFamily = 0;
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
         if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
             continue;
         QString first = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
-        if (withBalance) {
-            m_ledger.setFeeType(LabelsFamilyAccount);
-            m_ledger.findBills(family);
-            first += QStringLiteral("   ") + balanceText(m_ledger.billTotal());
-        }
+        if (balances)
+            first += QStringLiteral("   ") + balanceText(balances->value(family));
         labels().printLabel({first, fieldText(*rows, "Address"),
                              fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")});
         lastFamily = family;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/Bills.h"
+#include "platform/db/Currency.h"
 
 #include <QDialog>
 #include <QSet>
@@ -9,6 +9,7 @@
 #include <memory>
 
 class Database;
+class FamilyBalances;
 class Labels;
 class QCheckBox;
 class QListWidget;
@@ -27,9 +28,10 @@ public:
     explicit printLabels(QWidget *parent = nullptr);
     ~printLabels() override;
 
-    // Keeps the database, gives it to the ledger and lists the member
-    // categories.
+    // Keeps the database and lists the member categories.
     void setDB(Database &db);
+    // Where the balances come from ("Include balance").
+    void setBalances(FamilyBalances &balances) { m_balances = &balances; }
     // Lists the squads.
     void setSquads(Squads &squads);
 
@@ -49,7 +51,7 @@ private:
     Labels &labels();
 
     Database *m_db = nullptr;
-    Bills m_ledger;
+    FamilyBalances *m_balances = nullptr;
     std::unique_ptr<Labels> m_labels;
     QListWidget *m_squadList = nullptr;
     QListWidget *m_categoryList = nullptr;

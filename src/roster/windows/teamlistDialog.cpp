@@ -8,15 +8,17 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/FamilyBalances.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
-constexpr qint16 TeamListFamilyAccount = 1;
 // Tab columns, in widths of "n": the right-hand entry and the balances.
 constexpr qint16 RightEntryColumn = 40;
 constexpr qint16 LeftBalanceColumn = 30;
@@ -72,7 +74,6 @@ void teamlist::buildForm()
 void teamlist::setDB(Database &db)
 {
     m_db = &db;
-    m_ledger.setDB(db);
     m_squads.buildTable(db);
     for (m_squads.MoveFirst(); !m_squads.endFile(); m_squads.moveNext()) {
         auto *item = new QListWidgetItem(m_squads.SquadName(), m_list);
@@ -110,12 +111,16 @@ void teamlist::print()
         if (m_list->item(i)->isSelected())
             chosen.append(m_list->item(i));
     }
+    // Every family's balance at once, not one ledger query per swimmer.
+    std::optional<QHash<qint32, Currency>> balances;
+    if (m_showBalance->isChecked())
+        balances = required(m_balances, "the squad lists have no balances").allBalances();
     bool leftOnly = false;
     for (qsizetype i = 0; i < chosen.size(); ++i) {
         // The squad's name stands on a line of its own.
         if (leftOnly)
             p.newLine();
-        leftOnly = printSquad(chosen[i]->text(), chosen[i]->data(Qt::UserRole).toInt(), m_showBalance->isChecked());
+        leftOnly = printSquad(chosen[i]->text(), chosen[i]->data(Qt::UserRole).toInt(), balances ? &*balances : nullptr);
         if (m_onePerPage->isChecked() && i + 1 < chosen.size())
             p.newPage();
     }
@@ -123,14 +128,14 @@ void teamlist::print()
     accept();
 }
 
-bool teamlist::printSquad(const QString &name, qint32 squadKey, bool showBalance)
+bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint32, Currency> *balances)
 {
     clsPrinters &p = printer();
     p.setSubHeadFont();
     p.Centerit(name);
     p.setPageFont();
     p.Centerit(DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy")));
-    if (showBalance)
+    if (balances)
         p.Centerit(QStringLiteral("including Familiy's total balance"));
     p.newLine();
     const std::unique_ptr<Recordset> rows =
@@ -141,10 +146,8 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, bool showBalance
         if (right)
             p.Tabbit(RightEntryColumn);
         p.lPrint(entry(*rows));
-        if (showBalance) {
-            m_ledger.setFeeType(TeamListFamilyAccount);
-            m_ledger.findBills(rows->value(QStringLiteral("ParentKey")).toInt());
-            const Currency balance = m_ledger.billTotal();
+        if (balances) {
+            const Currency balance = balances->value(rows->value(QStringLiteral("ParentKey")).toInt());
             p.Tabbit(right ? RightBalanceColumn : LeftBalanceColumn);
             p.lPrint(FormatMask::format(balance.toDouble(), QStringLiteral("$####.00")));
         }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "billing/Bills.h"
 #include "roster/Squads.h"
 
+#include "platform/db/Currency.h"
+
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
 class Database;
+class FamilyBalances;
 class QCheckBox;
 class QListWidget;
 class clsPrinters;
@@ -23,8 +26,10 @@ public:
     explicit teamlist(QWidget *parent = nullptr);
     ~teamlist() override;
 
-    // Keeps the database, gives it to the ledger and lists the squads.
+    // Keeps the database and lists the squads.
     void setDB(Database &db);
+    // Where the balances come from ("Show family's balance").
+    void setBalances(FamilyBalances &balances) { m_balances = &balances; }
     // The page printer; without one the dialog makes its own.
     void setprinters(clsPrinters &printer);
 
@@ -34,11 +39,12 @@ private:
     void print();
     // Prints one squad; gives whether its last line holds a left-hand entry
     // only.
-    bool printSquad(const QString &name, qint32 squadKey, bool showBalance);
+    // balances: the family balances, or none.
+    bool printSquad(const QString &name, qint32 squadKey, const QHash<qint32, Currency> *balances);
     clsPrinters &printer();
 
     Database *m_db = nullptr;
-    Bills m_ledger;
+    FamilyBalances *m_balances = nullptr;
     Squads m_squads;
     clsPrinters *m_printer = nullptr;
     std::unique_ptr<clsPrinters> m_ownPrinter;

@@ -279,6 +279,20 @@ TEST_F(Recordsets, FindMovesToRowsMatchingABoundCondition)
     EXPECT_THROW(rs->findFirst("Nickname = ?", {"X"}), DbError);
 }
 
+TEST_F(Recordsets, FindByAWholeNumberMatchesAsTheEngineDoes)
+{
+    addKid("Ed", "5", 1, 7);
+    addKid("Flo", "Lee", 1, QVariant()); // no family
+    auto rs = db.openRecordset("SELECT * FROM Kids ORDER BY KidKey", RecordsetType::Dynaset);
+    EXPECT_TRUE(rs->findFirst("ParentKey = ?", {qlonglong(7)}));
+    EXPECT_EQ(rs->value("Frname"), QVariant("Ed"));
+    EXPECT_FALSE(rs->findNext("parentkey = ?", {7}));
+    EXPECT_FALSE(rs->findFirst("ParentKey = ?", {0})); // Null is no number
+    EXPECT_FALSE(rs->findFirst("Lname = ?", {5}));     // text is not the number
+    EXPECT_TRUE(rs->findFirst("Lname = ?", {"5"}));
+    EXPECT_TRUE(rs->findFirst("ParentKey = ?", {7.0})); // not a whole number type: the engine compares
+}
+
 TEST_F(Recordsets, BookmarksReturnToTheirRow)
 {
     for (const Source &s : AllSources) {

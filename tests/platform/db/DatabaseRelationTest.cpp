@@ -97,3 +97,32 @@ TEST_F(Relations, DroppingARelationEndsItsRuleAndFreesItsTables)
     EXPECT_EQ(refusal("INSERT INTO Kids (ParentKey) VALUES (99)"), 0);
     EXPECT_NO_THROW(db.dropTable("Parents"));
 }
+
+TEST_F(Relations, IndexTheForeignFieldUnlessAnIndexBeginsWithIt)
+{
+    // Made in SetUp: Kids had no index on ParentKey.
+    EXPECT_EQ(db.tableDef("Kids").index("Parentkey_Parentkey_1").field, QString("ParentKey"));
+    // Bills has an index over kidkey and more, and one taking the relation's name on another field.
+    db.createTable({.name = "Bills",
+                    .fields = {FieldDef::autoIncrementKey("BillKey"), {.name = "kidkey", .type = FieldType::Long},
+                               {.name = "BillType", .type = FieldType::Long}},
+                    .indexes = {{.name = "ByKid", .field = "KidKey", .moreFields = {"BillType"}}}});
+    db.createRelation({.name = "kidkey_kidkey_1", .table = "Kids", .foreignTable = "Bills", .field = "kidkey"});
+    EXPECT_EQ(db.tableDef("Bills").indexes.size(), 1);
+    db.createTable({.name = "Swims",
+                    .fields = {FieldDef::autoIncrementKey("SwimKey"), {.name = "kidkey", .type = FieldType::Long}},
+                    .indexes = {{.name = "KIDKEY_KIDKEY_2", .field = "SwimKey", .primary = true, .unique = true}}});
+    db.createRelation({.name = "kidkey_kidkey_2", .table = "Kids", .foreignTable = "Swims", .field = "kidkey"});
+    EXPECT_EQ(db.tableDef("Swims").index("kidkey_kidkey_2_fk").field, QString("kidkey"));
+}
+
+TEST_F(Relations, IndexRelationsGivesOlderDatabasesTheIndexesOnce)
+{
+    // As a database made before relations were indexed.
+    db.execute("DROP INDEX \"Kids.Parentkey_Parentkey_1\"");
+    EXPECT_LT(db.tableDef("Kids").indexIndex("Parentkey_Parentkey_1"), 0);
+    db.indexRelations();
+    db.indexRelations();
+    EXPECT_EQ(db.tableDef("Kids").indexes.size(), 4);
+    EXPECT_EQ(db.tableDef("Kids").index("Parentkey_Parentkey_1").field, QString("ParentKey"));
+}

@@ -224,3 +224,19 @@ TEST_F(TableDefinitions, DroppingATableRemovesItsKeyRecord)
     db.createTable({.name = "Kids", .fields = {FieldDef::autoIncrementKey("KidKey")}});
     EXPECT_TRUE(db.tableDef("Kids").indexes.isEmpty());
 }
+
+TEST_F(TableDefinitions, AnIndexOverSeveralFieldsKeepsTheirOrderAndServesItsQuery)
+{
+    makeKids();
+    db.createIndex("Kids", {.name = "ByFamily", .field = "parentkey", .moreFields = {"Active"}});
+    const IndexDef index = db.tableDef("Kids").index("byfamily");
+    EXPECT_EQ(index.fields(), (QStringList{"ParentKey", "Active"}));
+    EXPECT_FALSE(index.unique);
+    QString plan;
+    const auto steps = db.openRecordset("EXPLAIN QUERY PLAN SELECT * FROM Kids WHERE ParentKey = 1 AND Active = -1", RecordsetType::Snapshot);
+    for (; !steps->eof(); steps->moveNext())
+        plan += steps->value("detail").toString();
+    EXPECT_TRUE(plan.contains("Kids.ByFamily")) << plan.toStdString();
+    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Two", .field = "ParentKey", .moreFields = {"Nothing"}}); }),
+              DbError::ItemNotFound);
+}

@@ -37,6 +37,7 @@ protected:
     {
         auto dialog = std::make_unique<printLabels>();
         dialog->setDB(db);
+        dialog->setBalances(balances);
         dialog->setSquads(squads);
         return dialog;
     }

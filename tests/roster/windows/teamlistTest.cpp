@@ -28,6 +28,7 @@ protected:
         const qint32 rich = addFamily({.lname1 = "Rich", .frname1 = "Ray"});
         post(addSwimmer(rich, {.nickname = "Di", .squad = 2}), "120");
         dialog.setDB(db);
+        dialog.setBalances(balances);
         dialog.setprinters(*pages);
     }
 

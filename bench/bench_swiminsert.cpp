@@ -1,0 +1,116 @@
+// Storing swims in a club database as a new database relates them (swimmer,
+// meet and stroke relations, six indexes): 100,000 swims through the bulk
+// path SwimEvents::addEvents against 20,000 through Addevent, one by one in
+// one transaction. Prints swims a second of each; exits 1 when the bulk path
+// stores fewer than 100,000 swims a second (best of three turns).
+
+#include "foundation/Meets.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/dbRelations.h"
+#include "foundation/stroke.h"
+#include "platform/db/Database.h"
+#include "roster/kids.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Swimmers = 3000;
+constexpr int MeetCount = 400;
+constexpr int BulkSwims = 100000;
+constexpr int SingleSwims = 20000;
+constexpr double Floor = 100000;
+
+struct Club
+{
+    QTemporaryDir folder;
+    Database db;
+    SwimEvents swims;
+
+    Club()
+    {
+        db.create(folder.filePath("club.db"));
+        kids swimmers;
+        Meets meets;
+        stroke strokes;
+        swimmers.setDB(db);
+        meets.setDB(db);
+        strokes.setDB(db);
+        swims.setDB(db);
+        swimmers.createTable();
+        meets.createTable();
+        strokes.createTable();
+        swims.createTable();
+        dbRelations relations;
+        relations.setDB(db);
+        relations.setRelation(strokes, swims, "StrokeKey");
+        relations.setRelation(meets, swims, "Meetkey");
+        relations.setRelation(swimmers, swims, "kidkey");
+        db.beginTrans();
+        for (int k = 0; k < Swimmers; ++k)
+            db.execute("INSERT INTO Kids (Frname) VALUES (?)", {QStringLiteral("Kid%1").arg(k)});
+        for (int m = 0; m < MeetCount; ++m)
+            db.execute("INSERT INTO Meets (MeetName) VALUES (?)", {QStringLiteral("Meet %1").arg(m)});
+        db.commitTrans();
+    }
+
+    static SwimEvents::SwimRow row(int n)
+    {
+        static const char *const courses[] = {"YDS", "LCM", "SCM"};
+        return {.strokeKey = 1 + n % 5, .meetKey = 1 + n % MeetCount, .kidKey = 1 + (n * 7) % Swimmers,
+                .distance = qint16(50 << (n % 3)), .swimtime = 25.0f + float(n % 1000) / 10, .courseText = courses[n % 3]};
+    }
+};
+
+double bulkRate(Club &club)
+{
+    QList<SwimEvents::SwimRow> rows;
+    rows.reserve(BulkSwims);
+    for (int n = 0; n < BulkSwims; ++n)
+        rows << Club::row(n);
+    QElapsedTimer timer;
+    timer.start();
+    const QList<qint32> keys = club.swims.addEvents(rows);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (keys.size() != BulkSwims)
+        qFatal("stored %lld swims", qlonglong(keys.size()));
+    return BulkSwims / seconds;
+}
+
+double singleRate(Club &club)
+{
+    club.swims.openTable();
+    QElapsedTimer timer;
+    timer.start();
+    club.db.beginTrans();
+    for (int n = 0; n < SingleSwims; ++n) {
+        const SwimEvents::SwimRow r = Club::row(n);
+        club.swims.Addevent(r.strokeKey, r.meetKey, r.kidKey, r.distance, r.swimtime, r.courseText);
+    }
+    club.db.commitTrans();
+    return SingleSwims / (double(timer.nsecsElapsed()) / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    double bulk = 0;
+    double single = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+        Club club;
+        bulk = std::max(bulk, bulkRate(club));
+        single = std::max(single, singleRate(club));
+    }
+    std::printf("addEvents: %.0f swims a second (%d swims in one call)\n", bulk, BulkSwims);
+    std::printf("Addevent:  %.0f swims a second (%d swims, one call each)\n", single, SingleSwims);
+    std::printf("bulk path %.1f times the single path; floor %.0f swims a second: %s\n", bulk / single, Floor,
+                bulk >= Floor ? "met" : "MISSED");
+    return bulk >= Floor ? 0 : 1;
+}
