@@ -1,11 +1,10 @@
 #include "platform/QtUi.h"
 #include "shell/Ledra6.h"
-
-#include <QApplication>
+#include "shell/windows/CorvalinApplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    CorvalinApplication app(argc, argv);
     QApplication::setApplicationName("Corvalin Pro");
     Ui::install(std::make_unique<QtUi>());
 

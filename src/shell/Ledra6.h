@@ -92,6 +92,8 @@ private:
     // window's Parents then stands; else a beep and "First select a family".
     bool familyGuard();
     RosterCommands::Objects rosterObjects();
+    // The page printer of the window's printouts and of Setup > Printers.
+    clsPrinters &pagePrinter();
 
     void readDatabasePath();
     void openAtStartup();

@@ -2,6 +2,7 @@
 
 #include "foundation/FontPreview.h"
 #include "foundation/Printerdata.h"
+#include "support/CaptionCheck.h"
 #include "foundation/clsPrinters.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -202,4 +203,10 @@ TEST_F(PrinterdataTest, SetFontsOpensTheDialogModal)
     });
     pagePrinter.setFonts();
     EXPECT_EQ(caption, "Set Fonts for Printers");
+}
+
+TEST_F(PrinterdataTest, CaptionsShowWholeAtTheFirstShow)
+{
+    open();
+    EXPECT_EQ(cutCaptions(*dialog), QStringList());
 }

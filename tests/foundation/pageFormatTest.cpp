@@ -1,6 +1,7 @@
 #include "PrinterSettingsFixture.h"
 
 #include "foundation/pageFormat.h"
+#include "support/CaptionCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,4 +79,11 @@ TEST_F(pageFormatTest, SaveRewritesTheValuesShownAndCancelWritesNothing)
     EXPECT_EQ(stored("Printer", "EntryLandscape"), "True");
     EXPECT_EQ(stored("Printer", "NameColumnWidth"), "2");
     EXPECT_EQ(stored("Printer", "LeftMargin"), ".5");
+}
+
+TEST_F(pageFormatTest, CaptionsShowWholeAtTheFirstShow)
+{
+    pageFormat dialog;
+    dialog.show();
+    EXPECT_EQ(cutCaptions(dialog), QStringList());
 }

@@ -1,6 +1,11 @@
 #include "platform/QtUi.h"
 #include "support/ScriptedUi.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -49,4 +54,17 @@ TEST(Ui, WindowsFiltersBecomeQtFilters)
     EXPECT_EQ(QtUi::qtFilter("Record files|*.mdb"), QString("Record files (*.mdb)"));
     EXPECT_EQ(QtUi::qtFilter("Meets|*.vs6;*.vs4|All files|*.*"), QString("Meets (*.vs6 *.vs4);;All files (*.*)"));
     EXPECT_EQ(QtUi::qtFilter(""), QString(""));
+}
+
+TEST(Ui, ReturnInAQuestionGivesItsDefaultAnswer)
+{
+    QtUi ui;
+    for (const auto &[byDefault, expected] : {std::pair{Ui::DefaultNo, false}, std::pair{Ui::DefaultYes, true}}) {
+        QTimer::singleShot(0, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(ui.question("Do you want to delete it?", "Overwrite database?", byDefault), expected);
+    }
 }
