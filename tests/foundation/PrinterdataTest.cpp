@@ -208,5 +208,6 @@ TEST_F(PrinterdataTest, SetFontsOpensTheDialogModal)
 TEST_F(PrinterdataTest, CaptionsShowWholeAtTheFirstShow)
 {
     open();
+    keepScreenshot(*dialog);
     EXPECT_EQ(cutCaptions(*dialog), QStringList());
 }

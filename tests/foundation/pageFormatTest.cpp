@@ -85,5 +85,6 @@ TEST_F(pageFormatTest, CaptionsShowWholeAtTheFirstShow)
 {
     pageFormat dialog;
     dialog.show();
+    keepScreenshot(dialog);
     EXPECT_EQ(cutCaptions(dialog), QStringList());
 }

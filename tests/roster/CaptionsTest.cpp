@@ -42,6 +42,7 @@ protected:
     void expectWholeCaptions(QDialog &form)
     {
         form.show();
+        keepScreenshot(form);
         EXPECT_EQ(cutCaptions(form), QStringList()) << form.windowTitle().toStdString();
         form.close();
     }
@@ -89,8 +90,10 @@ TEST_F(RosterCaptions, EveryRosterFormShowsItsCaptionsWhole)
     roster.setParents(families);
     roster.setDB(db);
     expectWholeCaptions(roster);
+    roster.show();
     roster.findChild<QRadioButton *>("opAttendance")->click();
     EXPECT_EQ(cutCaptions(roster), QStringList());
+    roster.close();
 
     printLabels labels;
     labels.setDB(db);

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/Ledra6Menus.h"
+#include "support/CaptionCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,8 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
             DatabaseCreator::create(dbPath());
         Ledra6 &w = start();
         ASSERT_EQ(w.dbOpen(), withDatabase);
+        w.show();
+        keepScreenshot(w);
         const QHash<QString, QAction *> commands = commandsOf(w);
         ModalCloser closer;
         QStringList failures;

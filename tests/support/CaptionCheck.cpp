@@ -1,6 +1,8 @@
 #include "support/CaptionCheck.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -49,4 +51,13 @@ QStringList cutCaptions(const QWidget &form)
             cut << caption + ": under " + neighbour->objectName();
     }
     return cut;
+}
+
+void keepScreenshot(QWidget &form)
+{
+    const QString folder = qEnvironmentVariable("CORVALIN_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    form.grab().save(folder + "/" + form.objectName() + ".png");
 }
