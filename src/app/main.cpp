@@ -2,12 +2,11 @@
 #include "platform/windows/CupsPrinters.h"
 #include "platform/windows/QtUi.h"
 #include "shell/Ledra6.h"
-
-#include <QApplication>
+#include "shell/windows/CorvalinApplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    CorvalinApplication app(argc, argv);
     QApplication::setApplicationName("Corvalin Pro");
     Ui::install(std::make_unique<QtUi>());
     Printers::setSystemPrinters(std::make_shared<CupsPrinters>());

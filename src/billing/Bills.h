@@ -11,6 +11,7 @@
 #include <optional>
 
 class Database;
+class Meet;
 class Recordset;
 
 // The family ledger, table Bills: one row per charge (stored negative) or
@@ -95,6 +96,10 @@ public:
     void update();
     // Posts one row dated today when the key is above 0; nothing otherwise.
     void addNewBill(qint32 kidKey, qint32 billType, const QString &description, Currency amount);
+    // One meet-entry charge on the open recordset (openAllBills first): the
+    // meet's name as description, the meet's key (found or added), today's
+    // date. A key that matches no swimmer adds nothing.
+    void billkid(qint32 kidKey, float amount, const Meet &meet, qint16 feeType);
     // Bill type 1 for every row of type 0 (rows of an older layout).
     void fixBills();
 

@@ -180,3 +180,11 @@ QString Folders::fromWindowsPath(const QString &path)
         return normalize(path);
     return join(homeFolder(), path.mid(m.capturedLength()));
 }
+
+QString Folders::existingOrHome(const QString &folder)
+{
+    const QString path = normalize(folder);
+    if (!path.isEmpty() && QFileInfo(path).isDir())
+        return path;
+    return homeFolder();
+}

@@ -56,4 +56,7 @@ public:
     // under the home folder (~/corv4/bills/corvalin.mdb). A path that is not a
     // Windows drive path comes back normalized and otherwise unchanged.
     static QString fromWindowsPath(const QString &path);
+    // Where a file dialog for the club's data starts: the folder when it
+    // exists, else the home folder (never the program folder).
+    static QString existingOrHome(const QString &folder);
 };

@@ -6,7 +6,7 @@ class SilentUi : public Ui
 {
 public:
     void message(const QString &, const QString &) override {}
-    bool question(const QString &, const QString &) override { return false; }
+    bool question(const QString &, const QString &, QuestionDefault) override { return false; }
     void beep() override {}
     QString openFile(const FileDialogRequest &) override { return {}; }
     QString saveFile(const FileDialogRequest &) override { return {}; }

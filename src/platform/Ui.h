@@ -25,8 +25,12 @@ public:
 
     // A message box with an OK button. An empty title means the program's name.
     virtual void message(const QString &text, const QString &title = QString()) = 0;
+    // The button that Return presses in a question. A question whose Yes
+    // destroys data defaults to No.
+    enum QuestionDefault { DefaultYes, DefaultNo };
     // A Yes/No question: true for Yes.
-    virtual bool question(const QString &text, const QString &title = QString()) = 0;
+    virtual bool question(const QString &text, const QString &title = QString(),
+                          QuestionDefault byDefault = DefaultYes) = 0;
     virtual void beep() = 0;
     // File and folder choices; an empty result means the user cancelled.
     // Choosing an existing file to save over asks nothing: the caller asks.

@@ -402,6 +402,11 @@ QString kids::squad()
     return required(m_squads.get(), "the swimmers have no database").sqname(key);
 }
 
+TableDef kids::tableDef() const
+{
+    return database().tableDef(getTableName());
+}
+
 Database &kids::database() const
 {
     return givenDatabase(m_db);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/TableDef.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -33,6 +35,8 @@ public:
     // Keeps the database and gives it to the squad look-up.
     void setDB(Database &db);
     QString getTableName() const { return QStringLiteral("Kids"); }
+    // The stored layout of table Kids (its text sizes).
+    TableDef tableDef() const;
 
     // Makes table Kids with its indexes (KidKey primary; Lname, SquadKey,
     // Billnum, Frname), then runs both upgrades.

@@ -19,6 +19,7 @@
 #include "roster/Squads.h"
 #include "shell/About.h"
 #include "shell/ClubUpgrades.h"
+#include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -113,13 +114,14 @@ void Ledra6::connectCommands()
     command(QStringLiteral("View active families"), QStringLiteral("list the families"), [this] { viewFamilies(false); });
     command(QStringLiteral("View all families"), QStringLiteral("list the families"), [this] { viewFamilies(true); });
     command(QStringLiteral("Select meet"), QStringLiteral("open the meet"), [this] { selectMeet(); });
-    command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [] { clsPrinters().setFonts(); });
+    command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [this] { pagePrinter().setFonts(); });
     command(QStringLiteral("Entry sheet format"), QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
     command(QStringLiteral("Meet entry by event"), QStringLiteral("show the meet entries"), [this] {
         auto *window = new viewEntries(this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setDB(m_dbOpen ? m_db.get() : nullptr);
         window->setMeet(m_meet);
+        m_databaseWindows.append(window);
         window->show();
     });
     command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
@@ -185,8 +187,9 @@ void Ledra6::connectCommands()
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
                                     m_menus->hasHandler(QStringLiteral("&Receive funds")));
     connect(m_families, &FamiliesTab::viewClicked, this, [this] {
-        if (guard())
-            m_menus->action(QStringLiteral("&Parent detail"))->trigger();
+        if (!guard())
+            return;
+        m_menus->action(QStringLiteral("&Parent detail"))->trigger();
         Refresh_ps();
     });
     connect(m_families, &FamiliesTab::billClicked, this, [this] {
@@ -197,12 +200,7 @@ void Ledra6::connectCommands()
 
 void Ledra6::runCommand(const QString &what, const std::function<void()> &command)
 {
-    try {
-        command();
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-    }
+    CommandGuard::run(what, command);
 }
 
 bool Ledra6::familyGuard()
@@ -217,11 +215,16 @@ bool Ledra6::familyGuard()
     return true;
 }
 
-RosterCommands::Objects Ledra6::rosterObjects()
+clsPrinters &Ledra6::pagePrinter()
 {
     if (!m_printer)
         m_printer = std::make_unique<clsPrinters>();
-    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, m_printer.get()};
+    return *m_printer;
+}
+
+RosterCommands::Objects Ledra6::rosterObjects()
+{
+    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, &pagePrinter()};
 }
 
 bool Ledra6::guard()
@@ -313,6 +316,8 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
     m_dbOpen = true;
     giveDatabaseToObjects();
     Refresh_ps();
+    // Whatever the guard said before no longer holds.
+    setStatus(m_db->path());
 }
 
 void Ledra6::giveDatabaseToObjects()
@@ -363,6 +368,10 @@ void Ledra6::dropDatabase()
 {
     if (!m_db)
         return;
+    m_roster.closeWindows();
+    for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
+        delete window.data();
+    m_databaseWindows.clear();
     m_db->close();
     m_closed.push_back(std::move(m_db));
 }
@@ -430,7 +439,10 @@ void Ledra6::viewFamilies(bool all)
 void Ledra6::openDatabase()
 {
     const QString path = Ui::instance().openFile(
-        FileDialogRequest{.title = QString(), .filter = QStringLiteral("Databases|*.mdb"), .initialFolder = QString(), .proposedName = QString()});
+        FileDialogRequest{.title = QString(),
+                          .filter = QStringLiteral("Databases|*.mdb"),
+                          .initialFolder = Folders::existingOrHome(QFileInfo(m_dbPath).path()),
+                          .proposedName = QString()});
     if (path.isEmpty())
         return;
     m_setup.setDatabase(path);
@@ -453,7 +465,7 @@ void Ledra6::createDatabase()
 {
     const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QStringLiteral("Select folder for database"),
                                                                      .filter = QStringLiteral("Record files|*.mdb"),
-                                                                     .initialFolder = m_setup.getTeamsPath(),
+                                                                     .initialFolder = Folders::existingOrHome(m_setup.getTeamsPath()),
                                                                      .proposedName = DatabaseCreator::fileName()});
     // A cancelled dialog creates nothing.
     if (chosen.isEmpty())
@@ -466,7 +478,7 @@ void Ledra6::createDatabase()
     if (QFileInfo::exists(path)) {
         if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" already exists") + u'\r' +
                                          QStringLiteral("Do you want to delete it?"),
-                                     QStringLiteral("Overwrite database?")))
+                                     QStringLiteral("Overwrite database?"), Ui::DefaultNo))
             return;
         dropDatabase();
     }

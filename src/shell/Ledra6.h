@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -94,6 +95,8 @@ private:
     // window's Parents then stands; else a beep and "First select a family".
     bool familyGuard();
     RosterCommands::Objects rosterObjects();
+    // The page printer of the window's printouts and of Setup > Printers.
+    clsPrinters &pagePrinter();
 
     void readDatabasePath();
     void openAtStartup();
@@ -117,6 +120,8 @@ private:
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
     std::vector<std::unique_ptr<Database>> m_closed;
+    // Modeless windows that hold the open database: closed before it goes.
+    QList<QPointer<QWidget>> m_databaseWindows;
     std::unique_ptr<Parents> m_parents;
     std::unique_ptr<Squads> m_squads;
     kids m_kids;

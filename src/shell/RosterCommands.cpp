@@ -53,7 +53,9 @@ void RosterCommands::moveToOtherFamily(const Objects &objects, qint32 familyKey)
 void RosterCommands::moveBetweenSquads(const Objects &objects)
 {
     MoveSqds move(objects.window);
-    move.setDB(*objects.db);
+    // Without a database the window opens all the same, listing no squad.
+    if (objects.db)
+        move.setDB(*objects.db);
     move.exec();
 }
 
@@ -94,11 +96,21 @@ void RosterCommands::printAddressLabels(const Objects &objects)
 
 void RosterCommands::showKidsBySquad(const Objects &objects)
 {
+    // A window left open on another database starts afresh on this one.
+    if (m_kidsBySquad && m_kidsBySquadDb != objects.db)
+        closeWindows();
     if (!m_kidsBySquad) {
+        m_kidsBySquadDb = objects.db;
         m_kidsBySquad = new Kiddata(objects.window);
         m_kidsBySquad->setAttribute(Qt::WA_DeleteOnClose);
         m_kidsBySquad->setDB(*objects.db);
     }
     m_kidsBySquad->show();
     m_kidsBySquad->raise();
+}
+
+void RosterCommands::closeWindows()
+{
+    if (m_kidsBySquad)
+        delete m_kidsBySquad.data();
 }

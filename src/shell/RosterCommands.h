@@ -52,7 +52,11 @@ public:
     // Family > Show kids by squad: the modeless swimmers-by-squad window; a
     // second call brings the open one forward.
     void showKidsBySquad(const Objects &objects);
+    // Closes the modeless windows: they work on a database the main window
+    // no longer holds.
+    void closeWindows();
 
 private:
     QPointer<Kiddata> m_kidsBySquad;
+    const Database *m_kidsBySquadDb = nullptr;
 };

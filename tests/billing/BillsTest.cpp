@@ -1,6 +1,9 @@
 #include "BillingFixture.h"
 
 #include "billing/LedgerBalances.h"
+#include "foundation/Meets.h"
+#include "meets/Meet.h"
+#include "roster/Parents.h"
 
 class Ledger : public BillingFixture
 {
@@ -225,4 +228,49 @@ TEST_F(Ledger, TablesAsCreated)
     EXPECT_FALSE(bills.index("KidKey").unique);
     EXPECT_TRUE(db.tableDef("PayMethod").indexes.isEmpty());
     EXPECT_EQ(ledger.getTableName(), "Bills");
+}
+
+TEST_F(Ledger, MeetEntryChargeFindsOrAddsTheMeet)
+{
+    Meets meets;
+    meets.setDB(db);
+    meets.createTable();
+    db.execute("INSERT INTO Kids (KidKey, ParentKey, Frname) VALUES (40000, ?, 'Big')", {jones});
+    Meet meet, fee;
+    for (Meet *m : {&meet, &fee}) {
+        m->setMeetname("Winter Open");
+        m->setMeetDate(QDate(2024, 2, 3));
+        m->setLocation("Y Pool");
+        m->setCourse("SCM");
+    }
+    fee.setMeetname("USS FEE 2024");
+
+    // Without a recordset opened for it the charge fails, and adds no meet.
+    EXPECT_THROW(ledger.billkid(zoe, -12.5f, meet, 1), DbError);
+    EXPECT_EQ(rows("SELECT count(*) FROM Meets"), 0);
+
+    ledger.openAllBills();
+    ledger.billkid(40000, -12.35f, meet, 1);
+    ledger.billkid(zoe, -7.0f, meet, 3);
+    ledger.billkid(777, -1.0f, meet, 1); // no such swimmer: nothing, and no meet
+    ledger.billkid(amy, -30.0f, fee, 1);
+
+    EXPECT_EQ(rows("SELECT count(*) FROM Meets"), 1);
+    const qint32 meetKey = rows("SELECT Meetkey FROM Meets WHERE MeetName = 'Winter Open'");
+    const std::unique_ptr<Recordset> all = db.openRecordset("SELECT * FROM Bills ORDER BY BillKey");
+    Recordset *charges = all.get();
+    const QList<std::tuple<qint32, QString, qint32, qint32, QString>> expected = {
+        {40000, "Winter Open", meetKey, 1, "-12.35"}, {zoe, "Winter Open", meetKey, 3, "-7"}, {amy, "USS FEE 2024", 0, 1, "-30"}};
+    for (const auto &[kid, desc, key, type, amount] : expected) {
+        ASSERT_FALSE(charges->eof());
+        EXPECT_EQ(charges->value("KidKey").toInt(), kid);
+        EXPECT_EQ(charges->value("Desc").toString(), desc);
+        EXPECT_EQ(charges->value("MeetKey").toInt(), key);
+        EXPECT_EQ(charges->value("BillType").toInt(), type);
+        EXPECT_EQ(charges->currency("BillAmt"), money(amount.toLatin1().constData())) << kid;
+        EXPECT_EQ(charges->value("Postdate").toDate(), QDate::currentDate());
+        EXPECT_TRUE(charges->value("PayType").isNull());
+        charges->moveNext();
+    }
+    EXPECT_TRUE(charges->eof());
 }

@@ -5,7 +5,9 @@
 #include "foundation/Setupdata.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/printer/RecordingPrinter.h"
+#include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -284,6 +287,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
     w.menus().action("Create database")->trigger();
     EXPECT_EQ(ui.questions(), QStringList{"The database " + dbPath() + " already exists\rDo you want to delete it?"});
     EXPECT_EQ(ui.shown().back().title, "Overwrite database?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo); // Return never deletes
     EXPECT_EQ(familyNames(w).size(), 1);
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 1);
 
@@ -346,16 +350,18 @@ TEST_F(Ledra6Test, OpenDatabase)
     EXPECT_EQ(Setupdata().getDatabase(), dbPath());
     EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
 
-    // Another club's database.
+    // Another club's database; what the guard said before is gone.
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
     {
         std::unique_ptr<Database> db = DatabaseCreator::create(other);
         db->execute("INSERT INTO Parents (Lname1, Frname1, Memberkey, Active) VALUES ('Baker', 'Di', 1, -1)");
     }
+    w.noDatabase();
     ui.answerWith(other);
     w.menus().action("Open database")->trigger();
     EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(4), other);
     EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
 
     // A file that is no database: the old one is closed and nothing of it shows.
@@ -410,4 +416,119 @@ TEST_F(Ledra6Test, EntryCommandsOpenWithoutADatabase)
     EXPECT_EQ(byEvent->windowTitle(), "View meet entries");
     byEvent->close();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+TEST_F(Ledra6Test, MoveBetweenSquadsOpensWithoutADatabaseListingNoSquad)
+{
+    Ledra6 &w = start();
+    QStringList titles;
+    int squads = -1;
+    whenModalOpens([&squads](QWidget &move) { squads = move.findChild<QListWidget *>("lsFrom")->count(); }, &titles);
+    w.menus().action("Move between squads")->trigger();
+    EXPECT_EQ(titles, QStringList{"Move swimmers between squads"});
+    EXPECT_EQ(squads, 0);
+}
+
+TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
+{
+    writeFile(dataFolder() + "/teamlist.dat", "\"Gold\",8,10\r\n");
+    makeClub({{"Smith", "John", "", true}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    writeFile(folders.path("other/teamlist.dat"), "\"Blue\",8,10\r\n");
+    DatabaseCreator::create(other);
+    const auto squadsShown = [](Ledra6 &w) {
+        QStringList names;
+        const auto *bySquad = w.findChild<QWidget *>("Kiddata");
+        if (!bySquad || !bySquad->isVisible())
+            return names;
+        const auto *teams = bySquad->findChild<QListWidget *>("Teams");
+        for (int i = 0; i < teams->count(); ++i)
+            names << teams->item(i)->text();
+        return names;
+    };
+
+    Ledra6 &w = start();
+    w.menus().action("&Show kids by squad")->trigger();
+    EXPECT_EQ(squadsShown(w), QStringList{"Gold"});
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    // The window on the old database is gone, not left to fail on a click.
+    EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
+    w.menus().action("&Show kids by squad")->trigger();
+    EXPECT_EQ(squadsShown(w), QStringList{"Blue"});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
+{
+    makeClub({{"Brown", "Tom", "", false}});
+    RecordingPrinter rec;
+    Ledra6 &w = start();
+    // Where the last family list printed the family.
+    const auto brownAt = [&rec, &w] {
+        w.menus().action("Print inactive families")->trigger();
+        const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
+        for (auto text = texts.crbegin(); text != texts.crend(); ++text) {
+            if (text->text.contains("Brown"))
+                return text->from.x();
+        }
+        ADD_FAILURE() << "Brown not printed";
+        return 0.0;
+    };
+    const double before = brownAt();
+    double inchesMore = 0;
+    whenModalOpens([&inchesMore](QWidget &dialog) {
+        auto *margin = dialog.findChild<QLineEdit *>("txLmargin");
+        inchesMore = 2 - margin->text().toDouble();
+        margin->setText("2");
+        dialog.findChild<QPushButton *>("OK")->click();
+    });
+    w.menus().action("&Printers")->trigger();
+    ASSERT_GT(inchesMore, 0);
+    EXPECT_DOUBLE_EQ(brownAt() - before, 1440.0 * inchesMore);
+}
+
+TEST_F(Ledra6Test, ViewWithoutADatabaseBeepsOnce)
+{
+    Ledra6 &w = start();
+    emit w.familiesTab().viewClicked();
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+}
+
+TEST_F(Ledra6Test, DatabaseDialogsStartInTheHomeFolderWhenTheDataFolderIsMissing)
+{
+    recordDatabase(folders.path("gone/Corvalin.mdb"));
+    Ledra6 &w = start();
+    ui.answerWith("");
+    w.menus().action("Create database")->trigger();
+    ui.answerWith("");
+    w.menus().action("Open database")->trigger();
+    ASSERT_EQ(ui.shown().size(), 2u);
+    for (const ScriptedUi::Shown &dialog : ui.shown())
+        EXPECT_EQ(dialog.request.initialFolder, folders.home()) << dialog.kind.toStdString();
+
+    // An existing folder is where they start.
+    QDir().mkpath(folders.home() + "/corv4/bills");
+    recordDatabase(dbPath());
+    window.reset();
+    Ledra6 &again = start();
+    ui.clear();
+    ui.answerWith("");
+    again.menus().action("Create database")->trigger();
+    ui.answerWith("");
+    again.menus().action("Open database")->trigger();
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home() + "/corv4/bills");
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(1).request.initialFolder), dataFolder());
+}
+
+TEST_F(Ledra6Test, CommandGuardReportsWhatEscapesAndGoesOn)
+{
+    EXPECT_TRUE(CommandGuard::run("list the families", [] {}));
+    ui.setBusy(true);
+    EXPECT_FALSE(CommandGuard::run("list the families", [] { throw DbError(DbError::NotFromDao, "no database is open"); }));
+    EXPECT_FALSE(ui.busy());
+    EXPECT_FALSE(CommandGuard::run("finish what was asked", [] { throw 42; }));
+    EXPECT_EQ(ui.messages(), QStringList({"Could not list the families: no database is open",
+                                          "Could not finish what was asked: unexpected error"}));
 }

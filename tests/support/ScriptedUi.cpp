@@ -46,9 +46,9 @@ void ScriptedUi::message(const QString &text, const QString &title)
     m_shown.push_back({"message", title, text, {}});
 }
 
-bool ScriptedUi::question(const QString &text, const QString &title)
+bool ScriptedUi::question(const QString &text, const QString &title, QuestionDefault byDefault)
 {
-    m_shown.push_back({"question", title, text, {}});
+    m_shown.push_back({"question", title, text, {}, byDefault});
     return nextAnswer("question", text) == "Yes";
 }
 

@@ -20,6 +20,8 @@ public:
         QString title;
         QString text;
         FileDialogRequest request;
+        // Questions: the answer Return gives.
+        QuestionDefault byDefault = DefaultYes;
     };
 
     // Installs a fresh scripted service and returns it; it stays installed
@@ -41,7 +43,7 @@ public:
     void clear();
 
     void message(const QString &text, const QString &title) override;
-    bool question(const QString &text, const QString &title) override;
+    bool question(const QString &text, const QString &title = QString(), QuestionDefault byDefault = DefaultYes) override;
     void beep() override;
     QString openFile(const FileDialogRequest &request) override;
     QString saveFile(const FileDialogRequest &request) override;

@@ -37,17 +37,51 @@ private:
         return qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
     }
 
+    // The room up to the nearest control to the right on the same line, or
+    // to the edge of the parent.
+    static int roomOf(const QWidget *widget)
+    {
+        const QWidget *parent = widget->parentWidget();
+        int right = parent->width();
+        const QRect own = widget->geometry();
+        for (const QObject *object : parent->children()) {
+            const auto *sibling = qobject_cast<const QWidget *>(object);
+            if (!sibling || sibling == widget || sibling->isWindow())
+                continue;
+            const QRect other = sibling->geometry();
+            const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
+            if (sameLine && other.left() > own.left())
+                right = std::min(right, other.left() - 1);
+        }
+        return std::max(right - own.left(), own.width());
+    }
+
+    // A caption is widened into the room it has; one that still does not
+    // fit is set in a smaller size, so it shows whole without running
+    // under its neighbour.
+    static void fitCaption(QWidget *widget)
+    {
+        if (widget->sizeHint().width() <= widget->width())
+            return;
+        const int room = roomOf(widget);
+        widget->resize(std::min(widget->sizeHint().width(), room), widget->height());
+        QFont font = widget->font();
+        while (widget->sizeHint().width() > room && font.pointSizeF() > MinimumPointSize) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            widget->setFont(font);
+        }
+        widget->resize(std::min(widget->sizeHint().width(), room), widget->height());
+    }
+
     static void fitCaptions(QWidget *form)
     {
         for (QWidget *widget : form->findChildren<QWidget *>()) {
-            if (!showsOneLine(widget) || !widget->parentWidget())
-                continue;
-            const int needed = widget->sizeHint().width();
-            const int room = widget->parentWidget()->width() - widget->x();
-            if (needed > widget->width())
-                widget->resize(std::min(needed, std::max(room, widget->width())), widget->height());
+            if (showsOneLine(widget) && widget->parentWidget())
+                fitCaption(widget);
         }
     }
+
+    static constexpr qreal MinimumPointSize = 6;
 };
 
 } // namespace

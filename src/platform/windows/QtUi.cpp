@@ -40,10 +40,11 @@ void QtUi::message(const QString &text, const QString &title)
     QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
 }
 
-bool QtUi::question(const QString &text, const QString &title)
+bool QtUi::question(const QString &text, const QString &title, QuestionDefault byDefault)
 {
     return QMessageBox::question(parentWindow(), captionOr(title), displayText(text),
-                                 QMessageBox::Yes | QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 

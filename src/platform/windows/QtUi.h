@@ -8,7 +8,7 @@ class QtUi : public Ui
 {
 public:
     void message(const QString &text, const QString &title) override;
-    bool question(const QString &text, const QString &title) override;
+    bool question(const QString &text, const QString &title, QuestionDefault byDefault) override;
     void beep() override;
     QString openFile(const FileDialogRequest &request) override;
     QString saveFile(const FileDialogRequest &request) override;

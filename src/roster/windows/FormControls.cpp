@@ -1,6 +1,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "platform/db/TableDef.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,11 +47,26 @@ QListWidget *FormControls::listBox(QWidget *parent, const char *name, int left, 
     return FormGeometry::named(new QListWidget(parent), name, left, top, width, height);
 }
 
+QListWidgetItem *FormControls::chosenEntry(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? nullptr : chosen.first();
+}
+
 QComboBox *FormControls::dropDown(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *box = FormGeometry::named(new QComboBox(parent), name, left, top, width, height);
     box->setEditable(false);
     return box;
+}
+
+void FormControls::fitToColumns(const TableDef &table, std::initializer_list<std::pair<QLineEdit *, const char *>> boxes)
+{
+    for (const auto &[box, column] : boxes) {
+        const int index = table.fieldIndex(QString::fromLatin1(column));
+        if (index >= 0 && table.fields[index].type == FieldType::Text && table.fields[index].size > 0)
+            box->setMaxLength(table.fields[index].size);
+    }
 }
 
 void FormControls::waitForBilling(QPushButton *button)

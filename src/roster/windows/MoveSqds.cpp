@@ -40,16 +40,18 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
     m_toSwimmers = C::listBox(this, "toSwimmers", 4800, 2520, 1935, 1395);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 2880, 4200, 1215, 375);
 
-    connect(m_lsFrom, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // The lists act on entries clicked, not on the current entry that a
+    // list shows when it takes the focus.
+    connect(m_lsFrom, &QListWidget::itemSelectionChanged, this, [this] {
+        if (C::chosenEntry(m_lsFrom))
             fillFrom();
     });
-    connect(m_lsTo, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    connect(m_lsTo, &QListWidget::itemSelectionChanged, this, [this] {
+        if (C::chosenEntry(m_lsTo))
             fillSwimmers(m_lsTo, m_toSwimmers, m_to);
     });
-    connect(m_lsSwimmers, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    connect(m_lsSwimmers, &QListWidget::itemSelectionChanged, this, [this] {
+        if (C::chosenEntry(m_lsSwimmers))
             m_moveTo->setEnabled(true);
     });
     connect(m_moveTo, &QPushButton::clicked, this, &MoveSqds::moveClicked);
@@ -75,6 +77,9 @@ void MoveSqds::showEvent(QShowEvent *event)
 
 void MoveSqds::load()
 {
+    m_moveTo->setEnabled(false);
+    if (!m_db)
+        return;
     m_squads.buildTable(*m_db);
     for (m_squads.MoveFirst(); !m_squads.endFile(); m_squads.moveNext()) {
         for (QListWidget *list : {m_lsFrom, m_lsTo}) {
@@ -82,14 +87,13 @@ void MoveSqds::load()
             entry->setData(Qt::UserRole, m_squads.squadkey());
         }
     }
-    m_moveTo->setEnabled(false);
 }
 
 void MoveSqds::fillSwimmers(QListWidget *squadList, QListWidget *swimmerList, std::unique_ptr<Recordset> &rows)
 {
     const QSignalBlocker quiet(swimmerList);
     swimmerList->clear();
-    const QListWidgetItem *squad = squadList->currentItem();
+    const QListWidgetItem *squad = FormControls::chosenEntry(squadList);
     if (!squad)
         return;
     rows = m_db->openRecordset(SquadSwimmersSql, RecordsetType::Dynaset, {keyOf(squad)});
@@ -108,11 +112,11 @@ void MoveSqds::fillFrom()
 
 void MoveSqds::moveClicked()
 {
-    const QListWidgetItem *swimmer = m_lsSwimmers->currentItem();
+    const QListWidgetItem *swimmer = FormControls::chosenEntry(m_lsSwimmers);
     if (!swimmer || !m_from)
         return;
     try {
-        const QListWidgetItem *target = m_lsTo->currentItem();
+        const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
         if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
             m_from->edit();
             m_from->setValue("SquadKey", keyOf(target));

@@ -24,10 +24,9 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     m_moveit->setEnabled(false);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 3600, 3480, 1215, 375);
 
-    connect(m_kidnames, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            m_moveit->setEnabled(true);
-    });
+    // A clicked swimmer, not the current entry a focused list shows.
+    connect(m_kidnames, &QListWidget::itemSelectionChanged, this,
+            [this] { m_moveit->setEnabled(FormControls::chosenEntry(m_kidnames) != nullptr); });
     connect(m_moveit, &QPushButton::clicked, this, &MoveSwim::moveClicked);
     connect(close, &QPushButton::clicked, this, &MoveSwim::reject);
 }

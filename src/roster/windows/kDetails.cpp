@@ -142,6 +142,12 @@ void kDetails::showEvent(QShowEvent *event)
     if (m_loaded)
         return;
     m_loaded = true;
+    FormControls::fitToColumns(m_kids->tableDef(), {{m_frname, "Frname"},
+                                                    {m_nick, "Nickname"},
+                                                    {m_initial, "Initial"},
+                                                    {m_lname, "Lname"},
+                                                    {m_citizen, "Citizen"},
+                                                    {m_idNum, "IDNumber"}});
     if (!m_adding)
         loadSquadsAndList();
     finishLoading();
@@ -258,15 +264,18 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 void kDetails::okClicked()
 {
     try {
-        buildIdNumber();
         if (m_adding) {
             const QString refusal = validationMessage();
             if (!refusal.isEmpty()) {
                 Ui::instance().message(refusal);
                 return;
             }
+            // Built from what is stored now, not from a form that was
+            // refused and then completed.
+            buildIdNumber();
             addSwimmer();
         } else if (m_swimmerShown) {
+            buildIdNumber();
             m_kids->Edit();
             storeFields();
         }
@@ -330,7 +339,9 @@ void kDetails::storeFields()
     swimmers.setIdNumber(m_idNum->text());
     if (const auto joined = dateOf(m_joindate))
         swimmers.setStartDate(*joined);
-    swimmers.setSquadkey(m_squad->currentData().toInt());
+    // With no squad listed the swimmer keeps the squad it has.
+    if (m_squad->currentIndex() >= 0)
+        swimmers.setSquadkey(m_squad->currentData().toInt());
     swimmers.setSex(m_sex->text());
     swimmers.setAttached(m_attached->isChecked());
     swimmers.setActive(m_active->isChecked());
@@ -345,7 +356,8 @@ void kDetails::deleteClicked()
 {
     if (m_adding || !m_swimmerShown || !m_kidList->currentItem())
         return;
-    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text()))
+    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text(),
+                                 QString(), Ui::DefaultNo))
         return;
     try {
         m_kids->deleteSwimmer();

@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "roster/windows/FormControls.h"
 #include "roster/Parents.h"
@@ -69,6 +70,10 @@ void pDetails::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
+        FormControls::fitToColumns(m_db->tableDef(m_parents->getTableName()),
+                                   {{m_frname1, "Frname1"}, {m_lname1, "Lname1"}, {m_frname2, "Frname2"}, {m_lname2, "Lname2"},
+                                    {m_address, "Address"}, {m_town, "Town"}, {m_state, "State"}, {m_zip, "Zip"},
+                                    {m_phone, "Phone"}, {m_altphone, "AltPhone"}, {m_email, "Email"}});
         load();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/Printerdata.h"
+#include "support/windows/CaptionCheck.h"
 #include "foundation/clsPrinters.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -201,4 +202,11 @@ TEST_F(PrinterdataTest, SetFontsOpensTheDialogModal)
     });
     pagePrinter.setFonts();
     EXPECT_EQ(caption, "Set Fonts for Printers");
+}
+
+TEST_F(PrinterdataTest, CaptionsShowWholeAtTheFirstShow)
+{
+    open();
+    keepScreenshot(*dialog);
+    EXPECT_EQ(cutCaptions(*dialog), QStringList());
 }

@@ -2,6 +2,7 @@
 #include "support/windows/Controls.h"
 
 #include "foundation/windows/pageFormat.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,4 +80,12 @@ TEST_F(pageFormatTest, SaveRewritesTheValuesShownAndCancelWritesNothing)
     EXPECT_EQ(stored("Printer", "EntryLandscape"), "True");
     EXPECT_EQ(stored("Printer", "NameColumnWidth"), "2");
     EXPECT_EQ(stored("Printer", "LeftMargin"), ".5");
+}
+
+TEST_F(pageFormatTest, CaptionsShowWholeAtTheFirstShow)
+{
+    pageFormat dialog;
+    dialog.show();
+    keepScreenshot(dialog);
+    EXPECT_EQ(cutCaptions(dialog), QStringList());
 }

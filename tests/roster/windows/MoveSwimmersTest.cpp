@@ -156,3 +156,29 @@ TEST_F(MoveSqdsTest, MovesNothingWithoutATargetOrToTheSameSquad)
     EXPECT_EQ(entries(dialog, "lsSwimmers"), QStringList{"Zed, Amy"});
     EXPECT_EQ(entries(dialog, "toSwimmers"), QStringList{"Zed, Amy"});
 }
+
+TEST_F(MoveSwimTest, MoveWaitsForAChosenSwimmer)
+{
+    kidNamed(smith, "Zoe");
+    auto dialog = open(smith);
+    takeFocus(*dialog, "kidnames");
+    EXPECT_FALSE(enabled(*dialog, "moveit"));
+    pick(*dialog, "kidnames", 0);
+    EXPECT_TRUE(enabled(*dialog, "moveit"));
+}
+
+TEST_F(MoveSqdsTest, ListsWaitForAChosenSquadAndSwimmer)
+{
+    addSwimmer(7, "Ames", "Al", 1);
+    dialog.show();
+    takeFocus(dialog, "lsFrom");
+    takeFocus(dialog, "lsTo");
+    EXPECT_TRUE(entries(dialog, "lsSwimmers").isEmpty());
+    EXPECT_TRUE(entries(dialog, "toSwimmers").isEmpty());
+    pick(dialog, "lsFrom", 0);
+    EXPECT_EQ(entries(dialog, "lsSwimmers"), QStringList{"Ames, Al"});
+    takeFocus(dialog, "lsSwimmers");
+    EXPECT_FALSE(enabled(dialog, "MoveTo"));
+    pick(dialog, "lsSwimmers", 0);
+    EXPECT_TRUE(enabled(dialog, "MoveTo"));
+}

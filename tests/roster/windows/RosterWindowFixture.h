@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -93,6 +94,14 @@ protected:
         auto *box = child<QListWidget>(window, list);
         box->setCurrentRow(row);
         emit box->itemClicked(box->item(row));
+    }
+
+    // A list that takes the focus (by Tab) shows a current entry without
+    // anyone choosing it.
+    static void takeFocus(QWidget &window, const char *name)
+    {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(child<QWidget>(window, name), &focusIn);
     }
 
     // Runs the steps on the next modal dialog once it is open (closing it

@@ -309,6 +309,7 @@ TEST_F(kDetailsTest, DeleteKidAsksFirst)
     ui.answerNo();
     click(*editor, "deleteKid");
     EXPECT_EQ(ui.questions(), QStringList{"Are you sure you want to delete: O'Hara"});
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     EXPECT_TRUE(editor->isVisible());
     ui.answerYes();
     click(*editor, "deleteKid");
@@ -316,4 +317,41 @@ TEST_F(kDetailsTest, DeleteKidAsksFirst)
     EXPECT_EQ(value("SELECT count(*) FROM Kids WHERE KidKey = ?", {key}).toInt(), 0);
     EXPECT_EQ(value("SELECT count(*) FROM SwimEvents").toInt(), 0);
     EXPECT_EQ(value("SELECT count(*) FROM Kids").toInt(), 1);
+}
+
+TEST_F(kDetailsTest, AnIdNumberIsBuiltFromTheSwimmerAsStored)
+{
+    settings("[Team]\r\nLSC=ne\r\n");
+    auto editor = adding();
+    type(*editor, "Initial", "M");
+    type(*editor, "bday", "03-14-2005");
+    click(*editor, "OK"); // no first name: refused
+    EXPECT_EQ(ui.messages(), QStringList{"No first name"});
+    EXPECT_EQ(boxText(*editor, "IDNum"), "");
+    type(*editor, "frname", "Anna");
+    click(*editor, "OK");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(kid("IDNumber", lastKid()).toString(), "NE8SAM031405");
+}
+
+TEST_F(kDetailsTest, EditingWithoutSquadsKeepsTheSwimmersSquad)
+{
+    const qint32 key = addKid("Robert", "Bob", {"SquadKey", 2});
+    db.execute("DELETE FROM Squads");
+    auto editor = editing();
+    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    pick(*editor, "KidList", 0);
+    type(*editor, "Nick", "Bobby");
+    click(*editor, "OK");
+    EXPECT_EQ(kid("Nickname", key), "Bobby");
+    EXPECT_EQ(kid("SquadKey", key).toInt(), 2);
+}
+
+TEST_F(kDetailsTest, TextBoxesTakeWhatTheirColumnsHold)
+{
+    auto editor = adding();
+    const std::pair<const char *, int> boxes[] = {{"frname", 15}, {"Nick", 15}, {"Initial", 1},
+                                                  {"lname", 16},  {"Citizen", 3}, {"IDNum", 16}};
+    for (const auto &[box, size] : boxes)
+        EXPECT_EQ(child<QLineEdit>(*editor, box)->maxLength(), size) << box;
 }

@@ -221,3 +221,13 @@ TEST_F(pDetailsTest, KidDetailsEditsTheFamilysSwimmers)
     EXPECT_EQ(value("SELECT Nickname FROM Kids WHERE KidKey = ?", {first}), "Bobby");
     EXPECT_EQ(entries(*editor, "kidlist"), (QStringList{"Bobby", "Jane"}));
 }
+
+TEST_F(pDetailsTest, TextBoxesTakeWhatTheirColumnsHold)
+{
+    auto editor = addFamily();
+    const std::pair<const char *, int> boxes[] = {{"frname1", 20}, {"lname1", 20}, {"frname2", 20}, {"lname2", 20},
+                                                  {"address", 30}, {"Town", 20},   {"State", 2},    {"Zip", 12},
+                                                  {"Phone", 18},   {"Altphone", 18}, {"Email", 35}};
+    for (const auto &[box, size] : boxes)
+        EXPECT_EQ(child<QLineEdit>(*editor, box)->maxLength(), size) << box;
+}

@@ -1,0 +1,28 @@
+#include "shell/CommandGuard.h"
+
+#include "platform/Ui.h"
+
+#include <exception>
+
+namespace {
+
+void reportFailure(const QString &what, const QString &reason)
+{
+    Ui::instance().setBusy(false);
+    Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, reason));
+}
+
+} // namespace
+
+bool CommandGuard::run(const QString &what, const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(what, QString::fromUtf8(error.what()));
+    } catch (...) {
+        reportFailure(what, QStringLiteral("unexpected error"));
+    }
+    return false;
+}

@@ -1,0 +1,106 @@
+#include "RosterWindowFixture.h"
+#include "support/windows/CaptionCheck.h"
+
+#include "billing/feetype.h"
+#include "foundation/Categories.h"
+#include "foundation/Setupdata.h"
+#include "foundation/clsPrinters.h"
+#include "roster/windows/Kiddata.h"
+#include "roster/windows/MoveSqds.h"
+#include "roster/windows/MoveSwim.h"
+#include "roster/Parents.h"
+#include "roster/windows/kDetails.h"
+#include "roster/kids.h"
+#include "roster/windows/pDetails.h"
+#include "roster/windows/prRoster.h"
+#include "roster/windows/printLabels.h"
+#include "roster/windows/teamlistDialog.h"
+
+#include <QDialog>
+#include <QRadioButton>
+
+namespace {
+
+class RosterCaptions : public RosterWindowFixture
+{
+protected:
+    RosterCaptions()
+    {
+        makeSquads({"Gold"});
+        feetype fees;
+        fees.setDB(db);
+        fees.createTable();
+        family = RosterTables::addFamily(db, "Smith", "John");
+        squads.setDB(db);
+        families.setDB(db);
+        families.openTable();
+        families.find(family);
+        categories.setDB(db);
+    }
+
+    // The form at its first show.
+    void expectWholeCaptions(QDialog &form)
+    {
+        form.show();
+        keepScreenshot(form);
+        EXPECT_EQ(cutCaptions(form), QStringList()) << form.windowTitle().toStdString();
+        form.close();
+    }
+
+    qint32 family = 0;
+    Squads squads;
+    Parents families;
+    Categories categories;
+    Setupdata setup;
+    clsPrinters printer;
+};
+
+} // namespace
+
+TEST_F(RosterCaptions, EveryRosterFormShowsItsCaptionsWhole)
+{
+    pDetails family;
+    std::unique_ptr<kids> swimmers = families.kiddies();
+    family.setDB(db);
+    family.setParents(families);
+    family.setSquads(squads);
+    family.setCategories(categories);
+    family.setSetupdata(setup);
+    expectWholeCaptions(family);
+
+    kDetails swimmer;
+    swimmer.setSquads(squads);
+    swimmer.setAdding(true);
+    swimmer.setKids(*swimmers);
+    swimmer.setParents(families);
+    expectWholeCaptions(swimmer);
+
+    MoveSwim move;
+    move.setParentkey(families, this->family);
+    expectWholeCaptions(move);
+    MoveSqds squadMove;
+    squadMove.setDB(db);
+    expectWholeCaptions(squadMove);
+    Kiddata bySquad;
+    bySquad.setDB(db);
+    expectWholeCaptions(bySquad);
+
+    prRoster roster;
+    roster.setprinters(printer);
+    roster.setParents(families);
+    roster.setDB(db);
+    expectWholeCaptions(roster);
+    roster.show();
+    roster.findChild<QRadioButton *>("opAttendance")->click();
+    EXPECT_EQ(cutCaptions(roster), QStringList());
+    roster.close();
+
+    printLabels labels;
+    labels.setDB(db);
+    labels.setSquads(squads);
+    expectWholeCaptions(labels);
+    teamlist squadLists;
+    squadLists.setDB(db);
+    squadLists.setprinters(printer);
+    expectWholeCaptions(squadLists);
+}
