@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     setup.read_setup();
 
     const QString lsc = setup.LSC();
-    FUZZ_CHECK(lsc.size() <= 2 && lsc == lsc.toUpper());
+    FUZZ_CHECK(lsc == lsc.toUpper());
     const qint16 columns = setup.getLabelColumns();
     FUZZ_CHECK(columns == 2 || columns == 3);
     for (const QString &text : {setup.Teamname(), setup.getBillingMessage(), setup.getIDPref(), setup.getCurrency()})

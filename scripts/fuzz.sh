@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 shift || true
-bin=build-sanitize/bin
+build="${SANITIZE_BUILD:-build-sanitize}"
+bin="$build/bin"
 if [ ! -d "$bin" ]; then
   echo "No sanitizer build: run scripts/sanitize.sh first" >&2
   exit 1
@@ -27,19 +28,19 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
 export QT_QPA_PLATFORM=offscreen
-mkdir -p build-sanitize/fuzz-crashes
+mkdir -p "$build/fuzz-crashes"
 for name in "${targets[@]}"; do
-  work="build-sanitize/fuzz-corpus/$name"
+  work="$build/fuzz-corpus/$name"
   mkdir -p "$work"
   echo "== fuzz_$name for $seconds s"
   # Merged output stays short: libFuzzer prints a status line now and then.
   "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build-sanitize/fuzz-crashes/$name-" "$work" "fuzz/corpus/$name" \
-    > "build-sanitize/fuzz-$name.log" 2>&1 || {
-      tail -50 "build-sanitize/fuzz-$name.log"
-      echo "fuzz_$name failed: see build-sanitize/fuzz-crashes/" >&2
+    -artifact_prefix="$build/fuzz-crashes/$name-" "$work" "fuzz/corpus/$name" \
+    > "$build/fuzz-$name.log" 2>&1 || {
+      tail -50 "$build/fuzz-$name.log"
+      echo "fuzz_$name failed: see $build/fuzz-crashes/" >&2
       exit 1
     }
-  grep -E "^stat::number_of_executed_units|^stat::new_units_added" "build-sanitize/fuzz-$name.log" | tr '\n' ' '
+  grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$build/fuzz-$name.log" | tr '\n' ' '
   echo
 done

@@ -447,6 +447,8 @@ void Meet::readVs4Sessions(const QString &sessionsLine)
                                       [&](const SessionPtr &session) { return session->SessionName() == name; });
         if (seen)
             continue;
+        if (m_sessions.size() >= std::size_t(largestEventCount))
+            throw ReadFailure{QStringLiteral("it holds more sessions than a meet can have")};
         auto session = std::make_shared<clsSession>();
         session->setSessionName(name);
         session->setLastEvent(last);
