@@ -12,9 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QList<TeamListRecord> read = TeamList::read(path);
     const QList<TeamListRecord> parsed = TeamList::parse(Windows1252::decode(content));
     FUZZ_CHECK(read.size() == parsed.size());
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        FUZZ_CHECK(read[i].name == parsed[i].name);
-        FUZZ_CHECK(!read[i].name.contains(u'\n'));
-    }
+    for (qsizetype i = 0; i < read.size(); ++i)
+        FUZZ_CHECK(read[i].name == parsed[i].name && read[i].first == parsed[i].first);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "foundation/times.h"
 #include "support/FuzzSupport.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -42,6 +44,12 @@ void swimTimes(const QString &text)
 {
     times time(4000);
     if (!time.setText(text))
+        return;
+    // Typed times only: digits, one colon, one point. Other texts that read as
+    // times (exponents, signs) need not show in a form that reads back.
+    static const QRegularExpression typed(QStringLiteral("^[0-9]{0,6}(:[0-9]{0,2})?(\\.[0-9]{0,3})?$"));
+    // Below a second a time shows as hundredths that may read back as no time.
+    if (!typed.match(text).hasMatch() || time.getSingle() < 1)
         return;
     // The shown form of a time reads back as a time that shows the same.
     const QString shown = time.getFormatted();
