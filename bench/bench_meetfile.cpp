@@ -1,5 +1,7 @@
 // Saving and reading the .vs6 file of a large meet: 300 events in four
-// sessions, cuts in every course, the four prices set.
+// sessions, cuts in every course, the four prices set; beside it meets of 100
+// events and of the most a meet holds, whose times should grow in step with
+// the events.
 #include "meets/Meet.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,7 @@
 
 namespace {
 
-constexpr int eventCount = 300;
-
-void fillMeet(Meet &meet, const QString &pathWithoutExtension)
+void fillMeet(Meet &meet, const QString &pathWithoutExtension, int eventCount)
 {
     meet.setFilename(pathWithoutExtension);
     meet.setMeetname("Winter Championships");
@@ -56,21 +56,21 @@ void BM_SaveMeet(benchmark::State &state)
 {
     MeetFolder folder;
     Meet meet;
-    fillMeet(meet, folder.root());
+    fillMeet(meet, folder.root(), int(state.range(0)));
     meet.saveMeet();
     for (auto _ : state) {
         if (!meet.saveMeet())
             state.SkipWithError("the meet could not be saved");
     }
 }
-BENCHMARK(BM_SaveMeet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMeet)->Arg(100)->Arg(300)->Arg(Meet::largestEventCount)->Unit(benchmark::kMillisecond);
 
 // Saving a meet that has no file yet.
 void BM_SaveNewMeet(benchmark::State &state)
 {
     MeetFolder folder;
     Meet meet;
-    fillMeet(meet, folder.root());
+    fillMeet(meet, folder.root(), int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(folder.vs6());
@@ -79,24 +79,24 @@ void BM_SaveNewMeet(benchmark::State &state)
             state.SkipWithError("the meet could not be saved");
     }
 }
-BENCHMARK(BM_SaveNewMeet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewMeet)->Arg(100)->Arg(300)->Arg(Meet::largestEventCount)->Unit(benchmark::kMillisecond);
 
 void BM_ReadMeet(benchmark::State &state)
 {
     MeetFolder folder;
     {
         Meet meet;
-        fillMeet(meet, folder.root());
+        fillMeet(meet, folder.root(), int(state.range(0)));
         meet.saveMeet();
     }
     for (auto _ : state) {
         Meet meet;
-        if (!meet.readMeet(folder.vs6()) || meet.eventCount() != eventCount)
+        if (!meet.readMeet(folder.vs6()) || meet.eventCount() != state.range(0))
             state.SkipWithError("the meet was not read whole");
         benchmark::DoNotOptimize(meet.eventCount());
     }
 }
-BENCHMARK(BM_ReadMeet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMeet)->Arg(100)->Arg(300)->Arg(Meet::largestEventCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth ccache
   desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

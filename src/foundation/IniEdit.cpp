@@ -1,7 +1,5 @@
 #include "foundation/IniEdit.h"
 
-#include "foundation/Windows1252.h"
-
 namespace {
 
 // Blank lines held back at most; beyond, they are passed on as they come.
@@ -11,9 +9,9 @@ constexpr std::size_t heldBlanks = 256;
 
 IniEdit::IniEdit(const QString &section, const QString &key, const std::optional<QByteArray> &value)
     : m_section(IniLine::nameOf(section)), m_key(IniLine::nameOf(key)),
-      m_sectionLine('[' + oneLine(Windows1252::encode(section)) + ']'),
-      m_stored(value ? oneLine(*value) : QByteArray()),
-      m_keyLine(oneLine(Windows1252::encode(key)) + '=' + m_stored),
+      m_sectionLine('[' + IniLine::storedName(section) + ']'),
+      m_stored(value ? IniLine::oneLine(*value) : QByteArray()),
+      m_keyLine(IniLine::storedName(key) + '=' + m_stored),
       m_written(!value), m_changed(bool(value))
 {
 }
@@ -64,14 +62,4 @@ void IniEdit::flushBlanks(Lines &out)
     for (IniLine &blank : m_blanks)
         out.push_back(std::move(blank));
     m_blanks.clear();
-}
-
-QByteArray IniEdit::oneLine(QByteArray text)
-{
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    text.replace('\r', ' ');
-    text.replace('\n', ' ');
-    return text;
 }

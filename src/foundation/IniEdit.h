@@ -37,11 +37,6 @@ public:
     // True when the edit changes the file.
     bool changed() const { return m_changed; }
 
-    // A value or name as one line of the file: cut at a NUL, as the Windows
-    // calls did, and with line breaks turned into blanks so that no text can
-    // add lines (keys or sections) of its own.
-    static QByteArray oneLine(QByteArray text);
-
 private:
     void addKey(Lines &out);
     void flushBlanks(Lines &out);

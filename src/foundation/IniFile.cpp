@@ -3,6 +3,7 @@
 #include "foundation/IniEdit.h"
 #include "foundation/IniLineReader.h"
 #include "foundation/IniRewrite.h"
+#include "foundation/ReplacingFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,6 +21,14 @@ IniRewrite rewriteOf(const std::vector<IniFile::Write> &writes)
     for (const IniFile::Write &write : writes)
         edits.emplace_back(write.section, write.key, write.value);
     return IniRewrite(std::move(edits));
+}
+
+// A name that cannot stand in its line as itself would never be found again,
+// and each write of it would add another copy: such a write is refused.
+bool storable(const IniFile::Write &write)
+{
+    return IniLine::storableSection(IniLine::storedName(write.section))
+           && IniLine::storableKey(IniLine::storedName(write.key));
 }
 
 } // namespace
@@ -49,7 +58,7 @@ bool IniFile::write(const QString &section, const QString &key, const std::optio
 
 bool IniFile::write(const std::vector<Write> &writes) const
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || !std::all_of(writes.begin(), writes.end(), storable))
         return false;
     QFile in(m_path);
     const bool existed = in.exists();
@@ -67,16 +76,16 @@ bool IniFile::write(const std::vector<Write> &writes) const
 // The new file is written beside the old one and takes its place in one step.
 bool IniFile::replace(const std::vector<Write> &writes, QIODevice *in) const
 {
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
+    ReplacingFile out(m_path);
+    if (!out.open())
         return false;
     IniRewrite rewrite = rewriteOf(writes);
-    if (!rewrite.run(in, out)) {
-        out.cancelWriting();
+    if (!rewrite.run(in, out.device())) {
+        out.cancel();
         return false;
     }
     if (!rewrite.changed()) {
-        out.cancelWriting();
+        out.cancel();
         return true;
     }
     return out.commit();

@@ -40,12 +40,13 @@ public:
     // not made). A value is cut at a NUL and its line breaks become blanks.
     // Every other line stays as it was; lines end in CR LF. The
     // file is replaced in one step, so a failed write leaves it whole.
-    // False when the file could not be written.
+    // False when the file could not be written, or a name cannot stand in it.
     bool write(const QString &section, const QString &key, const std::optional<QByteArray> &value) const;
     // Makes the writes in their order in one pass and one replacement of the
     // file, which ends up byte for byte as the same writes one after another
-    // would leave it. False when the file could not be written; it is then as
-    // it was.
+    // would leave it. False when the file could not be written, or a name
+    // cannot stand in it (IniLine::storableSection, storableKey); it is then
+    // as it was.
     bool write(const std::vector<Write> &writes) const;
 
     // How much of a line is looked at for names and values.

@@ -28,9 +28,39 @@ IniLine::Name folded(QStringView text)
     return name;
 }
 
+// Half the head: a name that long still leaves its line room for a value.
+constexpr int longestName = IniLine::headSize / 2;
+
 } // namespace
 
-IniLine::Name IniLine::nameOf(const QString &name) { return folded(name.trimmed()); }
+QByteArray IniLine::storedName(const QString &name) { return oneLine(Windows1252::encode(name)).trimmed(); }
+
+IniLine::Name IniLine::nameOfStored(const QByteArray &stored)
+{
+    // Windows-1252 keeps ASCII as it is; most names need no decoding.
+    const bool ascii = std::all_of(stored.begin(), stored.end(), [](char c) { return uchar(c) < 0x80; });
+    return folded(ascii ? QString::fromLatin1(stored) : Windows1252::decode(stored));
+}
+
+bool IniLine::storableSection(const QByteArray &stored)
+{
+    return stored.size() <= longestName && !stored.contains(']');
+}
+
+bool IniLine::storableKey(const QByteArray &stored)
+{
+    return stored.size() <= longestName && !stored.contains('=') && !stored.startsWith('[');
+}
+
+QByteArray IniLine::oneLine(QByteArray text)
+{
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace('\r', ' ');
+    text.replace('\n', ' ');
+    return text;
+}
 
 IniLine::IniLine(QByteArray text, bool restPending)
     : m_text(std::move(text)), m_restPending(restPending),
@@ -54,9 +84,7 @@ const IniLine::Name &IniLine::name() const
 {
     if (!m_name) {
         const QByteArray stored = (isSection() ? m_sectionName : isKey() ? storedKey() : QByteArray()).trimmed();
-        // Windows-1252 keeps ASCII as it is; most names need no decoding.
-        const bool ascii = std::all_of(stored.begin(), stored.end(), [](char c) { return uchar(c) < 0x80; });
-        m_name = folded(ascii ? QString::fromLatin1(stored) : Windows1252::decode(stored));
+        m_name = nameOfStored(stored);
     }
     return *m_name;
 }

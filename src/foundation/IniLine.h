@@ -19,12 +19,27 @@ public:
     // How much of a line is looked at for names and values.
     static constexpr int headSize = 8192;
 
-    // A section or key name as names are compared: the blanks around it
-    // passed over, then folded character by character the way
-    // QString::compare without regard to case folds them, so that two names
-    // are equal exactly when that comparison calls them equal.
+    // A section or key name as the file stores it: Windows-1252 ("?" for a
+    // character the code page lacks), cut at a NUL, line breaks turned into
+    // blanks, the blanks around it passed over. Names are written and looked
+    // up in this one form, so that a read finds whatever a write stored.
+    static QByteArray storedName(const QString &name);
+    // A stored name as names are compared: folded character by character the
+    // way QString::compare without regard to case folds them, so that two
+    // names are equal exactly when that comparison calls them equal.
     using Name = std::u32string;
-    static Name nameOf(const QString &name);
+    static Name nameOf(const QString &name) { return nameOfStored(storedName(name)); }
+    static Name nameOfStored(const QByteArray &stored);
+    // Whether a stored name can stand in a "[section]" or a "key=" line and
+    // be read back as itself: a section name holds no "]"; a key name holds
+    // no "=" and does not start with "[" (the line would be a section line);
+    // either leaves room in the head of its line for a value.
+    static bool storableSection(const QByteArray &stored);
+    static bool storableKey(const QByteArray &stored);
+    // Text as one line of the file: cut at a NUL, as the Windows calls did,
+    // and with line breaks turned into blanks so that no text can add lines
+    // (keys or sections) of its own.
+    static QByteArray oneLine(QByteArray text);
 
     // The whole line, or only its head when the rest of a longer line is
     // still in the reader (restPending).

@@ -1,4 +1,5 @@
 #include "foundation/Profile.h"
+#include "platform/WholeCharacters.h"
 
 #include "foundation/IniFile.h"
 #include "foundation/Windows1252.h"
@@ -23,7 +24,7 @@ Profile::Snapshot Profile::snapshot() const { return Snapshot(pathOf(m_filename)
 QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue)
 {
     const QString text = stored ? Windows1252::decode(*stored) : defaultValue;
-    return stripend(text).left(valueLength);
+    return WholeCharacters::left(stripend(text), valueLength);
 }
 
 bool Profile::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const

@@ -7,7 +7,7 @@ namespace {
 
 using Key = Setupdata::Key;
 
-const char *const windowsDatabase = "c:\\corv4\\bills\\corvalin.mdb";
+constexpr const char *windowsDatabase = "c:\\corv4\\bills\\corvalin.mdb";
 
 constexpr Key kDatabase{"Directory", "Database", windowsDatabase};
 constexpr Key kMeetFile{"Meet", "Meetfile", ""};

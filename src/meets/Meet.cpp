@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 Meet::Meet() = default;
 Meet::~Meet() = default;
@@ -131,8 +132,8 @@ void Meet::insertEvent(qint16 position, EventPtr event)
 
 void Meet::checkRoom() const
 {
-    if (m_events.size() >= std::size_t(std::numeric_limits<qint16>::max()))
-        throw std::length_error("a meet holds at most 32767 events");
+    if (m_events.size() >= std::size_t(largestEventCount))
+        throw std::length_error("a meet holds at most " + std::to_string(largestEventCount) + " events");
 }
 
 void Meet::renumber()

@@ -134,8 +134,17 @@ public:
     // std::out_of_range for another position.
     void insertEvent(qint16 position, EventPtr event);
 
+    // The most events (and sessions) a meet holds: adding more is refused,
+    // and readers stop there. Such a meet always saves within largestFile,
+    // even with every text at the 79 characters a read gives back.
+    static constexpr int largestEventCount = 999;
     // Meet files larger than this are not read.
     static constexpr qint64 largestFile = 4 * 1024 * 1024;
+    // An event section: its line and 17 keys of at most 11 characters with a
+    // value of 79; a session section: its line and 3 such keys.
+    static_assert(largestEventCount * ((14 + 17 * (11 + 1 + 79 + 2)) + (16 + 3 * (9 + 1 + 79 + 2))) + 4096
+                      <= largestFile,
+                  "a meet of the most events must save within the largest file that is read");
 
 private:
     float price(const char *key, const char *defaultValue) const;

@@ -82,6 +82,17 @@ public:
         return noted(section, key, value, defaultValue);
     }
 
+    // A count of sections: beyond the most a meet holds, only that many are
+    // read and the user is told.
+    int count(const QString &section, const QString &key, const QString &defaultValue, int most)
+    {
+        const qint16 number = integer(section, key, defaultValue);
+        if (number <= most)
+            return number;
+        m_problems << problem(section, key, QString::number(number), QString::number(most));
+        return most;
+    }
+
     // A distance: the whole text must be the number.
     qint16 wholeNumber(const QString &section, const QString &key, const QString &defaultValue)
     {
@@ -325,8 +336,8 @@ bool Meet::readVs6()
     m_location = values.text(meetSection, "Location", "here");
     m_course = values.text(meetSection, "SeedCourse", "YDS");
     m_meetType = values.text(meetSection, "MeetType", ageGroupType);
-    const qint16 events = values.integer(meetSection, "EventCount", "0");
-    const qint16 sessions = values.integer(meetSection, "Numsessions", "1");
+    const int events = values.count(meetSection, "EventCount", "0", largestEventCount);
+    const int sessions = values.count(meetSection, "Numsessions", "1", largestEventCount);
     for (int n = 1; n <= sessions; ++n) {
         const QString section = sessionSection(n);
         auto session = std::make_shared<clsSession>();
@@ -436,6 +447,8 @@ void Meet::readVs4Sessions(const QString &sessionsLine)
                                       [&](const SessionPtr &session) { return session->SessionName() == name; });
         if (seen)
             continue;
+        if (m_sessions.size() >= std::size_t(largestEventCount))
+            throw ReadFailure{QStringLiteral("it holds more sessions than a meet can have")};
         auto session = std::make_shared<clsSession>();
         session->setSessionName(name);
         session->setLastEvent(last);
@@ -446,7 +459,7 @@ void Meet::readVs4Sessions(const QString &sessionsLine)
 
 Meet::EventPtr Meet::readVs4Event(int position)
 {
-    if (position > std::numeric_limits<qint16>::max())
+    if (position > largestEventCount)
         throw ReadFailure{QStringLiteral("it holds more events than a meet can have")};
     const QString inside = QStringLiteral("event %1").arg(position);
     auto line = [&] { return requiredLine(inside); };

@@ -1,4 +1,5 @@
 #include "roster/Parents.h"
+#include "platform/WholeCharacters.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/Required.h"
@@ -243,5 +244,5 @@ QString Parents::text(const QString &column) const
 void Parents::setText(const QString &column, const QString &t)
 {
     Recordset &rs = families();
-    rs.setValue(column, t.left(rs.field(column).size));
+    rs.setValue(column, WholeCharacters::left(t, rs.field(column).size));
 }

@@ -1,4 +1,5 @@
 #include "roster/Squads.h"
+#include "platform/WholeCharacters.h"
 
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
@@ -125,7 +126,7 @@ void Squads::appendLoadedNames(Recordset &table) const
     for (const QString &name : m_names) {
         table.addNew();
         if (!name.isEmpty())
-            table.setValue(NameField, name.left(size));
+            table.setValue(NameField, WholeCharacters::left(name, size));
         table.update();
     }
 }

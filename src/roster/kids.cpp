@@ -1,4 +1,5 @@
 #include "roster/kids.h"
+#include "platform/WholeCharacters.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/Required.h"
@@ -322,7 +323,7 @@ QString kids::LastName() const { return text("Lname"); }
 
 void kids::setLastName(const QString &t)
 {
-    setColumn("Lname", t.isEmpty() ? QVariant() : QVariant(t.trimmed().left(LastNameSize)));
+    setColumn("Lname", t.isEmpty() ? QVariant() : QVariant(WholeCharacters::left(t.trimmed(), LastNameSize)));
 }
 
 QString kids::Initial() const { return text("Initial"); }

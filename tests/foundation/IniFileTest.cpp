@@ -24,6 +24,13 @@ const std::optional<QByteArray> removed;
 // the end.
 QByteArray trickyFile()
 {
+    // Holds a NUL, so its length comes from the array, not from the text.
+    static constexpr char withNul[] = "Cr=x\r\r\n"
+                                      "Nul=ab\0cd\r\n"
+                                      "\r\n"
+                                      "  \t\r\n"
+                                      "[Printer]\n"
+                                      "Port=LPT1:\n";
     QByteArray blanks;
     for (int i = 0; i < 300; ++i)
         blanks += i % 2 ? "\r\n" : " \t\r\n";
@@ -36,13 +43,7 @@ QByteArray trickyFile()
                       " Name = Blue \r\n")
            + "Long=" + QByteArray(9000, 'x') + "\r\n"
            + QByteArray(9000, 'k') + "=beyond the head\r\n"
-           + QByteArray("Cr=x\r\r\n"
-                        "Nul=ab\0cd\r\n"
-                        "\r\n"
-                        "  \t\r\n"
-                        "[Printer]\n"
-                        "Port=LPT1:\n",
-                        81)
+           + QByteArray(withNul, sizeof withNul - 1)
            + QByteArray(8191, 'p') + "\r\n"
            + "[team]\r\n"
              "Town=Z\xfcrich\r\n"
@@ -106,11 +107,10 @@ TEST(IniFileBatch, GivesTheBytesOfTheSameWritesOneByOne)
         {"values with CR, LF and NUL", tricky, {{"Team", "Note", QByteArray("a\r\n[Team]\r\nLSC=XX")},
                                                 {"Team", "Nul", QByteArray("ab\0cd", 5)}, {"Team", "LSC", "after"},
                                                 {"Team", "Cr", "\r"}}},
-        {"names that read back as other lines", tricky, {{"Team", "[Printer]x", "1"}, {"Printer", "Port", "2"},
-                                                         {"a]b", "k", "3"}, {"a", "k", "4"}, {"a]b", "k", "5"},
-                                                         {"Team", "k=v", "6"}, {"Team", "k", "7"}, {"", "x", "8"},
-                                                         {"Team", "Nul", removed}}},
-        {"the long lines", tricky, {{"Team", "Long", "short now"}, {"Team", QString(9000, 'k'), "x"}}},
+        {"names with brackets and a NUL", tricky, {{"Team", "x[Printer]", "1"}, {"Printer", "Port", "2"},
+                                                   {"a[b", "k", "3"}, {"a", "k]", "4"}, {"", "x", "8"},
+                                                   {"Team", QString("Nul") + QChar(0) + "x", "9"}, {"Team", "Nul", removed}}},
+        {"the long lines", tricky, {{"Team", "Long", "short now"}, {"Team", QString(4000, 'k'), "x"}}},
         {"a value longer than the head", tricky, {{"Team", "Big", QByteArray(9000, 'b')}, {"Team", "Big", "small"}}},
         {"only removals of what is not there", lfOnly, {{"Team", "x", removed}, {"Nothing", "LSC", removed}}},
         {"nothing to write", lfOnly, {}},
@@ -126,8 +126,8 @@ TEST(IniFileBatch, GivesTheBytesOfTheSameWritesOneByOne)
 
 TEST(IniFileBatch, RandomSequencesGiveTheBytesOfTheSameWritesOneByOne)
 {
-    const QString sections[] = {"Team", "TEAM", "team", "Printer", "Blanks", "New", "new", "a]b", ""};
-    const QString keys[] = {"LSC", "lsc", "Name", "x", "X", " k ", "[New]", "k=v", "Port"};
+    const QString sections[] = {"Team", "TEAM", "team", "Printer", "Blanks", "New", "new", "a[b", ""};
+    const QString keys[] = {"LSC", "lsc", "Name", "x", "X", " k ", "New]", "k;v", "Port"};
     const std::optional<QByteArray> values[] = {removed, "", "v", " w ", QByteArray("line\r\nbreak"),
                                                 QByteArray("a\0b", 3)};
     QRandomGenerator random(20240611);

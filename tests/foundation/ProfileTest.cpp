@@ -1,6 +1,8 @@
 #include "foundation/Profile.h"
 #include "support/TestFolders.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -195,4 +197,69 @@ TEST(Profile, StripendCutsAtTheFirstNul)
 {
     EXPECT_EQ(Profile::stripend(QString::fromLatin1("ab\0cd", 5)), "ab");
     EXPECT_EQ(Profile::stripend(" ab "), " ab ");
+}
+
+// Names are written and looked up by one rule, so a name the code page cannot
+// hold as it is still finds its own key, and a second write replaces the first.
+TEST(Profile, EveryNameWrittenIsFoundAgain)
+{
+    struct Case { QString section; QString key; };
+    const Case cases[] = {
+        {QString("Team") + QChar(0xA0), "LSC"},             // no-break space
+        {"Team", QString("Na") + QChar(0x0101) + "me"},     // a letter outside Windows-1252
+        {"Team", QString("Name") + QChar(0) + "tail"},      // NUL
+        {QString("Te\r\nam"), "LSC"},                      // a line break
+        {QString::fromUtf8("\U0001F600"), "Emoji"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.section.toStdString() + "/" + c.key.toStdString());
+        ProfileFile f("[Team]\r\nLSC=NC\r\n");
+        ASSERT_TRUE(f.profile.putProfile(c.section, c.key, "one"));
+        ASSERT_TRUE(f.profile.putProfile(c.section, c.key, "two"));
+        EXPECT_EQ(f.get(c.section, c.key), "two");
+        EXPECT_EQ(f.bytes().count("=two"), 1);
+        EXPECT_FALSE(f.bytes().contains("=one"));
+    }
+}
+
+// A name that cannot stand in its line as itself is refused, and the file
+// stays as it was.
+TEST(Profile, NamesThatCannotBeStoredAreRefused)
+{
+    const QByteArray content("[Team]\r\nLSC=NC\r\n");
+    struct Case { QString section; QString key; };
+    const Case cases[] = {
+        {"Team", "a=b"}, {"Team", "[Meet]"}, {"Te]am", "LSC"}, {"Team", QString(5000, u'k')},
+    };
+    for (const Case &c : cases) {
+        ProfileFile f(content);
+        EXPECT_FALSE(f.profile.putProfile(c.section, c.key, "x")) << c.section.toStdString() << "/" << c.key.left(10).toStdString();
+        EXPECT_FALSE(f.profile.putProfiles({{"Team", "Town", "Y"}, {c.section, c.key, "x"}}));
+        EXPECT_EQ(f.bytes(), content);
+    }
+}
+
+// A write killed half way leaves its temporary file: the next write clears
+// those of its own file that nobody touched for a while, and nothing else.
+TEST(Profile, WritesClearTheTemporaryFilesOfKilledWrites)
+{
+    ProfileFile f("[Team]\r\nLSC=NC\r\n", "Valin6.ini");
+    const QString stale = f.path + ".corvalin-save-AbC123";
+    const QString fresh = f.path + ".corvalin-save-XyZ789";
+    const QString other[] = {f.path + ".backup", f.path + ".corvalin-save-AbC1234",
+                             f.folders.path("Other.ini.corvalin-save-AbC123")};
+    for (const QString &path : {stale, fresh, other[0], other[1], other[2]})
+        writeFile(path, "[Team]\r\n");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &path : {stale, other[0], other[1], other[2]}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(f.profile.putProfile("Team", "LSC", "CT"));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(fresh));
+    for (const QString &path : other)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(f.get("Team", "LSC"), "CT");
+    EXPECT_EQ(QDir(f.folders.scratch()).entryList({"Valin6.ini.corvalin-save-??????"}, QDir::Files).size(), 1);
 }

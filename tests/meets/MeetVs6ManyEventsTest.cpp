@@ -1,7 +1,10 @@
 #include "MeetFileText.h"
 
 #include "meets/Meet.h"
+#include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +95,31 @@ TEST(MeetVs6, ManyEventsSavedReadAndSavedAgain)
     ASSERT_EQ(shorter.eventCount(), events - 1);
     expectSameEvents(shorter, meet, 2);
     expectKeys(path, {{"Meet", "EventCount", " 119"}, {"Event 120", "Name", " 120"}, {"Meet", "relayPrice", " 8.5"}});
+}
+
+// The most events a meet holds save and read back whole; one more is refused,
+// and a file that counts more reads only that many and says so.
+TEST(MeetVs6, TheMostEventsSaveAndReadBackAndNoMoreAreAdded)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    Meet meet;
+    meet.setFilename(folders.path("Most"));
+    for (int i = 0; i < Meet::largestEventCount; ++i)
+        meet.Addevent("F", 0, 99, 1500, 1, 0, 0, true);
+    EXPECT_THROW(meet.Addevent("F", 0, 99, 50, 1, 0, 0, false), std::length_error);
+    EXPECT_THROW(meet.insertEvent(1, std::make_shared<clsEvents>()), std::length_error);
+    ASSERT_TRUE(meet.saveMeet());
+    Meet back;
+    ASSERT_TRUE(back.readMeet(folders.path("Most.vs6")));
+    EXPECT_EQ(back.eventCount(), Meet::largestEventCount);
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    writeFile(folders.path("Over.vs6"), "[Meet]\r\nEventCount=5000\r\nNumsessions=2000\r\n");
+    Meet over;
+    EXPECT_FALSE(over.readMeet(folders.path("Over.vs6")));
+    EXPECT_EQ(over.eventCount(), Meet::largestEventCount);
+    EXPECT_EQ(over.numsessions(), Meet::largestEventCount);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains("EventCount=5000"));
 }

@@ -26,9 +26,9 @@ TEST_F(KidsTable, ANewTableHasTheCurrentLayoutAndItsIndexes)
 
     // A swimmer added without the field is a US citizen; the other flags are off.
     db.execute("INSERT INTO Kids (Frname, Lname) VALUES ('Ann', 'O''Brien')");
-    EXPECT_EQ(column("Kids", "UsCitizen"), QVariantList({true}));
-    EXPECT_EQ(column("Kids", "Blind"), QVariantList({false}));
-    EXPECT_EQ(column("Kids", "KidKey"), QVariantList({1}));
+    EXPECT_EQ(column("Kids", "UsCitizen"), QVariantList{QVariant(true)});
+    EXPECT_EQ(column("Kids", "Blind"), QVariantList{QVariant(false)});
+    EXPECT_EQ(column("Kids", "KidKey"), QVariantList{QVariant(1)});
     EXPECT_THROW(swimmers.createTable(), DbError);
 }
 
@@ -63,11 +63,11 @@ TEST_F(KidsTable, AnUpgradeRunTwiceFailsAtItsFirstFieldAndChangesNothing)
 
     EXPECT_THROW(swimmers.upgrade_60_62(), DbError);
     layouts::expectLayout(db, "Kids", layouts::kids().mid(0, layouts::kids63Columns));
-    EXPECT_EQ(column("Kids", "Middle"), QVariantList({"James"}));
+    EXPECT_EQ(column("Kids", "Middle"), QVariantList{QVariant("James")});
 
     swimmers.upgrade_66_67();
     layouts::expectLayout(db, "Kids", layouts::kids());
-    EXPECT_EQ(column("Kids", "Cognitive"), QVariantList({false}));
+    EXPECT_EQ(column("Kids", "Cognitive"), QVariantList{QVariant(false)});
     EXPECT_THROW(swimmers.upgrade_66_67(), DbError);
     EXPECT_EQ(db.tableDef("Kids").fields.size(), layouts::kids().size());
 }

@@ -93,8 +93,8 @@ TEST_F(Opener, EveryEarlierLayoutEndsCurrentAndStampedAndOpensAgainWithoutUpgrad
             if (old.relayColumns)
                 layouts::expectLayout(*opened, "Relays", layouts::relays());
             EXPECT_EQ(layouts::values(*opened, "Version", "Vernum").size(), 1);
-            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "swimtime"), QVariantList({32.1f}));
-            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "Points"), QVariantList({QVariant()}));
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "swimtime"), QVariantList{QVariant(32.1f)});
+            EXPECT_EQ(layouts::values(*opened, "SwimEvents", "Points"), QVariantList{QVariant(QVariant())});
             EXPECT_EQ(layouts::values(*opened, "Kids", "Blind"), QVariantList({false, false}));
         }
     }
@@ -114,7 +114,7 @@ TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
     buildOld(release62);
     opened = open();
     ASSERT_TRUE(opened);
-    EXPECT_EQ(layouts::values(*opened, "Relays", "Meetkey"), QVariantList({1}));
+    EXPECT_EQ(layouts::values(*opened, "Relays", "Meetkey"), QVariantList{QVariant(1)});
 }
 
 TEST_F(Opener, A63DatabaseWhoseSwimmersHaveTheNewFieldsOpensOnTheSecondTry)

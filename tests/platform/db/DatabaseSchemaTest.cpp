@@ -71,6 +71,11 @@ TEST_F(TableDefinitions, ValuesThatDoNotFitTheFieldAreRefusedByTheEngine)
         {"Name", QString(10, u'x'), 0},
         {"Name", "", 0},
         {"Name", QString(11, u'x'), DbError::FieldTooSmall},
+        // An emoji is two UTF-16 units, as the size counts them.
+        {"Name", QString::fromUtf8("12345678\U0001F600"), 0},
+        {"Name", QString::fromUtf8("123456789\U0001F600"), DbError::FieldTooSmall},
+        // Half a character would be stored changed: refused.
+        {"Name", QString("ab") + QChar(0xD83D), DbError::ConversionError},
         {"Code", "", DbError::ZeroLengthNotAllowed},
         {"Small", 32767, 0},
         {"Small", -32768, 0},
@@ -89,7 +94,7 @@ TEST_F(TableDefinitions, ValuesThatDoNotFitTheFieldAreRefusedByTheEngine)
     const int check = -SQLITE_CONSTRAINT_CHECK;
     EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Name) VALUES (?)", {QString(11, u'x')}); }), check);
     EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Small) VALUES (?)", {70000}); }), check);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 4);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 5);
 }
 
 TEST_F(TableDefinitions, SingleValuesAreRoundedToFloat)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The sanitizer build: the program, every test and the fuzz targets built with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer (undefined behaviour
+# stops the run) into build-sanitize/ (or $SANITIZE_BUILD), then the whole test suite and each fuzz
+# target for a short time on its seed corpus. ccache keeps rebuilds quick.
+#   bash scripts/sanitize.sh             build, test, fuzz 20 s per target
+#   FUZZ_SECONDS=0 bash scripts/sanitize.sh   build and test only
+# A longer fuzzing run afterwards: bash scripts/fuzz.sh 3600
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+werror=OFF
+if [ "${CI:-}" = "true" ]; then
+  werror=ON
+fi
+jobs="${JOBS:-$(nproc)}"
+build="${SANITIZE_BUILD:-build-sanitize}"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCORVALIN_WERROR="$werror" -DCORVALIN_SANITIZE=ON -DCORVALIN_FUZZ=ON -DCORVALIN_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+# detect_leaks: the suite must not leak; abort_on_error: a failure ends the
+# test with a core-dump-free abort that CTest reports.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+(cd "$build" && ctest --output-on-failure --parallel "$jobs")
+
+seconds="${FUZZ_SECONDS:-20}"
+if [ "$seconds" != "0" ]; then
+  bash scripts/fuzz.sh "$seconds"
+fi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryFile>
+
+// A file written anew beside its old self, under the program's own temporary
+// name ("Valin6.ini.corvalin-save-XXXXXX"), then put in its place in one step:
+// a reader sees the old file or the new one, never part of either. A write
+// that was killed half way leaves its temporary file behind; those of this
+// file, untouched for a minute, are cleared when the file is next written.
+class ReplacingFile
+{
+public:
+    explicit ReplacingFile(const QString &path);
+
+    // Makes the temporary file; false when the folder takes no new file.
+    bool open();
+    QIODevice &device() { return m_temporary; }
+    // Puts the new file in place, with the old file's permissions; false when
+    // that failed, and the old file is then as it was.
+    bool commit();
+    // Drops what was written; the old file stays.
+    void cancel();
+
+    // How old a temporary file must be before it counts as left behind.
+    static constexpr int staleSeconds = 60;
+    // The marker of the program's temporary names, after the file's name.
+    static QString temporaryMarker() { return QStringLiteral(".corvalin-save-"); }
+
+private:
+    void clearStale() const;
+
+    QString m_target; // the file itself, a symbolic link followed
+    QTemporaryFile m_temporary;
+};
