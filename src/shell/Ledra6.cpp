@@ -13,6 +13,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/Squads.h"
+#include "registration/windows/UssRegister.h"
 #include "shell/About.h"
 #include "shell/ClubUpgrades.h"
 #include "shell/DatabaseCreator.h"
@@ -146,6 +147,10 @@ void Ledra6::connectCommands()
     printCommand(QStringLiteral("&Roster or Attendance lists"), &RosterCommands::printRoster);
     printCommand(QStringLiteral("&Squad lists"), &RosterCommands::printSquadLists);
     printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
+    command(QStringLiteral("USS registration"), QStringLiteral("show the registration data"), [this] {
+        if (guard())
+            UssRegister::showFor(*this, *m_db);
+    });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
