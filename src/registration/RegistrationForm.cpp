@@ -16,7 +16,7 @@ constexpr double boxWidth = 0.15 * formTwips;
 constexpr double boxHeight = 0.27 * formTwips;
 constexpr double tickHeight = boxHeight / 3;
 // The drawn check box: the size of a 7-point letter, a little gap after it.
-constexpr double checkSide = 0.09 * formTwips;
+constexpr double checkSide = 0.08 * formTwips;
 constexpr double checkAdvance = 0.13 * formTwips;
 
 qint16 formTwipsValue(double twips) { return qint16(qRound(twips)); }
@@ -125,7 +125,7 @@ void RegistrationForm::checkBoxHere(bool ticked)
 {
     clsPrinters &p = printer();
     const double x = p.X();
-    const double top = p.Y() + 0.02 * formTwips;
+    const double top = p.Y() + 0.015 * formTwips;
     const auto line = [&p](double x1, double y1, double x2, double y2) {
         p.drawLine(formTwipsValue(x1), formTwipsValue(y1), formTwipsValue(x2), formTwipsValue(y2), 0);
     };
