@@ -2,13 +2,9 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
-#include "platform/Ui.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "registration/RegistrationRows.h"
-#include "registration/RegistrationSummary.h"
-
-#include <QSaveFile>
+#include "registration/RegistrationExport.h"
 
 namespace {
 
@@ -24,13 +20,6 @@ QString regSummaryName(const Recordset &rows)
     return name;
 }
 
-RegistrationRecords::Family regFamilyOf(const Recordset &rows)
-{
-    return {RegistrationRows::text(rows, "Frname1"), RegistrationRows::text(rows, "Lname1"),
-            RegistrationRows::text(rows, "Address"), RegistrationRows::text(rows, "Town"),
-            RegistrationRows::text(rows, "State"), RegistrationRows::text(rows, "Zip")};
-}
-
 } // namespace
 
 RegistrationFile::RegistrationFile(Database &db, Setupdata &settings, clsPrinters &printer)
@@ -40,46 +29,18 @@ RegistrationFile::RegistrationFile(Database &db, Setupdata &settings, clsPrinter
 
 QString RegistrationFile::writeRegFile(Recordset &rows, const QString &path, const QDate &today)
 {
-    WaitCursor wait;
-    m_counts = {};
-    // Replaced only when the whole file is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-
-    // The swimmers are stamped registered only when their file exists.
-    Transaction stamps(m_db);
-    RegistrationSummary::printHeader(m_printer, m_settings);
-    m_settings.putProfile(QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
-    file.write(RegistrationRecords::fileHeader(m_settings, QStringLiteral("Ver. 3.0"), QStringLiteral("10"),
-                                               QStringLiteral("KVR Valin 6.7 Pro"), QStringLiteral("6.7"), today)
-                   .bytes());
-    file.write(RegistrationRecords::club(m_settings).bytes());
-
-    FixedRecord d1;
-    FixedRecord d3;
-    for (; !rows.eof(); rows.moveNext()) {
-        d1.clear();
-        buildRegRecords(rows, d1, d3, today);
-        file.write(d1.bytes());
-        file.write(RegistrationRecords::mailing(d1, regFamilyOf(rows), m_settings,
-                                                RegistrationRows::flag(rows, "OtherFINA"))
-                       .bytes());
-        file.write(d3.bytes());
-        ++m_counts.written;
-        const QString status = d1.field(157, 1);
-        if (status == u"D")
-            continue;
-        RegistrationSummary::printSwimmer(m_printer, status, regSummaryName(rows),
-                                          RegistrationRows::text(rows, "IDNumber").trimmed());
-        (status == u"R" ? m_counts.renewCount : m_counts.newCount) += 1;
-    }
-    file.write(RegistrationRecords::terminator(m_settings, m_counts).bytes());
-    const bool written = file.commit();
-    if (written)
-        stamps.commit();
-    RegistrationSummary::printTotals(m_printer, m_counts);
-    return written ? QString() : file.errorString();
+    const FixedRecord header = RegistrationRecords::fileHeader(m_settings, QStringLiteral("Ver. 3.0"), QStringLiteral("10"),
+                                                               QStringLiteral("KVR Valin 6.7 Pro"), QStringLiteral("6.7"), today);
+    const auto build = [this, &today](Recordset &row) {
+        FixedRecord d1;
+        FixedRecord d3;
+        buildRegRecords(row, d1, d3, today);
+        const FixedRecord d2 =
+            RegistrationRecords::mailing(d1, RegistrationRows::family(row), m_settings, RegistrationRows::flag(row, "OtherFINA"));
+        return RegistrationExport::Swimmer{d1.bytes() + d2.bytes() + d3.bytes(), d1.field(157, 1), regSummaryName(row),
+                                           RegistrationRows::text(row, "IDNumber").trimmed()};
+    };
+    return RegistrationExport::write(m_db, m_settings, m_printer, path, header, rows, build, m_counts);
 }
 
 void RegistrationFile::buildRegRecords(Recordset &rows, FixedRecord &d1, FixedRecord &d3, const QDate &today) const

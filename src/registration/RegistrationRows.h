@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/RegistrationRecords.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +20,11 @@ public:
     static std::unique_ptr<Recordset> squad(Database &db, qint32 squadKey);
     // One sex ("F" or "M"): the editor's list.
     static std::unique_ptr<Recordset> squadSex(Database &db, qint32 squadKey, const QString &sex);
+    // Every swimmer of the table in stored order, active or not, each with
+    // its family's columns (none for a swimmer without a family).
+    static std::unique_ptr<Recordset> allSwimmers(Database &db);
+    // The family columns of the row.
+    static RegistrationRecords::Family family(const Recordset &rows);
     // A Boolean column of the row; a missing one counts as false.
     static bool flag(const Recordset &rows, const char *column);
     // A text column of the row; a missing one is empty text.
