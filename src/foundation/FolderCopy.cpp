@@ -20,7 +20,8 @@ FolderCopy::Result FolderCopy::copyToFolder(const QStringList &files, const QStr
     Result result;
     for (const QString &file : files) {
         const QString target = Folders::join(folder, QFileInfo(file).fileName());
-        if (QFileInfo(target) == QFileInfo(file)) {
+        // Copying a file onto itself would delete it first.
+        if (QFileInfo::exists(target) && QFileInfo(target).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
             result.copied << target;
             continue;
         }

@@ -37,4 +37,8 @@ TEST(FolderCopy, CancelCopiesNothingAndAMissingFileStopsTheCopy)
     const auto result = FolderCopy::copyToFolder({folders.path("gold.sd3"), folders.path("none.sd3")}, folders.path("stick"));
     EXPECT_EQ(result.copied, QStringList{folders.path("stick/gold.sd3")});
     EXPECT_TRUE(result.failure.startsWith(folders.path("none.sd3")));
+
+    // Its own folder: the file stays as it is.
+    EXPECT_EQ(FolderCopy::copyToFolder({folders.path("gold.sd3")}, folders.path("")).failure, "");
+    EXPECT_EQ(readFile(folders.path("gold.sd3")), "gold");
 }
