@@ -465,7 +465,9 @@ void UssRegister::printSquadSheets()
     for (QRadioButton *sex : {m_fsex, m_msex}) {
         sex->setChecked(true);
         sexChosen();
-        for (m_rows->moveFirst(); m_rows && !m_rows->eof(); m_rows->moveNext()) {
+        if (!m_rows || (m_rows->bof() && m_rows->eof()))
+            continue;
+        for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext()) {
             form().swimmerForm(*m_rows);
             form().newPage();
             printed = true;

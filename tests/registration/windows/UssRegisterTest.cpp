@@ -154,4 +154,25 @@ TEST_F(UssRegisterTest, PrintsTheSquadsSheetsGirlsThenBoys)
     EXPECT_LT(printed.indexOf("Ana"), printed.indexOf("Ben"));
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
     EXPECT_EQ(printed.count("UNITED STATES SWIMMING"), 2);
+
+    // A squad without boys prints its girls only.
+    chooseSquad(1);
+    menu("mnu_currentSquad");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+    EXPECT_TRUE(texts().contains("Kai"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 2);
+}
+
+TEST_F(UssRegisterTest, StepsThroughTheListAndPrintsTheSwimmerOnScreenAfterSavingIt)
+{
+    chooseSquad(0);
+    find<QPushButton>("Next")->click();
+    EXPECT_EQ(box("Nick")->text(), "Ana");
+    find<QPushButton>("Next")->click(); // no line below: stays
+    EXPECT_EQ(box("Nick")->text(), "Ana");
+    box("Nick")->setText("Annie");
+    menu("mnuregthis");
+    EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana), "Annie");
+    EXPECT_TRUE(texts().contains("Annie"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
 }
