@@ -113,3 +113,23 @@ TEST_F(RegistrationFormTest, FilledFormTicksByTheSwimmersColumns)
                 << c.set << " box " << i;
     }
 }
+
+TEST_F(RegistrationFormTest, FilledFormWithoutInitialOrEmailShowsBoxesAndNoEmailLine)
+{
+    auto rows = swimmer("");
+    db.execute("UPDATE Parents SET Email = NULL");
+    rows->requery();
+    form.swimmerForm(*rows);
+    form.endDoc();
+    // Ten letter boxes where the middle initial would stand.
+    const double x = formMargin + 4.0 * 1440;
+    EXPECT_EQ(linesFrom(x).size(), 3); // top, left edge, bottom
+    int ticks = 0;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Line))
+        ticks += p.from.x() > x + 1 && p.from.x() < x + 10 * 216 - 1 && near(std::abs(p.to.y() - p.from.y()), 129.6);
+    EXPECT_EQ(ticks, 9);
+    EXPECT_FALSE(texts().join("\n").contains("E-mail address"));
+    EXPECT_TRUE(texts().contains("Lopez"));
+    EXPECT_TRUE(texts().contains(" 14") || texts().contains(" 15")) << texts().join("|").toStdString();
+}
+
