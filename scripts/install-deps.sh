@@ -12,6 +12,7 @@ packages=(
   xvfb xauth ccache
   desktop-file-utils
   clang libclang-rt-14-dev
+  poppler-utils
 )
 
 missing=()

@@ -53,3 +53,9 @@ WaitCursor::~WaitCursor()
     if (--busyDepth() == 0)
         Ui::instance().setBusy(false);
 }
+
+QStringList Ui::openFiles(const FileDialogRequest &request)
+{
+    const QString file = openFile(request);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}

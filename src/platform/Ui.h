@@ -35,6 +35,8 @@ public:
     // File and folder choices; an empty result means the user cancelled.
     // Choosing an existing file to save over asks nothing: the caller asks.
     virtual QString openFile(const FileDialogRequest &request) = 0;
+    // Several files at once; by default the one file of openFile.
+    virtual QStringList openFiles(const FileDialogRequest &request);
     virtual QString saveFile(const FileDialogRequest &request) = 0;
     virtual QString chooseFolder(const QString &title, const QString &initialFolder) = 0;
     // Chooses one of the printer names offered; empty when cancelled.

@@ -17,6 +17,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/Squads.h"
+#include "registration/windows/UssRegister.h"
 #include "shell/About.h"
 #include "shell/ClubUpgrades.h"
 #include "shell/CommandGuard.h"
@@ -182,6 +183,10 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Compress bills to single balances"), QStringLiteral("compress the bills"), [this] { if (guard()) MaintenanceCommands::compressBills(*this); });
     command(QStringLiteral("Delete family"), QStringLiteral("delete the family"), [this] { if (guard() && familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
     command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *m_db); });
+    command(QStringLiteral("USS registration"), QStringLiteral("show the registration data"), [this] {
+        if (guard())
+            UssRegister::showFor(*this, *m_db);
+    });
     // The billing commands join here with the billing windows.
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),

@@ -59,6 +59,12 @@ QString QtUi::openFile(const FileDialogRequest &request)
                                         qtFilter(request.filter));
 }
 
+QStringList QtUi::openFiles(const FileDialogRequest &request)
+{
+    return QFileDialog::getOpenFileNames(parentWindow(), request.title, startPath(request),
+                                         qtFilter(request.filter));
+}
+
 QString QtUi::saveFile(const FileDialogRequest &request)
 {
     // Callers that replace a file ask their own question, in their own words.

@@ -11,6 +11,7 @@ public:
     bool question(const QString &text, const QString &title, QuestionDefault byDefault) override;
     void beep() override;
     QString openFile(const FileDialogRequest &request) override;
+    QStringList openFiles(const FileDialogRequest &request) override;
     QString saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &initialFolder) override;
     QString choosePrinter(const QStringList &printers, const QString &current) override;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One record of a fixed-column exchange file (SDIF, registration files):
+// a line of blanks into which fields are placed at 1-based columns, written
+// as Windows-1252 bytes followed by CR LF.
+class FixedRecord
+{
+public:
+    enum class Align { Left, Right };
+
+    explicit FixedRecord(int length = 160);
+
+    int length() const { return int(m_text.size()); }
+    // Blanks the whole record again.
+    void clear();
+    // The text cut to the width and placed at the column, left-justified
+    // (or right-justified, blanks in front); the rest of the field is
+    // blanked. Parts beyond the record's end are dropped.
+    void put(int column, int width, const QString &text, Align align = Align::Left);
+    // The field's characters as they stand.
+    QString field(int column, int width) const;
+    QString text() const { return m_text; }
+    // The record's bytes with CR LF.
+    QByteArray bytes() const;
+
+    // Counts the writers compute: " 5" (a blank in front when not negative)
+    // and "5" (0 gives "").
+    static QString leadingBlank(int count);
+    static QString shortForm(int count);
+
+private:
+    QString m_text;
+};

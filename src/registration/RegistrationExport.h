@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/FixedRecord.h"
+#include "registration/RegistrationRecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class Database;
+class Recordset;
+class Setupdata;
+class clsPrinters;
+
+// The run both registration exports share: the file replaced whole, the
+// summary printed, A0 and C1, the swimmers' records, Z0 and the counts. The
+// swimmers' rows are changed in one transaction that stands only when the
+// file was written.
+class RegistrationExport
+{
+public:
+    // One swimmer's records and its line of the summary.
+    struct Swimmer
+    {
+        QByteArray records;
+        QString status; // "N", "R" or "D" (not listed)
+        QString name;
+        QString id;
+    };
+    using Builder = std::function<Swimmer(Recordset &rows)>;
+
+    // Walks the rows from the current one to the end. Returns "" or why the
+    // file could not be written.
+    static QString write(Database &db, Setupdata &settings, clsPrinters &printer, const QString &path,
+                         const FixedRecord &header, Recordset &rows, const Builder &build,
+                         RegistrationRecords::Counts &counts);
+};

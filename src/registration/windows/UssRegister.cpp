@@ -1,0 +1,501 @@
+#include "registration/windows/UssRegister.h"
+
+#include "foundation/DateText.h"
+#include "foundation/FolderCopy.h"
+#include "foundation/Setupdata.h"
+#include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "registration/RegistrationFile.h"
+#include "registration/RegistrationForm.h"
+#include "registration/RegistrationRows.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const ussDisabilityColumns[] = {"Blind", "Deaf", "Amputee", "Cognitive"};
+const char *const ussDisabilityRows[] = {"A. Blind/Visually impaired", "B. Deaf/Hard of hearing",
+                                         "C. Physical Disability", "D. Cognitive Disability"};
+const char *const ussEthnicityColumns[] = {"African", "Asian", "Caucasian", "Hispanic", "NativeAmerican", "Other",
+                                           "Decline"};
+const char *const ussEthnicityRows[] = {"African American", "Asian or Pacific Isl", "Caucasian", "Hispanic",
+                                        "Native American", "Other", "Decline"};
+constexpr int ussCaucasianRow = 2;
+constexpr int ussDeclineRow = 6;
+
+QLineEdit *ussBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QListWidget *ussMultiList(QWidget *parent, const char *name)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    return list;
+}
+
+} // namespace
+
+UssRegister::UssRegister(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Enter USS Registration data"));
+    buildControls();
+}
+
+UssRegister::~UssRegister() = default;
+
+void UssRegister::buildControls()
+{
+    auto *grid = new QGridLayout;
+    const auto labelled = [this, grid](const QString &caption, QWidget *control, int row, int column, int span = 1) {
+        grid->addWidget(new QLabel(caption, this), row, column);
+        grid->addWidget(control, row + 1, column, 1, span);
+    };
+    m_lname = ussBox(this, "lname");
+    m_frname = ussBox(this, "frname");
+    m_middle = ussBox(this, "Middle");
+    m_bday = ussBox(this, "bday");
+    m_bday->setText(QStringLiteral("1-1-1900"));
+    m_nick = ussBox(this, "Nick");
+    m_idNum = ussBox(this, "IDNum");
+    m_address = ussBox(this, "address");
+    m_phone = ussBox(this, "Phone");
+    m_city = ussBox(this, "city");
+    m_state = ussBox(this, "State");
+    m_zip = ussBox(this, "Zip");
+    m_dateLastReg = ussBox(this, "dateLastReg");
+    m_dateLastReg->setReadOnly(true);
+    m_sex = new QPushButton(QStringLiteral("F"), this);
+    m_sex->setObjectName(QStringLiteral("Sex"));
+    m_sex->setAutoDefault(false);
+    labelled(QStringLiteral("Last"), m_lname, 0, 0);
+    labelled(QStringLiteral("Legal first name"), m_frname, 0, 1);
+    labelled(QStringLiteral("Middle"), m_middle, 0, 2);
+    labelled(QStringLiteral("Sex"), m_sex, 0, 3);
+    labelled(QStringLiteral("Birthday"), m_bday, 2, 0);
+    labelled(QStringLiteral("Preferred name"), m_nick, 2, 1);
+    labelled(QStringLiteral("ID Number:"), m_idNum, 2, 2);
+    labelled(QStringLiteral("Date last registered-"), m_dateLastReg, 2, 3);
+    labelled(QStringLiteral("address"), m_address, 4, 0, 2);
+    labelled(QStringLiteral("(area code) + Phone"), m_phone, 4, 2);
+    labelled(QStringLiteral("City"), m_city, 6, 0);
+    labelled(QStringLiteral("State"), m_state, 6, 1);
+    labelled(QStringLiteral("Zip"), m_zip, 6, 2);
+
+    const auto tick = [this](const char *name, const QString &caption) {
+        auto *box = new QCheckBox(caption, this);
+        box->setObjectName(QLatin1String(name));
+        return box;
+    };
+    m_active = tick("Active", QStringLiteral("Active"));
+    m_usCitizen = tick("UScitizen", QStringLiteral("US Citizen"));
+    m_dualCitizen = tick("DualCitizen", QStringLiteral("Dual citizen"));
+    m_anotherFina = tick("anotherFINA", QStringLiteral("Member of another FINA Federation"));
+    m_anotherFina->setEnabled(false);
+    auto *ticks = new QVBoxLayout;
+    for (QCheckBox *box : {m_active, m_usCitizen, m_dualCitizen, m_anotherFina})
+        ticks->addWidget(box);
+    grid->addLayout(ticks, 8, 0, 2, 2);
+
+    m_disability = ussMultiList(this, "Disability");
+    m_ethnicity = ussMultiList(this, "Ethnicity");
+    labelled(QStringLiteral("Disabilities"), m_disability, 8, 2);
+    labelled(QStringLiteral("Ethnicity (max of 2)"), m_ethnicity, 8, 3);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setStyleSheet(QStringLiteral("color: red"));
+    grid->addWidget(m_status, 10, 0, 1, 4);
+
+    m_squadList = new QListWidget(this);
+    m_squadList->setObjectName(QStringLiteral("Squads"));
+    m_fsex = new QRadioButton(QStringLiteral("F"), this);
+    m_fsex->setObjectName(QStringLiteral("Fsex"));
+    m_fsex->setChecked(true);
+    m_msex = new QRadioButton(QStringLiteral("M"), this);
+    m_msex->setObjectName(QStringLiteral("MSex"));
+    m_lsKids = new QListWidget(this);
+    m_lsKids->setObjectName(QStringLiteral("lsKids"));
+    auto *prev = new QPushButton(QStringLiteral("<"), this);
+    prev->setObjectName(QStringLiteral("Prev"));
+    auto *next = new QPushButton(QStringLiteral(">"), this);
+    next->setObjectName(QStringLiteral("Next"));
+    auto *ok = new QPushButton(QStringLiteral("Close"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    for (QPushButton *button : {prev, next})
+        button->setAutoDefault(false);
+
+    auto *sexes = new QHBoxLayout;
+    sexes->addWidget(m_fsex);
+    sexes->addWidget(m_msex);
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(prev);
+    steps->addWidget(next);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_squadList, 1);
+    side->addLayout(sexes);
+    side->addWidget(m_lsKids, 2);
+    side->addLayout(steps);
+    side->addWidget(ok);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(grid, 3);
+    body->addLayout(side, 1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setMenuBar(buildMenus());
+    outer->addLayout(body);
+
+    connect(m_squadList, &QListWidget::itemClicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
+    connect(m_fsex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    connect(m_msex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    connect(m_lsKids, &QListWidget::itemClicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
+    connect(prev, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
+    connect(next, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(1); }); });
+    connect(m_sex, &QPushButton::clicked, this, [this] {
+        m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
+    });
+    connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
+    connect(m_ethnicity, &QListWidget::itemSelectionChanged, this, [this] { ethnicityChanged(); });
+    connect(ok, &QPushButton::clicked, this, [this] { closeClicked(); });
+}
+
+QMenuBar *UssRegister::buildMenus()
+{
+    auto *bar = new QMenuBar(this);
+    const auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &what,
+                             std::function<void()> work) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (work)
+            connect(action, &QAction::triggered, this, [this, what, work] { guarded(what, work); });
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("File"));
+    item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),
+         QStringLiteral("write the registration file"), [this] { saveRegistrationFile(); });
+    item(file, "mnuCopyFiles", QStringLiteral("Copy registration file(s) to diskette"),
+         QStringLiteral("copy the registration files"), [this] { copyFiles(); });
+    QMenu *print = bar->addMenu(QStringLiteral("Print"));
+    item(print, "mnu_currentSquad", QStringLiteral("Registration sheets for current squad"),
+         QStringLiteral("print the registration sheets"), [this] { printSquadSheets(); });
+    item(print, "mnuregthis", QStringLiteral("Registration sheet for this swimmer"),
+         QStringLiteral("print the registration sheet"), [this] { printThisSwimmer(); });
+    item(print, "mnuBlank", QStringLiteral("Blank Registration form"), QStringLiteral("print the registration form"),
+         [this] { printBlank(false); });
+    item(print, "mnuNoTeam", QStringLiteral("Blank registration form without team name"),
+         QStringLiteral("print the registration form"), [this] { printBlank(true); });
+    // Kept as the club knows them; they have never done anything.
+    QMenu *view = bar->addMenu(QStringLiteral("View"));
+    item(view, "mnuallswim", QStringLiteral("All swimmers"), QString(), nullptr);
+    item(view, "mnuUnref", QStringLiteral("Unregistered swimmers"), QString(), nullptr);
+    return bar;
+}
+
+void UssRegister::guarded(const QString &what, const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+void UssRegister::setDB(Database &db)
+{
+    m_db = &db;
+    m_squads.setDB(db);
+}
+
+void UssRegister::showFor(QWidget &mainWindow, Database &db)
+{
+    auto *window = mainWindow.findChild<UssRegister *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new UssRegister(&mainWindow);
+    window->setDB(db);
+    window->exec();
+}
+
+void UssRegister::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        guarded(QStringLiteral("list the squads"), [this] { load(); });
+}
+
+void UssRegister::closeEvent(QCloseEvent *event)
+{
+    closeClicked();
+    event->accept();
+}
+
+void UssRegister::load()
+{
+    m_loaded = true;
+    m_kidKey = 0;
+    m_disability->clear();
+    for (const char *row : ussDisabilityRows)
+        m_disability->addItem(QString::fromLatin1(row));
+    m_ethnicity->clear();
+    for (const char *row : ussEthnicityRows)
+        m_ethnicity->addItem(QString::fromLatin1(row));
+    m_squadList->clear();
+    if (!m_db)
+        return;
+    for (m_squads.buildTable(*m_db); !m_squads.endFile(); m_squads.moveNext()) {
+        auto *squad = new QListWidgetItem(m_squads.SquadName(), m_squadList);
+        squad->setData(Qt::UserRole, m_squads.squadkey());
+    }
+}
+
+qint32 UssRegister::chosenSquad() const
+{
+    const QListWidgetItem *item = m_squadList->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void UssRegister::listSwimmers()
+{
+    m_lsKids->clear();
+    if (!m_db || !m_squadList->currentItem())
+        return;
+    m_rows = RegistrationRows::squadSex(*m_db, chosenSquad(), m_fsex->isChecked() ? QStringLiteral("F") : QStringLiteral("M"));
+    for (; !m_rows->eof(); m_rows->moveNext()) {
+        const QString mark = RegistrationRows::flag(*m_rows, "Registered") ? QStringLiteral("(R)-") : QString(7, u' ');
+        auto *line = new QListWidgetItem(mark + RegistrationRows::text(*m_rows, "Lname") + QStringLiteral(", ") +
+                                             RegistrationRows::text(*m_rows, "Nickname"),
+                                         m_lsKids);
+        line->setData(Qt::UserRole, m_rows->value("KidKey"));
+    }
+}
+
+void UssRegister::squadChosen()
+{
+    m_kidKey = 0;
+    listSwimmers();
+}
+
+void UssRegister::sexChosen()
+{
+    if (m_kidKey != 0)
+        saveSwimmer();
+    m_kidKey = 0;
+    listSwimmers();
+}
+
+void UssRegister::swimmerChosen()
+{
+    const QListWidgetItem *line = m_lsKids->currentItem();
+    if (!line || !m_rows)
+        return;
+    if (m_kidKey != 0)
+        saveSwimmer();
+    m_kidKey = line->data(Qt::UserRole).toInt();
+    loadSwimmer();
+}
+
+void UssRegister::loadSwimmer()
+{
+    if (!m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
+        return;
+    const Recordset &row = *m_rows;
+    const auto text = [&row](const char *column) { return RegistrationRows::text(row, column); };
+    m_lname->setText(text("Lname"));
+    m_frname->setText(text("Frname"));
+    m_middle->setText(text("Middle"));
+    m_sex->setText(text("Sex"));
+    const QDate birthday = row.value("Birthday").toDate();
+    m_bday->setText(birthday.isValid() ? DateText::shortDate(birthday) : QString());
+    m_nick->setText(text("Nickname"));
+    m_idNum->setText(text("IDNumber"));
+    m_address->setText(text("Address"));
+    m_phone->setText(text("Phone"));
+    m_city->setText(text("Town"));
+    m_state->setText(text("State"));
+    m_zip->setText(text("Zip"));
+    const QDate registered = row.value("Regdate").toDate();
+    m_dateLastReg->setText(registered.isValid() ? DateText::format(registered, QStringLiteral("mm-dd-yyyy")) : QString());
+    m_active->setChecked(RegistrationRows::flag(row, "Active"));
+    m_usCitizen->setChecked(RegistrationRows::flag(row, "UsCitizen"));
+    m_dualCitizen->setChecked(RegistrationRows::flag(row, "DualCitizen"));
+    m_anotherFina->setEnabled(m_dualCitizen->isChecked());
+    m_anotherFina->setChecked(RegistrationRows::flag(row, "OtherFINA"));
+    for (int i = 0; i < 4; ++i)
+        m_disability->item(i)->setSelected(RegistrationRows::flag(row, ussDisabilityColumns[i]));
+    const QSignalBlocker quiet(m_ethnicity);
+    m_ethnicity->clearSelection();
+    bool any = false;
+    for (int i = 0; i < 7; ++i) {
+        const bool set = RegistrationRows::flag(row, ussEthnicityColumns[i]);
+        m_ethnicity->item(i)->setSelected(set);
+        any = any || set;
+    }
+    if (!any)
+        m_ethnicity->item(ussCaucasianRow)->setSelected(true);
+    m_status->clear();
+}
+
+void UssRegister::saveSwimmer()
+{
+    if (!m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
+        return;
+    Recordset &row = *m_rows;
+    row.edit();
+    const struct { QLineEdit *box; const char *column; } texts[] = {
+        {m_lname, "Lname"},     {m_frname, "Frname"}, {m_nick, "Nickname"}, {m_middle, "Middle"}, {m_idNum, "IDNumber"},
+        {m_address, "Address"}, {m_phone, "Phone"},   {m_city, "Town"},     {m_state, "State"},   {m_zip, "Zip"}};
+    for (const auto &t : texts)
+        row.setValue(t.column, t.box->text());
+    if (const auto birthday = DateText::read(m_bday->text()))
+        row.setValue("Birthday", *birthday);
+    row.setValue("Sex", m_sex->text());
+    row.setValue("Active", m_active->isChecked());
+    row.setValue("OtherFINA", m_anotherFina->isChecked());
+    row.setValue("DualCitizen", m_dualCitizen->isChecked());
+    row.setValue("UsCitizen", m_usCitizen->isChecked());
+    for (int i = 0; i < 4; ++i)
+        row.setValue(ussDisabilityColumns[i], m_disability->item(i)->isSelected());
+    for (int i = 0; i < 7; ++i)
+        row.setValue(ussEthnicityColumns[i], m_ethnicity->item(i)->isSelected());
+    row.update();
+    // The family's columns are shown on every swimmer of the family: read
+    // them again so the next swimmer does not carry the old address back.
+    row.requery();
+}
+
+void UssRegister::step(int by)
+{
+    const int current = m_lsKids->currentRow();
+    const int target = current < 0 ? (by > 0 ? 0 : -1) : current + by;
+    if (target < 0 || target >= m_lsKids->count())
+        return;
+    m_lsKids->setCurrentRow(target);
+    swimmerChosen();
+}
+
+void UssRegister::ethnicityChanged()
+{
+    const QList<QListWidgetItem *> chosen = m_ethnicity->selectedItems();
+    if (chosen.size() >= 3) {
+        Ui::instance().beep();
+        m_status->setText(QStringLiteral("Can only select 2 ethnic groups"));
+    } else {
+        m_status->clear();
+    }
+    if (m_ethnicity->item(ussDeclineRow)->isSelected()) {
+        const QSignalBlocker quiet(m_ethnicity);
+        for (int i = 0; i < ussDeclineRow; ++i)
+            m_ethnicity->item(i)->setSelected(false);
+    }
+}
+
+void UssRegister::saveRegistrationFile()
+{
+    const QListWidgetItem *squad = m_squadList->currentItem();
+    if (!m_db || !squad)
+        return;
+    Setupdata settings;
+    const QString path = Ui::instance().saveFile(
+        {QString(), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), squad->text() + QStringLiteral(".sd3")});
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) &&
+        !Ui::instance().question(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                 QStringLiteral("Save As")))
+        return;
+    m_rows = RegistrationRows::squad(*m_db, chosenSquad());
+    writeRegFile(path);
+}
+
+void UssRegister::writeRegFile(const QString &path)
+{
+    Setupdata settings;
+    clsPrinters printer;
+    RegistrationFile file(*m_db, settings, printer);
+    const QString failure = file.writeRegFile(*m_rows, path);
+    if (!failure.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Could not write the registration file ") + path + QStringLiteral(": ") + failure);
+        return;
+    }
+    hide();
+}
+
+void UssRegister::copyFiles()
+{
+    Setupdata settings;
+    const QStringList files = Ui::instance().openFiles(
+        {QStringLiteral("Select all squads to copy"), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), QString()});
+    if (files.isEmpty())
+        return;
+    const FolderCopy::Result result =
+        FolderCopy::copyToChosenFolder(files, QStringLiteral("Copy registration files to"), settings.getPath());
+    if (!result.failure.isEmpty())
+        Ui::instance().message(QStringLiteral("Could not copy ") + result.failure);
+}
+
+RegistrationForm &UssRegister::form()
+{
+    if (!m_form)
+        m_form = std::make_unique<RegistrationForm>();
+    return *m_form;
+}
+
+void UssRegister::printSquadSheets()
+{
+    if (!m_squadList->currentItem())
+        return;
+    bool printed = false;
+    for (QRadioButton *sex : {m_fsex, m_msex}) {
+        sex->setChecked(true);
+        sexChosen();
+        if (!m_rows || (m_rows->bof() && m_rows->eof()))
+            continue;
+        for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext()) {
+            form().swimmerForm(*m_rows);
+            form().newPage();
+            printed = true;
+        }
+    }
+    if (printed)
+        form().endDoc();
+}
+
+void UssRegister::printThisSwimmer()
+{
+    if (!m_lsKids->currentItem() || m_kidKey == 0)
+        return;
+    saveSwimmer();
+    if (!m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
+        return;
+    form().swimmerForm(*m_rows);
+    form().endDoc();
+}
+
+void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }
+
+void UssRegister::closeClicked()
+{
+    m_rows.reset();
+    m_loaded = false;
+    m_kidKey = 0;
+    m_lsKids->clear();
+    hide();
+    reject();
+}

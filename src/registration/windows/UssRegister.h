@@ -1,0 +1,82 @@
+#pragma once
+
+#include "roster/Squads.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class Database;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class Recordset;
+class RegistrationForm;
+
+// "Enter USS Registration data": each swimmer's registration data, squad by
+// squad and sex by sex; writes a squad's registration file, copies such
+// files to a folder and prints registration applications.
+class UssRegister : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UssRegister(QWidget *parent = nullptr);
+    ~UssRegister() override;
+
+    void setDB(Database &db);
+    // The window of the main window (one for the program's run, so that it
+    // shows again as it was left), given the database and shown modal.
+    static void showFor(QWidget &mainWindow, Database &db);
+    // Rebuilds the swimmer list for the chosen squad and sex.
+    void listSwimmers();
+    // Writes the boxes back into the current swimmer's row.
+    void saveSwimmer();
+    // Writes the registration file of the current selection, then hides.
+    void writeRegFile(const QString &path);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    QMenuBar *buildMenus();
+    void load();
+    void squadChosen();
+    void sexChosen();
+    void swimmerChosen();
+    void loadSwimmer();
+    void step(int by);
+    void ethnicityChanged();
+    void saveRegistrationFile();
+    void copyFiles();
+    void printSquadSheets();
+    void printThisSwimmer();
+    void printBlank(bool anonymous);
+    void closeClicked();
+    qint32 chosenSquad() const;
+    RegistrationForm &form();
+    // Runs a command, showing what went wrong instead of letting it escape.
+    void guarded(const QString &what, const std::function<void()> &work);
+
+    Database *m_db = nullptr;
+    Squads m_squads;
+    std::unique_ptr<Recordset> m_rows;
+    std::unique_ptr<RegistrationForm> m_form;
+    qint32 m_kidKey = 0;
+    bool m_loaded = false;
+
+    QLineEdit *m_lname, *m_frname, *m_middle, *m_bday, *m_nick, *m_idNum, *m_address, *m_phone, *m_city, *m_state,
+        *m_zip, *m_dateLastReg;
+    QPushButton *m_sex;
+    QCheckBox *m_active, *m_usCitizen, *m_dualCitizen, *m_anotherFina;
+    QListWidget *m_disability, *m_ethnicity, *m_squadList, *m_lsKids;
+    QRadioButton *m_fsex, *m_msex;
+    QLabel *m_status;
+};

@@ -1,0 +1,47 @@
+#include "foundation/FixedRecord.h"
+
+#include <gtest/gtest.h>
+
+TEST(FixedRecord, PlacesFieldsAtTheirColumnsAndEndsWithCrLf)
+{
+    FixedRecord record;
+    record.put(1, 2, "D1");
+    record.put(19, 28, "Lopez, Ana");
+    record.put(58, 6, "42", FixedRecord::Align::Right);
+    const QByteArray bytes = record.bytes();
+    ASSERT_EQ(bytes.size(), 162);
+    EXPECT_EQ(bytes.left(2), "D1");
+    EXPECT_EQ(bytes.mid(18, 28), QByteArray("Lopez, Ana").leftJustified(28, ' '));
+    EXPECT_EQ(bytes.mid(57, 6), "    42");
+    EXPECT_EQ(bytes.right(2), "\r\n");
+    EXPECT_EQ(bytes.count(' '), 160 - 2 - 9 - 2);
+}
+
+TEST(FixedRecord, CutsAtTheWidthAndNeverPastTheEnd)
+{
+    FixedRecord record(10);
+    record.put(3, 4, "abcdefgh");
+    record.put(9, 5, "xyz");
+    record.put(0, 3, "bad");
+    EXPECT_EQ(record.text(), "  abcd  xy");
+    record.put(3, 4, "q");
+    EXPECT_EQ(record.field(3, 4), "q   ");
+    record.clear();
+    EXPECT_EQ(record.text(), QString(10, ' '));
+}
+
+TEST(FixedRecord, WritesWindows1252)
+{
+    FixedRecord record(4);
+    record.put(1, 4, QString::fromUtf8("Jos\u00e9"));
+    EXPECT_EQ(record.bytes(), QByteArray("Jos\xe9\r\n"));
+}
+
+TEST(FixedRecord, CountForms)
+{
+    const struct { int n; const char *lead, *shortText; } cases[] = {{0, " 0", ""}, {5, " 5", "5"}, {123, " 123", "123"}, {-2, "-2", "-2"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(FixedRecord::leadingBlank(c.n), c.lead) << c.n;
+        EXPECT_EQ(FixedRecord::shortForm(c.n), c.shortText) << c.n;
+    }
+}

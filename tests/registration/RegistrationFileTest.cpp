@@ -1,0 +1,190 @@
+#include "roster/PrintoutFixture.h"
+
+#include "platform/db/Recordset.h"
+#include "registration/RegistrationFile.h"
+#include "registration/RegistrationRows.h"
+
+#include <QFile>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// A record as the test expects it: 160 blanks with texts at 1-based columns,
+// then CR LF.
+QByteArray expectedRecord(std::initializer_list<std::pair<int, const char *>> fields)
+{
+    QByteArray line(160, ' ');
+    for (const auto &[column, text] : fields)
+        line.replace(column - 1, int(qstrlen(text)), text);
+    return line + "\r\n";
+}
+
+const QDate writeDay(2026, 12, 14);
+
+} // namespace
+
+class RegistrationFileTest : public PrintoutFixture
+{
+protected:
+    RegistrationFileTest()
+    {
+        Setupdata s;
+        s.setLSC("NE");
+        s.setTeamInitials("DOLPH");
+        s.setTeamname("Dolphins Swim Club");
+        s.setShortTeamName("Dolphins");
+        s.setAddress1("12 Pool Road");
+        s.setTeamTown("Hartford");
+        s.setTeamState("ct");
+        s.setTeamZip("06101");
+        s.setCountrycode("USA");
+        s.setRegion("1");
+        s.setCountry("USA");
+        s.setTeamContactName("Pat Coach");
+        s.setTeamphone("860 555-0000");
+        s.setContactName("Pat Coach");
+    }
+
+    // The Lopez family: Ana (registered before, an ID, a middle initial) and
+    // Ben (no ID, no initial, never registered).
+    void addLopez()
+    {
+        const qint32 family = addFamily({.lname1 = "Lopez", .frname1 = "Maria", .phone = "(860) 555-1234",
+                                         .address = "5 Elm St", .town = "Avon", .state = "ct", .zip = "06001"});
+        ana = addSwimmer(family, {.nickname = "Ana", .lname = "Lopez", .birthday = QDate(2012, 3, 7), .initial = "M"});
+        ben = addSwimmer(family, {.nickname = "Ben", .lname = "Lopez", .sex = "M", .birthday = QDate(2014, 11, 2)});
+        db.execute("UPDATE Kids SET IDNumber = ?, Regdate = ?, Attached = -1, Hispanic = -1, Blind = -1, "
+                   "All_Initials = 'LAM' WHERE KidKey = ?",
+                   {" 030712ANAMLO ", QDate(2025, 10, 1), ana});
+        db.execute("UPDATE Kids SET UsCitizen = 0, DualCitizen = 0, OtherFINA = -1, JrHi = -1 WHERE KidKey = ?", {ben});
+        db.execute("UPDATE Parents SET AltPhone = ? WHERE Parentkey = ?", {"860-555-9876", family});
+        // Neither an inactive swimmer nor another squad's is written.
+        addSwimmer(family, {.nickname = "Cal", .lname = "Lopez", .active = false});
+        addSwimmer(family, {.nickname = "Dee", .lname = "Lopez", .squad = 2});
+    }
+
+    QByteArray write(qint32 squad = 1)
+    {
+        Setupdata settings;
+        RegistrationFile file(db, settings, *pages);
+        auto rows = RegistrationRows::squad(db, squad);
+        const QString path = folders.path("gold.sd3");
+        EXPECT_EQ(file.writeRegFile(*rows, path, writeDay), "");
+        counts = file.counts();
+        QFile written(path);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    qint32 ana = 0, ben = 0;
+    RegistrationRecords::Counts counts;
+};
+
+TEST_F(RegistrationFileTest, FamilyWithTwoSwimmersIsWrittenByteForByte)
+{
+    addLopez();
+    const QByteArray expected =
+        expectedRecord({{1, "A0"}, {4, "Ver. 3.0"}, {12, "10"}, {44, "KVR Valin 6.7 Pro"}, {64, "6.7"},
+                        {74, "Pat Coach"}, {94, "860 555-0000"}, {106, "12142026"}}) +
+        expectedRecord({{1, "C1"}, {3, "1"}, {12, "NEDOLP"}, {18, "Dolphins Swim Club"}, {48, "Dolphins"},
+                        {64, "12 Pool Road"}, {108, "Hartford"}, {128, "CT"}, {130, "06101"}, {140, "USA"},
+                        {143, "1"}, {150, "H"}}) +
+        expectedRecord({{1, "D1"}, {3, "1"}, {12, "NEDOLP"}, {18, "H"}, {19, "Lopez, Ana M"}, {48, "030712ANAMLO"},
+                        {60, "A"}, {61, "USA"}, {64, "03072012"}, {74, "F"}, {125, "860 555-1234"},
+                        {137, "860-555-9876"}, {149, "12142026"}, {157, "R"}}) +
+        expectedRecord({{1, "D2"}, {3, "1"}, {12, "NEDOLP"}, {18, "H"}, {19, "Lopez, Ana M"}, {47, "Maria Lopez"},
+                        {77, "5 Elm St"}, {107, "Avon"}, {127, "CT"}, {129, "USA"}, {141, "06001"}, {151, "USA"},
+                        {154, "1"}, {155, "N"}, {156, "N"}}) +
+        expectedRecord({{1, "D3"}, {3, "030712ANAMLO"}, {17, "Ana"}, {32, "TX"}, {34, "FFFFFFFFFTFFF"}}) +
+        expectedRecord({{1, "D1"}, {3, "1"}, {12, "NEDOLP"}, {18, "H"}, {19, "Lopez, Ben"}, {60, "U"}, {61, "FGN"},
+                        {64, "11022014"}, {74, "M"}, {125, "860 555-1234"}, {137, "860-555-9876"},
+                        {149, "12142026"}, {157, "N"}}) +
+        expectedRecord({{1, "D2"}, {3, "1"}, {12, "NEDOLP"}, {18, "H"}, {19, "Lopez, Ben"}, {47, "Maria Lopez"},
+                        {77, "5 Elm St"}, {107, "Avon"}, {127, "CT"}, {129, "USA"}, {141, "06001"}, {151, "USA"},
+                        {154, "1"}, {155, "Y"}, {156, "N"}}) +
+        expectedRecord({{1, "D3"}, {17, "Ben"}, {32, "SX"}, {34, "TFFFFFFFFFFFF"}}) +
+        expectedRecord({{1, "Z0"}, {12, "01"}, {14, "Dolphins Swim Club Registratio"}, {44, "  0  0   0   1 2"},
+                        {64, " 2"}, {70, "    0     0     0    0"}, {92, "1"}, {95, "1"}});
+    const QByteArray written = write();
+    ASSERT_EQ(written.size(), 9 * 162);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(written.mid(i * 162, 162), expected.mid(i * 162, 162)) << "record " << i + 1;
+
+    // The record layout of SDIF v3, field by field, for the swimmer's D1.
+    const QByteArray d1 = written.mid(2 * 162, 160);
+    const struct { const char *name; int start, width; const char *value; } sdif[] = {
+        {"team code", 12, 6, "NEDOLP"},     {"team code 5th char", 18, 1, "H"}, {"swimmer name", 19, 28, "Lopez, Ana M"},
+        {"USS#", 48, 12, "030712ANAMLO"},   {"attach code", 60, 1, "A"},        {"citizen code", 61, 3, "USA"},
+        {"birth date", 64, 8, "03072012"},  {"sex", 74, 1, "F"},                {"phone", 125, 12, "860 555-1234"},
+        {"registration date", 149, 8, "12142026"}, {"member code", 157, 1, "R"}};
+    for (const auto &f : sdif)
+        EXPECT_EQ(d1.mid(f.start - 1, f.width).trimmed(), f.value) << f.name;
+}
+
+TEST_F(RegistrationFileTest, StampsTheSwimmersAndPrintsTheSummary)
+{
+    addLopez();
+    write();
+    EXPECT_EQ(db.scalar("SELECT Regdate FROM Kids WHERE KidKey = ?", {ben}).toDate(), writeDay);
+    EXPECT_EQ(db.scalar("SELECT All_Initials FROM Kids WHERE KidKey = ?", {ben}).toString(), "LB");
+    EXPECT_EQ(db.scalar("SELECT All_Initials FROM Kids WHERE KidKey = ?", {ana}).toString(), "LAM");
+    EXPECT_EQ(stored("Team", "Batch"), "1");
+    const QStringList printed = lines();
+    EXPECT_TRUE(printed.contains("R|Lopez, Ana|030712ANAMLO")) << printed.join("\n").toStdString();
+    EXPECT_TRUE(printed.contains(" 1 New Registrations"));
+    EXPECT_TRUE(printed.contains(" 1 Renew Registrations"));
+    EXPECT_TRUE(printed.contains(" 0 Deleted Registrations"));
+
+    // Written again, every swimmer renews.
+    const QByteArray again = write();
+    EXPECT_EQ(again.mid(5 * 162 + 156, 1), "R");
+    EXPECT_EQ(counts.renewCount, 2);
+    EXPECT_EQ(counts.newCount, 0);
+}
+
+TEST_F(RegistrationFileTest, SquadWithoutActiveSwimmersHasHeaderClubAndTerminatorOnly)
+{
+    addLopez();
+    const QByteArray written = write(3);
+    ASSERT_EQ(written.size(), 3 * 162);
+    const QByteArray z0 = written.mid(2 * 162, 160);
+    EXPECT_EQ(z0.mid(57, 6), " 0    ");
+    EXPECT_EQ(z0.mid(63, 6), " 0    ");
+    EXPECT_EQ(z0.mid(91, 12), QByteArray(12, ' '));
+}
+
+TEST_F(RegistrationFileTest, FileThatCannotBeWrittenLeavesTheSwimmersUnstamped)
+{
+    addLopez();
+    Setupdata settings;
+    RegistrationFile file(db, settings, *pages);
+    auto rows = RegistrationRows::squad(db, 1);
+    EXPECT_NE(file.writeRegFile(*rows, folders.path("no/such/folder/gold.sd3"), writeDay), "");
+    EXPECT_TRUE(db.scalar("SELECT Regdate FROM Kids WHERE KidKey = ?", {ben}).isNull());
+}
+
+TEST(RegistrationFileRules, PhoneNormalisation)
+{
+    const struct { const char *typed, *written; } cases[] = {
+        {"(860) 555-1234", "860 555-1234"}, {"(860)555-1234", "860 555-1234"}, {" 860-555-1234 ", "860-555-1234"},
+        {"555-1234", "555-1234"},           {"", ""},                           {"(860)  555-12345", "860 555-1234"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RegistrationFile::fixPhone(c.typed), c.written) << c.typed;
+}
+
+TEST_F(RegistrationFileTest, EthnicityCodes)
+{
+    const qint32 family = addFamily({.lname1 = "Kim", .frname1 = "Jo"});
+    const struct { const char *set, *code; } cases[] = {{"Decline = -1, African = -1, Asian = -1", "WW"},
+                                                        {"Hispanic = -1", "TX"},
+                                                        {"Other = 0", "SX"},
+                                                        {"African = -1, Caucasian = -1, Other = -1", "QS"}};
+    for (const auto &c : cases) {
+        const qint32 kid = addSwimmer(family, {.nickname = "Kai", .lname = "Kim"});
+        db.execute(QString("UPDATE Kids SET %1 WHERE KidKey = ?").arg(c.set), {kid});
+        auto rows = db.openRecordset("SELECT * FROM Kids WHERE KidKey = ?", RecordsetType::Dynaset, {kid});
+        EXPECT_EQ(RegistrationFile::ethnicityCode(*rows), c.code) << c.set;
+    }
+}

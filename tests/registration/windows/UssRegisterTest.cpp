@@ -1,0 +1,178 @@
+#include "roster/PrintoutFixture.h"
+#include "support/windows/Controls.h"
+
+#include "registration/windows/UssRegister.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+class UssRegisterTest : public PrintoutFixture
+{
+protected:
+    UssRegisterTest()
+    {
+        family = addFamily({.lname1 = "Lopez", .frname1 = "Maria", .address = "5 Elm St", .town = "Avon"});
+        ana = addSwimmer(family, {.nickname = "Ana", .lname = "Lopez", .birthday = QDate(2012, 3, 7)});
+        ben = addSwimmer(family, {.nickname = "Ben", .lname = "Lopez", .sex = "M"});
+        addSwimmer(addFamily({.lname1 = "Kim", .frname1 = "Jo"}), {.nickname = "Kai", .lname = "Kim", .squad = 2});
+        window.setDB(db);
+        window.show();
+    }
+
+    template <typename Control>
+    Control *find(const char *name) { return control<Control>(window, name); }
+    QLineEdit *box(const char *name) { return find<QLineEdit>(name); }
+    QListWidget *list(const char *name) { return find<QListWidget>(name); }
+
+    void chooseSquad(int row)
+    {
+        list("Squads")->setCurrentRow(row);
+        emit list("Squads")->itemClicked(list("Squads")->item(row));
+    }
+    void chooseSwimmer(int row)
+    {
+        list("lsKids")->setCurrentRow(row);
+        emit list("lsKids")->itemClicked(list("lsKids")->item(row));
+    }
+    void menu(const char *name)
+    {
+        for (QAction *action : window.findChildren<QAction *>())
+            if (action->objectName() == QLatin1String(name))
+                return action->trigger();
+        ADD_FAILURE() << "no menu item " << name;
+    }
+    QVariant column(const char *sql, qint32 key) { return db.scalar(QString::fromLatin1(sql), {key}); }
+
+    UssRegister window;
+    qint32 family = 0, ana = 0, ben = 0;
+};
+
+TEST_F(UssRegisterTest, ListsBySquadAndSexAndSavesWhenLeavingTheSwimmer)
+{
+    ASSERT_EQ(list("Squads")->count(), 3);
+    chooseSquad(0);
+    ASSERT_EQ(list("lsKids")->count(), 1);
+    EXPECT_EQ(list("lsKids")->item(0)->text(), "       Lopez, Ana");
+    chooseSwimmer(0);
+    EXPECT_EQ(box("address")->text(), "5 Elm St");
+    EXPECT_EQ(find<QPushButton>("Sex")->text(), "F");
+
+    box("address")->setText("9 Oak Ave, O'Brien House");
+    box("IDNum")->setText("030712ANAMLO");
+    find<QRadioButton>("MSex")->click();
+    EXPECT_EQ(list("lsKids")->count(), 1);
+    EXPECT_EQ(list("lsKids")->item(0)->text(), "       Lopez, Ben");
+    EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLO");
+    // The address is the family's: Ben has it too, and saving Ben keeps it.
+    chooseSwimmer(0);
+    EXPECT_EQ(box("address")->text(), "9 Oak Ave, O'Brien House");
+    find<QRadioButton>("Fsex")->click();
+    EXPECT_EQ(column("SELECT Address FROM Parents WHERE Parentkey = ?", family), "9 Oak Ave, O'Brien House");
+
+    // Another squad drops what was typed.
+    chooseSwimmer(0);
+    box("IDNum")->setText("LOST");
+    chooseSquad(1);
+    EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLO");
+}
+
+TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
+{
+    chooseSquad(0);
+    chooseSwimmer(0);
+    QListWidget *ethnicity = list("Ethnicity");
+    // Nothing stored shows Caucasian.
+    EXPECT_EQ(ethnicity->selectedItems().size(), 1);
+    EXPECT_EQ(ethnicity->selectedItems().first()->text(), "Caucasian");
+    ethnicity->item(0)->setSelected(true);
+    ethnicity->item(3)->setSelected(true);
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(find<QLabel>("Status")->text(), "Can only select 2 ethnic groups");
+    EXPECT_EQ(ethnicity->selectedItems().size(), 3);
+    ethnicity->item(6)->setSelected(true);
+    EXPECT_EQ(ethnicity->selectedItems().size(), 1);
+
+    QCheckBox *dual = find<QCheckBox>("DualCitizen");
+    QCheckBox *fina = find<QCheckBox>("anotherFINA");
+    EXPECT_FALSE(fina->isEnabled());
+    dual->setChecked(true);
+    fina->setChecked(true);
+    dual->setChecked(false);
+    EXPECT_FALSE(fina->isEnabled());
+    box("bday")->setText("not a date");
+    find<QPushButton>("Sex")->click();
+    find<QRadioButton>("MSex")->click();
+
+    EXPECT_EQ(column("SELECT Decline FROM Kids WHERE KidKey = ?", ana).toBool(), true);
+    EXPECT_EQ(column("SELECT African FROM Kids WHERE KidKey = ?", ana).toBool(), false);
+    EXPECT_EQ(column("SELECT OtherFINA FROM Kids WHERE KidKey = ?", ana).toBool(), true);
+    EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), QDate(2012, 3, 7));
+    EXPECT_EQ(column("SELECT Sex FROM Kids WHERE KidKey = ?", ana), "M");
+}
+
+TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
+{
+    chooseSquad(0);
+    ui.answerWith("");
+    menu("mnuSaveReg");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(ui.shown().back().request.proposedName, "Gold.sd3");
+
+    const QString path = folders.path("Gold.sd3");
+    ui.answerWith(path);
+    menu("mnuSaveReg");
+    EXPECT_FALSE(window.isVisible());
+    // Both sexes are written: A0, C1, three records each, Z0.
+    EXPECT_EQ(readFile(path).size(), 9 * 162);
+    EXPECT_TRUE(column("SELECT Regdate FROM Kids WHERE KidKey = ?", ben).toDate().isValid());
+}
+
+TEST_F(UssRegisterTest, CopiesChosenFilesToAChosenFolder)
+{
+    writeFile(folders.path("Gold.sd3"), "gold");
+    QDir().mkpath(folders.path("stick"));
+    ui.answerWith(folders.path("Gold.sd3"));
+    ui.answerWith(folders.path("stick"));
+    menu("mnuCopyFiles");
+    EXPECT_EQ(readFile(folders.path("stick/Gold.sd3")), "gold");
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(UssRegisterTest, PrintsTheSquadsSheetsGirlsThenBoys)
+{
+    chooseSquad(0);
+    menu("mnu_currentSquad");
+    const QStringList printed = texts();
+    ASSERT_GE(printed.indexOf("Ana"), 0);
+    EXPECT_LT(printed.indexOf("Ana"), printed.indexOf("Ben"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+    EXPECT_EQ(printed.count("UNITED STATES SWIMMING"), 2);
+
+    // A squad without boys prints its girls only.
+    chooseSquad(1);
+    menu("mnu_currentSquad");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+    EXPECT_TRUE(texts().contains("Kai"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 2);
+}
+
+TEST_F(UssRegisterTest, StepsThroughTheListAndPrintsTheSwimmerOnScreenAfterSavingIt)
+{
+    chooseSquad(0);
+    find<QPushButton>("Next")->click();
+    EXPECT_EQ(box("Nick")->text(), "Ana");
+    find<QPushButton>("Next")->click(); // no line below: stays
+    EXPECT_EQ(box("Nick")->text(), "Ana");
+    box("Nick")->setText("Annie");
+    menu("mnuregthis");
+    EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana), "Annie");
+    EXPECT_TRUE(texts().contains("Annie"));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
