@@ -40,6 +40,8 @@ public:
     // quarter of the relay distance (free or medley by the event's stroke).
     // Medley selection takes no swimmer the entry list has as scratched.
     void computeRelays(const clsEntries &entries);
+    // Candidate teams the selections have looked at so far.
+    long candidateCount() const { return m_candidates; }
     void setDB(Database &db) { m_db = &db; }
     void setMeet(const Meet &meet) { m_meet = &meet; }
     void setEntries(const clsEntries &entries) { m_entrants = &entries; }
@@ -107,4 +109,5 @@ private:
     bool m_hasTeams = false;
     RelayEventEntry m_noTeams;
     KidsUsed m_used;
+    long m_candidates = 0;
 };

@@ -115,6 +115,7 @@ void RelayEntries::computeFreeRelays(BestTimes &free)
     free.rewind();
     for (int i = 1; i <= m_currentTeams->count(); ++i) {
         RelayEntry &team = *m_currentTeams->getRelayEntry(i);
+        ++m_candidates;
         // Nobody of an earlier selection stays on the team.
         team.clearAllLegs();
         float seconds = 0;
@@ -169,6 +170,7 @@ RelayEntryPtr RelayEntries::medleyCandidate(std::vector<BestTimes> &lists, int f
 {
     for (BestTimes &list : lists)
         list.rewind();
+    ++m_candidates;
     auto candidate = std::make_shared<RelayEntry>();
     for (int k = 0; k < 4; ++k)
         tryStroke(lists[std::size_t((first + k) % 4)], *candidate);
