@@ -5,6 +5,7 @@
 #include "relays/KidsUsed.h"
 #include "relays/RelayEventEntry.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,9 @@
 #include <vector>
 
 class Database;
+class QIODevice;
+class clsPrinters;
+class clsEvents;
 class Squads;
 class clsEntries;
 class file;
@@ -84,8 +88,30 @@ public:
     // Replaces the whole model by the file's; a missing file gives none.
     void readRelays(const file &relaysFile);
 
+    // The listings. The web page is written into a device the caller opened
+    // and closes; the printed listing and the proofs go to the page printer.
+    void setHtml(QIODevice &page);
+    void setPrintmode() { m_page = nullptr; }
+    // Named swimmers' ages are taken at the age date.
+    void printEntry(clsPrinters &printer, const QDate &ageDate, bool showNames);
+    void HTprintEntry();
+    void pprintEntry(clsPrinters &printer, bool showNames);
+    // "Proofs of computed relays": each team of four computed legs.
+    void printProof(clsPrinters &printer);
+    qint16 getGirlRelayCount() const { return countTeamsOfSex(QStringLiteral("F")); }
+    qint16 getBoyRelayCount() const { return countTeamsOfSex(QStringLiteral("M")); }
+    qint16 getNeuterRelayCount() const { return countTeamsOfSex(QStringLiteral("N")); }
+
 private:
     class BestTimes;
+    struct ListingBlock;
+
+    std::vector<ListingBlock> listingBlocks();
+    static QString columnHeader(const clsEvents &event);
+    static QString teamText(const RelayEntry &team);
+    void writeHtml(const QString &text);
+    void printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint16 tab);
+    qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;
     void removeEventEntry(qint16 eventNumber);
@@ -110,4 +136,6 @@ private:
     RelayEventEntry m_noTeams;
     KidsUsed m_used;
     long m_candidates = 0;
+    QIODevice *m_page = nullptr;
+    QDate m_ageDate;
 };

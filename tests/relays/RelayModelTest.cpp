@@ -7,6 +7,8 @@
 #include "foundation/file.h"
 #include "support/TestFolders.h"
 
+#include <QBuffer>
+
 namespace {
 
 RelayEntryPtr teamWithLegs(std::initializer_list<std::pair<qint32, float>> legs, float stored = 10000)
@@ -271,4 +273,49 @@ TEST_F(RelayStep, RewritingASmallerModelLeavesNoStaleSectionsOrKeys)
     missing.setFile(meetFolder + "none.ini");
     relays.readRelays(missing);
     EXPECT_EQ(relays.count(), 0);
+}
+
+TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySex)
+{
+    // Each relay event is listed once, under the first age group that takes it.
+    addEvent("F", 0, 10, 50, 1);
+    addEvent("F", 9, 10, 200, 7);
+    choose(2);
+    relays.createRelays(3);
+    for (qint16 leg = 1; leg <= 4; ++leg)
+        relays.getRelayEventEntry().getRelayEntry(1)->addEntry(leg, leg, 30, QString());
+    choose(6);
+    relays.createRelays(1);
+    choose(3);
+    relays.createRelays(2);
+    relays.loadAgeGroups();
+    ASSERT_EQ(relays.ageGroups().size(), 3u);
+
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    relays.setHtml(page);
+    relays.HTprintEntry();
+    const QString ages = freeRelay->AgeString();
+    const QString expected = "<h3>Relay Entries</h3>\r\n"
+                             "<table border>\r\n<tr>\r\n<td> 2. " + ages + " 200 Free Relay</td><td> 6. " + ages
+                             + " 200 Medley Relay</td></tr>\r\n"
+                               "<tr><td>A. 2:00.00</td><td>A. NT</td></tr>"
+                               "<tr><td>B. NT</td><td>-</td>\r\n</tr>"
+                               "<tr><td>C. NT</td><td>-</td>\r\n</tr></table>\r\n";
+    const QString empty = "<table border>\r\n<tr>\r\n</tr>\r\n</table>\r\n";
+    const QString text = QString::fromLatin1(page.data());
+    EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
+    // 9-10 F holds both; its M, N, then 11-12 F, M (event 3), N, then 10&U: nine blocks.
+    EXPECT_EQ(text.count("<table border>"), 9);
+    EXPECT_EQ(text.count(empty), 7);
+    EXPECT_EQ(relays.getGirlRelayCount(), 4);
+    EXPECT_EQ(relays.getBoyRelayCount(), 2);
+    EXPECT_EQ(relays.getNeuterRelayCount(), 0);
+
+    // A second listing lists every event again.
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    relays.setHtml(again);
+    relays.HTprintEntry();
+    EXPECT_EQ(again.data(), page.data());
 }
