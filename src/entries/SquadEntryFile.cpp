@@ -8,10 +8,8 @@
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace {
 
@@ -79,22 +77,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     }
     writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
 
-    // Written into a fresh file beside the old one, which it then replaces.
-    const QString target = Profile::pathOf(path);
-    const QString fresh = target + QStringLiteral(".new");
-    QFile::remove(fresh);
-    Profile freshFile;
-    freshFile.setFilename(fresh);
-    if (!freshFile.putProfiles(writes)) {
-        QFile::remove(fresh);
+    if (!Profile::replaceFile(path, writes))
         return -1;
-    }
-    // rename replaces the old file in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(target).toStdString(), error);
-    if (error) {
-        QFile::remove(fresh);
-        return -1;
-    }
     return n;
 }

@@ -6,6 +6,9 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <filesystem>
 
 void Profile::setFilename(const QString &name) { m_filename = name; }
 
@@ -61,4 +64,25 @@ QString Profile::pathOf(const QString &name)
     if (!name.contains('/') && !name.contains('\\'))
         return Folders::findFile(Folders::configFolder(), name);
     return Folders::findPath(Folders::fromWindowsPath(name));
+}
+
+bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes)
+{
+    const QString target = pathOf(name);
+    const QString fresh = target + QStringLiteral(".new");
+    QFile::remove(fresh);
+    Profile freshFile;
+    freshFile.setFilename(fresh);
+    if (!freshFile.putProfiles(writes)) {
+        QFile::remove(fresh);
+        return false;
+    }
+    // rename replaces the old file in one step.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        QFile::remove(fresh);
+        return false;
+    }
+    return true;
 }

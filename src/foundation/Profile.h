@@ -48,6 +48,10 @@ public:
         std::optional<QString> value;
     };
     bool putProfiles(const std::vector<Write> &writes) const;
+    // Writes a whole file afresh from the writes (nothing of an earlier file
+    // stays): into a new file beside it, which then replaces it in one step.
+    // False, the old file untouched, when that could not be done.
+    static bool replaceFile(const QString &name, const std::vector<Write> &writes);
 
     // For files of many keys: the file read once, answering getProfile
     // exactly as getProfile would have when it was read.

@@ -43,9 +43,17 @@ QString Squads::getQueryString()
     if (m_chosen.isEmpty())
         return {};
     QStringList terms;
-    for (const QString &name : std::as_const(m_chosen))
-        terms << QStringLiteral("(Kids.squadkey=") + Numbers::str(int(getSquadKey(name))) + u')';
+    for (qint32 key : getSquadKeys())
+        terms << QStringLiteral("(Kids.squadkey=") + Numbers::str(int(key)) + u')';
     return u'(' + terms.join(QStringLiteral(" or ")) + u')';
+}
+
+QList<qint32> Squads::getSquadKeys()
+{
+    QList<qint32> keys;
+    for (const QString &name : std::as_const(m_chosen))
+        keys << getSquadKey(name);
+    return keys;
 }
 
 void Squads::clearSquadList()

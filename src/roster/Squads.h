@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     // each key from getSquadKey (0 for a name that is no squad); "" when
     // none is chosen. The keys are numbers found here, never typed text.
     QString getQueryString();
+    // The keys of the chosen squads, in order (0 for a name that is no squad).
+    QList<qint32> getSquadKeys();
     void clearSquadList();
     // The chosen names joined with ", ".
     QString getSquadList() const;

@@ -77,6 +77,7 @@ void Ledra6::buildWindow()
     m_families = new FamiliesTab(m_tabs);
     m_swimmers = new SwimmersTab(m_tabs);
     m_relays = new RelaysTab(m_tabs);
+    m_relays->setDatabaseSource([this] { return m_dbOpen ? m_db.get() : nullptr; });
     m_tabs->addTab(m_families, QStringLiteral("Families"));
     m_tabs->addTab(m_swimmers, QStringLiteral("Swimmers"));
     m_tabs->addTab(m_relays, QStringLiteral("Relays"));

@@ -1,41 +1,92 @@
 #include "shell/RelaysTab.h"
 
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "platform/Ui.h"
+#include "relays/RelayTimes.h"
+#include "relays/windows/AllRelays.h"
 #include "shell/OptionFrame.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
+
+#include <exception>
 
 RelaysTab::RelaysTab(QWidget *parent)
     : QWidget(parent)
 {
     m_ages = new QListWidget(this);
     m_ages->setObjectName(QStringLiteral("lsRelayAges"));
-    auto *grid = new QTableView(this);
-    grid->setObjectName(QStringLiteral("relayGrid"));
+    m_rows = new QStandardItemModel(0, 3, this);
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time")});
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("relayGrid"));
+    m_grid->setModel(m_rows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     auto *all = new QPushButton(QStringLiteral("View/edit all relays"), this);
     all->setObjectName(QStringLiteral("rlShowMeets"));
     all->setToolTip(QStringLiteral("Display all meets and allow manual entry of results"));
-    // The window of all relay results is not here yet.
-    all->setEnabled(false);
+    m_sex = new OptionFrame(QStringLiteral("Sex"), {QStringLiteral("opF"), QStringLiteral("opM")},
+                            {QStringLiteral("F"), QStringLiteral("M")}, this);
+    m_course = OptionFrame::courses(QStringLiteral("op_Course"), this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_ages, 0, 0, 3, 1);
-    layout->addWidget(new OptionFrame(QStringLiteral("Sex"), {QStringLiteral("opF"), QStringLiteral("opM")},
-                                      {QStringLiteral("F"), QStringLiteral("M")}, this),
-                      0, 1);
-    layout->addWidget(OptionFrame::courses(QStringLiteral("op_Course"), this), 0, 2);
-    layout->addWidget(grid, 1, 1, 1, 2);
+    layout->addWidget(m_sex, 0, 1);
+    layout->addWidget(m_course, 0, 2);
+    layout->addWidget(m_grid, 1, 1, 1, 2);
     layout->addWidget(all, 2, 1, 1, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
+
+    connect(m_ages, &QListWidget::itemClicked, this, [this] { showRelayTimes(); });
+    connect(m_sex, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
+    connect(m_course, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
+    connect(all, &QPushButton::clicked, this, [this] { showAllRelays(); });
 }
 
 void RelaysTab::setAgeGroups(QList<AgeGroup> groups)
 {
+    m_groups = groups;
     m_ages->clear();
+    m_rows->removeRows(0, m_rows->rowCount());
     for (AgeGroup &group : groups)
         m_ages->addItem(group.AgeString());
     if (m_ages->count() > 0)
         m_ages->setCurrentRow(0);
+}
+
+void RelaysTab::showRelayTimes()
+{
+    m_rows->removeRows(0, m_rows->rowCount());
+    Database *db = m_database ? m_database() : nullptr;
+    const int position = m_ages->currentRow();
+    // No age group (no relay results, or no database): nothing to show.
+    if (!db || position < 0 || position >= m_groups.size())
+        return;
+    const AgeGroup &group = m_groups[position];
+    const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
+    try {
+        times shown(4000);
+        for (const RelayTimes::Best &best : RelayTimes::bests(*db, group.minage(), group.maxage(), sex, qint16(m_course->chosen() + 1))) {
+            float time = best.time;
+            shown.setSingle(time);
+            m_rows->appendRow({new QStandardItem(Numbers::str(int(best.distance)).trimmed()), new QStandardItem(best.strokeName),
+                               new QStandardItem(shown.getFormatted())});
+        }
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not read the relay results: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void RelaysTab::showAllRelays()
+{
+    AllRelays window(this);
+    window.setDB(m_database ? m_database() : nullptr);
+    window.exec();
+    showRelayTimes();
 }

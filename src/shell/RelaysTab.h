@@ -5,11 +5,17 @@
 #include <QList>
 #include <QWidget>
 
-class QListWidget;
+#include <functional>
 
-// The Relays tab's controls: the relay age groups, sex, course, the relay
-// times grid and the button for all relays. The main window fills the age
-// groups at start-up; the grid and the button come with the relay results.
+class Database;
+class OptionFrame;
+class QListWidget;
+class QStandardItemModel;
+class QTableView;
+
+// The Relays tab: the club's best relay result per stroke and distance of
+// one relay age group, sex and course, and the button to all relays. The
+// main window fills the age groups at start-up.
 class RelaysTab : public QWidget
 {
     Q_OBJECT
@@ -20,9 +26,23 @@ public:
     // Replaces the list by the groups' texts, in their order, and selects the
     // first entry when there is one: the n-th entry stands for the n-th group.
     void setAgeGroups(QList<AgeGroup> groups);
+    // Where the tab finds the open database each time it reads (none when
+    // none is open), so it never holds one past its life.
+    void setDatabaseSource(std::function<Database *()> source) { m_database = std::move(source); }
+    // Reads the bests of the chosen age group, sex and course into the grid.
+    void showRelayTimes();
 
     QListWidget *lsRelayAges() const { return m_ages; }
+    QTableView *relayGrid() const { return m_grid; }
 
 private:
+    void showAllRelays();
+
+    QList<AgeGroup> m_groups;
+    std::function<Database *()> m_database;
     QListWidget *m_ages = nullptr;
+    OptionFrame *m_sex = nullptr;
+    OptionFrame *m_course = nullptr;
+    QTableView *m_grid = nullptr;
+    QStandardItemModel *m_rows = nullptr;
 };

@@ -1,0 +1,195 @@
+#include "relays/RelayEntries.h"
+
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/FormatMask.h"
+#include "foundation/Numbers.h"
+#include "foundation/Profile.h"
+#include "foundation/file.h"
+#include "foundation/times.h"
+#include "meets/clsEvents.h"
+
+#include <stdexcept>
+
+RelayEntries::RelayEntries() = default;
+RelayEntries::~RelayEntries() = default;
+
+const Meet &RelayEntries::meet() const
+{
+    if (!m_meet)
+        throw std::logic_error("The relay entries have no meet.");
+    return *m_meet;
+}
+
+RelayEventEntry &RelayEntries::getRelayEventEntry()
+{
+    if (m_hasTeams && m_currentTeams)
+        return *m_currentTeams;
+    m_noTeams = RelayEventEntry();
+    return m_noTeams;
+}
+
+void RelayEntries::loadAgeGroups() { m_ageGroups = meet().findAgeGroups(); }
+
+QStringList RelayEntries::fillAgeGroups()
+{
+    loadAgeGroups();
+    QStringList lines;
+    for (AgeGroup &group : m_ageGroups)
+        lines << group.AgeString();
+    return lines;
+}
+
+QStringList RelayEntries::fillAgeRelays(int group)
+{
+    m_listedEvents.clear();
+    QStringList lines;
+    if (group < 1 || group > int(m_ageGroups.size()))
+        return lines;
+    const AgeGroup &ages = m_ageGroups[std::size_t(group - 1)];
+    for (qint16 i = 1; i <= meet().eventCount(); ++i) {
+        const Meet::EventPtr event = meet().getEvent(i);
+        if (!event || !event->isRelay() || !ages.matchEvent(*event))
+            continue;
+        lines << FormatMask::format(int(i), QStringLiteral("## ")) + event->Sex() + u'\t' + event->AgeString()
+                     + Numbers::str(int(event->Distance())) + u'\t' + event->stroke();
+        m_listedEvents.push_back(event);
+    }
+    return lines;
+}
+
+RelayEventEntryPtr RelayEntries::findEventEntry(qint16 eventNumber) const
+{
+    for (const RelayEventEntryPtr &entry : m_eventEntries)
+        if (entry->getEventNumber() == eventNumber)
+            return entry;
+    return {};
+}
+
+void RelayEntries::removeEventEntry(qint16 eventNumber)
+{
+    std::erase_if(m_eventEntries, [eventNumber](const RelayEventEntryPtr &entry) { return entry->getEventNumber() == eventNumber; });
+}
+
+RelayEventEntryPtr RelayEntries::getRevEntry(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return m_eventEntries[std::size_t(position - 1)];
+}
+
+void RelayEntries::setEvent(int position)
+{
+    m_hasTeams = false;
+    m_currentTeams.reset();
+    m_currentEvent.reset();
+    if (position < 1 || position > int(m_listedEvents.size()))
+        return;
+    m_currentEvent = m_listedEvents[std::size_t(position - 1)];
+    m_currentTeams = findEventEntry(m_currentEvent->eventnumber());
+    m_hasTeams = m_currentTeams != nullptr;
+}
+
+qint16 RelayEntries::getEntrants() const
+{
+    if (!m_entrants || !m_currentEvent)
+        return 0;
+    qint16 entrants = 0;
+    for (int i = 1; i <= m_entrants->count(); ++i) {
+        const Swimmer &swimmer = m_entrants->getSwimmer(i);
+        if (swimmer.matchAgeSex(*m_currentEvent) && (swimmer.relayOnly() || swimmer.hasUnscratchedEvents()))
+            ++entrants;
+    }
+    return entrants;
+}
+
+void RelayEntries::createRelays(qint16 teams)
+{
+    if (!m_currentEvent)
+        return;
+    const qint16 number = m_currentEvent->eventnumber();
+    removeEventEntry(number);
+    auto entry = std::make_shared<RelayEventEntry>();
+    entry->setEventNumber(number);
+    for (int i = 1; i <= teams; ++i) {
+        auto team = std::make_shared<RelayEntry>();
+        team->setName(RelayEntry::letterOf(i));
+        entry->addEntry(team);
+    }
+    m_eventEntries.push_back(entry);
+    m_currentTeams = entry;
+    m_hasTeams = true;
+}
+
+qint16 RelayEntries::getEntryCount()
+{
+    if (!m_currentEvent)
+        return 0;
+    const RelayEventEntryPtr entry = findEventEntry(m_currentEvent->eventnumber());
+    if (!entry)
+        return 0;
+    m_currentTeams = entry;
+    m_hasTeams = true;
+    return qint16(entry->count());
+}
+
+int RelayEntries::rowCount() const { return m_hasTeams && m_currentTeams ? m_currentTeams->count() : 0; }
+
+QString RelayEntries::cellValue(int row, int column) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const RelayEntryPtr team = m_currentTeams->getRelayEntry(row + 1);
+    if (column == 0)
+        return team->getName();
+    if (column != 1)
+        return {};
+    float time = team->getTime();
+    times shown(4000);
+    shown.setSingle(time);
+    return shown.getFormatted();
+}
+
+bool RelayEntries::writeData(int row, const QString &timeText)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    // The time as typed or shown: "1:05.32" is 1:05.32, not 1.
+    times typed(4000);
+    typed.setText(timeText.trimmed());
+    m_currentTeams->getRelayEntry(row + 1)->setTime(typed.getSingle());
+    return true;
+}
+
+void RelayEntries::deleteRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        m_currentTeams->deleteEntry(row + 1);
+}
+
+bool RelayEntries::saveRelays(const QString &fileName)
+{
+    std::vector<Profile::Write> writes;
+    writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
+    for (int i = 1; i <= count(); ++i)
+        m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
+    return Profile::replaceFile(fileName, writes);
+}
+
+void RelayEntries::readRelays(const file &relaysFile)
+{
+    Profile settings;
+    settings.setFilename(relaysFile.getFile());
+    const Profile::Snapshot stored = settings.snapshot();
+    const int events = Numbers::integerValue(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0")));
+    m_eventEntries.clear();
+    m_currentTeams.reset();
+    m_hasTeams = false;
+    for (int i = 1; i <= events; ++i) {
+        auto entry = std::make_shared<RelayEventEntry>();
+        entry->readEntry(i, stored);
+        // An event named twice keeps its first section.
+        if (!findEventEntry(entry->getEventNumber()))
+            m_eventEntries.push_back(entry);
+    }
+}

@@ -1,0 +1,129 @@
+#include "relays/RelayEntry.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/Tokenizer.h"
+#include "foundation/times.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float RelayNoTime = 10000;
+
+bool validLegTime(float time) { return time > 0 && time < RelayNoTime; }
+
+} // namespace
+
+float RelayEntry::getTime() const
+{
+    if (m_computed.empty())
+        return m_time;
+    if (m_computed.size() != LegsPerTeam)
+        return 0;
+    times swimTime(4000);
+    float seconds = 0;
+    for (const RelayLegPtr &leg : m_computed)
+        seconds += swimTime.getSeconds(leg->getTime());
+    return swimTime.getMinutes(seconds);
+}
+
+void RelayEntry::clearAllLegs()
+{
+    m_computed.clear();
+    m_named.clear();
+}
+
+bool RelayEntry::addEntry(qint16 position, qint32 kidKey, float time, const QString &name)
+{
+    if (position >= 1 && position <= computedCount()) {
+        RelayLeg &leg = *m_computed[std::size_t(position - 1)];
+        leg.setLeg(kidKey, time);
+        leg.setName(name);
+        return true;
+    }
+    if (std::any_of(m_computed.begin(), m_computed.end(), [kidKey](const RelayLegPtr &leg) { return leg->getKidKey() == kidKey; }))
+        return false;
+    auto leg = std::make_shared<RelayLeg>();
+    leg->setLeg(kidKey, time);
+    leg->setName(name);
+    m_computed.push_back(leg);
+    m_named.push_back(leg);
+    return true;
+}
+
+qint32 RelayEntry::getKidKey(int position) const
+{
+    const RelayLegPtr leg = getLeg(position);
+    return leg ? leg->getKidKey() : 0;
+}
+
+RelayLegPtr RelayEntry::getLeg(int position) const
+{
+    if (position < 1 || position > computedCount())
+        return {};
+    return m_computed[std::size_t(position - 1)];
+}
+
+RelayLegPtr RelayEntry::getEntryleg(int position) const
+{
+    if (position < 1 || position > LegsPerTeam || position > nameCount())
+        return {};
+    return m_named[std::size_t(position - 1)];
+}
+
+qint16 RelayEntry::legCount() const
+{
+    return qint16(std::count_if(m_computed.begin(), m_computed.end(),
+                                [](const RelayLegPtr &leg) { return validLegTime(leg->getTime()); }));
+}
+
+QString RelayEntry::letterOf(int position) { return QString(QChar(u'A' + position - 1)); }
+
+QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
+{
+    if (legs.size() != LegsPerTeam)
+        return {};
+    QStringList pairs;
+    for (const RelayLegPtr &leg : legs)
+        pairs << Numbers::str(int(leg->getKidKey())) + u',' + Numbers::str(leg->getTime());
+    return pairs.join(u',');
+}
+
+std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text)
+{
+    Tokenizer tokens;
+    tokens.setString(text);
+    std::vector<RelayLegPtr> legs;
+    for (int i = 0; i < LegsPerTeam; ++i) {
+        auto leg = std::make_shared<RelayLeg>();
+        const qint32 kidKey = Numbers::toLong(Numbers::val(tokens.nextToken()));
+        leg->setLeg(kidKey, Numbers::singleValue(tokens.nextToken()));
+        legs.push_back(leg);
+    }
+    return legs;
+}
+
+void RelayEntry::saveentry(const QString &section, int position, std::vector<Profile::Write> &writes)
+{
+    if (m_time > RelayNoTime)
+        m_time = RelayNoTime;
+    const QString letter = letterOf(position);
+    writes.push_back({section, letter, Numbers::str(m_time) + u';' + pairsText(m_computed)});
+    writes.push_back({section, letter + QStringLiteral("Names"), pairsText(m_named)});
+}
+
+void RelayEntry::readEntry(const Profile::Snapshot &file, const QString &section, int position)
+{
+    m_letter = letterOf(position);
+    const QString value = file.getProfile(section, m_letter, QString());
+    const qsizetype semicolon = value.indexOf(u';');
+    m_time = Numbers::singleValue(value.left(semicolon));
+    const QString legs = semicolon < 0 ? QString() : value.mid(semicolon + 1).trimmed();
+    m_computed.clear();
+    if (!legs.isEmpty())
+        m_computed = readPairs(legs);
+    const QString names = file.getProfile(section, m_letter + QStringLiteral("Names"), QString());
+    m_named.clear();
+    if (!names.isEmpty())
+        m_named = readPairs(names);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/Profile.h"
+#include "relays/RelayLeg.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+// One relay team: its letter, the entry time typed or set for it, the legs
+// automatic selection computed (they decide its time) and the swimmers named
+// for it (what the exports and listings give). A computed leg is one object
+// held in both lists, so a change to it shows in both.
+class RelayEntry
+{
+public:
+    static constexpr int LegsPerTeam = 4;
+
+    void setTime(float time) { m_time = time; }
+    float storedTime() const { return m_time; }
+    void setName(const QString &letter) { m_letter = letter; }
+    QString getName() const { return m_letter; }
+    // The sum of four computed legs; NT (0) with one to three of them; the
+    // stored time with none.
+    float getTime() const;
+    // Empties the named swimmers; the computed legs stay.
+    void clearLegs() { m_named.clear(); }
+    // Empties both lists.
+    void clearAllLegs();
+    void addLeg(const RelayLegPtr &leg) { m_named.push_back(leg); }
+    // Stores a computed leg at a position from 1: replaces the leg there, or
+    // appends a new one (also to the named swimmers). False, changing
+    // nothing, when it would append a swimmer who is a leg already.
+    bool addEntry(qint16 position, qint32 kidKey, float time, const QString &name);
+    // Kid key of computed leg i; 0 beyond the legs.
+    qint32 getKidKey(int position) const;
+    // Computed leg i, or nothing outside the legs.
+    RelayLegPtr getLeg(int position) const;
+    // Named swimmer i (1 to 4), or nothing.
+    RelayLegPtr getEntryleg(int position) const;
+    int computedCount() const { return int(m_computed.size()); }
+    qint16 nameCount() const { return qint16(m_named.size()); }
+    // Computed legs whose time is valid (above 0, below NT).
+    qint16 legCount() const;
+
+    // The team's two keys in relays.ini (the letter of position j, and the
+    // letter followed by "Names"). A stored time above NT becomes NT.
+    void saveentry(const QString &section, int position, std::vector<Profile::Write> &writes);
+    void readEntry(const Profile::Snapshot &file, const QString &section, int position);
+
+    // "A" for position 1, "B" for 2 ...
+    static QString letterOf(int position);
+
+private:
+    static QString pairsText(const std::vector<RelayLegPtr> &legs);
+    static std::vector<RelayLegPtr> readPairs(const QString &text);
+
+    QString m_letter;
+    float m_time = 10000;
+    std::vector<RelayLegPtr> m_computed;
+    std::vector<RelayLegPtr> m_named;
+};
+
+using RelayEntryPtr = std::shared_ptr<RelayEntry>;

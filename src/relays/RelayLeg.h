@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+// One leg of a relay team, or one swimmer named for it: the swimmer's key,
+// best time at the leg distance, name and age.
+class RelayLeg
+{
+public:
+    void setLeg(qint32 kidKey, float time)
+    {
+        m_kidKey = kidKey;
+        m_time = time;
+    }
+    void setName(const QString &name) { m_name = name; }
+    QString getName() const { return m_name; }
+    float getTime() const { return m_time; }
+    qint32 getKidKey() const { return m_kidKey; }
+    void setAge(qint16 age) { m_age = age; }
+    qint16 getAge() const { return m_age; }
+
+private:
+    qint32 m_kidKey = 0;
+    float m_time = 0;
+    QString m_name;
+    qint16 m_age = 0;
+};
+
+using RelayLegPtr = std::shared_ptr<RelayLeg>;

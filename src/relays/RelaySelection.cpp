@@ -1,0 +1,190 @@
+// Automatic relay selection: the teams of the current relay event from the
+// swimmers' best times at a quarter of the relay distance.
+#include "relays/RelayEntries.h"
+
+#include "entries/clsEntries.h"
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "meets/clsEvents.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "roster/Squads.h"
+
+#include <QDate>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+constexpr float SelectionNoTime = 10000;
+constexpr qint16 FreeRelayStroke = 6;
+
+// Each qualifying swimmer's best valid swim in one stroke, distance and
+// course; the age is checked by the caller. Ties in time come by kid key.
+const QString BestTimesSql = QStringLiteral(
+    "SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, Kids.Birthday, MIN(SwimEvents.swimtime) AS best "
+    "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
+    "INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
+    "WHERE Kids.Active <> 0 AND Kids.Attached <> 0 AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
+    "AND SwimEvents.courseKey = ? AND Kids.Sex = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+    "AND Kids.SquadKey IN (%1) "
+    "GROUP BY Kids.KidKey ORDER BY best, Kids.KidKey");
+
+// The age as the club's program always took it: the days from the birthday
+// to the meet read as a date counted from 30 December 1899, its year's last
+// two digits. Nothing for a swimmer born after the meet.
+std::optional<int> selectionAge(const QDate &birthday, const QDate &meetDate)
+{
+    if (!birthday.isValid() || !meetDate.isValid())
+        return std::nullopt;
+    const qint64 days = birthday.daysTo(meetDate);
+    if (days < 0)
+        return std::nullopt;
+    return QDate(1899, 12, 30).addDays(days).year() % 100;
+}
+
+} // namespace
+
+// One stroke's candidates, fastest first, with a current row.
+class RelayEntries::BestTimes
+{
+public:
+    struct Candidate
+    {
+        qint32 kidKey = 0;
+        float time = 0;
+        QString name;
+    };
+
+    std::vector<Candidate> rows;
+    std::size_t current = 0;
+
+    bool atEnd() const { return current >= rows.size(); }
+    const Candidate &row() const { return rows[current]; }
+    void rewind() { current = 0; }
+};
+
+RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey) const
+{
+    if (!m_db)
+        throw std::logic_error("The relay entries have no database.");
+    BestTimes list;
+    const QList<qint32> squadKeys = m_squads ? m_squads->getSquadKeys() : QList<qint32>();
+    if (squadKeys.isEmpty())
+        return list;
+    const clsEvents &event = *m_currentEvent;
+    QStringList marks;
+    QVariantList values{strokeKey, int(Numbers::roundHalfEven(event.Distance() / 4.0)), meet().courseKey(), event.Sex()};
+    for (qint32 key : squadKeys) {
+        marks << QStringLiteral("?");
+        values << key;
+    }
+    Statement rows(m_db->handle(), BestTimesSql.arg(marks.join(u',')));
+    rows.bindParameters(values);
+    Statement::Reset reset(rows);
+    while (rows.step()) {
+        const auto text = [&rows](int column) { return rows.columnIsNull(column) ? QString() : rows.column(column).toString(); };
+        const std::optional<int> age = selectionAge(QDate::fromString(text(3).left(10), Qt::ISODate), meet().MeetDate());
+        if (!age || *age < event.minage() || *age > event.maxage())
+            continue;
+        list.rows.push_back({qint32(rows.columnInt64(0)), rows.column(4).toFloat(), text(1) + u' ' + text(2)});
+    }
+    return list;
+}
+
+void RelayEntries::computeRelays(const clsEntries &entries)
+{
+    m_selection = &entries;
+    if (!m_currentEvent || !m_hasTeams || !m_currentTeams || m_currentTeams->count() == 0)
+        return;
+    if (m_currentEvent->strokeKey() == FreeRelayStroke) {
+        BestTimes free = openBestTimes(1);
+        computeFreeRelays(free);
+        return;
+    }
+    std::vector<BestTimes> lists;
+    for (qint16 strokeKey : {2, 3, 4, 1})
+        lists.push_back(openBestTimes(strokeKey));
+    computeMedleyRelays(lists);
+}
+
+void RelayEntries::computeFreeRelays(BestTimes &free)
+{
+    times swimTime(4000);
+    free.rewind();
+    for (int i = 1; i <= m_currentTeams->count(); ++i) {
+        RelayEntry &team = *m_currentTeams->getRelayEntry(i);
+        ++m_candidates;
+        // Nobody of an earlier selection stays on the team.
+        team.clearAllLegs();
+        float seconds = 0;
+        for (qint16 position = 1; position <= RelayEntry::LegsPerTeam && !free.atEnd(); ++position, ++free.current) {
+            seconds += swimTime.getSeconds(free.row().time);
+            team.addEntry(position, free.row().kidKey, free.row().time, free.row().name);
+        }
+        // A team short of swimmers has no entry time.
+        team.setTime(team.computedCount() == RelayEntry::LegsPerTeam ? swimTime.getMinutes(seconds) : SelectionNoTime);
+        team.setName(RelayEntry::letterOf(i));
+    }
+}
+
+// lists: back, breast, fly, free. Candidate k starts with stroke k of them
+// and takes the others in that order, wrapping round.
+void RelayEntries::computeMedleyRelays(std::vector<BestTimes> &lists)
+{
+    m_used.clear();
+    const int teams = m_currentTeams->count();
+    m_currentTeams->clear();
+    for (int i = 1; i <= teams; ++i) {
+        RelayEntryPtr winner;
+        float best = SelectionNoTime;
+        // A team short of a stroke never ranks ahead of a complete one; among
+        // short ones the one with most legs wins, the earlier on a tie.
+        RelayEntryPtr fallback;
+        for (int k = 0; k < 4; ++k) {
+            RelayEntryPtr candidate = medleyCandidate(lists, k);
+            if (candidate->computedCount() == RelayEntry::LegsPerTeam) {
+                const float time = candidate->getTime();
+                if (time < best) {
+                    best = time;
+                    winner = candidate;
+                }
+            } else if (candidate->computedCount() > 0
+                       && (!fallback || candidate->computedCount() > fallback->computedCount())) {
+                fallback = candidate;
+            }
+        }
+        if (!winner)
+            winner = fallback;
+        if (!winner)
+            winner = std::make_shared<RelayEntry>();
+        for (int leg = 1; leg <= winner->computedCount(); ++leg)
+            m_used.Addkid(winner->getKidKey(leg));
+        winner->setName(RelayEntry::letterOf(i));
+        m_currentTeams->addEntry(winner);
+    }
+}
+
+RelayEntryPtr RelayEntries::medleyCandidate(std::vector<BestTimes> &lists, int first)
+{
+    for (BestTimes &list : lists)
+        list.rewind();
+    ++m_candidates;
+    auto candidate = std::make_shared<RelayEntry>();
+    for (int k = 0; k < 4; ++k)
+        tryStroke(lists[std::size_t((first + k) % 4)], *candidate);
+    return candidate;
+}
+
+bool RelayEntries::tryStroke(BestTimes &list, RelayEntry &candidate)
+{
+    for (; !list.atEnd(); ++list.current) {
+        const BestTimes::Candidate &row = list.row();
+        if (m_used.isUsed(row.kidKey) || (m_selection && m_selection->isScratched(row.kidKey)))
+            continue;
+        if (candidate.addEntry(qint16(candidate.computedCount() + 1), row.kidKey, row.time, row.name))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,285 @@
+#include "relays/windows/AllRelays.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Meets.h"
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "platform/Ui.h"
+#include "relays/RelayTimes.h"
+#include "relays/Relays.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+enum AllRelaysColumn { DistColumn, StrokeColumn, TimeColumn, CourseColumn, MeetColumn, DateColumn };
+
+constexpr int RelayKeyRole = Qt::UserRole + 1;
+
+// A frame of option buttons, the first chosen; ids from 0.
+QButtonGroup *relayOptions(QGroupBox *frame, const QStringList &names, const QStringList &captions)
+{
+    auto *group = new QButtonGroup(frame);
+    auto *layout = new QVBoxLayout(frame);
+    for (int i = 0; i < names.size(); ++i) {
+        auto *option = new QRadioButton(captions[i], frame);
+        option->setObjectName(names[i]);
+        option->setChecked(i == 0);
+        group->addButton(option, i);
+        layout->addWidget(option);
+    }
+    return group;
+}
+
+QString relayTimeText(float stored)
+{
+    times shown(4000);
+    shown.setSingle(stored);
+    return shown.getFormatted();
+}
+
+QString relayCourseText(qint16 key)
+{
+    static const QStringList texts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
+    return key >= 1 && key <= 3 ? texts[key - 1] : QString();
+}
+
+QStandardItem *lockedCell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+} // namespace
+
+AllRelays::AllRelays(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Show all relays"));
+    buildWindow();
+}
+
+void AllRelays::buildWindow()
+{
+    m_meets = new QListWidget(this);
+    m_meets->setObjectName(QStringLiteral("lsMeets"));
+    auto *courseFrame = new QGroupBox(QStringLiteral("Course"), this);
+    m_course = relayOptions(courseFrame, {QStringLiteral("op_Course0"), QStringLiteral("op_Course1"), QStringLiteral("op_Course2")},
+                            {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")});
+    auto *sexFrame = new QGroupBox(QStringLiteral("Sex"), this);
+    m_sex = relayOptions(sexFrame, {QStringLiteral("opF"), QStringLiteral("opM")}, {QStringLiteral("F"), QStringLiteral("M")});
+    m_relayAges = new QListWidget(this);
+    m_relayAges->setObjectName(QStringLiteral("lsRelayAges"));
+    m_ageText = new QLineEdit(this);
+    m_ageText->setObjectName(QStringLiteral("txRelayAges"));
+
+    m_rows = new QStandardItemModel(0, 6, this);
+    m_rows->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time"),
+                                       QStringLiteral("crs"), QStringLiteral("Meet"), QStringLiteral("Date")});
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("relayGrid"));
+    m_grid->setModel(m_rows);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+
+    auto *addFrame = new QGroupBox(QStringLiteral("Add new Relay"), this);
+    m_distances = new QListWidget(addFrame);
+    m_distances->setObjectName(QStringLiteral("lsDist"));
+    m_distances->addItems({QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("400"), QStringLiteral("800")});
+    auto *strokeFrame = new QGroupBox(addFrame);
+    m_stroke = relayOptions(strokeFrame, {QStringLiteral("opFree"), QStringLiteral("Option1")},
+                            {QStringLiteral("Free relay"), QStringLiteral("Medley relay")});
+    m_time = new QLineEdit(addFrame);
+    m_time->setObjectName(QStringLiteral("txTime"));
+    m_name = new QLineEdit(QStringLiteral("A"), addFrame);
+    m_name->setObjectName(QStringLiteral("txRlaName"));
+    auto *add = new QPushButton(QStringLiteral("Add"), addFrame);
+    add->setObjectName(QStringLiteral("AddRelay"));
+    auto *addLayout = new QGridLayout(addFrame);
+    addLayout->addWidget(m_distances, 0, 0, 4, 1);
+    addLayout->addWidget(strokeFrame, 0, 1, 1, 2);
+    addLayout->addWidget(new QLabel(QStringLiteral("Time"), addFrame), 1, 1);
+    addLayout->addWidget(m_time, 1, 2);
+    addLayout->addWidget(new QLabel(QStringLiteral("Relay name"), addFrame), 2, 1);
+    addLayout->addWidget(m_name, 2, 2);
+    addLayout->addWidget(add, 3, 2);
+
+    auto *change = new QPushButton(QStringLiteral("Change meet name"), this);
+    change->setObjectName(QStringLiteral("ChangeMeetName"));
+    change->setToolTip(QStringLiteral("Change meet name stored for selected relay"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Closit"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Meet name"), this), 0, 0);
+    layout->addWidget(m_meets, 1, 0, 3, 1);
+    layout->addWidget(courseFrame, 1, 1);
+    layout->addWidget(sexFrame, 1, 2);
+    layout->addWidget(m_relayAges, 1, 3);
+    layout->addWidget(m_ageText, 2, 3);
+    layout->addWidget(m_grid, 4, 0, 1, 4);
+    layout->addWidget(addFrame, 5, 0, 1, 2);
+    layout->addWidget(change, 5, 2, Qt::AlignTop);
+    layout->addWidget(close, 5, 3, Qt::AlignTop | Qt::AlignRight);
+    layout->setRowStretch(4, 1);
+    resize(760, 620);
+
+    connect(m_relayAges, &QListWidget::itemClicked, this, [this] { ageClicked(); });
+    connect(m_course, &QButtonGroup::idClicked, this, [this] { showRelays(); });
+    connect(m_sex, &QButtonGroup::idClicked, this, [this] { showRelays(); });
+    connect(add, &QPushButton::clicked, this, [this] { addRelay(); });
+    connect(change, &QPushButton::clicked, this, [this] { changeMeetName(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_rows, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) { cellEdited(item); });
+}
+
+void AllRelays::setDB(Database *db)
+{
+    m_db = db;
+    guarded([this] { fillLists(); });
+}
+
+void AllRelays::fillLists()
+{
+    m_relayAges->clear();
+    m_meets->clear();
+    m_ages.clear();
+    if (!m_db)
+        return;
+    Relays relays;
+    relays.setDB(*m_db);
+    m_ages = relays.getRelayAges();
+    for (AgeGroup &group : m_ages)
+        m_relayAges->addItem(group.AgeString());
+    Meets meets;
+    meets.setDB(*m_db);
+    for (meets.openSorted(); !meets.eof(); meets.moveNext()) {
+        auto *line = new QListWidgetItem(meets.Meetname() + DateText::shortDate(meets.MeetDate()), m_meets);
+        line->setData(Qt::UserRole, meets.getMeetKey());
+    }
+}
+
+qint16 AllRelays::courseKey() const { return qint16(m_course->checkedId() + 1); }
+
+QString AllRelays::sex() const { return m_sex->checkedId() == 0 ? QStringLiteral("F") : QStringLiteral("M"); }
+
+void AllRelays::ageClicked()
+{
+    if (QListWidgetItem *line = m_relayAges->currentItem())
+        m_ageText->setText(line->text());
+    showRelays();
+}
+
+void AllRelays::showRelays()
+{
+    const int age = m_relayAges->currentRow();
+    if (!m_db || age < 0 || age >= m_ages.size())
+        return;
+    m_shownAge = age;
+    guarded([this, age] {
+        m_filling = true;
+        m_rows->removeRows(0, m_rows->rowCount());
+        const AgeGroup &group = m_ages[age];
+        for (const RelayTimes::Swim &swim : RelayTimes::swims(*m_db, group.minage(), group.maxage(), sex(), courseKey())) {
+            QList<QStandardItem *> row{lockedCell(Numbers::str(int(swim.distance)).trimmed()), lockedCell(swim.strokeName),
+                                       new QStandardItem(relayTimeText(swim.time)), new QStandardItem(relayCourseText(swim.courseKey)),
+                                       lockedCell(swim.meetName), lockedCell(DateText::shortDate(swim.meetDate))};
+            row[0]->setData(swim.relayKey, RelayKeyRole);
+            m_rows->appendRow(row);
+        }
+        m_filling = false;
+    });
+}
+
+void AllRelays::addRelay()
+{
+    QListWidgetItem *meetLine = m_meets->currentItem();
+    if (!m_db) {
+        Ui::instance().message(QStringLiteral("No database is open."));
+        return;
+    }
+    AgeGroup ages;
+    ages.parseAge(m_ageText->text());
+    times typed(4000);
+    typed.setText(m_time->text().trimmed());
+    const float time = typed.getSingle();
+    if (!meetLine) {
+        Ui::instance().message(QStringLiteral("Choose the meet of the relay first."));
+        return;
+    }
+    if (!(time > 0 && time < typed.NT())) {
+        Ui::instance().message(QStringLiteral("Type the relay's time, such as 1:05.32."));
+        return;
+    }
+    QListWidgetItem *distanceLine = m_distances->currentItem();
+    const qint16 distance = distanceLine ? Numbers::integerValue(distanceLine->text()) : 0;
+    const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
+    guarded([&] {
+        Relays relays;
+        relays.setDB(*m_db);
+        relays.AddRelay(m_name->text(), ages.minage(), ages.maxage(), ages.isSenior(), sex(), courseKey(), strokeKey,
+                        distance, time, meetLine->data(Qt::UserRole).toInt());
+    });
+    showRelays();
+}
+
+void AllRelays::changeMeetName()
+{
+    QListWidgetItem *meetLine = m_meets->currentItem();
+    const QModelIndex current = m_grid->currentIndex();
+    if (!m_db || !meetLine || !current.isValid()) {
+        Ui::instance().message(QStringLiteral("Choose a relay in the list and the meet to move it to."));
+        return;
+    }
+    const qint32 relayKey = m_rows->item(current.row(), DistColumn)->data(RelayKeyRole).toInt();
+    guarded([&] { RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt()); });
+    showRelays();
+}
+
+void AllRelays::cellEdited(QStandardItem *item)
+{
+    if (m_filling || !m_db)
+        return;
+    const qint32 relayKey = m_rows->item(item->row(), DistColumn)->data(RelayKeyRole).toInt();
+    const QString text = item->text().trimmed();
+    guarded([&] {
+        if (item->column() == TimeColumn) {
+            times typed(4000);
+            typed.setText(text);
+            RelayTimes::setTime(*m_db, relayKey, typed.getSingle());
+        } else if (item->column() == CourseColumn) {
+            const qsizetype found = text.isEmpty() ? -1 : QStringLiteral("YLS").indexOf(text.at(0).toUpper());
+            if (!RelayTimes::setCourse(*m_db, relayKey, qint16(found + 1)))
+                Ui::instance().message(QStringLiteral("The course is Yds, Lcm or Scm."));
+        }
+    });
+    // Shown again as stored, in its place of the order.
+    QMetaObject::invokeMethod(this, [this] { showRelays(); }, Qt::QueuedConnection);
+}
+
+void AllRelays::guarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not read or change the relays: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        Ui::instance().message(QStringLiteral("Could not read or change the relays."));
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "meets/AgeGroup.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class Database;
+class QButtonGroup;
+class QLineEdit;
+class QListWidget;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+
+// "Show all relays": the club's stored relay results of one age group, sex
+// and course with their meets; a result typed in by hand is added, and a
+// stored one moved to another meet. Modal: the database outlives it.
+class AllRelays : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AllRelays(QWidget *parent = nullptr);
+
+    // Fills the lists from the database; none leaves them empty.
+    void setDB(Database *db);
+
+private:
+    void buildWindow();
+    void fillLists();
+    void ageClicked();
+    void showRelays();
+    void addRelay();
+    void changeMeetName();
+    void cellEdited(QStandardItem *item);
+    qint16 courseKey() const;
+    QString sex() const;
+    // Runs a change; an error of the database is shown and the rows read again.
+    void guarded(const std::function<void()> &work);
+
+    Database *m_db = nullptr;
+    QList<AgeGroup> m_ages;
+    int m_shownAge = -1;
+    bool m_filling = false;
+
+    QListWidget *m_meets = nullptr;
+    QButtonGroup *m_course = nullptr;
+    QButtonGroup *m_sex = nullptr;
+    QListWidget *m_relayAges = nullptr;
+    QLineEdit *m_ageText = nullptr;
+    QTableView *m_grid = nullptr;
+    QStandardItemModel *m_rows = nullptr;
+    QListWidget *m_distances = nullptr;
+    QButtonGroup *m_stroke = nullptr;
+    QLineEdit *m_time = nullptr;
+    QLineEdit *m_name = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "relays/windows/MedRelayNames.h"
+
+#include "foundation/Numbers.h"
+#include "meets/clsEvents.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::array<qint16, 4> MedleyListStrokes = {2, 3, 4, 1};
+
+} // namespace
+
+MedRelayNames::MedRelayNames(QWidget *parent)
+    : RelayLegsDialog(RelayPicker::Kind::Medley, parent)
+{
+    setWindowTitle(QStringLiteral("Medley Relay Names"));
+    const char *names[] = {"BackList", "BreastList", "FlyList", "FreeList"};
+    const char *captions[] = {"Backstroke", "Breaststroke", "Butterfly", "Freestyle"};
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_lists[i] = new QListWidget(this);
+        m_lists[i]->setObjectName(QString::fromLatin1(names[i]));
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 0, i);
+        grid->addWidget(m_lists[i], 1, i);
+        const qint16 strokeKey = MedleyListStrokes[i];
+        connect(m_lists[i], &QListWidget::itemClicked, this, [this, strokeKey](QListWidgetItem *line) {
+            picked(m_picker.addPick(line->data(Qt::UserRole).toInt(), strokeKey));
+        });
+    }
+    auto *clear = new QPushButton(QStringLiteral("Clear"), this);
+    clear->setObjectName(QStringLiteral("Clearit"));
+    grid->addWidget(clear, 2, 3, Qt::AlignRight);
+    candidateArea()->addLayout(grid);
+    resize(900, 460);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_picker.clearPicks();
+        picked(true);
+    });
+}
+
+void MedRelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)
+{
+    setWindowTitle(event.sexString() + u' ' + event.AgeString() + u' ' + Numbers::str(int(event.Distance())) + u' '
+                   + event.Strokename());
+    load(entries, teams, event);
+}
+
+void MedRelayNames::fillCandidates()
+{
+    for (int i = 0; i < 4; ++i)
+        fillCandidateList(m_lists[i], m_picker.offered(MedleyListStrokes[i]), MedleyListStrokes[i], true);
+}

@@ -1,0 +1,125 @@
+#include "relays/windows/RelayLegsDialog.h"
+
+#include "foundation/Setupdata.h"
+#include "foundation/times.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString legsTimeText(float time)
+{
+    times shown(4000);
+    shown.setSingle(time);
+    return shown.getFormatted();
+}
+
+} // namespace
+
+RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
+    : QDialog(parent)
+    , m_kind(kind)
+{
+    m_teamList = new QListWidget(this);
+    m_teamList->setObjectName(QStringLiteral("lsEvents"));
+    m_entrants = new QListWidget(this);
+    m_entrants->setObjectName(QStringLiteral("lsEntrants"));
+    m_sum = new QLabel(this);
+    m_sum->setObjectName(QStringLiteral("lbSum"));
+    m_sum->setToolTip(QStringLiteral("Summed entry time"));
+    m_sum->setFrameShape(QFrame::Box);
+    m_sum->setStyleSheet(QStringLiteral("background: white; color: red;"));
+    auto *useTime = new QPushButton(QStringLiteral("Use this time as entry time"), this);
+    useTime->setObjectName(QStringLiteral("UsethisTime"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Closeit"));
+
+    m_area = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_entrants);
+    right->addWidget(m_sum);
+    right->addWidget(useTime);
+    right->addWidget(close);
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_teamList);
+    left->addLayout(m_area, 1);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    connect(m_teamList, &QListWidget::itemClicked, this, [this] { teamClicked(); });
+    connect(useTime, &QPushButton::clicked, this, [this] { useThisTime(); });
+    connect(close, &QPushButton::clicked, this, [this] { closeClicked(); });
+}
+
+void RelayLegsDialog::load(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)
+{
+    m_picker.setEntries(entries, teams, event, m_kind);
+    fillTeams();
+    fillCandidates();
+    if (m_teamList->count() > 0)
+        m_teamList->setCurrentRow(0);
+    showPicks();
+}
+
+void RelayLegsDialog::fillTeams()
+{
+    m_teamList->clear();
+    m_teamList->addItems(m_picker.teamLines(Setupdata().shortTeamName()));
+}
+
+void RelayLegsDialog::teamClicked()
+{
+    m_picker.chooseTeam(m_teamList->currentRow() + 1);
+    showPicks();
+}
+
+void RelayLegsDialog::showPicks()
+{
+    m_entrants->clear();
+    for (const RelayLegPtr &pick : m_picker.picks()) {
+        auto *line = new QListWidgetItem(pick->getName() + u' ' + legsTimeText(pick->getTime()), m_entrants);
+        line->setData(Qt::UserRole, pick->getKidKey());
+    }
+    m_sum->setText(legsTimeText(m_picker.sum()));
+}
+
+void RelayLegsDialog::picked(bool done)
+{
+    if (!done)
+        return;
+    showPicks();
+    // Refilled after the click that picked has been handled: that click's
+    // line is one of those the refill removes.
+    QMetaObject::invokeMethod(this, [this] { fillCandidates(); }, Qt::QueuedConnection);
+}
+
+void RelayLegsDialog::fillCandidateList(QListWidget *list, const std::vector<const SwimmerBest *> &candidates,
+                                        qint16 strokeKey, bool withTime)
+{
+    list->clear();
+    for (const SwimmerBest *candidate : candidates) {
+        const QString text = withTime ? candidate->getName() + u' ' + legsTimeText(candidate->strokeTime(strokeKey))
+                                      : candidate->getName();
+        auto *line = new QListWidgetItem(text, list);
+        line->setData(Qt::UserRole, candidate->getKey());
+    }
+}
+
+void RelayLegsDialog::useThisTime()
+{
+    const int row = m_teamList->currentRow();
+    if (row < 0 || !m_picker.useSumAsTime(row + 1))
+        return;
+    fillTeams();
+}
+
+void RelayLegsDialog::closeClicked()
+{
+    m_picker.close();
+    accept();
+}

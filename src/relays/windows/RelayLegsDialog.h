@@ -1,0 +1,53 @@
+#pragma once
+
+#include "relays/RelayPicker.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QVBoxLayout;
+class Meet;
+class clsEntries;
+class clsEvents;
+
+// What the free and medley relay-swimmer dialogs share: the team list, the
+// current team's swimmers, the summed time, "Use this time as entry time"
+// and "Close". Picks reach the model on another team or on Close; the
+// title-bar close writes nothing.
+class RelayLegsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    void setMeet(const Meet &meet) { m_meet = &meet; }
+
+protected:
+    RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent);
+    void load(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event);
+    // The stroke lists of the dialog, filled again after each change.
+    virtual void fillCandidates() = 0;
+    // Shows the current team's picks and the sum.
+    void showPicks();
+    void picked(bool done);
+    // A list line per candidate with its key as item data.
+    static void fillCandidateList(QListWidget *list, const std::vector<const SwimmerBest *> &candidates,
+                                  qint16 strokeKey, bool withTime);
+    // The layout under the team list where the dialog puts its own lists.
+    QVBoxLayout *candidateArea() const { return m_area; }
+
+    RelayPicker m_picker;
+    QListWidget *m_entrants = nullptr;
+
+private:
+    void fillTeams();
+    void teamClicked();
+    void useThisTime();
+    void closeClicked();
+
+    RelayPicker::Kind m_kind;
+    const Meet *m_meet = nullptr;
+    QListWidget *m_teamList = nullptr;
+    QLabel *m_sum = nullptr;
+    QVBoxLayout *m_area = nullptr;
+};

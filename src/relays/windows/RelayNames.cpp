@@ -1,0 +1,59 @@
+#include "relays/windows/RelayNames.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RelayNames::RelayNames(QWidget *parent)
+    : RelayLegsDialog(RelayPicker::Kind::Free, parent)
+{
+    setWindowTitle(QStringLiteral("Select relay swimmers"));
+    m_swimmers = new QListWidget(this);
+    m_swimmers->setObjectName(QStringLiteral("lsSwimmers"));
+    m_select = new QPushButton(QStringLiteral(">>"), this);
+    m_select->setObjectName(QStringLiteral("Selectkid"));
+    m_select->setToolTip(QStringLiteral("Add swimmer to relay"));
+    m_select->setEnabled(false);
+    m_remove = new QPushButton(QStringLiteral("<<"), this);
+    m_remove->setObjectName(QStringLiteral("RemoveKid"));
+    m_remove->setToolTip(QStringLiteral("Remove swimmer from relay"));
+    m_remove->setEnabled(false);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_swimmers, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_select);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    row->addLayout(buttons);
+    candidateArea()->addLayout(row);
+    resize(520, 420);
+
+    connect(m_swimmers, &QListWidget::itemClicked, this, [this] { m_select->setEnabled(true); });
+    connect(m_swimmers, &QListWidget::itemDoubleClicked, this, [this] { selectKid(); });
+    connect(m_select, &QPushButton::clicked, this, [this] { selectKid(); });
+    connect(m_entrants, &QListWidget::itemClicked, this, [this] { m_remove->setEnabled(true); });
+    connect(m_entrants, &QListWidget::itemDoubleClicked, this, [this] { removeKid(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeKid(); });
+}
+
+void RelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)
+{
+    load(entries, teams, event);
+}
+
+void RelayNames::fillCandidates() { fillCandidateList(m_swimmers, m_picker.offered(1), 1, false); }
+
+void RelayNames::selectKid()
+{
+    QListWidgetItem *line = m_swimmers->currentItem();
+    if (line)
+        picked(m_picker.addPick(line->data(Qt::UserRole).toInt(), 1));
+}
+
+void RelayNames::removeKid()
+{
+    const int row = m_entrants->currentRow();
+    if (row >= 0)
+        picked(m_picker.removePick(row));
+}

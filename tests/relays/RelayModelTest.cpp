@@ -1,0 +1,321 @@
+#include "relays/KidsUsed.h"
+#include "relays/RelayEntries.h"
+
+#include "entries/EntryClub.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/file.h"
+#include "support/TestFolders.h"
+
+#include <QBuffer>
+
+namespace {
+
+RelayEntryPtr teamWithLegs(std::initializer_list<std::pair<qint32, float>> legs, float stored = 10000)
+{
+    auto team = std::make_shared<RelayEntry>();
+    team->setTime(stored);
+    qint16 position = 1;
+    for (const auto &[kidKey, time] : legs)
+        team->addEntry(position++, kidKey, time, QString());
+    return team;
+}
+
+} // namespace
+
+TEST(RelayTeam, EntryTimeComesFromFourLegsElseNTElseTheStoredTime)
+{
+    struct Case
+    {
+        RelayEntryPtr team;
+        float expected;
+    } cases[] = {
+        {teamWithLegs({}, 65.32f), 65.32f},
+        {teamWithLegs({{1, 30}, {2, 31}, {3, 32}}, 55), 0},
+        {teamWithLegs({{1, 30}, {2, 31}, {3, 32}, {4, 33}}, 55), 206},
+        // A leg without a time counts no seconds, and leaves legCount short.
+        {teamWithLegs({{1, 30}, {2, 31}, {3, 32}, {4, 10000}}), 133},
+    };
+    for (const Case &c : cases)
+        EXPECT_FLOAT_EQ(c.team->getTime(), c.expected);
+    EXPECT_EQ(cases[3].team->legCount(), 3);
+    EXPECT_EQ(cases[2].team->legCount(), 4);
+}
+
+TEST(RelayTeam, AddEntryReplacesInPlaceAppendsAndRefusesASwimmerTwice)
+{
+    RelayEntryPtr team = teamWithLegs({{11, 30}, {12, 31}});
+    EXPECT_FALSE(team->addEntry(4, 12, 29, "again"));
+    EXPECT_EQ(team->computedCount(), 2);
+    EXPECT_TRUE(team->addEntry(4, 13, 32, "third"));
+    EXPECT_EQ(team->getKidKey(3), 13);
+    EXPECT_TRUE(team->addEntry(3, 14, 33, "swap"));
+    // One object in both lists: the named swimmer changed too.
+    EXPECT_EQ(team->getEntryleg(3)->getKidKey(), 14);
+    EXPECT_EQ(team->getKidKey(4), 0);
+    EXPECT_EQ(team->getEntryleg(5), nullptr);
+    EXPECT_EQ(team->getLeg(0), nullptr);
+
+    KidsUsed used;
+    used.Addkid(0);
+    used.Addkid(70000);
+    EXPECT_FALSE(used.isUsed(0));
+    EXPECT_TRUE(used.isUsed(70000));
+}
+
+class RelayStep : public EntryClub
+{
+protected:
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 9, 10, 100, 1);
+        freeRelay = addEvent("F", 9, 10, 200, 6);
+        medley = addEvent("M", 11, 12, 200, 7);
+        mixed = addEvent("N", 9, 10, 200, 6);
+        relays.setMeet(meet);
+    }
+
+    // Chooses the relay event of that number among the age group's relays.
+    void choose(qint16 eventNumber)
+    {
+        for (int g = 1; g <= int(relays.fillAgeGroups().size()); ++g) {
+            relays.fillAgeRelays(g);
+            for (int i = 1;; ++i) {
+                relays.setEvent(i);
+                if (!relays.getEvent())
+                    break;
+                if (relays.getEvent()->eventnumber() == eventNumber)
+                    return;
+            }
+        }
+        FAIL() << "no relay event " << eventNumber;
+    }
+
+    QString iniPath() const { return meetFolder + "relays.ini"; }
+
+    RelayEntries relays;
+    Meet::EventPtr freeRelay;
+    Meet::EventPtr medley;
+    Meet::EventPtr mixed;
+};
+
+TEST_F(RelayStep, ListsEachAgeGroupsRelayEventsAndMakesTeams)
+{
+    const QStringList groups = relays.fillAgeGroups();
+    EXPECT_EQ(relays.fillAgeGroups(), groups);
+    ASSERT_EQ(groups.size(), 2);
+    const QStringList lines = relays.fillAgeRelays(1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "2 F\t" + freeRelay->AgeString() + " 200\tFree Relay");
+
+    choose(2);
+    EXPECT_EQ(relays.getEntryCount(), 0);
+    EXPECT_EQ(relays.rowCount(), 0);
+    relays.createRelays(2);
+    choose(3);
+    relays.createRelays(0);
+    EXPECT_EQ(relays.count(), 2);
+    choose(2);
+    relays.createRelays(3);
+    // Made again, the event moves to the end of the model's order.
+    EXPECT_EQ(relays.getRevEntry(2)->getEventNumber(), 2);
+    EXPECT_EQ(relays.getEntryCount(), 3);
+    EXPECT_EQ(relays.cellValue(2, 0), "C");
+    EXPECT_EQ(relays.cellValue(2, 1), "NT");
+
+    relays.deleteRow(1);
+    EXPECT_EQ(relays.cellValue(0, 0) + relays.cellValue(1, 0), "AC");
+    choose(1 + 3);
+    EXPECT_EQ(relays.rowCount(), 0);
+    EXPECT_EQ(relays.getRelayEventEntry().count(), 0);
+}
+
+TEST_F(RelayStep, TypedTimesAreReadAsSwimTimes)
+{
+    choose(2);
+    relays.createRelays(2);
+    const struct
+    {
+        QString typed;
+        float stored;
+        QString shown;
+    } cases[] = {
+        {"1:05.32", 105.32f, "1:05.32"},
+        {"105.32", 105.32f, "1:05.32"},
+        {"58.7", 58.7f, "58.70"},
+        {"fast", 0, "NT"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(relays.writeData(0, c.typed));
+        EXPECT_FLOAT_EQ(relays.getRelayEventEntry().getRelayEntry(1)->storedTime(), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(relays.cellValue(0, 1), c.shown) << c.typed.toStdString();
+    }
+    EXPECT_FALSE(relays.writeData(2, "1:00.00"));
+
+    // Four computed legs decide the time shown, whatever is typed.
+    RelayEntry &team = *relays.getRelayEventEntry().getRelayEntry(2);
+    for (qint16 leg = 1; leg <= 4; ++leg)
+        team.addEntry(leg, leg, 30, QString());
+    relays.writeData(1, "1:00.00");
+    EXPECT_EQ(relays.cellValue(1, 1), "2:00.00");
+}
+
+TEST_F(RelayStep, EntrantsAreOfTheEventsSexAndAgeAndRelayOnlyOrEntered)
+{
+    const qint32 girl = addKid("Ann", "Lee", "F", QDate(2014, 1, 1));
+    const qint32 scratchedGirl = addKid("Bea", "Lee", "F", QDate(2014, 2, 1));
+    const qint32 relayOnlyBoy = addKid("Cal", "Lee", "M", QDate(2014, 3, 1));
+    const qint32 oldGirl = addKid("Dee", "Lee", "F", QDate(2008, 1, 1));
+    addSwim(girl, yardsMeet, 1, 100, 70, 1);
+    addSwim(scratchedGirl, yardsMeet, 1, 100, 71, 1);
+    addSwim(oldGirl, yardsMeet, 1, 100, 60, 1);
+    clsEntries list;
+    list.setDB(db);
+    list.setMeet(meet);
+    for (qint32 key : {girl, scratchedGirl, relayOnlyBoy, oldGirl}) {
+        auto swimmer = std::make_unique<Swimmer>();
+        swimmer->setDB(db);
+        swimmer->setMeet(meet, true);
+        swimmer->setKid(key, since, meet.MeetDate());
+        list.add(std::move(swimmer));
+    }
+    list.find(scratchedGirl)->scratchAll();
+    list.find(relayOnlyBoy)->setRelayOnly(true);
+    relays.setEntries(list);
+
+    choose(2);
+    EXPECT_EQ(relays.getEntrants(), 1);
+    choose(4);
+    EXPECT_EQ(relays.getEntrants(), 2);
+}
+
+TEST_F(RelayStep, RelaysIniIsWrittenAsStatedAndReadBackEqual)
+{
+    choose(2);
+    relays.createRelays(3);
+    RelayEventEntry &free = relays.getRelayEventEntry();
+    RelayEntry &a = *free.getRelayEntry(1);
+    for (auto [leg, key, time] : {std::tuple{1, 12, 28.5f}, {2, 40, 27.9f}, {3, 7, 26.8f}, {4, 19, 27.0f}})
+        a.addEntry(qint16(leg), key, time, "name");
+    a.setTime(150.2f);
+    free.getRelayEntry(2)->setTime(20000);
+    RelayEntry &c = *free.getRelayEntry(3);
+    for (qint16 leg = 1; leg <= 4; ++leg) {
+        auto named = std::make_shared<RelayLeg>();
+        named->setLeg(100 + leg, 0);
+        c.addLeg(named);
+    }
+    choose(3);
+    relays.createRelays(1);
+    RelayEntry &medleyA = *relays.getRelayEventEntry().getRelayEntry(1);
+    for (qint16 leg = 1; leg <= 3; ++leg)
+        medleyA.addEntry(leg, 50 + leg, 35, QString());
+
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    EXPECT_EQ(readFile(iniPath()), QByteArray("[Meet]\r\nRelays= 2\r\n"
+                                              "[Relay 1]\r\nEvent= 2\r\nTeams= 3\r\n"
+                                              "A= 150.2; 12, 28.5, 40, 27.9, 7, 26.8, 19, 27\r\nANames= 12, 28.5, 40, 27.9, 7, 26.8, 19, 27\r\n"
+                                              "B= 10000;\r\nBNames=\r\n"
+                                              "C= 10000;\r\nCNames= 101, 0, 102, 0, 103, 0, 104, 0\r\n"
+                                              "[Relay 2]\r\nEvent= 3\r\nTeams= 1\r\n"
+                                              "A= 10000;\r\nANames=\r\n"));
+    EXPECT_FLOAT_EQ(free.getRelayEntry(2)->getTime(), 10000);
+
+    RelayEntries back;
+    back.setMeet(meet);
+    file stored;
+    stored.setFile(iniPath());
+    back.readRelays(stored);
+    ASSERT_EQ(back.count(), 2);
+    const RelayEventEntryPtr first = back.getRevEntry(1);
+    ASSERT_EQ(first->count(), 3);
+    const RelayEntryPtr readA = first->getRelayEntry(1);
+    EXPECT_FLOAT_EQ(readA->getTime(), a.getTime());
+    for (int leg = 1; leg <= 4; ++leg) {
+        EXPECT_EQ(readA->getKidKey(leg), a.getKidKey(leg));
+        EXPECT_FLOAT_EQ(readA->getLeg(leg)->getTime(), a.getLeg(leg)->getTime());
+        EXPECT_EQ(first->getRelayEntry(3)->getEntryleg(leg)->getKidKey(), 100 + leg);
+    }
+    EXPECT_EQ(first->getRelayEntry(2)->computedCount(), 0);
+    const RelayEntryPtr readMedley = back.getRevEntry(2)->getRelayEntry(1);
+    EXPECT_EQ(readMedley->computedCount(), 0);
+    EXPECT_EQ(readMedley->nameCount(), 0);
+    EXPECT_FLOAT_EQ(readMedley->getTime(), 10000);
+    // The event numbers find their teams again.
+    back.fillAgeGroups();
+    back.fillAgeRelays(1);
+    back.setEvent(1);
+    EXPECT_EQ(back.getEntryCount(), 3);
+}
+
+TEST_F(RelayStep, RewritingASmallerModelLeavesNoStaleSectionsOrKeys)
+{
+    choose(2);
+    relays.createRelays(3);
+    choose(3);
+    relays.createRelays(2);
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    relays.deleteRow(0);
+    choose(2);
+    relays.createRelays(1);
+    relays.createRelays(0);
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    const QByteArray text = readFile(iniPath());
+    EXPECT_EQ(text, QByteArray("[Meet]\r\nRelays= 2\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\nA= 10000;\r\nANames=\r\n"
+                               "[Relay 2]\r\nEvent= 2\r\nTeams= 0\r\n"));
+
+    RelayEntries empty;
+    ASSERT_TRUE(empty.saveRelays(iniPath()));
+    EXPECT_EQ(readFile(iniPath()), QByteArray("[Meet]\r\nRelays= 0\r\n"));
+
+    file missing;
+    missing.setFile(meetFolder + "none.ini");
+    relays.readRelays(missing);
+    EXPECT_EQ(relays.count(), 0);
+}
+
+TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySex)
+{
+    // Each relay event is listed once, under the first age group that takes it.
+    addEvent("F", 0, 10, 50, 1);
+    addEvent("F", 9, 10, 200, 7);
+    choose(2);
+    relays.createRelays(3);
+    for (qint16 leg = 1; leg <= 4; ++leg)
+        relays.getRelayEventEntry().getRelayEntry(1)->addEntry(leg, leg, 30, QString());
+    choose(6);
+    relays.createRelays(1);
+    choose(3);
+    relays.createRelays(2);
+    relays.loadAgeGroups();
+    ASSERT_EQ(relays.ageGroups().size(), 3u);
+
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    relays.setHtml(page);
+    relays.HTprintEntry();
+    const QString ages = freeRelay->AgeString();
+    const QString expected = "<h3>Relay Entries</h3>\r\n"
+                             "<table border>\r\n<tr>\r\n<td> 2. " + ages + " 200 Free Relay</td><td> 6. " + ages
+                             + " 200 Medley Relay</td></tr>\r\n"
+                               "<tr><td>A. 2:00.00</td><td>A. NT</td></tr>"
+                               "<tr><td>B. NT</td><td>-</td>\r\n</tr>"
+                               "<tr><td>C. NT</td><td>-</td>\r\n</tr></table>\r\n";
+    const QString empty = "<table border>\r\n<tr>\r\n</tr>\r\n</table>\r\n";
+    const QString text = QString::fromLatin1(page.data());
+    EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
+    // 9-10 F holds both; its M, N, then 11-12 F, M (event 3), N, then 10&U: nine blocks.
+    EXPECT_EQ(text.count("<table border>"), 9);
+    EXPECT_EQ(text.count(empty), 7);
+    EXPECT_EQ(relays.getGirlRelayCount(), 4);
+    EXPECT_EQ(relays.getBoyRelayCount(), 2);
+    EXPECT_EQ(relays.getNeuterRelayCount(), 0);
+
+    // A second listing lists every event again.
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    relays.setHtml(again);
+    relays.HTprintEntry();
+    EXPECT_EQ(again.data(), page.data());
+}

@@ -1,0 +1,146 @@
+#include "relays/RelayPicker.h"
+
+#include "entries/EntryClub.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/times.h"
+
+namespace {
+
+QStringList pickNames(const RelayPicker &picker)
+{
+    QStringList names;
+    for (const RelayLegPtr &pick : picker.picks())
+        names << pick->getName();
+    return names;
+}
+
+QStringList offeredNames(const RelayPicker &picker, qint16 strokeKey)
+{
+    QStringList names;
+    for (const SwimmerBest *candidate : picker.offered(strokeKey))
+        names << candidate->getName();
+    return names;
+}
+
+QString shownSum(const RelayPicker &picker)
+{
+    times shown(4000);
+    float sum = picker.sum();
+    shown.setSingle(sum);
+    return shown.getFormatted();
+}
+
+QList<qint32> namedKeys(const RelayEntry &team)
+{
+    QList<qint32> keys;
+    for (int leg = 1; leg <= team.nameCount(); ++leg)
+        keys << team.getEntryleg(leg)->getKidKey();
+    return keys;
+}
+
+} // namespace
+
+// Ten-year-old girls entered in a yards meet, with best times at 50.
+class RelayPicks : public EntryClub
+{
+protected:
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 9, 10, 50, 1);
+        freeRelay = addEvent("F", 9, 10, 200, 6);
+        medleyRelay = addEvent("F", 9, 10, 200, 7);
+        entries.setDB(db);
+        entries.setMeet(meet);
+        for (int t = 1; t <= 2; ++t) {
+            auto team = std::make_shared<RelayEntry>();
+            team->setName(RelayEntry::letterOf(t));
+            teams.addEntry(team);
+        }
+    }
+
+    qint32 girl(const QString &name, std::initializer_list<std::pair<qint16, float>> bestAt50)
+    {
+        const qint32 key = addKid(name, "Lee", "F", QDate(2014, 1, 1));
+        for (const auto &[stroke, time] : bestAt50)
+            addSwim(key, yardsMeet, stroke, 50, time, 1);
+        auto swimmer = std::make_unique<Swimmer>();
+        swimmer->setDB(db);
+        swimmer->setMeet(meet, true);
+        swimmer->setKid(key, since, meet.MeetDate());
+        entries.add(std::move(swimmer));
+        return key;
+    }
+
+    clsEntries entries;
+    RelayEventEntry teams;
+    RelayPicker picker;
+    Meet::EventPtr freeRelay;
+    Meet::EventPtr medleyRelay;
+};
+
+TEST_F(RelayPicks, FreeLegsArePickedAndRemovedAndReachTheTeamWhenAnotherIsChosen)
+{
+    const qint32 ann = girl("Ann", {{1, 30}});
+    const qint32 bea = girl("Bea", {{1, 29}});
+    const qint32 cat = girl("Cat", {});
+    addKid("Boy", "Lee", "M", QDate(2014, 1, 1));
+    // Bea was named on team A in relays.ini: read back without a name.
+    auto named = std::make_shared<RelayLeg>();
+    named->setLeg(bea, 29);
+    teams.getRelayEntry(1)->addLeg(named);
+
+    picker.setEntries(entries, teams, *freeRelay, RelayPicker::Kind::Free);
+    EXPECT_EQ(offeredNames(picker, 1), QStringList({"Ann Lee", "Cat Lee"}));
+    EXPECT_EQ(pickNames(picker), QStringList({"Bea Lee"}));
+    EXPECT_TRUE(picker.addPick(ann, 1));
+    EXPECT_EQ(shownSum(picker), "59.00");
+    EXPECT_TRUE(picker.addPick(cat, 1));
+    EXPECT_EQ(shownSum(picker), "59.00");
+    EXPECT_FALSE(picker.addPick(ann, 1));
+
+    picker.chooseTeam(2);
+    EXPECT_EQ(namedKeys(*teams.getRelayEntry(1)), QList<qint32>({bea, ann, cat}));
+    EXPECT_TRUE(picker.offered(1).empty());
+    EXPECT_EQ(shownSum(picker), "NT");
+
+    picker.chooseTeam(1);
+    ASSERT_TRUE(picker.removePick(0));
+    EXPECT_EQ(offeredNames(picker, 1), QStringList({"Bea Lee"}));
+    picker.useSumAsTime(1);
+    picker.close();
+    EXPECT_EQ(namedKeys(*teams.getRelayEntry(1)), QList<qint32>({ann, cat}));
+    EXPECT_FLOAT_EQ(teams.getRelayEntry(1)->getTime(), 30);
+    EXPECT_EQ(picker.teamLines("SWIM"), QStringList({"SWIM A 30.00", "SWIM B NT"}));
+}
+
+TEST_F(RelayPicks, MedleyLegsComeInMedleyOrderAndClearEmptiesTheTeam)
+{
+    const qint32 ann = girl("Ann", {{2, 35}, {1, 30}});
+    const qint32 bea = girl("Bea", {{3, 40}, {2, 33}});
+    const qint32 cat = girl("Cat", {{4, 36}});
+    const qint32 dee = girl("Dee", {{1, 31}});
+    const qint32 eve = girl("Eve", {{1, 28}});
+    picker.setEntries(entries, teams, *medleyRelay, RelayPicker::Kind::Medley);
+    EXPECT_EQ(offeredNames(picker, 2).mid(0, 2), QStringList({"Bea Lee", "Ann Lee"}));
+
+    EXPECT_FALSE(picker.addPick(bea, 3));
+    EXPECT_TRUE(picker.addPick(ann, 2));
+    EXPECT_FALSE(picker.addPick(bea, 2));
+    EXPECT_TRUE(picker.addPick(bea, 3));
+    EXPECT_TRUE(picker.addPick(cat, 4));
+    EXPECT_FALSE(offeredNames(picker, 1).contains("Ann Lee"));
+    EXPECT_TRUE(picker.addPick(dee, 1));
+    EXPECT_FALSE(picker.addPick(eve, 1));
+    EXPECT_EQ(shownSum(picker), "2:22.00");
+    EXPECT_EQ(picker.picks()[0]->getAge(), 10);
+    picker.chooseTeam(2);
+    EXPECT_EQ(namedKeys(*teams.getRelayEntry(1)), QList<qint32>({ann, bea, cat, dee}));
+
+    picker.chooseTeam(1);
+    picker.clearPicks();
+    EXPECT_EQ(offeredNames(picker, 1), QStringList({"Eve Lee", "Ann Lee", "Dee Lee", "Bea Lee", "Cat Lee"}));
+    picker.close();
+    EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 0);
+}

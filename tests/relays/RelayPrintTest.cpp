@@ -1,0 +1,59 @@
+#include "relays/RelayEntries.h"
+
+#include "roster/PrintoutFixture.h"
+
+// Relay teams of a meet with two girls' relays of 9-10, on the recording
+// printer.
+class RelayPrint : public PrintoutFixture
+{
+protected:
+    RelayPrint()
+    {
+        meet.Addevent("F", 9, 10, 200, 6, 0, 0, false);
+        meet.Addevent("F", 9, 10, 200, 7, 0, 0, false);
+        meet.setMeetDate(QDate(2024, 7, 4));
+        relays.setDB(db);
+        relays.setMeet(meet);
+        relays.loadAgeGroups();
+        const qint32 family = addFamily({"Lee", "Pat"});
+        ann = addSwimmer(family, {"Ann", "Lee", 1, "F", QDate(2014, 7, 5)});
+        db.execute("UPDATE Kids SET IDNumber = 'ANNID' WHERE KidKey = ?", {ann});
+        relays.fillAgeRelays(1);
+        relays.setEvent(1);
+        relays.createRelays(2);
+        RelayEntry &a = *relays.getRelayEventEntry().getRelayEntry(1);
+        for (qint16 leg = 1; leg <= 4; ++leg)
+            a.addEntry(leg, leg == 1 ? ann : 900 + leg, 30, QString());
+        relays.setEvent(2);
+        relays.createRelays(1);
+    }
+
+    Meet meet;
+    RelayEntries relays;
+    qint32 ann = 0;
+};
+
+TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetProofs)
+{
+    relays.printEntry(*pages, meet.MeetDate(), true);
+    relays.printProof(*pages);
+    pages->endDoc();
+    const QString ages = meet.getEvent(1)->AgeString();
+    const QStringList printed = lines();
+    ASSERT_GE(printed.size(), 8) << printed.join("\n").toStdString();
+    EXPECT_EQ(printed[0], "");
+    EXPECT_EQ(printed[1], " 1. " + ages + " 200 Free Relay| 2. " + ages + " 200 Medley Relay|");
+    // Each cell of a row starts below the one before it.
+    EXPECT_EQ(printed[2], "A. 2:00.00");
+    // Ann is nine on the meet day, a day before her birthday; swimmers not
+    // in the roster print with no name and age 0.
+    EXPECT_EQ(printed[3], "Ann Lee 9 ANNID");
+    EXPECT_EQ(printed.mid(4, 3), QStringList({" 0 ", " 0 ", " 0 "}));
+    EXPECT_EQ(printed[7], "A. NT");
+    EXPECT_TRUE(printed.contains("B. NT"));
+    const qsizetype proofs = printed.indexOf("Proofs of computed relays");
+    ASSERT_GT(proofs, 0);
+    ASSERT_GE(printed.size(), proofs + 4);
+    EXPECT_EQ(printed[proofs + 2], " 1 " + meet.eventName(1) + " A 2:00.00");
+    EXPECT_EQ(printed[proofs + 3], "Ann Lee 30.00;   30.00;   30.00;   30.00;  ");
+}

@@ -1,0 +1,103 @@
+#include "relays/windows/AllRelays.h"
+
+#include "relays/Relays.h"
+#include "relays/RelayResultTables.h"
+#include "support/ClubLayouts.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/Controls.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+void clickLine(QListWidget *list, int row)
+{
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+}
+
+} // namespace
+
+class AllRelaysWindow : public ClubDbTest
+{
+protected:
+    AllRelaysWindow() : ui(ScriptedUi::install()) {}
+
+    void SetUp() override
+    {
+        ClubDbTest::SetUp();
+        makeRelayResultTables(db);
+        relays.setDB(db);
+        relays.AddRelay("A", 11, 12, false, "F", 1, 6, 200, 210, 1);
+        relays.AddRelay("B", 11, 12, false, "F", 1, 6, 200, 230, 2);
+        relays.AddRelay("A", 9, 10, false, "M", 1, 7, 200, 250, 1);
+        window.setDB(&db);
+    }
+
+    QAbstractItemModel &grid() { return *control<QTableView>(window, "relayGrid")->model(); }
+    QString cell(int row, int column) { return grid().index(row, column).data().toString(); }
+    QStringList column(int c)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid().rowCount(); ++row)
+            texts << cell(row, c);
+        return texts;
+    }
+
+    ScriptedUi &ui;
+    Relays relays;
+    AllRelays window;
+};
+
+TEST_F(AllRelaysWindow, ShowsTheChosenGroupsRelaysAndStoresEditedTimesAsSwimTimes)
+{
+    auto *ages = control<QListWidget>(window, "lsRelayAges");
+    ASSERT_EQ(ages->count(), 2);
+    EXPECT_EQ(control<QListWidget>(window, "lsMeets")->item(0)->text(), "Spring4/1/2024");
+    EXPECT_EQ(grid().rowCount(), 0);
+
+    clickLine(ages, 1);
+    EXPECT_EQ(control<QLineEdit>(window, "txRelayAges")->text(), ages->item(1)->text());
+    EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00"}));
+    EXPECT_EQ(cell(1, 4), "Spring");
+    control<QRadioButton>(window, "opM")->click();
+    EXPECT_EQ(grid().rowCount(), 0);
+    control<QRadioButton>(window, "opF")->click();
+
+    grid().setData(grid().index(1, 2), "1:05.32");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(2), QStringList({"1:05.32", "2:10.00"}));
+    EXPECT_FLOAT_EQ(db.scalar("SELECT SwimTime FROM Relays WHERE relayName = 'B'").toFloat(), 105.32f);
+}
+
+TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
+{
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    auto *add = control<QPushButton>(window, "AddRelay");
+    control<QLineEdit>(window, "txTime")->setText("2:01.50");
+    add->click();
+    control<QListWidget>(window, "lsMeets")->setCurrentRow(1);
+    control<QLineEdit>(window, "txTime")->setText("NT");
+    add->click();
+    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
+
+    control<QLineEdit>(window, "txTime")->setText("2:01.50");
+    control<QLineEdit>(window, "txRlaName")->setText(" c");
+    control<QListWidget>(window, "lsDist")->setCurrentRow(2);
+    add->click();
+    EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00", "2:01.50"}));
+    EXPECT_EQ(db.scalar("SELECT relayName || distance || Meetkey FROM Relays WHERE relayKey = 4").toString(), "C4001");
+
+    // The second row (Spring) moves to Winter and keeps its place.
+    control<QTableView>(window, "relayGrid")->setCurrentIndex(grid().index(1, 0));
+    control<QListWidget>(window, "lsMeets")->setCurrentRow(1);
+    control<QPushButton>(window, "ChangeMeetName")->click();
+    EXPECT_EQ(column(4), QStringList({"Winter", "Winter", "Winter"}));
+    EXPECT_EQ(column(2)[1], "2:30.00");
+}

@@ -1,0 +1,104 @@
+#include "relays/windows/MedRelayNames.h"
+#include "relays/windows/RelayNames.h"
+
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "entries/EntryClub.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/Controls.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QStringList listLines(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void clickListLine(QListWidget *list, int row)
+{
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Three ten-year-old girls entered in a yards meet with 50 times.
+class RelayLegsWindow : public EntryClub
+{
+protected:
+    RelayLegsWindow() : ui(ScriptedUi::install()) {}
+
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 9, 10, 50, 1);
+        addEvent("F", 9, 10, 200, 6);
+        addEvent("F", 9, 10, 200, 7);
+        entries.setDB(db);
+        entries.setMeet(meet);
+        for (auto [name, stroke, time] : {std::tuple{"Ann", 2, 35.0f}, {"Bea", 1, 29.0f}, {"Cat", 1, 30.0f}}) {
+            const qint32 key = addKid(name, "Lee", "F", QDate(2014, 1, 1));
+            addSwim(key, yardsMeet, qint16(stroke), 50, time, 1);
+            auto swimmer = std::make_unique<Swimmer>();
+            swimmer->setDB(db);
+            swimmer->setMeet(meet, true);
+            swimmer->setKid(key, since, meet.MeetDate());
+            entries.add(std::move(swimmer));
+        }
+        for (int t = 1; t <= 2; ++t) {
+            auto team = std::make_shared<RelayEntry>();
+            team->setName(RelayEntry::letterOf(t));
+            teams.addEntry(team);
+        }
+    }
+
+    ScriptedUi &ui;
+    clsEntries entries;
+    RelayEventEntry teams;
+};
+
+TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndItsSumBecomesTheEntryTime)
+{
+    RelayNames window;
+    window.setEntries(entries, teams, *meet.getEvent(2));
+    auto *swimmers = control<QListWidget>(window, "lsSwimmers");
+    EXPECT_EQ(listLines(swimmers), QStringList({"Bea Lee", "Cat Lee", "Ann Lee"}));
+    EXPECT_FALSE(control<QPushButton>(window, "Selectkid")->isEnabled());
+    for (int pick = 0; pick < 2; ++pick) {
+        clickListLine(swimmers, 0);
+        control<QPushButton>(window, "Selectkid")->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(listLines(control<QListWidget>(window, "lsEntrants")), QStringList({"Bea Lee 29.00", "Cat Lee 30.00"}));
+    EXPECT_EQ(listLines(swimmers), QStringList({"Ann Lee"}));
+    EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "59.00");
+    control<QPushButton>(window, "UsethisTime")->click();
+    EXPECT_TRUE(listLines(control<QListWidget>(window, "lsEvents"))[0].endsWith(" A 59.00"));
+    control<QPushButton>(window, "Closeit")->click();
+    EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 2);
+}
+
+TEST_F(RelayLegsWindow, MedleyLegsAreTakenOnlyInMedleyOrder)
+{
+    MedRelayNames window;
+    window.setEntries(entries, teams, *meet.getEvent(3));
+    EXPECT_EQ(window.windowTitle(), "Girls  9- 10  200  200 Medley Relay");
+    clickListLine(control<QListWidget>(window, "BreastList"), 0);
+    EXPECT_EQ(control<QListWidget>(window, "lsEntrants")->count(), 0);
+    clickListLine(control<QListWidget>(window, "BackList"), 0);
+    EXPECT_EQ(listLines(control<QListWidget>(window, "lsEntrants")), QStringList({"Ann Lee 35.00"}));
+    EXPECT_EQ(control<QListWidget>(window, "FreeList")->count(), 2);
+    control<QPushButton>(window, "Clearit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QListWidget>(window, "FreeList")->count(), 3);
+    EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "NT");
+}

@@ -1,0 +1,46 @@
+#include "Ledra6Fixture.h"
+
+#include "shell/RelaysTab.h"
+#include "support/windows/Controls.h"
+#include "support/windows/NextModal.h"
+
+#include <QAbstractItemModel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+QStringList relayGridRows(const RelaysTab &tab)
+{
+    const QAbstractItemModel &rows = *tab.relayGrid()->model();
+    QStringList texts;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        texts << rows.index(row, 0).data().toString() + '|' + rows.index(row, 1).data().toString() + '|'
+                     + rows.index(row, 2).data().toString();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Ledra6Test, RelaysTabShowsTheBestOfEachRelayAndOpensAllRelays)
+{
+    makeClub({}, {{11, 12}, {0, 10}, {0, 10}});
+    Ledra6 &w = start();
+    RelaysTab &tab = w.relaysTab();
+    EXPECT_TRUE(relayGridRows(tab).isEmpty());
+    tab.lsRelayAges()->setCurrentRow(0);
+    emit tab.lsRelayAges()->itemClicked(tab.lsRelayAges()->item(0));
+    EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:30.50"}));
+    control<QRadioButton>(tab, "opM")->click();
+    EXPECT_TRUE(relayGridRows(tab).isEmpty());
+    control<QRadioButton>(tab, "opF")->click();
+    control<QRadioButton>(tab, "op_Course1")->click();
+    EXPECT_TRUE(relayGridRows(tab).isEmpty());
+
+    QStringList titles;
+    closeNextModal(titles);
+    control<QPushButton>(tab, "rlShowMeets")->click();
+    EXPECT_EQ(titles, QStringList({"Show all relays"}));
+}
