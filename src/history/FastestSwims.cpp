@@ -1,5 +1,6 @@
 #include "history/FastestSwims.h"
 
+#include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -26,11 +27,6 @@ FastestSwims::AgeRange fastestRange(qint16 minage, qint16 maxage)
 {
     AgeGroup group;
     return {minage, maxage, group.age_String(minage, maxage)};
-}
-
-QDate fastestDate(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
 }
 
 } // namespace
@@ -102,7 +98,7 @@ QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &option
             found = nameOf.insert(kidKey, int(names.size()));
             names.append({rows->value(1).toString(), rows->value(2).toString()});
         }
-        const QDate birthday = fastestDate(rows->value(4));
+        const QDate birthday = storedDay(rows->value(4));
         const qint16 strokeKey = qint16(rows->value(5).toInt());
         const qint16 distance = qint16(rows->value(6).toInt());
         byEvent[quint64(quint16(strokeKey)) << 16 | quint16(distance)].append(

@@ -1,5 +1,7 @@
 #include "history/HandEntry.h"
 
+#include "history/StoredDay.h"
+
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/SwimEvents.h"
@@ -9,15 +11,6 @@
 #include "platform/db/Recordset.h"
 
 #include <QVariant>
-
-namespace {
-
-QDate handEntryDate(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
-}
-
-} // namespace
 
 HandEntry::HandEntry(Database &db) : m_db(db), m_meets(std::make_unique<Meets>()), m_swims(std::make_unique<SwimEvents>())
 {
@@ -45,7 +38,7 @@ QList<HandEntry::MeetEntry> HandEntry::meetList()
         RecordsetType::Snapshot);
     QList<MeetEntry> list;
     for (; !rows->eof(); rows->moveNext())
-        list.append({entryText(rows->value("MeetName").toString(), handEntryDate(rows->value("MeetDate")),
+        list.append({entryText(rows->value("MeetName").toString(), storedDay(rows->value("MeetDate")),
                                qint16(rows->value("ResultCourse").toInt())),
                      rows->value("meetKey").toInt()});
     return list;

@@ -1,6 +1,7 @@
 #include "history/kidMeets.h"
 
 #include "foundation/Setupdata.h"
+#include "history/StoredDay.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/db/Database.h"
@@ -178,8 +179,7 @@ QDate kidMeets::getMeetDate() const
 {
     if (!onRow(m_current))
         return QDate(1899, 12, 30);
-    const QVariant date = m_current->value("MeetDate");
-    return date.typeId() == QMetaType::QDateTime ? date.toDateTime().date() : date.toDate();
+    return storedDay(m_current->value("MeetDate"));
 }
 
 const StrokeCheck *kidMeets::markedSlot(qint16 row) const

@@ -5,6 +5,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
+#include "history/windows/editMeets.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -112,6 +113,9 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
+    command(QStringLiteral("Edit meet names and dates"), QStringLiteral("edit the meets"), [this] {
+        if (guard()) { editMeets window(this); window.setDB(*m_db); window.exec(); }
+    });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
         if (guard())
             m_roster.showKidsBySquad(rosterObjects());
