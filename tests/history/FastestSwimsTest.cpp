@@ -1,6 +1,7 @@
 #include "HistoryDb.h"
 
 #include "history/FastestSwims.h"
+#include "history/SwimmerTimes.h"
 
 TEST(FastestSwimsRules, EventsAgesAndAgeGroupFiles)
 {
@@ -89,4 +90,30 @@ TEST_F(FastestSwimsTest, NamesakesStayTwoAndOnlyRealTimesRank)
     EXPECT_EQ(shown(find(lists, "F", 1, 50, 0)), QStringList({"Ann Lee 31"}));
     EXPECT_EQ(shown(find(lists, "F", 1, 50, 1)), QStringList({"Ann Lee 29"}));
     EXPECT_EQ(find(lists, "F", 1, 50, 0).rows[0].kidKey, ann1);
+}
+
+TEST_F(FastestSwimsTest, TheSwimmersTabListsASquadBySexAndABestPerSlotInTheCourse)
+{
+    db.execute("UPDATE Kids SET SquadKey = 0");
+    const qint32 meet = addMeet("Open", QDate(2024, 3, 9));
+    const qint32 zed = addKid("Zed", "Zu");
+    const qint32 amy = addKid("Amy", "Ash");
+    addKid("Ola", "Out", "F", QDate(2012, 1, 1), false);
+    addKid("Max", "Moe", "M");
+    db.execute("UPDATE Kids SET SquadKey = 4");
+    const auto swimmers = SwimmerTimes::squadSwimmers(db, 4, "F");
+    ASSERT_EQ(swimmers.size(), 2);
+    EXPECT_EQ(swimmers[0].name, "Amy Ash");
+    EXPECT_EQ(swimmers[1].kidKey, zed);
+
+    addSwim(amy, meet, 2, 100, 115.5f);
+    addSwim(amy, meet, 1, 50, 0);
+    addSwim(amy, meet, 1, 50, 31.0f);
+    addSwim(amy, meet, 1, 100, 10000);
+    addSwim(amy, meet, 1, 200, 150.0f, 2);
+    const auto bests = SwimmerTimes::bestTimes(db, amy, 1);
+    ASSERT_EQ(bests.size(), 1);
+    EXPECT_EQ(bests[0].distance, 100);
+    EXPECT_EQ(bests[0].strokeName, "Back");
+    EXPECT_EQ(bests[0].time, "1:15.50");
 }
