@@ -5,6 +5,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
+#include "history/windows/EnterResults.h"
 #include "history/windows/editMeets.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
@@ -116,6 +117,11 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Edit meet names and dates"), QStringLiteral("edit the meets"), [this] {
         if (guard()) { editMeets window(this); window.setDB(*m_db); window.exec(); }
     });
+    command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
+    connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
+        m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
+        m_menus->button(QStringLiteral("Results"))->setEnabled(chosen);
+    });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
         if (guard())
             m_roster.showKidsBySquad(rosterObjects());
@@ -163,6 +169,22 @@ void Ledra6::connectCommands()
         if (guard())
             m_menus->action(QStringLiteral("&Receive funds"))->trigger();
     });
+}
+
+void Ledra6::enterResults()
+{
+    if (!guard())
+        return;
+    if (m_swimmers->kidKey() == 0) {
+        Ui::instance().message(QStringLiteral("Select a swimmer on the Swimmers tab first."));
+        return;
+    }
+    // One window for the program's life: it keeps its meet, distance and stroke.
+    if (m_enterResults == nullptr)
+        m_enterResults = new EnterResults(this);
+    m_enterResults->setDB(*m_db);
+    m_enterResults->setKid(m_swimmers->kidKey(), m_swimmers->kidName());
+    m_enterResults->exec();
 }
 
 void Ledra6::runCommand(const QString &what, const std::function<void()> &command)
@@ -299,6 +321,7 @@ void Ledra6::giveDatabaseToObjects()
     m_youngOld.setDB(*m_db);
     m_meetType.setDB(*m_db);
     m_relayResults.setDB(*m_db);
+    m_swimmers->setDB(m_db.get());
 }
 
 void Ledra6::showMeetAtStartup()
@@ -327,6 +350,7 @@ void Ledra6::dropDatabase()
 {
     if (!m_db)
         return;
+    m_swimmers->setDB(nullptr);
     m_db->close();
     m_closed.push_back(std::move(m_db));
 }
