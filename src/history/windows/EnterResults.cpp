@@ -53,6 +53,7 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     m_times->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time")});
     m_times->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_times->verticalHeader()->hide();
+    m_times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->addWidget(m_times, 1, 1, 3, 1);
 
     auto *distanceBox = new QVBoxLayout;
@@ -66,7 +67,10 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     m_distances->setToolTip(QStringLiteral("click on distance"));
     m_distances->addItems({"25", "50", "100", "200", "400", "500", "800", "1000", "1500", "1650"});
     distanceBox->addWidget(m_distances);
+    m_distance->setMaximumWidth(90);
+    m_distances->setMaximumWidth(90);
     grid->addLayout(distanceBox, 1, 2, 3, 1);
+    grid->setColumnStretch(1, 2);
 
     grid->addWidget(resultsOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
                                        QStringLiteral("Opstroke"), m_strokes, this),
