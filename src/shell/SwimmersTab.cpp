@@ -1,6 +1,11 @@
 #include "shell/SwimmersTab.h"
 
+#include "foundation/stroke.h"
+#include "history/ProgressSeries.h"
 #include "history/SwimmerTimes.h"
+#include "history/windows/myPlot.h"
+#include "platform/Ui.h"
+#include "platform/db/DbError.h"
 #include "roster/Squads.h"
 #include "shell/OptionFrame.h"
 
@@ -27,6 +32,7 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     times->setModel(m_times);
     times->setEditTriggers(QAbstractItemView::NoEditTriggers);
     times->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_timesView = times;
 
     auto *buttons = new QVBoxLayout;
     for (const auto &[name, caption, tip] : {std::tuple{"printBest", "Print best times", ""},
@@ -35,8 +41,10 @@ SwimmersTab::SwimmersTab(QWidget *parent)
         auto *button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(tip));
-        // The swimmers' times and printouts are not here yet.
+        // Printing a swimmer's times and the list of meets are not here yet.
         button->setEnabled(false);
+        if (button->objectName() == QLatin1String("Plot"))
+            m_plotButton = button;
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -56,6 +64,8 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     connect(m_sex, &OptionFrame::optionClicked, this, &SwimmersTab::fillSwimmers);
     connect(m_swimmers, &QListWidget::itemClicked, this, &SwimmersTab::showBestTimes);
     connect(m_course, &OptionFrame::optionClicked, this, &SwimmersTab::showBestTimes);
+    connect(m_plotButton, &QPushButton::clicked, this, &SwimmersTab::plot);
+    connect(this, &SwimmersTab::swimmerChosen, m_plotButton, &QPushButton::setEnabled);
 }
 
 qint32 SwimmersTab::kidKey() const
@@ -117,5 +127,31 @@ void SwimmersTab::fillSquads(Squads &squads)
         auto *item = new QListWidgetItem(squads.SquadName());
         item->setData(Qt::UserRole, squads.squadkey());
         m_squads->addItem(item);
+    }
+}
+
+void SwimmersTab::plot()
+{
+    const QModelIndex row = m_timesView->currentIndex();
+    if (m_db == nullptr || kidKey() == 0 || !row.isValid())
+        return;
+    const qint16 distance = qint16(m_times->index(row.row(), 0).data().toInt());
+    const QString strokeName = m_times->index(row.row(), 1).data().toString();
+    const qint16 courseKey = qint16(m_course->chosen() + 1);
+    try {
+        const strokeset series =
+            ProgressSeries::load(*m_db, kidKey(), stroke().getStrokeKey(strokeName), distance, courseKey);
+        if (series.counter() == 0)
+            return;
+        if (m_plot == nullptr)
+            m_plot = new myPlot(this);
+        m_plot->setName(kidName());
+        m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
+        m_plot->clear();
+        m_plot->add(series);
+        m_plot->show();
+        m_plot->plotit_Click();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The chart could not be drawn: ") + error.message());
     }
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Database;
+class myPlot;
 class OptionFrame;
 class QListWidget;
 class QStandardItemModel;
@@ -43,11 +44,15 @@ signals:
 private:
     void fillSwimmers();
     void showBestTimes();
+    void plot();
 
     Database *m_db = nullptr;
     OptionFrame *m_sex = nullptr;
     OptionFrame *m_course = nullptr;
     QStandardItemModel *m_times = nullptr;
+    QTableView *m_timesView = nullptr;
+    QPushButton *m_plotButton = nullptr;
+    myPlot *m_plot = nullptr;
     QListWidget *m_squads = nullptr;
     QListWidget *m_swimmers = nullptr;
 };
