@@ -7,6 +7,7 @@
 #include "foundation/windows/pageFormat.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/editMeets.h"
+#include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
@@ -121,6 +122,9 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
     command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
         if (guard()) { fastSwims window(this); window.setDB(*m_db); window.exec(); }
+    });
+    command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
+        if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }
     });
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
         m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
