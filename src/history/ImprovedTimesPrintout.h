@@ -3,14 +3,15 @@
 
 #include <QLocale>
 
-// "Swimmers achieving best times": for the chosen squads, each swimmer's
-// events bettered at the meet, with the improvement over the real previous
-// best.
+// Times at one meet for the chosen squads: either each swimmer's events
+// bettered there, with the improvement over the real previous best
+// ("Swimmers achieving best times"), or every time swum there.
 class ImprovedTimesPrintout
 {
 public:
     static void print(Database &db, clsPrinters &pages, qint32 meetKey,
-                      const QList<SquadBestTimesPrintout::Squad> &squads, const QLocale &locale = QLocale());
+                      const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly = true,
+                      const QLocale &locale = QLocale());
     // "  3.09%": the share written as a percentage with two decimals.
     static QString percent(float share);
 };
