@@ -7,6 +7,7 @@
 #include "foundation/windows/pageFormat.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/editMeets.h"
+#include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
 #include "platform/Desktop.h"
@@ -122,6 +123,9 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
     command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
         if (guard()) { fastSwims window(this); window.setDB(*m_db); window.exec(); }
+    });
+    command(QStringLiteral("Times at one meet"), QStringLiteral("print the meet's times"), [this] {
+        if (guard()) { Improved window(this); window.setDB(*m_db); window.exec(); }
     });
     command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
         if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }

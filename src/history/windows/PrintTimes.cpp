@@ -2,6 +2,7 @@
 
 #include "foundation/clsPrinters.h"
 #include "history/SquadBestTimesPrintout.h"
+#include "history/windows/SquadChoice.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -56,24 +57,14 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
 void PrintTimes::setDB(Database &db)
 {
     m_db = &db;
-    m_squads->clear();
-    auto squads = db.openRecordset(QStringLiteral("SELECT SquadKey, SquadName FROM Squads ORDER BY SquadKey"),
-                                   RecordsetType::Snapshot);
-    for (; !squads->eof(); squads->moveNext()) {
-        auto *item = new QListWidgetItem(squads->value(1).toString());
-        item->setData(Qt::UserRole, squads->value(0));
-        m_squads->addItem(item);
-    }
+    SquadChoice::fill(*m_squads, db);
 }
 
 void PrintTimes::printIt()
 {
     if (m_db == nullptr)
         return;
-    QList<SquadBestTimesPrintout::Squad> squads;
-    for (int i = 0; i < m_squads->count(); ++i)
-        if (m_squads->item(i)->isSelected())
-            squads.append({m_squads->item(i)->data(Qt::UserRole).toInt(), m_squads->item(i)->text()});
+    const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
     QList<qint16> courses;
     for (int i = 0; i < 3; ++i)
         if (m_courses[i]->isChecked())

@@ -1,5 +1,6 @@
 #include "history/HistoryDb.h"
 
+#include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -70,4 +71,29 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     dialog.findChild<QPushButton *>("Printit")->click();
     EXPECT_EQ(printed().first(), "Top 5 Times");
     EXPECT_TRUE(printed().contains("Girls  10&U 50 Yd Free"));
+}
+
+TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    db.execute("INSERT INTO Squads VALUES (4, 'Seniors')");
+    const qint32 ann = addKid("Ann", "Lee");
+    db.execute("UPDATE Kids SET SquadKey = 4");
+    addMeet("Older", QDate(2023, 1, 1));
+    addSwim(ann, addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+
+    Improved dialog;
+    dialog.setDB(db);
+    auto *meets = dialog.findChild<QListWidget *>("lsMeets");
+    ASSERT_EQ(meets->count(), 2);
+    EXPECT_TRUE(meets->item(0)->text().endsWith(" Open"));
+    meets->setCurrentRow(0);
+    emit meets->itemClicked(meets->item(0));
+    dialog.findChild<QListWidget *>("lsSquads")->item(0)->setSelected(true);
+    dialog.findChild<QPushButton *>("Printit")->click();
+    const QStringList texts = printed();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[0], "Swimmers achieving best times");
+    EXPECT_TRUE(texts.contains("Ann Lee"));
+    EXPECT_TRUE(texts.contains("31.50"));
 }
