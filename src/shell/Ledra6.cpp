@@ -9,6 +9,11 @@
 #include "foundation/windows/pageFormat.h"
 #include "interchange/windows/ImportMeet.h"
 #include "meets/windows/MeetCommands.h"
+#include "history/windows/EnterResults.h"
+#include "history/windows/editMeets.h"
+#include "history/windows/Improved.h"
+#include "history/windows/PrintTimes.h"
+#include "history/windows/fastSwims.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -130,6 +135,23 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
+    command(QStringLiteral("Edit meet names and dates"), QStringLiteral("edit the meets"), [this] {
+        if (guard()) { editMeets window(this); window.setDB(*m_db); window.exec(); }
+    });
+    command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
+    command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
+        if (guard()) { fastSwims window(this); window.setDB(*m_db); window.exec(); }
+    });
+    command(QStringLiteral("Times at one meet"), QStringLiteral("print the meet's times"), [this] {
+        if (guard()) { Improved window(this); window.setDB(*m_db); window.exec(); }
+    });
+    command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
+        if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }
+    });
+    connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
+        m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
+        m_menus->button(QStringLiteral("Results"))->setEnabled(chosen);
+    });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
         if (guard())
             m_roster.showKidsBySquad(rosterObjects());
@@ -202,6 +224,22 @@ void Ledra6::connectCommands()
         if (guard())
             m_menus->action(QStringLiteral("&Receive funds"))->trigger();
     });
+}
+
+void Ledra6::enterResults()
+{
+    if (!guard())
+        return;
+    if (m_swimmers->kidKey() == 0) {
+        Ui::instance().message(QStringLiteral("Select a swimmer on the Swimmers tab first."));
+        return;
+    }
+    // One window for the program's life: it keeps its meet, distance and stroke.
+    if (m_enterResults == nullptr)
+        m_enterResults = new EnterResults(this);
+    m_enterResults->setDB(*m_db);
+    m_enterResults->setKid(m_swimmers->kidKey(), m_swimmers->kidName());
+    m_enterResults->exec();
 }
 
 void Ledra6::runCommand(const QString &what, const std::function<void()> &command)
@@ -340,6 +378,7 @@ void Ledra6::giveDatabaseToObjects()
     m_youngOld.setDB(*m_db);
     m_meetType.setDB(*m_db);
     m_relayResults.setDB(*m_db);
+    m_swimmers->setDB(m_db.get());
 }
 
 void Ledra6::showMeetAtStartup()
@@ -378,6 +417,7 @@ void Ledra6::dropDatabase()
     for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
         delete window.data();
     m_databaseWindows.clear();
+    m_swimmers->setDB(nullptr);
     m_db->close();
     m_closed.push_back(std::move(m_db));
 }

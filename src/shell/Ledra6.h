@@ -20,6 +20,7 @@
 #include <vector>
 
 class Database;
+class EnterResults;
 class clsPrinters;
 class FamiliesTab;
 class Ledra6Menus;
@@ -91,6 +92,7 @@ private:
     // Runs a command; an unexpected error is reported and the program goes on.
     void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();
+    void enterResults();
     // The family test: a family chosen in the family list, on which the
     // window's Parents then stands; else a beep and "First select a family".
     bool familyGuard();
@@ -146,6 +148,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     FamiliesTab *m_families = nullptr;
     SwimmersTab *m_swimmers = nullptr;
+    EnterResults *m_enterResults = nullptr;
     RelaysTab *m_relays = nullptr;
     QLabel *m_panels[4] = {};
 };

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+class Database;
+class myPlot;
+class OptionFrame;
 class QListWidget;
+class QStandardItemModel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -24,10 +28,31 @@ public:
     // Lists every squad of the open squad walk; the entry's data is its key.
     void fillSquads(Squads &squads);
 
+    // The open database, or none; the lists and the grid read it.
+    void setDB(Database *db) { m_db = db; }
+    // Key of the chosen swimmer, 0 when none is chosen.
+    qint32 kidKey() const;
+    QString kidName() const;
+
     QListWidget *lsSquads() const { return m_squads; }
     QListWidget *lsSwimmers() const { return m_swimmers; }
 
+signals:
+    // A swimmer was chosen, or the list no longer has a chosen one.
+    void swimmerChosen(bool chosen);
+
 private:
+    void fillSwimmers();
+    void showBestTimes();
+    void plot();
+
+    Database *m_db = nullptr;
+    OptionFrame *m_sex = nullptr;
+    OptionFrame *m_course = nullptr;
+    QStandardItemModel *m_times = nullptr;
+    QTableView *m_timesView = nullptr;
+    QPushButton *m_plotButton = nullptr;
+    myPlot *m_plot = nullptr;
     QListWidget *m_squads = nullptr;
     QListWidget *m_swimmers = nullptr;
 };

@@ -1,0 +1,185 @@
+// The team's fastest swims (top 10 per event and sex, by four age groups) over
+// a club of 3,000 swimmers and 200,000 swims, against the floor of the same
+// ranking as one SQL query with window functions; and the Swimmers tab's best
+// times for a squad of 100 swimmers (goal: under 0.2 s).
+
+#include "foundation/Meets.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/stroke.h"
+#include "history/FastestSwims.h"
+#include "history/SwimmerTimes.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "roster/kids.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int SwimmerCount = 3000;
+constexpr int MeetCount = 400;
+constexpr int SwimCount = 200000;
+const QDate AgeDate(2024, 6, 1);
+
+struct SwimClub
+{
+    QTemporaryDir folder;
+    Database db;
+
+    SwimClub()
+    {
+        Folders::setProgramFolder(folder.path());
+        Folders::setConfigFolder(folder.path());
+        Folders::setHomeFolder(folder.path());
+        db.create(folder.filePath("club.db"));
+        kids swimmers;
+        Meets meets;
+        stroke strokes;
+        SwimEvents swims;
+        swimmers.setDB(db);
+        meets.setDB(db);
+        strokes.setDB(db);
+        swims.setDB(db);
+        swimmers.createTable();
+        meets.createTable();
+        strokes.createTable();
+        swims.createTable();
+        const auto events = FastestSwims::eventList(1);
+        db.beginTrans();
+        for (int k = 0; k < SwimmerCount; ++k)
+            db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Birthday, Active, SquadKey) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {QStringLiteral("First%1").arg(k), QStringLiteral("Nick%1").arg(k), QStringLiteral("Last%1").arg(k % 700),
+                        k % 2 ? "M" : "F", QDate(2006, 1, 1).addDays(k * 7 % 4000), k % 10 != 0, 1 + k / 100});
+        for (int m = 0; m < MeetCount; ++m)
+            db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES (?, ?, ?)",
+                       {QStringLiteral("Meet %1").arg(m), QDate(2018, 1, 1).addDays(m * 5), 1 + m % 3});
+        for (int s = 0; s < SwimCount; ++s) {
+            const auto &event = events[s % events.size()];
+            const int meet = 1 + (s / 7) % MeetCount;
+            // Mostly real times; a few 0, NT and DQ rows.
+            const float time = s % 50 == 0 ? 20000.0f : s % 77 == 0 ? 0.0f : float(20 + (s * 7919) % 9000 / 100.0);
+            db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) VALUES (?, ?, ?, ?, ?, ?)",
+                       {1 + (s * 31) % SwimmerCount, meet, event.strokeKey, event.distance, time, 1 + (meet - 1) % 3});
+        }
+        db.commitTrans();
+        std::printf("club: %d swimmers, %d meets, %d swims\n", SwimmerCount, MeetCount, SwimCount);
+    }
+};
+
+SwimClub &swimClub()
+{
+    static SwimClub c;
+    return c;
+}
+
+FastestSwims::Options rankingOptions()
+{
+    FastestSwims::Options o;
+    o.courseKey = 1;
+    o.top = 10;
+    o.skip25 = false;
+    o.byAge = true;
+    o.ageDate = AgeDate;
+    o.groups = FastestSwims::defaultAgeGroups();
+    return o;
+}
+
+void fastestSwims(benchmark::State &state)
+{
+    SwimClub &c = swimClub();
+    const FastestSwims::Options options = rankingOptions();
+    for (auto _ : state) {
+        const auto lists = FastestSwims::rank(c.db, options);
+        benchmark::DoNotOptimize(lists.size());
+    }
+}
+BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same ranking in one statement: best per swimmer and event, the age by
+// the club's rule, the group, then ROW_NUMBER per sex, group and event.
+void fastestSwimsFloor(benchmark::State &state)
+{
+    SwimClub &c = swimClub();
+    const QString sql = QStringLiteral(
+        "WITH best AS (SELECT k.KidKey, k.Frname, k.Lname, k.Sex, s.strokeKey, s.Distance, min(s.swimtime) AS t, "
+        "  CAST(strftime('%Y', date('1899-12-30', '+' || CAST(julianday(?) - julianday(k.Birthday) AS INTEGER) || ' days')) "
+        "  AS INTEGER) % 100 AS age "
+        "  FROM Kids k JOIN SwimEvents s ON k.KidKey = s.kidKey "
+        "  WHERE s.courseKey = 1 AND s.swimtime > 0 AND s.swimtime < 10000 AND k.Active <> 0 "
+        "  GROUP BY k.KidKey, s.strokeKey, s.Distance), "
+        "grouped AS (SELECT *, CASE WHEN age <= 10 THEN 0 WHEN age <= 12 THEN 1 WHEN age <= 14 THEN 2 "
+        "  WHEN age <= 100 THEN 3 END AS grp FROM best), "
+        "ranked AS (SELECT *, ROW_NUMBER() OVER (PARTITION BY Sex, grp, strokeKey, Distance ORDER BY t) AS rn "
+        "  FROM grouped WHERE grp IS NOT NULL) "
+        "SELECT KidKey, Frname, Lname, Sex, grp, strokeKey, Distance, t FROM ranked WHERE rn <= 10 "
+        "ORDER BY Sex, grp, strokeKey, Distance, rn");
+    for (auto _ : state) {
+        auto rows = c.db.openRecordset(sql, RecordsetType::Snapshot, {AgeDate});
+        int n = 0;
+        for (; !rows->eof(); rows->moveNext())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The best-times grid of every swimmer of one squad of 100, in one course.
+void squadBestTimes(benchmark::State &state)
+{
+    SwimClub &c = swimClub();
+    for (auto _ : state) {
+        int rows = 0;
+        for (const SwimmerTimes::Swimmer &s : SwimmerTimes::squadSwimmers(c.db, 5, "F"))
+            rows += int(SwimmerTimes::bestTimes(c.db, s.kidKey, 1).size());
+        for (const SwimmerTimes::Swimmer &s : SwimmerTimes::squadSwimmers(c.db, 5, "M"))
+            rows += int(SwimmerTimes::bestTimes(c.db, s.kidKey, 1).size());
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(squadBestTimes)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            seconds[run.benchmark_name().substr(0, run.benchmark_name().find('/'))] =
+                run.real_accumulated_time / double(run.iterations);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    int status = 0;
+    const auto &s = reporter.seconds;
+    if (s.count("fastestSwims") && s.count("fastestSwimsFloor")) {
+        const double ratio = s.at("fastestSwims") / s.at("fastestSwimsFloor");
+        std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
+                    s.at("fastestSwims") * 1e3, s.at("fastestSwimsFloor") * 1e3, ratio);
+        status |= ratio > 2 ? 1 : 0;
+    }
+    if (s.count("squadBestTimes")) {
+        std::printf("squad best times: %.1f ms for 100 swimmers (limit 200 ms)\n", s.at("squadBestTimes") * 1e3);
+        status |= s.at("squadBestTimes") > 0.2 ? 1 : 0;
+    }
+    return status;
+}

@@ -1,0 +1,140 @@
+#include "history/FastestSwims.h"
+
+#include "history/StoredDay.h"
+#include "meets/AgeGroup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+struct FastestBest
+{
+    qint32 kidKey;
+    QString sex;
+    qint16 age;
+    qint16 strokeKey;
+    qint16 distance;
+    float time;
+    int nameIndex;
+};
+
+FastestSwims::AgeRange fastestRange(qint16 minage, qint16 maxage)
+{
+    AgeGroup group;
+    return {minage, maxage, group.age_String(minage, maxage)};
+}
+
+} // namespace
+
+QList<FastestSwims::Event> FastestSwims::eventList(qint16 courseKey)
+{
+    QList<Event> events;
+    QList<qint16> free = {25, 50, 100, 200};
+    free += courseKey == 1 ? QList<qint16>{500, 1000, 1650} : QList<qint16>{400, 800, 1500};
+    for (qint16 d : free)
+        events.append({1, d});
+    for (qint16 strokeKey = 2; strokeKey <= 4; ++strokeKey)
+        for (qint16 d : {25, 50, 100, 200})
+            events.append({strokeKey, d});
+    for (qint16 d : {100, 200, 400})
+        events.append({5, d});
+    return events;
+}
+
+qint16 FastestSwims::ageOn(const QDate &birthday, const QDate &ageDate)
+{
+    const QDate counted = QDate(1899, 12, 30).addDays(birthday.daysTo(ageDate));
+    return qint16(((counted.year() % 100) + 100) % 100);
+}
+
+QList<FastestSwims::AgeRange> FastestSwims::readAgeGroups(const QString &text)
+{
+    QList<qint16> numbers;
+    static const QRegularExpression numberLine(QStringLiteral("^\\s*-?\\d+\\s*(,\\s*-?\\d+\\s*)*$"));
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        if (!numberLine.match(line).hasMatch())
+            continue;
+        for (const QString &number : line.split(u','))
+            numbers.append(qint16(number.trimmed().toInt()));
+    }
+    QList<AgeRange> groups;
+    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
+        if (numbers[i] < numbers[i + 1])
+            groups.append(fastestRange(numbers[i], numbers[i + 1]));
+    return groups;
+}
+
+QList<FastestSwims::AgeRange> FastestSwims::defaultAgeGroups()
+{
+    return {fastestRange(0, 10), fastestRange(11, 12), fastestRange(13, 14), fastestRange(15, 100)};
+}
+
+QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &options)
+{
+    // Each swimmer's best real time per event in the course, in one pass.
+    const QString activeCondition =
+        options.activeOnly || options.byAge ? QStringLiteral(" AND Kids.Active <> 0") : QString();
+    auto rows = db.openRecordset(
+        QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, "
+                       "SwimEvents.strokeKey, SwimEvents.Distance, Min(SwimEvents.swimtime) AS best "
+                       "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
+                       "WHERE SwimEvents.courseKey = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000"
+                       "%1 GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance")
+            .arg(activeCondition),
+        RecordsetType::Snapshot, {options.courseKey});
+
+    QList<QPair<QString, QString>> names;
+    QHash<qint32, int> nameOf;
+    QHash<quint64, QList<FastestBest>> byEvent; // (stroke, distance) -> bests
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 kidKey = rows->value(0).toInt();
+        auto found = nameOf.constFind(kidKey);
+        if (found == nameOf.constEnd()) {
+            found = nameOf.insert(kidKey, int(names.size()));
+            names.append({rows->value(1).toString(), rows->value(2).toString()});
+        }
+        const QDate birthday = storedDay(rows->value(4));
+        const qint16 strokeKey = qint16(rows->value(5).toInt());
+        const qint16 distance = qint16(rows->value(6).toInt());
+        byEvent[quint64(quint16(strokeKey)) << 16 | quint16(distance)].append(
+            {kidKey, rows->value(3).toString().toUpper(),
+             birthday.isValid() && options.byAge ? ageOn(birthday, options.ageDate) : qint16(-1), strokeKey,
+             distance, rows->value(7).toFloat(), *found});
+    }
+    for (auto &bests : byEvent)
+        std::stable_sort(bests.begin(), bests.end(), [&](const FastestBest &a, const FastestBest &b) {
+            if (a.time != b.time)
+                return a.time < b.time;
+            return names[a.nameIndex] < names[b.nameIndex];
+        });
+
+    const QList<Event> events = eventList(options.courseKey);
+    const int groupCount = options.byAge ? int(options.groups.size()) : 1;
+    QList<List> lists;
+    for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")})
+        for (int group = 0; group < groupCount; ++group)
+            for (const Event &event : events) {
+                if (event.distance == 25 && options.skip25)
+                    continue;
+                List list{sex, options.byAge ? group : -1, event, {}};
+                const auto bests = byEvent.value(quint64(quint16(event.strokeKey)) << 16 | quint16(event.distance));
+                for (const FastestBest &best : bests) {
+                    if (list.rows.size() >= options.top)
+                        break;
+                    if (best.sex != sex)
+                        continue;
+                    if (options.byAge
+                        && (best.age < options.groups[group].minage || best.age > options.groups[group].maxage))
+                        continue;
+                    list.rows.append({best.kidKey, names[best.nameIndex].first, names[best.nameIndex].second,
+                                      best.time});
+                }
+                lists.append(list);
+            }
+    return lists;
+}

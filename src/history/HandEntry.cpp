@@ -1,0 +1,97 @@
+#include "history/HandEntry.h"
+
+#include "history/StoredDay.h"
+
+#include "foundation/Meets.h"
+#include "foundation/Numbers.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/course.h"
+#include "foundation/times.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QVariant>
+
+HandEntry::HandEntry(Database &db) : m_db(db), m_meets(std::make_unique<Meets>()), m_swims(std::make_unique<SwimEvents>())
+{
+    m_meets->setDB(db);
+    m_meets->openTable();
+    m_swims->setDB(db);
+    m_swims->openTable();
+}
+
+HandEntry::~HandEntry() = default;
+
+QString HandEntry::entryText(const QString &name, const QDate &date, qint16 courseKey)
+{
+    return name.left(9) + u'\t' + date.toString(QStringLiteral("MM-dd-yy")) + u'\t'
+           + course().getCourseString(courseKey).left(1);
+}
+
+QList<HandEntry::MeetEntry> HandEntry::meetList()
+{
+    auto rows = m_db.openRecordset(
+        QStringLiteral("SELECT Meets.MeetName, Meets.MeetDate, Meets.ResultCourse, SwimEvents.meetKey "
+                       "FROM Meets INNER JOIN SwimEvents ON Meets.MeetKey = SwimEvents.meetKey "
+                       "GROUP BY Meets.MeetName, Meets.MeetDate, Meets.ResultCourse, SwimEvents.meetKey "
+                       "ORDER BY Meets.MeetDate DESC"),
+        RecordsetType::Snapshot);
+    QList<MeetEntry> list;
+    for (; !rows->eof(); rows->moveNext())
+        list.append({entryText(rows->value("MeetName").toString(), storedDay(rows->value("MeetDate")),
+                               qint16(rows->value("ResultCourse").toInt())),
+                     rows->value("meetKey").toInt()});
+    return list;
+}
+
+QList<HandEntry::SwimRow> HandEntry::meetTimes(qint32 kidKey, qint32 meetKey)
+{
+    auto rows = m_db.openRecordset(
+        QStringLiteral("SELECT SwimEvents.Distance, Strokes.strokeName, SwimEvents.swimtime "
+                       "FROM SwimEvents INNER JOIN Strokes ON SwimEvents.strokeKey = Strokes.strokeKey "
+                       "WHERE SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 30000 "
+                       "AND SwimEvents.meetKey = ? AND SwimEvents.kidKey = ? "
+                       "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance"),
+        RecordsetType::Snapshot, {meetKey, kidKey});
+    QList<SwimRow> list;
+    for (; !rows->eof(); rows->moveNext()) {
+        const float time = rows->value("swimtime").toFloat();
+        list.append({qint16(rows->value("Distance").toInt()), rows->value("strokeName").toString(),
+                     time == 20000 ? QStringLiteral("DQ") : QString::number(time, 'f', 2)});
+    }
+    return list;
+}
+
+qint16 HandEntry::meetCourse(qint32 meetKey)
+{
+    m_meets->openTable();
+    return qint16(m_meets->getCourse(meetKey));
+}
+
+QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
+                           const QString &timeText)
+{
+    times parser;
+    if (!parser.setText(timeText.trimmed()))
+        return QStringLiteral("\"%1\" is not a swim time. Type minutes and seconds as 1:05.32, "
+                              "or seconds below a minute as 32.10.")
+            .arg(timeText);
+    const float time = parser.getSingle();
+    if (time <= 0)
+        return QStringLiteral("Type the time to add (NT is not stored).");
+    const qint16 distance = Numbers::toInteger(Numbers::val(distanceText));
+    if (distance <= 0)
+        return QStringLiteral("Type or choose the distance.");
+    if (meetKey <= 0)
+        return QStringLiteral("Select the meet first.");
+    const QString courseText = course().getCourseString(meetCourse(meetKey));
+    m_swims->Addevent(strokeKey, meetKey, kidKey, distance, time, courseText);
+    return {};
+}
+
+qint32 HandEntry::addMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
+{
+    m_meets->openTable();
+    m_meets->AddMeet(name, location, date, courseKey);
+    return m_meets->getKey();
+}

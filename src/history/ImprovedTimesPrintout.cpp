@@ -1,0 +1,115 @@
+#include "history/ImprovedTimesPrintout.h"
+
+#include "foundation/Meets.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/stroke.h"
+#include "foundation/times.h"
+#include "history/MeetImprovements.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+// Distance, stroke at column 7, time at 20 with place and points when set.
+void printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16 strokeKey, float time, qint16 place,
+                   float points)
+{
+    pages.lPrint(QStringLiteral(" %1").arg(distance));
+    pages.Tabbit(7);
+    pages.lPrint(stroke().getStrokeName(strokeKey));
+    pages.Tabbit(20);
+    formatter.setSingle(time);
+    QString text = formatter.getFormatted();
+    if (place > 0 || points > 0)
+        text += QStringLiteral("  %1  %2").arg(place).arg(double(points));
+    pages.lPrint(text);
+}
+
+void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 meetKey, qint32 squadKey)
+{
+    auto rows = db.openRecordset(
+        QStringLiteral("SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, SwimEvents.strokeKey, SwimEvents.Distance, "
+                       "SwimEvents.swimtime, SwimEvents.Place, SwimEvents.Points "
+                       "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
+                       "WHERE SwimEvents.swimtime > 0 AND Kids.SquadKey = ? AND SwimEvents.meetKey = ? "
+                       "ORDER BY Kids.Lname, Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime"),
+        RecordsetType::Snapshot, {squadKey, meetKey});
+    qint32 previous = -1;
+    for (; !rows->eof(); rows->moveNext()) {
+        if (rows->value(0).toInt() != previous) {
+            previous = rows->value(0).toInt();
+            pages.testPage(7);
+            pages.setBold();
+            pages.lPrintcr(rows->value(1).toString() + u' ' + rows->value(2).toString());
+            pages.setPlain();
+        }
+        printSwimLine(pages, formatter, qint16(rows->value(4).toInt()), qint16(rows->value(3).toInt()),
+                      rows->value(5).toFloat(), qint16(rows->value(6).toInt()), rows->value(7).toFloat());
+        pages.newLine();
+    }
+    if (previous != -1)
+        pages.newLine();
+}
+
+} // namespace
+
+QString ImprovedTimesPrintout::percent(float share)
+{
+    return QString::number(double(share) * 100, 'f', 2) + u'%';
+}
+
+void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
+                                  const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly,
+                                  const QLocale &locale)
+{
+    Meets meets;
+    meets.setDB(db);
+    pages.setHeaderFont();
+    pages.Centerit(improvedOnly ? QStringLiteral("Swimmers achieving best times")
+                                : QStringLiteral("Times for swimmers in this meet"));
+    pages.setSubHeadFont();
+    pages.Centerit(meets.getName(meetKey) + QStringLiteral(" - ")
+                   + locale.toString(meets.getDate(meetKey), QLocale::ShortFormat));
+    pages.newLine();
+    pages.setPageFont();
+    times formatter(4000);
+    const auto formatted = [&formatter](float time) {
+        formatter.setSingle(time);
+        return formatter.getFormatted();
+    };
+    for (const auto &squad : squads) {
+        if (!improvedOnly) {
+            printAllAtMeet(db, pages, formatter, meetKey, squad.key);
+            continue;
+        }
+        auto kids = db.openRecordset(QStringLiteral("SELECT KidKey, Nickname, Lname FROM Kids WHERE SquadKey = ?"),
+                                     RecordsetType::Snapshot, {squad.key});
+        for (; !kids->eof(); kids->moveNext()) {
+            const QList<MeetImprovements::Improved> events =
+                MeetImprovements::forSwimmer(db, kids->value(0).toInt(), meetKey);
+            if (events.isEmpty())
+                continue;
+            pages.testPage(7);
+            pages.setBold();
+            pages.lPrintcr(kids->value(1).toString() + u' ' + kids->value(2).toString());
+            pages.setPlain();
+            for (const MeetImprovements::Improved &event : events) {
+                printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time, event.place,
+                              event.points);
+                if (event.previous) {
+                    pages.Tabbit(30);
+                    pages.lPrint(percent(event.previous->improvement));
+                    pages.Tabbit(40);
+                    pages.lPrint(QStringLiteral("( ") + formatted(event.previous->time));
+                    pages.Tabbit(50);
+                    pages.lPrint(event.previous->meetName);
+                    pages.Tabbit(65);
+                    pages.lPrint(locale.toString(event.previous->meetDate, QLocale::ShortFormat) + QStringLiteral(" )"));
+                }
+                pages.newLine();
+            }
+            pages.newLine();
+        }
+    }
+    pages.endDoc();
+}

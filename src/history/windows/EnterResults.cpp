@@ -1,0 +1,242 @@
+#include "history/windows/EnterResults.h"
+
+#include "history/HandEntry.h"
+#include "history/windows/newMeet.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox *resultsOptionFrame(const QString &title, const QStringList &captions, const QString &prefix,
+                              QRadioButton **buttons, QWidget *parent)
+{
+    auto *frame = new QGroupBox(title, parent);
+    auto *column = new QVBoxLayout(frame);
+    for (int i = 0; i < captions.size(); ++i) {
+        buttons[i] = new QRadioButton(captions[i], frame);
+        buttons[i]->setObjectName(prefix + QString::number(i));
+        column->addWidget(buttons[i]);
+    }
+    buttons[0]->setChecked(true);
+    return frame;
+}
+
+} // namespace
+
+EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EnterResults"));
+    setWindowTitle(QStringLiteral("Enter meet results"));
+    auto *grid = new QGridLayout(this);
+
+    grid->addWidget(new QLabel(QStringLiteral("Select meet"), this), 0, 0);
+    m_meets = new QListWidget(this);
+    m_meets->setObjectName(QStringLiteral("mtList"));
+    m_meets->setToolTip(QStringLiteral("Select meet to use for results"));
+    grid->addWidget(m_meets, 1, 0, 3, 1);
+
+    m_times = new QTableWidget(0, 3, this);
+    m_times->setObjectName(QStringLiteral("meetTimes"));
+    m_times->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time")});
+    m_times->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_times->verticalHeader()->hide();
+    m_times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->addWidget(m_times, 1, 1, 3, 1);
+
+    auto *distanceBox = new QVBoxLayout;
+    distanceBox->addWidget(new QLabel(QStringLiteral("Distance"), this));
+    m_distance = new QLineEdit(this);
+    m_distance->setObjectName(QStringLiteral("txDist"));
+    m_distance->setToolTip(QStringLiteral("type in distance, or..."));
+    distanceBox->addWidget(m_distance);
+    m_distances = new QListWidget(this);
+    m_distances->setObjectName(QStringLiteral("lsDist"));
+    m_distances->setToolTip(QStringLiteral("click on distance"));
+    m_distances->addItems({"25", "50", "100", "200", "400", "500", "800", "1000", "1500", "1650"});
+    distanceBox->addWidget(m_distances);
+    m_distance->setMaximumWidth(90);
+    m_distances->setMaximumWidth(90);
+    grid->addLayout(distanceBox, 1, 2, 3, 1);
+    grid->setColumnStretch(1, 2);
+
+    grid->addWidget(resultsOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
+                                       QStringLiteral("Opstroke"), m_strokes, this),
+                    1, 3);
+    QGroupBox *courseFrame = resultsOptionFrame(QStringLiteral("Course"), {"yds", "lcm", "scm"},
+                                                QStringLiteral("Opcourse"), m_courses, this);
+    courseFrame->setToolTip(QStringLiteral("Seelct course"));
+    // The course only shows the meet's: a swim always carries its meet's course.
+    courseFrame->setEnabled(false);
+    grid->addWidget(courseFrame, 2, 3);
+
+    auto *timeBox = new QVBoxLayout;
+    timeBox->addWidget(new QLabel(QStringLiteral("Enter time"), this));
+    m_time = new QLineEdit(this);
+    m_time->setObjectName(QStringLiteral("txTime"));
+    m_time->setToolTip(QStringLiteral("Enter time "));
+    timeBox->addWidget(m_time);
+    m_add = new QPushButton(QStringLiteral("Add Time"), this);
+    m_add->setObjectName(QStringLiteral("AddTime"));
+    m_add->setToolTip(QStringLiteral("Add time to list"));
+    m_add->setDefault(true);
+    m_add->setEnabled(false);
+    timeBox->addWidget(m_add);
+    grid->addLayout(timeBox, 3, 3);
+
+    auto *buttons = new QHBoxLayout;
+    auto *newMeetButton = new QPushButton(QStringLiteral("Add new meet"), this);
+    newMeetButton->setObjectName(QStringLiteral("addNew"));
+    newMeetButton->setToolTip(QStringLiteral("Enter new meet date and description"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Closit"));
+    close->setToolTip(QStringLiteral("Close results screen"));
+    buttons->addWidget(newMeetButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    grid->addLayout(buttons, 4, 0, 1, 4);
+    resize(760, 420);
+
+    connect(m_meets, &QListWidget::currentRowChanged, this, &EnterResults::meetChosen);
+    connect(m_distances, &QListWidget::itemClicked, this, &EnterResults::distanceChosen);
+    for (QRadioButton *button : m_strokes)
+        connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
+    connect(m_time, &QLineEdit::textChanged, this, [this] {
+        if (m_meetKey != 0 && !m_time->text().isEmpty())
+            m_add->setEnabled(true);
+    });
+    connect(m_add, &QPushButton::clicked, this, &EnterResults::addTime);
+    connect(newMeetButton, &QPushButton::clicked, this, &EnterResults::addMeet);
+    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+EnterResults::~EnterResults() = default;
+
+void EnterResults::setDB(Database &db)
+{
+    if (m_db == &db && m_entry)
+        return;
+    m_db = &db;
+    m_entry = std::make_unique<HandEntry>(db);
+    m_meetKey = 0;
+    fillMeetList();
+    m_distances->setCurrentRow(1);
+    distanceChosen();
+}
+
+void EnterResults::setKid(qint32 kidKey, const QString &name)
+{
+    m_kidKey = kidKey;
+    setWindowTitle(QStringLiteral("Enter results for: ") + name);
+    showTimes();
+}
+
+void EnterResults::fillMeetList()
+{
+    const QSignalBlocker quiet(m_meets);
+    m_meets->clear();
+    Ui::instance().setBusy(true);
+    const QList<HandEntry::MeetEntry> entries = m_entry->meetList();
+    Ui::instance().setBusy(false);
+    for (const HandEntry::MeetEntry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.text);
+        item->setData(Qt::UserRole, entry.meetKey);
+        m_meets->addItem(item);
+    }
+}
+
+void EnterResults::distanceChosen()
+{
+    if (QListWidgetItem *item = m_distances->currentItem())
+        m_distance->setText(item->text());
+    m_time->clear();
+}
+
+qint16 EnterResults::strokeKey() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (m_strokes[i]->isChecked())
+            return qint16(i + 1);
+    return 1;
+}
+
+void EnterResults::meetChosen()
+{
+    const QListWidgetItem *item = m_meets->currentItem();
+    if (item == nullptr || !m_entry)
+        return;
+    if (!m_time->text().isEmpty())
+        m_add->setEnabled(true);
+    m_meetKey = item->data(Qt::UserRole).toInt();
+    try {
+        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+        if (courseKey >= 1 && courseKey <= 3)
+            m_courses[courseKey - 1]->setChecked(true);
+        showTimes();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The meet's times could not be read: ") + error.message());
+    }
+}
+
+void EnterResults::showTimes()
+{
+    m_times->setRowCount(0);
+    if (!m_entry || m_meetKey == 0)
+        return;
+    for (const HandEntry::SwimRow &swim : m_entry->meetTimes(m_kidKey, m_meetKey)) {
+        const int row = m_times->rowCount();
+        m_times->insertRow(row);
+        m_times->setItem(row, 0, new QTableWidgetItem(QString::number(swim.distance)));
+        m_times->setItem(row, 1, new QTableWidgetItem(swim.strokeName));
+        m_times->setItem(row, 2, new QTableWidgetItem(swim.time));
+    }
+}
+
+void EnterResults::addTime()
+{
+    if (!m_entry)
+        return;
+    try {
+        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
+        if (!refused.isEmpty())
+            Ui::instance().message(refused);
+        showTimes();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The time was not stored: ") + error.message());
+    }
+    m_distances->setFocus();
+}
+
+void EnterResults::addMeet()
+{
+    if (!m_entry)
+        return;
+    if (m_newMeet == nullptr)
+        m_newMeet = new newMeet(this);
+    // Closed by its title bar, the form's earlier Create must not add the meet again.
+    if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
+        return;
+    try {
+        const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(),
+                                            m_newMeet->getMeetDate(), m_newMeet->getCourseKey());
+        auto *item = new QListWidgetItem(
+            HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
+        item->setData(Qt::UserRole, key);
+        m_meets->addItem(item);
+        m_meets->setCurrentItem(item);
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The meet was not added: ") + error.message());
+    }
+}

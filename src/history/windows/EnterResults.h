@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+class Database;
+class HandEntry;
+class newMeet;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// "Enter meet results": one swimmer's swims typed by hand at a chosen meet.
+// One window for the program's life: Close only hides it.
+class EnterResults : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit EnterResults(QWidget *parent = nullptr);
+    ~EnterResults() override;
+    void setDB(Database &db);
+    void setKid(qint32 kidKey, const QString &name);
+
+private:
+    void fillMeetList();
+    void meetChosen();
+    void showTimes();
+    void addTime();
+    void addMeet();
+    void distanceChosen();
+    qint16 strokeKey() const;
+
+    Database *m_db = nullptr;
+    std::unique_ptr<HandEntry> m_entry;
+    newMeet *m_newMeet = nullptr;
+    qint32 m_kidKey = 0;
+    qint32 m_meetKey = 0;
+    QListWidget *m_meets = nullptr;
+    QTableWidget *m_times = nullptr;
+    QLineEdit *m_distance = nullptr;
+    QListWidget *m_distances = nullptr;
+    QRadioButton *m_strokes[5] = {};
+    QRadioButton *m_courses[3] = {};
+    QLineEdit *m_time = nullptr;
+    QPushButton *m_add = nullptr;
+};

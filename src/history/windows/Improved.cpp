@@ -1,0 +1,87 @@
+#include "history/windows/Improved.h"
+
+#include "foundation/Meets.h"
+#include "foundation/clsPrinters.h"
+#include "history/ImprovedTimesPrintout.h"
+#include "history/windows/SquadChoice.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+Improved::Improved(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Improved"));
+    setWindowTitle(QStringLiteral("Print times from meet"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Print improved times at selected meet"), this), 0, 0);
+    m_meets = new QListWidget(this);
+    m_meets->setObjectName(QStringLiteral("lsMeets"));
+    grid->addWidget(m_meets, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("From swimmers in selected squads"), this), 0, 1);
+    m_squads = new QListWidget(this);
+    m_squads->setObjectName(QStringLiteral("lsSquads"));
+    m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
+    grid->addWidget(m_squads, 1, 1);
+    m_improved = new QRadioButton(QStringLiteral("Improved times"), this);
+    m_improved->setObjectName(QStringLiteral("btImproved"));
+    m_improved->setChecked(true);
+    auto *all = new QRadioButton(QStringLiteral("All times"), this);
+    all->setObjectName(QStringLiteral("btAll"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_improved);
+    buttons->addWidget(all);
+    buttons->addStretch();
+    m_print = new QPushButton(QStringLiteral("Print"), this);
+    m_print->setObjectName(QStringLiteral("Printit"));
+    m_print->setEnabled(false);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    buttons->addWidget(m_print);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    resize(560, 360);
+    connect(m_meets, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
+    connect(m_print, &QPushButton::clicked, this, &Improved::printIt);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Improved::setDB(Database &db)
+{
+    m_db = &db;
+    SquadChoice::fill(*m_squads, db);
+    m_meets->clear();
+    Meets meets;
+    meets.setDB(db);
+    for (meets.openSorted(); !meets.eof(); meets.moveNext()) {
+        auto *item = new QListWidgetItem(QLocale().toString(meets.MeetDate(), QLocale::ShortFormat) + u' '
+                                         + meets.Meetname());
+        item->setData(Qt::UserRole, meets.getMeetKey());
+        m_meets->addItem(item);
+    }
+}
+
+void Improved::printIt()
+{
+    const QListWidgetItem *meet = m_meets->currentItem();
+    if (m_db == nullptr || meet == nullptr)
+        return;
+    const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
+    Ui::instance().setBusy(true);
+    try {
+        clsPrinters pages;
+        ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked());
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("The meet's times could not be printed: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    Ui::instance().setBusy(false);
+}

@@ -1,0 +1,152 @@
+#include "history/windows/fastSwims.h"
+
+#include "foundation/clsPrinters.h"
+#include "history/FastestSwimsPrintout.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString fastSwimsDateFormat = QStringLiteral("MM-dd-yyyy");
+
+QList<FastestSwims::AgeRange> fastSwimsPresets()
+{
+    const QString path = Folders::findFile(Folders::programFolder(), QStringLiteral("Ages.dat"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return FastestSwims::defaultAgeGroups();
+    return FastestSwims::readAgeGroups(QString::fromLatin1(file.readAll()));
+}
+} // namespace
+
+fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fastSwims"));
+    setWindowTitle(QStringLiteral("Print fastest swims on the team"));
+    auto *grid = new QGridLayout(this);
+    auto *topRow = new QHBoxLayout;
+    topRow->addWidget(new QLabel(QStringLiteral("Print out top"), this));
+    m_top = new QComboBox(this);
+    m_top->setObjectName(QStringLiteral("topCount"));
+    m_top->setEditable(true);
+    m_top->addItems({"5", "10", "25"});
+    m_top->setCurrentIndex(1);
+    topRow->addWidget(m_top);
+    topRow->addStretch();
+    grid->addLayout(topRow, 0, 0, 1, 2);
+
+    m_activeOnly = new QCheckBox(QStringLiteral("Active swimmers only"), this);
+    m_activeOnly->setObjectName(QStringLiteral("activeOnly"));
+    m_skip25 = new QCheckBox(QStringLiteral("Skip 25 Y/M distances"), this);
+    m_skip25->setObjectName(QStringLiteral("skip25"));
+    m_skip25->setChecked(true);
+    grid->addWidget(m_activeOnly, 1, 0);
+    grid->addWidget(m_skip25, 2, 0);
+
+    auto *courseFrame = new QGroupBox(QStringLiteral("Course"), this);
+    auto *courseRow = new QHBoxLayout(courseFrame);
+    const char *names[] = {"opYds", "opLCM", "opSCM"};
+    const char *captions[] = {"Yds", "Lcm", "Scm"};
+    for (int i = 0; i < 3; ++i) {
+        m_courses[i] = new QRadioButton(QString::fromLatin1(captions[i]), courseFrame);
+        m_courses[i]->setObjectName(QString::fromLatin1(names[i]));
+        courseRow->addWidget(m_courses[i]);
+    }
+    m_courses[0]->setChecked(true);
+    grid->addWidget(courseFrame, 3, 0);
+
+    m_byAge = new QCheckBox(QStringLiteral("by Age Group"), this);
+    m_byAge->setObjectName(QStringLiteral("byAge"));
+    grid->addWidget(m_byAge, 1, 1);
+    m_ageGroups = new QListWidget(this);
+    m_ageGroups->setObjectName(QStringLiteral("lsagrps"));
+    m_ageGroups->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_ageGroups->setEnabled(false);
+    m_groups = fastSwimsPresets();
+    for (const FastestSwims::AgeRange &group : m_groups)
+        m_ageGroups->addItem(group.label);
+    grid->addWidget(m_ageGroups, 2, 1, 2, 1);
+
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("Compute ages from"), this));
+    m_ageDate = new QLineEdit(QDate::currentDate().toString(fastSwimsDateFormat), this);
+    m_ageDate->setObjectName(QStringLiteral("ageDate"));
+    dateRow->addWidget(m_ageDate);
+    grid->addLayout(dateRow, 4, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("Printit"));
+    print->setDefault(true);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+
+    connect(m_byAge, &QCheckBox::clicked, this, &fastSwims::byAgeClicked);
+    connect(print, &QPushButton::clicked, this, &fastSwims::printIt);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void fastSwims::byAgeClicked()
+{
+    const bool byAge = m_byAge->isChecked();
+    m_activeOnly->setChecked(!byAge);
+    m_activeOnly->setEnabled(!byAge);
+    m_ageGroups->setEnabled(byAge);
+    for (int i = 0; i < m_ageGroups->count(); ++i)
+        m_ageGroups->item(i)->setSelected(byAge);
+}
+
+void fastSwims::printIt()
+{
+    if (m_db == nullptr)
+        return;
+    FastestSwims::Options options;
+    bool whole = false;
+    options.top = m_top->currentText().trimmed().toInt(&whole);
+    if (!whole || options.top < 1 || options.top > 999) {
+        Ui::instance().message(QStringLiteral("Type how many swimmers to print in each list: a whole number from 1 to 999."));
+        return;
+    }
+    options.activeOnly = m_activeOnly->isChecked();
+    options.skip25 = m_skip25->isChecked();
+    for (int i = 0; i < 3; ++i)
+        if (m_courses[i]->isChecked())
+            options.courseKey = qint16(i + 1);
+    options.byAge = m_byAge->isChecked();
+    if (options.byAge) {
+        options.ageDate = QDate::fromString(m_ageDate->text().trimmed(), fastSwimsDateFormat);
+        if (!options.ageDate.isValid()) {
+            Ui::instance().message(QStringLiteral("Illegal date"));
+            return;
+        }
+        for (int i = 0; i < m_ageGroups->count(); ++i)
+            if (m_ageGroups->item(i)->isSelected())
+                options.groups.append(m_groups[i]);
+    }
+    Ui::instance().setBusy(true);
+    try {
+        clsPrinters pages;
+        FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("The fastest swims could not be printed: ")
+                               + QString::fromUtf8(error.what()));
+        return;
+    }
+    Ui::instance().setBusy(false);
+}

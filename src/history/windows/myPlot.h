@@ -1,0 +1,47 @@
+#pragma once
+#include "history/ChartScale.h"
+#include "history/strokeset.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+
+class QLabel;
+
+// "Swimmer's performance": one swimmer's best times in one event, each
+// season (September to September) a line of its own colour laid over the
+// first. Drawn on a pixmap so it survives repaints.
+class myPlot : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit myPlot(QWidget *parent = nullptr);
+    void setName(const QString &name) { m_swimmerName = name; }
+    void setStrokeName(const QString &text);
+    void add(const strokeset &series) { m_series.append(series); }
+    void clear() { m_series.clear(); }
+    void plotit_Click();
+    const QPixmap &chart() const { return m_chart; }
+    // The time at a height of the picture, as the tooltip shows it.
+    QString tipAt(int y) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    float xPos(const QDate &date) const;
+    float yPos(float seconds) const;
+
+    QLabel *m_picture = nullptr;
+    QPixmap m_chart;
+    QList<strokeset> m_series;
+    QString m_swimmerName;
+    QString m_strokeText;
+    ChartScale::TimeAxis m_axis;
+    QDate m_seasonStart;
+    float m_xScale = 0;
+    float m_yScale = 0;
+    float m_xOffset = 0;
+    float m_yOffset = 0;
+    float m_plotHeight = 0;
+};

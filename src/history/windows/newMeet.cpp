@@ -1,0 +1,81 @@
+#include "history/windows/newMeet.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString newMeetDateFormat = QStringLiteral("MM-dd-yyyy");
+}
+
+newMeet::newMeet(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("newMeet"));
+    setWindowTitle(QStringLiteral("Add new meet"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("txMeetname"));
+    m_nameEdit->setMaxLength(100);
+    m_locationEdit = new QLineEdit(this);
+    m_locationEdit->setObjectName(QStringLiteral("txMeetLocation"));
+    m_locationEdit->setMaxLength(100);
+    m_dateEdit = new QLineEdit(QDate::currentDate().toString(newMeetDateFormat), this);
+    m_dateEdit->setObjectName(QStringLiteral("txMeetDate"));
+    form->addRow(QStringLiteral("Meet name"), m_nameEdit);
+    form->addRow(QStringLiteral("Meet location"), m_locationEdit);
+    form->addRow(QStringLiteral("Meet date"), m_dateEdit);
+    layout->addLayout(form);
+    auto *courses = new QGroupBox(this);
+    auto *courseRow = new QHBoxLayout(courses);
+    const char *captions[] = {"YDS", "LCM", "SCM"};
+    for (int i = 0; i < 3; ++i) {
+        m_courses[i] = new QRadioButton(QString::fromLatin1(captions[i]), courses);
+        m_courses[i]->setObjectName(QStringLiteral("opcourse%1").arg(i));
+        courseRow->addWidget(m_courses[i]);
+    }
+    m_courses[0]->setChecked(true);
+    layout->addWidget(courses);
+    auto *buttons = new QHBoxLayout;
+    auto *createButton = new QPushButton(QStringLiteral("Create"), this);
+    createButton->setObjectName(QStringLiteral("Create"));
+    createButton->setDefault(true);
+    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    connect(createButton, &QPushButton::clicked, this, &newMeet::create);
+    connect(cancelButton, &QPushButton::clicked, this, &newMeet::cancel);
+}
+
+void newMeet::create()
+{
+    // An incomplete form waits until it is complete.
+    const QDate date = QDate::fromString(m_dateEdit->text().trimmed(), newMeetDateFormat);
+    if (m_nameEdit->text().isEmpty() || m_locationEdit->text().isEmpty() || !date.isValid())
+        return;
+    m_ok = true;
+    m_name = m_nameEdit->text();
+    m_location = m_locationEdit->text();
+    m_date = date;
+    for (int i = 0; i < 3; ++i)
+        if (m_courses[i]->isChecked())
+            m_courseKey = qint16(i + 1);
+    accept();
+}
+
+void newMeet::cancel()
+{
+    m_ok = false;
+    m_nameEdit->clear();
+    m_locationEdit->clear();
+    m_dateEdit->setText(QDate::currentDate().toString(newMeetDateFormat));
+    m_courses[0]->setChecked(true);
+    reject();
+}

@@ -1,0 +1,57 @@
+#include "HistoryDb.h"
+
+#include "foundation/Meets.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/dbRelations.h"
+#include "foundation/stroke.h"
+#include "roster/kids.h"
+
+void HistoryDb::SetUp()
+{
+    ClubDbTest::SetUp();
+    kids swimmers;
+    Meets meets;
+    stroke strokes;
+    SwimEvents swims;
+    swimmers.setDB(db);
+    meets.setDB(db);
+    strokes.setDB(db);
+    swims.setDB(db);
+    swimmers.createTable();
+    meets.createTable();
+    strokes.createTable();
+    swims.createTable();
+    dbRelations relations;
+    relations.setDB(db);
+    relations.setRelation(strokes, swims, "StrokeKey");
+    relations.setRelation(meets, swims, "Meetkey");
+    relations.setRelation(swimmers, swims, "kidkey");
+}
+
+qint32 HistoryDb::addKid(const QString &first, const QString &last, const QString &sex, const QDate &birthday,
+                         bool active)
+{
+    db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Birthday, Active) VALUES (?, ?, ?, ?, ?, ?)",
+               {first, first, last, sex, birthday, active});
+    return db.scalar("SELECT max(KidKey) FROM Kids").toInt();
+}
+
+qint32 HistoryDb::addMeet(const QString &name, const QDate &date, qint16 course)
+{
+    db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES (?, ?, ?)", {name, date, course});
+    return db.scalar("SELECT max(Meetkey) FROM Meets").toInt();
+}
+
+qint32 HistoryDb::addSwim(qint32 kid, qint32 meet, qint32 strokeKey, qint16 distance, float time, qint32 course,
+                          qint32 splitOf)
+{
+    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, SplitEventKey) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {kid, meet, strokeKey, distance, time, course, splitOf == 0 ? QVariant() : QVariant(splitOf)});
+    return db.scalar("SELECT max(eventKey) FROM SwimEvents").toInt();
+}
+
+qint64 HistoryDb::count(const QString &table)
+{
+    return db.scalar("SELECT count(*) FROM " + table).toLongLong();
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "support/ClubLayouts.h"
+
+#include <QDate>
+
+// A club database with swimmers, meets, strokes and swims, related as a new
+// database relates them, and small helpers to fill it.
+class HistoryDb : public ClubDbTest
+{
+protected:
+    void SetUp() override;
+
+    qint32 addKid(const QString &first, const QString &last, const QString &sex = "F",
+                  const QDate &birthday = QDate(2000, 6, 15), bool active = true);
+    qint32 addMeet(const QString &name, const QDate &date, qint16 course = 1);
+    qint32 addSwim(qint32 kid, qint32 meet, qint32 strokeKey, qint16 distance, float time, qint32 course = 1,
+                   qint32 splitOf = 0);
+    qint64 count(const QString &table);
+};

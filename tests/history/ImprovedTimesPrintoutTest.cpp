@@ -1,0 +1,54 @@
+#include "HistoryDb.h"
+
+#include "foundation/clsPrinters.h"
+#include "history/ImprovedTimesPrintout.h"
+#include "platform/printer/RecordingPrinter.h"
+
+class ImprovedTimesPrintoutTest : public HistoryDb
+{
+protected:
+    RecordingPrinter rec;
+};
+
+TEST_F(ImprovedTimesPrintoutTest, ImprovementsWithTheirPreviousBestAndNoneAfterAnNt)
+{
+    const qint32 ann = addKid("Ann", "Lee");
+    const qint32 bob = addKid("Bob", "Ray", "M");
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    addSwim(ann, early, 1, 100, 107.40f);
+    addSwim(ann, meet, 1, 100, 105.32f);
+    addSwim(bob, early, 2, 50, 10000);
+    addSwim(bob, meet, 2, 50, 35.0f);
+
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true,
+                                 QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList printed;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (!p.text.isEmpty())
+            printed << p.text;
+    EXPECT_EQ(printed.mid(0, 2), QStringList({"Swimmers achieving best times", "Spring Champs - 3/4/23"}));
+    EXPECT_EQ(printed.mid(2, 8), QStringList({"Ann Lee", " 100", "Free", "1:05.32", "3.09%", "( 1:07.40", "Fall Open",
+                                              "10/1/22 )"}));
+    EXPECT_EQ(printed.mid(10), QStringList({"Bob Ray", " 50", "Back", "35.00"}));
+}
+
+TEST_F(ImprovedTimesPrintoutTest, AllTimesListsEverySwimOfTheSquadAtTheMeet)
+{
+    const qint32 ann = addKid("Ann", "Lee");
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    addSwim(ann, meet, 1, 100, 105.32f);
+    addSwim(ann, meet, 1, 50, 20000);
+    addSwim(ann, meet, 2, 50, 0);
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, false);
+    QStringList printed;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (!p.text.isEmpty())
+            printed << p.text;
+    EXPECT_EQ(printed.first(), "Times for swimmers in this meet");
+    EXPECT_EQ(printed.mid(2), QStringList({"Ann Lee", " 50", "Free", "DQ", " 100", "Free", "1:05.32"}));
+}

@@ -1,0 +1,63 @@
+#include "HistoryDb.h"
+
+#include "foundation/clsPrinters.h"
+#include "history/SquadBestTimesPrintout.h"
+#include "history/TimeClassLookup.h"
+#include "platform/printer/RecordingPrinter.h"
+
+namespace {
+// Answers "A" for times under a minute and records what it was asked.
+class FakeClasses : public TimeClassLookup
+{
+public:
+    QString className(qint16 age, qint16 courseKey, const QString &sex, float time, qint16 strokeKey,
+                      qint16 distance) override
+    {
+        asked << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(age).arg(courseKey).arg(sex).arg(time).arg(strokeKey).arg(distance);
+        return time < 100 ? QStringLiteral("A") : QString();
+    }
+    QStringList asked;
+};
+}
+
+class SquadBestTimesPrintoutTest : public HistoryDb
+{
+protected:
+    QStringList texts()
+    {
+        QStringList out;
+        for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+            if (!p.text.trimmed().isEmpty())
+                out << p.text.trimmed();
+        return out;
+    }
+    RecordingPrinter rec;
+};
+
+TEST_F(SquadBestTimesPrintoutTest, ColumnsPerCourseWithRealBestsAndTheirClasses)
+{
+    const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 1, 1));
+    addKid("Old", "Gone", "F", QDate(2012, 1, 1), false);
+    db.execute("UPDATE Kids SET SquadKey = 7");
+    const qint32 yards = addMeet("Open", QDate(2024, 3, 9), 1);
+    const qint32 metres = addMeet("Summer", QDate(2024, 7, 9), 2);
+    addSwim(ann, yards, 1, 50, 31.5f);
+    addSwim(ann, yards, 1, 50, 0);
+    addSwim(ann, yards, 1, 25, 14.0f);   // 25 yards: she is past the 25s age
+    addSwim(ann, yards, 2, 100, 10000);  // NT only: no best
+    addSwim(ann, metres, 1, 100, 110.25f);
+
+    FakeClasses classes;
+    clsPrinters pages;
+    SquadBestTimesPrintout printout(db, pages);
+    printout.setClassLookup(&classes);
+    printout.print({{7, "Seniors"}}, {1, 2}, QDate(2024, 6, 1));
+
+    const QStringList printed = texts();
+    EXPECT_EQ(printed.mid(0, 2), QStringList({"Best times -Seniors 06-01-2024", "Ann Lee F"}));
+    EXPECT_TRUE(printed.contains("12"));
+    EXPECT_FALSE(printed.join('|').contains("Gone"));
+    EXPECT_EQ(printed.mid(printed.indexOf("SC Yards"), 7),
+              QStringList({"SC Yards", "LC Meters", "50 Free", "31.50", "A", "100 Free", "1:10.25"}));
+    EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50", "12 2 F 110.25 1 100"}));
+}

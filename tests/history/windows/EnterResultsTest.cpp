@@ -1,0 +1,85 @@
+#include "history/HistoryDb.h"
+
+#include "history/windows/EnterResults.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/NextModal.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+class EnterResultsTest : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        kid = addKid("Ann", "Lee");
+        other = addKid("Bob", "Ray", "M");
+        yards = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+        empty = addMeet("No Swims", QDate(2024, 2, 1), 1);
+        addSwim(other, yards, 1, 50, 29.0f);
+        window.setDB(db);
+        window.setKid(kid, "Ann Lee");
+    }
+
+    template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
+    void type(const QString &time)
+    {
+        child<QLineEdit>("txTime")->setText(time);
+        child<QPushButton>("AddTime")->click();
+    }
+    QStringList grid()
+    {
+        QStringList rows;
+        auto *table = child<QTableWidget>("meetTimes");
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << table->item(r, 0)->text() + " " + table->item(r, 1)->text() + " " + table->item(r, 2)->text();
+        return rows;
+    }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    qint32 kid = 0, other = 0, yards = 0, empty = 0;
+    EnterResults window;
+};
+
+TEST_F(EnterResultsTest, ListsMeetsWithSwimsAndAddsCheckedTimesToTheChosenSwimmer)
+{
+    EXPECT_EQ(window.windowTitle(), "Enter results for: Ann Lee");
+    auto *meets = child<QListWidget>("mtList");
+    ASSERT_EQ(meets->count(), 1);
+    EXPECT_EQ(meets->item(0)->text(), "Winter Cl\t01-20-24\tY");
+    EXPECT_EQ(child<QLineEdit>("txDist")->text(), "50");
+    EXPECT_FALSE(child<QPushButton>("AddTime")->isEnabled());
+
+    meets->setCurrentRow(0);
+    EXPECT_TRUE(grid().isEmpty());
+    type("1:75");
+    EXPECT_EQ(ui.messages().size(), 1);
+    child<QRadioButton>("Opstroke1")->click();
+    type("DQ");
+    type("31.20");
+    EXPECT_EQ(grid(), QStringList({"50 Back DQ", "50 Back 31.20"}));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ? AND courseKey = 1", {kid}), 2);
+}
+
+TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
+{
+    whenModalOpens([](QWidget &dialog) {
+        dialog.findChild<QLineEdit *>("txMeetname")->setText("Spring Invitational");
+        dialog.findChild<QPushButton *>("Create")->click(); // no location yet: stays open
+        dialog.findChild<QLineEdit *>("txMeetLocation")->setText("Pool");
+        dialog.findChild<QLineEdit *>("txMeetDate")->setText("03-15-2003");
+        dialog.findChild<QRadioButton *>("opcourse1")->click();
+        dialog.findChild<QPushButton *>("Create")->click();
+    });
+    child<QPushButton>("addNew")->click();
+    auto *meets = child<QListWidget>("mtList");
+    ASSERT_EQ(meets->count(), 2);
+    EXPECT_EQ(meets->currentItem()->text(), "Spring In\t03-15-03\tL");
+    EXPECT_TRUE(child<QRadioButton>("Opcourse1")->isChecked());
+    type("1:05.32");
+    EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
+}

@@ -1,0 +1,59 @@
+#include "history/HistoryDb.h"
+
+#include "history/windows/editMeets.h"
+#include "support/ScriptedUi.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+class editMeetsTest : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        kid = addKid("Ann", "Lee");
+        older = addMeet("O'Brien Cup", QDate(2023, 1, 5));
+        newer = addMeet("Spring Open", QDate(2024, 3, 9), 2);
+        addSwim(kid, older, 1, 50, 31.0f);
+        addSwim(kid, newer, 1, 50, 30.0f);
+        window.setDB(db);
+        grid = window.findChild<QTableWidget *>("mtGrid");
+    }
+
+    void clickDelete() { window.findChild<QPushButton *>("deleteMeet")->click(); }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    qint32 kid = 0, older = 0, newer = 0;
+    editMeets window;
+    QTableWidget *grid = nullptr;
+};
+
+TEST_F(editMeetsTest, ListsMeetsNewestFirstAndStoresAnEditedName)
+{
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
+    EXPECT_EQ(grid->item(0, 2)->text(), "03-09-2024");
+    EXPECT_EQ(grid->item(0, 3)->text(), "LCM");
+    grid->item(1, 0)->setText("O'Brien Trophy");
+    EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {older}), "O'Brien Trophy");
+}
+
+TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
+{
+    clickDelete(); // no current row: nothing asked
+    EXPECT_TRUE(ui.questions().isEmpty());
+
+    grid->setCurrentCell(1, 0);
+    ui.answerNo();
+    clickDelete();
+    EXPECT_EQ(ui.questions(), QStringList({"Do you really want to delete all swims from the Meet: \rO'Brien Cup"}));
+    EXPECT_EQ(count("SwimEvents"), 2);
+
+    grid->setCurrentCell(1, 0);
+    ui.answerYes();
+    clickDelete();
+    EXPECT_EQ(column("Meets", "Meetkey"), QVariantList({newer}));
+    EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList({newer}));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}

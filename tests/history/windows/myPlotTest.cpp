@@ -1,0 +1,40 @@
+#include "history/windows/myPlot.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+int countColour(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+}
+
+TEST(myPlotTest, SeasonsAreLaidOverTheFirstInTheirOwnColours)
+{
+    myPlot chart;
+    chart.setName("Ann Lee");
+    chart.setStrokeName(" 100 YDS Free");
+    EXPECT_EQ(chart.windowTitle(), "Ann Lee  100 YDS Free");
+    EXPECT_EQ(chart.tipAt(100), "00.00");
+
+    strokeset series;
+    series.add(QDate(2003, 10, 10), 112.5f);
+    series.add(QDate(2004, 1, 20), 108.0f);
+    series.add(QDate(2004, 10, 12), 105.32f);
+    chart.add(series);
+    chart.plotit_Click();
+    const QImage image = chart.chart().toImage().convertToFormat(QImage::Format_RGB32);
+    // Stored colours are blue-green-red: &HFF0000 is blue, &HFF red.
+    EXPECT_GT(countColour(image, qRgb(0, 0, 255)), 20);
+    EXPECT_GT(countColour(image, qRgb(255, 0, 0)), 0);
+    EXPECT_EQ(countColour(image, qRgb(0, 255, 0)), 0);
+
+    // The axis runs from 65 to 75 s; the tooltip reads the time at a height.
+    EXPECT_TRUE(chart.tipAt(124).startsWith(" 1:")) << chart.tipAt(124).toStdString();
+}
