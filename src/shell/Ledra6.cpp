@@ -156,7 +156,7 @@ void Ledra6::connectCommands()
     printCommand(QStringLiteral("&Roster or Attendance lists"), &RosterCommands::printRoster);
     printCommand(QStringLiteral("&Squad lists"), &RosterCommands::printSquadLists);
     printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
-    // The billing commands join here with the billing windows.
+    connectBillingCommands();
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
                                     m_menus->hasHandler(QStringLiteral("&Receive funds")));

@@ -55,3 +55,20 @@ TEST_F(SquadFeeBillingTest, ASquadWithoutTheFeeIsSkippedNotBilledAnotherSquadsAm
 }
 
 } // namespace
+
+#include "billing/BillCompression.h"
+
+namespace {
+
+TEST_F(SquadFeeBillingTest, CompressionCarriesEachTypesSumForward)
+{
+    post(1, "-20");
+    post(2, "-15.50");
+    post(1, "10");
+    post(2, "-5", 3);
+    post(3, "5", 3);
+    BillCompression::compress(db);
+    EXPECT_EQ(ledger(), QStringList({"1 1 Brought fwd -25.50", "2 3 Brought fwd 0.00"}));
+}
+
+} // namespace

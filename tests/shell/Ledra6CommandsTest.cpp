@@ -86,13 +86,15 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
     for (const char *off : {"Enter team in meet", "Seed card labels", "&Program parameters",
-                            "Delete family", "Compact database", "&Receive funds", "Fastest times", "Import meet results"})
+                            "Delete family", "Compact database", "Fastest times", "Import meet results"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
                            "Move to other family", "Move between squads", "Print active families",
-                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels"})
+                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
+                           "&Receive funds", "&Meet entries", "&Fixed fees...", "Compress bills to single balances",
+                           "&Family balance report", "&Bills "})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     for (const char *off : {"Enter", "Import", "Results"})
         EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
@@ -101,7 +103,7 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
     // The family list's buttons follow their commands.
     emit w.familiesTab().parentList()->itemClicked(nullptr);
     EXPECT_TRUE(w.familiesTab().findChild<QWidget *>("View")->isEnabled());
-    EXPECT_FALSE(w.familiesTab().findChild<QWidget *>("Bill")->isEnabled());
+    EXPECT_TRUE(w.familiesTab().findChild<QWidget *>("Bill")->isEnabled());
 }
 
 TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)

@@ -101,11 +101,20 @@ void Paybills::buildForm()
     connect(this, &QDialog::finished, this, [this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
 }
 
-void Paybills::setParents(Parents &parents)
+Paybills::~Paybills() = default;
+
+void Paybills::setParents(const Parents &chosen)
 {
-    m_parents = &parents;
     if (!m_db)
         return;
+    m_parents = std::make_unique<Parents>();
+    m_parents->setDB(*m_db);
+    m_parents->openTable();
+    if (!m_parents->find(chosen.parentkey())) {
+        m_parents.reset();
+        return;
+    }
+    Parents &parents = *m_parents;
     m_message->setPlainText(Setupdata().getBillingMessage());
     m_name->setText(parents.lname1() + QStringLiteral(", ") + parents.frname1() + QStringLiteral(" and ") + parents.frname2());
     kids swimmers;

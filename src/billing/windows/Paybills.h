@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class Database;
 class Parents;
 class QCheckBox;
@@ -25,10 +27,13 @@ class Paybills : public QDialog
 
 public:
     explicit Paybills(QWidget *parent = nullptr);
+    ~Paybills() override;
     void setDB(Database &db) { m_db = &db; }
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
-    // The family to bill (its current row); fills the dialog.
-    void setParents(Parents &parents);
+    // The family to bill (the current row of the object given); fills the
+    // dialog. The dialog keeps a family object of its own on that family, so
+    // a family chosen elsewhere meanwhile cannot receive its postings.
+    void setParents(const Parents &parents);
 
     // Shows the family's rows of that fee type (1 to 4) and their total.
     void showFeeBills(qint16 feeType);
@@ -41,7 +46,7 @@ private:
     qint16 checkedPayType() const;
 
     Database *m_db = nullptr;
-    Parents *m_parents = nullptr;
+    std::unique_ptr<Parents> m_parents;
     clsPrinters *m_printer = nullptr;
     Bills m_ledger;
     QList<qint32> m_kidKeys;

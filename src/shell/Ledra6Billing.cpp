@@ -1,0 +1,75 @@
+// The Bill menu and the billing printouts of the main window.
+#include "shell/Ledra6.h"
+
+#include "billing/BillCompression.h"
+#include "billing/windows/BillFees.h"
+#include "billing/windows/BillSwim.h"
+#include "billing/windows/Paybills.h"
+#include "billing/windows/printBalances.h"
+#include "billing/windows/printBills.h"
+#include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
+#include "roster/Parents.h"
+#include "shell/Ledra6Menus.h"
+
+void Ledra6::connectBillingCommands()
+{
+    const auto command = [this](const QString &caption, const QString &what, std::function<void()> work) {
+        m_menus->connectCommand(caption, [this, what, work] { runCommand(what, work); });
+    };
+    const auto printer = [this]() -> clsPrinters & {
+        if (!m_printer)
+            m_printer = std::make_unique<clsPrinters>();
+        return *m_printer;
+    };
+    command(QStringLiteral("&Receive funds"), QStringLiteral("receive funds"), [this, printer] {
+        if (!guard() || !familyGuard())
+            return;
+        auto *window = new Paybills(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setDB(*m_db);
+        window->setprinters(printer());
+        window->setParents(*m_parents);
+        window->show();
+    });
+    command(QStringLiteral("&Meet entries"), QStringLiteral("bill the meet entries"), [this, printer] {
+        if (!guard())
+            return;
+        auto *window = new BillSwim(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setDB(*m_db);
+        window->setprinters(printer());
+        window->show();
+    });
+    command(QStringLiteral("&Fixed fees..."), QStringLiteral("bill the fixed fees"), [this] {
+        if (!guard())
+            return;
+        BillFees window(this);
+        window.setDB(*m_db);
+        window.exec();
+    });
+    command(QStringLiteral("Compress bills to single balances"), QStringLiteral("compress the bills"), [this] {
+        if (!guard())
+            return;
+        const WaitCursor wait;
+        BillCompression::compress(*m_db, [this](const QString &family) { setStatus(family); });
+    });
+    command(QStringLiteral("&Family balance report"), QStringLiteral("print the balances"), [this, printer] {
+        if (!guard())
+            return;
+        printBalances dialog(this);
+        dialog.setDB(*m_db);
+        dialog.setParents(*m_parents);
+        dialog.setprinters(printer());
+        dialog.exec();
+    });
+    command(QStringLiteral("&Bills "), QStringLiteral("print the statements"), [this, printer] {
+        if (!guard())
+            return;
+        printBills dialog(this);
+        dialog.setDB(*m_db);
+        dialog.setParents(*m_parents);
+        dialog.setprinters(printer());
+        dialog.exec();
+    });
+}
