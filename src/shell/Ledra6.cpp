@@ -210,7 +210,7 @@ void Ledra6::connectCommands()
         if (guard())
             UssRegister::showFor(*this, *m_db);
     });
-    // The billing commands join here with the billing windows.
+    connectBillingCommands();
     m_menus->disableUnconnected();
     m_families->setButtonsAvailable(m_menus->hasHandler(QStringLiteral("&Parent detail")),
                                     m_menus->hasHandler(QStringLiteral("&Receive funds")));

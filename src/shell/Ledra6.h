@@ -89,6 +89,7 @@ public:
 private:
     void buildWindow();
     void connectCommands();
+    void connectBillingCommands();
     // Runs a command; an unexpected error is reported and the program goes on.
     void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();

@@ -1,5 +1,8 @@
 #include "roster/windows/Kiddata.h"
 
+#include "roster/windows/BillingHooks.h"
+#include "platform/Ui.h"
+
 #include "foundation/windows/FormGeometry.h"
 #include "roster/windows/DataControl.h"
 #include "roster/windows/FormControls.h"
@@ -29,7 +32,20 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("Show Bills"), 5040, 3720, 1215, 375);
-    C::waitForBilling(m_showBills);
+    if (BillingHooks::instance().showBills) {
+        connect(m_showBills, &QPushButton::clicked, this, [this] {
+            const qint32 kid = currentKidKey();
+            if (!m_db || kid <= 0)
+                return;
+            try {
+                BillingHooks::instance().showBills(this, *m_db, kid);
+            } catch (const std::exception &error) {
+                Ui::instance().message(QStringLiteral("Could not show the bills: ") + QString::fromUtf8(error.what()));
+            }
+        });
+    } else {
+        C::waitForBilling(m_showBills);
+    }
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
 
     connect(m_teams, &QListWidget::currentRowChanged, this, &Kiddata::showSquad);

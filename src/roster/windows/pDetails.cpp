@@ -1,5 +1,7 @@
 #include "roster/windows/pDetails.h"
 
+#include "roster/windows/BillingHooks.h"
+
 #include "foundation/Categories.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/Setupdata.h"
@@ -53,8 +55,8 @@ void pDetails::buildForm()
     m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5760, 2520, 2775, 255);
     QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5760, 2880, 2775, 375);
     QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5760, 3300, 2775, 375);
-    C::waitForBilling(statement);
-    C::waitForBilling(billing);
+    hookBilling(statement, BillingHooks::instance().printStatement);
+    hookBilling(billing, BillingHooks::instance().showBilling);
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
@@ -63,6 +65,23 @@ void pDetails::buildForm()
     connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
     connect(ok, &QPushButton::clicked, this, &pDetails::okClicked);
     connect(cancel, &QPushButton::clicked, this, &pDetails::reject);
+}
+
+void pDetails::hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open)
+{
+    if (!open) {
+        FormControls::waitForBilling(button);
+        return;
+    }
+    connect(button, &QPushButton::clicked, this, [this, open] {
+        if (!m_db || !m_parents)
+            return;
+        try {
+            open(this, *m_db, *m_parents);
+        } catch (const std::exception &error) {
+            Ui::instance().message(QStringLiteral("Could not open the billing: ") + QString::fromUtf8(error.what()));
+        }
+    });
 }
 
 void pDetails::showEvent(QShowEvent *event)

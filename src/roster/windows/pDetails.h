@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class Categories;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void buildForm();
+    void hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open);
     void load();
     void fillCategories();
     void showFamily();

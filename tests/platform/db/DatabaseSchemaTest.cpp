@@ -11,7 +11,7 @@ using TableDefinitions = DbFixture;
 
 namespace {
 
-int errorNumber(const std::function<void()> &action)
+int schemaErrorNumber(const std::function<void()> &action)
 {
     try {
         action();
@@ -87,13 +87,13 @@ TEST_F(TableDefinitions, ValuesThatDoNotFitTheFieldAreRefusedByTheEngine)
     auto rs = db.openRecordset("T", RecordsetType::Table);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field + (" = " + c.value.toString().toStdString()));
-        EXPECT_EQ(errorNumber([&] { rs->addNew(); rs->setValue(c.field, c.value); rs->update(); }), c.error);
+        EXPECT_EQ(schemaErrorNumber([&] { rs->addNew(); rs->setValue(c.field, c.value); rs->update(); }), c.error);
         rs->cancelUpdate();
     }
     // Plain SQL meets the same limits in the engine itself.
     const int check = -SQLITE_CONSTRAINT_CHECK;
-    EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Name) VALUES (?)", {QString(11, u'x')}); }), check);
-    EXPECT_EQ(errorNumber([&] { db.execute("INSERT INTO T (Small) VALUES (?)", {70000}); }), check);
+    EXPECT_EQ(schemaErrorNumber([&] { db.execute("INSERT INTO T (Name) VALUES (?)", {QString(11, u'x')}); }), check);
+    EXPECT_EQ(schemaErrorNumber([&] { db.execute("INSERT INTO T (Small) VALUES (?)", {70000}); }), check);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 5);
 }
 
@@ -170,9 +170,9 @@ TEST_F(TableDefinitions, CreatingATableKeepsFieldOrderAndRefusesDuplicates)
     for (const FieldDef &f : db.tableDef("KIDS").fields)
         names << f.name;
     EXPECT_EQ(names, (QStringList{"KidKey", "Frname", "Lname", "Active", "Birthday", "Billnum", "ParentKey"}));
-    EXPECT_EQ(errorNumber([&] { makeKids(); }), DbError::TableExists);
-    EXPECT_EQ(errorNumber([&] { db.createTable({.name = "kids", .fields = {{.name = "X", .type = FieldType::Long}}}); }), DbError::TableExists);
-    EXPECT_EQ(errorNumber([&] {
+    EXPECT_EQ(schemaErrorNumber([&] { makeKids(); }), DbError::TableExists);
+    EXPECT_EQ(schemaErrorNumber([&] { db.createTable({.name = "kids", .fields = {{.name = "X", .type = FieldType::Long}}}); }), DbError::TableExists);
+    EXPECT_EQ(schemaErrorNumber([&] {
         db.createTable({.name = "Two", .fields = {{.name = "X", .type = FieldType::Long}, {.name = "x", .type = FieldType::Integer}}});
     }), DbError::FieldDefinedTwice);
     EXPECT_EQ(db.tableNames(), QStringList{"Kids"});
@@ -188,9 +188,9 @@ TEST_F(TableDefinitions, IndexesReadBackAndRefuseMissingFieldsAndTakenNames)
         shown << QString("%1:%2:%3:%4").arg(i.name, i.field).arg(i.primary).arg(i.unique);
     EXPECT_EQ(shown, (QStringList{"KidKey:KidKey:1:1", "Lname:Lname:0:0", "Billnum:Billnum:0:0", "frname:Frname:0:0"}));
 
-    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Nick", .field = "Nickname"}); }), DbError::ItemNotFound);
-    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "LNAME", .field = "Frname"}); }), DbError::IndexExists);
-    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Other", .field = "Billnum", .primary = true}); }), DbError::PrimaryKeyExists);
+    EXPECT_EQ(schemaErrorNumber([&] { db.createIndex("Kids", {.name = "Nick", .field = "Nickname"}); }), DbError::ItemNotFound);
+    EXPECT_EQ(schemaErrorNumber([&] { db.createIndex("Kids", {.name = "LNAME", .field = "Frname"}); }), DbError::IndexExists);
+    EXPECT_EQ(schemaErrorNumber([&] { db.createIndex("Kids", {.name = "Other", .field = "Billnum", .primary = true}); }), DbError::PrimaryKeyExists);
     EXPECT_EQ(db.tableDef("Kids").indexes.size(), 4);
 }
 
@@ -242,6 +242,6 @@ TEST_F(TableDefinitions, AnIndexOverSeveralFieldsKeepsTheirOrderAndServesItsQuer
     for (; !steps->eof(); steps->moveNext())
         plan += steps->value("detail").toString();
     EXPECT_TRUE(plan.contains("Kids.ByFamily")) << plan.toStdString();
-    EXPECT_EQ(errorNumber([&] { db.createIndex("Kids", {.name = "Two", .field = "ParentKey", .moreFields = {"Nothing"}}); }),
+    EXPECT_EQ(schemaErrorNumber([&] { db.createIndex("Kids", {.name = "Two", .field = "ParentKey", .moreFields = {"Nothing"}}); }),
               DbError::ItemNotFound);
 }

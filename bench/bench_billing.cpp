@@ -1,0 +1,155 @@
+// Billing printouts and posting: the balance report and all statements of
+// 1,000 families over 200,000 bills on the "PDF" printer, and a meet's
+// charges for 300 swimmers read from an entry file and posted. Goals: under
+// 3 s for the printouts, under 1 s for the posting.
+
+#include "roster/RosterTables.h"
+
+#include "billing/BalanceReport.h"
+#include "billing/FamilyStatement.h"
+#include "billing/MeetEntryBilling.h"
+#include "foundation/Meets.h"
+#include "foundation/clsPrinters.h"
+#include "meets/Meet.h"
+#include "meets/clsEvents.h"
+#include "platform/Folders.h"
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/printer/Printers.h"
+#include "platform/printer/PrintoutsBackend.h"
+#include "roster/Parents.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int BenchFamilies = 1000;
+constexpr int BenchSwimmersPerFamily = 3;
+constexpr int BenchBills = 200000;
+constexpr int BenchMeetSwimmers = 300;
+
+struct BillingClub
+{
+    QTemporaryDir folder;
+    Database db;
+    QList<qint32> swimmers;
+
+    BillingClub()
+    {
+        Folders::setProgramFolder(folder.path());
+        Folders::setConfigFolder(folder.path());
+        Folders::setHomeFolder(folder.path());
+        PrintoutsBackend::setDataFolder(folder.path());
+        db.create(folder.filePath("club.db"));
+        RosterTables::create(db);
+        RosterTables::createSquadsAndLedger(db, QString());
+        Meets meets;
+        meets.setDB(db);
+        meets.createTable();
+        db.beginTrans();
+        for (int f = 0; f < BenchFamilies; ++f) {
+            const qint32 family = RosterTables::addFamily(db, QStringLiteral("Family %1").arg(f), QStringLiteral("Pat"));
+            for (int s = 0; s < BenchSwimmersPerFamily; ++s)
+                swimmers << RosterTables::addKid(db, family, QStringLiteral("Kid %1").arg(s));
+        }
+        const QDate start(2020, 1, 1);
+        for (int b = 0; b < BenchBills; ++b) {
+            db.execute(QStringLiteral("INSERT INTO Bills (KidKey, BillType, Postdate, Desc, BillAmt) VALUES (?, ?, ?, ?, ?)"),
+                       {swimmers[b % swimmers.size()], 1 + b % 4, start.addDays(b % 1500), QStringLiteral("Meet fee"),
+                        QVariant::fromValue(Currency::fromScaled((b % 3 == 0 ? 1 : -1) * (b % 5000) * 100))});
+        }
+        db.commitTrans();
+        std::printf("club: %d families, %lld swimmers, %d bills\n", BenchFamilies, qlonglong(swimmers.size()), BenchBills);
+    }
+};
+
+BillingClub &billingClub()
+{
+    static BillingClub c;
+    return c;
+}
+
+void balanceReportAndAllStatements(benchmark::State &state)
+{
+    BillingClub &c = billingClub();
+    Printers::select(PrintoutsBackend::Name);
+    clsPrinters pages;
+    Parents families;
+    families.setDB(c.db);
+    for (auto _ : state) {
+        families.openTable();
+        BalanceReport(c.db, pages).printDelinquents(families, BalanceReport::allFamilies(), false);
+        FamilyStatement statements(c.db, pages);
+        for (families.MoveFirst(); !families.eof(); families.moveNext()) {
+            if (statements.printSummaryStatement(families, Currency::fromUnits(10000), false))
+                statements.newPage();
+        }
+        statements.endPrint();
+    }
+}
+BENCHMARK(balanceReportAndAllStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void postMeetCharges(benchmark::State &state)
+{
+    BillingClub &c = billingClub();
+    Meet meet;
+    meet.setMeetname(QStringLiteral("Bench Open"));
+    meet.setMeetDate(QDate(2026, 2, 7));
+    for (qint16 e = 1; e <= 20; ++e) {
+        auto event = std::make_shared<clsEvents>();
+        event->setSex(e % 2 ? QStringLiteral("F") : QStringLiteral("M"));
+        event->setMinage(0);
+        event->setMaxage(99);
+        event->setDistance(e == 20 ? 1650 : 100);
+        event->setStroke(e > 18 ? QStringLiteral("Free Relay") : QStringLiteral("Free"));
+        meet.insertEvent(e, event);
+    }
+    QByteArray file;
+    for (int h = 0; h < 4; ++h)
+        file += "Club\r\nCL\r\nABC\r\nF\r\n800000\r\n0\r\n0\r\n*****\r\n";
+    for (int s = 0; s < BenchMeetSwimmers; ++s) {
+        file += "Kid\r\nSmith\r\nKS\r\n" + QByteArray(s % 2 ? "M" : "F") + "\r\n150101\r\n" + QByteArray::number(c.swimmers[s]) + "\r\n12\r\n";
+        for (int e = 1; e <= 5; ++e)
+            file += QByteArray::number((s % 2 ? 2 : 1) + 2 * e) + "\r\n75.5\r\nY\r\nMeet\r\n250101\r\n";
+        file += "*****\r\n";
+    }
+    for (int r = 0; r < 10; ++r)
+        file += "Club\r\nA\r\nABC\r\nF\r\n800101\r\n10\r\n1\r\n19\r\n230\r\nY\r\nanywhere\r\n800101\r\n*****\r\n";
+    QDir(c.folder.path()).mkpath(QStringLiteral("meet"));
+    QFile entries(c.folder.filePath(QStringLiteral("meet/.ent")));
+    entries.open(QIODevice::WriteOnly);
+    entries.write(file);
+    entries.close();
+    const billkid::Prices prices{Currency::fromUnits(2), Currency::fromUnits(1), Currency::fromUnits(5), Currency::fromUnits(4)};
+    for (auto _ : state) {
+        MeetEntryBilling billing(c.db);
+        if (!billing.readEntries(meet, c.folder.filePath(QStringLiteral("meet/Bench.vs6")), prices, false))
+            state.SkipWithError(billing.problem().toUtf8().constData());
+        Transaction run(c.db);
+        billing.post(meet);
+        state.PauseTiming();
+        run.rollback();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(postMeetCharges)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

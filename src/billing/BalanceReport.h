@@ -1,0 +1,36 @@
+#pragma once
+
+#include "billing/Bills.h"
+#include "platform/db/Currency.h"
+
+#include <QString>
+
+class Database;
+class Parents;
+class clsPrinters;
+
+// The printed list of family balances: one line per family with the balance
+// of its account and the sums of the other fee types, for every active
+// family or only those below a minimum, closed by the total of all deposits
+// and of all arrears.
+class BalanceReport
+{
+public:
+    BalanceReport(Database &db, clsPrinters &printer);
+
+    // Walks the families from the first to past the last and ends the print
+    // document. Inactive families are counted and listed (when owing money)
+    // only when includeInactive is set.
+    void printDelinquents(Parents &parents, Currency minimum, bool includeInactive);
+
+    // The "All families" minimum of the balances dialog.
+    static Currency allFamilies() { return Currency::fromUnits(100000); }
+
+private:
+    void printHeading(Currency minimum);
+    void printFamilyLine(const Parents &parents, const std::array<Currency, 4> &sums);
+
+    clsPrinters &m_printer;
+    Bills m_ledger;
+    QString m_currency;
+};

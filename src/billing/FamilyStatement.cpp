@@ -1,0 +1,180 @@
+#include "billing/FamilyStatement.h"
+
+#include "billing/BillMoney.h"
+#include "foundation/DateText.h"
+#include "foundation/Setupdata.h"
+#include "foundation/clsPrinters.h"
+#include "platform/db/Recordset.h"
+#include "roster/Parents.h"
+
+namespace {
+
+// Columns in inches from the left margin.
+constexpr float StatementNameColumn = 0.75F;
+constexpr float StatementMeetColumn = 1.5F;
+constexpr float StatementAccountColumn = 3.0F;
+constexpr float StatementRunningColumn = 4.0F;
+// The address block starts 2.25 inches from the top of the page.
+constexpr qint32 StatementAddressTop = 3240;
+constexpr qint16 StatementAddressTab = 15;
+constexpr int StatementDescWidth = 18;
+
+// Fee types after the family account each have a column of their own.
+float statementTypeColumn(qint32 billType)
+{
+    return StatementRunningColumn + float(billType - 1) * 0.75F;
+}
+
+// To the first row; an empty recordset stays as it is.
+void statementRewind(Recordset &rows)
+{
+    if (!(rows.bof() && rows.eof()))
+        rows.moveFirst();
+}
+
+} // namespace
+
+FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_db(db), m_printer(printer)
+{
+    m_ledger.setDB(db);
+    m_feeTypes.setDB(db);
+    m_feeTypes.openTable();
+    m_currency = Setupdata().getCurrency();
+}
+
+FamilyStatement::~FamilyStatement() = default;
+
+bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, bool byDate)
+{
+    const Setupdata settings;
+    const bool ussOnly = settings.getUSSOnly();
+    const Currency balance = m_ledger.getUSSBalance(parents.parentkey(), byDate);
+    if (balance >= minimum) {
+        m_ledger.closeBalanceRows();
+        return false;
+    }
+    printHeading(parents);
+    Recordset &rows = *m_ledger.balanceRows();
+    std::map<qint32, Currency> typeSums;
+    for (statementRewind(rows); !rows.eof(); rows.moveNext())
+        typeSums[rows.value(QStringLiteral("BillType")).toInt()] += rows.currency(QStringLiteral("BillAmt"));
+    printColumnHeads(typeSums);
+    Currency runningTotal;
+    for (statementRewind(rows); !rows.eof(); rows.moveNext())
+        printRow(rows, runningTotal, ussOnly);
+    printClosingLine(runningTotal, typeSums, ussOnly);
+    m_ledger.closeBalanceRows();
+    return true;
+}
+
+void FamilyStatement::printHeading(const Parents &parents)
+{
+    const Setupdata settings;
+    m_printer.setHeaderFont();
+    m_printer.Centerit(settings.Teamname());
+    m_printer.setSubHeadFont();
+    m_printer.Centerit(settings.ContactAdd1());
+    if (!settings.ContactAdd2().isEmpty())
+        m_printer.Centerit(settings.ContactAdd2());
+    m_printer.Centerit(settings.ContactTown() + QStringLiteral(", ") + settings.ContactState() + u' ' + settings.Contactzip());
+    m_printer.setPageFont();
+    m_printer.Centerit(DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy")));
+    m_printer.setY(StatementAddressTop);
+    m_printer.newLine();
+    m_printer.setSubHeadFont();
+    const QStringList address = {parents.nameString(), parents.address(),
+                                 parents.Town() + QStringLiteral(", ") + parents.State() + u' ' + parents.Zip()};
+    for (const QString &line : address) {
+        m_printer.Tabbit(StatementAddressTab);
+        m_printer.lPrintcr(line);
+    }
+    m_printer.newLine();
+    m_printer.newLine();
+    m_printer.setPageFont();
+    m_printer.HLine();
+    m_printer.newLine();
+}
+
+void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSums)
+{
+    m_printer.lPrint(QStringLiteral("Bill date"));
+    m_printer.setXinch(StatementMeetColumn);
+    m_printer.lPrint(QStringLiteral("Meet"));
+    m_printer.setXinch(StatementAccountColumn);
+    m_printer.lPrint(m_feeTypes.getFeeName(1));
+    m_printer.setXinch(StatementRunningColumn);
+    m_printer.lPrint(QStringLiteral("Running tot"));
+    for (const auto &[billType, sum] : typeSums) {
+        if (billType < 2 || sum == Currency())
+            continue;
+        m_printer.setXinch(statementTypeColumn(billType));
+        m_printer.lPrint(m_feeTypes.getFeeName(billType).left(8));
+    }
+    m_printer.newLine();
+}
+
+void FamilyStatement::printRow(Recordset &row, Currency &runningTotal, bool ussOnly)
+{
+    const Currency amount = row.currency(QStringLiteral("BillAmt"));
+    const qint32 billType = row.value(QStringLiteral("BillType")).toInt();
+    m_printer.lPrint(DateText::shortDate(row.value(QStringLiteral("Postdate")).toDate()));
+    m_printer.setXinch(StatementNameColumn);
+    m_printer.lPrint(amount > Currency() ? QStringLiteral("deposit") : row.value(QStringLiteral("Frname")).toString());
+    m_printer.setXinch(StatementMeetColumn);
+    m_printer.lPrint((row.value(QStringLiteral("Desc")).toString() + u' ').left(StatementDescWidth));
+    if (billType == 1) {
+        m_printer.setXinch(StatementAccountColumn);
+        m_printer.lPrint(money(amount));
+        runningTotal += amount;
+        m_printer.setXinch(StatementRunningColumn);
+        m_printer.lPrint(money(runningTotal));
+    } else if (!ussOnly) {
+        m_printer.setXinch(statementTypeColumn(billType));
+        m_printer.lPrint(money(amount));
+    }
+    m_printer.newLine();
+}
+
+void FamilyStatement::printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly)
+{
+    m_printer.newLine();
+    m_printer.setBold();
+    const bool onDeposit = Setupdata().OmitArrears() || runningTotal >= Currency();
+    m_printer.lPrint(onDeposit ? QStringLiteral("Meet entry funds on deposit:")
+                               : QStringLiteral(":***** Your account is in arrears by ***** :"));
+    m_printer.setXinch(StatementRunningColumn);
+    m_printer.lPrint(money(runningTotal));
+    if (!ussOnly) {
+        for (const auto &[billType, sum] : typeSums) {
+            if (billType < 2 || sum == Currency())
+                continue;
+            m_printer.setXinch(statementTypeColumn(billType));
+            m_printer.lPrint(money(sum));
+        }
+    }
+    m_printer.newLine();
+    m_printer.setPlain();
+}
+
+void FamilyStatement::printMessage(const QString &message)
+{
+    m_printer.newLine();
+    m_printer.setSubHeadFont();
+    m_printer.lPrintcr(message);
+    m_printer.setPageFont();
+}
+
+void FamilyStatement::newPage()
+{
+    m_printer.newPage();
+}
+
+void FamilyStatement::endPrint()
+{
+    m_printer.endDoc();
+}
+
+QString FamilyStatement::money(Currency amount) const
+{
+    return BillMoney::format(amount, m_currency);
+}

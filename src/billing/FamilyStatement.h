@@ -1,0 +1,49 @@
+#pragma once
+
+#include "billing/Bills.h"
+#include "billing/feetype.h"
+#include "platform/db/Currency.h"
+
+#include <QString>
+
+#include <map>
+
+class Database;
+class Parents;
+class Recordset;
+class clsPrinters;
+
+// The printed statement of one family's account: the club's heading, the
+// family's address, its ledger rows with a running balance of the family
+// account (bill type 1), the other fee types in columns of their own, and a
+// closing line showing funds on deposit or arrears. Several statements go
+// one after another through newPage; endPrint sends the document.
+class FamilyStatement
+{
+public:
+    FamilyStatement(Database &db, clsPrinters &printer);
+    ~FamilyStatement();
+    FamilyStatement(const FamilyStatement &) = delete;
+    FamilyStatement &operator=(const FamilyStatement &) = delete;
+
+    // Prints the statement of the family the families object stands on when
+    // its balance is below the minimum; true when it printed.
+    bool printSummaryStatement(Parents &parents, Currency minimum, bool byDate);
+    // An empty line, then the text in the sub-heading font.
+    void printMessage(const QString &message);
+    void newPage();
+    void endPrint();
+
+private:
+    void printHeading(const Parents &parents);
+    void printColumnHeads(const std::map<qint32, Currency> &typeSums);
+    void printRow(Recordset &row, Currency &runningTotal, bool ussOnly);
+    void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
+    QString money(Currency amount) const;
+
+    Database &m_db;
+    clsPrinters &m_printer;
+    Bills m_ledger;
+    feetype m_feeTypes;
+    QString m_currency;
+};

@@ -1,0 +1,169 @@
+#include "billing/MeetEntryBilling.h"
+
+#include "foundation/Meets.h"
+#include "foundation/Setupdata.h"
+#include "foundation/Windows1252.h"
+#include "foundation/times.h"
+#include "meets/Meet.h"
+#include "meets/clsEvents.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "roster/kids.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+// The birth number of the entry file's team header blocks.
+constexpr double EntryTeamHeader = 800000;
+constexpr int EntryDescSize = 50;
+
+// The entry file's lines, read one after another.
+class EntryLines
+{
+public:
+    explicit EntryLines(const QByteArray &bytes)
+    {
+        m_lines = Windows1252::decode(bytes).split(u'\n');
+        for (QString &line : m_lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        }
+        while (!m_lines.isEmpty() && m_lines.last().trimmed().isEmpty())
+            m_lines.removeLast();
+    }
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    qsizetype lineNumber() const { return m_next; }
+    std::optional<QString> text()
+    {
+        if (atEnd())
+            return std::nullopt;
+        return m_lines[m_next++];
+    }
+    std::optional<double> number()
+    {
+        const std::optional<QString> line = text();
+        bool ok = false;
+        const double value = line ? line->trimmed().toDouble(&ok) : 0;
+        return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    }
+    bool skip(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (!text())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+bool endsBlock(const QString &line)
+{
+    return line.startsWith(u'*');
+}
+
+} // namespace
+
+MeetEntryBilling::MeetEntryBilling(Database &db) : m_db(db), m_kids(std::make_unique<kids>())
+{
+    m_kids->setDB(db);
+}
+
+MeetEntryBilling::~MeetEntryBilling() = default;
+
+QString MeetEntryBilling::entryFile(const QString &meetFile)
+{
+    return Folders::findFile(QFileInfo(meetFile).absolutePath(), Setupdata().TeamInitials() + QStringLiteral(".ent"));
+}
+
+bool MeetEntryBilling::fail(const QString &problem)
+{
+    m_charges.clear();
+    m_problem = problem;
+    return false;
+}
+
+bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents)
+{
+    m_charges.clear();
+    m_problem.clear();
+    const QString path = entryFile(meetFile);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The entry file %1 could not be read: finalize the meet's entry first.").arg(path));
+    EntryLines lines(file.readAll());
+    const auto damaged = [&] {
+        return fail(QStringLiteral("The entry file %1 is damaged near line %2.").arg(path).arg(lines.lineNumber()));
+    };
+    Billrelaycol relays;
+    bool relayBlock = false;
+    while (!lines.atEnd()) {
+        const std::optional<QString> first = lines.text(), last = lines.text();
+        const std::optional<QString> sex = lines.skip(1) ? lines.text() : std::nullopt;
+        const std::optional<double> birth = lines.number(), key = lines.number(), age = lines.number();
+        if (!sex || !birth || !key || !age)
+            return damaged();
+        auto charge = std::make_unique<billkid>();
+        charge->setKids(m_kids.get());
+        charge->setMeet(&meet);
+        charge->setName(*first, *last);
+        if (*birth != EntryTeamHeader)
+            charge->setKey(qint32(*key), qint16(*age), *sex);
+        for (std::optional<QString> line = lines.text(); !line || !endsBlock(*line); line = lines.text()) {
+            if (!line)
+                return damaged();
+            if (*birth == EntryTeamHeader)
+                continue;
+            bool ok = false;
+            const double eventNumber = line->trimmed().toDouble(&ok);
+            const std::optional<double> time = lines.number();
+            if (!ok || !time || !lines.skip(3))
+                return damaged();
+            if (*time >= times(0).SCRATCH())
+                continue;
+            const Meet::EventPtr event = meet.getEvent(qint16(std::lround(eventNumber)));
+            if (!event)
+                return fail(QStringLiteral("Event %1 of the entry file is not in the meet.").arg(std::lround(eventNumber)));
+            relayBlock = event->isRelay();
+            if (relayBlock)
+                relays.add(*event);
+            else
+                charge->setEvent(qint16(std::lround(eventNumber)), float(*time));
+        }
+        if (*birth == EntryTeamHeader || relayBlock)
+            continue;
+        charge->setPrices(prices, !billNoEvents);
+        m_charges.push_back(std::move(charge));
+    }
+    relays.shareCosts(m_charges, prices.relay);
+    return true;
+}
+
+bool MeetEntryBilling::isBilled(const billkid &charge) const
+{
+    return charge.billkey() > 0 &&
+           m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {charge.billkey()}).toInt() > 0;
+}
+
+void MeetEntryBilling::post(const Meet &meet)
+{
+    Meets meets;
+    meets.setDB(m_db);
+    bool isNew = false;
+    const qint32 meetKey = meets.findKey(meet.Meetname(), meet.getDate(), meet.location(), meet.course(), isNew);
+    const QString name = meet.Meetname().left(EntryDescSize);
+    for (const auto &charge : m_charges) {
+        if (!isBilled(*charge))
+            continue;
+        m_db.execute(QStringLiteral("INSERT INTO Bills (KidKey, BillType, Postdate, Desc, BillAmt, MeetKey) VALUES (?, 1, ?, ?, ?, ?)"),
+                     {charge->billkey(), QDate::currentDate(), name.isEmpty() ? QVariant() : QVariant(name),
+                      QVariant::fromValue(charge->Billamt()), meetKey});
+    }
+}

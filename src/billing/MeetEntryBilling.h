@@ -1,0 +1,51 @@
+#pragma once
+
+#include "billing/Billrelaycol.h"
+#include "billing/billkid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Database;
+class Meet;
+class kids;
+
+// The charges of a meet entry: reads the club's entry file in the meet's
+// folder (the team initials and ".Ent", in any letter case), makes one
+// charge per entered swimmer, shares the relay costs, and posts the charges
+// to the ledger. Posting writes rows only; the caller holds the transaction.
+class MeetEntryBilling
+{
+public:
+    explicit MeetEntryBilling(Database &db);
+    ~MeetEntryBilling();
+    MeetEntryBilling(const MeetEntryBilling &) = delete;
+    MeetEntryBilling &operator=(const MeetEntryBilling &) = delete;
+
+    // The entry file of the meet file's folder.
+    static QString entryFile(const QString &meetFile);
+    // Reads the entry file and shares the relay costs. False, with the
+    // problem told, when the file is missing or damaged or names an event the
+    // meet lacks: no charge is kept then.
+    bool readEntries(const Meet &meet, const QString &meetFile, const billkid::Prices &prices, bool billNoEvents);
+    QString problem() const { return m_problem; }
+    const std::vector<std::unique_ptr<billkid>> &charges() const { return m_charges; }
+
+    // True when the charge's swimmer is in the database (only those are
+    // billed and counted).
+    bool isBilled(const billkid &charge) const;
+    // One ledger row of the family account per billed charge, dated today,
+    // described by the meet's name and hung on the meet's key.
+    void post(const Meet &meet);
+
+private:
+    bool fail(const QString &problem);
+
+    Database &m_db;
+    std::unique_ptr<kids> m_kids;
+    std::vector<std::unique_ptr<billkid>> m_charges;
+    QString m_problem;
+};

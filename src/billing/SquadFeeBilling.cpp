@@ -1,0 +1,62 @@
+#include "billing/SquadFeeBilling.h"
+
+#include "billing/Bills.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+QList<SquadFeeBilling::Fee> SquadFeeBilling::fees() const
+{
+    QList<Fee> result;
+    const auto rows = m_db.openRecordset(QStringLiteral("SELECT feeKey, FeeName FROM FeeType ORDER BY feeKey"), RecordsetType::Snapshot);
+    for (; !rows->eof(); rows->moveNext())
+        result.append({rows->value(0).toInt(), rows->value(1).toString()});
+    return result;
+}
+
+QList<SquadFeeBilling::SquadAmount> SquadFeeBilling::squadAmounts(qint32 feeKey) const
+{
+    QList<SquadAmount> result;
+    const auto rows = m_db.openRecordset(
+        QStringLiteral("SELECT Squads.SquadKey, Squads.SquadName, SquadFees.SqFeeAmt FROM Squads INNER JOIN SquadFees "
+                       "ON Squads.SquadKey = SquadFees.Squadkey WHERE SquadFees.FeeKey = ? ORDER BY Squads.SquadKey, SquadFees.SqFeeKey"),
+        RecordsetType::Snapshot, {feeKey});
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 squad = rows->value(0).toInt();
+        if (result.isEmpty() || result.last().squadKey != squad)
+            result.append({squad, rows->value(1).toString(), rows->currency(QStringLiteral("SqFeeAmt"))});
+    }
+    return result;
+}
+
+void SquadFeeBilling::setAmount(qint32 feeKey, qint32 squadKey, Currency amount)
+{
+    m_db.execute(QStringLiteral("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = ? AND Squadkey = ?"),
+                 {QVariant::fromValue(amount), feeKey, squadKey});
+}
+
+SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList<qint32> &squadKeys)
+{
+    Outcome outcome;
+    const QList<SquadAmount> amounts = squadAmounts(fee.key);
+    Bills ledger;
+    ledger.setDB(m_db);
+    Transaction unit(m_db);
+    ledger.openNewBills();
+    for (const qint32 squad : squadKeys) {
+        const auto found = std::find_if(amounts.begin(), amounts.end(), [squad](const SquadAmount &a) { return a.squadKey == squad; });
+        if (found == amounts.end()) {
+            outcome.skipped.append(m_db.scalar(QStringLiteral("SELECT SquadName FROM Squads WHERE SquadKey = ?"), {squad}).toString());
+            continue;
+        }
+        const auto swimmers = m_db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE Active = -1 AND SquadKey = ? ORDER BY KidKey"),
+                                                 RecordsetType::Snapshot, {squad});
+        for (; !swimmers->eof(); swimmers->moveNext()) {
+            ledger.addNewBill(swimmers->value(0).toInt(), fee.key, fee.name, -found->amount);
+            ++outcome.posted;
+        }
+    }
+    ledger.closeBills();
+    unit.commit();
+    return outcome;
+}

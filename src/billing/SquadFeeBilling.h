@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// Fixed fees: each squad's amount of a fee type (table SquadFees) and the
+// charging of that amount to every active swimmer of chosen squads.
+class SquadFeeBilling
+{
+public:
+    struct Fee
+    {
+        qint32 key = 0;
+        QString name;
+    };
+    struct SquadAmount
+    {
+        qint32 squadKey = 0;
+        QString squadName;
+        Currency amount;
+    };
+    struct Outcome
+    {
+        int posted = 0;
+        // Squads skipped because they have no amount of the fee.
+        QStringList skipped;
+    };
+
+    explicit SquadFeeBilling(Database &db) : m_db(db) {}
+
+    // The fee types in the order of table FeeType.
+    QList<Fee> fees() const;
+    // Every squad with its amount of the fee, in squad order; a squad
+    // without a row of the fee is not listed.
+    QList<SquadAmount> squadAmounts(qint32 feeKey) const;
+    void setAmount(qint32 feeKey, qint32 squadKey, Currency amount);
+    // One charge of the squad's amount, described by the fee's name, per
+    // active swimmer of each squad, as one unit.
+    Outcome billSquads(const Fee &fee, const QList<qint32> &squadKeys);
+
+private:
+    Database &m_db;
+};

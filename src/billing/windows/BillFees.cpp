@@ -1,0 +1,115 @@
+#include "billing/windows/BillFees.h"
+
+#include "billing/windows/BillingAction.h"
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+BillFees::BillFees(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BillFees"));
+    setWindowTitle(QStringLiteral("Bill Swimmers for Selected Fee"));
+    FormGeometry::setUpForm(this, 7800, 5400);
+    auto *intro = FormGeometry::named(new QLabel(QStringLiteral("This screen bills each active member of each squad for the fee shown. "
+                                                                "You can type in a new amount before beginning billing."),
+                                                 this),
+                                      "Label1", 120, 120, 7560, 500);
+    intro->setWordWrap(true);
+    auto *frame = FormGeometry::named(new QGroupBox(QStringLiteral("Fee type"), this), "frFee", 120, 720, 2400, 2400);
+    m_feeType = FormGeometry::named(new QListWidget(frame), "fee_type", 120, 300, 2160, 1980);
+    m_grid = FormGeometry::named(new QTableWidget(0, 2, this), "SquadGrid", 2640, 720, 2880, 4080);
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Squad"), QStringLiteral("Bill amt")});
+    m_grid->verticalHeader()->hide();
+    m_squads = FormGeometry::named(new QListWidget(this), "squadlist", 5640, 720, 2040, 3360);
+    m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_all = FormGeometry::named(new QCheckBox(QStringLiteral("Bill all squads"), this), "allsquads", 5640, 4200, 2040, 285);
+    auto *bill = FormGeometry::named(new QPushButton(QStringLiteral("Bill Swimmers"), this), "Billthem", 120, 3360, 2400, 375);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
+
+    connect(m_feeType, &QListWidget::currentRowChanged, this,
+            [this] { BillingAction::run(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }); });
+    connect(m_grid, &QTableWidget::cellChanged, this, &BillFees::amountEdited);
+    connect(m_all, &QCheckBox::toggled, this, [this](bool all) { all ? m_squads->selectAll() : m_squads->clearSelection(); });
+    connect(bill, &QPushButton::clicked, this, &BillFees::billThem);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void BillFees::setDB(Database &db)
+{
+    m_fees = std::make_unique<SquadFeeBilling>(db);
+    m_feeList = m_fees->fees();
+    for (const SquadFeeBilling::Fee &fee : m_feeList)
+        m_feeType->addItem(fee.name);
+    const auto squads = db.openRecordset(QStringLiteral("SELECT SquadKey, SquadName FROM Squads ORDER BY SquadKey"), RecordsetType::Snapshot);
+    for (; !squads->eof(); squads->moveNext()) {
+        m_squadKeys.append(squads->value(0).toInt());
+        m_squads->addItem(squads->value(1).toString());
+    }
+    if (m_feeType->count() > 0)
+        m_feeType->setCurrentRow(0);
+}
+
+void BillFees::showAmounts()
+{
+    const int fee = m_feeType->currentRow();
+    if (!m_fees || fee < 0)
+        return;
+    m_filling = true;
+    m_grid->setRowCount(0);
+    for (const SquadFeeBilling::SquadAmount &squad : m_fees->squadAmounts(m_feeList[fee].key)) {
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        auto *name = new QTableWidgetItem(squad.squadName);
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        name->setData(Qt::UserRole, squad.squadKey);
+        m_grid->setItem(row, 0, name);
+        m_grid->setItem(row, 1, new QTableWidgetItem(squad.amount.toString(2)));
+    }
+    m_filling = false;
+}
+
+void BillFees::amountEdited(int row, int column)
+{
+    const int fee = m_feeType->currentRow();
+    if (m_filling || column != 1 || fee < 0)
+        return;
+    const std::optional<Currency> amount = Currency::fromString(m_grid->item(row, 1)->text());
+    if (!amount) {
+        Ui::instance().message(QStringLiteral("The amount must be a number, such as 35.00."));
+        showAmounts();
+        return;
+    }
+    BillingAction::run(QStringLiteral("store the amount"), [&] {
+        m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
+    });
+}
+
+void BillFees::billThem()
+{
+    const int fee = m_feeType->currentRow();
+    if (!m_fees || fee < 0) {
+        Ui::instance().message(QStringLiteral("Choose the fee to bill."));
+        return;
+    }
+    QList<qint32> chosen;
+    for (int i = 0; i < m_squads->count(); ++i) {
+        if (m_squads->item(i)->isSelected())
+            chosen.append(m_squadKeys[i]);
+    }
+    BillingAction::run(QStringLiteral("bill the swimmers"), [&] {
+        const WaitCursor wait;
+        const SquadFeeBilling::Outcome outcome = m_fees->billSquads(m_feeList[fee], chosen);
+        if (!outcome.skipped.isEmpty())
+            Ui::instance().message(QStringLiteral("No amount of %1 is set for: %2. Those squads were not billed.")
+                                       .arg(m_feeList[fee].name, outcome.skipped.join(QStringLiteral(", "))));
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "billing/SquadFeeBilling.h"
+
+#include <QDialog>
+
+class Database;
+class QCheckBox;
+class QListWidget;
+class QTableWidget;
+
+// "Bill Swimmers for Selected Fee": charges the chosen fee, at each squad's
+// amount, to every active swimmer of the chosen squads. Amounts typed in the
+// grid are stored for the squad.
+class BillFees : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BillFees(QWidget *parent = nullptr);
+    void setDB(Database &db);
+
+private:
+    void showAmounts();
+    void amountEdited(int row, int column);
+    void billThem();
+
+    std::unique_ptr<SquadFeeBilling> m_fees;
+    QList<SquadFeeBilling::Fee> m_feeList;
+    QList<qint32> m_squadKeys;
+    QListWidget *m_feeType = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QListWidget *m_squads = nullptr;
+    QCheckBox *m_all = nullptr;
+    bool m_filling = false;
+};

@@ -1,0 +1,108 @@
+#include "billing/windows/BillSwim.h"
+
+#include "billing/windows/BillingAction.h"
+#include "billing/windows/Billresults.h"
+#include "foundation/FormatMask.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "platform/db/Transaction.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QLineEdit *billSwimPrice(QWidget *form, const char *name, const QString &caption, int top)
+{
+    FormGeometry::named(new QLabel(caption, form), QByteArray(QByteArray("lb") + name).constData(), 120, top, 2400, 285);
+    auto *box = FormGeometry::named(new QLineEdit(QStringLiteral("0.00"), form), name, 2640, top, 1200, 315);
+    return box;
+}
+
+Currency billSwimAmount(const QLineEdit *box)
+{
+    return Currency::fromDouble(Numbers::val(box->text())).rounded(2);
+}
+
+} // namespace
+
+BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BillSwim"));
+    setWindowTitle(QStringLiteral("Bill Swimmers for Meet Entries"));
+    FormGeometry::setUpForm(this, 6000, 4200);
+    auto *choose = FormGeometry::named(new QPushButton(QStringLiteral("Select meet file..."), this), "SelectMeet", 120, 120, 2400, 375);
+    m_meetName = FormGeometry::named(new QLabel(this), "Meetname", 2640, 165, 3240, 285);
+    m_eventPrice = billSwimPrice(this, "evprice", QStringLiteral("Price per event"), 720);
+    m_relayPrice = billSwimPrice(this, "relayprice", QStringLiteral("Price per relay"), 1140);
+    m_swimmerPrice = billSwimPrice(this, "perswimmer", QStringLiteral("Price per swimmer"), 1560);
+    m_distancePrice = billSwimPrice(this, "distPrice", QStringLiteral("Distance events"), 1980);
+    m_noEvents = FormGeometry::named(new QCheckBox(QStringLiteral("Bill swimmers with no events for entry fee"), this), "noevents", 120, 2520,
+                                     5000, 285);
+    m_bill = FormGeometry::named(new QPushButton(QStringLiteral("Bill"), this), "Bill", 1440, 3240, 1400, 375);
+    m_bill->setDefault(true);
+    m_bill->setEnabled(false);
+    auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("Quit"), this), "Cancel", 3120, 3240, 1400, 375);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileInfo(Setupdata().getDatabase()).absolutePath();
+        const QString path = Ui::instance().openFile(
+            {.title = QStringLiteral("Select meet file"), .filter = QStringLiteral("Meet files|*.vs4;*.vs6"), .initialFolder = folder, .proposedName = QString()});
+        if (!path.isEmpty())
+            BillingAction::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
+    });
+    connect(m_bill, &QPushButton::clicked, this, [this] { BillingAction::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+BillSwim::~BillSwim() = default;
+
+void BillSwim::setDB(Database &db)
+{
+    m_db = &db;
+    m_billing = std::make_unique<MeetEntryBilling>(db);
+    m_meet.setDB(&db);
+}
+
+bool BillSwim::chooseMeetFile(const QString &path)
+{
+    if (!m_meet.readMeet(path))
+        return false;
+    m_meetFile = path;
+    m_meetName->setText(m_meet.Meetname());
+    const QString mask = QStringLiteral("##.00");
+    m_eventPrice->setText(FormatMask::format(m_meet.eventPrice(), mask));
+    m_relayPrice->setText(FormatMask::format(m_meet.relayprice(), mask));
+    m_swimmerPrice->setText(FormatMask::format(m_meet.perSwimmerPrice(), mask));
+    m_distancePrice->setText(FormatMask::format(m_meet.distanceprice(), mask));
+    m_bill->setEnabled(true);
+    return true;
+}
+
+void BillSwim::billIt()
+{
+    if (!m_db || m_meetFile.isEmpty())
+        return;
+    const billkid::Prices prices{billSwimAmount(m_eventPrice), billSwimAmount(m_swimmerPrice), billSwimAmount(m_distancePrice),
+                                 billSwimAmount(m_relayPrice)};
+    auto run = std::make_unique<Transaction>(*m_db);
+    {
+        const WaitCursor wait;
+        if (!m_billing->readEntries(m_meet, m_meetFile, prices, m_noEvents->isChecked())) {
+            Ui::instance().setBusy(false);
+            Ui::instance().message(m_billing->problem());
+            return;
+        }
+        m_billing->post(m_meet);
+    }
+    Billresults results(*m_db, *m_billing, m_meet, std::move(run), this);
+    if (m_printer)
+        results.setprinters(*m_printer);
+    results.exec();
+    accept();
+}

@@ -1,0 +1,114 @@
+#include "billing/windows/Billresults.h"
+
+#include "billing/BillMoney.h"
+#include "billing/MeetEntryBilling.h"
+#include "billing/windows/BillingAction.h"
+#include "foundation/DateText.h"
+#include "foundation/FormatMask.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/windows/FormGeometry.h"
+#include "meets/Meet.h"
+#include "platform/db/Transaction.h"
+#include "roster/kids.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QString resultsAmount(Currency amount)
+{
+    return BillMoney::format(amount, QString(), QStringLiteral("##.00"));
+}
+
+} // namespace
+
+Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Meet &meet, std::unique_ptr<Transaction> run,
+                         QWidget *parent)
+    : QDialog(parent), m_db(db), m_charges(charges), m_meet(meet), m_run(std::move(run))
+{
+    setObjectName(QStringLiteral("Billresults"));
+    setWindowTitle(QStringLiteral("Billing results"));
+    FormGeometry::setUpForm(this, 6000, 5400);
+    m_list = FormGeometry::named(new QListWidget(this), "List1", 120, 120, 5760, 4200);
+    m_print = FormGeometry::named(new QCheckBox(QStringLiteral("Print summary"), this), "Printit", 120, 4440, 2000, 285);
+    auto *save = FormGeometry::named(new QPushButton(QStringLiteral("Save"), this), "CommitIt", 2400, 4800, 1400, 375);
+    auto *undo = FormGeometry::named(new QPushButton(QStringLiteral("Undo"), this), "Rollit", 4080, 4800, 1400, 375);
+    kids swimmers;
+    swimmers.setDB(db);
+    for (const auto &charge : charges.charges()) {
+        if (charge->billkey() <= 0)
+            continue;
+        const QString name = charge->firstName() + u' ' + charge->lastName();
+        m_list->addItem(charges.isBilled(*charge) ? swimmers.getName(charge->billkey()) + u'\t' + resultsAmount(charge->Billamt())
+                                                  : name + QStringLiteral("\tnot billed: not in the database"));
+    }
+    connect(save, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(undo, &QPushButton::clicked, this, [this] { finish(false); });
+}
+
+// Closing the window without "Save" leaves nothing stored.
+Billresults::~Billresults() = default;
+
+void Billresults::finish(bool save)
+{
+    BillingAction::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
+        if (m_run && m_run->isActive())
+            save ? m_run->commit() : m_run->rollback();
+        if (m_print->isChecked())
+            printSummary();
+    });
+    accept();
+}
+
+void Billresults::printSummary()
+{
+    if (!m_printer)
+        return;
+    clsPrinters &p = *m_printer;
+    kids swimmers;
+    swimmers.setDB(m_db);
+    p.setHeaderFont();
+    p.Centerit(m_meet.Meetname());
+    p.setSubHeadFont();
+    p.Centerit(DateText::format(m_meet.getDate(), QStringLiteral("mm-dd-yyyy")));
+    p.setPageFont();
+    int events = 0, distance = 0;
+    Currency relays, total;
+    int position = 0;
+    for (const auto &charge : m_charges.charges()) {
+        ++position;
+        p.testPage(1);
+        // Only the swimmers billed count in the totals.
+        if (!m_charges.isBilled(*charge))
+            continue;
+        p.lPrint(u' ' + QString::number(position));
+        p.Tabbit(5);
+        p.lPrint(swimmers.getName(charge->billkey()));
+        p.Tabbit(30);
+        p.lPrint(QString::number(charge->eventCount()));
+        p.Tabbit(35);
+        p.lPrint(QString::number(charge->distCount()));
+        p.Tabbit(40);
+        p.lPrint(resultsAmount(charge->relayprice()));
+        p.Tabbit(45);
+        p.lPrintcr(resultsAmount(charge->Billamt()));
+        events += charge->eventCount();
+        distance += charge->distCount();
+        relays += charge->relayprice();
+        total += charge->Billamt();
+    }
+    p.setBold();
+    p.lPrint(QStringLiteral("Total billed:"));
+    p.Tabbit(25);
+    p.lPrintcr(BillMoney::format(total, QStringLiteral("$")));
+    const QStringList lines = {QStringLiteral("Events:  %1").arg(events), QStringLiteral("Relays: ") + BillMoney::format(relays, QStringLiteral("$")),
+                               QStringLiteral("Distance events:  %1").arg(distance)};
+    for (const QString &line : lines) {
+        p.Tabbit(25);
+        p.lPrintcr(line);
+    }
+    p.setPlain();
+    p.endDoc();
+}

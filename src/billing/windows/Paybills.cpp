@@ -1,0 +1,214 @@
+#include "billing/windows/Paybills.h"
+
+#include "billing/FamilyStatement.h"
+#include "billing/windows/BillingAction.h"
+#include "foundation/DateText.h"
+#include "foundation/FormatMask.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+const QString PaybillsRows = QStringLiteral(
+    "SELECT Kids.Frname, Bills.Desc, Bills.Postdate, Bills.BillAmt FROM Kids INNER JOIN Bills ON Kids.KidKey = Bills.KidKey "
+    "WHERE Bills.BillType = ? AND Kids.ParentKey = ? ORDER BY Bills.Postdate, Bills.BillKey");
+
+QList<QRadioButton *> paybillsOptions(QGroupBox *frame, const QStringList &captions, const char *name)
+{
+    QList<QRadioButton *> options;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QByteArray objectName = QByteArray(name) + QByteArray::number(i);
+        options.append(FormGeometry::named(new QRadioButton(captions[i], frame), objectName.constData(), 120, 240 + i * 300, 1700, 285));
+    }
+    options.first()->setChecked(true);
+    return options;
+}
+
+} // namespace
+
+Paybills::Paybills(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Paybills"));
+    setWindowTitle(QStringLiteral("Bill families"));
+    buildForm();
+}
+
+void Paybills::buildForm()
+{
+    FormGeometry::setUpForm(this, 8400, 6600);
+    m_name = FormGeometry::named(new QLabel(this), "lbName", 120, 120, 5000, 285);
+    m_kidList = FormGeometry::named(new QListWidget(this), "kidlist", 120, 480, 1800, 1500);
+    FormGeometry::named(new QLabel(QStringLiteral("Nature of charge"), this), "lbDesc", 2040, 480, 1800, 255);
+    m_desc = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Desc", 2040, 740, 2400, 315);
+    FormGeometry::named(new QLabel(QStringLiteral("Amount"), this), "lbAmt", 2040, 1140, 1800, 255);
+    m_amount = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Amt", 2040, 1400, 1200, 315);
+    auto *post = FormGeometry::named(new QPushButton(QStringLiteral("Post bill"), this), "Postbill", 3360, 1380, 1080, 375);
+
+    auto *sign = FormGeometry::named(new QGroupBox(QStringLiteral("Charge /credit"), this), "frSign", 4560, 480, 1800, 900);
+    m_charge = FormGeometry::named(new QRadioButton(QStringLiteral("Charge"), sign), "Charge", 120, 240, 1500, 285);
+    FormGeometry::named(new QRadioButton(QStringLiteral("Deposit"), sign), "deposit", 120, 540, 1500, 285)->setChecked(true);
+    auto *pay = FormGeometry::named(new QGroupBox(QStringLiteral("Payment type"), this), "frPay", 6480, 480, 1800, 1560);
+    m_payTypes = paybillsOptions(pay, {QStringLiteral("Check"), QStringLiteral("Credit card"), QStringLiteral("Bank draft"), QStringLiteral("Cash")},
+                                 "payType");
+    auto *fees = FormGeometry::named(new QGroupBox(QStringLiteral("fee type"), this), "frFee", 4560, 2160, 1800, 1560);
+    m_feeTypes = paybillsOptions(fees, {QStringLiteral("USS"), QStringLiteral("Program fee"), QStringLiteral("Team fee"), QStringLiteral("Membership")},
+                                 "feetype");
+
+    m_grid = FormGeometry::named(new QTableWidget(0, 4, this), "grid", 120, 2160, 4320, 2800);
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("First name"), QStringLiteral("Desc"), QStringLiteral("Postdate"), QStringLiteral("Billamt")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    const int widths[] = {1000, 1200, 1200, 800};
+    for (int c = 0; c < 4; ++c)
+        m_grid->setColumnWidth(c, widths[c] / FormGeometry::TwipsPerPixel);
+    m_sum = FormGeometry::named(new QLineEdit(this), "billSum", 3240, 5040, 1200, 315);
+    m_sum->setReadOnly(true);
+
+    FormGeometry::named(new QLabel(QStringLiteral("Message on bill"), this), "lbMessage", 4560, 3840, 2400, 255);
+    m_message = FormGeometry::named(new QPlainTextEdit(this), "txMessage", 4560, 4100, 3720, 900);
+    m_byDate = FormGeometry::named(new QCheckBox(QStringLiteral("Print in date order"), this), "ckByDate", 4560, 5100, 2400, 285);
+    m_byDate->setChecked(true);
+    auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
+    auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
+
+    connect(post, &QPushButton::clicked, this, &Paybills::postBill);
+    connect(print, &QPushButton::clicked, this, &Paybills::printStatement);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QRadioButton *option : m_feeTypes) {
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                BillingAction::run(QStringLiteral("show the bills"), [this] { showFeeBills(checkedFeeType()); });
+        });
+    }
+    // Closing in any way keeps the message for the next statement.
+    connect(this, &QDialog::finished, this, [this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
+}
+
+Paybills::~Paybills() = default;
+
+void Paybills::setParents(const Parents &chosen)
+{
+    if (!m_db)
+        return;
+    m_parents = std::make_unique<Parents>();
+    m_parents->setDB(*m_db);
+    m_parents->openTable();
+    if (!m_parents->find(chosen.parentkey())) {
+        m_parents.reset();
+        return;
+    }
+    Parents &parents = *m_parents;
+    m_message->setPlainText(Setupdata().getBillingMessage());
+    m_name->setText(parents.lname1() + QStringLiteral(", ") + parents.frname1() + QStringLiteral(" and ") + parents.frname2());
+    kids swimmers;
+    swimmers.setDB(*m_db);
+    swimmers.setParentkey(parents.parentkey());
+    m_kidList->clear();
+    m_kidKeys.clear();
+    for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
+        m_kidList->addItem(swimmers.frname());
+        m_kidKeys.append(swimmers.kidkey());
+    }
+    if (m_kidList->count() > 0)
+        m_kidList->setCurrentRow(0);
+    m_ledger.setDB(*m_db);
+    m_ledger.setParents(parents.parentkey());
+    m_ledger.setFeeType(checkedFeeType());
+    showFeeBills(checkedFeeType());
+}
+
+void Paybills::showFeeBills(qint16 feeType)
+{
+    if (!m_db || !m_parents)
+        return;
+    const auto rows = m_db->openRecordset(PaybillsRows, RecordsetType::Snapshot, {feeType, m_parents->parentkey()});
+    m_grid->setRowCount(0);
+    Currency sum;
+    for (; !rows->eof(); rows->moveNext()) {
+        const Currency amount = rows->currency(QStringLiteral("BillAmt"));
+        sum += amount;
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        const QStringList cells = {amount >= Currency() ? QStringLiteral("deposit") : rows->value(0).toString(), rows->value(1).toString(),
+                                   DateText::shortDate(rows->value(2).toDate()), amount.toString(2)};
+        for (int c = 0; c < cells.size(); ++c)
+            m_grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    m_sum->setText(FormatMask::format(sum.rounded(2).toDouble(), QStringLiteral("####.00")));
+}
+
+qint16 Paybills::checkedFeeType() const
+{
+    for (int i = 0; i < m_feeTypes.size(); ++i) {
+        if (m_feeTypes[i]->isChecked())
+            return qint16(i + 1);
+    }
+    return 1;
+}
+
+qint16 Paybills::checkedPayType() const
+{
+    for (int i = 0; i < m_payTypes.size(); ++i) {
+        if (m_payTypes[i]->isChecked())
+            return qint16(i + 1);
+    }
+    return 1;
+}
+
+void Paybills::postBill()
+{
+    const int chosen = m_kidList->currentRow();
+    if (!m_db || !m_parents || chosen < 0 || chosen >= m_kidKeys.size()) {
+        Ui::instance().message(QStringLiteral("Choose the swimmer to post the bill on; a family without swimmers cannot be billed."));
+        return;
+    }
+    BillingAction::run(QStringLiteral("post the bill"), [&] {
+        Currency amount = Currency::fromDouble(Numbers::val(m_amount->text()));
+        if (m_charge->isChecked())
+            amount = -amount;
+        m_ledger.openNewBills();
+        m_ledger.addNew();
+        m_ledger.setBillamt(amount);
+        m_ledger.setKidkey(m_kidKeys[chosen]);
+        // The column holds 50 characters and no empty text.
+        const QString description = m_desc->text().left(50);
+        m_ledger.setDesc(description.isEmpty() ? QString() : description);
+        m_ledger.set_FeeType(checkedFeeType());
+        m_ledger.setPayType(checkedPayType());
+        m_ledger.update();
+        showFeeBills(checkedFeeType());
+    });
+}
+
+void Paybills::printStatement()
+{
+    if (!m_db || !m_parents || !m_printer)
+        return;
+    BillingAction::run(QStringLiteral("print the statement"), [this] {
+        FamilyStatement statement(*m_db, *m_printer);
+        statement.printSummaryStatement(*m_parents, Currency::fromUnits(10000), m_byDate->isChecked());
+        const QString message = m_message->toPlainText();
+        if (!message.isEmpty()) {
+            statement.printMessage(message);
+            Setupdata().setBillingMessage(message);
+        }
+        statement.endPrint();
+    });
+}

@@ -1,0 +1,45 @@
+#include "billing/windows/printBalances.h"
+
+#include "billing/BalanceReport.h"
+#include "billing/windows/BillingAction.h"
+#include "foundation/Numbers.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+printBalances::printBalances(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("printBalances"));
+    setWindowTitle(QStringLiteral("Print balances by family"));
+    FormGeometry::setUpForm(this, 5640, 2400);
+    auto *all = FormGeometry::named(new QRadioButton(QStringLiteral("All families"), this), "allFam", 240, 240, 3000, 300);
+    all->setChecked(true);
+    m_delinquents = FormGeometry::named(new QRadioButton(QStringLiteral("Delinquents with balances less than"), this), "Delinq", 240,
+                                        720, 3700, 300);
+    m_below = FormGeometry::named(new QLineEdit(QStringLiteral("-5.00"), this), "txDelinq", 4080, 690, 1215, 330);
+    m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Include inactive families"), this), "includeInactive", 240, 1200,
+                                     3300, 300);
+    auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "printit", 1440, 1800, 1215, 375);
+    print->setDefault(true);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 2880, 1800, 1215, 375);
+    connect(print, &QPushButton::clicked, this, &printBalances::printIt);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void printBalances::printIt()
+{
+    if (!m_db || !m_parents || !m_printer)
+        return;
+    const Currency minimum = m_delinquents->isChecked() ? Currency::fromDouble(Numbers::val(m_below->text())) : BalanceReport::allFamilies();
+    const bool done = BillingAction::run(QStringLiteral("print the balances"), [&] {
+        const WaitCursor wait;
+        BalanceReport(*m_db, *m_printer).printDelinquents(*m_parents, minimum, m_inactive->isChecked());
+    });
+    if (done)
+        accept();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class Database;
+class Parents;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class clsPrinters;
+
+// "Print balances by family": the balance report of all families or of the
+// delinquents below a balance.
+class printBalances : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit printBalances(QWidget *parent = nullptr);
+    void setDB(Database &db) { m_db = &db; }
+    void setParents(Parents &parents) { m_parents = &parents; }
+    void setprinters(clsPrinters &printer) { m_printer = &printer; }
+
+private:
+    void printIt();
+
+    Database *m_db = nullptr;
+    Parents *m_parents = nullptr;
+    clsPrinters *m_printer = nullptr;
+    QRadioButton *m_delinquents = nullptr;
+    QLineEdit *m_below = nullptr;
+    QCheckBox *m_inactive = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "billing/windows/printBills.h"
+
+#include "billing/FamilyStatement.h"
+#include "billing/windows/BillingAction.h"
+#include "foundation/Numbers.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/windows/FormGeometry.h"
+#include "platform/Ui.h"
+#include "roster/Parents.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+printBills::printBills(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("printBills"));
+    setWindowTitle(QStringLiteral("Print billing statements"));
+    FormGeometry::setUpForm(this, 5280, 2640);
+    auto *frame = FormGeometry::named(new QGroupBox(QStringLiteral("Print bills for"), this), "frPrintFor", 120, 120, 5040, 1335);
+    m_all = FormGeometry::named(new QRadioButton(QStringLiteral("All families"), frame), "allfamilies", 120, 300, 3000, 300);
+    m_all->setChecked(true);
+    m_arrears = FormGeometry::named(new QRadioButton(QStringLiteral("Families in arrears by at least"), frame), "arrears", 120, 780,
+                                    3300, 300);
+    m_minArrears = FormGeometry::named(new QLineEdit(QStringLiteral("10.00"), frame), "minarrears", 3600, 750, 1215, 330);
+    m_minArrears->setEnabled(false);
+    m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Include inactive families"), this), "inactive", 120, 1600, 3300, 300);
+    auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1320, 2100, 1215, 375);
+    print->setDefault(true);
+    auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 2760, 2100, 1215, 375);
+    connect(m_all, &QRadioButton::toggled, this, [this](bool all) { m_minArrears->setEnabled(!all); });
+    connect(m_minArrears, &QLineEdit::textEdited, this, [this] { m_arrears->setChecked(true); });
+    connect(print, &QPushButton::clicked, this, &printBills::printIt);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void printBills::printIt()
+{
+    if (!m_db || !m_parents || !m_printer)
+        return;
+    const Currency minimum =
+        m_all->isChecked() ? Currency::fromUnits(10000) : -Currency::fromDouble(Numbers::val(m_minArrears->text()));
+    const bool done = BillingAction::run(QStringLiteral("print the statements"), [&] {
+        const WaitCursor wait;
+        FamilyStatement statement(*m_db, *m_printer);
+        for (m_parents->MoveFirst(); !m_parents->eof(); m_parents->moveNext()) {
+            if ((m_inactive->isChecked() || m_parents->Active()) && statement.printSummaryStatement(*m_parents, minimum, false))
+                statement.newPage();
+        }
+        statement.endPrint();
+    });
+    if (done)
+        accept();
+}

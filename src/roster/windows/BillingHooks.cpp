@@ -1,0 +1,7 @@
+#include "roster/windows/BillingHooks.h"
+
+BillingHooks &BillingHooks::instance()
+{
+    static BillingHooks hooks;
+    return hooks;
+}

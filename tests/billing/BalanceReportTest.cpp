@@ -1,0 +1,70 @@
+#include "StatementFixture.h"
+
+#include "billing/BalanceReport.h"
+#include "platform/printer/Printer.h"
+
+namespace {
+
+class BalanceReportTest : public StatementFixture
+{
+protected:
+    QStringList report(const char *minimum, bool includeInactive = false)
+    {
+        BalanceReport(db, *pages).printDelinquents(families, *Currency::fromString(minimum), includeInactive);
+        return lines();
+    }
+};
+
+TEST_F(BalanceReportTest, AllFamiliesWithTypeColumnsAndTotals)
+{
+    const QStringList all = report("100000");
+    EXPECT_EQ(all, QStringList({"Family balances", today(), "", "", "Ann &  Jones|$.00", "John & Mary Smith|-$25.50|-$40.00",
+                                "Total deposits|$.00", "Total arrears|-$25.50"}));
+    EXPECT_EQ(printed("-$25.50").from.x(), column(50));
+    EXPECT_EQ(printed("-$40.00").from.x(), column(60));
+    EXPECT_TRUE(printed("Total arrears").font.bold);
+    EXPECT_TRUE(families.eof());
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(BalanceReportTest, MinimumAndInactiveFamilies)
+{
+    struct Case
+    {
+        const char *minimum;
+        bool inactive;
+        QStringList listed;
+        QString arrears;
+    };
+    const QList<Case> cases = {
+        {"-5", false, {"John & Mary Smith|-$25.50|-$40.00"}, "-$25.50"},
+        {"-25.50", false, {}, "-$25.50"}, // a balance equal to the minimum is not listed
+        {"0", false, {"John & Mary Smith|-$25.50|-$40.00"}, "-$25.50"},
+        {"-30", true, {"Tom &  Brown|-$8.00"}, "-$33.50"}, // an inactive family owing money, whatever the minimum
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.minimum);
+        families.openTable();
+        const qsizetype before = lines().size();
+        const QStringList all = report(c.minimum, c.inactive).mid(before);
+        EXPECT_EQ(all.first(), QString(c.minimum[0] == '-' ? "Accounts in arrears" : "Family balances"));
+        EXPECT_EQ(all.mid(4, all.size() - 6), c.listed);
+        EXPECT_EQ(all.last(), "Total arrears|" + c.arrears);
+    }
+}
+
+TEST_F(BalanceReportTest, LaterPagesCarryTheHeaderAndUssOnlyDropsTypesThreeAndFour)
+{
+    settings("[Team]\r\nBillUSSOnly=True\r\n");
+    bill(anna, 3, "-7", QDate(2026, 1, 6), "Prog");
+    for (int f = 0; f < 70; ++f)
+        bill(addSwimmer(addFamily({.lname1 = QString("Z%1").arg(f, 2, 10, QChar('0')), .frname1 = "Pat"}), {}), 1, "-1",
+             QDate(2026, 1, 7), "Dues");
+    families.openTable();
+    const QStringList all = report("-0.50");
+    EXPECT_TRUE(all.contains("John & Mary Smith|-$25.50|-$40.00"));
+    EXPECT_TRUE(all.contains("Accounts in arrears - " + today()));
+    EXPECT_EQ(all.last(), "Total arrears|-$95.50");
+}
+
+} // namespace

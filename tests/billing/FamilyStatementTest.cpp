@@ -1,0 +1,124 @@
+#include "StatementFixture.h"
+
+#include "billing/FamilyStatement.h"
+#include "platform/printer/Printer.h"
+
+namespace {
+
+class FamilyStatementTest : public StatementFixture
+{
+protected:
+    bool print(qint32 key, const char *minimum = "10000", bool byDate = true)
+    {
+        FamilyStatement statement(db, *pages);
+        const bool printed = statement.printSummaryStatement(family(key), *Currency::fromString(minimum), byDate);
+        statement.endPrint();
+        return printed;
+    }
+    // The lines of the last statement from its column heads on.
+    QStringList body() const
+    {
+        const QStringList all = lines();
+        return all.mid(all.lastIndexOf(QRegularExpression("Bill date.*")));
+    }
+};
+
+TEST_F(FamilyStatementTest, HeadingAddressRowsRunningTotalAndArrears)
+{
+    EXPECT_TRUE(print(smith));
+    const QStringList all = lines();
+    EXPECT_EQ(all.mid(0, 7), QStringList({"Dolphins", "1 Pool Lane", "Springfield, IL 62701", today(), "", "John & Mary Smith",
+                                          "5 Elm St"}));
+    EXPECT_EQ(body(), QStringList({"Bill date|Meet|USS Fees|Running tot|Team Reg",
+                                   shortDate(1, 5) + "|Anna| |-$40.00",
+                                   shortDate(1, 10) + "|Bob|Winter Invitationa|-$12.50|-$12.50",
+                                   shortDate(1, 12) + "|Anna|Winter Invitationa|-$33.00|-$45.50",
+                                   shortDate(1, 20) + "|deposit|Check 101 |$20.00|-$25.50", "",
+                                   ":***** Your account is in arrears by ***** :|-$25.50|-$40.00"}));
+    EXPECT_EQ(printed("Dover, DE 19901").from.x(), column(15));
+    EXPECT_TRUE(printed(":***** Your account is in arrears by ***** :").font.bold);
+    EXPECT_DOUBLE_EQ(printed("-$40.00").from.x() - printed("Bill date").from.x(), 4.75 * 1440);
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(FamilyStatementTest, ByFirstNameThenDate)
+{
+    print(smith, "10000", false);
+    const QStringList rows = body().mid(1, 4);
+    EXPECT_TRUE(rows[0].startsWith(shortDate(1, 5) + "|Anna"));
+    EXPECT_TRUE(rows[2].startsWith(shortDate(1, 20) + "|deposit"));
+    EXPECT_TRUE(rows[3].startsWith(shortDate(1, 10) + "|Bob"));
+}
+
+TEST_F(FamilyStatementTest, NoStatementAtOrAboveTheMinimum)
+{
+    EXPECT_FALSE(print(smith, "-25.50"));
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_TRUE(print(smith, "-25.49"));
+}
+
+TEST_F(FamilyStatementTest, ClosingLineAndTypeColumnsBySetting)
+{
+    struct Case
+    {
+        const char *settings;
+        QString closing;
+        bool typeAmounts;
+    };
+    const QList<Case> cases = {
+        {"", ":***** Your account is in arrears by ***** :|-$25.50|-$40.00", true},
+        {"omitArrears=Yes\r\n", "Meet entry funds on deposit:|-$25.50|-$40.00", true},
+        // Only the family account: the team fee's head stays, its amounts go.
+        {"BillUSSOnly=True\r\n", ":***** Your account is in arrears by ***** :|-$25.50", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.settings);
+        settings(QByteArray("[Team]\r\nTeamName=Dolphins\r\n") + c.settings);
+        print(smith);
+        const QStringList b = body();
+        EXPECT_EQ(b.last(), c.closing);
+        EXPECT_TRUE(b.first().endsWith("|Team Reg"));
+        EXPECT_EQ(b[1].endsWith("-$40.00"), c.typeAmounts);
+    }
+}
+
+TEST_F(FamilyStatementTest, AFamilyWithoutRowsAndAnExactlySettledOne)
+{
+    print(jones);
+    EXPECT_EQ(body(), QStringList({"Bill date|Meet|USS Fees|Running tot", "", "Meet entry funds on deposit:|$.00"}));
+
+    // A hundred payments of 0.10 settle a charge of 10 exactly; a fee type
+    // whose rows cancel gets no head and no sum, but its rows keep their amounts.
+    const qint32 kid = addSwimmer(jones, {.nickname = "Dee"});
+    bill(kid, 1, "-10", QDate(2026, 2, 1), "Dues");
+    for (int i = 0; i < 100; ++i)
+        bill(kid, 1, "0.10", QDate(2026, 2, 2), "Pay");
+    bill(kid, 3, "-5", QDate(2026, 2, 3), "Prog");
+    bill(kid, 3, "5", QDate(2026, 2, 4), "Prog back");
+    print(jones);
+    const QStringList b = body();
+    EXPECT_EQ(b.first(), "Bill date|Meet|USS Fees|Running tot");
+    EXPECT_EQ(b.last(), "Meet entry funds on deposit:|$.00");
+    EXPECT_TRUE(b[b.size() - 4].endsWith("|Prog |-$5.00"));
+}
+
+TEST_F(FamilyStatementTest, StatementsOnPagesOfTheirOwnWithAMessage)
+{
+    FamilyStatement statement(db, *pages);
+    EXPECT_TRUE(statement.printSummaryStatement(family(smith), Currency::fromUnits(10000), false));
+    statement.printMessage("Dues are due");
+    statement.newPage();
+    EXPECT_TRUE(statement.printSummaryStatement(family(jones), Currency::fromUnits(10000), false));
+    statement.endPrint();
+    EXPECT_EQ(printed("Dues are due").font, pages->subHeadFont());
+    QList<int> pagesOfHeading;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (p.text == "Dolphins")
+            pagesOfHeading.append(p.page);
+    }
+    ASSERT_EQ(pagesOfHeading.size(), 2);
+    EXPECT_EQ(printed("Dues are due").page, pagesOfHeading[0]);
+    EXPECT_EQ(pagesOfHeading[1], pagesOfHeading[0] + 1);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "roster/PrintoutFixture.h"
+
+#include "billing/Billrelaycol.h"
+#include "billing/MeetEntryBilling.h"
+#include "foundation/Meets.h"
+#include "meets/Meet.h"
+#include "meets/clsEvents.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+// A meet of girls' 9-10 events (100 free, 1650 free, the 200 free relay), an
+// open boys' relay, and a mixed relay; three girls and a boy.
+class MeetEntryBillingTest : public PrintoutFixture
+{
+protected:
+    MeetEntryBillingTest()
+    {
+        settings("[Team]\r\nInitials=DOL\r\n");
+        Meets meets;
+        meets.setDB(db);
+        meets.createTable();
+        meet.setMeetname("Winter Open");
+        meet.setMeetDate(QDate(2026, 2, 7));
+        addEvent(1, "F", 9, 10, 100, "Free");
+        addEvent(2, "F", 9, 10, 1650, "Free");
+        addEvent(3, "F", 9, 10, 200, "Free Relay");
+        addEvent(4, "M", 0, 99, 200, "Medley Relay");
+        addEvent(5, "N", 0, 99, 200, "Free Relay");
+        const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
+        anna = addSwimmer(family, {.nickname = "Anna", .lname = "Smith"});
+        beth = addSwimmer(family, {.nickname = "Beth", .lname = "Smith"});
+        cara = addSwimmer(family, {.nickname = "Cara", .lname = "Smith"});
+        dan = addSwimmer(family, {.nickname = "Dan", .lname = "Smith", .sex = "M"});
+    }
+
+    void addEvent(qint16 number, const char *sex, qint16 minage, qint16 maxage, qint16 distance, const char *stroke)
+    {
+        auto event = std::make_shared<clsEvents>();
+        event->setSex(sex);
+        event->setMinage(minage);
+        event->setMaxage(maxage);
+        event->setDistance(distance);
+        event->setStroke(stroke);
+        meet.insertEvent(number, event);
+    }
+
+    static QByteArray header() { return "Dolphins\r\nDOL\r\nABC\r\nF\r\n800000\r\n0\r\n0\r\n*****\r\n"; }
+    static QByteArray swimmer(const char *first, qint32 key, int age, const char *sex, const QList<std::pair<int, const char *>> &swims)
+    {
+        QByteArray block = QByteArray(first) + "\r\nSmith\r\nXX\r\n" + sex + "\r\n150101\r\n" + QByteArray::number(key) + "\r\n" +
+                           QByteArray::number(age) + "\r\n";
+        for (const auto &[event, time] : swims)
+            block += QByteArray::number(event) + "\r\n" + time + "\r\nY\r\nSome meet\r\n250101\r\n";
+        return block + "*********\r\n";
+    }
+    static QByteArray relay(const QList<int> &events)
+    {
+        QByteArray block = "Dolphins\r\nA\r\nABC\r\nF\r\n800101\r\n10\r\n1\r\n";
+        for (int event : events)
+            block += QByteArray::number(event) + "\r\n230.5\r\nY\r\nanywhere\r\n800101\r\n";
+        return block + "*********\r\n";
+    }
+    // The entry file, named in another letter case than the initials.
+    void entries(const QByteArray &blocks) { writeFile(folders.path("meet/dol.ENT"), header().repeated(4) + blocks); }
+
+    bool read(const billkid::Prices &prices, bool billNoEvents = false)
+    {
+        return billing.readEntries(meet, folders.path("meet/Winter.vs6"), prices, billNoEvents);
+    }
+    QList<std::pair<qint32, QString>> ledger()
+    {
+        QList<std::pair<qint32, QString>> rows;
+        const auto found = db.openRecordset("SELECT KidKey, BillAmt FROM Bills ORDER BY BillKey", RecordsetType::Snapshot);
+        for (; !found->eof(); found->moveNext())
+            rows.append({found->value("KidKey").toInt(), found->currency("BillAmt").toString(2)});
+        return rows;
+    }
+    static Currency cash(const char *amount) { return *Currency::fromString(amount); }
+    static billkid::Prices prices(const char *event, const char *swimmer, const char *distance, const char *relay = "0")
+    {
+        return {cash(event), cash(swimmer), cash(distance), cash(relay)};
+    }
+
+    Meet meet;
+    MeetEntryBilling billing{db};
+    qint32 anna = 0, beth = 0, cara = 0, dan = 0;
+};
+
+TEST_F(MeetEntryBillingTest, SwimsDistanceSwimsAndARelaySharedByThree)
+{
+    QDir().mkpath(folders.path("meet"));
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75.2"}, {2, "2100"}}) + swimmer("Beth", beth, 10, "F", {{1, "30000"}, {1, "10000"}}) +
+            swimmer("Cara", cara, 10, "F", {{1, "80"}}) + swimmer("Dan", -dan, 9, "M", {{1, "81"}}) + relay({3, 3}) + relay({4, 5}));
+    ASSERT_TRUE(read(prices("2", "1", "5", "5"))) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 4u);
+    // Two girls' relay teams at 5 cost 10: 3.33, 3.33 and 3.34. Dan swims
+    // unattached: no share of the boys' relay, his own swims billed.
+    struct Expected
+    {
+        qint16 events, distance;
+        const char *share, *amount;
+    };
+    const QList<Expected> expected = {{1, 1, "3.33", "-11.33"}, {1, 0, "3.33", "-6.33"}, {1, 0, "3.34", "-6.34"}, {1, 0, "0", "-3"}};
+    for (size_t i = 0; i < 4; ++i) {
+        const billkid &charge = *billing.charges()[i];
+        SCOPED_TRACE(charge.firstName().toStdString());
+        EXPECT_EQ(charge.eventCount(), expected[i].events);
+        EXPECT_EQ(charge.distCount(), expected[i].distance);
+        EXPECT_EQ(charge.relayprice(), cash(expected[i].share));
+        EXPECT_EQ(charge.Billamt(), cash(expected[i].amount));
+    }
+    EXPECT_EQ(billing.charges()[3]->billkey(), dan);
+    EXPECT_FALSE(billing.charges()[3]->isAttached());
+
+    {
+        Transaction undo(db);
+        billing.post(meet);
+        EXPECT_EQ(ledger().size(), 4);
+        undo.rollback();
+    }
+    EXPECT_TRUE(ledger().isEmpty());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Meets").toInt(), 0);
+
+    Transaction save(db);
+    billing.post(meet);
+    save.commit();
+    EXPECT_EQ(ledger(), (QList<std::pair<qint32, QString>>{{anna, "-11.33"}, {beth, "-6.33"}, {cara, "-6.34"}, {dan, "-3.00"}}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE Desc = 'Winter Open' AND BillType = 1 AND MeetKey > 0").toInt(), 4);
+}
+
+TEST_F(MeetEntryBillingTest, SwimmersWithoutEventsAndUnknownSwimmers)
+{
+    QDir().mkpath(folders.path("meet"));
+    // A distance swim alone does not make a swimmer billable; a swimmer the
+    // club does not have is read but not billed.
+    entries(swimmer("Anna", anna, 9, "F", {{2, "2100"}}) + swimmer("Beth", 0, 10, "F", {}) + swimmer("Zed", 0, 10, "F", {}) +
+            swimmer("Ghost", 9999, 10, "F", {{1, "70"}}));
+    struct Case
+    {
+        billkid::Prices prices;
+        bool billNoEvents;
+        QStringList amounts;
+    };
+    const QList<Case> cases = {
+        {prices("2", "1", "5"), false, {"0", "0", "0", "-3"}},
+        {prices("2", "1", "5"), true, {"-6", "-1", "-1", "-3"}},
+        {prices("0", "5", "5"), false, {"-10", "-5", "-5", "-5"}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(read(c.prices, c.billNoEvents));
+        QStringList amounts;
+        for (const auto &charge : billing.charges())
+            amounts.append(charge->Billamt().toString());
+        EXPECT_EQ(amounts, c.amounts);
+    }
+    EXPECT_EQ(billing.charges()[1]->billkey(), beth) << "found by name";
+    EXPECT_EQ(billing.charges()[2]->billkey(), 0);
+    EXPECT_FALSE(billing.isBilled(*billing.charges()[2]));
+    EXPECT_FALSE(billing.isBilled(*billing.charges()[3]));
+    billing.post(meet);
+    EXPECT_EQ(ledger().size(), 2);
+}
+
+TEST_F(MeetEntryBillingTest, MissingDamagedOrForeignEntryFilesBillNobody)
+{
+    QDir().mkpath(folders.path("meet"));
+    EXPECT_FALSE(read(prices("0", "0", "0")));
+    EXPECT_TRUE(billing.problem().contains("could not be read"));
+
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}) + swimmer("Beth", beth, 9, "F", {{7, "75"}}));
+    EXPECT_FALSE(read(prices("0", "0", "0")));
+    EXPECT_EQ(billing.problem(), "Event 7 of the entry file is not in the meet.");
+    EXPECT_TRUE(billing.charges().empty());
+
+    entries("Anna\r\nSmith\r\nXX\r\nF\r\nnot a date\r\n");
+    EXPECT_FALSE(read(prices("0", "0", "0")));
+    EXPECT_TRUE(billing.problem().contains("damaged"));
+}
+
+TEST(RelayGroups, SeniorGroupsBesideYoungerOnesAreForFifteenAndOver)
+{
+    Billrelaycol relays;
+    const auto event = [](const char *sex, qint16 minage, qint16 maxage) {
+        clsEvents e;
+        e.setSex(sex);
+        e.setMinage(minage);
+        e.setMaxage(maxage);
+        return e;
+    };
+    relays.add(event("F", 0, 99));
+    relays.add(event("M", 0, 99));
+    EXPECT_EQ(relays.minage(relays.groups()[0]), 0);
+    relays.add(event("F", 9, 10));
+    relays.add(event("F", 9, 10));
+    ASSERT_EQ(relays.groups().size(), 3u);
+    EXPECT_EQ(relays.minage(relays.groups()[0]), 15);
+    EXPECT_EQ(relays.minage(relays.groups()[2]), 9);
+    EXPECT_EQ(relays.ageCount(relays.groups()[2]), 2);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "StatementFixture.h"
+
+#include "platform/db/Currency.h"
+
+StatementFixture::StatementFixture()
+{
+    settings("[Team]\r\nTeamName=Dolphins\r\nContactAdd1=1 Pool Lane\r\n[Billto]\r\nTown=Springfield\r\nState=IL\r\nZip=62701\r\n");
+    smith = addFamily({.lname1 = "Smith", .frname1 = "John", .frname2 = "Mary", .address = "5 Elm St", .town = "Dover",
+                       .state = "DE", .zip = "19901"});
+    anna = addSwimmer(smith, {.nickname = "Anna", .lname = "Smith"});
+    bob = addSwimmer(smith, {.nickname = "Bob", .lname = "Smith"});
+    bill(bob, 1, "-12.50", QDate(2026, 1, 10), "Winter Invitational Meet 2026");
+    bill(anna, 1, "-33", QDate(2026, 1, 12), "Winter Invitational Meet 2026");
+    bill(anna, 1, "20", QDate(2026, 1, 20), "Check 101");
+    bill(anna, 2, "-40", QDate(2026, 1, 5), "");
+    jones = addFamily({.lname1 = "Jones", .frname1 = "Ann"});
+    brown = addFamily({.lname1 = "Brown", .frname1 = "Tom", .active = false});
+    bill(addSwimmer(brown, {.nickname = "Cy"}), 1, "-8", QDate(2026, 1, 3), "Fee");
+    families.setDB(db);
+    families.openTable();
+}
+
+void StatementFixture::bill(qint32 kidKey, int billType, const char *amount, const QDate &date, const QString &desc)
+{
+    db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, ?, ?, ?, ?)",
+               {kidKey, billType, QVariant::fromValue(*Currency::fromString(QString::fromLatin1(amount))), date,
+                desc.isEmpty() ? QVariant() : QVariant(desc)});
+}
+
+Parents &StatementFixture::family(qint32 key)
+{
+    EXPECT_TRUE(families.find(key));
+    return families;
+}
