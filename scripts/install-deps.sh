@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth ccache
   desktop-file-utils
+  mdbtools-dev libmdb3
 )
 
 missing=()

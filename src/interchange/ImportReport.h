@@ -25,6 +25,8 @@ struct ImportReport
     // Ledger rows and the bill files they came from.
     int bills = 0;
     int billFiles = 0;
+    // Times of the file that could not be read, not stored.
+    int timesSkipped = 0;
     // Texts for the user; the first one says why the run stopped when it
     // stored nothing.
     QStringList problems;

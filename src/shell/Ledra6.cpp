@@ -174,6 +174,7 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Import SDI contact files"), QStringLiteral("import the contacts"), [this, status] { if (guard() && RosterImports::importContacts(*m_db, status)) Refresh_ps(); });
     command(QStringLiteral("Import USS Numbers"), QStringLiteral("import the ID numbers"), [this, status] { if (guard()) RosterImports::importUssNumbers(*m_db, status); });
     command(QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this] { if (guard() && ImportTimes::showFor(this, *m_db)) Refresh_ps(); });
+    command(QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*m_db, status); Refresh_ps(); });
     command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*m_db, status)) Refresh_ps(); });
     command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*m_db, QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });

@@ -1,6 +1,8 @@
 #include "interchange/windows/RosterImports.h"
 
+#include "interchange/AccessFile.h"
 #include "interchange/BillFiles.h"
+#include "interchange/HyPoint.h"
 #include "interchange/Parents5File.h"
 #include "interchange/SDITeam.h"
 #include "interchange/UssNumbersImport.h"
@@ -75,4 +77,20 @@ bool RosterImports::importBills(Database &db, const QString &databaseFolder, con
     WaitCursor wait;
     const ImportReport report = BillFiles::importFolder(db, QFileInfo(path).absolutePath());
     return tell(report, QStringLiteral("%1 bills from %2 files").arg(report.bills).arg(report.billFiles), status);
+}
+
+bool RosterImports::importHyPoint(Database &db, const Status &status)
+{
+    const QString path = chooseRosterFile(QString(), QStringLiteral("HyPoint data files|*.mdb"));
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    ImportReport report;
+    try {
+        AccessFile athletes(path);
+        report = HyPoint::importSwimmers(db, athletes);
+    } catch (const AccessTableMissing &unreadable) {
+        report.problems << QString::fromStdString(unreadable.what());
+    }
+    return tell(report, QStringLiteral("%1 swimmers and %2 times added").arg(report.swimmersAdded).arg(report.swims), status);
 }

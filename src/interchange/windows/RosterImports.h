@@ -20,6 +20,7 @@ public:
     static bool importUssNumbers(Database &db, const Status &status);
     static bool importParents5(Database &db, const Status &status);
     static bool importBills(Database &db, const QString &databaseFolder, const Status &status);
+    static bool importHyPoint(Database &db, const Status &status);
 
     // Shows the report: its problems, then "Done" and the summary.
     static bool tell(const ImportReport &report, const QString &summary, const Status &status);
