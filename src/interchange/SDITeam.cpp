@@ -79,7 +79,6 @@ ImportReport SDITeam::readContacts(const QString &path)
         // The swimmer of the latest D1 not yet joined to a family: a second
         // D2 does not move a joined swimmer to another family.
         qint32 pending = 0;
-        ContactName pendingName;
         bool started = false;
         for (const SdifRecord &record : contents.records) {
             const QString code = record.code();
@@ -111,7 +110,6 @@ ImportReport SDITeam::readContacts(const QString &path)
                 phone = record.trimmed(125, 136);
                 swimmers.updateRecord();
                 pending = swimmers.kidkey();
-                pendingName = name;
                 ++report.swimmersAdded;
             } else if (code == u"D2") {
                 const ContactName name = splitContactName(record.trimmed(19, 46));
