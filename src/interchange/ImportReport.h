@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// What one results-import run stored, and what stopped or troubled it. A
+// What one import run stored, and what stopped or troubled it. A
 // run is one database transaction: unless stored is true nothing of it is
 // in the database.
 struct ImportReport
@@ -19,6 +19,14 @@ struct ImportReport
     int relays = 0;
     int legs = 0;
     int swimmersAdded = 0;
+    int familiesAdded = 0;
+    // Swimmers whose ID number was stored.
+    int idNumbers = 0;
+    // Ledger rows and the bill files they came from.
+    int bills = 0;
+    int billFiles = 0;
+    // Times of the file that could not be read, not stored.
+    int timesSkipped = 0;
     // Texts for the user; the first one says why the run stopped when it
     // stored nothing.
     QStringList problems;

@@ -20,7 +20,7 @@ void runImportTransaction(Database &db, const QString &path, ImportReport &repor
         report.cancelled = true;
     } catch (const std::exception &error) {
         report = ImportReport();
-        report.problems << QStringLiteral("Could not store the results of %1: %2")
+        report.problems << QStringLiteral("Could not import %1: %2")
                                .arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what()));
     }
 }

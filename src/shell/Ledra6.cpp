@@ -8,6 +8,8 @@
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
 #include "interchange/windows/ImportMeet.h"
+#include "interchange/windows/ImportTimes.h"
+#include "interchange/windows/RosterImports.h"
 #include "meets/windows/MeetCommands.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/editMeets.h"
@@ -194,6 +196,13 @@ void Ledra6::connectCommands()
         if (guard() && ImportMeet::showForTeamResults(this, *m_db, [this](const QString &text) { setStatus(text); }))
             Refresh_ps();
     });
+    const auto status = [this](const QString &text) { setStatus(text); };
+    command(QStringLiteral("Import SDI contact files"), QStringLiteral("import the contacts"), [this, status] { if (guard() && RosterImports::importContacts(*m_db, status)) Refresh_ps(); });
+    command(QStringLiteral("Import USS Numbers"), QStringLiteral("import the ID numbers"), [this, status] { if (guard()) RosterImports::importUssNumbers(*m_db, status); });
+    command(QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this] { if (guard() && ImportTimes::showFor(this, *m_db)) Refresh_ps(); });
+    command(QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*m_db, status); Refresh_ps(); });
+    command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*m_db, status)) Refresh_ps(); });
+    command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*m_db, QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });

@@ -1,0 +1,223 @@
+// Importing a contacts file of 3,000 swimmers and 1,500 families into an empty
+// club database, against a floor of reading the same file and inserting the
+// same rows with one prepared statement each in one transaction. The ratio
+// is printed after the runs (the import itself should stay under 2 s).
+
+#include "roster/RosterTables.h"
+
+#include "foundation/Setupdata.h"
+#include "interchange/SDITeam.h"
+#include "interchange/SdifReader.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int ContactSwimmers = 3000;
+constexpr int ContactFamilies = 1500;
+
+SdifRecord contactRecord(const char *code, int i)
+{
+    SdifRecord r;
+    r.setText(1, 2, QString::fromLatin1(code));
+    r.setText(19, 46, QStringLiteral("LAST%1, FIRST%2").arg(i / 2).arg(i));
+    return r;
+}
+
+class ContactsBench
+{
+public:
+    static ContactsBench &instance()
+    {
+        static ContactsBench bench;
+        return bench;
+    }
+    QString emptyClub() const { return m_folder.filePath("empty.mdb"); }
+    QString contactsFile() const { return m_folder.filePath("contacts.cl2"); }
+    QString workFile() const { return m_folder.filePath("Corvalin.mdb"); }
+    void freshCopy() const
+    {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(workFile() + QString::fromLatin1(suffix));
+        QFile::copy(emptyClub(), workFile());
+    }
+
+private:
+    ContactsBench()
+    {
+        Folders::setProgramFolder(m_folder.path());
+        Folders::setConfigFolder(m_folder.path());
+        Folders::setHomeFolder(m_folder.path());
+        Setupdata().setDatabase(workFile());
+        Setupdata settings;
+        settings.getDatabase();
+        settings.setCountrycode(QStringLiteral("USA"));
+        Database db;
+        db.create(emptyClub());
+        RosterTables::create(db);
+        db.close();
+        makeFile();
+    }
+
+    // Two swimmers per last name, a D2 after the first of each pair.
+    void makeFile()
+    {
+        QByteArray bytes;
+        const auto add = [&bytes](const SdifRecord &r) { bytes += r.text().toLatin1() + "\r\n"; };
+        SdifRecord a0;
+        a0.setText(1, 2, QStringLiteral("A0"));
+        add(a0);
+        for (int i = 0; i < ContactSwimmers; ++i) {
+            SdifRecord d1 = contactRecord("D1", i);
+            d1.setText(48, 59, QStringLiteral("010ABC%1").arg(i, 6, 10, QChar(u'0')));
+            d1.setText(64, 71, QStringLiteral("03152010"));
+            d1.setText(74, 74, i % 2 ? QStringLiteral("F") : QStringLiteral("M"));
+            d1.setText(125, 136, QStringLiteral("555-%1").arg(i, 4, 10, QChar(u'0')));
+            add(d1);
+            if (i % 2 == 0) {
+                SdifRecord d2 = contactRecord("D2", i);
+                d2.setText(47, 76, QStringLiteral("JOHN&MARY LAST%1").arg(i / 2));
+                d2.setText(77, 106, QStringLiteral("%1 MAIN ST").arg(i));
+                d2.setText(107, 126, QStringLiteral("SPRINGFIELD"));
+                d2.setText(127, 128, QStringLiteral("IL"));
+                d2.setText(141, 150, QStringLiteral("62701"));
+                add(d2);
+            }
+        }
+        SdifRecord z0;
+        z0.setText(1, 2, QStringLiteral("Z0"));
+        add(z0);
+        QFile file(contactsFile());
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+void Import(benchmark::State &state)
+{
+    ContactsBench &bench = ContactsBench::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.freshCopy();
+        Database db;
+        db.open(bench.workFile());
+        state.ResumeTiming();
+        SDITeam team;
+        team.setDB(db);
+        const ImportReport report = team.readContacts(bench.contactsFile());
+        state.PauseTiming();
+        if (!report.stored || report.swimmersAdded != ContactSwimmers || report.familiesAdded != ContactFamilies)
+            state.SkipWithError("the import did not store the roster");
+        db.close();
+        state.ResumeTiming();
+    }
+}
+
+// The same file read, and the same swimmers and families inserted with one
+// prepared statement each in one transaction.
+void Floor(benchmark::State &state)
+{
+    ContactsBench &bench = ContactsBench::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.freshCopy();
+        sqlite3 *db = nullptr;
+        sqlite3_open(bench.workFile().toUtf8().constData(), &db);
+        state.ResumeTiming();
+        const SdifFileContents contents = SdifReader::read(bench.contactsFile());
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *kid = nullptr;
+        sqlite3_stmt *family = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Kids (Lname, Frname, Nickname, Sex, All_Initials, ParentKey) VALUES (?, ?, ?, ?, ?, ?)",
+                           -1, &kid, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Parents (Lname1, Frname1, Frname2, Address, Town, State, Zip, Phone, Memberkey) "
+                               "VALUES (?, 'John', 'Mary', ?, ?, ?, ?, ?, 1)",
+                           -1, &family, nullptr);
+        sqlite3_int64 familyKey = 0;
+        int rows = 0;
+        for (const SdifRecord &r : contents.records) {
+            const QByteArray name = r.trimmed(19, 46).toUtf8();
+            if (r.code() == u"D2") {
+                const QByteArray address = r.trimmed(77, 106).toUtf8();
+                sqlite3_bind_text(family, 1, name.constData(), int(name.indexOf(',')), SQLITE_TRANSIENT);
+                sqlite3_bind_text(family, 2, address.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(family, 3, "SPRINGFIELD", -1, SQLITE_STATIC);
+                sqlite3_bind_text(family, 4, "IL", -1, SQLITE_STATIC);
+                sqlite3_bind_text(family, 5, "62701", -1, SQLITE_STATIC);
+                sqlite3_bind_text(family, 6, "555", -1, SQLITE_STATIC);
+                sqlite3_step(family);
+                sqlite3_reset(family);
+                familyKey = sqlite3_last_insert_rowid(db);
+                ++rows;
+            } else if (r.code() == u"D1") {
+                sqlite3_bind_text(kid, 1, name.constData(), int(name.indexOf(',')), SQLITE_TRANSIENT);
+                sqlite3_bind_text(kid, 2, name.constData() + name.indexOf(',') + 2, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(kid, 3, name.constData() + name.indexOf(',') + 2, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(kid, 4, "F", -1, SQLITE_STATIC);
+                sqlite3_bind_text(kid, 5, "ABC", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(kid, 6, familyKey);
+                sqlite3_step(kid);
+                sqlite3_reset(kid);
+                ++rows;
+            }
+        }
+        sqlite3_finalize(kid);
+        sqlite3_finalize(family);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        if (rows != ContactSwimmers + ContactFamilies)
+            state.SkipWithError("the floor did not insert the roster");
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class ContactsRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double import = m_seconds["Import/iterations:3"];
+        const double floor = m_seconds["Floor/iterations:3"];
+        if (floor > 0)
+            std::printf("import %.1f ms (goal under 2000 ms), floor %.1f ms, ratio %.2f\n", import * 1e3, floor * 1e3,
+                        import / floor);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    ContactsRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

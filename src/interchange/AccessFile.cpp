@@ -1,0 +1,82 @@
+#include "interchange/AccessFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <mdbtools.h>
+
+#include <memory>
+
+namespace {
+
+struct MdbTableCloser
+{
+    void operator()(MdbTableDef *table) const { mdb_free_tabledef(table); }
+};
+
+} // namespace
+
+struct AccessFile::Handle
+{
+    MdbHandle *mdb = nullptr;
+    ~Handle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+AccessFile::AccessFile(const QString &path) : m_path(path)
+{
+    // mdbtools reads any file it is given: check the Jet signature first so a
+    // file of another kind gets a clear message.
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(32) : QByteArray();
+    if (head.size() < 32 || !head.mid(4).startsWith("Standard Jet DB"))
+        throw AccessTableMissing(QStringLiteral("%1 is not an Access database").arg(QFileInfo(path).fileName()).toStdString());
+    m_handle = std::make_unique<Handle>();
+    m_handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE))
+        throw AccessTableMissing(QStringLiteral("%1 could not be read as an Access database").arg(QFileInfo(path).fileName()).toStdString());
+    mdb_set_date_fmt(m_handle->mdb, "%Y-%m-%d %H:%M:%S");
+}
+
+AccessFile::~AccessFile() = default;
+
+QStringList AccessFile::tableNames() const
+{
+    QStringList names;
+    for (guint i = 0; i < m_handle->mdb->num_catalog; ++i) {
+        const auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(m_handle->mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE)
+            names << QString::fromUtf8(entry->object_name);
+    }
+    return names;
+}
+
+AccessTable AccessFile::table(const QString &name)
+{
+    QByteArray tableName = name.toUtf8();
+    std::unique_ptr<MdbTableDef, MdbTableCloser> def(mdb_read_table_by_name(m_handle->mdb, tableName.data(), MDB_TABLE));
+    if (!def)
+        throw AccessTableMissing(
+            QStringLiteral("%1 has no table %2").arg(QFileInfo(m_path).fileName(), name).toStdString());
+    mdb_read_columns(def.get());
+    mdb_rewind_table(def.get());
+    AccessTable result;
+    const int count = int(def->num_cols);
+    std::vector<std::vector<char>> buffers(count, std::vector<char>(MDB_BIND_SIZE + 1, 0));
+    std::vector<int> lengths(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const auto *column = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
+        result.columns << QString::fromUtf8(column->name);
+        mdb_bind_column(def.get(), i + 1, buffers[i].data(), &lengths[i]);
+    }
+    while (mdb_fetch_row(def.get())) {
+        QStringList row;
+        for (int i = 0; i < count; ++i)
+            row << QString::fromUtf8(buffers[i].data(), qMin(lengths[i], int(MDB_BIND_SIZE)));
+        result.rows.push_back(row);
+    }
+    return result;
+}

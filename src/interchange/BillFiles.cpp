@@ -1,0 +1,81 @@
+#include "interchange/BillFiles.h"
+
+#include "interchange/FormerVersionDate.h"
+#include "interchange/ImportTransaction.h"
+#include "interchange/SequentialText.h"
+
+#include "foundation/Meets.h"
+#include "platform/Folders.h"
+#include "platform/db/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int BillDescriptionSize = 50;
+
+} // namespace
+
+QString BillFiles::fileName(qint16 number)
+{
+    return QStringLiteral("bills.%1").arg(int(number), 3, 10, QLatin1Char('0'));
+}
+
+bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
+{
+    const QString path = Folders::findFile(m_folder, fileName(number));
+    QFile file(path);
+    if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    SequentialText text(file.readAll());
+    Meets meets;
+    meets.setDB(*m_db);
+    const std::unique_ptr<Recordset> bills = m_db->openRecordset(QStringLiteral("Bills"), RecordsetType::Table);
+    while (!text.atEnd()) {
+        const QDate billDate = formerVersionDate(text.number());
+        const QDate postDate = formerVersionDate(text.number());
+        const qint16 type = text.shortNumber();
+        const QString description = text.line().left(BillDescriptionSize);
+        const float amount = text.number();
+        bool isNew = false;
+        const qint32 meetKey = meets.findKey(description, billDate, QString(), QString(), isNew);
+        bills->addNew();
+        bills->setValue("KidKey", kidKey);
+        bills->setValue("Postdate", postDate);
+        bills->setValue("BillAmt", QVariant::fromValue(Currency::fromDouble(amount)));
+        bills->setValue("Desc", description);
+        bills->setValue("BillType", type + 1);
+        bills->setValue("PayType", 1);
+        bills->setValue("MeetKey", meetKey);
+        bills->update();
+        ++rows;
+    }
+    return true;
+}
+
+ImportReport BillFiles::importFolder(Database &db, const QString &folder)
+{
+    ImportReport report;
+    runImportTransaction(db, folder, report, [&] {
+        BillFiles files;
+        files.setDB(db);
+        files.setPath(folder);
+        // A swimmer without a former number has no bill file.
+        const std::unique_ptr<Recordset> swimmers = db.openRecordset(
+            QStringLiteral("SELECT KidKey, Billnum FROM Kids WHERE Billnum > 0 ORDER BY KidKey"), RecordsetType::Snapshot);
+        for (; !swimmers->eof(); swimmers->moveNext()) {
+            const qint16 number = qint16(swimmers->value("Billnum").toInt());
+            try {
+                if (files.addBill(number, swimmers->value("KidKey").toInt(), report.bills))
+                    ++report.billFiles;
+            } catch (const SequentialTextDamaged &damaged) {
+                throw SequentialTextDamaged(
+                    QStringLiteral("%1: %2").arg(fileName(number), QString::fromStdString(damaged.what())).toStdString());
+            }
+        }
+        return true;
+    });
+    return report;
+}

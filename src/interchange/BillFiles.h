@@ -1,0 +1,31 @@
+#pragma once
+
+#include "interchange/ImportReport.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Database;
+
+// The former version's bill files: "bills." and the swimmer's former
+// number in three digits, one text file per swimmer, each record a charge
+// or payment for the ledger.
+class BillFiles
+{
+public:
+    void setDB(Database &db) { m_db = &db; }
+    void setPath(const QString &folder) { m_folder = folder; }
+    // The file name of a former number: 7 gives "bills.007".
+    static QString fileName(qint16 number);
+    // Appends the rows of that number's file under the swimmer; false when
+    // there is no such file. A damaged file throws SequentialTextDamaged.
+    bool addBill(qint16 number, qint32 kidKey, int &rows);
+
+    // "Import bills": the file of every swimmer with a former number, as one
+    // transaction; a damaged file stores nothing of the run.
+    static ImportReport importFolder(Database &db, const QString &folder);
+
+private:
+    Database *m_db = nullptr;
+    QString m_folder;
+};

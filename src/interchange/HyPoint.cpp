@@ -1,0 +1,173 @@
+#include "interchange/HyPoint.h"
+
+#include "interchange/AccessTables.h"
+#include "interchange/ImportTransaction.h"
+#include "interchange/SwimRows.h"
+
+#include "foundation/Meets.h"
+#include "foundation/stroke.h"
+#include "foundation/times.h"
+#include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+// One athlete joined with its personal information.
+struct HyPointAthlete
+{
+    QString id, first, last, middle, nickname, sex, born;
+    QString phone, street, city, state, zip, mother, father;
+};
+
+std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
+{
+    const AccessTable primary = source.table(QStringLiteral("Athletes (Primary Info)"));
+    const AccessTable personal = source.table(QStringLiteral("Athletes (Personal Information)"));
+    const auto col = [](const AccessTable &t, const char *name) { return t.column(QString::fromLatin1(name)); };
+    const int pId = col(primary, "ID"), iId = col(personal, "ID");
+    std::vector<HyPointAthlete> athletes;
+    for (const QStringList &p : primary.rows) {
+        for (const QStringList &i : personal.rows) {
+            if (primary.value(p, pId) != personal.value(i, iId))
+                continue;
+            athletes.push_back({primary.value(p, pId), primary.value(p, col(primary, "First_name")),
+                                primary.value(p, col(primary, "Last_name")), primary.value(p, col(primary, "Mid_int")),
+                                primary.value(p, col(primary, "Nickname")), primary.value(p, col(primary, "SEX")),
+                                primary.value(p, col(primary, "DOB")), personal.value(i, col(personal, "Home_phone")),
+                                personal.value(i, col(personal, "Home_Street")), personal.value(i, col(personal, "Home_City")),
+                                personal.value(i, col(personal, "Home_State")),
+                                personal.value(i, col(personal, "Home_Zip_code")),
+                                personal.value(i, col(personal, "Mothers_name")),
+                                personal.value(i, col(personal, "Fathers_name"))});
+        }
+    }
+    std::stable_sort(athletes.begin(), athletes.end(), [](const HyPointAthlete &a, const HyPointAthlete &b) {
+        return a.last.compare(b.last, Qt::CaseInsensitive) < 0;
+    });
+    return athletes;
+}
+
+qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a)
+{
+    const QVariant stored = db.scalar(QStringLiteral("SELECT min(Parentkey) FROM Parents WHERE Lname1 = ? AND Frname1 = ?"),
+                                      {a.last, a.mother});
+    if (!stored.isNull())
+        return stored.toInt();
+    families.addNew();
+    families.setLname1(a.last);
+    families.setFrname1(a.mother);
+    families.setFrname2(a.father);
+    families.setAddress(a.street);
+    families.setTown(a.city);
+    families.setPhone(a.phone);
+    families.setState(a.state);
+    families.setZip(a.zip);
+    families.update();
+    return families.parentkey();
+}
+
+qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey)
+{
+    swimmers.openTable();
+    swimmers.addNew();
+    swimmers.setFrname(a.first);
+    swimmers.setLastName(a.last);
+    swimmers.setNickname(a.nickname.trimmed().isEmpty() ? swimmers.frname() : a.nickname);
+    swimmers.setRegdate(QDate::currentDate());
+    swimmers.setInitial(a.middle);
+    const QDateTime born = QDateTime::fromString(a.born, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (born.isValid())
+        swimmers.setBirthday(born.date());
+    swimmers.setSex(a.sex.trimmed() == u"1" ? QStringLiteral("M") : QStringLiteral("F"));
+    swimmers.setActive(true);
+    swimmers.setAttached(true);
+    swimmers.setSquadkey(1);
+    swimmers.setParentkeyProc(familyKey);
+    swimmers.updateRecord();
+    return swimmers.kidkey();
+}
+
+// The course key of the record's unit; yards when it names none.
+qint16 hyPointCourse(const QString &unit)
+{
+    const QString u = unit.trimmed().toUpper();
+    if (u.startsWith(u'L'))
+        return 2;
+    if (u.startsWith(u'S') || u.startsWith(u'M'))
+        return 3;
+    return 1;
+}
+
+} // namespace
+
+ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
+{
+    ImportReport report;
+    std::vector<HyPointAthlete> athletes;
+    AccessTable stats;
+    try {
+        athletes = readHyPointAthletes(source);
+        stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
+    } catch (const AccessTableMissing &missing) {
+        report.problems << QString::fromStdString(missing.what());
+        return report;
+    }
+    const int sId = stats.column(QStringLiteral("ID")), sDistance = stats.column(QStringLiteral("DISTANCE")),
+              sStroke = stats.column(QStringLiteral("STROKE")), sTime = stats.column(QStringLiteral("Fastest_Time")),
+              sUnit = stats.column(QStringLiteral("UNIT"));
+    runImportTransaction(db, QStringLiteral("the HyPoint data file"), report, [&] {
+        Meets meets;
+        meets.setDB(db);
+        bool isNew = false;
+        const qint32 meetKey = meets.findKey(QStringLiteral("Best times"), QDate::currentDate(), QStringLiteral("Home"),
+                                             QStringLiteral("YDS"), isNew);
+        kids swimmers;
+        swimmers.setDB(db);
+        Parents families;
+        families.setDB(db);
+        families.openTable();
+        SwimRows swims(db);
+        const stroke strokes;
+        times time;
+        for (const HyPointAthlete &a : athletes) {
+            if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
+                report.problems << QStringLiteral("Athlete %1 has no first or last name and was not imported.").arg(a.id);
+                continue;
+            }
+            const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a));
+            ++report.swimmersAdded;
+            for (const QStringList &row : stats.rows) {
+                const QString text = stats.value(row, sTime).trimmed();
+                if (stats.value(row, sId) != a.id || text.isEmpty())
+                    continue;
+                const qint16 strokeKey = strokes.getStrokeKey(stats.value(row, sStroke));
+                if (strokeKey < 1 || strokeKey > 4)
+                    continue;
+                if (!time.setText(text) || time.getSingle() <= 0 || time.getSingle() >= time.NT()) {
+                    ++report.timesSkipped;
+                    continue;
+                }
+                SwimRow swim;
+                swim.kidKey = kidKey;
+                swim.meetKey = meetKey;
+                swim.strokeKey = strokeKey;
+                swim.distance = qint16(stats.value(row, sDistance).toInt());
+                swim.time = time.getSingle();
+                swim.courseKey = hyPointCourse(stats.value(row, sUnit));
+                swim.attached = true;
+                swim.swimType = 1;
+                swims.store(swim);
+                ++report.swims;
+            }
+        }
+        return true;
+    });
+    if (report.timesSkipped > 0)
+        report.problems << QStringLiteral("%1 times could not be read and were skipped.").arg(report.timesSkipped);
+    return report;
+}

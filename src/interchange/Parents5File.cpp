@@ -1,0 +1,163 @@
+#include "interchange/Parents5File.h"
+
+#include "interchange/FormerVersionDate.h"
+#include "interchange/ImportTransaction.h"
+
+#include "foundation/Windows1252.h"
+#include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+constexpr int Parents5SlotOffsets[] = {127, 211, 295};
+
+// The fields of one record; every read lies inside the 379 bytes.
+class Parents5Record
+{
+public:
+    explicit Parents5Record(const char *bytes) : m_bytes(bytes) {}
+
+    QString text(int offset, int length) const { return Windows1252::decode(QByteArray(m_bytes + offset, length)); }
+    qint16 integer(int offset) const { return qFromLittleEndian<qint16>(m_bytes + offset); }
+    float real(int offset) const
+    {
+        const quint32 bits = qFromLittleEndian<quint32>(m_bytes + offset);
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    bool skipped() const { return m_bytes[20] == 0 || text(20, 16).trimmed().isEmpty(); }
+
+private:
+    const char *m_bytes;
+};
+
+// The squad of that name, letter case and blanks aside; else the first squad.
+qint32 parents5SquadKey(Database &db, const QString &name)
+{
+    const QVariant key = db.scalar(
+        QStringLiteral("SELECT min(SquadKey) FROM Squads WHERE upper(trim(SquadName)) = upper(?)"), {name.trimmed()});
+    if (!key.isNull())
+        return key.toInt();
+    const QVariant first = db.scalar(QStringLiteral("SELECT min(SquadKey) FROM Squads"));
+    return first.isNull() ? 1 : first.toInt();
+}
+
+// Adds the slot's swimmer to the family; true when the swimmer is active.
+bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, int slot)
+{
+    const QString first = r.text(slot, 15).trimmed();
+    swimmers.addNew();
+    swimmers.setFrname(first);
+    swimmers.setLastName(r.text(slot + 15, 16).trimmed());
+    swimmers.setInitial(r.text(slot + 46, 1));
+    const QString nickname = r.text(slot + 31, 15).trimmed();
+    swimmers.setNickname(nickname.isEmpty() ? swimmers.frname() : nickname);
+    const QString initials = r.text(slot + 47, 3);
+    swimmers.setAll_initials(initials);
+    swimmers.setSex(r.text(slot + 54, 1));
+    swimmers.setAttached(r.integer(slot + 67) != 0);
+    const bool active = r.integer(slot + 65) != 0;
+    swimmers.setActive(active);
+    swimmers.setBillnum(r.integer(slot + 71));
+    const QString citizen = r.text(slot + 81, 3);
+    swimmers.setCitizen(citizen.trimmed().isEmpty() ? QStringLiteral("USA") : citizen);
+    const QDate born = formerVersionDate(r.real(slot + 50));
+    swimmers.setBirthday(born);
+    swimmers.setRegdate(formerVersionDate(r.real(slot + 73)));
+    swimmers.setStartDate(formerVersionDate(r.real(slot + 77)));
+    swimmers.setBillstat(true);
+    swimmers.setSquadkey(parents5SquadKey(db, r.text(slot + 55, 10)));
+    swimmers.setIdNumber(born.toString(QStringLiteral("MMddyy")) + initials);
+    swimmers.update();
+    return active;
+}
+
+} // namespace
+
+std::pair<QString, QString> Parents5File::splitFirstNames(const QString &names)
+{
+    const QString trimmed = names.trimmed();
+    const qsizetype amp = trimmed.indexOf(u'&');
+    if (amp >= 0)
+        return {trimmed.left(amp).trimmed(), trimmed.mid(amp + 1).trimmed()};
+    // "and" only as a word of its own: "Fernand Lee" is one name.
+    static const QRegularExpression andWord(QStringLiteral("\\band "));
+    const QRegularExpressionMatch match = andWord.match(trimmed);
+    if (match.hasMatch() && match.capturedStart() > 0)
+        return {trimmed.left(match.capturedStart()).trimmed(), trimmed.mid(match.capturedEnd()).trimmed()};
+    return {trimmed, QStringLiteral(" ")};
+}
+
+ImportReport Parents5File::importFile(Database &db, const QString &path,
+                                      const std::function<bool(const QString &)> &progress)
+{
+    ImportReport report;
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
+        return report;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || bytes.size() % RecordSize != 0) {
+        report.problems << QStringLiteral("%1 is not a family file of the former version: its length is not a whole "
+                                          "number of %2-byte records.")
+                               .arg(name)
+                               .arg(RecordSize);
+        return report;
+    }
+    runImportTransaction(db, path, report, [&] {
+        Parents families;
+        families.setDB(db);
+        families.openTable();
+        kids swimmers;
+        swimmers.setDB(db);
+        for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
+            const Parents5Record r(bytes.constData() + at);
+            if (r.skipped())
+                continue;
+            const auto [frname1, frname2] = splitFirstNames(r.text(0, 20));
+            const QString lastName = r.text(20, 16);
+            if (progress && !progress(frname1 + u' ' + frname2 + u' ' + lastName))
+                throw ImportStopped();
+            families.addNew();
+            families.setFrname1(frname1);
+            families.setFrname2(frname2);
+            families.setLname1(lastName.trimmed());
+            families.setAddress(r.text(36, 25).trimmed());
+            families.setTown(r.text(61, 15).trimmed());
+            families.setState(r.text(76, 5).left(2));
+            families.setZip(r.text(81, 10).trimmed());
+            families.setPhone(r.text(91, 18).trimmed());
+            families.setActive(false);
+            families.setCategoryKey(1);
+            families.update();
+            const qint32 familyKey = families.parentkey();
+            ++report.familiesAdded;
+            bool anyActive = false;
+            for (const int slot : Parents5SlotOffsets) {
+                if (r.text(slot, 15).trimmed().isEmpty())
+                    continue;
+                swimmers.setParentkey(familyKey);
+                anyActive = addParents5Swimmer(db, swimmers, r, slot) || anyActive;
+                ++report.swimmersAdded;
+            }
+            if (anyActive && families.find(familyKey)) {
+                families.Edit();
+                families.setActive(true);
+                families.update();
+            }
+        }
+        return true;
+    });
+    return report;
+}

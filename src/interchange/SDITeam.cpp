@@ -1,0 +1,152 @@
+#include "interchange/SDITeam.h"
+
+#include "interchange/ImportTransaction.h"
+#include "interchange/SdifReader.h"
+
+#include "foundation/Setupdata.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// "LAST, FIRST M" split at the first comma; no comma makes it all last name.
+struct ContactName
+{
+    QString last;
+    QString first;
+};
+
+ContactName splitContactName(const QString &name)
+{
+    const qsizetype comma = name.indexOf(u',');
+    if (comma < 0)
+        return {name.trimmed(), {}};
+    return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};
+}
+
+// "mm-dd-yyyy" of the D1's birth-date columns; null when no valid date.
+QDate contactBirthDate(const SdifRecord &record)
+{
+    const QString digits = record.columns(64, 71);
+    return QDate::fromString(digits.mid(0, 2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4, 4),
+                             QStringLiteral("MM-dd-yyyy"));
+}
+
+// The parents' first names from the mailing name's first word, split at
+// the first "/" or else the first "&".
+void setContactParentNames(Parents &family, const QString &mailingName)
+{
+    const QString word = mailingName.section(u' ', 0, 0);
+    qsizetype split = word.indexOf(u'/');
+    if (split < 0)
+        split = word.indexOf(u'&');
+    if (split < 0) {
+        family.setFrname1(SDITeam::properCase(word));
+        return;
+    }
+    family.setFrname1(SDITeam::properCase(word.left(split)));
+    family.setFrname2(SDITeam::properCase(word.mid(split + 1)));
+}
+
+} // namespace
+
+QString SDITeam::properCase(const QString &text)
+{
+    if (text != text.toUpper() || text.size() <= 1)
+        return text;
+    return text.left(1) + text.mid(1).toLower();
+}
+
+ImportReport SDITeam::readContacts(const QString &path)
+{
+    ImportReport report;
+    const SdifFileContents contents = SdifReader::read(path);
+    if (!contents.problem.isEmpty()) {
+        report.problems << contents.problem;
+        return report;
+    }
+    runImportTransaction(*m_db, path, report, [&] {
+        kids swimmers;
+        swimmers.setDB(*m_db);
+        swimmers.openTable();
+        Parents families;
+        families.setDB(*m_db);
+        families.openTable();
+        const QString country = Setupdata().Countrycode();
+        QString phone;
+        // The swimmer of the latest D1 not yet joined to a family: a second
+        // D2 does not move a joined swimmer to another family.
+        qint32 pending = 0;
+        bool started = false;
+        for (const SdifRecord &record : contents.records) {
+            const QString code = record.code();
+            started = started || code == u"D1";
+            if (!started)
+                continue;
+            if (code == u"Z0")
+                break;
+            if (code == u"D1") {
+                const ContactName name = splitContactName(record.trimmed(19, 46));
+                swimmers.addNew();
+                swimmers.setLastName(name.last);
+                swimmers.setFrname(name.first);
+                swimmers.setNickname(name.first);
+                swimmers.setAttached(record.column(60) != u'U');
+                swimmers.setActive(true);
+                swimmers.setSex(record.columns(74, 74));
+                swimmers.setSquadkey(1);
+                swimmers.setRegdate(QDate::currentDate());
+                swimmers.setStartDate(QDate::currentDate());
+                swimmers.setCitizen(country);
+                const QDate born = contactBirthDate(record);
+                if (born.isValid())
+                    swimmers.setBirthday(born);
+                const QString initials = record.columns(51, 53);
+                swimmers.setAll_initials(initials);
+                const QString stored = initials.trimmed();
+                swimmers.setInitial(stored.right(1));
+                phone = record.trimmed(125, 136);
+                swimmers.updateRecord();
+                pending = swimmers.kidkey();
+                ++report.swimmersAdded;
+            } else if (code == u"D2") {
+                const ContactName name = splitContactName(record.trimmed(19, 46));
+                if (pending == 0 || swimmers.findKeybyName(name.last, name.first) == 0)
+                    continue;
+                families.addNew();
+                families.setPhone(phone);
+                const QString mailing = record.trimmed(47, 76);
+                if (mailing.isEmpty()) {
+                    families.setLname1(name.last);
+                    families.setFrname1(name.first);
+                } else {
+                    families.setLname1(properCase(name.last));
+                    setContactParentNames(families, mailing);
+                }
+                families.setAddress(record.trimmed(77, 106));
+                families.setTown(record.trimmed(107, 126));
+                families.setState(record.trimmed(127, 128));
+                families.setZip(record.trimmed(141, 150));
+                families.setCategoryKey(1);
+                families.setActive(true);
+                families.update();
+                const qint32 familyKey = families.parentkey();
+                swimmers.setKidkey(pending);
+                swimmers.Edit();
+                swimmers.setLastName(properCase(swimmers.LastName()));
+                swimmers.setFrname(properCase(swimmers.frname()));
+                swimmers.setNickname(properCase(swimmers.frname()));
+                swimmers.setParentkeyProc(familyKey);
+                swimmers.updateRecord();
+                pending = 0;
+                ++report.familiesAdded;
+            }
+        }
+        if (!started)
+            report.problems << QStringLiteral("%1 holds no swimmer (D1) records.").arg(QFileInfo(path).fileName());
+        return true;
+    });
+    return report;
+}

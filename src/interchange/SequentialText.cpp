@@ -1,0 +1,87 @@
+#include "interchange/SequentialText.h"
+
+#include "foundation/Windows1252.h"
+
+SequentialText::SequentialText(const QByteArray &bytes)
+{
+    QString content = Windows1252::decode(bytes);
+    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_lines = content.split(u'\n');
+    if (m_lines.last().isEmpty())
+        m_lines.removeLast();
+}
+
+void SequentialText::damaged(const QString &what) const
+{
+    throw SequentialTextDamaged(QStringLiteral("%1 at line %2").arg(what).arg(lineNumber()).toStdString());
+}
+
+void SequentialText::needMore() const
+{
+    if (atEnd())
+        damaged(QStringLiteral("The file ends inside a record"));
+}
+
+QString SequentialText::line()
+{
+    needMore();
+    const QString rest = m_lines[m_line].mid(m_column);
+    ++m_line;
+    m_column = 0;
+    return rest;
+}
+
+QString SequentialText::value()
+{
+    needMore();
+    const QString &text = m_lines[m_line];
+    qsizetype at = m_column;
+    while (at < text.size() && text[at] == u' ')
+        ++at;
+    QString result;
+    if (at < text.size() && text[at] == u'"') {
+        const qsizetype close = text.indexOf(u'"', at + 1);
+        const qsizetype end = close < 0 ? text.size() : close;
+        result = text.mid(at + 1, end - at - 1);
+        at = close < 0 ? text.size() : close + 1;
+        while (at < text.size() && text[at] != u',')
+            ++at;
+    } else {
+        qsizetype comma = text.indexOf(u',', at);
+        if (comma < 0)
+            comma = text.size();
+        result = text.mid(at, comma - at).trimmed();
+        at = comma;
+    }
+    // A comma leaves the rest of the line for the next value; the line end
+    // moves on to the next line.
+    if (at < text.size() && at + 1 < text.size()) {
+        m_column = at + 1;
+    } else {
+        ++m_line;
+        m_column = 0;
+    }
+    return result;
+}
+
+float SequentialText::number()
+{
+    const int line = lineNumber();
+    const QString text = value();
+    bool ok = false;
+    const float result = text.isEmpty() ? 0.0f : text.toFloat(&ok);
+    if (!text.isEmpty() && !ok)
+        throw SequentialTextDamaged(QStringLiteral("\"%1\" is no number at line %2").arg(text).arg(line).toStdString());
+    return result;
+}
+
+qint16 SequentialText::shortNumber()
+{
+    const int line = lineNumber();
+    const QString text = value();
+    bool ok = false;
+    const int result = text.isEmpty() ? 0 : text.toInt(&ok);
+    if ((!text.isEmpty() && !ok) || result < -32768 || result > 32767)
+        throw SequentialTextDamaged(QStringLiteral("\"%1\" is no whole number at line %2").arg(text).arg(line).toStdString());
+    return qint16(result);
+}

@@ -1,0 +1,162 @@
+#include "interchange/TeamFile.h"
+
+#include "interchange/FormerVersionDate.h"
+#include "interchange/ImportTransaction.h"
+#include "interchange/SequentialText.h"
+
+#include "foundation/Meets.h"
+#include "foundation/SwimEvents.h"
+#include "foundation/stroke.h"
+#include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/kids.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Number 99 marks an ID text that begins with the birth date.
+constexpr qint16 TeamFileBirthInId = 99;
+constexpr int TeamFileEvents = 22;
+
+struct TeamFileSwimmer
+{
+    QString first;
+    QString last;
+    QString initials;
+    QString sex;
+    QString id;
+    qint16 number = 0;
+    bool attached = false;
+};
+
+TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
+{
+    TeamFileSwimmer s;
+    s.first = reader.line().trimmed();
+    s.last = reader.line().trimmed();
+    s.initials = reader.line();
+    s.sex = reader.line();
+    s.id = reader.value();
+    s.number = reader.shortNumber();
+    s.attached = reader.shortNumber() == 1;
+    return s;
+}
+
+// The stored swimmer the file's swimmer is: by its number (Billnum), by the
+// ID text for number 99, by name for a swimmer without a number. 0 when none.
+qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s)
+{
+    if (s.number == TeamFileBirthInId)
+        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE IDNumber = ?"), {s.id.trimmed()}).toInt();
+    if (s.number == 0)
+        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
+                                        "AND (Billnum IS NULL OR Billnum = 0)"),
+                         {s.last, s.first})
+            .toInt();
+    return swimmers.findKey(s.last, s.first, s.number);
+}
+
+qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s, const TeamFile::Options &options)
+{
+    const bool active = s.number >= 0 && !options.makeInactive;
+    swimmers.openTable();
+    swimmers.addNew();
+    swimmers.setFrname(s.first);
+    swimmers.setNickname(s.first);
+    swimmers.setLastName(s.last);
+    swimmers.setSex(s.sex);
+    swimmers.setAttached(s.attached);
+    swimmers.setActive(active);
+    swimmers.setRegdate(QDate::currentDate());
+    swimmers.setStartDate(QDate::currentDate());
+    if (s.initials.size() == 3)
+        swimmers.setInitial(s.initials.mid(2, 1));
+    QDate birth = formerVersionDate(0);
+    if (s.number == TeamFileBirthInId) {
+        const QString mmddyy = s.id.left(6);
+        birth = formerVersionDate(QString(mmddyy.mid(4, 2) + mmddyy.left(4)).toFloat());
+        swimmers.setIdNumber(s.id);
+    } else {
+        swimmers.setAll_initials(s.initials.toUpper());
+        if (s.number != 0)
+            swimmers.setBillnum(qint16(std::abs(int(s.number))));
+    }
+    swimmers.setBirthday(birth);
+    swimmers.setSquadkey(options.squadKey);
+    swimmers.updateRecord();
+    const qint32 kidKey = swimmers.kidkey();
+
+    Parents family;
+    family.setDB(db);
+    family.openTable();
+    family.addNew();
+    family.setLname1(s.last);
+    family.setFrname1(s.first);
+    family.setActive(active);
+    family.update();
+    swimmers.setKidkey(kidKey);
+    swimmers.Edit();
+    swimmers.setParentkeyProc(family.parentkey());
+    swimmers.updateRecord();
+    return kidKey;
+}
+
+// The meet blocks up to the swimmer's "**" line; gives the swims stored.
+int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey)
+{
+    int stored = 0;
+    const stroke strokes;
+    for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
+        const QDate date = formerVersionDate(reader.number());
+        const QString course = reader.value();
+        bool isNew = false;
+        const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
+        for (qint16 index = 1; index <= TeamFileEvents; ++index) {
+            const float time = reader.number();
+            if (time == 0.0f)
+                continue;
+            qint16 distance = 0;
+            const qint16 strokeKey = strokes.getStrokeDist(index, distance, course);
+            swims.Addevent(strokeKey, meetKey, kidKey, distance, time, course);
+            ++stored;
+        }
+    }
+    return stored;
+}
+
+} // namespace
+
+ImportReport TeamFile::importFile(Database &db, const QString &path, const Options &options)
+{
+    ImportReport report;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.problems << QStringLiteral("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return report;
+    }
+    SequentialText reader(file.readAll());
+    runImportTransaction(db, path, report, [&] {
+        kids swimmers;
+        swimmers.setDB(db);
+        Meets meets;
+        meets.setDB(db);
+        SwimEvents swims;
+        swims.setDB(db);
+        swims.openTable();
+        while (!reader.atEnd()) {
+            const TeamFileSwimmer s = readTeamFileSwimmer(reader);
+            if (options.progress && !options.progress(s.first + u' ' + s.last))
+                throw ImportStopped();
+            qint32 kidKey = findTeamFileSwimmer(db, swimmers, s);
+            if (kidKey == 0) {
+                kidKey = addTeamFileSwimmer(db, swimmers, s, options);
+                ++report.swimmersAdded;
+            }
+            report.swims += readTeamFileMeets(reader, meets, swims, kidKey);
+        }
+        return true;
+    });
+    return report;
+}

@@ -1,0 +1,54 @@
+#include "interchange/UssNumbersImport.h"
+
+#include "interchange/ImportTransaction.h"
+#include "interchange/SdifReader.h"
+
+#include "platform/db/Recordset.h"
+#include "roster/kids.h"
+
+namespace {
+
+// Stores the D3's ID into the swimmer its D0 names; false when the D0
+// names nobody of the club or the ID is blank.
+bool storeUssNumber(kids &swimmers, const SdifRecord &swimmer, const SdifRecord &idRecord)
+{
+    const QString name = swimmer.columns(12, 39);
+    const qsizetype comma = name.indexOf(u',');
+    const QString id = idRecord.trimmed(3, 16);
+    if (comma < 0 || id.isEmpty())
+        return false;
+    bool found = false;
+    const std::unique_ptr<Recordset> match = swimmers.findSwimmer(
+        name.left(comma), name.mid(comma + 1).trimmed(), swimmer.columns(43, 45), swimmer.columns(46, 51), QString(), found);
+    if (!found)
+        return false;
+    match->edit();
+    match->setValue("IDNumber", id);
+    match->update();
+    return true;
+}
+
+} // namespace
+
+ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
+{
+    ImportReport report;
+    const SdifFileContents contents = SdifReader::read(path);
+    if (!contents.problem.isEmpty()) {
+        report.problems << contents.problem;
+        return report;
+    }
+    runImportTransaction(db, path, report, [&] {
+        kids swimmers;
+        swimmers.setDB(db);
+        const SdifRecord *current = nullptr;
+        for (const SdifRecord &record : contents.records) {
+            if (record.code() == u"D0")
+                current = &record;
+            else if (record.code() == u"D3" && current && storeUssNumber(swimmers, *current, record))
+                ++report.idNumbers;
+        }
+        return true;
+    });
+    return report;
+}

@@ -1,0 +1,96 @@
+#include "interchange/windows/RosterImports.h"
+
+#include "interchange/AccessFile.h"
+#include "interchange/BillFiles.h"
+#include "interchange/HyPoint.h"
+#include "interchange/Parents5File.h"
+#include "interchange/SDITeam.h"
+#include "interchange/UssNumbersImport.h"
+
+#include "platform/Ui.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString chooseRosterFile(const QString &title, const QString &filter, const QString &folder = {},
+                         const QString &proposed = {})
+{
+    return Ui::instance().openFile(
+        FileDialogRequest{.title = title, .filter = filter, .initialFolder = folder, .proposedName = proposed});
+}
+
+} // namespace
+
+bool RosterImports::tell(const ImportReport &report, const QString &summary, const Status &status)
+{
+    if (!report.problems.isEmpty())
+        Ui::instance().message(report.problems.join(u'\r'));
+    if (report.stored)
+        status(QStringLiteral("Done: ") + summary);
+    return report.stored;
+}
+
+bool RosterImports::importContacts(Database &db, const Status &status)
+{
+    const QString path = chooseRosterFile(QStringLiteral("Select Contact Name file"), QStringLiteral("Commlink files|*.cl2"));
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    SDITeam team;
+    team.setDB(db);
+    const ImportReport report = team.readContacts(path);
+    return tell(report, QStringLiteral("%1 swimmers and %2 families added").arg(report.swimmersAdded).arg(report.familiesAdded),
+                status);
+}
+
+bool RosterImports::importUssNumbers(Database &db, const Status &status)
+{
+    const QString path = chooseRosterFile(QStringLiteral("Import USS Numbers"), QStringLiteral("Sdi files|*.sd3"));
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    const ImportReport report = UssNumbersImport::importFile(db, path);
+    return tell(report, QStringLiteral("%1 ID numbers stored").arg(report.idNumbers), status);
+}
+
+bool RosterImports::importParents5(Database &db, const Status &status)
+{
+    const QString path = chooseRosterFile(QStringLiteral("Select Ledra5 file to import"), QStringLiteral("Record files|*.rec"),
+                                          QString(), QStringLiteral("Parents5.rec"));
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    const ImportReport report = Parents5File::importFile(db, path, [&](const QString &family) {
+        status(family);
+        return true;
+    });
+    return tell(report, QStringLiteral("%1 families and %2 swimmers added").arg(report.familiesAdded).arg(report.swimmersAdded),
+                status);
+}
+
+bool RosterImports::importBills(Database &db, const QString &databaseFolder, const Status &status)
+{
+    const QString path = chooseRosterFile(QStringLiteral("Import bills"), QStringLiteral("Bill files|bills.*"), databaseFolder);
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    const ImportReport report = BillFiles::importFolder(db, QFileInfo(path).absolutePath());
+    return tell(report, QStringLiteral("%1 bills from %2 files").arg(report.bills).arg(report.billFiles), status);
+}
+
+bool RosterImports::importHyPoint(Database &db, const Status &status)
+{
+    const QString path = chooseRosterFile(QString(), QStringLiteral("HyPoint data files|*.mdb"));
+    if (path.isEmpty())
+        return false;
+    WaitCursor wait;
+    ImportReport report;
+    try {
+        AccessFile athletes(path);
+        report = HyPoint::importSwimmers(db, athletes);
+    } catch (const AccessTableMissing &unreadable) {
+        report.problems << QString::fromStdString(unreadable.what());
+    }
+    return tell(report, QStringLiteral("%1 swimmers and %2 times added").arg(report.swimmersAdded).arg(report.swims), status);
+}

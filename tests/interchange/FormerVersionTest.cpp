@@ -1,0 +1,180 @@
+#include "ResultsFixture.h"
+
+#include "interchange/BillFiles.h"
+#include "interchange/Parents5File.h"
+
+#include "roster/RosterTables.h"
+#include "support/TestFolders.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// One record of the former version's family file, built field by field.
+class FamilyRecordBytes
+{
+public:
+    FamilyRecordBytes() : m_bytes(Parents5File::RecordSize, ' ') {}
+
+    FamilyRecordBytes &text(int offset, const QByteArray &value)
+    {
+        m_bytes.replace(offset, value.size(), value);
+        return *this;
+    }
+    FamilyRecordBytes &integer(int offset, qint16 value)
+    {
+        qToLittleEndian(value, m_bytes.data() + offset);
+        return *this;
+    }
+    FamilyRecordBytes &real(int offset, float value)
+    {
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        qToLittleEndian(bits, m_bytes.data() + offset);
+        return *this;
+    }
+    // A swimmer in slot 0, 1 or 2.
+    FamilyRecordBytes &swimmer(int slot, const QByteArray &first, qint16 number, qint16 active, float birthday,
+                               const QByteArray &initials, const QByteArray &squad = {}, const QByteArray &citizen = {})
+    {
+        const int at = 127 + slot * 84;
+        return text(at, first)
+            .text(at + 15, "Shaw")
+            .text(at + 46, "J")
+            .text(at + 47, initials)
+            .real(at + 50, birthday)
+            .text(at + 54, "F")
+            .text(at + 55, squad)
+            .integer(at + 65, active)
+            .integer(at + 67, 1)
+            .integer(at + 71, number)
+            .real(at + 73, 240901)
+            .real(at + 77, 0)
+            .text(at + 81, citizen);
+    }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+class FormerVersionTest : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        const QString teamlist = folders.path("teamlist.dat");
+        writeFile(teamlist, "Seniors,1,2\r\nJuniors,1,2\r\n");
+        RosterTables::createSquadsAndLedger(db, teamlist);
+    }
+    ImportReport importFamilies(const QList<FamilyRecordBytes> &records)
+    {
+        QByteArray bytes;
+        for (const FamilyRecordBytes &r : records)
+            bytes += r.bytes();
+        const QString path = folders.path("Parents5.rec");
+        writeFile(path, bytes);
+        return Parents5File::importFile(db, path);
+    }
+    static FamilyRecordBytes family(const QByteArray &names, const QByteArray &last)
+    {
+        FamilyRecordBytes r;
+        return r.text(0, names).text(20, last).text(36, "9 Elm St").text(61, "Troy").text(76, "nyxxx").text(81, "12180");
+    }
+};
+
+TEST_F(FormerVersionTest, FirstNamesOfTheParents)
+{
+    const std::pair<QString, QString> cases[][2] = {
+        {{"Mary & John", ""}, {"Mary", "John"}},
+        {{"Mary and John", ""}, {"Mary", "John"}},
+        {{"Mary", ""}, {"Mary", " "}},
+        {{"Fernand Lee", ""}, {"Fernand Lee", " "}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Parents5File::splitFirstNames(c[0].first), c[1]) << c[0].first.toStdString();
+}
+
+TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
+{
+    FamilyRecordBytes shaw = family("Mary & John", "Shaw");
+    shaw.swimmer(0, "Sue", 7, 1, 850315, "SJA", "juniors ").swimmer(2, "Tim", 8, 0, 0, "STA", "Nobody", "CAN");
+    FamilyRecordBytes empty = family("Ann", "Empty");
+    FamilyRecordBytes skipped = family("Ghost", "");
+    skipped.swimmer(0, "Gus", 9, 1, 850315, "GXG");
+    const ImportReport report = importFamilies({shaw, empty, skipped});
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.familiesAdded, 2);
+    EXPECT_EQ(report.swimmersAdded, 2);
+    EXPECT_EQ(rows("SELECT Frname1, Frname2, Lname1, Address, Town, State, Zip, Active FROM Parents ORDER BY Parentkey"),
+              QStringList({"Mary|John|Shaw|9 Elm St|Troy|NY|12180|true", "Ann| |Empty|9 Elm St|Troy|NY|12180|false"}));
+    EXPECT_EQ(rows("SELECT k.Frname, k.Nickname, k.Initial, k.All_Initials, strftime('%Y-%m-%d', k.Birthday), "
+                   "k.IDNumber, k.Billnum, k.Active, k.Attached, k.Billstat, k.Citizen, s.SquadName, "
+                   "strftime('%Y-%m-%d', k.Regdate), strftime('%Y-%m-%d', k.Startdate), p.Lname1 "
+                   "FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
+                   "LEFT JOIN Squads s ON s.SquadKey = k.SquadKey ORDER BY k.KidKey"),
+              QStringList({"Sue|Sue|J|SJA|1985-03-15|031585SJA|7|true|true|true|USA|Juniors|2024-09-01|1980-01-01|Shaw",
+                           "Tim|Tim|J|STA|1980-01-01|010180STA|8|false|true|true|CAN|Seniors|2024-09-01|1980-01-01|Shaw"}));
+}
+
+TEST_F(FormerVersionTest, AFileCutShortStoresNothing)
+{
+    const QString path = folders.path("Parents5.rec");
+    writeFile(path, family("Ann", "Whole").bytes() + family("Bo", "Cut").bytes().left(200));
+    const ImportReport report = Parents5File::importFile(db, path);
+    EXPECT_FALSE(report.stored);
+    ASSERT_FALSE(report.problems.isEmpty());
+    EXPECT_TRUE(report.problems[0].contains("Parents5.rec"));
+    EXPECT_EQ(count("Parents"), 0);
+}
+
+class BillFilesTest : public FormerVersionTest
+{
+protected:
+    qint32 swimmerNumbered(qint16 number)
+    {
+        const qint32 kid = RosterTables::addKid(db, RosterTables::addFamily(db, "Shaw", "Mary"), "Sue");
+        db.execute("UPDATE Kids SET Billnum = ? WHERE KidKey = ?", {number, kid});
+        return kid;
+    }
+};
+
+TEST_F(BillFilesTest, EachSwimmersFileBecomesLedgerRows)
+{
+    const qint32 seven = swimmerNumbered(7);
+    swimmerNumbered(8); // no file
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nCity Open\r\n-12.5\r\n"
+                                             "240315,0,2\r\nCity Open\r\n-3\r\n"
+                                             "240401,240402,1\r\nUSS DEP\r\n20\r\n");
+    const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.billFiles, 1);
+    EXPECT_EQ(report.bills, 3);
+    EXPECT_EQ(rows("SELECT b.KidKey, strftime('%Y-%m-%d', b.Postdate), b.BillType, b.Desc, b.BillAmt, b.PayType, "
+                   "coalesce(m.MeetName, b.MeetKey) FROM Bills b LEFT JOIN Meets m ON m.Meetkey = b.MeetKey ORDER BY b.BillKey"),
+              QStringList({QString::number(seven) + "|2024-03-16|1|City Open|-12.5|1|City Open",
+                           QString::number(seven) + "|1980-01-01|3|City Open|-3|1|City Open",
+                           QString::number(seven) + "|2024-04-02|2|USS DEP|20|1|0"}));
+    EXPECT_EQ(count("Meets"), 1);
+}
+
+TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)
+{
+    swimmerNumbered(7);
+    swimmerNumbered(9);
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nCity Open\r\n-12.5\r\n");
+    writeFile(folders.path("old/BILLS.009"), "240315,240316,0\r\nCity Open\r\n");
+    const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+    EXPECT_FALSE(report.stored);
+    ASSERT_FALSE(report.problems.isEmpty());
+    EXPECT_TRUE(report.problems[0].contains("bills.009")) << report.problems[0].toStdString();
+    EXPECT_EQ(count("Bills"), 0);
+    EXPECT_EQ(count("Meets"), 0);
+}
+
+} // namespace

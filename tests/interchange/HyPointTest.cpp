@@ -1,0 +1,134 @@
+#include "ResultsFixture.h"
+
+#include "interchange/AccessFile.h"
+#include "interchange/HyPoint.h"
+
+#include "roster/RosterTables.h"
+#include "support/TestFolders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+// Tables made in the test in place of an Access file.
+class HyPointTables : public AccessTables
+{
+public:
+    AccessTable table(const QString &name) override
+    {
+        const auto found = tables.find(name);
+        if (found == tables.end())
+            throw AccessTableMissing(("no table " + name).toStdString());
+        return found->second;
+    }
+    std::map<QString, AccessTable> tables;
+};
+
+class HyPointTest : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        source.tables["Athletes (Primary Info)"] = {{"ID", "First_name", "Last_name", "Mid_int", "Nickname", "SEX", "DOB"}, {}};
+        source.tables["Athletes (Personal Information)"] = {
+            {"ID", "Home_phone", "Home_Street", "Home_City", "Home_State", "Home_Zip_code", "Mothers_name", "Fathers_name"}, {}};
+        source.tables["Athletes (Personal Statistics)"] = {{"ID", "DISTANCE", "STROKE", "Fastest_Time", "UNIT"}, {}};
+    }
+    void athlete(const QStringList &primary, const QString &mother)
+    {
+        source.tables["Athletes (Primary Info)"].rows.push_back(primary);
+        source.tables["Athletes (Personal Information)"].rows.push_back(
+            {primary[0], "555-0101", "2 Oak Rd", "Akron", "oh", "44301", mother, "Rob"});
+    }
+    void time(const QString &id, const QString &distance, const QString &strokeText, const QString &text, const QString &unit)
+    {
+        source.tables["Athletes (Personal Statistics)"].rows.push_back({id, distance, strokeText, text, unit});
+    }
+    HyPointTables source;
+};
+
+TEST_F(HyPointTest, AthletesJoinFamiliesByLastAndMothersNameAndKeepTheirBestTimes)
+{
+    const qint32 stored = RosterTables::addFamily(db, "Zane", "Ula");
+    athlete({"1", "Amy", "Moss", "", "", "0", "2012-05-06 00:00:00"}, "Jo");
+    athlete({"2", "Ben", "Moss", "Q", "Benny", "1", "not a date"}, "Jo");
+    athlete({"3", "Cy", "Zane", "", "", "", ""}, "Ula");
+    source.tables["Athletes (Primary Info)"].rows.push_back({"4", "No", "Personal", "", "", "1", ""});
+    time("1", "100", "Free", "1:05.32", "Y");
+    time("1", "200", "IM", "2:30.00", "Y");
+    time("1", "50", "Back", "", "Y");
+    time("1", "50", "Fly", "fast", "Y");
+    time("2", "50", "Breast", "40.10", "L");
+    const ImportReport report = HyPoint::importSwimmers(db, source);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.swimmersAdded, 3);
+    EXPECT_EQ(report.timesSkipped, 1);
+    EXPECT_EQ(rows("SELECT Parentkey, Lname1, Frname1, Frname2, Address, State FROM Parents ORDER BY Parentkey"),
+              QStringList({QString::number(stored) + "|Zane|Ula|||",
+                           QString::number(stored + 1) + "|Moss|Jo|Rob|2 Oak Rd|OH"}));
+    EXPECT_EQ(rows("SELECT Frname, Nickname, Initial, Sex, strftime('%Y-%m-%d', Birthday), Active, Attached, SquadKey, ParentKey "
+                   "FROM Kids ORDER BY KidKey"),
+              QStringList({"Amy|Amy|null|F|2012-05-06|true|true|1|" + QString::number(stored + 1),
+                           "Ben|Benny|Q|M|null|true|true|1|" + QString::number(stored + 1),
+                           "Cy|Cy|null|F|null|true|true|1|" + QString::number(stored)}));
+    EXPECT_EQ(rows("SELECT k.Frname, s.strokeKey, s.Distance, s.swimtime, s.courseKey, s.attached, s.swimTypeKey, m.MeetName "
+                   "FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey JOIN Meets m ON m.Meetkey = s.meetKey ORDER BY s.eventKey"),
+              QStringList({"Amy|1|100|105.32|1|true|1|Best times", "Ben|3|50|40.1|2|true|1|Best times"}));
+
+    // A second run the same day shares the meet and adds every athlete again.
+    HyPoint::importSwimmers(db, source);
+    EXPECT_EQ(count("Meets"), 1);
+    EXPECT_EQ(count("Kids"), 6);
+    EXPECT_EQ(count("Parents"), 2);
+}
+
+TEST_F(HyPointTest, AMissingTableStoresNothing)
+{
+    athlete({"1", "Amy", "Moss", "", "", "0", ""}, "Jo");
+    source.tables.erase("Athletes (Personal Statistics)");
+    const ImportReport report = HyPoint::importSwimmers(db, source);
+    EXPECT_FALSE(report.stored);
+    EXPECT_EQ(report.problems, QStringList({"no table Athletes (Personal Statistics)"}));
+    EXPECT_EQ(count("Kids"), 0);
+}
+
+QString accessFixture()
+{
+    for (const char *shared : {"/../shared", "/../../shared"}) {
+        const QString path = QString::fromUtf8(CORVALIN_SOURCE_DIR) + shared + "/fixtures/access/DateTestDatabase.mdb";
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+TEST(AccessFileTest, ReadsTablesOfAnAccessFileAndRefusesOtherFiles)
+{
+    const QString path = accessFixture();
+    if (path.isEmpty())
+        GTEST_SKIP() << "the shared Access test file is not beside the project";
+    AccessFile file(path);
+    EXPECT_TRUE(file.tableNames().contains("DateTest"));
+    const AccessTable table = file.table("DateTest");
+    ASSERT_EQ(table.rows.size(), 6u);
+    const QStringList &first = table.rows[0];
+    EXPECT_EQ(table.value(first, table.column("idcol")), "1");
+    EXPECT_EQ(table.value(first, table.column("DateCol")), "2021-12-02 00:00:00");
+    EXPECT_EQ(table.value(first, table.column("ShortTextCol")), "Hello");
+    // A memo keeps its line break; a date out of range reads as no date.
+    EXPECT_EQ(table.value(table.rows[5], table.column("LongTextCol")), "New line\r\nin field");
+    EXPECT_FALSE(QDateTime::fromString(table.value(table.rows[1], table.column("DateCol")), "yyyy-MM-dd HH:mm:ss").isValid());
+    EXPECT_THROW(file.table("Athletes (Primary Info)"), AccessTableMissing);
+
+    TestFolders folders;
+    writeFile(folders.path("fake.mdb"), QByteArray(4096, 'x'));
+    EXPECT_THROW(AccessFile(folders.path("fake.mdb")), AccessTableMissing);
+    EXPECT_THROW(AccessFile(folders.path("missing.mdb")), AccessTableMissing);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "ResultsFixture.h"
+
+#include "interchange/SDITeam.h"
+
+#include "foundation/Setupdata.h"
+
+#include <QFile>
+
+namespace {
+
+class SDITeamTest : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        Setupdata().setCountrycode(QStringLiteral("USA"));
+    }
+
+    static SdifRecord d1(const QString &name, const QString &registration, const QString &attach, const QString &birth,
+                         const QString &sex, const QString &phone = {})
+    {
+        return record("D1", {{19, name}, {48, registration}, {60, attach}, {64, birth}, {74, sex}, {125, phone}});
+    }
+    static SdifRecord d2(const QString &name, const QString &mailing, const QString &address = QStringLiteral("1 MAIN ST"),
+                         const QString &town = QStringLiteral("SPRINGFIELD"), const QString &state = QStringLiteral("il"),
+                         const QString &zip = QStringLiteral("62701"))
+    {
+        return record("D2", {{19, name}, {47, mailing}, {77, address}, {107, town}, {127, state}, {141, zip}});
+    }
+
+    ImportReport import(const std::vector<SdifRecord> &records)
+    {
+        SDITeam team;
+        team.setDB(db);
+        return team.readContacts(writeLines(QStringLiteral("contacts.cl2"), records));
+    }
+
+    QStringList kidRows()
+    {
+        return rows(QStringLiteral("SELECT Lname, Frname, Nickname, Initial, All_Initials, Sex, Attached, "
+                                   "strftime('%Y-%m-%d', Birthday), Citizen, SquadKey, ParentKey FROM Kids ORDER BY KidKey"));
+    }
+    QStringList familyRows()
+    {
+        return rows(QStringLiteral("SELECT Parentkey, Lname1, Frname1, Frname2, Address, Town, State, Zip, Phone "
+                                   "FROM Parents ORDER BY Parentkey"));
+    }
+};
+
+TEST_F(SDITeamTest, EachSwimmerIsJoinedToTheFamilyOfItsOwnContactRecord)
+{
+    const ImportReport report =
+        import({a0(), d1("JONES, MARY K", "031ABK000000", " ", "03152003", "F", "555-1234"),
+                d2("JONES, MARY K", "JOHN&MARY SMITH"), d1("BROWN, TOM", "010ABC000000", "U", "00000000", "M", "555-9876"),
+                d2("BROWN, TOM", "ANN/BOB"), z0()});
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.swimmersAdded, 2);
+    EXPECT_EQ(report.familiesAdded, 2);
+    const QStringList families = familyRows();
+    ASSERT_EQ(families.size(), 2);
+    const QString jonesKey = families[0].section('|', 0, 0), brownKey = families[1].section('|', 0, 0);
+    EXPECT_EQ(families[0].section('|', 1), "Jones|John|Mary|1 MAIN ST|SPRINGFIELD|IL|62701|555-1234");
+    EXPECT_EQ(families[1].section('|', 1), "Brown|Ann|Bob|1 MAIN ST|SPRINGFIELD|IL|62701|555-9876");
+    EXPECT_EQ(kidRows(), QStringList({"Jones|Mary|Mary|K|ABK|F|true|2003-03-15|USA|1|" + jonesKey,
+                                      "Brown|Tom|Tom|C|ABC|M|false|null|USA|1|" + brownKey}));
+}
+
+TEST_F(SDITeamTest, MailingNamesGiveTheParentsFirstNames)
+{
+    struct Case
+    {
+        QString mailing;
+        QString expected; // Lname1|Frname1|Frname2
+    };
+    const Case cases[] = {
+        {"JOHN&MARY SMITH", "Lee|John|Mary"},
+        {"JOHN/MARY", "Lee|John|Mary"},
+        {"JOHN & MARY SMITH", "Lee|John|"},
+        // Without a mailing name the family takes the D2's names as written.
+        {"", "LEE|ANNA|"},
+    };
+    for (const Case &c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Kids"));
+        db.execute(QStringLiteral("DELETE FROM Parents"));
+        ASSERT_TRUE(import({a0(), d1("LEE, ANNA", "010ABC000000", " ", "01012010", "F"), d2("LEE, ANNA", c.mailing), z0()}).stored);
+        const QStringList family = rows(QStringLiteral("SELECT Lname1, Frname1, Frname2 FROM Parents"));
+        ASSERT_EQ(family.size(), 1) << c.mailing.toStdString();
+        EXPECT_EQ(family[0], c.expected) << c.mailing.toStdString();
+    }
+}
+
+TEST_F(SDITeamTest, NamesWithoutACommaAndSwimmersWithoutAContactRecord)
+{
+    // No Z0: the last record is still read; after a Z0 nothing is.
+    ASSERT_TRUE(import({a0(), d1("SMITH", "010ABC000000", " ", "01012010", "X"), d2("SMITH", "JOHN")}).stored);
+    EXPECT_EQ(kidRows(), QStringList({"Smith|null|null|C|ABC||true|2010-01-01|USA|1|" + familyRows()[0].section('|', 0, 0)}));
+
+    db.execute(QStringLiteral("DELETE FROM Kids"));
+    db.execute(QStringLiteral("DELETE FROM Parents"));
+    const ImportReport report = import({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), z0(),
+                                        d1("LATE, NED", "010NEL000000", " ", "01012010", "M")});
+    EXPECT_EQ(report.swimmersAdded, 1);
+    EXPECT_EQ(kidRows(), QStringList({"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}));
+    EXPECT_TRUE(familyRows().isEmpty());
+}
+
+TEST_F(SDITeamTest, ASecondContactRecordDoesNotMoveTheSwimmerToAnotherFamily)
+{
+    const ImportReport report = import({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"),
+                                        d2("KIM, JO", "BOB"), z0()});
+    EXPECT_EQ(report.familiesAdded, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT p.Frname1 FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey")),
+              QStringList({"Ann"}));
+}
+
+TEST_F(SDITeamTest, ADamagedFileStoresNothing)
+{
+    const QString path = writeLines(QStringLiteral("contacts.cl2"),
+                                    {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"), z0()});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(170, 'x')); // an overlong last line without its line end
+    file.close();
+    SDITeam team;
+    team.setDB(db);
+    const ImportReport report = team.readContacts(path);
+    EXPECT_FALSE(report.stored);
+    ASSERT_FALSE(report.problems.isEmpty());
+    EXPECT_TRUE(report.problems[0].contains(QStringLiteral("contacts.cl2")));
+    EXPECT_EQ(count(QStringLiteral("Kids")), 0);
+    EXPECT_EQ(count(QStringLiteral("Parents")), 0);
+
+    const ImportReport empty = import({a0(), z0()});
+    EXPECT_EQ(empty.swimmersAdded, 0);
+    EXPECT_FALSE(empty.problems.isEmpty());
+}
+
+TEST(SDITeamProperCase, CapitalsOnlyBecomeProperCase)
+{
+    EXPECT_EQ(SDITeam::properCase("SMITH"), "Smith");
+    EXPECT_EQ(SDITeam::properCase("MARY-ANN"), "Mary-ann");
+    EXPECT_EQ(SDITeam::properCase("McDonald"), "McDonald");
+    EXPECT_EQ(SDITeam::properCase("J"), "J");
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "ResultsFixture.h"
+
+#include "interchange/TeamFile.h"
+
+#include "roster/RosterTables.h"
+#include "support/TestFolders.h"
+
+namespace {
+
+class TeamFileTest : public ResultsFixture
+{
+protected:
+    ImportReport import(const QByteArray &content, TeamFile::Options options = {})
+    {
+        const QString path = folders.path(QStringLiteral("squad.tea"));
+        writeFile(path, content);
+        options.progress = [this](const QString &swimmer) {
+            read << swimmer;
+            return true;
+        };
+        return TeamFile::importFile(db, path, options);
+    }
+    // 22 times, the given positions (1-based) set.
+    static QByteArray times(std::initializer_list<std::pair<int, const char *>> set)
+    {
+        QList<QByteArray> values(22, "0");
+        for (const auto &[index, time] : set)
+            values[index - 1] = time;
+        return values.join(',') + "\r\n";
+    }
+    QStringList kidRows()
+    {
+        return rows("SELECT k.Frname, k.Lname, k.Initial, k.All_Initials, k.Sex, k.Active, k.Attached, "
+                    "strftime('%Y-%m-%d', k.Birthday), k.IDNumber, k.Billnum, k.SquadKey, p.Lname1, p.Frname1 "
+                    "FROM Kids k LEFT JOIN Parents p ON p.Parentkey = k.ParentKey ORDER BY k.KidKey");
+    }
+    QStringList swimRows()
+    {
+        return rows("SELECT k.Lname, m.Meetname, s.strokeKey, s.Distance, s.swimtime, s.courseKey FROM SwimEvents s "
+                    "JOIN Kids k ON k.KidKey = s.kidKey LEFT JOIN Meets m ON m.Meetkey = s.meetKey ORDER BY s.eventKey");
+    }
+    QStringList read;
+};
+
+QByteArray sampleTeamFile()
+{
+    QByteArray f;
+    // Stored already as Billnum 7: only its times are added.
+    f += "Old\r\nTimer\r\nOT\r\nM\r\n\"\",-7,1\r\nCity Open\r\n240315\r\nYDS\r\n";
+    f += "0,0,0,0,0,0,0,0,0,61.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
+    // New: yards long free distances, initials of three give the middle initial.
+    f += "Ann\r\nBaker\r\nabc\r\nF\r\nX1\r\n12\r\n1\r\nCity Open\r\n240315,YDS\r\n";
+    f += "0,28.1,0,0,512.34,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    f += "Summer LC\r\n240701,LCM\r\n0,0,0,0,455.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
+    // Number 99: the birth date from the ID text; no meets.
+    f += "Cal\r\nDay\r\nCD\r\nM\r\n\"031585ABCD\",99,0\r\n**\r\n";
+    return f;
+}
+
+TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)
+{
+    const qint32 family = RosterTables::addFamily(db, "Timer", "Pat");
+    db.execute("INSERT INTO Kids (ParentKey, Frname, Lname, Billnum, Active) VALUES (?, 'Old', 'Timer', 7, -1)", {family});
+    TeamFile::Options options;
+    options.squadKey = 3;
+    ImportReport report = import(sampleTeamFile(), options);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.swimmersAdded, 2);
+    EXPECT_EQ(report.swims, 4);
+    EXPECT_EQ(read, QStringList({"Old Timer", "Ann Baker", "Cal Day"}));
+    const QStringList swimmers{"Old|Timer||||true|false|null||7|null|Timer|Pat",
+                               "Ann|Baker|c|ABC|F|true|true|1980-01-01||12|3|Baker|Ann",
+                               "Cal|Day|||M|true|false|1985-03-15|031585ABCD|null|3|Day|Cal"};
+    EXPECT_EQ(kidRows(), swimmers);
+    const QStringList swims{"Timer|City Open|2|100|61.5|1", "Baker|City Open|1|50|28.1|1",
+                            "Baker|City Open|1|500|512.34|1", "Baker|Summer LC|1|400|455.5|2"};
+    EXPECT_EQ(swimRows(), swims);
+    EXPECT_EQ(rows("SELECT Meetname, strftime('%Y-%m-%d', MeetDate) FROM Meets ORDER BY Meetkey"),
+              QStringList({"City Open|2024-03-15", "Summer LC|2024-07-01"}));
+
+    // Again: nobody is added twice; the times are appended again.
+    report = import(sampleTeamFile(), options);
+    EXPECT_EQ(report.swimmersAdded, 0);
+    EXPECT_EQ(kidRows(), swimmers);
+    EXPECT_EQ(count("SwimEvents"), 8);
+    EXPECT_EQ(count("Meets"), 2);
+}
+
+TEST_F(TeamFileTest, InactiveSwimmersAndTheMakeInactiveBox)
+{
+    TeamFile::Options options;
+    options.makeInactive = true;
+    ASSERT_TRUE(import("Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\n**\r\nBo\r\nBaker\r\nBB\r\nM\r\n\"\",-6,1\r\n**\r\n", options).stored);
+    EXPECT_EQ(rows("SELECT Lname1, Active FROM Parents ORDER BY Parentkey"), QStringList({"Baker|false", "Baker|false"}));
+    EXPECT_EQ(rows("SELECT Billnum, Active FROM Kids ORDER BY KidKey"), QStringList({"5|false", "6|false"}));
+}
+
+TEST_F(TeamFileTest, DamagedFilesStoreNothing)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"ends inside a meet", "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,YDS\r\n28.1,0,0\r\n"},
+        {"ends before the number", "Ann\r\nBaker\r\nAB\r\nF\r\n"},
+        {"a time that is no number", "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,YDS\r\n" + times({{3, "fast"}}) + "**\r\n"},
+        {"a number too large", "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",40000,1\r\n**\r\n"},
+    };
+    for (const Case &c : cases) {
+        const ImportReport report = import(c.content);
+        EXPECT_FALSE(report.stored) << c.what;
+        ASSERT_FALSE(report.problems.isEmpty()) << c.what;
+        EXPECT_TRUE(report.problems[0].contains("squad.tea")) << c.what;
+        EXPECT_EQ(count("Kids") + count("Parents") + count("SwimEvents") + count("Meets"), 0) << c.what;
+    }
+}
+
+} // namespace
