@@ -122,6 +122,9 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
     m_relayTeams = 0;
     m_entryRecords = 0;
     QByteArray out;
+    kids swimmers;
+    swimmers.setDB(*m_db);
+    m_kids = &swimmers;
     appendHeader(out);
     for (int i = 1; i <= m_entries->count(); ++i) {
         Swimmer &swimmer = m_entries->getSwimmer(i);
@@ -136,6 +139,7 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
             appendRelayOnly(out, m_entries->getSwimmer(i));
     FixedRecord last = trailer(m_entries->count());
     appendRecord(out, last);
+    m_kids = nullptr;
     return out;
 }
 
@@ -298,8 +302,7 @@ void SDIEntry::appendRelayTeam(QByteArray &out, const ExportRelayEvent &event, i
     appendRecord(out, e0);
     ++m_relayTeams;
 
-    kids swimmers;
-    swimmers.setDB(*m_db);
+    kids &swimmers = *m_kids;
     for (std::size_t leg = 0; leg < team.legKidKeys.size(); ++leg) {
         const qint32 key = team.legKidKeys[leg];
         FixedRecord f0("F0");

@@ -74,4 +74,5 @@ private:
     QString m_lsc;
     QString m_initials;
     QString m_error;
+    kids *m_kids = nullptr;  // the swimmer table, while a file is built
 };

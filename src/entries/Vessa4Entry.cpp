@@ -51,6 +51,13 @@ QByteArray Vessa4Entry::buildEntry()
     if (!m_db || !m_entries || !m_meet || !m_relays)
         throw std::logic_error("Vessa4Entry needs the database, the entry, the meet and the relays");
     m_out.clear();
+    kids swimmers;
+    swimmers.setDB(*m_db);
+    Meets meets;
+    meets.setDB(*m_db);
+    meets.openTable();
+    m_kids = &swimmers;
+    m_meets = &meets;
     writeTeamHeader();
     for (int i = 1; i <= m_entries->count(); ++i) {
         Swimmer &swimmer = m_entries->getSwimmer(i);
@@ -58,6 +65,8 @@ QByteArray Vessa4Entry::buildEntry()
             writeSwimmer(swimmer);
     }
     writeRelayEntries();
+    m_kids = nullptr;
+    m_meets = nullptr;
     return std::exchange(m_out, QByteArray());
 }
 
@@ -92,8 +101,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
 {
     text(swimmer.Nickname());
     text(swimmer.LastName());
-    kids stored;
-    stored.setDB(*m_db);
+    kids &stored = *m_kids;
     // The name is never empty for a stored swimmer (it holds the blank).
     const bool found = !stored.getName(swimmer.getKidKey()).isEmpty();
     text(found ? stored.all_initials() : QString());
@@ -101,9 +109,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
     text(vessa4Date(found ? stored.birthday() : swimmer.bday()));
     number(swimmer.isAttached() ? swimmer.getKidKey() : -double(swimmer.getKidKey()));
     number(swimmer.getAge());
-    Meets meets;
-    meets.setDB(*m_db);
-    meets.openTable();
+    Meets &meets = *m_meets;
     for (int i = 1; i <= swimmer.entryCount(); ++i) {
         const kidEntry &entry = swimmer.getEntry(i);
         if (entry.isScratched())

@@ -8,6 +8,8 @@
 #include <QtGlobal>
 
 class Database;
+class Meets;
+class kids;
 class Meet;
 class Swimmer;
 class clsEntries;
@@ -53,4 +55,7 @@ private:
     QString m_fileName;
     QString m_error;
     QByteArray m_out;
+    // The swimmer and meet tables, open while a file is built.
+    kids *m_kids = nullptr;
+    Meets *m_meets = nullptr;
 };
