@@ -1,5 +1,6 @@
 #include "entries/SDIEntry.h"
 
+#include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
@@ -78,7 +79,7 @@ QString SDIEntry::fileName() const
     if (m_hytek)
         return QStringLiteral("cfile01.cl2");
     const Setupdata setup;
-    return (setup.LSC() + setup.TeamInitials() + QStringLiteral(".sd3")).trimmed();
+    return SquadEntryFile::safeFileRoot((setup.LSC() + setup.TeamInitials()).trimmed()) + QStringLiteral(".sd3");
 }
 
 bool SDIEntry::writeEntry(QString &name, bool noEvents)

@@ -1,5 +1,6 @@
 #include "entries/Vessa4Entry.h"
 
+#include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
@@ -41,7 +42,7 @@ void Vessa4Entry::text(const QString &line)
 bool Vessa4Entry::writeEntry(const QString &root)
 {
     m_error.clear();
-    m_fileName = root + QStringLiteral(".Ent");
+    m_fileName = SquadEntryFile::safeFileRoot(root) + QStringLiteral(".Ent");
     const QByteArray bytes = buildEntry();
     return writeEntryFile(m_meet->getPath() + m_fileName, bytes, m_error);
 }

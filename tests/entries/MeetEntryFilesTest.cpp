@@ -2,6 +2,7 @@
 
 #include "entries/MeetEntryFiles.h"
 #include "entries/SDIEntry.h"
+#include "foundation/Setupdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,12 @@ TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
     EXPECT_TRUE(QFile::exists(drive + "/cfile01.cl2"));
     EXPECT_EQ(files.copyTo(drive), "");  // again: replaced
     EXPECT_TRUE(files.copyTo(folders.path("nowhere")).startsWith("Could not copy the entry files to "));
+
+    // Initials that would leave the meet folder give names inside it.
+    Setupdata().setTeamInitials("../X");
+    ASSERT_TRUE(files.finalize(false));
+    for (const QString &name : files.written())
+        EXPECT_TRUE(QFile::exists(meetFolder + name) && !name.contains('/')) << name.toStdString();
 
     meet.setFilename(folders.path("gone/Summer"));
     EXPECT_FALSE(files.finalize(false));
