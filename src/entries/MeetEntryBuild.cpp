@@ -3,6 +3,7 @@
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
+#include "foundation/Indexer.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
@@ -103,4 +104,21 @@ QStringList MeetEntryBuild::saveEntries() const
             failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(path);
     }
     return failed;
+}
+
+void MeetEntryBuild::createStrokeTimeTable(Database &db)
+{
+    const QString name = QStringLiteral("tmpStrokeTime");
+    if (db.tableNames().contains(name))
+        return;
+    Indexer table;
+    table.makeTable(db, name);
+    table.createKey(QStringLiteral("tskey"));
+    table.createLong(QStringLiteral("kidkey"));
+    table.createLong(QStringLiteral("strokeKey"));
+    table.createInteger(QStringLiteral("Distance"));
+    table.createSingle(QStringLiteral("SwimTime"));
+    table.createLong(QStringLiteral("Meetkey"));
+    table.makeIndex(QStringLiteral("Tskey"), 1);
+    table.addTable();
 }

@@ -57,6 +57,9 @@ public:
     // squad. Gives "Could not write <file>" for each file not written.
     QStringList saveEntries() const;
     const std::vector<ChosenSquad> &chosenSquads() const { return m_squads; }
+    // The wizard's work table tmpStrokeTime, made when no table has that
+    // exact name; one that exists is left as it is.
+    static void createStrokeTimeTable(Database &db);
 
 private:
     void buildFromDatabase(const std::vector<qint32> &squadKeys, QStringList &problems);

@@ -77,3 +77,12 @@ TEST_F(MeetEntryBuildTest, SaveSaysWhichFilesCouldNotBeWritten)
     ASSERT_EQ(failed.size(), 2);
     EXPECT_TRUE(failed.first().startsWith("Could not write ")) << failed.first().toStdString();
 }
+
+TEST_F(MeetEntryBuildTest, StrokeTimeTableMadeOnce)
+{
+    MeetEntryBuild::createStrokeTimeTable(db);
+    db.execute("INSERT INTO tmpStrokeTime (kidkey, strokeKey, Distance, SwimTime, Meetkey) VALUES (1, 2, 50, 30.5, 4)");
+    MeetEntryBuild::createStrokeTimeTable(db);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tmpStrokeTime").toInt(), 1);
+    EXPECT_EQ(db.tableDef("tmpStrokeTime").fields.size(), 6);
+}
