@@ -36,16 +36,21 @@ bool SquadEntryFile::needsSafeName(const QString &squadName)
     return false;
 }
 
-QString SquadEntryFile::pathFor(const QString &meetFolder, const QString &squadName)
+QString SquadEntryFile::safeFileRoot(const QString &name)
 {
-    if (!needsSafeName(squadName))
-        return Folders::join(meetFolder, squadName + QStringLiteral(".ini"));
+    if (!needsSafeName(name))
+        return name;
     // "~" never stands in a plain name, so a safe name cannot meet one.
     QString base;
-    for (const QChar c : squadName.trimmed())
+    for (const QChar c : name.trimmed())
         base += unsafeFileCharacter(c) || c == u'.' ? u'_' : c;
-    const QByteArray hash = QCryptographicHash::hash(squadName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    return Folders::join(meetFolder, base.left(40) + u'~' + QString::fromLatin1(hash) + QStringLiteral(".ini"));
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return base.left(40) + u'~' + QString::fromLatin1(hash);
+}
+
+QString SquadEntryFile::pathFor(const QString &meetFolder, const QString &squadName)
+{
+    return Folders::join(meetFolder, safeFileRoot(squadName) + QStringLiteral(".ini"));
 }
 
 QString SquadEntryFile::squadNameOf(const QString &path)

@@ -22,6 +22,9 @@ public:
     // The squad a file in the meet folder belongs to: [Meet] Squad, or the
     // file name less ".ini".
     static QString squadNameOf(const QString &path);
+    // The name itself, or for one that needs it the safe name (without
+    // extension); entry files named after the team initials use it too.
+    static QString safeFileRoot(const QString &name);
     // True for a name that needs a safe file name.
     static bool needsSafeName(const QString &squadName);
 

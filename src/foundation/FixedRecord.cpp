@@ -30,3 +30,13 @@ QString FixedRecord::leadingBlank(int count)
 }
 
 QString FixedRecord::shortForm(int count) { return count == 0 ? QString() : QString::number(count); }
+
+FixedRecord::FixedRecord(const char *code) : FixedRecord()
+{
+    put(1, 2, QString::fromLatin1(code));
+}
+
+void FixedRecord::putNumber(int column, int width, qint64 value)
+{
+    put(column, width, QString::number(value), Align::Right);
+}

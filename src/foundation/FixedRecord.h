@@ -12,6 +12,8 @@ public:
     enum class Align { Left, Right };
 
     explicit FixedRecord(int length = 160);
+    // A record of the standard length that starts with its two-character code.
+    explicit FixedRecord(const char *code);
 
     int length() const { return int(m_text.size()); }
     // Blanks the whole record again.
@@ -20,6 +22,8 @@ public:
     // (or right-justified, blanks in front); the rest of the field is
     // blanked. Parts beyond the record's end are dropped.
     void put(int column, int width, const QString &text, Align align = Align::Left);
+    // The number's digits right-justified into the field (cut if too long).
+    void putNumber(int column, int width, qint64 value);
     // The field's characters as they stand.
     QString field(int column, int width) const;
     QString text() const { return m_text; }

@@ -45,3 +45,16 @@ TEST(FixedRecord, CountForms)
         EXPECT_EQ(FixedRecord::shortForm(c.n), c.shortText) << c.n;
     }
 }
+
+TEST(FixedRecordTest, CodedRecordsAndNumbersStayInTheirFields)
+{
+    FixedRecord record("D0");
+    record.put(3, 4, "abcdef");                                    // cut at the field's end
+    record.putNumber(7, 4, -12);
+    record.putNumber(11, 2, 12345);                                // too long: cut, never spills
+    record.put(159, 10, "xyz");                                    // never past the record's end
+    const QByteArray line = record.bytes();
+    ASSERT_EQ(line.size(), 162);
+    EXPECT_EQ(line.left(13), QByteArray("D0abcd -1212 "));
+    EXPECT_EQ(line.right(4), QByteArray("xy\r\n"));
+}

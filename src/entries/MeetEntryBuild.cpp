@@ -1,0 +1,124 @@
+#include "entries/MeetEntryBuild.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/Indexer.h"
+#include "foundation/file.h"
+#include "meets/Meet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+MeetEntryBuild::MeetEntryBuild(Database &db, const Meet &meet, clsEntries &entries)
+    : m_db(db), m_meet(meet), m_entries(entries)
+{
+}
+
+void MeetEntryBuild::tell(const QString &text) const
+{
+    if (m_progress)
+        m_progress(text);
+}
+
+QStringList MeetEntryBuild::buildEntries(const std::vector<ChosenSquad> &squads)
+{
+    m_conversions.read_conversions();
+    m_entries.clear();
+    m_entries.setDB(m_db);
+    m_entries.setMeet(m_meet);
+    m_squads = squads;
+    QStringList problems;
+    std::vector<qint32> fromDatabase;
+    for (const ChosenSquad &squad : m_squads)
+        if (!readSquadEntry(squad.name))
+            fromDatabase.push_back(squad.key);
+    problems << m_entries.takeProblems();
+    buildFromDatabase(fromDatabase, problems);
+    return problems;
+}
+
+bool MeetEntryBuild::readSquadEntry(const QString &squadName)
+{
+    const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squadName);
+    if (!QFile::exists(path))
+        return false;
+    if (m_options.replacePrevious) {
+        QFile::remove(path);
+        return false;
+    }
+    tell(QStringLiteral("Reading: ") + squadName);
+    file squadFile;
+    squadFile.setFile(path);
+    m_entries.setMeet(m_meet);
+    return m_entries.readEntry(squadFile);
+}
+
+void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QStringList &problems)
+{
+    if (squadKeys.empty())
+        return;
+    QStringList marks;
+    QVariantList keys;
+    for (qint32 key : squadKeys) {
+        marks << QStringLiteral("?");
+        keys << key;
+    }
+    const auto rows = m_db.openRecordset(
+        QStringLiteral("SELECT KidKey, Nickname, Lname, SquadKey FROM Kids WHERE SquadKey IN (%1) AND Active = -1 "
+                       "ORDER BY Lname").arg(marks.join(u',')),
+        RecordsetType::Snapshot, keys);
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 kidKey = rows->value("KidKey").toInt();
+        tell(rows->value("Nickname").toString() + u' ' + rows->value("Lname").toString());
+        if (m_entries.find(kidKey))
+            continue;  // read from another squad's file: kept as read
+        auto swimmer = std::make_unique<Swimmer>();
+        swimmer->setDB(m_db);
+        swimmer->setMeet(m_meet, m_options.allowNT);
+        swimmer->setMinageSenior(m_options.minageSenior);
+        swimmer->setConvert(m_options.convert, m_options.nonconforming, &m_conversions);
+        swimmer->setKid(kidKey, m_options.sinceDate, m_options.ageDate);
+        swimmer->setSquadkey(rows->value("SquadKey").toInt());
+        if (m_options.scratchAll)
+            swimmer->scratchAll();
+        problems << swimmer->conversionProblems();
+        m_entries.add(std::move(swimmer));
+    }
+}
+
+QStringList MeetEntryBuild::saveEntries() const
+{
+    QStringList failed;
+    for (const ChosenSquad &squad : m_squads) {
+        std::vector<Swimmer *> swimmers;
+        for (int i = 1; i <= m_entries.count(); ++i)
+            if (m_entries.getSwimmer(i).getSquadKey() == squad.key)
+                swimmers.push_back(&m_entries.getSwimmer(i));
+        const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squad.name);
+        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers) < 0)
+            failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(path);
+    }
+    return failed;
+}
+
+void MeetEntryBuild::createStrokeTimeTable(Database &db)
+{
+    const QString name = QStringLiteral("tmpStrokeTime");
+    if (db.tableNames().contains(name))
+        return;
+    Indexer table;
+    table.makeTable(db, name);
+    table.createKey(QStringLiteral("tskey"));
+    table.createLong(QStringLiteral("kidkey"));
+    table.createLong(QStringLiteral("strokeKey"));
+    table.createInteger(QStringLiteral("Distance"));
+    table.createSingle(QStringLiteral("SwimTime"));
+    table.createLong(QStringLiteral("Meetkey"));
+    table.makeIndex(QStringLiteral("Tskey"), 1);
+    table.addTable();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "entries/ExportRelays.h"
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+class Meet;
+class clsEntries;
+
+// Finalizing a meet entry: the sibling program's .Ent, Hy-Tek's cfile01.cl2
+// and the SDIF .sd3, all in the meet folder, and copying the SDIF files to a
+// folder of the user's (a removable drive or any folder).
+class MeetEntryFiles
+{
+public:
+    MeetEntryFiles(Database &db, clsEntries &entries, const Meet &meet, const ExportRelays &relays);
+
+    // Writes the three files; noEvents writes every swimmer without events
+    // ("Save all swimmers with no events"). False when a file could not be
+    // written: errors() says which and why.
+    bool finalize(bool noEvents);
+    QStringList errors() const { return m_errors; }
+    // The names written, without folder.
+    QStringList written() const { return m_written; }
+    // Copies the .sd3 file, then cfile01.cl2 when it exists, from the meet
+    // folder into the folder (replacing files of those names). Empty when
+    // done, else "Could not copy the entry files to <folder>: <reason>".
+    QString copyTo(const QString &folder) const;
+
+private:
+    Database &m_db;
+    clsEntries &m_entries;
+    const Meet &m_meet;
+    const ExportRelays &m_relays;
+    QStringList m_errors;
+    QStringList m_written;
+};

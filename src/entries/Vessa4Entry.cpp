@@ -1,0 +1,161 @@
+#include "entries/Vessa4Entry.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "entries/kidEntry.h"
+#include "foundation/DateText.h"
+#include "foundation/Meets.h"
+#include "foundation/Setupdata.h"
+#include "foundation/Windows1252.h"
+#include "entries/EntryFileWriter.h"
+#include "meets/Meet.h"
+#include "roster/kids.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+const char *const Vessa4SwimmerEnd = "********";
+const char *const Vessa4LetterEnd = "*********";
+const char *const Vessa4HeaderEnd = "**********";
+constexpr int Vessa4EventsPerBlock = 12;
+
+QString vessa4Date(const QDate &date) { return DateText::format(date, "yymmdd"); }
+
+} // namespace
+
+QString Vessa4Entry::numberLine(double value)
+{
+    // A swim time is a single: seven significant digits at most.
+    const QString digits = QString::number(double(float(value)), 'g', 7);
+    return (value < 0 ? digits : u' ' + digits) + u' ';
+}
+
+void Vessa4Entry::text(const QString &line)
+{
+    m_out += Windows1252::encode(line);
+    m_out += "\r\n";
+}
+
+bool Vessa4Entry::writeEntry(const QString &root)
+{
+    m_error.clear();
+    m_fileName = SquadEntryFile::safeFileRoot(root) + QStringLiteral(".Ent");
+    const QByteArray bytes = buildEntry();
+    return writeEntryFile(m_meet->getPath() + m_fileName, bytes, m_error);
+}
+
+QByteArray Vessa4Entry::buildEntry()
+{
+    if (!m_db || !m_entries || !m_meet || !m_relays)
+        throw std::logic_error("Vessa4Entry needs the database, the entry, the meet and the relays");
+    m_out.clear();
+    kids swimmers;
+    swimmers.setDB(*m_db);
+    Meets meets;
+    meets.setDB(*m_db);
+    meets.openTable();
+    m_kids = &swimmers;
+    m_meets = &meets;
+    writeTeamHeader();
+    for (int i = 1; i <= m_entries->count(); ++i) {
+        Swimmer &swimmer = m_entries->getSwimmer(i);
+        if (swimmer.hasUnscratchedEvents() || swimmer.relayOnly())
+            writeSwimmer(swimmer);
+    }
+    writeRelayEntries();
+    m_kids = nullptr;
+    m_meets = nullptr;
+    return std::exchange(m_out, QByteArray());
+}
+
+void Vessa4Entry::writeTeamHeader()
+{
+    const Setupdata setup;
+    const QString blocks[4][3] = {
+        {setup.Teamname(), setup.Address1(), setup.TeamInitials()},
+        {setup.ContactName(), QString(), setup.LSC()},
+        {setup.Address2(), setup.contactphone(), setup.teamTown()},
+        {setup.ContactTown(), setup.Contactzip(), setup.ContactState()},
+    };
+    for (const auto &block : blocks) {
+        for (const QString &line : block)
+            text(line);
+        writeHeaderTail();
+    }
+}
+
+void Vessa4Entry::writeHeaderTail()
+{
+    text(QStringLiteral("M"));
+    number(800000);
+    number(100);
+    number(10);
+    text(QString::fromLatin1(Vessa4HeaderEnd));
+}
+
+// The head lines come from the swimmer's row; a swimmer no longer stored
+// is written from the entry's own copy, so its block stays whole.
+void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
+{
+    text(swimmer.Nickname());
+    text(swimmer.LastName());
+    kids &stored = *m_kids;
+    // The name is never empty for a stored swimmer (it holds the blank).
+    const bool found = !stored.getName(swimmer.getKidKey()).isEmpty();
+    text(found ? stored.all_initials() : QString());
+    text(found ? stored.Sex() : swimmer.Sex());
+    text(vessa4Date(found ? stored.birthday() : swimmer.bday()));
+    number(swimmer.isAttached() ? swimmer.getKidKey() : -double(swimmer.getKidKey()));
+    number(swimmer.getAge());
+    Meets &meets = *m_meets;
+    for (int i = 1; i <= swimmer.entryCount(); ++i) {
+        const kidEntry &entry = swimmer.getEntry(i);
+        if (entry.isScratched())
+            continue;
+        number(entry.Eventnum());
+        number(entry.getTime());
+        text(entry.getBonus() ? entry.getCourse().toLower() : entry.getCourse());
+        text(meets.getName(entry.getMeetKey()));
+        text(vessa4Date(entry.getMeetKey() > 0 ? meets.getDate(entry.getMeetKey()) : m_today));
+    }
+    text(QString::fromLatin1(Vessa4SwimmerEnd));
+}
+
+void Vessa4Entry::writeRelayHeader(const QString &letter)
+{
+    text(Setupdata().Teamname());
+    text(letter);
+    text(QStringLiteral("ABC"));
+    text(QStringLiteral("F"));
+    number(800101);
+    number(10);
+    number(1);
+}
+
+void Vessa4Entry::writeRelayEntries()
+{
+    const std::size_t most = maxRelayTeams(*m_relays);
+    for (std::size_t k = 1; k <= most; ++k) {
+        const QString letter = QString(QChar(u'A' + int(k - 1)));
+        writeRelayHeader(letter);
+        int inBlock = 0;
+        for (const ExportRelayEvent &event : *m_relays) {
+            if (event.teams.size() < k)
+                continue;
+            number(event.eventNumber);
+            number(event.teams[k - 1].time);
+            text(m_meet->course());
+            text(QStringLiteral("anywhere"));
+            number(800101);
+            if (++inBlock > Vessa4EventsPerBlock) {
+                text(QString::fromLatin1(Vessa4SwimmerEnd));
+                writeRelayHeader(letter);
+                inBlock = 0;
+            }
+        }
+        text(QString::fromLatin1(Vessa4LetterEnd));
+    }
+}

@@ -1,0 +1,88 @@
+#include "EntryClub.h"
+
+#include "entries/MeetEntryBuild.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+
+#include <QFile>
+
+namespace {
+
+class MeetEntryBuildTest : public EntryClub
+{
+protected:
+    QStringList namesBuilt(MeetEntryBuild &build)
+    {
+        build.buildEntries(squads);
+        QStringList names;
+        for (int i = 1; i <= entries.count(); ++i)
+            names << entries.getSwimmer(i).LastName();
+        return names;
+    }
+    clsEntries entries;
+    const std::vector<ChosenSquad> squads = {{"Gold", 1}, {"Silver", 2}};
+};
+
+} // namespace
+
+TEST_F(MeetEntryBuildTest, EditPreviousReadsSavedSquadsAndBuildsTheRest)
+{
+    addEvent("N", 0, 100, 50, 1);
+    addKid("Ann", "Lee", "F", QDate(2014, 5, 1), 1);
+    addKid("Bea", "Fox", "F", QDate(2014, 8, 8), 1);
+    addKid("Cal", "Roe", "M", QDate(2015, 3, 3), 2);
+    const qint32 gone = addKid("Dee", "Ames", "F", QDate(2013, 1, 1), 2);
+    db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {gone});
+    MeetEntryBuild build(db, meet, entries);
+    MeetEntryOptions options;
+    options.allowNT = true;
+    options.sinceDate = since;
+    options.ageDate = ageDate;
+    build.setOptions(options);
+    QStringList told;
+    build.setProgress([&](const QString &text) { told << text; });
+
+    EXPECT_EQ(namesBuilt(build), QStringList({"Fox", "Lee", "Roe"}));
+    EXPECT_EQ(told, QStringList({"Bea Fox", "Ann Lee", "Cal Roe"}));
+    entries.getSwimmer(2).setScratch(1, true);
+    EXPECT_TRUE(build.saveEntries().isEmpty());
+    ASSERT_TRUE(QFile::exists(meetFolder + "Gold.ini"));
+
+    // A swimmer who joined Gold since is not built: Gold comes from its file.
+    addKid("Eve", "Bay", "F", QDate(2014, 2, 2), 1);
+    told.clear();
+    EXPECT_EQ(namesBuilt(build), QStringList({"Fox", "Lee", "Roe"}));
+    EXPECT_TRUE(told.contains("Reading: Gold"));
+    EXPECT_TRUE(entries.getSwimmer(2).getEntry(1).isScratched());
+
+    options.replacePrevious = true;
+    build.setOptions(options);
+    EXPECT_EQ(namesBuilt(build), QStringList({"Bay", "Fox", "Lee", "Roe"}));
+    EXPECT_FALSE(QFile::exists(meetFolder + "Gold.ini"));
+    EXPECT_EQ(namesBuilt(build), QStringList({"Bay", "Fox", "Lee", "Roe"}));
+    EXPECT_FALSE(entries.getSwimmer(3).getEntry(1).isScratched());
+}
+
+TEST_F(MeetEntryBuildTest, SaveSaysWhichFilesCouldNotBeWritten)
+{
+    addKid("Ann", "Lee", "F", QDate(2014, 5, 1), 1);
+    MeetEntryBuild build(db, meet, entries);
+    MeetEntryOptions options;
+    options.sinceDate = since;
+    options.ageDate = ageDate;
+    build.setOptions(options);
+    build.buildEntries(squads);
+    meet.setFilename(folders.path("gone/Summer"));
+    const QStringList failed = build.saveEntries();
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_TRUE(failed.first().startsWith("Could not write ")) << failed.first().toStdString();
+}
+
+TEST_F(MeetEntryBuildTest, StrokeTimeTableMadeOnce)
+{
+    MeetEntryBuild::createStrokeTimeTable(db);
+    db.execute("INSERT INTO tmpStrokeTime (kidkey, strokeKey, Distance, SwimTime, Meetkey) VALUES (1, 2, 50, 30.5, 4)");
+    MeetEntryBuild::createStrokeTimeTable(db);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tmpStrokeTime").toInt(), 1);
+    EXPECT_EQ(db.tableDef("tmpStrokeTime").fields.size(), 6);
+}
