@@ -1,6 +1,7 @@
 #include "shell/Ledra6.h"
 
 #include "entries/windows/EditConversions.h"
+#include "entries/windows/PrintEntries.h"
 #include "entries/windows/viewEntries.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -121,6 +122,14 @@ void Ledra6::connectCommands()
         window->setDB(m_dbOpen ? m_db.get() : nullptr);
         window->setMeet(m_meet);
         window->show();
+    });
+    command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
+        if (!guard())
+            return;
+        PrintEntries dialog(this);
+        dialog.setDB(*m_db);
+        dialog.setMeet(m_meet);
+        dialog.exec();
     });
     command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
