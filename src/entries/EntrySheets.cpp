@@ -11,35 +11,16 @@
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "platform/Ui.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 
 namespace {
 
 const QStringList EntrySheetSexes = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N")};
-
-// The hourglass for the length of a run.
-class EntrySheetBusyCursor
-{
-public:
-    EntrySheetBusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~EntrySheetBusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-    EntrySheetBusyCursor(const EntrySheetBusyCursor &) = delete;
-    EntrySheetBusyCursor &operator=(const EntrySheetBusyCursor &) = delete;
-};
 
 bool groupTakesEvent(const AgeGroup &group, const clsEvents &event)
 {
@@ -254,7 +235,7 @@ void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const Entr
 
 bool EntrySheets::printEntry(clsPrinters &printer, const EntrySheetOptions &options)
 {
-    EntrySheetBusyCursor busy;
+    WaitCursor busy;
     m_error.clear();
     if (m_webPage) {
         if (!m_pageStream) {
