@@ -271,3 +271,32 @@ bool EntrySheets::finishWebPage()
     m_pageFile.reset();
     return written;
 }
+
+void EntrySheets::printUSSNumberList(clsPrinters &printer)
+{
+    WaitCursor busy;
+    printer.setPageNum(1);
+    printer.setPortrait();
+    EntrySheetPrinter(printer, m_entries.nameColWidth(), m_entries.meet()->courseKey()).teamHead(heading());
+    for (const QString &sex : EntrySheetSexes) {
+        printer.setSubHeadFont();
+        printer.newLine();
+        printer.lPrint(sex == u"F" ? QStringLiteral("Female Swimmers") : sex == u"M" ? QStringLiteral("Male Swimmers")
+                                                                                    : QString());
+        printer.newLine();
+        printer.setPageFont();
+        std::vector<Swimmer *> swimmers;
+        for (int s = 1; s <= m_entries.count(); ++s)
+            if (m_entries.getSwimmer(s).Sex() == sex && m_entries.getSwimmer(s).hasEvents())
+                swimmers.push_back(&m_entries.getSwimmer(s));
+        std::stable_sort(swimmers.begin(), swimmers.end(), [](const Swimmer *a, const Swimmer *b) {
+            return a->LastName().compare(b->LastName(), Qt::CaseSensitive) < 0;
+        });
+        for (const Swimmer *swimmer : swimmers) {
+            printer.lPrint(swimmer->LastName() + QStringLiteral(", ") + swimmer->Nickname());
+            printer.Tabbit(30);
+            printer.lPrintcr(swimmer->getID());
+        }
+    }
+    printer.endDoc();
+}

@@ -39,6 +39,9 @@ public:
     // no page was opened for this web-page run.
     bool printEntry(clsPrinters &printer, const EntrySheetOptions &options);
     QString lastError() const { return m_error; }
+    // The entered swimmers with their ID numbers, one list per sex sorted by
+    // last name, on paper whatever the output mode.
+    void printUSSNumberList(clsPrinters &printer);
     Proofs &proofs() { return m_proofs; }
     const std::vector<AgeGroup> &ageGroups() const { return m_ageGroups; }
 

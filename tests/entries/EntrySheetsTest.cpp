@@ -175,3 +175,16 @@ TEST_F(EntrySheetsTest, ProofsListEachMeetOnceInKeyOrder)
                                     QString(" %1|Spring long course|03-01-2024").arg(longMeet),
                                     QString(" %1|Short metres|04-01-2024").arg(shortMetresMeet)}));
 }
+
+TEST_F(EntrySheetsTest, ListOfSwimmersAndIdNumbersBySex)
+{
+    enterClub();
+    enter("Amy", "adams", "F", {2014, 5, 1}, {{1, 35, 1, 0, true}});
+    entries.sheets().printUSSNumberList(*pages);
+    const QStringList all = lines();
+    EXPECT_EQ(all.mid(all.indexOf("Female Swimmers")),
+              QStringList({"Female Swimmers", "Adams, Bea|IDBEA", "Cole, Eve|IDEVE", "Lee, Ann|IDANN", "adams, Amy|IDAMY",
+                           "", "Male Swimmers", "Bo, Dan|IDDAN", "", ""}));
+    // Dan's scratched entry still lists him; Cal, relay only, has none.
+    EXPECT_EQ(rec->record().primitives(PrintPrimitive::EndDoc).size(), 1);
+}

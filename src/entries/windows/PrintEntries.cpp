@@ -81,9 +81,8 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
         m_options->addButton(button, o.id);
         optionBox->addWidget(button);
     }
-    // The long form and the ID list are not in this program yet.
+    // The long form is not in this program yet.
     m_options->button(LongForm)->setEnabled(false);
-    m_options->button(IdList)->setEnabled(false);
     m_options->button(WithoutIds)->setChecked(true);
 
     m_proofs = new QCheckBox(QStringLiteral("Show proofs of time"));
@@ -258,11 +257,16 @@ void PrintEntries::print()
     const QStringList problems = m_entries->takeProblems();
     if (!problems.isEmpty())
         Ui::instance().message(problems.join('\n'));
-    if (!chooseOutput())
-        return;
     if (!m_printer)
         m_printer = std::make_unique<clsPrinters>();
     const int option = m_options->checkedId();
+    // The ID list is for paper only.
+    if (option == IdList) {
+        m_entries->sheets().printUSSNumberList(*m_printer);
+        return;
+    }
+    if (!chooseOutput())
+        return;
     const bool ok = m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted,
                                           m_proofs->isEnabled() && m_proofs->isChecked(), m_pagePerGroup->isChecked(),
                                           m_relayNames->isChecked());
