@@ -7,7 +7,7 @@
 using namespace EntrySheetText;
 
 namespace {
-const QString WebPageDash = QStringLiteral("<td>-</td>");
+const QString EntriesWebPageDash = QStringLiteral("<td>-</td>");
 }
 
 QString EntriesWebPage::escaped(const QString &text)
@@ -46,7 +46,7 @@ void EntriesWebPage::eventHead(const EntrySheetGroup &group)
 {
     const bool slow = group.hasSlowCuts();
     const bool fast = group.hasFastCuts();
-    m_page << "<table border>\n<tr>" << WebPageDash << WebPageDash;
+    m_page << "<table border>\n<tr>" << EntriesWebPageDash << EntriesWebPageDash;
     for (const printEvent &column : group.events) {
         const clsEvents &event = *column.getEvent();
         m_page << "<td>" << number(event.eventnumber()) << "<br>" << number(event.Distance()) << "<br>"
@@ -70,10 +70,10 @@ void EntriesWebPage::swimmerRow(EntrySheetGroup &group, Swimmer &swimmer, const 
     for (const printEvent &column : group.events) {
         const std::vector<kidEntry *> entries = entriesIn(swimmer, column.evnum());
         if (entries.empty())
-            m_page << WebPageDash;
+            m_page << EntriesWebPageDash;
         for (kidEntry *entry : entries) {
             if (entry->isScratched()) {
-                m_page << WebPageDash;
+                m_page << EntriesWebPageDash;
                 continue;
             }
             m_page << "<td>" << formatted(m_times, entry->getTime());
@@ -111,7 +111,7 @@ void EntriesWebPage::cells(const QStringList &texts)
 {
     m_page << "<tr>";
     for (const QString &text : texts)
-        m_page << (text == QLatin1String("-") ? WebPageDash : "<td>" + text + "</td>");
+        m_page << (text == QLatin1String("-") ? EntriesWebPageDash : "<td>" + text + "</td>");
     m_page << "</tr>\n";
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 const QStringList EntrySheetSexes = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N")};
 
-bool groupTakesEvent(const AgeGroup &group, const clsEvents &event)
+bool entrySheetGroupTakesEvent(const AgeGroup &group, const clsEvents &event)
 {
     return event.maxage() == group.maxage() ||
            (group.maxage() == AgeGroup::senior_Max() && (event.isSenior() || event.isOver()));
@@ -110,7 +110,7 @@ EntrySheetGroup EntrySheets::findGroup(const AgeGroup &group, const QString &sex
     EntrySheetGroup table;
     for (qint16 i = 1; i <= meet.eventCount(); ++i) {
         const Meet::EventPtr event = meet.getEvent(i);
-        if (event->Sex() != sex || event->isRelay() || !groupTakesEvent(group, *event))
+        if (event->Sex() != sex || event->isRelay() || !entrySheetGroupTakesEvent(group, *event))
             continue;
         printEvent column;
         column.setEvent(event, printer);
