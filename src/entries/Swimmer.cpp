@@ -49,6 +49,13 @@ Database &Swimmer::database() const { return required(m_db, "database of the ent
 
 const Meet &Swimmer::meet() const { return required(m_meet, "meet of the entered swimmer"); }
 
+void Swimmer::clearCounted()
+{
+    m_counted = false;
+    for (const auto &entry : m_entries)
+        entry->setCounted(false);
+}
+
 bool Swimmer::isCounted()
 {
     const bool before = m_counted;

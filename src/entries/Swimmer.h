@@ -41,6 +41,8 @@ public:
     Swimmer &operator=(const Swimmer &) = delete;
 
     bool isCounted() override;
+    // Forgets the fee marks of the swimmer and its entries, for a new count.
+    void clearCounted();
     void setConvert(bool convert, bool nonconforming, const Conversions *conversions);
     // True when an entry is in that event; entry becomes the last such one.
     bool isInEvent(qint16 eventNumber, kidEntry *&entry) const;

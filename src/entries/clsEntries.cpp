@@ -1,5 +1,6 @@
 #include "entries/clsEntries.h"
 
+#include "entries/EntrySheets.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "foundation/Numbers.h"
@@ -119,4 +120,17 @@ QStringList clsEntries::saveReadFiles() const
             failed << path;
     }
     return failed;
+}
+
+EntrySheets &clsEntries::sheets()
+{
+    if (!m_sheets)
+        m_sheets = std::make_unique<EntrySheets>(*this);
+    return *m_sheets;
+}
+
+bool clsEntries::printEntry(clsPrinters &printer, bool idNumbers, bool timesOmitted, bool proofs, bool pagePerGroup,
+                            bool relayNames)
+{
+    return sheets().printEntry(printer, {idNumbers, timesOmitted, proofs, pagePerGroup, relayNames});
 }

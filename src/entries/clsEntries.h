@@ -12,7 +12,9 @@
 #include <vector>
 
 class Database;
+class EntrySheets;
 class Meet;
+class clsPrinters;
 class Swimmer;
 class kidEntry;
 
@@ -43,6 +45,8 @@ public:
     float swimmerFee() const { return m_swimmerFee; }
     void setDB(Database &db) { m_db = &db; }
     void setMeet(const Meet &meet) { m_meet = &meet; }
+    const Meet *meet() const { return m_meet; }
+    Database *database() const { return m_db; }
     // Positions 1 to count; std::out_of_range otherwise.
     Swimmer &getSwimmer(int position) const;
     // Appends the swimmer unless its key is held already (the one held
@@ -68,6 +72,12 @@ public:
     void setSquads(const QString &squads) { m_squads = squads; }
     QString squads() const { return m_squads; }
     void clear();
+
+    // The entry sheets, or the entries web page after sheets().setHtml. The
+    // age groups and the collected proofs of time stay with the list.
+    bool printEntry(clsPrinters &printer, bool idNumbers, bool timesOmitted, bool proofs, bool pagePerGroup,
+                    bool relayNames);
+    EntrySheets &sheets();
 
     // Writes every squad entry file the list was read from, each whole, with
     // the swimmers read from it (whatever squad key they carry now). Gives
@@ -95,4 +105,5 @@ private:
     bool m_landscape = false;
     QString m_message;
     QString m_squads;
+    std::unique_ptr<EntrySheets> m_sheets;
 };

@@ -32,6 +32,24 @@ std::vector<AgeGroup> Meet::findAgeGroups() const
     return groups;
 }
 
+std::vector<AgeGroup> Meet::ageGroupsByMaximum() const
+{
+    std::vector<AgeGroup> groups;
+    for (const EventPtr &event : m_events) {
+        const bool known = std::any_of(groups.begin(), groups.end(),
+                                       [&](const AgeGroup &group) { return group.maxage() == event->maxage(); });
+        if (known)
+            continue;
+        AgeGroup group;
+        group.setMinage(event->minage());
+        group.setMaxage(event->maxage());
+        groups.push_back(group);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const AgeGroup &a, const AgeGroup &b) { return a.maxage() < b.maxage(); });
+    return groups;
+}
+
 void Meet::setCourse(const QString &text) { setCourseKey(::course().getKey(text)); }
 
 qint16 Meet::courseKey() const { return ::course().getKey(course()); }

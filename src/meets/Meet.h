@@ -62,6 +62,9 @@ public:
     // One age group per distinct (minimum, maximum) of the events, in the
     // order of their first event.
     std::vector<AgeGroup> findAgeGroups() const;
+    // One age group per distinct maximum age of the events (the minimum of
+    // its first event), in ascending order of maximum.
+    std::vector<AgeGroup> ageGroupsByMaximum() const;
     QString Meetname() const { return m_name.value_or(QString()); }
     void setMeetname(const QString &name) { m_name = name; }
     QDate getDate() const { return m_date; }

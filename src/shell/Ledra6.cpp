@@ -1,6 +1,7 @@
 #include "shell/Ledra6.h"
 
 #include "entries/windows/EditConversions.h"
+#include "entries/windows/PrintEntries.h"
 #include "entries/windows/viewEntries.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -132,6 +133,14 @@ void Ledra6::connectCommands()
         window->setMeet(m_meet);
         m_databaseWindows.append(window);
         window->show();
+    });
+    command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
+        if (!guard())
+            return;
+        PrintEntries dialog(this);
+        dialog.setDB(*m_db);
+        dialog.setMeet(m_meet);
+        dialog.exec();
     });
     command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });

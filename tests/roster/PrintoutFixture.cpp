@@ -1,5 +1,7 @@
 #include "PrintoutFixture.h"
 
+#include "support/PrintedLines.h"
+
 #include "billing/Bills.h"
 #include "platform/db/Currency.h"
 #include "platform/printer/PrintFonts.h"
@@ -47,24 +49,7 @@ void PrintoutFixture::post(qint32 kidKey, const char *amount, int billType)
                 QDate(2026, 1, 15), QStringLiteral("Fee")});
 }
 
-QStringList PrintoutFixture::lines() const
-{
-    QStringList result;
-    int page = 0;
-    double y = -1;
-    double end = 0;
-    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
-        if (p.page != page || p.from.y() != y) {
-            result.append(p.text);
-            page = p.page;
-            y = p.from.y();
-        } else {
-            result.last() += (std::abs(p.from.x() - end) > 1 ? "|" : "") + p.text;
-        }
-        end = p.from.x() + PrintFonts::textWidth(p.font, p.text);
-    }
-    return result;
-}
+QStringList PrintoutFixture::lines() const { return printedLines(rec.record()); }
 
 PrintPrimitive PrintoutFixture::printed(const QString &text) const
 {

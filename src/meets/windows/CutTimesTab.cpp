@@ -155,20 +155,7 @@ void CutTimesTab::load(Meet &meet)
 void CutTimesTab::buildCutAgeList()
 {
     m_cutAgeList->clear();
-    m_ageGroups.clear();
-    for (qint16 i = 1; i <= m_meet->eventCount(); ++i) {
-        const Meet::EventPtr event = m_meet->Events(i);
-        const bool known = std::any_of(m_ageGroups.begin(), m_ageGroups.end(),
-                                       [&](const AgeGroup &group) { return group.maxage() == event->maxage(); });
-        if (known)
-            continue;
-        AgeGroup group;
-        group.setMinage(event->minage());
-        group.setMaxage(event->maxage());
-        m_ageGroups.push_back(group);
-    }
-    std::stable_sort(m_ageGroups.begin(), m_ageGroups.end(),
-                     [](const AgeGroup &a, const AgeGroup &b) { return a.maxage() < b.maxage(); });
+    m_ageGroups = m_meet->ageGroupsByMaximum();
     for (AgeGroup &group : m_ageGroups)
         m_cutAgeList->addItem(AgeGroup(group).AgeString());
 }

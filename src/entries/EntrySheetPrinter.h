@@ -1,0 +1,48 @@
+#pragma once
+
+#include "entries/EntrySheetOutput.h"
+
+#include "foundation/times.h"
+
+#include <functional>
+#include <utility>
+
+class Database;
+class RelayListing;
+class clsPrinters;
+
+// The printed entry sheets on the page printer: the name column W inches
+// wide from the left margin, the age column a quarter inch, then one column
+// per event, each as wide as its time template.
+class EntrySheetPrinter : public EntrySheetOutput
+{
+public:
+    EntrySheetPrinter(clsPrinters &printer, float nameColumnInches, qint16 meetCourseKey);
+    // What the totals need after the fee table: the meets of the proofs and
+    // the relays' own proofs (either may be missing).
+    void setProofSources(Database *db, RelayListing *relays);
+
+    void teamHead(const EntrySheetHeading &heading) override;
+    void message(const QString &text) override;
+    void group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs) override;
+    void relayOnly(const std::vector<Swimmer *> &swimmers) override;
+    void totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs) override;
+
+private:
+    qint32 firstColumn() const;
+    void eventHead(EntrySheetGroup &group);
+    void columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText);
+    void ruleFromFirstColumn();
+    void swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, const EntrySheetOptions &options, Proofs &proofs);
+    void nameAndAge(const QString &name, Swimmer &swimmer);
+    QString timeCell(Swimmer &swimmer, qint16 eventNumber, bool timesOmitted);
+    void feeTable(const EntryFeeTable &fees);
+    void feeRow(const QString &label, const std::vector<std::pair<qint16, QString>> &cells);
+
+    clsPrinters &m_printer;
+    float m_nameColumn;
+    qint16 m_meetCourseKey;
+    times m_times;
+    Database *m_db = nullptr;
+    RelayListing *m_relays = nullptr;
+};

@@ -1,0 +1,275 @@
+#include "entries/windows/PrintEntries.h"
+
+#include "entries/EntrySheets.h"
+#include "entries/SquadEntryFile.h"
+#include "entries/clsEntries.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/clsPrinters.h"
+#include "foundation/file.h"
+#include "meets/Meet.h"
+#include "platform/Ui.h"
+#include "roster/Squads.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QLineEdit *printEntriesPriceBox(QFormLayout *form, const char *name, const QString &label, const QString &tip)
+{
+    auto *box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(tip);
+    form->addRow(label, box);
+    return box;
+}
+
+QString printEntriesNumberText(float value) { return value < 0 ? QString::number(value) : ' ' + QString::number(value); }
+
+} // namespace
+
+PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Print meet entries"));
+    setObjectName(QStringLiteral("PrintEntries"));
+
+    m_squads = new QListWidget;
+    m_squads->setObjectName(QStringLiteral("lstSquads"));
+    m_squads->setSortingEnabled(true);
+    m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto *squadBox = new QVBoxLayout;
+    squadBox->addWidget(new QLabel(QStringLiteral("Select squads to print")));
+    squadBox->addWidget(m_squads);
+
+    auto *prices = new QGroupBox(QStringLiteral("Price of events"));
+    auto *form = new QFormLayout(prices);
+    m_splash = printEntriesPriceBox(form, "txSplash", QStringLiteral("per splash"), QStringLiteral("For each swim"));
+    m_distance = printEntriesPriceBox(form, "txDistance", QStringLiteral("per distance event"),
+                                      QStringLiteral("For each distance swim"));
+    m_swimmer = printEntriesPriceBox(form, "txSwimmer", QStringLiteral("per swimmer"), QStringLiteral("For each swimmer"));
+    m_relay = printEntriesPriceBox(form, "txRelay", QStringLiteral("per relay"), QStringLiteral("For each relay"));
+    squadBox->addWidget(prices);
+
+    auto *optionFrame = new QGroupBox(QStringLiteral("Select a printing option"));
+    auto *optionBox = new QVBoxLayout(optionFrame);
+    m_options = new QButtonGroup(this);
+    const struct { Option id; const char *name; const char *caption; const char *tip; } options[] = {
+        {LongForm, "opLongForm", "Print long form entry", "All events name, no vertical alignment- by Squad"},
+        {WithoutIds, "opWithoutIds", "Print entry without ID numbers", "Omit USS or ID number"},
+        {WithIds, "opWithIds", "Print entry including ID numbers", ""},
+        {TimesOmitted, "opTimesOmitted", "Print entry grid with times omitted", "Used for coach checkoff and planning"},
+        {IdList, "opIdList", "Print list of swimmers and ID numbers", ""},
+    };
+    for (const auto &o : options) {
+        auto *button = new QRadioButton(QString::fromLatin1(o.caption));
+        button->setObjectName(QString::fromLatin1(o.name));
+        button->setToolTip(QString::fromLatin1(o.tip));
+        m_options->addButton(button, o.id);
+        optionBox->addWidget(button);
+    }
+    // The long form is not in this program yet.
+    m_options->button(LongForm)->setEnabled(false);
+    m_options->button(WithoutIds)->setChecked(true);
+
+    m_proofs = new QCheckBox(QStringLiteral("Show proofs of time"));
+    m_proofs->setObjectName(QStringLiteral("chkProofs"));
+    m_proofs->setToolTip(QStringLiteral("Show index of meet - append list of meets"));
+    m_proofs->setEnabled(false);
+    m_pagePerGroup = new QCheckBox(QStringLiteral("One page per age group"));
+    m_pagePerGroup->setObjectName(QStringLiteral("chkPagePerGroup"));
+    m_pagePerGroup->setToolTip(QStringLiteral("Skip to a new page for each age group"));
+    m_relayNames = new QCheckBox(QStringLiteral("Show relay names"));
+    m_relayNames->setObjectName(QStringLiteral("chkRelayNames"));
+    m_relayNames->setToolTip(QStringLiteral("Show relay names on entry sheet"));
+    m_relayNames->setChecked(true);
+    optionBox->addWidget(m_proofs);
+    optionBox->addWidget(m_pagePerGroup);
+    optionBox->addWidget(m_relayNames);
+
+    auto *output = new QGroupBox(QStringLiteral("output"));
+    auto *outputBox = new QHBoxLayout(output);
+    m_toPrinter = new QRadioButton(QStringLiteral("printer"));
+    m_toPrinter->setObjectName(QStringLiteral("opPrinter"));
+    m_toPrinter->setChecked(true);
+    m_toWebPage = new QRadioButton(QStringLiteral("web page"));
+    m_toWebPage->setObjectName(QStringLiteral("opWebPage"));
+    outputBox->addWidget(m_toPrinter);
+    outputBox->addWidget(m_toWebPage);
+    optionBox->addWidget(output);
+
+    m_print = new QPushButton(QStringLiteral("Print"));
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_print->setEnabled(false);
+    auto *close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(close);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(squadBox);
+    columns->addWidget(optionFrame);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    connect(m_squads, &QListWidget::itemClicked, this, [this] { m_print->setEnabled(true); });
+    connect(m_options->button(WithIds), &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_proofs->setEnabled(true);
+    });
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        try {
+            print();
+        } catch (const std::exception &error) {
+            Ui::instance().message(QStringLiteral("The entry could not be printed: ") + QString::fromUtf8(error.what()));
+        }
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+PrintEntries::~PrintEntries() = default;
+
+void PrintEntries::setDB(Database &db)
+{
+    m_db = &db;
+    m_entries = std::make_unique<clsEntries>();
+    m_entries->setDB(db);
+    fillSquads();
+}
+
+void PrintEntries::setMeet(Meet &meet)
+{
+    m_meet = &meet;
+    fillPrices();
+}
+
+QString PrintEntries::meetFolder() const
+{
+    file meetFile;
+    meetFile.setFile(Setupdata().getMeetFile());
+    return meetFile.pathName();
+}
+
+void PrintEntries::fillSquads()
+{
+    m_squads->clear();
+    const QString folder = meetFolder();
+    if (folder.isEmpty() || !m_db)
+        return;
+    Squads squads;
+    squads.setDB(*m_db);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &info : files) {
+        const QString squad = SquadEntryFile::squadNameOf(info.filePath());
+        // Only a squad's own file: relays.ini and files of other names stay out.
+        if (squads.isSquad(squad) && QFileInfo(SquadEntryFile::pathFor(folder, squad)).fileName() == info.fileName())
+            m_squads->addItem(squad);
+    }
+}
+
+void PrintEntries::fillPrices()
+{
+    m_splash->setText(printEntriesNumberText(m_meet->eventPrice()));
+    m_distance->setText(printEntriesNumberText(m_meet->distanceprice()));
+    m_swimmer->setText(printEntriesNumberText(m_meet->perSwimmerPrice()));
+    m_relay->setText(printEntriesNumberText(m_meet->relayprice()));
+}
+
+float PrintEntries::priceOf(const QLineEdit *box) const { return float(Numbers::val(box->text())); }
+
+void PrintEntries::takePrices()
+{
+    m_entries->setSplashFee(priceOf(m_splash));
+    m_entries->setDistanceFee(priceOf(m_distance));
+    m_entries->setRelayFee(priceOf(m_relay));
+    m_entries->setSwimmerFee(priceOf(m_swimmer));
+    m_meet->setPerSwimmerPrice(priceOf(m_swimmer));
+    m_meet->setEventPrice(priceOf(m_splash));
+    m_meet->setRelayprice(priceOf(m_relay));
+    m_meet->setDistanceprice(priceOf(m_distance));
+}
+
+QString PrintEntries::readSquads()
+{
+    m_entries->clear();
+    QStringList names;
+    for (int i = 0; i < m_squads->count(); ++i) {
+        const QListWidgetItem *item = m_squads->item(i);
+        if (!item->isSelected())
+            continue;
+        names << item->text();
+        file squadFile;
+        squadFile.setFile(SquadEntryFile::pathFor(meetFolder(), item->text()));
+        m_entries->readEntry(squadFile);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool PrintEntries::chooseOutput()
+{
+    EntrySheets &sheets = m_entries->sheets();
+    if (!m_toWebPage->isChecked()) {
+        sheets.setPrintmode();
+        return true;
+    }
+    const QString proposed = Setupdata().TeamInitials() + QStringLiteral("Entries.htm");
+    const QString chosen = Ui::instance().saveFile(
+        {QStringLiteral("Save the entries web page"), QStringLiteral("Web pages (*.htm *.html)"), meetFolder(), proposed});
+    if (chosen.isEmpty())
+        return false;
+    QString error;
+    if (!sheets.setHtml(chosen, &error)) {
+        Ui::instance().message(error);
+        return false;
+    }
+    return true;
+}
+
+void PrintEntries::print()
+{
+    if (!m_entries || !m_meet)
+        return;
+    const Setupdata setup;
+    if (setup.Landscape())
+        m_entries->setLandscape();
+    else
+        m_entries->setPortrait();
+    takePrices();
+    m_entries->setNameColWidth(setup.NameColumnWidth());
+    m_entries->setMeet(*m_meet);
+    m_entries->setSquads(readSquads());
+    const QStringList problems = m_entries->takeProblems();
+    if (!problems.isEmpty())
+        Ui::instance().message(problems.join('\n'));
+    if (!m_printer)
+        m_printer = std::make_unique<clsPrinters>();
+    const int option = m_options->checkedId();
+    // The ID list is for paper only.
+    if (option == IdList) {
+        m_entries->sheets().printUSSNumberList(*m_printer);
+        return;
+    }
+    if (!chooseOutput())
+        return;
+    const bool ok = m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted,
+                                          m_proofs->isEnabled() && m_proofs->isChecked(), m_pagePerGroup->isChecked(),
+                                          m_relayNames->isChecked());
+    if (!ok)
+        Ui::instance().message(m_entries->sheets().lastError());
+}

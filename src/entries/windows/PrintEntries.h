@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Database;
+class Meet;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class clsEntries;
+class clsPrinters;
+
+// "Print meet entries": the club's entry for the current meet from the squad
+// entry files of the meet folder, as entry sheets on the page printer or as
+// the entries web page. setDB, setMeet, then exec.
+class PrintEntries : public QDialog
+{
+public:
+    explicit PrintEntries(QWidget *parent = nullptr);
+    ~PrintEntries() override;
+
+    void setDB(Database &db);
+    void setMeet(Meet &meet);
+
+private:
+    enum Option { LongForm, WithoutIds, WithIds, TimesOmitted, IdList };
+
+    QString meetFolder() const;
+    void fillSquads();
+    void fillPrices();
+    void print();
+    void takePrices();
+    QString readSquads();
+    bool chooseOutput();
+    float priceOf(const QLineEdit *box) const;
+
+    Database *m_db = nullptr;
+    Meet *m_meet = nullptr;
+    std::unique_ptr<clsEntries> m_entries;
+    std::unique_ptr<clsPrinters> m_printer;
+    QListWidget *m_squads = nullptr;
+    QLineEdit *m_splash = nullptr;
+    QLineEdit *m_distance = nullptr;
+    QLineEdit *m_swimmer = nullptr;
+    QLineEdit *m_relay = nullptr;
+    QButtonGroup *m_options = nullptr;
+    QCheckBox *m_proofs = nullptr;
+    QCheckBox *m_pagePerGroup = nullptr;
+    QCheckBox *m_relayNames = nullptr;
+    QRadioButton *m_toPrinter = nullptr;
+    QRadioButton *m_toWebPage = nullptr;
+    QPushButton *m_print = nullptr;
+};

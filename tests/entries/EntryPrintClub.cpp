@@ -1,0 +1,83 @@
+#include "EntryPrintClub.h"
+
+#include "entries/kidEntry.h"
+#include "foundation/Setupdata.h"
+#include "support/PrintedLines.h"
+
+void EntryPrintClub::SetUp()
+{
+    EntryClub::SetUp();
+    const Setupdata setup;
+    setup.setTeamname("Dolphins");
+    setup.setTeamInitials("DOL");
+    setup.setAddress1("1 Pool Rd");
+    setup.setAddress2("Box 4");
+    setup.setTeamTown("Avon");
+    setup.setTeamState("CT");
+    setup.setTeamZip("06001");
+    setup.setTeamEmail("swim@example.org");
+    setup.setTeamContactName("Pat Coach");
+    setup.setTeamphone("555-0100");
+    setup.setMeetFile(meetFolder + "Summer.vs6");
+    meet.setLocation("Town Pool");
+    addEvent("F", 0, 10, 50, 1, 40.0f);   // 1
+    addEvent("M", 0, 10, 50, 1);          // 2
+    addEvent("F", 11, 12, 100, 2);        // 3
+    addEvent("F", 11, 12, 1650, 1);       // 4
+    addEvent("M", 11, 12, 100, 3);        // 5
+    addEvent("F", 11, 12, 200, 6);        // 6: relay
+    addEvent("N", 0, 99, 100, 5);         // 7: mixed senior
+    freshPrinter();
+    entries.setDB(db);
+    entries.setMeet(meet);
+    entries.setNameColWidth(1.5f);
+    entries.setSwimmerFee(2);
+    entries.setSplashFee(1.5f);
+    entries.setDistanceFee(4);
+    entries.setRelayFee(10);
+    entries.setSquads("Gold Silver");
+}
+
+Swimmer &EntryPrintClub::enter(const QString &first, const QString &last, const QString &sex, const QDate &birthday,
+                               const std::vector<EntryRow> &rows, qint32 squad)
+{
+    auto swimmer = std::make_unique<Swimmer>();
+    swimmer->setDB(db);
+    swimmer->setMeet(meet, false);
+    swimmer->setConvert(false, false, nullptr);
+    swimmer->setKid(addKid(first, last, sex, birthday, squad), since, ageDate);
+    swimmer->setSquadkey(squad);
+    for (const EntryRow &row : rows) {
+        auto entry = std::make_unique<kidEntry>();
+        entry->setEvent(meet, meet.getEvent(row.event));
+        entry->setTime(row.time);
+        entry->setCourse(row.course);
+        entry->setMeetkey(row.meetKey);
+        entry->setScratch(row.scratched);
+        entry->setBonus(row.bonus);
+        swimmer->addEntry(std::move(entry));
+    }
+    swimmer->setRelayOnly(rows.empty());
+    Swimmer &added = *swimmer;
+    entries.add(std::move(swimmer));
+    return added;
+}
+
+void EntryPrintClub::enterClub()
+{
+    enter("Ann", "Lee", "F", {2012, 5, 1}, {{3, 110.5f, 1, yardsMeet}, {4, 2000, 2, longMeet, false, true}, {7, 65}});
+    enter("Bea", "Adams", "F", {2014, 5, 1}, {{1, 35, 1, yardsMeet}});
+    enter("Cal", "Zed", "M", {2012, 2, 1}, {}, 2);
+    enter("Dan", "Bo", "M", {2012, 3, 1}, {{5, 90, 1, 0, true}});
+    enter("Eve", "Cole", "F", {2015, 1, 1}, {{1, 38.2f, 3, shortMetresMeet}}, 2);
+}
+
+QStringList EntryPrintClub::lines() const { return printedLines(rec->record()); }
+
+void EntryPrintClub::freshPrinter()
+{
+    pages.reset();
+    rec.reset();
+    rec = std::make_unique<RecordingPrinter>();
+    pages = std::make_unique<clsPrinters>();
+}

@@ -1,0 +1,125 @@
+#include "EntryWindowTest.h"
+#include "../EntryClub.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/windows/PrintEntries.h"
+#include "foundation/Setupdata.h"
+#include "platform/printer/RecordingPrinter.h"
+#include "roster/RosterTables.h"
+#include "support/ScriptedUi.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace EntryWindowTest;
+
+namespace {
+
+// Squads Gold (Ann) and Silver (Cal) saved their entries; relays.ini and a
+// file named like a squad in other letters lie beside them.
+class PrintEntriesTest : public EntryClub
+{
+protected:
+    PrintEntriesTest() : ui(ScriptedUi::install()) {}
+
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        Setupdata().setMeetFile(meetFolder + "Summer.vs6");
+        Setupdata().setTeamInitials("DOL");
+        writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\n");
+        RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
+        meet.saveMeet();
+        addEvent("F", 0, 99, 100, 1);
+        const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 5, 1), 1);
+        const qint32 cal = addKid("Cal", "Ott", "F", QDate(2012, 5, 1), 2);
+        addSwim(ann, yardsMeet, 1, 100, 110.0f, 1);
+        addSwim(cal, yardsMeet, 1, 100, 105.0f, 1);
+        saveSquad("Gold", 1, ann);
+        saveSquad("Silver", 2, cal);
+        writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays=0\r\n");
+        writeFile(meetFolder + "gold.ini", "[Meet]\r\nEntryCount=0\r\n");
+        window.setDB(db);
+        window.setMeet(meet);
+    }
+    void saveSquad(const QString &squad, qint32 squadKey, qint32 kidKey)
+    {
+        Swimmer swimmer;
+        swimmer.setDB(db);
+        swimmer.setMeet(meet, true);
+        swimmer.setKid(kidKey, since, ageDate);
+        swimmer.setSquadkey(squadKey);
+        SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, {&swimmer});
+    }
+    void selectAll()
+    {
+        QListWidget *squads = child<QListWidget>(window, "lstSquads");
+        click(squads, 0);
+        squads->item(1)->setSelected(true);
+    }
+    QString page(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    ScriptedUi &ui;
+    RecordingPrinter rec;
+    PrintEntries window;
+};
+
+} // namespace
+
+TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
+{
+    EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), (QStringList{"Gold", "Silver"}));
+    auto *print = child<QPushButton>(window, "cmdPrint");
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(window, "txSplash")->text(), " 2");
+    auto *proofs = child<QCheckBox>(window, "chkProofs");
+    EXPECT_FALSE(proofs->isEnabled());
+    child<QRadioButton>(window, "opWithIds")->setChecked(true);
+    EXPECT_TRUE(proofs->isEnabled());
+    child<QRadioButton>(window, "opWithoutIds")->setChecked(true);
+    EXPECT_TRUE(proofs->isEnabled());
+
+    selectAll();
+    child<QLineEdit>(window, "txSwimmer")->setText("3.5");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    QStringList texts;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        texts << p.text;
+    EXPECT_TRUE(texts.contains("Gold, Silver"));
+    EXPECT_TRUE(texts.contains("Ann Lee"));
+    EXPECT_TRUE(texts.contains("Cal Ott"));
+    EXPECT_TRUE(texts.contains("$7.00")); // two swimmers at 3.5
+    EXPECT_FLOAT_EQ(meet.perSwimmerPrice(), 3.5f);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
+}
+
+TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing)
+{
+    selectAll();
+    child<QRadioButton>(window, "opWebPage")->setChecked(true);
+    ui.answerWith(QString());
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_FALSE(QFile::exists(meetFolder + "DOLEntries.htm"));
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::Text).isEmpty());
+
+    const QString chosen = folders.path("web/entries.htm");
+    QDir().mkpath(folders.path("web"));
+    ui.answerWith(chosen);
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_TRUE(page(chosen).contains("<td>Ann Lee</td>"));
+    EXPECT_TRUE(page(chosen).endsWith("</html>\n"));
+
+    ui.answerWith(folders.path("missing/entries.htm"));
+    child<QPushButton>(window, "cmdPrint")->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains("could not be written"));
+}
