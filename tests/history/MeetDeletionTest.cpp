@@ -42,11 +42,11 @@ TEST_F(DeletingAMeet, RemovesTheSwimsOfEverySwimmerWithSplitsRelaysAndEventsButN
     db.execute("INSERT INTO Mtevents (EventNum, Meetkey) VALUES (1, ?), (1, ?)", {gone, kept});
 
     EXPECT_EQ(MeetDeletion(db).remove(gone), "");
-    EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList({kept}));
-    EXPECT_EQ(column("Meets", "Meetkey"), QVariantList({kept}));
-    EXPECT_EQ(column("Relays", "Meetkey"), QVariantList({kept}));
+    EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList{QVariant(kept)});
+    EXPECT_EQ(column("Meets", "Meetkey"), QVariantList{QVariant(kept)});
+    EXPECT_EQ(column("Relays", "Meetkey"), QVariantList{QVariant(kept)});
     EXPECT_EQ(count("RelayKid"), 1);
-    EXPECT_EQ(column("Mtevents", "Meetkey"), QVariantList({kept}));
+    EXPECT_EQ(column("Mtevents", "Meetkey"), QVariantList{QVariant(kept)});
     EXPECT_EQ(count("Kids"), 3);
 }
 

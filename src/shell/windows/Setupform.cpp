@@ -267,7 +267,7 @@ void Setupform::buildGridTab(const QString &caption, const char *gridName, const
     auto *add = new QPushButton(addCaption, page);
     add->setObjectName(QString::fromLatin1(addName));
     layout->addWidget(add, 0, Qt::AlignLeft);
-    connect(add, &QPushButton::clicked, this, [this, grid] {
+    connect(add, &QPushButton::clicked, this, [grid] {
         auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
         if (!model)
             return;

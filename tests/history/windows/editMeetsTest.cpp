@@ -53,7 +53,7 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
     grid->setCurrentCell(1, 0);
     ui.answerYes();
     clickDelete();
-    EXPECT_EQ(column("Meets", "Meetkey"), QVariantList({newer}));
-    EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList({newer}));
+    EXPECT_EQ(column("Meets", "Meetkey"), QVariantList{QVariant(newer)});
+    EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList{QVariant(newer)});
     EXPECT_TRUE(ui.messages().isEmpty());
 }
