@@ -31,11 +31,12 @@ function(corvalin_static_library target sources)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
-# corvalin_subsystem(<folder> [DEPENDS <folder>...] [LINK <target>...])
+# corvalin_subsystem(<folder> [DEPENDS <folder>...] [LINK <target>...] [PARTS <sub>...])
 # The windows library links its model library and the windows libraries of
-# the folders the subsystem depends on.
+# the folders the subsystem depends on. PARTS names sub-folders that build as
+# libraries of their own (corvalin_window_part), above other subsystems.
 function(corvalin_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LINK;PARTS" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/src/${folder}")
   file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
   file(GLOB_RECURSE windows CONFIGURE_DEPENDS "${root}/windows/*.cpp" "${root}/windows/*.h")
@@ -43,6 +44,9 @@ function(corvalin_subsystem folder)
   if(windows)
     list(REMOVE_ITEM model ${windows})
   endif()
+  foreach(part ${ARG_PARTS})
+    list(FILTER model EXCLUDE REGEX "^${root}/${part}/")
+  endforeach()
 
   set(model_links ${CORVALIN_MODEL_QT} ${ARG_LINK})
   set(windows_links corvalin_${folder} ${CORVALIN_WINDOWS_QT})
@@ -70,11 +74,31 @@ function(corvalin_window_library folder)
   set(links ${CORVALIN_WINDOWS_QT})
   set(layers)
   foreach(dep ${ARG_DEPENDS})
-    list(APPEND links corvalin_${dep}_windows)
-    list(APPEND layers ${dep}_windows)
+    # A window part (entries_wizard) is a windows library already.
+    if(TARGET corvalin_${dep}_windows)
+      set(dep ${dep}_windows)
+    endif()
+    list(APPEND links corvalin_${dep})
+    list(APPEND layers ${dep})
   endforeach()
   corvalin_static_library(corvalin_${folder} "${sources}" ${links})
   corvalin_record_layer(${folder} "${folder}" ${layers})
+endfunction()
+
+# corvalin_window_part(<folder>/<sub> DEPENDS <layer>...): windows of a
+# subsystem that stand above other subsystems' windows (the entry wizard
+# hosts the relay step), built as corvalin_<folder>_<sub>.
+function(corvalin_window_part path)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  string(REPLACE "/" "_" name "${path}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/src/${path}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${path}/*.h")
+  set(links ${CORVALIN_WINDOWS_QT})
+  foreach(dep ${ARG_DEPENDS})
+    list(APPEND links corvalin_${dep})
+  endforeach()
+  corvalin_static_library(corvalin_${name} "${sources}" ${links})
+  corvalin_record_layer(${name} "${path}" ${ARG_DEPENDS})
 endfunction()
 
 # Adds the target that fails the build when a file includes a header of a
