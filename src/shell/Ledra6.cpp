@@ -568,6 +568,8 @@ void Ledra6::importSetup()
 {
     m_setup.createTable();
     m_setup.read_setup();
+    // The import has nothing to show; say that it ran.
+    setStatus(QStringLiteral("Done"));
 }
 
 // Meets

@@ -119,6 +119,8 @@ void MaintenanceCommands::convertNames(Ledra6 &window)
         MixedCaseNames::convert(*window.database());
     }
     window.Refresh_ps();
+    // Names already in mixed case change nothing to see; say that it ran.
+    window.setStatus(QStringLiteral("Done"));
 }
 
 void MaintenanceCommands::compressBills(Ledra6 &window)
