@@ -28,6 +28,12 @@
 
 namespace {
 
+int chosenRow(const QListWidget *list)
+{
+    const QListWidgetItem *item = FormControls::chosenEntry(list);
+    return item ? list->row(item) : -1;
+}
+
 template <typename Control>
 Control *namedRelayControl(Control *control, const char *name, const QString &tip = QString())
 {
@@ -56,7 +62,8 @@ void RelayStep::buildControls()
     const QString swimmersTip = QStringLiteral("total swimmers currently entered");
     m_swimmerCount = namedRelayControl(new QLabel(this), "lbTotSwimage", swimmersTip);
     m_relayCount = namedRelayControl(new QLabel(this), "lbtotrelays");
-    m_teamCount = namedRelayControl(new QLineEdit(this), "txRelayTotal", QStringLiteral("Number of relays you wish to enter"));
+    m_teamCount = namedRelayControl(new QLineEdit(this), "txRelayTotal",
+                                    QStringLiteral("Number of relays you wish to enter"));
     m_teamCount->setMaximumWidth(60);
     m_teamCount->installEventFilter(this);
     auto *enter = namedRelayControl(new QPushButton(QStringLiteral("Enter"), this), "relEnter",
@@ -85,8 +92,8 @@ void RelayStep::buildControls()
     lookUp->setEnabled(false);
     auto *pick = namedRelayControl(new QPushButton(QStringLiteral("Pick relay swimmers"), this), "RelaySwimmers",
                                    QStringLiteral("Pick names of actual swimmers for each relay"));
-    auto *relayOnly = namedRelayControl(new QPushButton(QStringLiteral("Add relay only swimmers"), this), "addRelayOnly",
-                                        QStringLiteral("Select additional swimmers to add for relays"));
+    auto *relayOnly = namedRelayControl(new QPushButton(QStringLiteral("Add relay only swimmers"), this),
+                                        "addRelayOnly", QStringLiteral("Select additional swimmers to add for relays"));
 
     auto *events = new QVBoxLayout;
     events->addWidget(new QLabel(QStringLiteral("Events"), this));
@@ -126,8 +133,10 @@ void RelayStep::buildControls()
     whole->addLayout(top, 1);
     whole->addLayout(bottom, 1);
 
-    connect(m_ageGroups, &QListWidget::itemSelectionChanged, this, [this] { runStepAction([this] { ageGroupChosen(); }); });
-    connect(m_events, &QListWidget::itemSelectionChanged, this, [this] { runStepAction([this] { relayEventChosen(); }); });
+    connect(m_ageGroups, &QListWidget::itemSelectionChanged, this,
+            [this] { runStepAction([this] { ageGroupChosen(); }); });
+    connect(m_events, &QListWidget::itemSelectionChanged, this,
+            [this] { runStepAction([this] { relayEventChosen(); }); });
     connect(enter, &QPushButton::clicked, this, [this] { runStepAction([this] { enterClicked(); }); });
     connect(compute, &QPushButton::clicked, this, [this] { runStepAction([this] { computeClicked(); }); });
     connect(pick, &QPushButton::clicked, this, [this] { runStepAction([this] { pickSwimmersClicked(); }); });
@@ -156,42 +165,49 @@ void RelayStep::enter(bool anySquadChosen)
     if (!m_relays || !m_entries)
         return;
     runStepAction([this] {
+        const int groupRow = chosenRow(m_ageGroups);
+        const int eventRow = chosenRow(m_events);
         const QStringList groups = m_relays->fillAgeGroups();
-        if (groups != m_listedGroups) {
+        const bool sameGroups = groups == m_listedGroups;
+        m_listedGroups = groups;
+        m_ageGroups->clear();
+        m_ageGroups->addItems(groups);
+        m_relays->setEntries(*m_entries);
+        if (!sameGroups) {
             // Another meet's age groups: its relay events no longer apply.
             m_events->clear();
             m_swimmerCount->clear();
             m_relayCount->clear();
             m_teamCount->clear();
+        } else if (groupRow >= 0) {
+            // Back where the user was: the group's events listed afresh from
+            // the meet, the event chosen again with its counts.
+            m_ageGroups->setCurrentRow(groupRow);
+            if (eventRow >= 0 && eventRow < m_events->count())
+                m_events->setCurrentRow(eventRow);
         }
-        m_listedGroups = groups;
-        m_ageGroups->clear();
-        m_ageGroups->addItems(groups);
-        m_relays->setEntries(*m_entries);
-        if (relayEventSelected())
-            showCurrentEvent();
-        else
+        if (!relayEventSelected())
             m_model->refresh();
     });
 }
 
-bool RelayStep::relayEventSelected() const { return FormControls::chosenEntry(m_events) != nullptr; }
+bool RelayStep::relayEventSelected() const { return chosenRow(m_events) >= 0; }
 
 void RelayStep::ageGroupChosen()
 {
-    const QListWidgetItem *group = FormControls::chosenEntry(m_ageGroups);
-    if (!group || !m_relays)
+    const int group = chosenRow(m_ageGroups);
+    if (group < 0 || !m_relays)
         return;
     m_events->clear();
-    m_events->addItems(m_relays->fillAgeRelays(m_ageGroups->row(group) + 1));
+    m_events->addItems(m_relays->fillAgeRelays(group + 1));
 }
 
 void RelayStep::relayEventChosen()
 {
-    const QListWidgetItem *event = FormControls::chosenEntry(m_events);
-    if (!event || !m_relays)
+    const int event = chosenRow(m_events);
+    if (event < 0 || !m_relays)
         return;
-    m_relays->setEvent(m_events->row(event) + 1);
+    m_relays->setEvent(event + 1);
     showCurrentEvent();
 }
 

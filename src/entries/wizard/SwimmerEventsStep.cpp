@@ -86,7 +86,8 @@ void SwimmerEventsStep::buildControls()
     commands->addStretch();
     commands->addWidget(m_addEvent);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Type in times; type X's to scratch, space to unscratch; B for bonus"), this));
+    const QString instruction = QStringLiteral("Type in times; type X's to scratch, space to unscratch; B for bonus");
+    right->addWidget(new QLabel(instruction, this));
     right->addWidget(m_grid, 1);
     right->addLayout(commands);
 
@@ -101,12 +102,15 @@ void SwimmerEventsStep::buildControls()
     connect(m_girls, &QRadioButton::clicked, this, list);
     connect(m_boys, &QRadioButton::clicked, this, list);
     connect(m_showAll, &QCheckBox::clicked, this, list);
-    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this, [this] { runStepAction([this] { showSwimmer(); }); });
+    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
+            [this] { runStepAction([this] { showSwimmer(); }); });
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         runStepAction([this, index] { m_model->clickCell(index.row(), index.column()); });
     });
-    connect(m_attached, &QCheckBox::clicked, this, [this](bool checked) { runStepAction([this, checked] { attachedClicked(checked); }); });
-    connect(m_scratchAll, &QCheckBox::clicked, this, [this](bool checked) { runStepAction([this, checked] { scratchAllClicked(checked); }); });
+    connect(m_attached, &QCheckBox::clicked, this,
+            [this](bool checked) { runStepAction([this, checked] { attachedClicked(checked); }); });
+    connect(m_scratchAll, &QCheckBox::clicked, this,
+            [this](bool checked) { runStepAction([this, checked] { scratchAllClicked(checked); }); });
     connect(m_addEvent, &QPushButton::clicked, this, [this] { runStepAction([this] { addEventClicked(); }); });
 }
 
@@ -118,7 +122,7 @@ void SwimmerEventsStep::prepareGrid()
 
 void SwimmerEventsStep::setEntries(clsEntries &entries, Meet &meet)
 {
-    // A new build replaces the swimmers: the one shown is gone.
+    // Another list or meet: the swimmer shown is not in it.
     m_entries = &entries;
     m_meet = &meet;
     m_swimmerList->clear();
@@ -127,6 +131,8 @@ void SwimmerEventsStep::setEntries(clsEntries &entries, Meet &meet)
 
 void SwimmerEventsStep::setChosenSquads(const std::vector<ChosenSquad> &squads)
 {
+    // Called after every build, which replaces the list's swimmers.
+    forgetSwimmer();
     m_squadList->clear();
     for (const ChosenSquad &squad : squads) {
         auto *item = new QListWidgetItem(squad.name, m_squadList);
@@ -164,7 +170,8 @@ void SwimmerEventsStep::listSwimmers()
         if (swimmer.Sex() != sex || swimmer.getSquadKey() != squadKey)
             continue;
         if (swimmer.hasEvents() || m_showAll->isChecked()) {
-            auto *item = new QListWidgetItem(swimmer.LastName() + QStringLiteral(", ") + swimmer.Nickname(), m_swimmerList);
+            const QString name = swimmer.LastName() + QStringLiteral(", ") + swimmer.Nickname();
+            auto *item = new QListWidgetItem(name, m_swimmerList);
             item->setData(SwimmerPositionRole, position);
         }
     }

@@ -118,6 +118,12 @@ TEST_F(RelayStepTest, ListsAgeGroupsOnceAndCountsTheEntrants)
     EXPECT_EQ(label("lbtotrelays"), " 2");
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 0");
     EXPECT_EQ(grid()->model()->rowCount(), 0);
+    // The number of teams is selected whole when the box gets the focus.
+    step.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&step));
+    control<QLineEdit>(step, "txRelayTotal")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->selectedText(), " 0");
 
     // The other group lists its events; the current event stays.
     click(ageGroups(), 1);
@@ -181,6 +187,20 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     click(events(), 0);
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 2");
     EXPECT_EQ(teams(), (QStringList{"A NT", "C NT"}));
+
+    // Back from step 4: the same group and event chosen, with their teams.
+    control<QLineEdit>(step, "txRelayTotal")->clear();
+    step.enter(true);
+    EXPECT_EQ(ageGroups()->currentRow(), 0);
+    EXPECT_EQ(events()->currentRow(), 0);
+    EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 2");
+    EXPECT_EQ(teams(), (QStringList{"A NT", "C NT"}));
+    // Other age groups (another meet): no event is listed any more.
+    addEvent("F", 13, 14, 200, 6);
+    step.enter(true);
+    EXPECT_EQ(ageGroups()->count(), 3);
+    EXPECT_EQ(events()->count(), 0);
+    EXPECT_EQ(label("lbTotSwimage"), "");
 }
 
 TEST_F(RelayStepTest, ComputeAndPickDoNothingWhenTheyMust)

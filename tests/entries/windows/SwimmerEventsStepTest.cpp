@@ -135,7 +135,6 @@ TEST_F(SwimmerEventsStepTest, ListsTheSquadsSwimmersOfOneSexWithEntriesOrAll)
     EXPECT_EQ(items(swimmers()), QStringList{"Kim, Eve"});
 
     // A new build: the swimmer shown is gone with the old list.
-    step.setEntries(entries, meet);
     step.setChosenSquads({});
     EXPECT_EQ(grid()->model()->rowCount(), 0);
     EXPECT_TRUE(items(swimmers()).isEmpty());
