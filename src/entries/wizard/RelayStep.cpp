@@ -28,7 +28,7 @@
 
 namespace {
 
-int chosenRow(const QListWidget *list)
+int relayListChosenRow(const QListWidget *list)
 {
     const QListWidgetItem *item = FormControls::chosenEntry(list);
     return item ? list->row(item) : -1;
@@ -165,8 +165,8 @@ void RelayStep::enter(bool anySquadChosen)
     if (!m_relays || !m_entries)
         return;
     runStepAction([this] {
-        const int groupRow = chosenRow(m_ageGroups);
-        const int eventRow = chosenRow(m_events);
+        const int groupRow = relayListChosenRow(m_ageGroups);
+        const int eventRow = relayListChosenRow(m_events);
         const QStringList groups = m_relays->fillAgeGroups();
         const bool sameGroups = groups == m_listedGroups;
         m_listedGroups = groups;
@@ -191,11 +191,11 @@ void RelayStep::enter(bool anySquadChosen)
     });
 }
 
-bool RelayStep::relayEventSelected() const { return chosenRow(m_events) >= 0; }
+bool RelayStep::relayEventSelected() const { return relayListChosenRow(m_events) >= 0; }
 
 void RelayStep::ageGroupChosen()
 {
-    const int group = chosenRow(m_ageGroups);
+    const int group = relayListChosenRow(m_ageGroups);
     if (group < 0 || !m_relays)
         return;
     m_events->clear();
@@ -204,7 +204,7 @@ void RelayStep::ageGroupChosen()
 
 void RelayStep::relayEventChosen()
 {
-    const int event = chosenRow(m_events);
+    const int event = relayListChosenRow(m_events);
     if (event < 0 || !m_relays)
         return;
     m_relays->setEvent(event + 1);

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int SwimmerPositionRole = Qt::UserRole;
-constexpr int SquadKeyRole = Qt::UserRole;
+constexpr int StepSwimmerPositionRole = Qt::UserRole;
+constexpr int StepSquadKeyRole = Qt::UserRole;
 
 template <typename Control>
 Control *namedStepControl(Control *control, const char *name)
@@ -136,7 +136,7 @@ void SwimmerEventsStep::setChosenSquads(const std::vector<ChosenSquad> &squads)
     m_squadList->clear();
     for (const ChosenSquad &squad : squads) {
         auto *item = new QListWidgetItem(squad.name, m_squadList);
-        item->setData(SquadKeyRole, squad.key);
+        item->setData(StepSquadKeyRole, squad.key);
     }
     m_swimmerList->clear();
 }
@@ -163,7 +163,7 @@ void SwimmerEventsStep::listSwimmers()
     const QListWidgetItem *squad = FormControls::chosenEntry(m_squadList);
     if (!squad || !m_entries)
         return;
-    const qint32 squadKey = squad->data(SquadKeyRole).toInt();
+    const qint32 squadKey = squad->data(StepSquadKeyRole).toInt();
     const QString sex = m_girls->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     for (int position = 1; position <= m_entries->count(); ++position) {
         const Swimmer &swimmer = m_entries->getSwimmer(position);
@@ -172,7 +172,7 @@ void SwimmerEventsStep::listSwimmers()
         if (swimmer.hasEvents() || m_showAll->isChecked()) {
             const QString name = swimmer.LastName() + QStringLiteral(", ") + swimmer.Nickname();
             auto *item = new QListWidgetItem(name, m_swimmerList);
-            item->setData(SwimmerPositionRole, position);
+            item->setData(StepSwimmerPositionRole, position);
         }
     }
     if (m_swimmerList->count() > 0)
@@ -185,7 +185,7 @@ void SwimmerEventsStep::showSwimmer()
     if (!item || !m_entries)
         return;
     m_scratchAll->setChecked(false);
-    m_shown = &m_entries->getSwimmer(item->data(SwimmerPositionRole).toInt());
+    m_shown = &m_entries->getSwimmer(item->data(StepSwimmerPositionRole).toInt());
     m_attached->setChecked(m_shown->isAttached());
     enableSwimmerCommands(true);
     m_model->setSwimmer(m_shown);
