@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class Meet;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
 class RelayEntries;
+class RelayTeamsModel;
 class clsEntries;
 
 // Step 5 of the entry wizard: how many teams to enter in each relay event of
@@ -23,4 +30,37 @@ public:
     // entries the entry list. anySquadChosen: at least one squad was chosen
     // in step 2 (automatic selection needs one).
     void enter(bool anySquadChosen);
+
+    // The most teams an event takes: their letters run from A to Z.
+    static constexpr int MostTeams = 26;
+
+protected:
+    // The number of teams selected whole on focus; Delete in the grid
+    // removes the team of the current row.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void ageGroupChosen();
+    void relayEventChosen();
+    // The counts of the current event, and its teams read again.
+    void showCurrentEvent();
+    void enterClicked();
+    void computeClicked();
+    void pickSwimmersClicked();
+    void addRelayOnlyClicked();
+    bool relayEventSelected() const;
+
+    RelayEntries *m_relays = nullptr;
+    clsEntries *m_entries = nullptr;
+    Meet *m_meet = nullptr;
+    bool m_anySquadChosen = false;
+    QStringList m_listedGroups;
+    RelayTeamsModel *m_model = nullptr;
+    QListWidget *m_ageGroups = nullptr;
+    QListWidget *m_events = nullptr;
+    QLabel *m_swimmerCount = nullptr;
+    QLabel *m_relayCount = nullptr;
+    QLineEdit *m_teamCount = nullptr;
+    QTableView *m_grid = nullptr;
 };

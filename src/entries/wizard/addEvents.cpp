@@ -1,0 +1,78 @@
+#include "entries/wizard/addEvents.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "foundation/windows/FormGeometry.h"
+#include "roster/windows/FormControls.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_unique<kidEntry>())
+{
+    setObjectName(QStringLiteral("addEvents"));
+    setWindowTitle(QStringLiteral("Add new  event for Swimmer"));
+    FormGeometry::setUpForm(this, 4695, 4005);
+    using C = FormControls;
+    C::label(this, QStringLiteral("Seed time"), 240, 255, 1095, 255);
+    m_seedTime = C::textBox(this, "seedTime", 1440, 210, 1335, 315);
+    m_seedTime->setText(QStringLiteral("0"));
+    m_list = C::listBox(this, "evlist", 240, 720, 4215, 2535);
+    auto *add = C::button(this, "Addit", QStringLiteral("Add"), 1920, 3420, 1215, 375);
+    auto *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 3240, 3420, 1215, 375);
+    add->setDefault(true);
+
+    connect(m_list, &QListWidget::itemClicked, this, [this] { eventClicked(); });
+    connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
+}
+
+addEvents::~addEvents() = default;
+
+void addEvents::setEvents(std::vector<Meet::EventPtr> events)
+{
+    m_events = std::move(events);
+    m_chosen = false;
+    m_entry = std::make_unique<kidEntry>();
+    m_list->clear();
+    for (const Meet::EventPtr &event : m_events)
+        m_list->addItem(Numbers::str(int(event->eventnumber())) + u'\t' + event->eventName());
+}
+
+Meet::EventPtr addEvents::chosenEvent() const
+{
+    const QListWidgetItem *item = FormControls::chosenEntry(m_list);
+    const int row = item ? m_list->row(item) : -1;
+    return row >= 0 && std::size_t(row) < m_events.size() ? m_events[std::size_t(row)] : nullptr;
+}
+
+void addEvents::eventClicked()
+{
+    const Meet::EventPtr event = chosenEvent();
+    if (!event)
+        return;
+    float cut = event->slowcut();
+    times shown;
+    shown.setSingle(cut);
+    m_seedTime->setText(shown.getFormatted());
+}
+
+void addEvents::addClicked()
+{
+    const Meet::EventPtr event = chosenEvent();
+    if (event && m_meet && m_entry) {
+        m_chosen = true;
+        m_entry->setEvent(*m_meet, event);
+        times typed;
+        if (typed.setText(m_seedTime->text().trimmed()))
+            m_entry->setTime(typed.getSingle());
+    }
+    accept();
+}
+
+void addEvents::cancelClicked()
+{
+    m_chosen = false;
+    reject();
+}

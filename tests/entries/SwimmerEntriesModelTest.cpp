@@ -1,0 +1,78 @@
+#include "EntryClub.h"
+
+#include "entries/Swimmer.h"
+#include "entries/SwimmerEntriesModel.h"
+
+namespace {
+
+// One girl entered at NT in a 50 free and a 100 back (slow cut 1:20.00).
+class SwimmerEntriesModelTest : public EntryClub
+{
+protected:
+    void SetUp() override
+    {
+        EntryClub::SetUp();
+        addEvent("F", 0, 99, 50, 1);
+        addEvent("F", 0, 99, 100, 2, 120);
+        swimmer.setDB(db);
+        swimmer.setMeet(meet, true);
+        swimmer.setKid(addKid("Ann", "Lee", "F", QDate(2012, 5, 1)), since, ageDate);
+        model.setSwimmer(&swimmer);
+    }
+    QString shown(int row, int column) const { return model.index(row, column).data().toString(); }
+    bool set(int row, int column, const QVariant &value) { return model.setData(model.index(row, column), value); }
+
+    Swimmer swimmer;
+    SwimmerEntriesModel model;
+};
+
+} // namespace
+
+TEST_F(SwimmerEntriesModelTest, RowsAreTheEntriesAndOnlySeedAndCourseAreTyped)
+{
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.columnCount(), 8);
+    const QStringList headers{"Ev #", "Dist", "Stroke", "Seed", "Course", "sc", "bon ", "COT"};
+    QStringList row2;
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+        row2 << shown(1, column);
+        EXPECT_EQ(bool(model.flags(model.index(1, column)) & Qt::ItemIsEditable), column == 3 || column == 4) << column;
+    }
+    EXPECT_EQ(row2, (QStringList{"2", "100", "Back", "NT", "YDS", "", "", "(1:20.00)"}));
+
+    model.setSwimmer(nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.typeKey(0, SwimmerEntriesModel::ScratchColumn, u'X'));
+    EXPECT_FALSE(model.clickCell(0, SwimmerEntriesModel::BonusColumn));
+}
+
+TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
+{
+    EXPECT_TRUE(set(0, SwimmerEntriesModel::SeedColumn, "32.10"));
+    EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), 32.10f);
+    EXPECT_FALSE(set(0, SwimmerEntriesModel::SeedColumn, "  ")); // an empty cell changes nothing
+    EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), 32.10f);
+
+    // A course key outside the three is kept and shown as its number.
+    const struct
+    {
+        QVariant value;
+        qint16 key;
+        QString shown;
+    } courses[] = {{2, 2, "LCM"}, {"3", 3, "SCM"}, {2.6, 3, "SCM"}, {4, 4, "4"}};
+    for (const auto &c : courses) {
+        EXPECT_TRUE(set(0, SwimmerEntriesModel::CourseColumn, c.value));
+        EXPECT_EQ(swimmer.getEntry(1).getCourseKey(), c.key);
+        EXPECT_EQ(shown(0, SwimmerEntriesModel::CourseColumn), c.shown);
+    }
+
+    // "sc" written: anything but a single blank scratches.
+    EXPECT_TRUE(set(1, SwimmerEntriesModel::ScratchColumn, "X"));
+    EXPECT_TRUE(swimmer.getEntry(2).isScratched());
+    EXPECT_EQ(shown(1, SwimmerEntriesModel::ScratchColumn), "X");
+    EXPECT_TRUE(set(1, SwimmerEntriesModel::ScratchColumn, " "));
+    EXPECT_FALSE(swimmer.getEntry(2).isScratched());
+    EXPECT_FALSE(set(1, SwimmerEntriesModel::BonusColumn, "B"));
+    EXPECT_FALSE(set(5, SwimmerEntriesModel::SeedColumn, "32.10"));
+}
