@@ -91,7 +91,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Enter team in meet", "Seed card labels", "Fastest times"})
+    for (const char *off : {"Seed card labels", "Fastest times"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -102,11 +102,11 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
                            "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
                            "Convert names to mixed case", "Compress bills to single balances", "Delete family",
-                           "&Program parameters",
+                           "&Program parameters", "Enter team in meet",
                            "&Receive funds", "&Meet entries", "&Fixed fees...", "&Family balance report", "&Bills "})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    for (const char *off : {"Enter", "Results"})
-        EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
+    EXPECT_FALSE(w.menus().button("Results")->isEnabled());
+    EXPECT_TRUE(w.menus().button("Enter")->isEnabled());
     EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
     EXPECT_TRUE(w.menus().button("Import")->isEnabled());
     EXPECT_TRUE(w.menus().button("Add")->isEnabled());
@@ -114,6 +114,24 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
     emit w.familiesTab().parentList()->itemClicked(nullptr);
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "View")->isEnabled());
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "Bill")->isEnabled());
+}
+
+TEST_F(Ledra6Test, EnterTeamInMeetNeedsADatabaseAndOpensTheWizard)
+{
+    Ledra6 &first = start();
+    first.menus().button("Enter")->trigger();
+    EXPECT_EQ(first.panelText(4), "Must open a database first");
+    EXPECT_EQ(ui.beeps(), 1);
+    window.reset();
+
+    makeClub({{"Smith", "John", "Mary", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().button("Enter")->trigger();
+    EXPECT_EQ(titles, QStringList({"Meet Entry Wizard"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 }
 
 TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)

@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -334,7 +335,7 @@ void entryWizard::connectControls()
 {
     connect(m_btNext, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("go on"), [this] { next(); }); });
     connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelEntry(); });
     connect(m_selNewMeet, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
     connect(m_sqdlist, &QListWidget::itemClicked, this, [this] {
@@ -508,10 +509,19 @@ void entryWizard::back()
         m_btNext->setEnabled(true);
 }
 
-void entryWizard::reject()
+void entryWizard::cancelEntry()
 {
     if (Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry")))
-        QDialog::reject();
+        reject();
+}
+
+void entryWizard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelEntry();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool entryWizard::leaveMeetStep()

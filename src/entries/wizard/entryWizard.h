@@ -47,11 +47,10 @@ public:
     // The step shown, 1 to 7.
     int currentStep() const;
 
-    // Cancel, the close box and Escape all ask first.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape presses Cancel, which asks first; the close box just closes.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum Step { MeetStep = 1, SquadStep, OptionsStep, EventsStep, RelaysStep, SaveStep, PrintStep };
@@ -86,6 +85,7 @@ private:
     void leavePrintStep();
     bool anySquadSelected() const;
     void setBuildOptionsEnabled(bool enabled);
+    void cancelEntry();
     void guarded(const QString &what, const std::function<void()> &work);
 
     // The entry: building, saving, finalizing, printing.

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace EntryWindowTest;
 
@@ -252,7 +253,7 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_EQ(ui.shown().back().title, "Cancel entry");
     ui.answerYes();
-    child<QPushButton>(wizard, "Cancel")->click();
+    QTest::keyClick(&wizard, Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry", "Cancel this meet entry"}));
 }
