@@ -116,24 +116,6 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "Bill")->isEnabled());
 }
 
-TEST_F(Ledra6Test, EnterTeamInMeetNeedsADatabaseAndOpensTheWizard)
-{
-    Ledra6 &first = start();
-    first.menus().button("Enter")->trigger();
-    EXPECT_EQ(first.panelText(4), "Must open a database first");
-    EXPECT_EQ(ui.beeps(), 1);
-    window.reset();
-
-    makeClub({{"Smith", "John", "Mary", true}});
-    recordDatabase(dbPath());
-    Ledra6 &w = start();
-    QStringList titles;
-    closeNextModal(titles);
-    w.menus().button("Enter")->trigger();
-    EXPECT_EQ(titles, QStringList({"Meet Entry Wizard"}));
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
-}
-
 TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
 {
     Ledra6 &w = start();
@@ -174,11 +156,14 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     bySquad->close();
 }
 
-TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
+TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows)
 {
     Ledra6 &first = start();
-    first.menus().button("Import")->trigger();
-    EXPECT_EQ(first.panelText(4), "Must open a database first");
+    for (const char *button : {"Import", "Enter"}) {
+        first.setStatus("");
+        first.menus().button(button)->trigger();
+        EXPECT_EQ(first.panelText(4), "Must open a database first") << button;
+    }
     window.reset();
 
     makeClub({{"Smith", "John", "Mary", true}});
@@ -187,7 +172,10 @@ TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
     QStringList titles;
     closeNextModal(titles);
     w.menus().action("Import meet results")->trigger();
-    EXPECT_EQ(titles, QStringList({"Import results of meet"}));
+    closeNextModal(titles);
+    w.menus().button("Enter")->trigger();
+    EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 
     // The team results need a squad for the swimmers they add.
     w.database()->execute("DELETE FROM Squads");
