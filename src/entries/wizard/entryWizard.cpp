@@ -360,7 +360,6 @@ void entryWizard::guarded(const QString &what, const std::function<void()> &work
     try {
         work();
     } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
         Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
     }
 }

@@ -73,7 +73,6 @@ bool entryWizard::readOptions(MeetEntryOptions &options)
 
 void entryWizard::buildEntries()
 {
-    const WaitCursor wait;
     m_chosenSquads.clear();
     for (int i = 0; i < m_sqdlist->count(); ++i)
         if (const QListWidgetItem *item = m_sqdlist->item(i); item->isSelected())
@@ -82,13 +81,17 @@ void entryWizard::buildEntries()
         m_lbStatus->setText(text);
         m_lbStatus->repaint();
     });
-    const QStringList problems = m_build->buildEntries(m_chosenSquads);
-    // Relay candidates come from every chosen squad, read from its file or built.
-    m_squads->clearSquads();
-    for (const ChosenSquad &squad : m_chosenSquads)
-        m_squads->addToSquadList(squad.name);
-    m_relays->setSquads(*m_squads);
-    readRelays();
+    QStringList problems;
+    {
+        const WaitCursor wait;
+        problems = m_build->buildEntries(m_chosenSquads);
+        // Relay candidates come from every chosen squad, read from its file or built.
+        m_squads->clearSquads();
+        for (const ChosenSquad &squad : m_chosenSquads)
+            m_squads->addToSquadList(squad.name);
+        m_relays->setSquads(*m_squads);
+        readRelays();
+    }
     m_eventsStep->setChosenSquads(m_chosenSquads);
     if (!problems.isEmpty())
         Ui::instance().message(problems.join(u'\n'));
@@ -107,16 +110,19 @@ void entryWizard::saveEntries()
 {
     if (!m_build)
         return;
-    QStringList failed = m_build->saveEntries();
-    if (!m_relays->saveRelays(relaysFile()))
-        failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(relaysFile());
+    QStringList failed;
+    {
+        const WaitCursor wait;
+        failed = m_build->saveEntries();
+        if (!m_relays->saveRelays(relaysFile()))
+            failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(relaysFile());
+    }
     if (!failed.isEmpty())
         Ui::instance().message(failed.join(u'\n'));
 }
 
 void entryWizard::finishEntry()
 {
-    const WaitCursor wait;
     m_lbFinished->clear();
     if (m_saveentry->isChecked() || m_finalize->isChecked())
         saveEntries();
@@ -124,8 +130,12 @@ void entryWizard::finishEntry()
         return;
     const ExportRelays relays = exportRelays(*m_relays);
     MeetEntryFiles files(*m_db, *m_entries, *m_meet, relays);
-    if (!files.finalize(m_noEvents->isChecked())) {
-        Ui::instance().setBusy(false);
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = files.finalize(m_noEvents->isChecked());
+    }
+    if (!written) {
         Ui::instance().message(files.errors().join(u'\n'));
         return;
     }

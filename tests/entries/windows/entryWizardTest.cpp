@@ -157,6 +157,7 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     next();
     ASSERT_EQ(wizard.currentStep(), 7);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_FALSE(ui.busy());
 
     // The entry read back from Gold's file and relays.ini gives the bytes the
     // writers give for the entry it was saved from.
@@ -191,6 +192,7 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     EXPECT_FALSE(child<QPushButton>(wizard, "btBack")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(wizard, "btFinish")->isEnabled());
     EXPECT_EQ(child<QLineEdit>(wizard, "txMinage")->text(), " 15");
+    EXPECT_TRUE(db.tableNames().contains("tmpStrokeTime"));
 
     // Another meet file: a cancelled choice changes nothing, a chosen one is read.
     ui.answerWith("");
