@@ -14,7 +14,6 @@
 #include "roster/Squads.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -442,9 +441,9 @@ void entryWizard::selectDifferentMeet()
 {
     if (!m_meet || !m_db)
         return;
+    const QString folder = m_meet->getPath().isEmpty() ? Setupdata().getMeetsPath() : m_meet->getPath();
     const QString chosen = Ui::instance().openFile(
-        {QStringLiteral("Select different meet"), QStringLiteral("Meet files|*.vs6;*.vs4"),
-         QFileInfo(m_meet->getPath()).absolutePath(), QString()});
+        {QStringLiteral("Select different meet"), QStringLiteral("Meet files|*.vs6;*.vs4"), folder, QString()});
     if (chosen.isEmpty())
         return;
     m_meet->setDB(m_db);

@@ -198,6 +198,8 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     ui.answerWith("");
     child<QPushButton>(wizard, "SelNewMeet")->click();
     EXPECT_FALSE(nextButton->isEnabled());
+    EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs6;*.vs4");
+    EXPECT_EQ(ui.shown().back().request.initialFolder, meetFolder);
     const QString otherFolder = winterMeetFolder();
     ui.answerWith(otherFolder + "Winter.vs6");
     child<QPushButton>(wizard, "SelNewMeet")->click();
