@@ -3,6 +3,7 @@
 #include "entries/windows/EditConversions.h"
 #include "entries/windows/PrintEntries.h"
 #include "entries/windows/viewEntries.h"
+#include "entries/wizard/entryWizard.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
@@ -212,6 +213,9 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*m_db, status); Refresh_ps(); });
     command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*m_db, status)) Refresh_ps(); });
     command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*m_db, QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
+    command(QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
+        if (guard()) { entryWizard wizard(this); wizard.setDB(*m_db); wizard.setMeet(m_meet); wizard.exec(); }
+    });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });

@@ -91,7 +91,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Enter team in meet", "Seed card labels", "Fastest times"})
+    for (const char *off : {"Seed card labels", "Fastest times"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -102,11 +102,11 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
                            "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
                            "Convert names to mixed case", "Compress bills to single balances", "Delete family",
-                           "&Program parameters",
+                           "&Program parameters", "Enter team in meet",
                            "&Receive funds", "&Meet entries", "&Fixed fees...", "&Family balance report", "&Bills "})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    for (const char *off : {"Enter", "Results"})
-        EXPECT_FALSE(w.menus().button(off)->isEnabled()) << off;
+    EXPECT_FALSE(w.menus().button("Results")->isEnabled());
+    EXPECT_TRUE(w.menus().button("Enter")->isEnabled());
     EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
     EXPECT_TRUE(w.menus().button("Import")->isEnabled());
     EXPECT_TRUE(w.menus().button("Add")->isEnabled());
@@ -156,11 +156,14 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     bySquad->close();
 }
 
-TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
+TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows)
 {
     Ledra6 &first = start();
-    first.menus().button("Import")->trigger();
-    EXPECT_EQ(first.panelText(4), "Must open a database first");
+    for (const char *button : {"Import", "Enter"}) {
+        first.setStatus("");
+        first.menus().button(button)->trigger();
+        EXPECT_EQ(first.panelText(4), "Must open a database first") << button;
+    }
     window.reset();
 
     makeClub({{"Smith", "John", "Mary", true}});
@@ -169,7 +172,10 @@ TEST_F(Ledra6Test, ImportMeetResultsNeedsADatabaseAndOpensTheImportWindow)
     QStringList titles;
     closeNextModal(titles);
     w.menus().action("Import meet results")->trigger();
-    EXPECT_EQ(titles, QStringList({"Import results of meet"}));
+    closeNextModal(titles);
+    w.menus().button("Enter")->trigger();
+    EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 
     // The team results need a squad for the swimmers they add.
     w.database()->execute("DELETE FROM Squads");

@@ -1,5 +1,6 @@
 #include "entries/windows/PrintEntries.h"
 
+#include "entries/windows/EntriesOutput.h"
 #include "entries/EntrySheets.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
@@ -221,26 +222,6 @@ QString PrintEntries::readSquads()
     return names.join(QStringLiteral(", "));
 }
 
-bool PrintEntries::chooseOutput()
-{
-    EntrySheets &sheets = m_entries->sheets();
-    if (!m_toWebPage->isChecked()) {
-        sheets.setPrintmode();
-        return true;
-    }
-    const QString proposed = Setupdata().TeamInitials() + QStringLiteral("Entries.htm");
-    const QString chosen = Ui::instance().saveFile(
-        {QStringLiteral("Save the entries web page"), QStringLiteral("Web pages (*.htm *.html)"), meetFolder(), proposed});
-    if (chosen.isEmpty())
-        return false;
-    QString error;
-    if (!sheets.setHtml(chosen, &error)) {
-        Ui::instance().message(error);
-        return false;
-    }
-    return true;
-}
-
 void PrintEntries::print()
 {
     if (!m_entries || !m_meet)
@@ -265,7 +246,7 @@ void PrintEntries::print()
         m_entries->sheets().printUSSNumberList(*m_printer);
         return;
     }
-    if (!chooseOutput())
+    if (!chooseEntriesOutput(m_entries->sheets(), m_toWebPage->isChecked()))
         return;
     const bool ok = m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted,
                                           m_proofs->isEnabled() && m_proofs->isChecked(), m_pagePerGroup->isChecked(),

@@ -36,7 +36,6 @@ private:
     void print();
     void takePrices();
     QString readSquads();
-    bool chooseOutput();
     float priceOf(const QLineEdit *box) const;
 
     Database *m_db = nullptr;

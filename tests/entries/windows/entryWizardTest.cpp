@@ -1,0 +1,408 @@
+#include "EntryWindowTest.h"
+#include "../EntryFilesFixture.h"
+
+#include "entries/SDIEntry.h"
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
+#include "entries/Vessa4Entry.h"
+#include "entries/wizard/entryWizard.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "roster/RosterTables.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
+#include "support/windows/NextModal.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace EntryWindowTest;
+
+namespace {
+
+// The small club of the entry files' tests (Ann with one entry, Bea
+// relay-only, Cal unattached, one relay team) in squad Gold, its entry saved
+// in the meet folder as the wizard saves it; Dan of squad Silver has none.
+class entryWizardTest : public EntryFilesFixture
+{
+protected:
+    entryWizardTest() : ui(ScriptedUi::install()) {}
+
+    void SetUp() override
+    {
+        EntryFilesFixture::SetUp();
+        writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\n");
+        RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
+        dan = addKid("Dan", "Ott", "M", QDate(2014, 2, 2), 2);
+        ASSERT_TRUE(meet.saveMeet());
+        Setupdata().setMeetFile(meetFolder + "Summer.vs6");
+    }
+
+    // Gold's entry file and relays.ini as an earlier run left them.
+    void saveGoldEntry()
+    {
+        std::vector<Swimmer *> gold;
+        for (int i = 1; i <= entries.count(); ++i) {
+            entries.getSwimmer(i).setSquadkey(1);
+            gold.push_back(&entries.getSwimmer(i));
+        }
+        ASSERT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, gold), 3);
+        writeFile(meetFolder + "relays.ini", QStringLiteral("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\n"
+                                                            "A= 150.5;\r\nANames= %1, 0, %2, 0, 9999, 0, 0, 0\r\n")
+                                                 .arg(ann)
+                                                 .arg(bea)
+                                                 .toLatin1());
+        // The file names four legs; the fourth is nobody.
+        relays = {{3, {{150.5f, {ann, bea, 9999, 0}}}}};
+    }
+
+    void open()
+    {
+        wizard.setDB(db);
+        wizard.setMeet(meet);
+        wizard.show();
+    }
+    void next() { child<QPushButton>(wizard, "btNext")->click(); }
+    void back() { child<QPushButton>(wizard, "btBack")->click(); }
+    void choose(const char *name) { child<QRadioButton>(wizard, name)->click(); }
+    // Clicks that select each row (a click on a selected row would clear it).
+    static void chooseSquads(entryWizard &window, std::initializer_list<int> rows)
+    {
+        QListWidget *list = child<QListWidget>(window, "sqdlist");
+        for (int row : rows) {
+            list->item(row)->setSelected(true);
+            emit list->itemClicked(list->item(row));
+        }
+    }
+    void chooseSquads(std::initializer_list<int> rows) { chooseSquads(wizard, rows); }
+    // From step 1 through the options step with the squads chosen.
+    void throughOptions(std::initializer_list<int> rows)
+    {
+        next();
+        chooseSquads(rows);
+        next();
+        next();
+    }
+    int entryCountOf(const QString &folder, const QString &squad)
+    {
+        return int(Numbers::val(
+            QString::fromLatin1(readFile(SquadEntryFile::pathFor(folder, squad)))
+                .section("EntryCount=", 1)
+                .section('\r', 0, 0)));
+    }
+    QByteArray expectedSdif(bool hytek)
+    {
+        SDIEntry writer;
+        writer.setDB(db);
+        writer.setEntry(entries);
+        writer.setMeet(meet);
+        writer.setRelayEntries(relays);
+        writer.setHytek(hytek);
+        return writer.buildEntry(false);
+    }
+    QByteArray expectedEnt()
+    {
+        Vessa4Entry writer;
+        writer.setDB(db);
+        writer.setEntry(entries);
+        writer.setMeet(meet);
+        writer.setRelayEntries(relays);
+        return writer.buildEntry();
+    }
+
+    // Another meet, "Winter Open", in a folder of its own.
+    QString winterMeetFolder()
+    {
+        Meet other;
+        const QString folder = folders.path("meets/Winter/");
+        QDir().mkpath(folder);
+        other.setFilename(folder + "Winter");
+        other.setMeetname("Winter Open");
+        other.setMeetDate(QDate(2025, 1, 18));
+        other.setCourse("YDS");
+        other.Addevent("F", 0, 99, 100, 1, 0, 0, false);
+        EXPECT_TRUE(other.saveMeet());
+        return folder;
+    }
+
+    ScriptedUi &ui;
+    entryWizard wizard;
+    qint32 dan = 0;
+};
+
+} // namespace
+
+TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
+{
+    saveGoldEntry();
+    open();
+    EXPECT_EQ(wizard.windowTitle(), "Summer Open");
+    EXPECT_EQ(child<QLabel>(wizard, "lbMeetDate")->text(), " 07-04-2024");
+    EXPECT_EQ(child<QLineEdit>(wizard, "txageDate")->text(), "07-04-2024");
+    EXPECT_EQ(items(child<QListWidget>(wizard, "sqdlist")), QStringList({"Gold", "Silver"}));
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4) << ui.messages().join('\n').toStdString();
+    next();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 6);
+    choose("finalize");
+    EXPECT_TRUE(child<QCheckBox>(wizard, "diskette")->isEnabled());
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_FALSE(ui.busy());
+
+    // The entry read back from Gold's file and relays.ini gives the bytes the
+    // writers give for the entry it was saved from.
+    EXPECT_EQ(readFile(meetFolder + "CTABC.sd3"), expectedSdif(false));
+    EXPECT_EQ(readFile(meetFolder + "cfile01.cl2"), expectedSdif(true));
+    EXPECT_EQ(readFile(meetFolder + "ABC.Ent"), expectedEnt());
+    QByteArray codes;
+    for (const QByteArray &record : records(readFile(meetFolder + "CTABC.sd3")))
+        codes += record.left(2) + ' ';
+    EXPECT_EQ(codes, "A0 B1 C1 C2 D0 D3 D0 D3 E0 F0 F0 F0 F0 D0 D3 Z0 ");
+    EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().contains("ABC.Ent, cfile01.cl2, CTABC.sd3"));
+    // The fees go into the meet file as the wizard closes.
+    child<QLineEdit>(wizard, "txSplashpr")->setText(" 4.5");
+    child<QLineEdit>(wizard, "txrelaypr")->setText("x");
+    next();
+    EXPECT_FALSE(wizard.isVisible());
+    Meet stored;
+    ASSERT_TRUE(stored.readMeet(meetFolder + "Summer.vs6"));
+    EXPECT_FLOAT_EQ(stored.eventPrice(), 4.5f);
+    EXPECT_FLOAT_EQ(stored.relayprice(), 0);
+}
+
+TEST_F(entryWizardTest, StepsAndTheirRules)
+{
+    Setupdata().setTeamInitials("");
+    Setupdata().setSrMinage(15);
+    meet.setMeetname("");
+    open();
+    QPushButton *nextButton = child<QPushButton>(wizard, "btNext");
+    EXPECT_EQ(wizard.currentStep(), 1);
+    EXPECT_FALSE(nextButton->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(wizard, "btBack")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(wizard, "btFinish")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(wizard, "txMinage")->text(), " 15");
+    EXPECT_TRUE(db.tableNames().contains("tmpStrokeTime"));
+
+    // Another meet file: a cancelled choice changes nothing, a chosen one is read.
+    ui.answerWith("");
+    child<QPushButton>(wizard, "SelNewMeet")->click();
+    EXPECT_FALSE(nextButton->isEnabled());
+    EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs6;*.vs4");
+    EXPECT_EQ(ui.shown().back().request.initialFolder, meetFolder);
+    const QString otherFolder = winterMeetFolder();
+    ui.answerWith(otherFolder + "Winter.vs6");
+    child<QPushButton>(wizard, "SelNewMeet")->click();
+    EXPECT_EQ(wizard.windowTitle(), "Winter Open");
+    EXPECT_EQ(child<QLabel>(wizard, "lbMeetName")->text(), "Winter Open");
+    EXPECT_EQ(Setupdata().getMeetFile(), otherFolder + "Winter.vs6");
+    ASSERT_TRUE(nextButton->isEnabled());
+
+    next();
+    EXPECT_EQ(ui.messages(), QStringList({"You must use Setup to enter your team initials"}));
+    EXPECT_EQ(wizard.currentStep(), 1);
+    Setupdata().setTeamInitials("ABC");
+    next();
+    EXPECT_EQ(wizard.currentStep(), 2);
+    child<QCheckBox>(wizard, "allSquads")->click();
+    EXPECT_EQ(child<QListWidget>(wizard, "sqdlist")->selectedItems().size(), 2);
+    child<QCheckBox>(wizard, "allSquads")->click();
+    EXPECT_TRUE(child<QListWidget>(wizard, "sqdlist")->selectedItems().isEmpty());
+
+    const char *buildOptions[] = {"ckNoTime", "ckOvercut", "allScratched", "noConv", "yesConv", "nonConform"};
+    const auto buildOptionsEnabled = [&] {
+        int enabled = 0;
+        for (const char *name : buildOptions)
+            enabled += wizard.findChild<QWidget *>(name)->isEnabled();
+        return enabled;
+    };
+    next();
+    EXPECT_EQ(buildOptionsEnabled(), 0);
+    choose("replacePrev");
+    EXPECT_EQ(buildOptionsEnabled(), 6);
+    back();
+    next();
+    EXPECT_EQ(buildOptionsEnabled(), 0);
+    choose("editPrev");
+    choose("replacePrev");
+    EXPECT_EQ(buildOptionsEnabled(), 6);
+
+    // A date that is none stays on step 3; the senior age is stored first.
+    child<QLineEdit>(wizard, "txMinage")->setText("16.5");
+    child<QLineEdit>(wizard, "txSinceDate")->setText("soon");
+    next();
+    EXPECT_EQ(wizard.currentStep(), 3);
+    EXPECT_EQ(ui.messages().last(), "\"soon\" is not a date. Type it as mm-dd-yyyy.");
+    EXPECT_EQ(Setupdata().SrMinage(), 16);
+
+    // Back one step at a time, Back off on step 1.
+    back();
+    back();
+    EXPECT_EQ(wizard.currentStep(), 1);
+    EXPECT_FALSE(child<QPushButton>(wizard, "btBack")->isEnabled());
+
+    // Cancel asks; No keeps the wizard open.
+    ui.answerNo();
+    child<QPushButton>(wizard, "Cancel")->click();
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(ui.shown().back().title, "Cancel entry");
+    ui.answerYes();
+    QTest::keyClick(&wizard, Qt::Key_Escape);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry", "Cancel this meet entry"}));
+}
+
+TEST_F(entryWizardTest, LeavingTheOptionsStepSavesAndEditsThePreviousEntry)
+{
+    open();
+    throughOptions({0, 1});
+    ASSERT_EQ(wizard.currentStep(), 4);
+    // Built from the database: Ann, Bea and Cal in Gold, Dan in Silver.
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 3);
+    EXPECT_EQ(entryCountOf(meetFolder, "Silver"), 1);
+    EXPECT_TRUE(QFile::exists(meetFolder + "relays.ini"));
+
+    // A new Gold swimmer reaches the entry only through a rebuild.
+    addKid("Eve", "Ray", "F", QDate(2013, 1, 1), 1);
+    QFile::remove(SquadEntryFile::pathFor(meetFolder, "Gold"));
+    back();
+    next();
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 3);  // written again, not rebuilt
+    back();
+    choose("replacePrev");
+    next();
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 4);
+    back();
+    next();
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 4);  // no swimmer twice
+
+    // A new opening with "Edit previous entry" reads Gold's file, so a swimmer
+    // who joined since stays out; Silver without its file comes from the database.
+    addKid("Fay", "Ray", "F", QDate(2013, 1, 1), 1);
+    QFile::remove(SquadEntryFile::pathFor(meetFolder, "Silver"));
+    db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {dan});
+    entryWizard again;
+    again.setDB(db);
+    again.setMeet(meet);
+    again.show();
+    child<QPushButton>(again, "btNext")->click();
+    chooseSquads(again, {0, 1});
+    child<QPushButton>(again, "btNext")->click();
+    child<QPushButton>(again, "btNext")->click();
+    ASSERT_EQ(again.currentStep(), 4);
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 4);
+    EXPECT_EQ(entryCountOf(meetFolder, "Silver"), 0);  // Dan is inactive now
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+}
+
+TEST_F(entryWizardTest, AnotherMeetAfterTheBuildIsBuiltForItsOwnFolder)
+{
+    open();
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4);
+    const QByteArray summerGold = readFile(SquadEntryFile::pathFor(meetFolder, "Gold"));
+
+    const QString otherFolder = winterMeetFolder();
+    back();
+    back();
+    back();
+    ui.answerWith(otherFolder + "Winter.vs6");
+    child<QPushButton>(wizard, "SelNewMeet")->click();
+    next();
+    next();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 4);
+    const QString winterGold = QString::fromLatin1(readFile(SquadEntryFile::pathFor(otherFolder, "Gold")));
+    EXPECT_TRUE(winterGold.contains("Name=Winter Open")) << winterGold.toStdString();
+    EXPECT_EQ(entryCountOf(otherFolder, "Gold"), 3);
+    EXPECT_EQ(readFile(SquadEntryFile::pathFor(meetFolder, "Gold")), summerGold);
+}
+
+TEST_F(entryWizardTest, AFileNotWrittenIsSaidAndNothingIsFinished)
+{
+    saveGoldEntry();
+    QDir().mkpath(meetFolder + "CTABC.sd3");  // a folder where the file should go
+    open();
+    throughOptions({0});
+    next();
+    next();
+    choose("finalize");
+    next();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not write " + QDir::toNativeSeparators(meetFolder + "CTABC.sd3") + ": "))
+        << ui.messages().first().toStdString();
+    EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().isEmpty());
+}
+
+TEST_F(entryWizardTest, CopiesToARememberedFolderAndTheWebPageOnlyWhenNamed)
+{
+    saveGoldEntry();
+    open();
+    throughOptions({0});
+    next();
+    next();
+    choose("finalize");
+    child<QCheckBox>(wizard, "diskette")->setChecked(true);
+    const QString stick = folders.path("stick");
+    QDir().mkpath(stick);
+    ui.answerWith(folders.path("nowhere"));
+    ui.answerYes();
+    ui.answerWith(stick);
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(ui.questions().first().startsWith("Could not copy the entry files to "));
+    EXPECT_EQ(readFile(stick + "/CTABC.sd3"), readFile(meetFolder + "CTABC.sd3"));
+    EXPECT_TRUE(QFile::exists(stick + "/cfile01.cl2"));
+    EXPECT_EQ(Setupdata().getProfile("Team", "EntryCopyFolder", ""), stick);
+
+    // Back and Next again: the remembered folder is proposed; cancel copies nothing.
+    QFile::remove(stick + "/CTABC.sd3");
+    back();
+    ui.answerWith("");
+    next();
+    EXPECT_EQ(ui.shown().back().kind, "chooseFolder");
+    EXPECT_EQ(ui.shown().back().text, stick);
+    EXPECT_FALSE(QFile::exists(stick + "/CTABC.sd3"));
+
+    choose("IDnumbers");
+    choose("toWebpage");
+    choose("Landscape");
+    ui.answerWith("");
+    next();
+    EXPECT_TRUE(wizard.isVisible());  // nothing produced, still on step 7
+    EXPECT_EQ(wizard.currentStep(), 7);
+    const QString page = meetFolder + "ABCEntries.htm";
+    ui.answerWith(page);
+    next();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(readFile(page).contains("Lee")) << readFile(page).left(400).toStdString();
+    EXPECT_TRUE(Setupdata().Landscape());
+}
+
+TEST_F(entryWizardTest, EveryStepShowsItsCaptionsWhole)
+{
+    saveGoldEntry();
+    open();
+    wizard.resize(wizard.sizeHint());
+    for (int step = 1; step <= 7; ++step) {
+        ASSERT_EQ(wizard.currentStep(), step);
+        EXPECT_EQ(cutCaptions(wizard), QStringList()) << "step " << step;
+        wizard.setObjectName(QStringLiteral("entryWizard_step%1").arg(step));
+        keepScreenshot(wizard);
+        if (step == 2)
+            chooseSquads({0});
+        if (step < 7)
+            next();
+    }
+}
