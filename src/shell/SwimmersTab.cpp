@@ -11,6 +11,7 @@
 #include "shell/OptionFrame.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -33,6 +34,9 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     times->setModel(m_times);
     times->setEditTriggers(QAbstractItemView::NoEditTriggers);
     times->setSelectionBehavior(QAbstractItemView::SelectRows);
+    times->setSelectionMode(QAbstractItemView::SingleSelection);
+    times->verticalHeader()->hide();
+    times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_timesView = times;
 
     auto *buttons = new QVBoxLayout;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QAbstractItemModel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 
 TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry)
@@ -93,6 +95,10 @@ TEST_F(Ledra6Test, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefilled)
     click(squads);
     click(swimmers);
     EXPECT_EQ(tab.kidKey(), annie);
+    w.show();
+    w.tabs().setCurrentWidget(&tab);
+    keepScreenshot(w);
+    EXPECT_EQ(cutCaptions(tab), QStringList());
     EXPECT_TRUE(printMenu->isEnabled());
     EXPECT_TRUE(w.menus().button("Results")->isEnabled());
 

@@ -2,6 +2,7 @@
 
 #include "history/windows/editMeets.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,4 +80,11 @@ TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
 
     grid->item(0, 1)->setText("Aquatic Center");
     EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");
+}
+
+TEST_F(editMeetsTest, CaptionsShowWhole)
+{
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
 }

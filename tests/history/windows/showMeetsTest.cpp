@@ -150,6 +150,7 @@ TEST_F(showMeetsTest, PrintAllMeetsPassesTheCheckedCourses)
 TEST_F(showMeetsTest, CaptionsShowWhole)
 {
     open(ann);
+    meets->setCurrentRow(0);
     window.show();
     keepScreenshot(window);
     EXPECT_EQ(cutCaptions(window), QStringList());

@@ -104,9 +104,11 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
 
 TEST_F(viewFastestTest, CaptionsShowWhole)
 {
+    addSwim(addKid("Amy", "Ash", "F", QDate::currentDate().addYears(-9)), meet, 1, 50, 31.5f);
     viewFastest window;
     window.setDB(db);
     window.show();
+    control<QPushButton>(window, "Show")->click();
     keepScreenshot(window);
     EXPECT_EQ(cutCaptions(window), QStringList());
 }
