@@ -2,9 +2,11 @@
 
 #include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
+#include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QVariant>
@@ -74,6 +76,14 @@ QList<FastestSwims::AgeRange> FastestSwims::defaultAgeGroups()
     return {fastestRange(0, 10), fastestRange(11, 12), fastestRange(13, 14), fastestRange(15, 100)};
 }
 
+QList<FastestSwims::AgeRange> FastestSwims::presetGroups(const QString &fileName)
+{
+    QFile file(Folders::programFile(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return defaultAgeGroups();
+    return readAgeGroups(QString::fromLatin1(file.readAll()));
+}
+
 QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &options)
 {
     // Each swimmer's best real time per event in the course, in one pass.
@@ -137,4 +147,35 @@ QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &option
                 lists.append(list);
             }
     return lists;
+}
+
+QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventChoice &choice)
+{
+    auto rows = db.openRecordset(
+        QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Birthday, Min(SwimEvents.swimtime) "
+                       "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
+                       "WHERE SwimEvents.courseKey = ? AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
+                       "AND upper(Kids.Sex) = ? AND Kids.Active <> 0 "
+                       "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+                       "GROUP BY Kids.KidKey"),
+        RecordsetType::Snapshot,
+        {choice.courseKey, choice.event.strokeKey, choice.event.distance, choice.sex.toUpper()});
+    QList<AgedRow> list;
+    for (; !rows->eof(); rows->moveNext()) {
+        const QDate birthday = storedDay(rows->value(3));
+        if (!birthday.isValid())
+            continue;
+        const qint16 age = ageOn(birthday, choice.ageDate);
+        if (age < choice.minage || age > choice.maxage)
+            continue;
+        list.append({{rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toString(),
+                      rows->value(4).toFloat()},
+                     age});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const AgedRow &a, const AgedRow &b) {
+        if (a.swimmer.time != b.swimmer.time)
+            return a.swimmer.time < b.swimmer.time;
+        return std::pair(a.swimmer.lastName, a.swimmer.firstName) < std::pair(b.swimmer.lastName, b.swimmer.firstName);
+    });
+    return list;
 }

@@ -60,7 +60,29 @@ public:
     // are not numbers (SENIOR, OPEN ...) are passed over.
     static QList<AgeRange> readAgeGroups(const QString &text);
     static QList<AgeRange> defaultAgeGroups();
+    // The presets file of that name in the program folder (Ages.dat,
+    // AgeGrps.dat) read by readAgeGroups; the built-in groups when it is
+    // missing.
+    static QList<AgeRange> presetGroups(const QString &fileName);
 
     // Girls' lists, then boys', each in group and event order. One query.
     static QList<List> rank(Database &db, const Options &options);
+
+    // One event of one sex, without a row limit: the active swimmers whose
+    // age on the date lies in the range (both ends counted), fastest first.
+    struct EventChoice
+    {
+        qint16 courseKey = 1;
+        Event event{1, 50};
+        QString sex = QStringLiteral("F");
+        qint16 minage = 0;
+        qint16 maxage = 0;
+        QDate ageDate;
+    };
+    struct AgedRow
+    {
+        Ranked swimmer;
+        qint16 age = 0;
+    };
+    static QList<AgedRow> rankEvent(Database &db, const EventChoice &choice);
 };

@@ -1,6 +1,5 @@
 #include "history/SwimmerTimes.h"
 
-#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -31,11 +30,7 @@ QList<SwimmerTimes::Best> SwimmerTimes::bestTimes(Database &db, qint32 kidKey, q
                        "ORDER BY Strokes.strokeKey, SwimEvents.Distance"),
         RecordsetType::Snapshot, {kidKey, courseKey});
     QList<Best> list;
-    times formatter(4000);
-    for (; !rows->eof(); rows->moveNext()) {
-        float time = rows->value(2).toFloat();
-        formatter.setSingle(time);
-        list.append({qint16(rows->value(0).toInt()), rows->value(1).toString(), formatter.getFormatted()});
-    }
+    for (; !rows->eof(); rows->moveNext())
+        list.append({qint16(rows->value(0).toInt()), rows->value(1).toString(), rows->value(2).toFloat()});
     return list;
 }

@@ -19,7 +19,7 @@ public:
     {
         qint16 distance = 0;
         QString strokeName;
-        QString time;
+        float time = 0; // as stored: 1:05.32 is 105.32
     };
 
     static QList<Swimmer> squadSwimmers(Database &db, qint32 squadKey, const QString &sex);

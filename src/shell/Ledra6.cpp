@@ -15,6 +15,7 @@
 #include "meets/windows/MeetCommands.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/editMeets.h"
+#include "history/windows/viewFastest.h"
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
@@ -154,6 +155,9 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
         if (guard()) { fastSwims window(this); window.setDB(*m_db); window.exec(); }
     });
+    command(QStringLiteral("Fastest times"), QStringLiteral("show the fastest times"), [this] {
+        if (guard()) { viewFastest window(this); window.setDB(*m_db); window.exec(); }
+    });
     command(QStringLiteral("Times at one meet"), QStringLiteral("print the meet's times"), [this] {
         if (guard()) { Improved window(this); window.setDB(*m_db); window.exec(); }
     });
@@ -162,8 +166,16 @@ void Ledra6::connectCommands()
     });
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
         m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
-        m_menus->button(QStringLiteral("Results"))->setEnabled(chosen);
+        // The toolbar's Results stays enabled once a swimmer was chosen.
+        if (chosen)
+            m_menus->button(QStringLiteral("Results"))->setEnabled(true);
     });
+    connect(m_swimmers, &SwimmersTab::printItemsAvailable, this, [this](bool available) {
+        m_menus->menu(QStringLiteral("Print..."))->menuAction()->setEnabled(available);
+        for (const QString &item : {QStringLiteral("Best times for swimmer"), QStringLiteral("All times for swimmer")})
+            m_menus->action(item)->setEnabled(available && m_menus->hasHandler(item));
+    });
+    connect(m_swimmers, &SwimmersTab::needsDatabase, this, &Ledra6::noDatabase);
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
         if (guard())
             m_roster.showKidsBySquad(rosterObjects());

@@ -2,6 +2,7 @@
 
 #include "foundation/stroke.h"
 #include "history/ProgressSeries.h"
+#include "history/SwimmerMeets.h"
 #include "history/SwimmerTimes.h"
 #include "history/windows/myPlot.h"
 #include "platform/Ui.h"
@@ -10,6 +11,7 @@
 #include "shell/OptionFrame.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -28,25 +30,28 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     auto *times = new QTableView(this);
     times->setObjectName(QStringLiteral("SwmrTimes"));
     m_times = new QStandardItemModel(0, 3, this);
-    m_times->setHorizontalHeaderLabels({QStringLiteral("Distance"), QStringLiteral("Stroke"), QStringLiteral("Time")});
+    m_times->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Best time")});
     times->setModel(m_times);
     times->setEditTriggers(QAbstractItemView::NoEditTriggers);
     times->setSelectionBehavior(QAbstractItemView::SelectRows);
+    times->setSelectionMode(QAbstractItemView::SingleSelection);
+    times->verticalHeader()->hide();
+    times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_timesView = times;
 
     auto *buttons = new QVBoxLayout;
-    for (const auto &[name, caption, tip] : {std::tuple{"printBest", "Print best times", ""},
-                                             std::tuple{"btShowMeets", "Show meets", "Show all swimmer's meets"},
-                                             std::tuple{"Plot", "Plot", "PLot selected stroke"}}) {
+    const auto addButton = [this, buttons](const char *name, const char *caption, const char *tip) {
         auto *button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(tip));
-        // Printing a swimmer's times and the list of meets are not here yet.
-        button->setEnabled(false);
-        if (button->objectName() == QLatin1String("Plot"))
-            m_plotButton = button;
         buttons->addWidget(button);
-    }
+        return button;
+    };
+    m_printBestButton = addButton("printBest", "Print best times", "");
+    m_showMeetsButton = addButton("btShowMeets", "Show meets", "Show all swimmer's meets");
+    m_plotButton = addButton("Plot", "Plot", "PLot selected stroke");
+    // Enabled once something prints the sheet.
+    m_printBestButton->setEnabled(false);
     buttons->addStretch();
 
     auto *layout = new QGridLayout(this);
@@ -60,53 +65,86 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     layout->addLayout(buttons, 1, 3);
     layout->setColumnStretch(2, 2);
 
-    connect(m_squads, &QListWidget::itemClicked, this, &SwimmersTab::fillSwimmers);
-    connect(m_sex, &OptionFrame::optionClicked, this, &SwimmersTab::fillSwimmers);
-    connect(m_swimmers, &QListWidget::itemClicked, this, &SwimmersTab::showBestTimes);
+    connect(m_squads, &QListWidget::itemClicked, this, &SwimmersTab::squadClicked);
+    connect(m_sex, &OptionFrame::optionClicked, this, &SwimmersTab::sexClicked);
+    connect(m_swimmers, &QListWidget::itemClicked, this, &SwimmersTab::swimmerClicked);
     connect(m_course, &OptionFrame::optionClicked, this, &SwimmersTab::showBestTimes);
+    connect(m_printBestButton, &QPushButton::clicked, this, &SwimmersTab::printBest);
+    connect(m_showMeetsButton, &QPushButton::clicked, this, &SwimmersTab::openMeets);
     connect(m_plotButton, &QPushButton::clicked, this, &SwimmersTab::plot);
-    connect(this, &SwimmersTab::swimmerChosen, m_plotButton, &QPushButton::setEnabled);
 }
 
-qint32 SwimmersTab::kidKey() const
+void SwimmersTab::setPrintBest(std::function<void(qint32)> print)
 {
-    const QListWidgetItem *item = m_swimmers->currentItem();
-    return item != nullptr && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+    m_printBest = std::move(print);
+    m_printBestButton->setEnabled(bool(m_printBest));
 }
 
-QString SwimmersTab::kidName() const
+void SwimmersTab::squadClicked()
 {
-    const QListWidgetItem *item = m_swimmers->currentItem();
-    return item != nullptr ? item->text() : QString();
+    if (m_db == nullptr) {
+        emit needsDatabase();
+        return;
+    }
+    fillSwimmers();
+    emit printItemsAvailable(false);
+    m_showMeetsButton->setEnabled(true);
+}
+
+void SwimmersTab::sexClicked()
+{
+    if (m_db == nullptr)
+        emit needsDatabase();
+    else
+        fillSwimmers();
 }
 
 void SwimmersTab::fillSwimmers()
 {
-    const QListWidgetItem *squad = m_squads->currentItem();
-    if (m_db == nullptr || squad == nullptr)
-        return;
-    m_swimmers->clear();
-    m_times->removeRows(0, m_times->rowCount());
+    m_showMeetsButton->setEnabled(false);
     emit swimmerChosen(false);
-    // The squad is known by its key, never by its place in the list.
-    const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
-    for (const SwimmerTimes::Swimmer &swimmer : SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex)) {
-        auto *item = new QListWidgetItem(swimmer.name);
-        item->setData(Qt::UserRole, swimmer.kidKey);
-        m_swimmers->addItem(item);
+    const QListWidgetItem *squad = m_squads->currentItem();
+    if (squad == nullptr || !squad->isSelected())
+        return;
+    try {
+        // The squad is known by its key, never by its place in the list.
+        const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
+        const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex);
+        m_swimmers->clear();
+        for (const SwimmerTimes::Swimmer &swimmer : swimmers) {
+            auto *item = new QListWidgetItem(swimmer.name);
+            item->setData(Qt::UserRole, swimmer.kidKey);
+            m_swimmers->addItem(item);
+        }
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The swimmers could not be listed: ") + error.message());
     }
+}
+
+void SwimmersTab::swimmerClicked()
+{
+    showBestTimes();
+    emit swimmerChosen(true);
+    emit printItemsAvailable(true);
+    m_showMeetsButton->setEnabled(true);
 }
 
 void SwimmersTab::showBestTimes()
 {
-    const qint32 key = kidKey();
-    if (m_db == nullptr || key == 0)
+    const QListWidgetItem *item = m_swimmers->currentItem();
+    if (m_db == nullptr || item == nullptr || !item->isSelected())
         return;
-    m_times->removeRows(0, m_times->rowCount());
-    for (const SwimmerTimes::Best &best : SwimmerTimes::bestTimes(*m_db, key, qint16(m_course->chosen() + 1)))
-        m_times->appendRow({new QStandardItem(QString::number(best.distance)), new QStandardItem(best.strokeName),
-                            new QStandardItem(best.time)});
-    emit swimmerChosen(true);
+    m_kidKey = item->data(Qt::UserRole).toInt();
+    m_kidName = item->text();
+    try {
+        const auto bests = SwimmerTimes::bestTimes(*m_db, m_kidKey, qint16(m_course->chosen() + 1));
+        m_times->removeRows(0, m_times->rowCount());
+        for (const SwimmerTimes::Best &best : bests)
+            m_times->appendRow({new QStandardItem(QString::number(best.distance)), new QStandardItem(best.strokeName),
+                                new QStandardItem(SwimmerMeets::storedTime(best.time))});
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The best times could not be read: ") + error.message());
+    }
 }
 
 void SwimmersTab::clearLists()
@@ -130,26 +168,59 @@ void SwimmersTab::fillSquads(Squads &squads)
     }
 }
 
+void SwimmersTab::printBest()
+{
+    if (!m_printBest)
+        return;
+    if (m_db == nullptr || m_kidKey == 0) {
+        Ui::instance().message(QStringLiteral("Select a swimmer first."));
+        return;
+    }
+    m_printBest(m_kidKey);
+}
+
+void SwimmersTab::openMeets()
+{
+    if (m_db == nullptr) {
+        emit needsDatabase();
+        return;
+    }
+    showMeets window(this);
+    window.setDB(*m_db);
+    window.setKidkey(m_kidKey);
+    if (m_printAllMeets)
+        window.setPrintAllMeets(m_printAllMeets);
+    window.exec();
+}
+
 void SwimmersTab::plot()
 {
-    const QModelIndex row = m_timesView->currentIndex();
-    if (m_db == nullptr || kidKey() == 0 || !row.isValid())
+    if (m_db == nullptr) {
+        emit needsDatabase();
         return;
+    }
+    const QListWidgetItem *swimmer = m_swimmers->currentItem();
+    const QModelIndex row = m_timesView->currentIndex();
+    if (swimmer == nullptr || !swimmer->isSelected() || !row.isValid()) {
+        Ui::instance().message(QStringLiteral("Select a swimmer and a row of the best times to plot."));
+        return;
+    }
     const qint16 distance = qint16(m_times->index(row.row(), 0).data().toInt());
     const QString strokeName = m_times->index(row.row(), 1).data().toString();
     const qint16 courseKey = qint16(m_course->chosen() + 1);
     try {
-        const strokeset series =
-            ProgressSeries::load(*m_db, kidKey(), stroke().getStrokeKey(strokeName), distance, courseKey);
+        const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
+                                                      stroke().getStrokeKey(strokeName), distance, courseKey);
         if (series.counter() == 0)
             return;
         if (m_plot == nullptr)
             m_plot = new myPlot(this);
-        m_plot->setName(kidName());
+        m_plot->setName(swimmer->text());
         m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
         m_plot->clear();
         m_plot->add(series);
         m_plot->show();
+        m_plot->raise();
         m_plot->plotit_Click();
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The chart could not be drawn: ") + error.message());

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "history/windows/showMeets.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class Database;
 class myPlot;
@@ -30,27 +34,50 @@ public:
 
     // The open database, or none; the lists and the grid read it.
     void setDB(Database *db) { m_db = db; }
-    // Key of the chosen swimmer, 0 when none is chosen.
-    qint32 kidKey() const;
-    QString kidName() const;
+    // The swimmer last chosen, 0 before the first; kept while the swimmer
+    // list is refilled, so the commands work on that swimmer.
+    qint32 kidKey() const { return m_kidKey; }
+    QString kidName() const { return m_kidName; }
+
+    // What "Print best times" prints for a swimmer key; without it the
+    // button is disabled.
+    void setPrintBest(std::function<void(qint32 kidKey)> print);
+    // What the meets window's "Print all meets" prints.
+    void setPrintAllMeets(showMeets::PrintAllMeets print) { m_printAllMeets = std::move(print); }
+    // "Print best times" as the menu item "Best times for swimmer" runs it.
+    void printBest();
 
     QListWidget *lsSquads() const { return m_squads; }
     QListWidget *lsSwimmers() const { return m_swimmers; }
 
 signals:
-    // A swimmer was chosen, or the list no longer has a chosen one.
+    // A swimmer was chosen (true), or the swimmer list was refilled (false).
     void swimmerChosen(bool chosen);
+    // The swimmer printouts apply (a swimmer chosen) or not (a squad chosen).
+    void printItemsAvailable(bool available);
+    // A click that needs the database came while none is open.
+    void needsDatabase();
 
 private:
+    void squadClicked();
+    void sexClicked();
+    void swimmerClicked();
     void fillSwimmers();
     void showBestTimes();
+    void openMeets();
     void plot();
 
     Database *m_db = nullptr;
+    qint32 m_kidKey = 0;
+    QString m_kidName;
+    std::function<void(qint32)> m_printBest;
+    showMeets::PrintAllMeets m_printAllMeets;
     OptionFrame *m_sex = nullptr;
     OptionFrame *m_course = nullptr;
     QStandardItemModel *m_times = nullptr;
     QTableView *m_timesView = nullptr;
+    QPushButton *m_printBestButton = nullptr;
+    QPushButton *m_showMeetsButton = nullptr;
     QPushButton *m_plotButton = nullptr;
     myPlot *m_plot = nullptr;
     QListWidget *m_squads = nullptr;

@@ -115,5 +115,5 @@ TEST_F(FastestSwimsTest, TheSwimmersTabListsASquadBySexAndABestPerSlotInTheCours
     ASSERT_EQ(bests.size(), 1);
     EXPECT_EQ(bests[0].distance, 100);
     EXPECT_EQ(bests[0].strokeName, "Back");
-    EXPECT_EQ(bests[0].time, "1:15.50");
+    EXPECT_FLOAT_EQ(bests[0].time, 115.5f);
 }

@@ -91,7 +91,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Seed card labels", "Fastest times"})
+    for (const char *off : {"Seed card labels"})
         EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -102,7 +102,7 @@ TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
                            "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
                            "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
                            "Convert names to mixed case", "Compress bills to single balances", "Delete family",
-                           "&Program parameters", "Enter team in meet",
+                           "&Program parameters", "Enter team in meet", "Fastest times",
                            "&Receive funds", "&Meet entries", "&Fixed fees...", "&Family balance report", "&Bills "})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     EXPECT_FALSE(w.menus().button("Results")->isEnabled());

@@ -3,12 +3,16 @@
 #include "platform/db/Database.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QMenu>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 
 TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry)
@@ -51,6 +55,8 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
     ASSERT_EQ(times->rowCount(), 1);
     EXPECT_EQ(times->index(0, 2).data().toString(), "31.50");
+    EXPECT_EQ(times->headerData(0, Qt::Horizontal).toString(), "Dist");
+    EXPECT_EQ(times->headerData(2, Qt::Horizontal).toString(), "Best time");
     ASSERT_TRUE(w.menus().action("Enter results")->isEnabled());
 
     QStringList titles;
@@ -58,4 +64,81 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     w.menus().action("Enter results")->trigger();
     EXPECT_EQ(titles, QStringList({"Enter results for: Annie Miller"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+TEST_F(Ledra6Test, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefilled)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Database db;
+    db.open(dbPath());
+    db.execute("DELETE FROM Squads");
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Juniors')");
+    db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey) "
+               "SELECT 'Anne', 'Annie', 'Miller', 'F', -1, SquadKey FROM Squads");
+    db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES ('Open', '2024-03-09', 1)");
+    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
+               "SELECT KidKey, (SELECT max(Meetkey) FROM Meets), 1, 100, 105.32, 1 FROM Kids");
+    const qint32 annie = db.scalar("SELECT KidKey FROM Kids").toInt();
+    db.close();
+    Ledra6 &w = start();
+    w.fillSquads();
+    SwimmersTab &tab = w.swimmersTab();
+    QListWidget *squads = tab.lsSquads();
+    QListWidget *swimmers = tab.lsSwimmers();
+    QPushButton *showMeetsButton = tab.findChild<QPushButton *>("btShowMeets");
+    QAction *printMenu = w.menus().menu("Print...")->menuAction();
+    const auto click = [](QListWidget *list) {
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+    };
+
+    click(squads);
+    click(swimmers);
+    EXPECT_EQ(tab.kidKey(), annie);
+    w.show();
+    w.tabs().setCurrentWidget(&tab);
+    keepScreenshot(w);
+    EXPECT_EQ(cutCaptions(tab), QStringList());
+    EXPECT_TRUE(printMenu->isEnabled());
+    EXPECT_TRUE(w.menus().button("Results")->isEnabled());
+
+    tab.findChild<QRadioButton *>("Sex1")->click();
+    EXPECT_FALSE(showMeetsButton->isEnabled());
+    EXPECT_EQ(swimmers->count(), 0);
+    click(squads);
+    // The squad click leaves the swimmer printouts off and "Show meets" on.
+    EXPECT_FALSE(printMenu->isEnabled());
+    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
+    EXPECT_TRUE(showMeetsButton->isEnabled());
+    // The results button and the commands keep the swimmer last chosen, and
+    // the grid keeps the swimmer's times.
+    EXPECT_TRUE(w.menus().button("Results")->isEnabled());
+    EXPECT_EQ(tab.kidKey(), annie);
+    const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
+    ASSERT_EQ(times->rowCount(), 1);
+    EXPECT_EQ(times->index(0, 2).data().toString(), "105.32");
+
+    QStringList titles;
+    closeNextModal(titles);
+    showMeetsButton->click();
+    EXPECT_EQ(titles, QStringList({"Times by meet for -- Anne Miller"}));
+
+    // Plot wants a swimmer chosen in the list and a row of the grid.
+    tab.findChild<QPushButton *>("Plot")->click();
+    EXPECT_EQ(ui.messages(), QStringList({"Select a swimmer and a row of the best times to plot."}));
+}
+
+TEST_F(Ledra6Test, SwimmersTabClicksWithoutADatabaseGiveTheGuard)
+{
+    Ledra6 &w = start();
+    SwimmersTab &tab = w.swimmersTab();
+    for (const char *button : {"Sex1", "Sex0"}) {
+        w.setStatus("");
+        tab.findChild<QRadioButton *>(button)->click();
+        EXPECT_EQ(w.panelText(4), "Must open a database first") << button;
+    }
+    w.setStatus("");
+    tab.findChild<QPushButton *>("Plot")->click();
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    EXPECT_TRUE(ui.messages().isEmpty());
 }

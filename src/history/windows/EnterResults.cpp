@@ -1,6 +1,7 @@
 #include "history/windows/EnterResults.h"
 
 #include "history/HandEntry.h"
+#include "history/windows/HistoryControls.h"
 #include "history/windows/newMeet.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -17,24 +18,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox *resultsOptionFrame(const QString &title, const QStringList &captions, const QString &prefix,
-                              QRadioButton **buttons, QWidget *parent)
-{
-    auto *frame = new QGroupBox(title, parent);
-    auto *column = new QVBoxLayout(frame);
-    for (int i = 0; i < captions.size(); ++i) {
-        buttons[i] = new QRadioButton(captions[i], frame);
-        buttons[i]->setObjectName(prefix + QString::number(i));
-        column->addWidget(buttons[i]);
-    }
-    buttons[0]->setChecked(true);
-    return frame;
-}
-
-} // namespace
 
 EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
 {
@@ -65,17 +48,17 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     m_distances = new QListWidget(this);
     m_distances->setObjectName(QStringLiteral("lsDist"));
     m_distances->setToolTip(QStringLiteral("click on distance"));
-    m_distances->addItems({"25", "50", "100", "200", "400", "500", "800", "1000", "1500", "1650"});
+    m_distances->addItems(historyDistances());
     distanceBox->addWidget(m_distances);
     m_distance->setMaximumWidth(90);
     m_distances->setMaximumWidth(90);
     grid->addLayout(distanceBox, 1, 2, 3, 1);
     grid->setColumnStretch(1, 2);
 
-    grid->addWidget(resultsOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
+    grid->addWidget(historyOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
                                        QStringLiteral("Opstroke"), m_strokes, this),
                     1, 3);
-    QGroupBox *courseFrame = resultsOptionFrame(QStringLiteral("Course"), {"yds", "lcm", "scm"},
+    QGroupBox *courseFrame = historyOptionFrame(QStringLiteral("Course"), {"yds", "lcm", "scm"},
                                                 QStringLiteral("Opcourse"), m_courses, this);
     courseFrame->setToolTip(QStringLiteral("Seelct course"));
     // The course only shows the meet's: a swim always carries its meet's course.
@@ -166,10 +149,7 @@ void EnterResults::distanceChosen()
 
 qint16 EnterResults::strokeKey() const
 {
-    for (int i = 0; i < 5; ++i)
-        if (m_strokes[i]->isChecked())
-            return qint16(i + 1);
-    return 1;
+    return qint16(historyChosenOption(m_strokes, 5) + 1);
 }
 
 void EnterResults::meetChosen()
@@ -182,8 +162,7 @@ void EnterResults::meetChosen()
     m_meetKey = item->data(Qt::UserRole).toInt();
     try {
         const qint16 courseKey = m_entry->meetCourse(m_meetKey);
-        if (courseKey >= 1 && courseKey <= 3)
-            m_courses[courseKey - 1]->setChecked(true);
+        historyCheckCourse(m_courses, courseKey);
         showTimes();
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The meet's times could not be read: ") + error.message());
@@ -195,13 +174,8 @@ void EnterResults::showTimes()
     m_times->setRowCount(0);
     if (!m_entry || m_meetKey == 0)
         return;
-    for (const HandEntry::SwimRow &swim : m_entry->meetTimes(m_kidKey, m_meetKey)) {
-        const int row = m_times->rowCount();
-        m_times->insertRow(row);
-        m_times->setItem(row, 0, new QTableWidgetItem(QString::number(swim.distance)));
-        m_times->setItem(row, 1, new QTableWidgetItem(swim.strokeName));
-        m_times->setItem(row, 2, new QTableWidgetItem(swim.time));
-    }
+    for (const HandEntry::SwimRow &swim : m_entry->meetTimes(m_kidKey, m_meetKey))
+        historyAppendRow(m_times, {QString::number(swim.distance), swim.strokeName, swim.time});
 }
 
 void EnterResults::addTime()

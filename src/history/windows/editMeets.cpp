@@ -1,16 +1,19 @@
 #include "history/windows/editMeets.h"
 
 #include "history/MeetDeletion.h"
+#include "foundation/DateText.h"
 #include "history/StoredDay.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,17 +21,34 @@ namespace {
 
 enum MeetsGridColumn { NameColumn, LocationColumn, DateColumn, CourseColumn };
 
-const char *const meetsGridFields[] = {"MeetName", "MeetLocation"};
+const char *const meetsGridFields[] = {"MeetName", "MeetLocation", "MeetDate", "ResultCourse"};
+const QStringList meetsGridCourses = {QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
 
 QString meetsGridCourse(int key)
 {
-    switch (key) {
-    case 1: return QStringLiteral("YDS");
-    case 2: return QStringLiteral("LCM");
-    case 3: return QStringLiteral("SCM");
-    default: return QString::number(key);
-    }
+    return key >= 1 && key <= 3 ? meetsGridCourses[key - 1] : QString::number(key);
 }
+
+// The course is chosen from its three names.
+class MeetsGridCourseEditor : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        box->addItems(meetsGridCourses);
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QComboBox *>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText());
+    }
+};
 
 } // namespace
 
@@ -46,6 +66,7 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
+    m_grid->setItemDelegateForColumn(CourseColumn, new MeetsGridCourseEditor(m_grid));
     layout->addWidget(m_grid);
     auto *buttons = new QHBoxLayout;
     auto *remove = new QPushButton(QStringLiteral("Delete meet"), this);
@@ -83,29 +104,62 @@ void editMeets::fill()
         const QString cells[] = {meets->value("MeetName").toString(), meets->value("MeetLocation").toString(),
                                  day.toString(QStringLiteral("MM-dd-yyyy")),
                                  meetsGridCourse(meets->value("ResultCourse").toInt())};
-        for (int column = NameColumn; column <= CourseColumn; ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            if (column >= DateColumn)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            m_grid->setItem(row, column, item);
-        }
+        for (int column = NameColumn; column <= CourseColumn; ++column)
+            m_grid->setItem(row, column, new QTableWidgetItem(cells[column]));
         m_grid->item(row, NameColumn)->setData(Qt::UserRole, meets->value("Meetkey"));
     }
     m_filling = false;
 }
 
+QVariant editMeets::storedValue(int column, const QString &typed)
+{
+    if (column == DateColumn) {
+        const std::optional<QDate> day = DateText::read(typed);
+        if (!day)
+            Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy.").arg(typed));
+        return day ? QVariant(*day) : QVariant();
+    }
+    if (column == CourseColumn) {
+        const qsizetype course = meetsGridCourses.indexOf(typed.trimmed().toUpper());
+        if (course < 0)
+            Ui::instance().message(QStringLiteral("Type the course as YDS, LCM or SCM."));
+        return course < 0 ? QVariant() : QVariant(int(course + 1));
+    }
+    return typed;
+}
+
 void editMeets::cellEdited(int row, int column)
 {
-    if (m_filling || column > LocationColumn || m_db == nullptr)
+    if (m_filling || m_db == nullptr)
         return;
     const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
+    const QVariant value = storedValue(column, m_grid->item(row, column)->text());
     try {
-        m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
-                      {m_grid->item(row, column)->text(), key});
+        if (value.isValid())
+            m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
+                          {value, key});
+        if (column >= DateColumn)
+            showStored(row, column, key);
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The change was not stored: ") + error.message());
-        fill();
+        try {
+            fill();
+        } catch (const DbError &) {
+            // The message above has said it; the grid keeps what it shows.
+        }
     }
+}
+
+void editMeets::showStored(int row, int column, qint32 key)
+{
+    // What is stored, in the grid's own form: a refused text goes back.
+    const QSignalBlocker quiet(m_grid);
+    auto meet = m_db->openRecordset(QStringLiteral("SELECT MeetDate, ResultCourse FROM Meets WHERE Meetkey = ?"),
+                                    RecordsetType::Snapshot, {key});
+    if (!meet->eof())
+        m_grid->item(row, column)->setText(column == DateColumn
+                                               ? storedDay(meet->value(0)).toString(QStringLiteral("MM-dd-yyyy"))
+                                               : meetsGridCourse(meet->value(1).toInt()));
 }
 
 void editMeets::deleteMeet()

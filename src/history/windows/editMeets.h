@@ -4,8 +4,8 @@
 class Database;
 class QTableWidget;
 
-// The meets list: correct a meet's name and location, or delete a meet with
-// everything recorded at it.
+// The meets list: correct a meet's name, location, date and course, or
+// delete a meet with everything recorded at it.
 class editMeets : public QDialog
 {
     Q_OBJECT
@@ -16,6 +16,10 @@ public:
 private:
     void fill();
     void cellEdited(int row, int column);
+    // The typed text as the column stores it; invalid (after a message)
+    // when it is not a date or a course.
+    static QVariant storedValue(int column, const QString &typed);
+    void showStored(int row, int column, qint32 key);
     void deleteMeet();
 
     Database *m_db = nullptr;

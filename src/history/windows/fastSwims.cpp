@@ -2,12 +2,10 @@
 
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
-#include "platform/Folders.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +18,6 @@
 namespace {
 const QString fastSwimsDateFormat = QStringLiteral("MM-dd-yyyy");
 
-QList<FastestSwims::AgeRange> fastSwimsPresets()
-{
-    const QString path = Folders::findFile(Folders::programFolder(), QStringLiteral("Ages.dat"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return FastestSwims::defaultAgeGroups();
-    return FastestSwims::readAgeGroups(QString::fromLatin1(file.readAll()));
-}
 } // namespace
 
 fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
@@ -73,7 +63,7 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
     m_ageGroups->setObjectName(QStringLiteral("lsagrps"));
     m_ageGroups->setSelectionMode(QAbstractItemView::MultiSelection);
     m_ageGroups->setEnabled(false);
-    m_groups = fastSwimsPresets();
+    m_groups = FastestSwims::presetGroups(QStringLiteral("Ages.dat"));
     for (const FastestSwims::AgeRange &group : m_groups)
         m_ageGroups->addItem(group.label);
     grid->addWidget(m_ageGroups, 2, 1, 2, 1);

@@ -2,6 +2,7 @@
 
 #include "history/windows/editMeets.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -56,4 +57,34 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
     EXPECT_EQ(column("Meets", "Meetkey"), QVariantList{QVariant(newer)});
     EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList{QVariant(newer)});
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
+{
+    // Row 1 is the older meet: yards, 01-05-2023.
+    grid->item(1, 2)->setText("1/6/2023");
+    EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
+    EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
+    grid->item(1, 2)->setText("13-45-2023");
+    EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
+    EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
+
+    grid->item(1, 3)->setText("scm");
+    EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
+    EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
+    grid->item(1, 3)->setText("metres");
+    EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
+    EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
+    EXPECT_EQ(ui.messages(), QStringList({"\"13-45-2023\" is not a date. Type the meet's date as mm-dd-yyyy.",
+                                          "Type the course as YDS, LCM or SCM."}));
+
+    grid->item(0, 1)->setText("Aquatic Center");
+    EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");
+}
+
+TEST_F(editMeetsTest, CaptionsShowWhole)
+{
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
 }

@@ -1,0 +1,246 @@
+#include "history/windows/showMeets.h"
+
+#include "history/HandEntry.h"
+#include "history/SwimmerMeets.h"
+#include "history/windows/HistoryControls.h"
+#include "platform/Ui.h"
+#include "platform/db/DbError.h"
+#include "roster/kids.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+showMeets::showMeets(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("showMeets"));
+    setWindowTitle(QStringLiteral("Times by meet"));
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns, 1);
+
+    auto *meetColumn = new QVBoxLayout;
+    meetColumn->addWidget(new QLabel(QStringLiteral("(Imported meets only- entered meets not included)"), this));
+    m_meets = new QListWidget(this);
+    m_meets->setObjectName(QStringLiteral("meetList"));
+    meetColumn->addWidget(m_meets);
+    columns->addLayout(meetColumn, 2);
+
+    m_times = new QTableWidget(0, 4, this);
+    m_times->setObjectName(QStringLiteral("meetTimes"));
+    m_times->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time"),
+                                        QStringLiteral("split")});
+    m_times->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_times->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_times->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_times->verticalHeader()->hide();
+    m_times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_times->setToolTip(QStringLiteral("Press Delete to remove the selected time"));
+    auto *remove = new QAction(QStringLiteral("Delete time"), m_times);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    m_times->addAction(remove);
+    columns->addWidget(m_times, 3);
+
+    auto *optionColumn = new QVBoxLayout;
+    QGroupBox *courseFrame =
+        historyOptionFrame(QStringLiteral("Course"), {"yds", "lcm", "scm"}, QStringLiteral("Opcourse"), m_courses, this);
+    courseFrame->setToolTip(QStringLiteral("Shows the course of the meet you selct, So you can't change them."));
+    // A swim always carries its meet's course.
+    courseFrame->setEnabled(false);
+    optionColumn->addWidget(courseFrame);
+    optionColumn->addWidget(historyOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
+                                               QStringLiteral("Opstroke"), m_strokes, this));
+    optionColumn->addStretch();
+    columns->addLayout(optionColumn);
+
+    auto *addColumn = new QVBoxLayout;
+    m_distance = new QLineEdit(this);
+    m_distance->setObjectName(QStringLiteral("txDist"));
+    addColumn->addWidget(m_distance);
+    m_distances = new QListWidget(this);
+    m_distances->setObjectName(QStringLiteral("lsDist"));
+    m_distances->addItems(historyDistances());
+    addColumn->addWidget(m_distances, 1);
+    addColumn->addWidget(new QLabel(QStringLiteral("Enter time"), this));
+    m_time = new QLineEdit(this);
+    m_time->setObjectName(QStringLiteral("txTime"));
+    addColumn->addWidget(m_time);
+    m_add = new QPushButton(QStringLiteral("Add Time"), this);
+    m_add->setObjectName(QStringLiteral("AddStroke"));
+    m_add->setEnabled(false);
+    addColumn->addWidget(m_add);
+    auto *addPanel = new QWidget(this);
+    addPanel->setLayout(addColumn);
+    addColumn->setContentsMargins(0, 0, 0, 0);
+    addPanel->setMaximumWidth(110);
+    columns->addWidget(addPanel);
+
+    auto *printFrame = new QGroupBox(QStringLiteral("print courses"), this);
+    auto *printRow = new QHBoxLayout(printFrame);
+    const char *courseCaptions[] = {"yds", "lcm", "scm"};
+    for (int i = 0; i < 3; ++i) {
+        m_printCourses[i] = new QCheckBox(QString::fromLatin1(courseCaptions[i]), printFrame);
+        m_printCourses[i]->setObjectName(QStringLiteral("prcourse%1").arg(i));
+        printRow->addWidget(m_printCourses[i]);
+    }
+    m_printCourses[0]->setChecked(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(printFrame);
+    m_printButton = new QPushButton(QStringLiteral("Print all meets"), this);
+    m_printButton->setObjectName(QStringLiteral("Printit"));
+    m_printButton->setToolTip(QStringLiteral("Print all meet results"));
+    m_printButton->setEnabled(false);
+    buttons->addWidget(m_printButton);
+    buttons->addStretch();
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Closit"));
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    resize(900, 460);
+
+    connect(m_meets, &QListWidget::currentRowChanged, this, &showMeets::meetChosen);
+    connect(m_distances, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item != nullptr)
+            m_distance->setText(item->text());
+    });
+    connect(m_time, &QLineEdit::textEdited, this, [this] {
+        if (m_meetKey != 0)
+            m_add->setEnabled(true);
+    });
+    connect(m_add, &QPushButton::clicked, this, &showMeets::addTime);
+    connect(remove, &QAction::triggered, this, &showMeets::deleteSwim);
+    connect(m_printButton, &QPushButton::clicked, this, &showMeets::printAll);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_distances->setCurrentRow(1);
+}
+
+showMeets::~showMeets() = default;
+
+void showMeets::setDB(Database &db)
+{
+    m_db = &db;
+    m_entry.reset();
+}
+
+void showMeets::setKidkey(qint32 kidKey)
+{
+    m_kidKey = kidKey;
+    if (m_db == nullptr)
+        return;
+    try {
+        kids swimmers;
+        swimmers.setDB(*m_db);
+        swimmers.openTable();
+        setWindowTitle(QStringLiteral("Times by meet for -- ") + swimmers.getName(kidKey));
+        m_entry = std::make_unique<HandEntry>(*m_db);
+        fillMeetList();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The swimmer's meets could not be read: ") + error.message());
+    }
+}
+
+void showMeets::setPrintAllMeets(PrintAllMeets print)
+{
+    m_print = std::move(print);
+    m_printButton->setEnabled(bool(m_print));
+}
+
+void showMeets::fillMeetList()
+{
+    const QSignalBlocker quiet(m_meets);
+    m_meets->clear();
+    m_meetKey = 0;
+    m_times->setRowCount(0);
+    for (const SwimmerMeets::MeetEntry &entry : SwimmerMeets::meetList(*m_db, m_kidKey)) {
+        auto *item = new QListWidgetItem(entry.text);
+        item->setData(Qt::UserRole, entry.meetKey);
+        m_meets->addItem(item);
+    }
+}
+
+void showMeets::meetChosen()
+{
+    const QListWidgetItem *item = m_meets->currentItem();
+    if (item == nullptr || !m_entry)
+        return;
+    m_meetKey = item->data(Qt::UserRole).toInt();
+    try {
+        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+        historyCheckCourse(m_courses, courseKey);
+        showSwims();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The meet's times could not be read: ") + error.message());
+    }
+}
+
+void showMeets::showSwims()
+{
+    m_times->setRowCount(0);
+    for (const SwimmerMeets::Swim &swim : SwimmerMeets::swims(*m_db, m_kidKey, m_meetKey)) {
+        historyAppendRow(m_times, {QString::number(swim.distance), SwimmerMeets::strokeText(swim.strokeKey),
+                                   SwimmerMeets::storedTime(swim.time), swim.split ? QStringLiteral("split") : QString()});
+        m_times->item(m_times->rowCount() - 1, 0)->setData(Qt::UserRole, swim.eventKey);
+    }
+}
+
+void showMeets::addTime()
+{
+    if (!m_entry || m_meetKey == 0)
+        return;
+    try {
+        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
+                                                 m_distance->text(), m_time->text());
+        if (!refused.isEmpty()) {
+            Ui::instance().message(refused, QStringLiteral("Illegal time"));
+            return;
+        }
+        showSwims();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The time was not stored: ") + error.message());
+    }
+}
+
+void showMeets::deleteSwim()
+{
+    const int row = m_times->currentRow();
+    if (row < 0 || m_db == nullptr)
+        return;
+    const QString swim = m_times->item(row, 0)->text() + u' ' + m_times->item(row, 1)->text() + u' '
+                         + m_times->item(row, 2)->text();
+    const bool split = !m_times->item(row, 3)->text().isEmpty();
+    if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim
+                                     + (split ? QStringLiteral(" (a split)?") : QStringLiteral(" and its splits?")),
+                                 QStringLiteral("Delete time")))
+        return;
+    try {
+        SwimmerMeets::deleteSwim(*m_db, m_times->item(row, 0)->data(Qt::UserRole).toInt());
+        showSwims();
+    } catch (const DbError &error) {
+        Ui::instance().message(QStringLiteral("The time was not deleted: ") + error.message());
+    }
+}
+
+void showMeets::printAll()
+{
+    if (!m_print)
+        return;
+    Ui::instance().setBusy(true);
+    try {
+        m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
+    } catch (const std::exception &error) {
+        Ui::instance().setBusy(false);
+        Ui::instance().message(QStringLiteral("The times could not be printed: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    Ui::instance().setBusy(false);
+}

@@ -1,0 +1,157 @@
+#include "history/HistoryDb.h"
+
+#include "history/windows/showMeets.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
+#include "support/windows/Controls.h"
+#include "support/windows/TableRows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+class showMeetsTest : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        ann = addKid("Ann", "Lee");
+        other = addKid("Bob", "Ray", "M");
+        spring = addMeet("  SPRING Open ", QDate(2024, 3, 9), 2);
+        fall = addMeet("Fall Classic", QDate(2023, 10, 1));
+        dqOnly = addMeet("Winter", QDate(2022, 12, 3));
+        const qint32 hundred = addSwim(ann, spring, 1, 100, 65.32f, 2);
+        addSwim(ann, spring, 1, 50, 31.5f, 2, hundred);
+        addSwim(ann, spring, 2, 50, 10000, 2);
+        addSwim(ann, fall, 3, 100, 88.1f);
+        addSwim(ann, dqOnly, 1, 50, 20000);
+        addSwim(other, addMeet("Bob only", QDate(2025, 1, 1)), 1, 50, 30.0f);
+    }
+
+    void open(qint32 kid)
+    {
+        window.setDB(db);
+        window.setKidkey(kid);
+        meets = control<QListWidget>(window, "meetList");
+        grid = control<QTableWidget>(window, "meetTimes");
+    }
+
+    QStringList rows() const { return tableRows(*grid); }
+
+    void typeTime(const QString &text)
+    {
+        QLineEdit *time = control<QLineEdit>(window, "txTime");
+        time->clear();
+        QTest::keyClicks(time, text);
+    }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    qint32 ann = 0, other = 0, spring = 0, fall = 0, dqOnly = 0;
+    showMeets window;
+    QListWidget *meets = nullptr;
+    QTableWidget *grid = nullptr;
+};
+
+TEST_F(showMeetsTest, ListsTheSwimmersMeetsNewestFirstAndTheSwimsOfTheOneChosen)
+{
+    open(ann);
+    EXPECT_EQ(window.windowTitle(), "Times by meet for -- Ann Lee");
+    ASSERT_EQ(meets->count(), 3);
+    EXPECT_EQ(meets->item(0)->text(), "spring open\t03-09-2024");
+    EXPECT_EQ(meets->item(1)->text(), "fall classic\t10-01-2023");
+    // A meet with only a DQ is listed, but shows no swim.
+    EXPECT_EQ(meets->item(2)->text(), "winter\t12-03-2022");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(window, "txDist")->text(), "50");
+
+    meets->setCurrentRow(0);
+    EXPECT_TRUE(control<QRadioButton>(window, "Opcourse1")->isChecked());
+    // Splits are marked; NT is not shown; the time is the stored number.
+    EXPECT_EQ(rows(), QStringList({"50|Free|31.50|split", "100|Free|65.32|"}));
+    meets->setCurrentRow(2);
+    EXPECT_TRUE(rows().isEmpty());
+    meets->setCurrentRow(1);
+    EXPECT_TRUE(control<QRadioButton>(window, "Opcourse0")->isChecked());
+    EXPECT_EQ(rows(), QStringList({"100|Breast|88.10|"}));
+}
+
+TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
+{
+    open(ann);
+    QPushButton *add = control<QPushButton>(window, "AddStroke");
+    typeTime("1");
+    EXPECT_FALSE(add->isEnabled()); // no meet chosen yet
+    meets->setCurrentRow(0);
+    control<QRadioButton>(window, "Opstroke1")->click();
+    control<QListWidget>(window, "lsDist")->setCurrentRow(2);
+    const qint64 before = count("SwimEvents");
+    for (const char *refused : {"1:75", "0", ""}) {
+        typeTime(refused);
+        EXPECT_TRUE(add->isEnabled()) << refused;
+        add->click();
+        EXPECT_EQ(count("SwimEvents"), before) << refused;
+    }
+    EXPECT_EQ(ui.messages().size(), 3);
+
+    typeTime("1:05.32");
+    add->click();
+    EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE meetKey = ? AND strokeKey = 2 AND Distance = 100",
+                        {spring}),
+              2);
+    EXPECT_EQ(rows(), QStringList({"50|Free|31.50|split", "100|Free|65.32|", "100|Back|105.32|"}));
+}
+
+TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
+{
+    open(ann);
+    meets->setCurrentRow(0);
+    grid->setCurrentCell(1, 0);
+    QAction *remove = grid->actions().value(0);
+    ASSERT_NE(remove, nullptr);
+    ui.answerNo();
+    remove->trigger();
+    EXPECT_EQ(rows().size(), 2);
+    ui.answerYes();
+    remove->trigger();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
+}
+
+TEST_F(showMeetsTest, ASwimmerWithoutSwimsHasNoMeetsAndCannotAdd)
+{
+    const qint32 newcomer = addKid("Cy", "New");
+    open(newcomer);
+    EXPECT_EQ(meets->count(), 0);
+    typeTime("30.00");
+    EXPECT_FALSE(control<QPushButton>(window, "AddStroke")->isEnabled());
+}
+
+TEST_F(showMeetsTest, PrintAllMeetsPassesTheCheckedCourses)
+{
+    open(ann);
+    QPushButton *print = control<QPushButton>(window, "Printit");
+    EXPECT_FALSE(print->isEnabled());
+    QList<std::tuple<qint32, bool, bool, bool>> printed;
+    window.setPrintAllMeets([&](qint32 kid, bool y, bool l, bool s) { printed.append({kid, y, l, s}); });
+    control<QCheckBox>(window, "prcourse2")->setChecked(true);
+    print->click();
+    control<QCheckBox>(window, "prcourse0")->setChecked(false);
+    control<QCheckBox>(window, "prcourse2")->setChecked(false);
+    print->click();
+    EXPECT_EQ(printed, (QList<std::tuple<qint32, bool, bool, bool>>{{ann, true, false, true}, {ann, false, false, false}}));
+}
+
+TEST_F(showMeetsTest, CaptionsShowWhole)
+{
+    open(ann);
+    meets->setCurrentRow(0);
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
+}
