@@ -9,6 +9,7 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -76,6 +77,9 @@ protected:
 TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
 {
     EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), (QStringList{"Gold", "Silver"}));
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
     auto *print = child<QPushButton>(window, "cmdPrint");
     EXPECT_FALSE(print->isEnabled());
     EXPECT_EQ(child<QLineEdit>(window, "txSplash")->text(), " 2");

@@ -6,6 +6,7 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -58,6 +59,9 @@ TEST_F(seedCardsTest, ListsSquadsWithEntriesInTableOrderAndPrintsTheChosenOne)
     window.setMeet(meet);
     auto *squads = child<QListWidget>(window, "lstSquads");
     EXPECT_EQ(items(squads), (QStringList{"Silver", "Gold"}));
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
     click(squads, 0);
     child<QPushButton>(window, "cmdPrint")->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
