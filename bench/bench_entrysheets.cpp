@@ -1,6 +1,7 @@
 // The entry sheets of a 300-swimmer, 100-event meet to the "PDF" printer:
 // girls and boys in five age groups of ten events each, every swimmer in
-// five events of its group. Prints the time of one printing and the pages.
+// five events of its group. Prints the time of one printing and the pages,
+// for the sheets and for the long form.
 
 #include "roster/RosterTables.h"
 
@@ -127,6 +128,17 @@ void entrySheetsToPdf(benchmark::State &state)
     std::printf("pages of the last printing: %d\n", newestPdfPages(c.folder.path()));
 }
 BENCHMARK(entrySheetsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same entry as the long form: every swimmer with its five events.
+void longFormToPdf(benchmark::State &state)
+{
+    SheetsClub &c = sheetsClub();
+    clsPrinters printer;
+    for (auto _ : state)
+        c.entries.printLongForm(printer, false, false, false, false, false);
+    std::printf("pages of the last long form: %d\n", newestPdfPages(c.folder.path()));
+}
+BENCHMARK(longFormToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

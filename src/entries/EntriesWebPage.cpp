@@ -2,6 +2,7 @@
 
 #include "entries/Proofs.h"
 #include "entries/Swimmer.h"
+#include "entries/kidEntry.h"
 #include "meets/clsEvents.h"
 
 using namespace EntrySheetText;
@@ -93,6 +94,25 @@ void EntriesWebPage::group(EntrySheetGroup &group, const EntrySheetOptions &opti
     eventHead(group);
     for (Swimmer *swimmer : group.swimmers)
         swimmerRow(group, *swimmer, options, proofs);
+    m_page << "</table>\n";
+}
+
+void EntriesWebPage::longFormTable(const LongFormTable &table)
+{
+    m_page << "<h3>" << escaped(table.heading) << "</h3>\n<HLine>\n<table border>\n";
+    for (Swimmer *swimmer : table.swimmers) {
+        m_page << "<tr><td>" << escaped(swimmer->Nickname()) << ' ' << (swimmer->isAttached() ? "" : " UN") << "<br>"
+               << escaped(swimmer->LastName()) << "<br>" << escaped(swimmer->getID()) << "</td><td>"
+               << number(swimmer->getAge()) << "</td>";
+        for (int e = 1; e <= swimmer->entryCount(); ++e) {
+            const kidEntry &entry = swimmer->getEntry(e);
+            if (entry.isScratched())
+                continue;
+            m_page << "<td>" << number(entry.Eventnum()) << "<br>" << number(entry.dist()) << "<br>"
+                   << escaped(entry.Strokename()) << "<br>" << formatted(m_times, entry.getTime()) << "</td>";
+        }
+        m_page << "</tr>\n";
+    }
     m_page << "</table>\n";
 }
 

@@ -17,6 +17,8 @@ public:
     void teamHead(const EntrySheetHeading &heading) override;
     void message(const QString &text) override;
     void group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs) override;
+    void longFormTable(const LongFormTable &table) override;
+    void squadEnd(const EntrySheetOptions &) override {}
     void relayOnly(const std::vector<Swimmer *> &swimmers) override;
     void totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs) override;
     // "</html>".

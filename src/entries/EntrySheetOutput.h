@@ -19,6 +19,9 @@ public:
     // Heading, column heads and rows of one age group and sex. Proof keys of
     // the times shown go to proofs.
     virtual void group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs) = 0;
+    // The long form: one squad and sex; squadEnd after both sexes of a squad.
+    virtual void longFormTable(const LongFormTable &table) = 0;
+    virtual void squadEnd(const EntrySheetOptions &options) = 0;
     virtual void relayOnly(const std::vector<Swimmer *> &swimmers) = 0;
     virtual void totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs) = 0;
 };

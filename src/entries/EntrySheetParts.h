@@ -47,6 +47,14 @@ struct EntrySheetGroup
     bool hasFastCuts() const;
 };
 
+// One table of the long form: a squad's swimmers of one sex, each with all
+// of its entries written out.
+struct LongFormTable
+{
+    QString heading;  // <squad> Girls, <squad> Boys
+    std::vector<Swimmer *> swimmers;
+};
+
 struct EntryFeeRow
 {
     QString label;

@@ -3,6 +3,7 @@
 #include "entries/Proofs.h"
 #include "entries/RelayListing.h"
 #include "entries/Swimmer.h"
+#include "entries/kidEntry.h"
 #include "foundation/clsPrinters.h"
 #include "meets/clsEvents.h"
 
@@ -65,13 +66,18 @@ void EntrySheetPrinter::message(const QString &text)
 
 void EntrySheetPrinter::columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText)
 {
+    columnRow(group.events, [&](std::size_t i) { return cellText(group.events[i]); });
+}
+
+void EntrySheetPrinter::columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText)
+{
     clsPrinters &p = m_printer;
     p.setX(firstColumn());
-    for (printEvent &column : group.events) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         const qint32 start = p.X();
         p.setX(start + 5);
-        p.lPrint(cellText(column));
-        p.setX(start + column.storedWidth());
+        p.lPrint(cellText(i));
+        p.setX(start + columns[i].storedWidth());
         p.vBar();
     }
     p.newLine();
@@ -137,9 +143,16 @@ void EntrySheetPrinter::nameAndAge(const QString &name, Swimmer &swimmer)
         p.lPrintcr(swimmer.Nickname());
         p.lPrint(name.mid(swimmer.Nickname().size() + 1));
     }
+    ageColumn(number(swimmer.getAge()));
+}
+
+void EntrySheetPrinter::ageColumn(const QString &ageText)
+{
+    clsPrinters &p = m_printer;
     p.setXinch(m_nameColumn);
     p.vBar();
-    p.lPrint(number(swimmer.getAge()));
+    if (!ageText.isEmpty())
+        p.lPrint(ageText);
     p.setXinch(m_nameColumn + 0.25f);
     p.vBar();
 }
@@ -170,10 +183,7 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
         return;
     p.leftSide();
     p.lPrint(swimmer.getID());
-    p.setXinch(m_nameColumn);
-    p.vBar();
-    p.setXinch(m_nameColumn + 0.25f);
-    p.vBar();
+    ageColumn(QString());
     columnRow(group, [&](printEvent &e) {
         QString cell;
         if (!options.proofs)
@@ -185,6 +195,55 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
             }
         return cell;
     });
+}
+
+void EntrySheetPrinter::longFormTable(const LongFormTable &table)
+{
+    clsPrinters &p = m_printer;
+    p.setSubHeadFont();
+    p.lPrintcr(table.heading);
+    p.HLine();
+    p.setPageFont();
+    for (Swimmer *swimmer : table.swimmers) {
+        longFormSwimmer(*swimmer);
+        p.HLine();
+    }
+}
+
+void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
+{
+    clsPrinters &p = m_printer;
+    // No bonus or course marks: each column is as wide as its event's time.
+    std::vector<printEvent> columns(std::size_t(swimmer.entryCount()));
+    for (int e = 1; e <= swimmer.entryCount(); ++e)
+        columns[std::size_t(e - 1)].setEvent(swimmer.getEntry(e).event(), p);
+    // A scratched entry keeps its column, empty.
+    const auto cells = [&](const std::function<QString(const kidEntry &)> &cellText) {
+        columnRow(columns, [&](std::size_t i) {
+            const kidEntry &entry = swimmer.getEntry(int(i) + 1);
+            return entry.isScratched() ? QString() : cellText(entry);
+        });
+    };
+    const struct { QString name; QString age; std::function<QString(const kidEntry &)> cell; } lines[] = {
+        {swimmer.Nickname() + ' ' + (swimmer.isAttached() ? QString() : QStringLiteral(" UN")),
+         number(swimmer.getAge()), [](const kidEntry &e) { return number(e.Eventnum()); }},
+        {swimmer.LastName(), ' ' + swimmer.Sex(), [](const kidEntry &e) { return number(e.dist()); }},
+        {swimmer.getID(), QString(), [](const kidEntry &e) { return e.Strokename(); }},
+        {QString(), QString(), [this](const kidEntry &e) { return formatted(m_times, e.getTime()); }},
+    };
+    for (const auto &line : lines) {
+        p.leftSide();
+        if (!line.name.isEmpty())
+            p.lPrint(line.name);
+        ageColumn(line.age);
+        cells(line.cell);
+    }
+}
+
+void EntrySheetPrinter::squadEnd(const EntrySheetOptions &options)
+{
+    if (options.pagePerGroup)
+        m_printer.newPage();
 }
 
 void EntrySheetPrinter::relayOnly(const std::vector<Swimmer *> &swimmers)

@@ -25,6 +25,8 @@ public:
     void teamHead(const EntrySheetHeading &heading) override;
     void message(const QString &text) override;
     void group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs) override;
+    void longFormTable(const LongFormTable &table) override;
+    void squadEnd(const EntrySheetOptions &options) override;
     void relayOnly(const std::vector<Swimmer *> &swimmers) override;
     void totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs) override;
 
@@ -32,9 +34,13 @@ private:
     qint32 firstColumn() const;
     void eventHead(EntrySheetGroup &group);
     void columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText);
+    void columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText);
     void ruleFromFirstColumn();
     void swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, const EntrySheetOptions &options, Proofs &proofs);
     void nameAndAge(const QString &name, Swimmer &swimmer);
+    // The bars of the age column, the age text between them.
+    void ageColumn(const QString &ageText);
+    void longFormSwimmer(Swimmer &swimmer);
     QString timeCell(Swimmer &swimmer, qint16 eventNumber, bool timesOmitted);
     void feeTable(const EntryFeeTable &fees);
     void feeRow(const QString &label, const std::vector<std::pair<qint16, QString>> &cells);

@@ -12,6 +12,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Ui.h"
+#include "roster/Squads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -201,7 +202,50 @@ EntryFeeTable EntrySheets::feeTable(const std::vector<Swimmer *> &relayOnly) con
     return fees;
 }
 
-void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const EntrySheetOptions &options)
+void EntrySheets::eachGroupTable(clsPrinters &printer, const std::function<void(EntrySheetGroup &)> &show)
+{
+    for (const QString &sex : EntrySheetSexes)
+        for (AgeGroup &group : m_ageGroups) {
+            if (!hasGroupEntries(group, sex))
+                continue;
+            EntrySheetGroup table = findGroup(group, sex, printer);
+            if (table.events.empty())
+                continue;
+            countFees(group, table);
+            show(table);
+        }
+}
+
+void EntrySheets::longFormSquads(EntrySheetOutput &output, const EntrySheetOptions &options)
+{
+    std::vector<qint32> squadKeys;
+    for (int s = 1; s <= m_entries.count(); ++s) {
+        const qint32 key = m_entries.getSwimmer(s).getSquadKey();
+        if (std::find(squadKeys.begin(), squadKeys.end(), key) == squadKeys.end())
+            squadKeys.push_back(key);
+    }
+    Squads squads;
+    if (m_entries.database()) {
+        squads.setDB(*m_entries.database());
+        squads.buildTable(*m_entries.database());
+    }
+    for (const qint32 key : squadKeys) {
+        const QString name = m_entries.database() ? squads.sqname(key) : QString();
+        for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")}) {
+            LongFormTable table;
+            table.heading = name + (sex == u"F" ? QStringLiteral(" Girls") : QStringLiteral(" Boys"));
+            for (int s = 1; s <= m_entries.count(); ++s) {
+                Swimmer &swimmer = m_entries.getSwimmer(s);
+                if (swimmer.getSquadKey() == key && swimmer.hasEvents() && swimmer.Sex() == sex)
+                    table.swimmers.push_back(&swimmer);
+            }
+            output.longFormTable(table);
+        }
+        output.squadEnd(options);
+    }
+}
+
+void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const EntrySheetOptions &options, Layout layout)
 {
     const Meet &meet = *m_entries.meet();
     output.teamHead(heading());
@@ -210,17 +254,16 @@ void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const Entr
         m_entries.getSwimmer(s).clearCounted();
     if (!m_entries.pMessage().isEmpty())
         output.message(m_entries.pMessage());
-    for (const QString &sex : EntrySheetSexes)
-        for (AgeGroup &group : m_ageGroups) {
-            if (!hasGroupEntries(group, sex))
-                continue;
-            EntrySheetGroup table = findGroup(group, sex, printer);
-            if (table.events.empty())
-                continue;
+    if (layout == Layout::Sheets) {
+        eachGroupTable(printer, [&](EntrySheetGroup &table) {
             markEventColumns(table);
-            countFees(group, table);
             output.group(table, options, m_proofs);
-        }
+        });
+    } else {
+        longFormSquads(output, options);
+        // The long form prints no age-group tables: its fees are counted apart.
+        eachGroupTable(printer, [](EntrySheetGroup &) {});
+    }
     if (m_relays) {
         if (m_webPage)
             m_relays->setHtml(*m_pageStream);
@@ -230,10 +273,22 @@ void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const Entr
     }
     const std::vector<Swimmer *> relayOnly = relayOnlySwimmers();
     output.relayOnly(relayOnly);
+    if (layout == Layout::LongForm && !m_webPage)
+        printer.testPage(8);
     output.totals(feeTable(relayOnly), options, m_proofs);
 }
 
 bool EntrySheets::printEntry(clsPrinters &printer, const EntrySheetOptions &options)
+{
+    return print(printer, options, Layout::Sheets);
+}
+
+bool EntrySheets::printLongForm(clsPrinters &printer, const EntrySheetOptions &options)
+{
+    return print(printer, options, Layout::LongForm);
+}
+
+bool EntrySheets::print(clsPrinters &printer, const EntrySheetOptions &options, Layout layout)
 {
     WaitCursor busy;
     m_error.clear();
@@ -243,7 +298,7 @@ bool EntrySheets::printEntry(clsPrinters &printer, const EntrySheetOptions &opti
             return false;
         }
         EntriesWebPage page(*m_pageStream);
-        run(page, printer, options);
+        run(page, printer, options, layout);
         page.end();
         return finishWebPage();
     }
@@ -255,7 +310,7 @@ bool EntrySheets::printEntry(clsPrinters &printer, const EntrySheetOptions &opti
     const float nameColumn = m_entries.nameColWidth() > 0 ? m_entries.nameColWidth() : Setupdata().NameColumnWidth();
     EntrySheetPrinter sheets(printer, nameColumn, m_entries.meet()->courseKey());
     sheets.setProofSources(m_entries.database(), m_relays);
-    run(sheets, printer, options);
+    run(sheets, printer, options, layout);
     printer.endDoc();
     return true;
 }

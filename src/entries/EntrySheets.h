@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     // False when the web page could not be written (lastError says why) or
     // no page was opened for this web-page run.
     bool printEntry(clsPrinters &printer, const EntrySheetOptions &options);
+    // The long form: squad by squad, each swimmer with all of its events,
+    // then the relays, the relay-only swimmers and the fees as on the
+    // sheets. ID numbers and times omitted do not apply.
+    bool printLongForm(clsPrinters &printer, const EntrySheetOptions &options);
     QString lastError() const { return m_error; }
     // The entered swimmers with their ID numbers, one list per sex sorted by
     // last name, on paper whatever the output mode.
@@ -46,7 +51,13 @@ public:
     const std::vector<AgeGroup> &ageGroups() const { return m_ageGroups; }
 
 private:
-    void run(EntrySheetOutput &output, clsPrinters &printer, const EntrySheetOptions &options);
+    enum class Layout { Sheets, LongForm };
+    bool print(clsPrinters &printer, const EntrySheetOptions &options, Layout layout);
+    void run(EntrySheetOutput &output, clsPrinters &printer, const EntrySheetOptions &options, Layout layout);
+    // Every age group and sex with entries, its table found and its
+    // swimmers charged, for show to lay out.
+    void eachGroupTable(clsPrinters &printer, const std::function<void(EntrySheetGroup &)> &show);
+    void longFormSquads(EntrySheetOutput &output, const EntrySheetOptions &options);
     EntrySheetHeading heading() const;
     void buildAgeGroups();
     bool hasGroupEntries(const AgeGroup &group, const QString &sex) const;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QtGlobal>
 
+class Meet;
+class QString;
 class QTextStream;
 class clsPrinters;
 
@@ -13,6 +15,9 @@ class RelayListing
 {
 public:
     virtual ~RelayListing() = default;
+    // Replaces the teams by those of the meet's relays.ini (a missing file
+    // gives none).
+    virtual void loadRelays(const Meet &meet, const QString &relaysFile) = 0;
     // The listing goes into the open web page.
     virtual void setHtml(QTextStream &page) = 0;
     virtual void setPrintmode() = 0;

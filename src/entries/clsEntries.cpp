@@ -1,5 +1,6 @@
 #include "entries/clsEntries.h"
 
+#include "entries/EntrySheetParts.h"
 #include "entries/EntrySheets.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
@@ -7,7 +8,11 @@
 #include "foundation/Profile.h"
 #include "foundation/Required.h"
 #include "foundation/Setupdata.h"
+#include "entries/kidEntry.h"
+#include "foundation/times.h"
 #include "meets/Meet.h"
+#include "meets/clsEvents.h"
+#include "roster/Labels.h"
 
 #include <stdexcept>
 
@@ -133,4 +138,45 @@ bool clsEntries::printEntry(clsPrinters &printer, bool idNumbers, bool timesOmit
                             bool relayNames)
 {
     return sheets().printEntry(printer, {idNumbers, timesOmitted, proofs, pagePerGroup, relayNames});
+}
+
+bool clsEntries::printLongForm(clsPrinters &printer, bool idNumbers, bool timesOmitted, bool proofs, bool pagePerGroup,
+                               bool relayNames)
+{
+    return sheets().printLongForm(printer, {idNumbers, timesOmitted, proofs, pagePerGroup, relayNames});
+}
+
+QStringList clsEntries::seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const
+{
+    const QString gap = QStringLiteral("   ");
+    const qint16 number = entry.Eventnum();
+    const Meet::EventPtr event =
+        m_meet && number >= 1 && number <= m_meet->eventCount() ? m_meet->getEvent(number) : Meet::EventPtr();
+    const QString meetName = m_meet ? m_meet->Meetname() : QString();
+    const QString names = swimmer.Nickname() + u' ' + swimmer.LastName();
+    times shown;
+    return {
+        showEvents ? QStringLiteral("Event:") + Numbers::str(int(number)) + gap + names + gap +
+                         EntrySheetText::formatted(shown, entry.getTime())
+                   : names,
+        (event ? event->AgeString() : QString()) + gap + Numbers::str(int(swimmer.getAge())) + gap +
+            Setupdata().TeamInitials(),
+        showEvents ? (event ? event->Strokename() : QString()) + gap + meetName : meetName,
+        swimmer.getID() + gap + (m_meet ? m_meet->location() : QString()),
+    };
+}
+
+void clsEntries::printLabels(bool showEvents)
+{
+    Labels labels;
+    for (const std::unique_ptr<Swimmer> &swimmer : m_swimmers) {
+        if (!swimmer->hasEvents())
+            continue;
+        for (int e = 1; e <= swimmer->entryCount(); ++e) {
+            const kidEntry &entry = swimmer->getEntry(e);
+            if (!entry.isScratched())
+                labels.printLabel(seedCardLines(*swimmer, entry, showEvents));
+        }
+    }
+    labels.endDoc();
 }

@@ -77,7 +77,15 @@ public:
     // age groups and the collected proofs of time stay with the list.
     bool printEntry(clsPrinters &printer, bool idNumbers, bool timesOmitted, bool proofs, bool pagePerGroup,
                     bool relayNames);
+    // The long form: squad by squad; the same arguments, of which ID numbers
+    // and times omitted do not apply.
+    bool printLongForm(clsPrinters &printer, bool idNumbers, bool timesOmitted, bool proofs, bool pagePerGroup,
+                       bool relayNames);
     EntrySheets &sheets();
+    // One seed-card label of four lines per unscratched entry, in list and
+    // entry order, on the label printer; without events the cards carry
+    // no event numbers or times.
+    void printLabels(bool showEvents);
 
     // Writes every squad entry file the list was read from, each whole, with
     // the swimmers read from it (whatever squad key they carry now). Gives
@@ -91,6 +99,8 @@ public:
     static QString keyText(qint32 kidKey);
 
 private:
+    QStringList seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const;
+
     Database *m_db = nullptr;
     const Meet *m_meet = nullptr;
     std::vector<std::unique_ptr<Swimmer>> m_swimmers;

@@ -193,3 +193,12 @@ void RelayEntries::readRelays(const file &relaysFile)
             m_eventEntries.push_back(entry);
     }
 }
+
+void RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)
+{
+    setMeet(meet);
+    loadAgeGroups();
+    file relays;
+    relays.setFile(relaysFile);
+    readRelays(relays);
+}

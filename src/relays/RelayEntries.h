@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/RelayListing.h"
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
 #include "relays/KidsUsed.h"
@@ -16,6 +17,7 @@
 
 class Database;
 class QIODevice;
+class QTextStream;
 class clsPrinters;
 class clsEvents;
 class Squads;
@@ -27,11 +29,11 @@ class file;
 // a relay event (the current event), makes its teams, and fills them by
 // automatic selection, by hand or from relays.ini; the listings and the
 // exporters read them.
-class RelayEntries
+class RelayEntries : public RelayListing
 {
 public:
     RelayEntries();
-    ~RelayEntries();
+    ~RelayEntries() override;
     RelayEntries(const RelayEntries &) = delete;
     RelayEntries &operator=(const RelayEntries &) = delete;
 
@@ -87,19 +89,27 @@ public:
     bool saveRelays(const QString &fileName);
     // Replaces the whole model by the file's; a missing file gives none.
     void readRelays(const file &relaysFile);
+    // The meet, its age groups and the teams of its relays.ini.
+    void loadRelays(const Meet &meet, const QString &relaysFile) override;
 
     // The listings. The web page is written into a device the caller opened
     // and closes; the printed listing and the proofs go to the page printer.
     void setHtml(QIODevice &page);
-    void setPrintmode() { m_page = nullptr; }
+    // The printed entry's web page, written through its stream.
+    void setHtml(QTextStream &page) override;
+    void setPrintmode() override
+    {
+        m_page = nullptr;
+        m_pageStream = nullptr;
+    }
     // Named swimmers' ages are taken at the age date.
-    void printEntry(clsPrinters &printer, const QDate &ageDate, bool showNames);
+    void printEntry(clsPrinters &printer, const QDate &ageDate, bool showNames) override;
     void HTprintEntry();
     void pprintEntry(clsPrinters &printer, bool showNames);
     // "Proofs of computed relays": each team of four computed legs.
-    void printProof(clsPrinters &printer);
-    qint16 getGirlRelayCount() const { return countTeamsOfSex(QStringLiteral("F")); }
-    qint16 getBoyRelayCount() const { return countTeamsOfSex(QStringLiteral("M")); }
+    void printProof(clsPrinters &printer) override;
+    qint16 getGirlRelayCount() const override { return countTeamsOfSex(QStringLiteral("F")); }
+    qint16 getBoyRelayCount() const override { return countTeamsOfSex(QStringLiteral("M")); }
     qint16 getNeuterRelayCount() const { return countTeamsOfSex(QStringLiteral("N")); }
 
 private:
@@ -137,5 +147,6 @@ private:
     KidsUsed m_used;
     long m_candidates = 0;
     QIODevice *m_page = nullptr;
+    QTextStream *m_pageStream = nullptr;
     QDate m_ageDate;
 };

@@ -10,6 +10,7 @@
 #include "roster/kids.h"
 
 #include <QIODevice>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -26,12 +27,22 @@ struct RelayEntries::ListingBlock
     int rows = 0;
 };
 
-void RelayEntries::setHtml(QIODevice &page) { m_page = &page; }
+void RelayEntries::setHtml(QIODevice &page)
+{
+    m_page = &page;
+    m_pageStream = nullptr;
+}
+
+void RelayEntries::setHtml(QTextStream &page)
+{
+    m_page = nullptr;
+    m_pageStream = &page;
+}
 
 void RelayEntries::printEntry(clsPrinters &printer, const QDate &ageDate, bool showNames)
 {
     m_ageDate = ageDate;
-    if (m_page)
+    if (m_page || m_pageStream)
         HTprintEntry();
     else
         pprintEntry(printer, showNames);
@@ -84,7 +95,9 @@ QString RelayEntries::teamText(const RelayEntry &team)
 
 void RelayEntries::writeHtml(const QString &text)
 {
-    if (m_page)
+    if (m_pageStream)
+        *m_pageStream << text;
+    else if (m_page)
         m_page->write(Windows1252::encode(text));
 }
 

@@ -2,6 +2,8 @@
 
 #include "entries/windows/EditConversions.h"
 #include "entries/windows/PrintEntries.h"
+#include "entries/windows/seedCards.h"
+#include "relays/RelayEntries.h"
 #include "entries/windows/viewEntries.h"
 #include "entries/wizard/entryWizard.h"
 #include "foundation/DateText.h"
@@ -139,10 +141,16 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
         if (!guard())
             return;
+        RelayEntries relays;
+        relays.setDB(*m_db);
         PrintEntries dialog(this);
         dialog.setDB(*m_db);
         dialog.setMeet(m_meet);
+        dialog.setRelays(&relays);
         dialog.exec();
+    });
+    command(QStringLiteral("Seed card labels"), QStringLiteral("print the seed cards"), [this] {
+        if (guard()) { seedCards dialog(this); dialog.setDB(*m_db); dialog.setMeet(m_meet); dialog.exec(); }
     });
     command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });

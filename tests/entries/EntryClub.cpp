@@ -1,5 +1,7 @@
 #include "EntryClub.h"
 
+#include "entries/SquadEntryFile.h"
+#include "entries/Swimmer.h"
 #include "foundation/Meets.h"
 #include "platform/db/Recordset.h"
 #include "roster/RosterTables.h"
@@ -60,3 +62,13 @@ Meet::EventPtr EntryClub::addEvent(const QString &sex, qint16 minage, qint16 max
 }
 
 void EntryClub::writeLedra(const QByteArray &text) { writeFile(folders.program() + "/Ledra6.ini", text); }
+
+void EntryClub::saveSquadEntry(const QString &squad, qint32 squadKey, qint32 kidKey)
+{
+    Swimmer swimmer;
+    swimmer.setDB(db);
+    swimmer.setMeet(meet, true);
+    swimmer.setKid(kidKey, since, ageDate);
+    swimmer.setSquadkey(squadKey);
+    SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, {&swimmer});
+}

@@ -23,6 +23,9 @@ protected:
     // Appends an event to the meet; its cuts are set for the given course.
     Meet::EventPtr addEvent(const QString &sex, qint16 minage, qint16 maxage, qint16 distance, qint16 strokeKey,
                             float slowcut = 0, float fastcut = 0, qint16 cutCourse = 1);
+    // Saves the squad's entry file in the meet folder with that one swimmer,
+    // entered in every event it may swim.
+    void saveSquadEntry(const QString &squad, qint32 squadKey, qint32 kidKey);
     // Writes conversion sections into Ledra6.ini of the program folder.
     void writeLedra(const QByteArray &text);
 

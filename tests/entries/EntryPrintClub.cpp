@@ -2,7 +2,10 @@
 
 #include "entries/kidEntry.h"
 #include "foundation/Setupdata.h"
+#include "roster/RosterTables.h"
 #include "support/PrintedLines.h"
+
+#include <QFile>
 
 void EntryPrintClub::SetUp()
 {
@@ -20,6 +23,11 @@ void EntryPrintClub::SetUp()
     setup.setTeamphone("555-0100");
     setup.setMeetFile(meetFolder + "Summer.vs6");
     meet.setLocation("Town Pool");
+    QFile teams(folders.path("teamlist.dat"));
+    ASSERT_TRUE(teams.open(QIODevice::WriteOnly));
+    teams.write("Gold,1,2\r\nSilver,1,2\r\n");
+    teams.close();
+    RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
     addEvent("F", 0, 10, 50, 1, 40.0f);   // 1
     addEvent("M", 0, 10, 50, 1);          // 2
     addEvent("F", 11, 12, 100, 2);        // 3
@@ -73,6 +81,14 @@ void EntryPrintClub::enterClub()
 }
 
 QStringList EntryPrintClub::lines() const { return printedLines(rec->record()); }
+
+QStringList EntryPrintClub::linesFrom(const QString &first, int count) const
+{
+    const QStringList all = lines();
+    const qsizetype at = all.indexOf(first);
+    EXPECT_GE(at, 0) << "not printed: " << first.toStdString();
+    return at < 0 ? QStringList() : all.mid(at, count);
+}
 
 void EntryPrintClub::freshPrinter()
 {

@@ -13,7 +13,8 @@
 
 // A small yards meet entered by a club of two squads, on a recording
 // printer: girls and boys 10 & under and 11-12 (a mile among them), a mixed
-// senior event and a relay. Team "Dolphins - DOL".
+// senior event and a relay. Team "Dolphins - DOL", squads Gold (1) and
+// Silver (2).
 class EntryPrintClub : public EntryClub
 {
 protected:
@@ -34,6 +35,8 @@ protected:
     // Ann, Bea and Dan in squad 1, Cal (relay only) and Eve in squad 2.
     void enterClub();
     QStringList lines() const;
+    // The printed lines from the one starting with first, count of them.
+    QStringList linesFrom(const QString &first, int count) const;
     // A new recording printer and page printer, for a second printing.
     void freshPrinter();
 

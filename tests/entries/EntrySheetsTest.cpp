@@ -15,14 +15,6 @@ protected:
     {
         return entries.printEntry(*pages, idNumbers, timesOmitted, proofs, false, false);
     }
-    // The printed lines from the one starting with first, count of them.
-    QStringList linesFrom(const QString &first, int count) const
-    {
-        const QStringList all = lines();
-        const qsizetype at = all.indexOf(first);
-        EXPECT_GE(at, 0) << "not printed: " << first.toStdString();
-        return at < 0 ? QStringList() : all.mid(at, count);
-    }
     QStringList feeTable() const { return linesFrom("Total Swims and Fees", 8); }
     QList<PrintPrimitive> textsOf(const QString &text) const
     {

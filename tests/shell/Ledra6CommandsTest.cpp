@@ -88,17 +88,15 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
                                     "Import|Import meet results", "-", "Results|Enter times manually"}));
 }
 
-TEST_F(Ledra6Test, CommandsWhoseWindowsAreMissingAreDisabledAndTheRestRun)
+TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
 {
     Ledra6 &w = start();
-    for (const char *off : {"Seed card labels"})
-        EXPECT_FALSE(w.menus().action(off)->isEnabled()) << off;
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
                            "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
                            "Move to other family", "Move between squads", "Print active families",
                            "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
-                           "Import meet results", "Import SDI Team Results",
+                           "Seed card labels", "Import meet results", "Import SDI Team Results",
                            "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
                            "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
                            "Convert names to mixed case", "Compress bills to single balances", "Delete family",

@@ -2,6 +2,7 @@
 
 #include "entries/windows/EntriesOutput.h"
 #include "entries/EntrySheets.h"
+#include "entries/RelayListing.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
 #include "foundation/Numbers.h"
@@ -82,8 +83,6 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
         m_options->addButton(button, o.id);
         optionBox->addWidget(button);
     }
-    // The long form is not in this program yet.
-    m_options->button(LongForm)->setEnabled(false);
     m_options->button(WithoutIds)->setChecked(true);
 
     m_proofs = new QCheckBox(QStringLiteral("Show proofs of time"));
@@ -206,6 +205,16 @@ void PrintEntries::takePrices()
     m_meet->setDistanceprice(priceOf(m_distance));
 }
 
+void PrintEntries::readRelays()
+{
+    if (!m_relays)
+        return;
+    // No meet folder: no relays.ini to read, so no teams.
+    const QString folder = meetFolder();
+    m_relays->loadRelays(*m_meet, folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("relays.ini")));
+    m_entries->sheets().setRelays(m_relays);
+}
+
 QString PrintEntries::readSquads()
 {
     m_entries->clear();
@@ -232,6 +241,7 @@ void PrintEntries::print()
     else
         m_entries->setPortrait();
     takePrices();
+    readRelays();
     m_entries->setNameColWidth(setup.NameColumnWidth());
     m_entries->setMeet(*m_meet);
     m_entries->setSquads(readSquads());
@@ -248,9 +258,12 @@ void PrintEntries::print()
     }
     if (!chooseEntriesOutput(m_entries->sheets(), m_toWebPage->isChecked()))
         return;
-    const bool ok = m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted,
-                                          m_proofs->isEnabled() && m_proofs->isChecked(), m_pagePerGroup->isChecked(),
-                                          m_relayNames->isChecked());
+    const bool proofs = m_proofs->isEnabled() && m_proofs->isChecked();
+    const bool ok = option == LongForm
+                        ? m_entries->printLongForm(*m_printer, false, false, proofs, m_pagePerGroup->isChecked(),
+                                                   m_relayNames->isChecked())
+                        : m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted, proofs,
+                                                m_pagePerGroup->isChecked(), m_relayNames->isChecked());
     if (!ok)
         Ui::instance().message(m_entries->sheets().lastError());
 }

@@ -12,12 +12,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class RelayListing;
 class clsEntries;
 class clsPrinters;
 
 // "Print meet entries": the club's entry for the current meet from the squad
 // entry files of the meet folder, as entry sheets on the page printer or as
-// the entries web page. setDB, setMeet, then exec.
+// the entries web page. setDB, setMeet, setRelays, then exec.
 class PrintEntries : public QDialog
 {
 public:
@@ -26,6 +27,9 @@ public:
 
     void setDB(Database &db);
     void setMeet(Meet &meet);
+    // The relay teams, read from the meet's relays.ini at each print; they
+    // must outlive the dialog. Without them no relay teams are listed.
+    void setRelays(RelayListing *relays) { m_relays = relays; }
 
 private:
     enum Option { LongForm, WithoutIds, WithIds, TimesOmitted, IdList };
@@ -35,11 +39,13 @@ private:
     void fillPrices();
     void print();
     void takePrices();
+    void readRelays();
     QString readSquads();
     float priceOf(const QLineEdit *box) const;
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;
+    RelayListing *m_relays = nullptr;
     std::unique_ptr<clsEntries> m_entries;
     std::unique_ptr<clsPrinters> m_printer;
     QListWidget *m_squads = nullptr;

@@ -4,10 +4,12 @@
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/windows/PrintEntries.h"
+#include "relays/RelayEntries.h"
 #include "foundation/Setupdata.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -39,27 +41,25 @@ protected:
         const qint32 cal = addKid("Cal", "Ott", "F", QDate(2012, 5, 1), 2);
         addSwim(ann, yardsMeet, 1, 100, 110.0f, 1);
         addSwim(cal, yardsMeet, 1, 100, 105.0f, 1);
-        saveSquad("Gold", 1, ann);
-        saveSquad("Silver", 2, cal);
+        saveSquadEntry("Gold", 1, ann);
+        saveSquadEntry("Silver", 2, cal);
         writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays=0\r\n");
         writeFile(meetFolder + "gold.ini", "[Meet]\r\nEntryCount=0\r\n");
         window.setDB(db);
         window.setMeet(meet);
-    }
-    void saveSquad(const QString &squad, qint32 squadKey, qint32 kidKey)
-    {
-        Swimmer swimmer;
-        swimmer.setDB(db);
-        swimmer.setMeet(meet, true);
-        swimmer.setKid(kidKey, since, ageDate);
-        swimmer.setSquadkey(squadKey);
-        SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, squad), squad, meet, {&swimmer});
     }
     void selectAll()
     {
         QListWidget *squads = child<QListWidget>(window, "lstSquads");
         click(squads, 0);
         squads->item(1)->setSelected(true);
+    }
+    QStringList printedTexts() const
+    {
+        QStringList texts;
+        for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+            texts << p.text;
+        return texts;
     }
     QString page(const QString &path) const
     {
@@ -77,6 +77,9 @@ protected:
 TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
 {
     EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), (QStringList{"Gold", "Silver"}));
+    window.show();
+    keepScreenshot(window);
+    EXPECT_EQ(cutCaptions(window), QStringList());
     auto *print = child<QPushButton>(window, "cmdPrint");
     EXPECT_FALSE(print->isEnabled());
     EXPECT_EQ(child<QLineEdit>(window, "txSplash")->text(), " 2");
@@ -91,9 +94,7 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     child<QLineEdit>(window, "txSwimmer")->setText("3.5");
     ASSERT_TRUE(print->isEnabled());
     print->click();
-    QStringList texts;
-    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
-        texts << p.text;
+    QStringList texts = printedTexts();
     EXPECT_TRUE(texts.contains("Gold, Silver"));
     EXPECT_TRUE(texts.contains("Ann Lee"));
     EXPECT_TRUE(texts.contains("Cal Ott"));
@@ -122,4 +123,31 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     child<QPushButton>(window, "cmdPrint")->click();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains("could not be written"));
+}
+
+TEST_F(PrintEntriesTest, LongFormWithTheRelayTeamsOfRelaysIni)
+{
+    addEvent("F", 0, 99, 200, 6); // 2
+    RelayEntries relays;
+    relays.setDB(db);
+    window.setRelays(&relays);
+    writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays=1\r\n[Relay 1]\r\nEvent=2\r\nTeams=2\r\nA=130.5\r\nB=140\r\n");
+    selectAll();
+    child<QRadioButton>(window, "opLongForm")->setChecked(true);
+    child<QLineEdit>(window, "txRelay")->setText("7");
+    child<QPushButton>(window, "cmdPrint")->click();
+    QStringList texts = printedTexts();
+    EXPECT_TRUE(texts.contains("Gold Girls"));
+    EXPECT_TRUE(texts.contains("Silver Girls"));
+    EXPECT_TRUE(texts.contains("A. 1:30.50"));
+    EXPECT_TRUE(texts.contains("B. 1:40.00"));
+    EXPECT_TRUE(texts.contains("$14.00")); // two teams at 7
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
+
+    // Each print reads relays.ini again.
+    writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays=0\r\n");
+    child<QPushButton>(window, "cmdPrint")->click();
+    texts = printedTexts();
+    EXPECT_EQ(texts.count("Gold Girls"), 2);
+    EXPECT_EQ(texts.count("A. 1:30.50"), 1);
 }

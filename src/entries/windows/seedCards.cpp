@@ -1,0 +1,116 @@
+#include "entries/windows/seedCards.h"
+
+#include "entries/SquadEntryFile.h"
+#include "entries/clsEntries.h"
+#include "foundation/file.h"
+#include "meets/Meet.h"
+#include "platform/Ui.h"
+#include "roster/Squads.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+const QString SeedCardsNoMeet = QStringLiteral("No meet selected");
+}
+
+seedCards::seedCards(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Print seed cards"));
+    setObjectName(QStringLiteral("seedCards"));
+
+    m_squads = new QListWidget;
+    m_squads->setObjectName(QStringLiteral("lstSquads"));
+    m_squads->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_omitEvents = new QCheckBox(QStringLiteral("omit event numbers and times"));
+    m_omitEvents->setObjectName(QStringLiteral("chkOmitEvents"));
+
+    auto *printButton = new QPushButton(QStringLiteral("Print"));
+    printButton->setObjectName(QStringLiteral("cmdPrint"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(printButton);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_squads);
+    layout->addWidget(m_omitEvents);
+    layout->addLayout(buttons);
+
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        try {
+            print();
+        } catch (const std::exception &error) {
+            Ui::instance().message(QStringLiteral("The seed cards could not be printed: ") +
+                                   QString::fromUtf8(error.what()));
+        }
+        accept();
+    });
+    // Esc rejects a dialog as Cancel does.
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void seedCards::setDB(Database &db)
+{
+    m_db = &db;
+    if (m_meet)
+        fillSquads();
+}
+
+void seedCards::setMeet(Meet &meet)
+{
+    m_meet = &meet;
+    if (m_db)
+        fillSquads();
+}
+
+void seedCards::fillSquads()
+{
+    m_squads->clear();
+    if (m_meet->getPath().isEmpty()) {
+        Ui::instance().message(SeedCardsNoMeet);
+        return;
+    }
+    WaitCursor busy;
+    Squads squads;
+    squads.setDB(*m_db);
+    squads.buildTable(*m_db);
+    for (squads.MoveFirst(); !squads.endFile(); squads.moveNext()) {
+        const QString name = squads.SquadName();
+        file squadFile;
+        squadFile.setFile(SquadEntryFile::pathFor(m_meet->getPath(), name));
+        if (squadFile.exists())
+            m_squads->addItem(name);
+    }
+}
+
+void seedCards::print()
+{
+    if (!m_db || !m_meet)
+        return;
+    if (m_meet->getPath().isEmpty()) {
+        Ui::instance().message(SeedCardsNoMeet);
+        return;
+    }
+    clsEntries entries;
+    entries.setMeet(*m_meet);
+    entries.setDB(*m_db);
+    WaitCursor busy;
+    const QList<QListWidgetItem *> chosen = m_squads->selectedItems();
+    if (!chosen.isEmpty()) {
+        file squadFile;
+        squadFile.setFile(SquadEntryFile::pathFor(m_meet->getPath(), chosen.first()->text()));
+        entries.readEntry(squadFile);
+        const QStringList problems = entries.takeProblems();
+        if (!problems.isEmpty())
+            Ui::instance().message(problems.join('\n'));
+    }
+    entries.printLabels(!m_omitEvents->isChecked());
+}

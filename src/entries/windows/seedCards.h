@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Database;
+class Meet;
+class QCheckBox;
+class QListWidget;
+
+// "Print seed cards": seed-card labels for one squad's saved entry in the
+// current meet, one per unscratched entry. setDB, setMeet, then exec; Print
+// closes the window.
+class seedCards : public QDialog
+{
+public:
+    explicit seedCards(QWidget *parent = nullptr);
+
+    void setDB(Database &db);
+    void setMeet(Meet &meet);
+
+private:
+    // The squads, in the squads table's order, that have an entry file in
+    // the meet folder.
+    void fillSquads();
+    void print();
+
+    Database *m_db = nullptr;
+    Meet *m_meet = nullptr;
+    QListWidget *m_squads = nullptr;
+    QCheckBox *m_omitEvents = nullptr;
+};
