@@ -17,6 +17,7 @@
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
+#include "history/SwimmerTimesPrintout.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -159,8 +160,15 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
         if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }
     });
+    command(QStringLiteral("Best times for swimmer"), QStringLiteral("print the swimmer's best times"), [this] {
+        if (guard()) SwimmerTimesPrintout::bestTimesForSwimmer(*m_db, m_swimmers->kidKey());
+    });
+    command(QStringLiteral("All times for swimmer"), QStringLiteral("print the swimmer's times"), [this] {
+        if (guard()) SwimmerTimesPrintout::allTimesForSwimmer(*m_db, m_swimmers->kidKey());
+    });
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
-        m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
+        for (const char *item : {"Enter results", "Best times for swimmer", "All times for swimmer"})
+            m_menus->action(QString::fromLatin1(item))->setEnabled(chosen);
         m_menus->button(QStringLiteral("Results"))->setEnabled(chosen);
     });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
