@@ -10,6 +10,7 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,4 +197,24 @@ TEST_F(PrintDialogsTest, ChartPrintsOnTheChosenPrinterInTheChosenStyle)
         dashed = dashed || p.drawStyle == 1;
     EXPECT_TRUE(dashed);
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(PrintDialogsTest, SwimmerTimesAndChartCaptionsShowWhole)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    PrintTimes dialog;
+    dialog.setDB(db);
+    dialog.show();
+    keepScreenshot(dialog);
+    EXPECT_EQ(cutCaptions(dialog), QStringList());
+
+    myPlot chart;
+    strokeset series;
+    series.add(QDate(2003, 10, 10), 112.5f);
+    series.add(QDate(2004, 10, 12), 105.32f);
+    chart.add(series);
+    chart.show();
+    chart.plotit_Click();
+    keepScreenshot(chart);
+    EXPECT_EQ(cutCaptions(chart), QStringList());
 }
