@@ -1,6 +1,6 @@
 #pragma once
-#include "history/BestTimeList.h"
 #include "foundation/times.h"
+#include "history/BestTimeList.h"
 #include "history/kidMeets.h"
 
 #include <QDate>
