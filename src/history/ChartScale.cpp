@@ -1,7 +1,9 @@
 #include "history/ChartScale.h"
 
 #include "foundation/Numbers.h"
+#include "history/strokeset.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,4 +67,57 @@ QDate ChartScale::seasonStart(const QDate &date)
 QString ChartScale::seasonText(const QDate &start)
 {
     return QStringLiteral("%1-%2").arg(start.year() % 100, 2, 10, QChar(u'0')).arg(start.year() % 100 + 1);
+}
+
+QList<ChartScale::SeasonPoint> ChartScale::seasonPoints(const strokeset &series, const QDate &firstStart)
+{
+    QList<SeasonPoint> points;
+    int season = 0;
+    int shift = 0;
+    QDate start = firstStart;
+    QDate end = firstStart.addYears(1);
+    for (qint16 i = 1; i <= series.counter(); ++i) {
+        const QDate d = series.dt(i);
+        const bool newSeason = i == 1 || d > end;
+        if (newSeason && i > 1) {
+            start = seasonStart(d);
+            shift = start.year() - firstStart.year();
+            end = start.addYears(1);
+            ++season;
+        }
+        points.append({d.addYears(-shift), series.t(i), season, newSeason, start});
+    }
+    return points;
+}
+
+QList<quint32> ChartScale::seasonColours()
+{
+    return {0xFF0000, 0xFF, 0xFF00, 0xFF00FF, 0xFFFF00, 0, 0xC0C0C0, 0};
+}
+
+QString ChartScale::monthLetter(int month)
+{
+    static const char letters[] = "SONDJFMAMJJAS";
+    return QString(QChar::fromLatin1(letters[(month + 3) % 12]));
+}
+
+ChartScale::Geometry ChartScale::layout(const QList<strokeset> &series, float width, float height,
+                                        const Placement &placement)
+{
+    Geometry g;
+    float lo = series.first().ymin();
+    float hi = series.first().ymax();
+    for (const strokeset &s : series) {
+        lo = std::min(lo, s.ymin());
+        hi = std::max(hi, s.ymax());
+    }
+    g.axis = scaleTimes(lo, hi);
+    g.seasonStart = seasonStart(series.last().dt(1));
+    g.seasonEnd = g.seasonStart.addYears(1);
+    g.xOffset = chartRounded(width * placement.xStart);
+    g.plotHeight = height;
+    g.yScale = height / (g.axis.hi - g.axis.lo) * placement.ySpan;
+    g.yOffset = chartRounded(height * placement.yStart);
+    g.xScale = width / float(g.seasonStart.daysTo(g.seasonEnd)) * placement.xSpan;
+    return g;
 }

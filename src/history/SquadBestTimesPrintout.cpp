@@ -3,46 +3,12 @@
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/times.h"
+#include "history/BestTimeList.h"
 #include "history/FastestSwims.h"
 #include "history/StoredDay.h"
 #include "history/TimeClassLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-
-namespace {
-
-struct SquadBestCell
-{
-    qint16 strokeKey;
-    qint16 distance;
-    QString strokeName;
-    float time;
-};
-
-QList<SquadBestCell> squadBestList(Database &db, qint32 kidKey, qint16 courseKey, qint16 age, qint16 age25s)
-{
-    auto rows = db.openRecordset(
-        QStringLiteral("SELECT SwimEvents.strokeKey, SwimEvents.Distance, Strokes.strokeName, "
-                       "Min(SwimEvents.swimtime) AS MinOfswimtime "
-                       "FROM (SwimEvents INNER JOIN Meets ON Meets.MeetKey = SwimEvents.meetKey) "
-                       "INNER JOIN Strokes ON SwimEvents.strokeKey = Strokes.strokeKey "
-                       "WHERE SwimEvents.kidKey = ? AND Meets.ResultCourse = ? "
-                       "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
-                       "GROUP BY SwimEvents.strokeKey, SwimEvents.Distance, Strokes.strokeName "
-                       "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance"),
-        RecordsetType::Snapshot, {kidKey, courseKey});
-    QList<SquadBestCell> cells;
-    for (; !rows->eof(); rows->moveNext()) {
-        const qint16 distance = qint16(rows->value(1).toInt());
-        // Yards and short-course 25s only while the swimmer is young enough.
-        if (distance == 25 && courseKey != 2 && age > age25s)
-            continue;
-        cells.append({qint16(rows->value(0).toInt()), distance, rows->value(2).toString(), rows->value(3).toFloat()});
-    }
-    return cells;
-}
-
-} // namespace
 
 void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint16> &courses, const QDate &today)
 {
@@ -78,9 +44,11 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
             m_pages.lPrintcr(QStringLiteral("    %1").arg(age));
             m_pages.setPlain();
 
-            QList<QList<SquadBestCell>> lists;
+            QList<QList<BestTimeList::Best>> lists;
             for (qint16 courseKey : courses)
-                lists.append(squadBestList(m_db, kids->value(3).toInt(), courseKey, age, setup.getAge25s()));
+                // Yards and short-course 25s only while the swimmer is young enough.
+                lists.append(BestTimeList::load(m_db, kids->value(3).toInt(), courseKey, QDate(),
+                                                courseKey != 2 && age > setup.getAge25s()));
             m_pages.Tabbit(10);
             m_pages.setItalic();
             for (int c = 0; c < courses.size(); ++c) {
@@ -96,10 +64,10 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
                 for (int c = 0; c < courses.size(); ++c) {
                     if (row >= lists[c].size())
                         continue;
-                    const SquadBestCell &cell = lists[c][row];
+                    const BestTimeList::Best &cell = lists[c][row];
                     const qint16 column = qint16(10 + 35 * c);
                     m_pages.Tabbit(column);
-                    m_pages.lPrint(QStringLiteral(" %1 %2").arg(cell.distance).arg(cell.strokeName));
+                    m_pages.lPrint(BestTimeList::label(cell));
                     m_pages.Tabbit(qint16(column + 12));
                     float time = cell.time;
                     formatter.setSingle(time);

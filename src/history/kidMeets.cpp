@@ -25,7 +25,8 @@ const GridSlotRow gridSlotRows[] = {
     {5, {100, 200, 400}},
 };
 
-// A valid time lies above 0 and below NT; the meet columns show only those.
+// A valid time lies above 0 and below NT; the meet columns show only those,
+// so a 0 stored beside a real swim at the same meet does not hide it.
 const QString meetTimesQuery = QStringLiteral(
     "SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, Strokes.strokeKey, Strokes.strokeName, SwimEvents.Distance, "
     "Min(SwimEvents.swimtime) AS MinOfswimtime, Meets.MeetName, Meets.Meetkey, Meets.Meetdate "
@@ -33,9 +34,9 @@ const QString meetTimesQuery = QStringLiteral(
     "INNER JOIN Strokes ON Strokes.strokeKey = SwimEvents.strokeKey "
     "INNER JOIN Meets ON Meets.Meetkey = SwimEvents.meetKey "
     "WHERE Kids.KidKey = ? AND Meets.Meetkey = ? "
+    "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
     "GROUP BY Kids.KidKey, Kids.Nickname, Kids.Lname, Strokes.strokeKey, Strokes.strokeName, SwimEvents.Distance, "
     "Meets.MeetName, Meets.Meetkey, Meets.Meetdate "
-    "HAVING Min(SwimEvents.swimtime) > 0 AND Min(SwimEvents.swimtime) < 10000 "
     "ORDER BY Strokes.strokeKey, SwimEvents.Distance");
 
 bool onRow(const Recordset *list)

@@ -21,6 +21,7 @@
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
+#include "history/SwimmerTimesPrintout.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -172,6 +173,12 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
         if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }
     });
+    command(QStringLiteral("Best times for swimmer"), QStringLiteral("print the swimmer's best times"), [this] {
+        if (guard()) SwimmerTimesPrintout::bestTimesForSwimmer(*m_db, m_swimmers->kidKey());
+    });
+    command(QStringLiteral("All times for swimmer"), QStringLiteral("print the swimmer's times"), [this] {
+        if (guard()) SwimmerTimesPrintout::allTimesForSwimmer(*m_db, m_swimmers->kidKey());
+    });
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
         m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
         // The toolbar's Results stays enabled once a swimmer was chosen.
@@ -184,6 +191,18 @@ void Ledra6::connectCommands()
             m_menus->action(item)->setEnabled(available && m_menus->hasHandler(item));
     });
     connect(m_swimmers, &SwimmersTab::needsDatabase, this, &Ledra6::noDatabase);
+    m_swimmers->setPrintBest([this](qint32 kidKey) {
+        runCommand(QStringLiteral("print the swimmer's best times"), [this, kidKey] {
+            if (guard())
+                SwimmerTimesPrintout::bestTimesForSwimmer(*m_db, kidKey);
+        });
+    });
+    m_swimmers->setPrintAllMeets([this](qint32 kidKey, bool yards, bool lcm, bool scm) {
+        runCommand(QStringLiteral("print the swimmer's times"), [this, kidKey, yards, lcm, scm] {
+            if (guard())
+                SwimmerTimesPrintout::allTimesForSwimmer(*m_db, kidKey, yards, lcm, scm);
+        });
+    });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
         if (guard())
             m_roster.showKidsBySquad(rosterObjects());

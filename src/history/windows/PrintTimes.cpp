@@ -1,20 +1,30 @@
 #include "history/windows/PrintTimes.h"
 
+#include "foundation/DateText.h"
+#include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "history/SquadAllTimesPrintout.h"
 #include "history/SquadBestTimesPrintout.h"
 #include "history/windows/SquadChoice.h"
+#include "meets/windows/MeetForm.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/DbError.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+const QString noTimeStandards = QStringLiteral("no time standards");
+}
 
 PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
 {
@@ -25,7 +35,15 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     m_squads = new QListWidget(this);
     m_squads->setObjectName(QStringLiteral("squadlist"));
     m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
-    grid->addWidget(m_squads, 1, 0, 2, 1);
+    grid->addWidget(m_squads, 1, 0, 3, 1);
+
+    auto *sinceRow = new QHBoxLayout;
+    sinceRow->addWidget(new QLabel(QStringLiteral("Meets since"), this));
+    m_since = new QLineEdit(QStringLiteral("1-1-1990"), this);
+    m_since->setObjectName(QStringLiteral("sinceDate"));
+    sinceRow->addWidget(m_since);
+    grid->addLayout(sinceRow, 0, 1);
+
     auto *courseFrame = new QGroupBox(QStringLiteral("Courses"), this);
     auto *courseColumn = new QVBoxLayout(courseFrame);
     const char *names[] = {"opYDS", "opLCM", "opSCM"};
@@ -36,9 +54,17 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
         courseColumn->addWidget(m_courses[i]);
     }
     grid->addWidget(courseFrame, 1, 1);
-    m_onePerPage = new QCheckBox(QStringLiteral("One swimmer per page"), this);
-    m_onePerPage->setObjectName(QStringLiteral("OnePerPage"));
-    grid->addWidget(m_onePerPage, 2, 1);
+    grid->addWidget(buildTimesFrame(), 2, 1);
+
+    auto *standardsRow = new QHBoxLayout;
+    auto *standards = new QPushButton(QStringLiteral("Time standards..."), this);
+    standards->setObjectName(QStringLiteral("btTimestds"));
+    m_standardsLabel = new QLabel(noTimeStandards, this);
+    m_standardsLabel->setObjectName(QStringLiteral("lbTmstd"));
+    standardsRow->addWidget(standards);
+    standardsRow->addWidget(m_standardsLabel, 1);
+    grid->addLayout(standardsRow, 4, 0, 1, 2);
+
     auto *buttons = new QHBoxLayout;
     m_print = new QPushButton(QStringLiteral("Print"), this);
     m_print->setObjectName(QStringLiteral("Printit"));
@@ -48,16 +74,84 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(m_print);
     buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
     connect(m_squads, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
+    connect(standards, &QPushButton::clicked, this, &PrintTimes::chooseStandards);
     connect(m_print, &QPushButton::clicked, this, &PrintTimes::printIt);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget *PrintTimes::buildTimesFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Times"), this);
+    auto *column = new QVBoxLayout(frame);
+    m_bestTimes = new QRadioButton(QStringLiteral("Show best times"), frame);
+    m_bestTimes->setObjectName(QStringLiteral("bestTimes"));
+    m_bestTimes->setToolTip(QStringLiteral("Show only best times for spec'd courses"));
+    m_bestTimes->setChecked(true);
+    auto *allMeets = new QRadioButton(QStringLiteral("Show all events"), frame);
+    allMeets->setObjectName(QStringLiteral("allMeets"));
+    allMeets->setToolTip(QStringLiteral("Show every meet"));
+    m_landscape = new QCheckBox(QStringLiteral("Landscape mode"), frame);
+    m_landscape->setObjectName(QStringLiteral("ckLandscape"));
+    m_landscape->setToolTip(QStringLiteral("Print horizontally"));
+    m_landscape->setEnabled(false);
+    m_onePerPage = new QCheckBox(QStringLiteral("One swimmer per page"), frame);
+    m_onePerPage->setObjectName(QStringLiteral("OnePerPage"));
+    for (QWidget *control : {static_cast<QWidget *>(m_bestTimes), static_cast<QWidget *>(allMeets),
+                             static_cast<QWidget *>(m_landscape), static_cast<QWidget *>(m_onePerPage)})
+        column->addWidget(control);
+    // Only the grid of every meet can use the width of a landscape page.
+    connect(allMeets, &QRadioButton::toggled, m_landscape, &QCheckBox::setEnabled);
+    return frame;
 }
 
 void PrintTimes::setDB(Database &db)
 {
     m_db = &db;
     SquadChoice::fill(*m_squads, db);
+    loadStandards();
+}
+
+// The standards file remembered from an earlier run names the classes
+// without being chosen again.
+void PrintTimes::loadStandards()
+{
+    const QString path = Setupdata().TimeStandards();
+    m_useStandards = false;
+    showStandards(path);
+    if (path == noTimeStandards || path.isEmpty())
+        return;
+    try {
+        m_standards.setFile(path);
+        m_useStandards = true;
+    } catch (const DbError &error) {
+        m_standardsLabel->setText(noTimeStandards);
+        Ui::instance().message(QStringLiteral("The time standards could not be opened: ") + error.message());
+    }
+}
+
+void PrintTimes::chooseStandards()
+{
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Time*.mdb"));
+    if (path.isEmpty())
+        return;
+    try {
+        m_standards.setFile(path);
+    } catch (const DbError &error) {
+        // The standards in use stay as they were.
+        Ui::instance().message(QStringLiteral("The time standards could not be opened: ") + error.message());
+        return;
+    }
+    m_useStandards = true;
+    showStandards(path);
+    Setupdata().setTimeStandards(path);
+}
+
+void PrintTimes::showStandards(const QString &path)
+{
+    m_standardsLabel->setText(path);
+    m_standardsLabel->setToolTip(path);
 }
 
 void PrintTimes::printIt()
@@ -76,9 +170,20 @@ void PrintTimes::printIt()
     Ui::instance().setBusy(true);
     try {
         clsPrinters pages;
-        SquadBestTimesPrintout printout(*m_db, pages);
-        printout.setOnePerPage(m_onePerPage->isChecked());
-        printout.print(squads, courses, QDate::currentDate());
+        if (m_bestTimes->isChecked()) {
+            SquadBestTimesPrintout printout(*m_db, pages);
+            printout.setOnePerPage(m_onePerPage->isChecked());
+            printout.setClassLookup(m_useStandards ? &m_standards : nullptr);
+            printout.print(squads, courses, QDate::currentDate());
+        } else {
+            SquadAllTimesPrintout::Options options;
+            options.since = DateText::read(m_since->text()).value_or(QDate(1980, 1, 1));
+            for (int i = 0; i < 3; ++i)
+                options.courses[i] = m_courses[i]->isChecked();
+            options.landscape = m_landscape->isChecked();
+            options.onePerPage = m_onePerPage->isChecked();
+            SquadAllTimesPrintout(*m_db, pages).print(squads, options);
+        }
     } catch (const std::exception &error) {
         Ui::instance().setBusy(false);
         Ui::instance().message(QStringLiteral("The swimmer times could not be printed: ") + QString::fromUtf8(error.what()));

@@ -1,6 +1,14 @@
 #include "history/windows/myPlot.h"
 
+#include "foundation/clsPrinters.h"
+#include "history/ProgressChartPrintout.h"
+#include "platform/Ui.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/Printers.h"
+
 #include <QEvent>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,15 +27,11 @@ constexpr int TopRoom = 10;
 constexpr int BottomRoom = 24;
 constexpr int LegendRoom = 70;
 
-// Season colours as stored, 0x00BBGGRR: blue, red, green, magenta, cyan,
-// black, light grey, black.
-const quint32 plotColours[8] = {0xFF0000, 0xFF, 0xFF00, 0xFF00FF, 0xFFFF00, 0, 0xC0C0C0, 0};
-const char plotMonths[] = "SONDJFMAMJJAS";
-
+// Seasons past the colour list draw black.
 QColor plotColour(int index)
 {
-    const quint32 bgr = index >= 0 && index < 8 ? plotColours[index] : 0;
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    static const QList<quint32> colours = ChartScale::seasonColours();
+    return PrintCanvas::colorFromLong(index >= 0 && index < colours.size() ? colours[index] : 0);
 }
 
 } // namespace
@@ -48,11 +52,26 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     m_picture->setPixmap(m_chart);
     layout->addWidget(m_picture);
     auto *buttons = new QHBoxLayout;
+    auto *style = new QGroupBox(QStringLiteral("Print style"), this);
+    auto *styleColumn = new QVBoxLayout(style);
+    m_colour = new QRadioButton(QStringLiteral("Color"), style);
+    m_colour->setObjectName(QStringLiteral("Colorprinter"));
+    m_colour->setStyleSheet(QStringLiteral("color: red"));
+    m_colour->setChecked(true);
+    auto *monochrome = new QRadioButton(QStringLiteral("Monochrome"), style);
+    monochrome->setObjectName(QStringLiteral("bwPrinter"));
+    styleColumn->addWidget(m_colour);
+    styleColumn->addWidget(monochrome);
+    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    print->setObjectName(QStringLiteral("Printit"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
+    buttons->addWidget(style);
     buttons->addStretch();
-    buttons->addWidget(close);
+    buttons->addWidget(print, 0, Qt::AlignTop);
+    buttons->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, &myPlot::Printit);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -64,18 +83,19 @@ void myPlot::setStrokeName(const QString &text)
 
 float myPlot::xPos(const QDate &date) const
 {
-    return float(date.toJulianDay() - m_seasonStart.toJulianDay()) * m_xScale + m_xOffset + LeftRoom;
+    return m_geometry.x(date) + LeftRoom;
 }
 
 float myPlot::yPos(float seconds) const
 {
-    return m_plotHeight - (seconds - m_axis.lo) * m_yScale - m_yOffset + TopRoom;
+    return m_geometry.y(seconds) + TopRoom;
 }
 
 QString myPlot::tipAt(int y) const
 {
     // y is a height within the picture box itself.
-    const float seconds = m_yScale > 0 ? m_axis.lo - (m_yOffset + float(y) - float(PlotHeight)) / m_yScale : 0;
+    const ChartScale::Geometry &g = m_geometry;
+    const float seconds = g.yScale > 0 ? g.axis.lo - (g.yOffset + float(y) - float(PlotHeight)) / g.yScale : 0;
     return ChartScale::timeLabel(seconds);
 }
 
@@ -95,48 +115,37 @@ void myPlot::plotit_Click()
         m_picture->setPixmap(m_chart);
         return;
     }
-    float lo = m_series.first().ymin();
-    float hi = m_series.first().ymax();
-    for (const strokeset &s : m_series) {
-        lo = std::min(lo, s.ymin());
-        hi = std::max(hi, s.ymax());
-    }
-    m_seasonStart = ChartScale::seasonStart(m_series.last().dt(1));
-    const QDate seasonEnd = m_seasonStart.addYears(1);
-    m_axis = ChartScale::scaleTimes(lo, hi);
-    m_xOffset = std::round(PlotWidth * 0.025f);
-    m_plotHeight = PlotHeight;
-    m_yScale = m_plotHeight / (m_axis.hi - m_axis.lo) * 0.95f;
-    m_yOffset = std::round(m_plotHeight * 0.025f);
-    m_xScale = float(PlotWidth) / float(m_seasonStart.daysTo(seasonEnd)) * 0.95f;
+    m_geometry = ChartScale::layout(m_series, PlotWidth, PlotHeight, {0.025f, 0.95f, 0.025f, 0.95f});
+    const QDate seasonStart = m_geometry.seasonStart;
+    const QDate seasonEnd = m_geometry.seasonEnd;
+    const ChartScale::TimeAxis &axis = m_geometry.axis;
 
     QPainter p(&m_chart);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(LeftRoom, TopRoom, PlotWidth, PlotHeight, Qt::white);
     const QColor grid(0xC0, 0xC0, 0xC0);
     // Months: grid, ticks (January's twice as long) and letters.
-    int k = 0;
-    for (QDate m = m_seasonStart; m < seasonEnd; m = m.addMonths(1), ++k) {
+    for (QDate m = seasonStart; m < seasonEnd; m = m.addMonths(1)) {
         const float x = xPos(m);
-        if (m != m_seasonStart) {
+        if (m != seasonStart) {
             p.setPen(grid);
-            p.drawLine(QPointF(x, yPos(m_axis.lo)), QPointF(x, yPos(m_axis.hi)));
+            p.drawLine(QPointF(x, yPos(axis.lo)), QPointF(x, yPos(axis.hi)));
         }
         p.setPen(Qt::black);
-        p.drawLine(QPointF(x, yPos(m_axis.lo)), QPointF(x, yPos(m_axis.lo) - (m.month() == 1 ? 7 : 3.5)));
-        p.drawText(QPointF(x, TopRoom + PlotHeight + 16), QString(QChar::fromLatin1(plotMonths[k])));
+        p.drawLine(QPointF(x, yPos(axis.lo)), QPointF(x, yPos(axis.lo) - (m.month() == 1 ? 7 : 3.5)));
+        p.drawText(QPointF(x, TopRoom + PlotHeight + 16), ChartScale::monthLetter(m.month()));
     }
     // Times: grid, ticks (longer on the decade) and at most fifteen labels.
     int labels = 0;
-    for (float t = m_axis.lo; t < m_axis.hi; t += m_axis.step) {
+    for (float t = axis.lo; t < axis.hi; t += axis.step) {
         const float y = yPos(t);
-        if (t != m_axis.lo) {
+        if (t != axis.lo) {
             p.setPen(grid);
-            p.drawLine(QPointF(xPos(m_seasonStart), y), QPointF(xPos(seasonEnd), y));
+            p.drawLine(QPointF(xPos(seasonStart), y), QPointF(xPos(seasonEnd), y));
         }
         p.setPen(Qt::black);
-        const bool onDecade = t == std::trunc(t / m_axis.decade) * m_axis.decade;
-        p.drawLine(QPointF(xPos(m_seasonStart), y), QPointF(xPos(m_seasonStart) + (onDecade ? 7 : 3.5), y));
+        const bool onDecade = t == std::trunc(t / axis.decade) * axis.decade;
+        p.drawLine(QPointF(xPos(seasonStart), y), QPointF(xPos(seasonStart) + (onDecade ? 7 : 3.5), y));
         if (++labels <= 15)
             p.drawText(QRectF(0, y - 8, LeftRoom - 2, 16), Qt::AlignRight | Qt::AlignVCenter,
                        ChartScale::timeLabel(t).trimmed());
@@ -144,30 +153,17 @@ void myPlot::plotit_Click()
     // The seasons, each moved back onto the first and drawn in its colour.
     int legendRow = 0;
     for (int index = 0; index < m_series.size(); ++index) {
-        const strokeset &s = m_series[index];
-        int season = 0;
-        int shift = 0;
-        QDate end = seasonEnd;
         QPointF previous;
-        for (qint16 i = 1; i <= s.counter(); ++i) {
-            const QDate d = s.dt(i);
-            const bool newSeason = i == 1 || d > end;
-            if (newSeason && i > 1) {
-                const QDate start = ChartScale::seasonStart(d);
-                shift = start.year() - m_seasonStart.year();
-                end = start.addYears(1);
-                ++season;
-            }
-            const QPointF point(xPos(d.addYears(-shift)), yPos(s.t(i)));
-            p.setPen(QPen(plotColour(season), 1.5));
-            if (newSeason) {
+        for (const ChartScale::SeasonPoint &sp : ChartScale::seasonPoints(m_series[index], seasonStart)) {
+            const QPointF point(xPos(sp.shifted), yPos(sp.seconds));
+            p.setPen(QPen(plotColour(sp.season), 1.5));
+            if (sp.startsSeason) {
                 if (index == 0 && legendRow < 6) {
                     const float ly = TopRoom + 40 + 16 * legendRow;
                     p.drawLine(QPointF(LeftRoom + PlotWidth + 40, ly), QPointF(LeftRoom + PlotWidth + 56, ly));
                     p.setPen(Qt::black);
-                    p.drawText(QPointF(LeftRoom + PlotWidth + 6, ly + 4),
-                               ChartScale::seasonText(ChartScale::seasonStart(d)));
-                    p.setPen(QPen(plotColour(season), 1.5));
+                    p.drawText(QPointF(LeftRoom + PlotWidth + 6, ly + 4), ChartScale::seasonText(sp.seasonStart));
+                    p.setPen(QPen(plotColour(sp.season), 1.5));
                 }
                 ++legendRow;
             } else {
@@ -179,7 +175,27 @@ void myPlot::plotit_Click()
     }
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(xPos(m_seasonStart), yPos(m_axis.hi)), QPointF(xPos(seasonEnd), yPos(m_axis.lo))));
+    p.drawRect(QRectF(QPointF(xPos(seasonStart), yPos(axis.hi)), QPointF(xPos(seasonEnd), yPos(axis.lo))));
     p.end();
     m_picture->setPixmap(m_chart);
+}
+
+void myPlot::Printit()
+{
+    if (m_series.isEmpty() || m_series.last().counter() == 0)
+        return;
+    try {
+        const QString chosen = Ui::instance().choosePrinter(Printers::names(), Printer::current().deviceName());
+        if (chosen.isEmpty())
+            return;
+        clsPrinters pages;
+        pages.setColorMode(m_colour->isChecked());
+        for (const PrinterInfo &printer : Printers::list())
+            if (printer.deviceName == chosen)
+                pages.setDevice(printer.deviceName, printer.driverName, printer.port);
+        ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
+        pages.endDoc();
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("The chart could not be printed: ") + QString::fromUtf8(error.what()));
+    }
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 class QLabel;
+class QRadioButton;
 
 // "Swimmer's performance": one swimmer's best times in one event, each
 // season (September to September) a line of its own colour laid over the
@@ -24,6 +25,9 @@ public:
     const QPixmap &chart() const { return m_chart; }
     // The time at a height of the picture, as the tooltip shows it.
     QString tipAt(int y) const;
+    // Prints the chart on the printer the user chooses, in colour or in
+    // monochrome as "Print style" says.
+    void Printit();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,15 +37,10 @@ private:
     float yPos(float seconds) const;
 
     QLabel *m_picture = nullptr;
+    QRadioButton *m_colour = nullptr;
     QPixmap m_chart;
     QList<strokeset> m_series;
     QString m_swimmerName;
     QString m_strokeText;
-    ChartScale::TimeAxis m_axis;
-    QDate m_seasonStart;
-    float m_xScale = 0;
-    float m_yScale = 0;
-    float m_xOffset = 0;
-    float m_yOffset = 0;
-    float m_plotHeight = 0;
+    ChartScale::Geometry m_geometry;
 };

@@ -3,14 +3,22 @@
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
+#include "history/windows/myPlot.h"
+#include "foundation/Setupdata.h"
+#include "meets/TimeStandards.h"
+#include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/ScriptedUi.h"
+#include "support/TestFolders.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 class PrintDialogsTest : public HistoryDb
 {
@@ -96,4 +104,117 @@ TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
     EXPECT_EQ(texts[0], "Swimmers achieving best times");
     EXPECT_TRUE(texts.contains("Ann Lee"));
     EXPECT_TRUE(texts.contains("31.50"));
+}
+
+TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAllEventsInLandscape)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    db.execute("INSERT INTO Squads VALUES (9, 'Juniors')");
+    // The club's settings live beside the database.
+    writeFile(folders.program() + "/Ledra6.ini", "[Directory]\nDatabase=" + dbPath().toUtf8() + "\n");
+    const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 1, 1));
+    db.execute("UPDATE Kids SET SquadKey = 9");
+    addSwim(ann, addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+    const QString standardsPath = folders.path("TimesClub.mdb");
+    {
+        TimeStandards maker;
+        Database *standards = maker.createDb(standardsPath);
+        standards->execute("INSERT INTO TimeClass (className) VALUES ('B'), ('A')");
+        standards->execute("INSERT INTO Times (Minage, Maxage, Sex, Distance, CourseKey, StrokeKey, Time, ClassKey) "
+                           "VALUES (0, 99, 'F', 50, 1, 1, 33.0, 1), (0, 99, 'F', 50, 1, 1, 31.0, 2)");
+    }
+    const auto chooseSquadAndYards = [](PrintTimes &dialog) {
+        auto *squads = dialog.findChild<QListWidget *>("squadlist");
+        squads->item(0)->setSelected(true);
+        emit squads->itemClicked(squads->item(0));
+        dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
+    };
+
+    PrintTimes best;
+    best.setDB(db);
+    EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
+    ui.answerWith(folders.path("missing.mdb"));
+    best.findChild<QPushButton *>("btTimestds")->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith("The time standards could not be opened: "));
+    EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
+    ui.answerWith(standardsPath);
+    best.findChild<QPushButton *>("btTimestds")->click();
+    EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
+    EXPECT_EQ(Setupdata().TimeStandards(), standardsPath);
+    chooseSquadAndYards(best);
+    best.findChild<QPushButton *>("Printit")->click();
+    const QStringList bestTexts = printed();
+    ASSERT_TRUE(bestTexts.contains("31.50"));
+    // 31.50 makes the B cut of 33.00 but not the A cut of 31.00.
+    EXPECT_EQ(bestTexts[bestTexts.indexOf("31.50") + 1], "B");
+
+    const qsizetype before = bestTexts.size();
+    PrintTimes all;
+    all.setDB(db);
+    // The remembered file is in use without being chosen again.
+    EXPECT_EQ(all.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
+    auto *landscape = all.findChild<QCheckBox *>("ckLandscape");
+    EXPECT_FALSE(landscape->isEnabled());
+    all.findChild<QRadioButton *>("allMeets")->click();
+    ASSERT_TRUE(landscape->isEnabled());
+    landscape->setChecked(true);
+    all.findChild<QLineEdit *>("sinceDate")->setText("not a date");
+    chooseSquadAndYards(all);
+    all.findChild<QPushButton *>("Printit")->click();
+    const QStringList allTexts = printed().mid(before);
+    ASSERT_FALSE(allTexts.isEmpty());
+    EXPECT_TRUE(allTexts[0].startsWith("Time records for -- Juniors "));
+    EXPECT_TRUE(allTexts.contains("030924Y"));
+    ASSERT_FALSE(rec->pages().isEmpty());
+    EXPECT_EQ(rec->pages().last().layout.orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(PrintDialogsTest, ChartPrintsOnTheChosenPrinterInTheChosenStyle)
+{
+    myPlot chart;
+    chart.setName("Ann Lee");
+    chart.setStrokeName(" 100 YDS Free");
+    strokeset series;
+    series.add(QDate(2003, 10, 10), 112.5f);
+    series.add(QDate(2004, 10, 12), 105.32f);
+    chart.add(series);
+    chart.plotit_Click();
+    EXPECT_TRUE(chart.findChild<QRadioButton *>("Colorprinter")->isChecked());
+
+    ui.answerWith("");
+    chart.findChild<QPushButton *>("Printit")->click();
+    EXPECT_TRUE(rec->primitives().isEmpty());
+
+    chart.findChild<QRadioButton *>("bwPrinter")->click();
+    ui.answerWith("Recording");
+    chart.findChild<QPushButton *>("Printit")->click();
+    const QStringList texts = printed();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"Ann Lee", "Yearly progress chart"}));
+    bool dashed = false;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Line))
+        dashed = dashed || p.drawStyle == 1;
+    EXPECT_TRUE(dashed);
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(PrintDialogsTest, SwimmerTimesAndChartCaptionsShowWhole)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    PrintTimes dialog;
+    dialog.setDB(db);
+    dialog.show();
+    keepScreenshot(dialog);
+    EXPECT_EQ(cutCaptions(dialog), QStringList());
+
+    myPlot chart;
+    strokeset series;
+    series.add(QDate(2003, 10, 10), 112.5f);
+    series.add(QDate(2004, 10, 12), 105.32f);
+    chart.add(series);
+    chart.show();
+    chart.plotit_Click();
+    keepScreenshot(chart);
+    EXPECT_EQ(cutCaptions(chart), QStringList());
 }
