@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -39,23 +41,40 @@ QHash<QString, QAction *> commandsOf(Ledra6 &w)
     return commands;
 }
 
-// Closes every modal window a command opens, whatever it is.
+// Closes every modal window a command opens, whatever it is, and counts them.
 class ModalCloser
 {
 public:
     ModalCloser()
     {
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++m_closed;
                 modal->close();
+            }
         });
         m_timer.start();
     }
+    int closed() const { return m_closed; }
 
 private:
     QTimer m_timer;
+    int m_closed = 0;
 };
+
+// Closes the windows a command left open; true when there was one.
+bool closeOtherWindows(const QWidget &main)
+{
+    bool any = false;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != &main && top->isVisible() && top->isWindow() && !qobject_cast<QMenu *>(top)) {
+            any = true;
+            top->close();
+        }
+    }
+    return any;
+}
 
 QString sourceFile(const QString &name)
 {
@@ -94,10 +113,7 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
             for (int i = 0; i < 5; ++i)
                 ui.answerWith("");
             command->trigger();
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (top != &w && top->isVisible())
-                    top->close();
-            }
+            closeOtherWindows(w);
             for (const QString &text : ui.messages()) {
                 if (withDatabase && text.startsWith("Could not"))
                     failures << name + ": " + text;
@@ -111,6 +127,78 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
         w.menus().action("E&xit")->trigger();
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// With a club open, a family and a swimmer chosen and a meet current, no
+// command or toolbar button is disabled and none is silent: each shows a
+// window, a message, a question, a file dialog or a line in the status bar.
+TEST_F(Ledra6Test, EveryCommandIsEnabledAndAnswersTheUser)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    {
+        Database db;
+        db.open(dbPath());
+        db.execute("INSERT INTO Squads (SquadName) VALUES ('Seniors')");
+        db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey, ParentKey) "
+                   "SELECT 'Anne', 'Annie', 'Miller', 'F', -1, (SELECT min(SquadKey) FROM Squads), min(ParentKey) FROM Parents");
+    }
+    recordMeet(4, "Spring Open");
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    w.show();
+    QListWidget *families = w.familiesTab().parentList();
+    ASSERT_EQ(families->count(), 1);
+    families->setCurrentRow(0);
+    emit families->itemClicked(families->item(0));
+    w.fillSquads();
+    QListWidget *squads = w.swimmersTab().lsSquads();
+    QListWidgetItem *squad = squads->item(0);
+    ASSERT_NE(squad, nullptr);
+    squads->setCurrentItem(squad);
+    emit squads->itemClicked(squad);
+    QListWidget *swimmers = w.swimmersTab().lsSwimmers();
+    ASSERT_EQ(swimmers->count(), 1);
+    swimmers->setCurrentRow(0);
+    emit swimmers->itemClicked(swimmers->item(0));
+
+    const QTabWidget *tabs = w.findChild<QTabWidget *>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    const QHash<QString, QAction *> commands = commandsOf(w);
+    ModalCloser closer;
+    QStringList disabled;
+    QStringList silent;
+    QStringList failed;
+    QStringList names = commands.keys();
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        QAction *command = commands.value(name);
+        if (!command->isEnabled()) {
+            disabled << name;
+            continue;
+        }
+        // Exit and a successful compaction end the program.
+        if (command->text() == "E&xit" || command->text() == "Compact database")
+            continue;
+        ui.clear();
+        for (int i = 0; i < 5; ++i)
+            ui.answerWith("");
+        w.setStatus("");
+        const int modals = closer.closed();
+        const int tab = tabs->currentIndex();
+        command->trigger();
+        const bool window = closeOtherWindows(w) || closer.closed() > modals;
+        // A choice such as "View all families" shows as its check mark.
+        const bool marked = command->isCheckable() && command->isChecked();
+        if (!window && !marked && ui.shown().empty() && w.panelText(4).isEmpty() && tabs->currentIndex() == tab)
+            silent << name;
+        for (const QString &text : ui.messages()) {
+            if (text.startsWith("Could not"))
+                failed << name + ": " + text;
+        }
+    }
+    EXPECT_TRUE(disabled.isEmpty()) << "disabled: " << disabled.join(", ").toStdString();
+    EXPECT_TRUE(silent.isEmpty()) << "silent: " << silent.join(", ").toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.join("\n").toStdString();
 }
 
 // The first steps of the README and the help page name commands where the
