@@ -289,8 +289,6 @@ QWidget *entryWizard::buildPrintOptionsFrame()
     m_noPrint = wizardControl<QRadioButton>("noPrint", QStringLiteral("Do not print out entry"),
                                             QStringLiteral("Quit without printing"));
     m_noPrint->setChecked(true);
-    // The long form is not in this program yet.
-    m_longform->setEnabled(false);
     m_showproofs = wizardControl<QCheckBox>("showproofs", QStringLiteral("Show proofs of time"),
                                             QStringLiteral("Show index of meet - append list of meets"));
     m_onePagePerAge = wizardControl<QCheckBox>("OnePagePerAge", QStringLiteral("One page per age group"),

@@ -212,11 +212,15 @@ bool entryWizard::printEntry()
     for (const ChosenSquad &squad : m_chosenSquads)
         squads << squad.name;
     m_entries->setSquads(squads.join(QStringLiteral(", ")));
+    m_entries->sheets().setRelays(m_relays.get());
     if (!chooseEntriesOutput(m_entries->sheets(), m_toWebpage->isChecked()))
         return false;
-    const bool printed = m_entries->printEntry(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
-                                               m_showproofs->isChecked(), m_onePagePerAge->isChecked(),
-                                               m_ckShowNames->isChecked());
+    const bool printed =
+        m_longform->isChecked()
+            ? m_entries->printLongForm(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
+                                       m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked())
+            : m_entries->printEntry(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
+                                    m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked());
     if (!printed)
         Ui::instance().message(m_entries->sheets().lastError());
     return printed;

@@ -390,6 +390,29 @@ TEST_F(entryWizardTest, CopiesToARememberedFolderAndTheWebPageOnlyWhenNamed)
     EXPECT_TRUE(Setupdata().Landscape());
 }
 
+// The long form of step 7, here as the web page, lists the relay teams of
+// the entry and charges them in the fee table.
+TEST_F(entryWizardTest, TheLongFormCarriesTheRelayTeams)
+{
+    saveGoldEntry();
+    open();
+    throughOptions({0});
+    next();
+    next();
+    choose("finalize");
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    choose("Longform");
+    choose("toWebpage");
+    const QString page = meetFolder + "ABCLongForm.htm";
+    ui.answerWith(page);
+    next();
+    EXPECT_FALSE(wizard.isVisible());
+    const QString html = QString::fromLatin1(readFile(page));
+    EXPECT_TRUE(html.contains("A. 1:50.50")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<tr><td>Women's Relays</td><td>-</td><td> 1</td>")) << html.toStdString();
+}
+
 TEST_F(entryWizardTest, EveryStepShowsItsCaptionsWhole)
 {
     saveGoldEntry();
