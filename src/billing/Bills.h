@@ -96,10 +96,11 @@ public:
     void update();
     // Posts one row dated today when the key is above 0; nothing otherwise.
     void addNewBill(qint32 kidKey, qint32 billType, const QString &description, Currency amount);
-    // One meet-entry charge on the open recordset (openAllBills first): the
-    // meet's name as description, the meet's key (found or added), today's
-    // date. A key that matches no swimmer adds nothing.
-    void billkid(qint32 kidKey, float amount, const Meet &meet, qint16 feeType);
+    // One meet-entry charge on the open recordset (openAllBills or
+    // openNewBills first): the meet's name as description, the meet's key
+    // (found or added), today's date, the exact amount. A key that matches no
+    // swimmer adds nothing.
+    void billkid(qint32 kidKey, Currency amount, const Meet &meet, qint16 feeType);
     // Bill type 1 for every row of type 0 (rows of an older layout).
     void fixBills();
 
