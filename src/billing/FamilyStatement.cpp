@@ -1,7 +1,7 @@
 #include "billing/FamilyStatement.h"
 
-#include "billing/BillMoney.h"
 #include "foundation/DateText.h"
+#include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "platform/db/Recordset.h"
@@ -176,5 +176,5 @@ void FamilyStatement::endPrint()
 
 QString FamilyStatement::money(Currency amount) const
 {
-    return BillMoney::format(amount, m_currency);
+    return FormatMask::format(amount, m_currency + QStringLiteral("####.00"));
 }

@@ -101,10 +101,12 @@ TEST_F(Ledger, AllBalancesByFeeType)
     post(amy, 3, "5");
     post(zoe, 4, "-1.10");
     post(zoe, 4, "-1.10");
-    const std::array<Currency, 4> expected = {money("-10"), money("-35.25"), money("5"), money("-2.20")};
+    std::map<qint32, Currency> expected = {{1, money("-10")}, {2, money("-35.25")}, {3, money("5")}, {4, money("-2.20")}};
     EXPECT_EQ(ledger.getAllBalances(smiths), expected);
-    post(zoe, 0, "-1000"); // an older layout's rows and fee types beyond four count in none
-    post(zoe, 5, "-1000");
+    post(zoe, 0, "-1000"); // an older layout's rows count in none
+    EXPECT_EQ(ledger.getAllBalances(smiths), expected);
+    post(zoe, 5, "-12.50"); // a fee type added in the settings counts
+    expected[5] = money("-12.50");
     EXPECT_EQ(ledger.getAllBalances(smiths), expected);
 }
 
