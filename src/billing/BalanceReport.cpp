@@ -37,6 +37,8 @@ BalanceReport::BalanceReport(Database &db, clsPrinters &printer) : m_printer(pri
 void BalanceReport::printDelinquents(Parents &parents, Currency minimum, bool includeInactive)
 {
     parents.MoveFirst();
+    // Read once for the whole report, not once a family.
+    const bool ussOnly = Setupdata().getUSSOnly();
     printHeading(minimum);
     Currency deposits;
     Currency arrears;
@@ -48,7 +50,7 @@ void BalanceReport::printDelinquents(Parents &parents, Currency minimum, bool in
         const Currency balance = balanceSum(sums, BalanceAccountType);
         (balance >= Currency() ? deposits : arrears) += balance;
         if ((active && balance < minimum) || (!active && balance < Currency()))
-            printFamilyLine(parents, sums);
+            printFamilyLine(parents, sums, ussOnly);
     }
     m_printer.setBold();
     for (const auto &[caption, total] : {std::pair{QStringLiteral("Total deposits"), deposits},
@@ -76,9 +78,8 @@ void BalanceReport::printHeading(Currency minimum)
     m_printer.setHeader((all ? QStringLiteral("Family Balances - ") : QStringLiteral("Accounts in arrears - ")) + today);
 }
 
-void BalanceReport::printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums)
+void BalanceReport::printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly)
 {
-    const bool ussOnly = Setupdata().getUSSOnly();
     m_printer.testPage(1);
     m_printer.lPrint(parents.nameString());
     m_printer.Tabbit(balanceTypeTab(BalanceAccountType));
