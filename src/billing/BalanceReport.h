@@ -28,7 +28,7 @@ public:
 
 private:
     void printHeading(Currency minimum);
-    void printFamilyLine(const Parents &parents, const std::array<Currency, 4> &sums);
+    void printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly);
 
     clsPrinters &m_printer;
     Bills m_ledger;

@@ -33,7 +33,7 @@ const QString ByNameAndDate = QStringLiteral("ORDER BY Kids.Frname, Bills.Postda
 // The sums, exact: amounts are stored as whole ten-thousandths.
 const QString AccountSum = QStringLiteral("SELECT SUM(Bills.BillAmt) ") + FamilyBills + QStringLiteral("AND Bills.BillType = 1");
 const QString TypeSums = QStringLiteral("SELECT Bills.BillType, SUM(Bills.BillAmt) AS Total ") + FamilyBills +
-                         QStringLiteral("AND Bills.BillType BETWEEN 1 AND 4 GROUP BY Bills.BillType");
+                         QStringLiteral("AND Bills.BillType > 0 GROUP BY Bills.BillType");
 
 bool isEmpty(const Recordset &rows)
 {
@@ -177,13 +177,13 @@ Currency Bills::accountBalance(Database &db, qint32 familyKey)
     return Currency::fromStored(db.scalar(AccountSum, {familyKey}));
 }
 
-std::array<Currency, 4> Bills::getAllBalances(qint32 familyKey)
+std::map<qint32, Currency> Bills::getAllBalances(qint32 familyKey)
 {
     keepBalanceRows(familyKey, false);
-    std::array<Currency, 4> sums{};
+    std::map<qint32, Currency> sums;
     const std::unique_ptr<Recordset> totals = database().openRecordset(TypeSums, RecordsetType::Snapshot, {familyKey});
     for (; !totals->eof(); totals->moveNext())
-        sums[size_t(totals->value(0).toInt() - 1)] = totals->currency(QStringLiteral("Total"));
+        sums[totals->value(0).toInt()] = totals->currency(QStringLiteral("Total"));
     return sums;
 }
 

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -72,9 +72,11 @@ public:
     Currency getUSSBalance(qint32 familyKey, bool byDate);
     // The same sum without the balance rows.
     static Currency accountBalance(Database &db, qint32 familyKey);
-    // The exact sums of bill types 1 to 4 (items 0 to 3); rows of other
-    // types count in none. The balance rows are by first name and date.
-    std::array<Currency, 4> getAllBalances(qint32 familyKey);
+    // The exact sums of every fee type the family has rows of, by fee key
+    // (fee types added in the settings included); rows of bill type 0, an
+    // older layout's, count in none. The balance rows are by first name and
+    // date.
+    std::map<qint32, Currency> getAllBalances(qint32 familyKey);
     // The balance rows of the last balance query, read when first asked for
     // (the statements walk them; the family lists need only the sums) and
     // then standing on their first row; none before a balance query or
@@ -96,10 +98,11 @@ public:
     void update();
     // Posts one row dated today when the key is above 0; nothing otherwise.
     void addNewBill(qint32 kidKey, qint32 billType, const QString &description, Currency amount);
-    // One meet-entry charge on the open recordset (openAllBills first): the
-    // meet's name as description, the meet's key (found or added), today's
-    // date. A key that matches no swimmer adds nothing.
-    void billkid(qint32 kidKey, float amount, const Meet &meet, qint16 feeType);
+    // One meet-entry charge on the open recordset (openAllBills or
+    // openNewBills first): the meet's name as description, the meet's key
+    // (found or added), today's date, the exact amount. A key that matches no
+    // swimmer adds nothing.
+    void billkid(qint32 kidKey, Currency amount, const Meet &meet, qint16 feeType);
     // Bill type 1 for every row of type 0 (rows of an older layout).
     void fixBills();
 

@@ -11,10 +11,12 @@ namespace {
 
 const QString ChargedSwimmer =
     QStringLiteral("SELECT Kids.Frname, Kids.KidKey, Kids.Lname FROM Kids WHERE Kids.KidKey = ?");
+// The size of Bills.Desc: a longer meet name is cut to it.
+constexpr int ChargeDescSize = 50;
 
 } // namespace
 
-void Bills::billkid(qint32 kidKey, float amount, const Meet &meet, qint16 feeType)
+void Bills::billkid(qint32 kidKey, Currency amount, const Meet &meet, qint16 feeType)
 {
     Database &db = database();
     if (db.openRecordset(ChargedSwimmer, RecordsetType::Dynaset, {kidKey})->eof())
@@ -28,10 +30,12 @@ void Bills::billkid(qint32 kidKey, float amount, const Meet &meet, qint16 feeTyp
     const qint32 meetKey = meets.findKey(meet.Meetname(), meet.MeetDate(), meet.location(), meet.course(), isNew);
     rows.addNew();
     rows.setValue(QStringLiteral("KidKey"), kidKey);
-    rows.setValue(QStringLiteral("Desc"), meet.Meetname());
+    // The column takes no empty text: a meet without a name leaves it empty.
+    const QString desc = meet.Meetname().left(ChargeDescSize);
+    rows.setValue(QStringLiteral("Desc"), desc.isEmpty() ? QVariant() : QVariant(desc));
     rows.setValue(QStringLiteral("MeetKey"), meetKey);
     rows.setValue(QStringLiteral("Postdate"), QDate::currentDate());
     rows.setValue(QStringLiteral("BillType"), feeType);
-    rows.setValue(QStringLiteral("BillAmt"), QVariant::fromValue(Currency::fromDouble(amount)));
+    rows.setValue(QStringLiteral("BillAmt"), QVariant::fromValue(amount));
     rows.update();
 }

@@ -1,7 +1,7 @@
 #include "billing/FamilyStatement.h"
 
-#include "billing/BillMoney.h"
 #include "foundation/DateText.h"
+#include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "platform/db/Recordset.h"
@@ -46,8 +46,7 @@ FamilyStatement::~FamilyStatement() = default;
 
 bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, bool byDate)
 {
-    const Setupdata settings;
-    const bool ussOnly = settings.getUSSOnly();
+    const bool ussOnly = settings().ussOnly;
     const Currency balance = m_ledger.getUSSBalance(parents.parentkey(), byDate);
     if (balance >= minimum) {
         m_ledger.closeBalanceRows();
@@ -69,14 +68,14 @@ bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, 
 
 void FamilyStatement::printHeading(const Parents &parents)
 {
-    const Setupdata settings;
+    const StatementSettings &club = settings();
     m_printer.setHeaderFont();
-    m_printer.Centerit(settings.Teamname());
+    m_printer.Centerit(club.teamName);
     m_printer.setSubHeadFont();
-    m_printer.Centerit(settings.ContactAdd1());
-    if (!settings.ContactAdd2().isEmpty())
-        m_printer.Centerit(settings.ContactAdd2());
-    m_printer.Centerit(settings.ContactTown() + QStringLiteral(", ") + settings.ContactState() + u' ' + settings.Contactzip());
+    m_printer.Centerit(club.address1);
+    if (!club.address2.isEmpty())
+        m_printer.Centerit(club.address2);
+    m_printer.Centerit(club.town + QStringLiteral(", ") + club.state + u' ' + club.zip);
     m_printer.setPageFont();
     m_printer.Centerit(DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy")));
     m_printer.setY(StatementAddressTop);
@@ -139,7 +138,7 @@ void FamilyStatement::printClosingLine(Currency runningTotal, const std::map<qin
 {
     m_printer.newLine();
     m_printer.setBold();
-    const bool onDeposit = Setupdata().OmitArrears() || runningTotal >= Currency();
+    const bool onDeposit = settings().omitArrears || runningTotal >= Currency();
     m_printer.lPrint(onDeposit ? QStringLiteral("Meet entry funds on deposit:")
                                : QStringLiteral(":***** Your account is in arrears by ***** :"));
     m_printer.setXinch(StatementRunningColumn);
@@ -172,9 +171,20 @@ void FamilyStatement::newPage()
 void FamilyStatement::endPrint()
 {
     m_printer.endDoc();
+    m_settings.reset();
+}
+
+const FamilyStatement::StatementSettings &FamilyStatement::settings()
+{
+    if (!m_settings) {
+        const Setupdata setup;
+        m_settings = StatementSettings{setup.getUSSOnly(), setup.OmitArrears(), setup.Teamname(), setup.ContactAdd1(),
+                                       setup.ContactAdd2(), setup.ContactTown(), setup.ContactState(), setup.Contactzip()};
+    }
+    return *m_settings;
 }
 
 QString FamilyStatement::money(Currency amount) const
 {
-    return BillMoney::format(amount, m_currency);
+    return FormatMask::format(amount, m_currency + QStringLiteral("####.00"));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class Database;
 class Parents;
@@ -35,6 +36,16 @@ public:
     void endPrint();
 
 private:
+    // The settings a statement prints with, read at the first statement of
+    // each print document: a run over the whole club reads them once.
+    struct StatementSettings
+    {
+        bool ussOnly = false;
+        bool omitArrears = false;
+        QString teamName, address1, address2, town, state, zip;
+    };
+    const StatementSettings &settings();
+
     void printHeading(const Parents &parents);
     void printColumnHeads(const std::map<qint32, Currency> &typeSums);
     void printRow(Recordset &row, Currency &runningTotal, bool ussOnly);
@@ -46,4 +57,5 @@ private:
     Bills m_ledger;
     feetype m_feeTypes;
     QString m_currency;
+    std::optional<StatementSettings> m_settings;
 };

@@ -1,6 +1,6 @@
 #include "billing/MeetEntryBilling.h"
 
-#include "foundation/Meets.h"
+#include "billing/Bills.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
 #include "foundation/times.h"
@@ -19,7 +19,8 @@ namespace {
 
 // The birth number of the entry file's team header blocks.
 constexpr double EntryTeamHeader = 800000;
-constexpr int EntryDescSize = 50;
+// Meet-entry charges go to the family account.
+constexpr qint16 FamilyAccount = 1;
 
 // The entry file's lines, read one after another.
 class EntryLines
@@ -154,16 +155,11 @@ bool MeetEntryBilling::isBilled(const billkid &charge) const
 
 void MeetEntryBilling::post(const Meet &meet)
 {
-    Meets meets;
-    meets.setDB(m_db);
-    bool isNew = false;
-    const qint32 meetKey = meets.findKey(meet.Meetname(), meet.getDate(), meet.location(), meet.course(), isNew);
-    const QString name = meet.Meetname().left(EntryDescSize);
-    for (const auto &charge : m_charges) {
-        if (!isBilled(*charge))
-            continue;
-        m_db.execute(QStringLiteral("INSERT INTO Bills (KidKey, BillType, Postdate, Desc, BillAmt, MeetKey) VALUES (?, 1, ?, ?, ?, ?)"),
-                     {charge->billkey(), QDate::currentDate(), name.isEmpty() ? QVariant() : QVariant(name),
-                      QVariant::fromValue(charge->Billamt()), meetKey});
-    }
+    // The ledger table itself takes the rows: a recordset of every bill would
+    // read the whole ledger first.
+    Bills ledger;
+    ledger.setDB(m_db);
+    ledger.openNewBills();
+    for (const auto &charge : m_charges)
+        ledger.billkid(charge->billkey(), charge->Billamt(), meet, FamilyAccount);
 }

@@ -45,6 +45,13 @@ QString FormatMask::format(double value, const QString &mask)
     return apply(value, DecimalDigits::doubleDigits, mask);
 }
 
+QString FormatMask::format(Currency amount, const QString &mask)
+{
+    // Fifteen significant digits hold every amount below a hundred billion
+    // exactly, ten-thousandths included.
+    return apply(amount.toDouble(), DecimalDigits::doubleDigits, mask);
+}
+
 QString FormatMask::apply(double value, int significant, const QString &mask)
 {
     if (!std::isfinite(value))

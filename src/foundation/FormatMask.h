@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Currency.h"
+
 #include <QString>
 
 // Numbers through the format masks the program prints with: "00.00",
@@ -18,6 +20,9 @@ public:
     // as 60.00 with "00.00".
     static QString format(float value, const QString &mask);
     static QString format(double value, const QString &mask);
+    // An amount of money through a money mask ("$####.00", "($####.00)",
+    // "####.00"): the exact amount, rounded like any other number.
+    static QString format(Currency amount, const QString &mask);
 
 private:
     static QString apply(double value, int significant, const QString &mask);

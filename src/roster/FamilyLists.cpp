@@ -34,7 +34,7 @@ void Parents::printFamilies(bool active, clsPrinters &printer, FamilyBalances &b
         printer.testPage(1);
         printer.lPrint(lname1() + QStringLiteral(", ") + frname1() + QStringLiteral(" & ") + frname2() + u' ' + lname2());
         printer.Tabbit(BalanceColumn);
-        printer.lPrintcr(FormatMask::format(balance.value(parentkey()).toDouble(), QStringLiteral("$####.00")));
+        printer.lPrintcr(FormatMask::format(balance.value(parentkey()), QStringLiteral("$####.00")));
     }
     printer.endDoc();
 }

@@ -27,6 +27,17 @@ TEST_F(BalanceReportTest, AllFamiliesWithTypeColumnsAndTotals)
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
 }
 
+TEST_F(BalanceReportTest, FeeTypesAddedLaterHaveColumnsOfTheirOwn)
+{
+    bill(anna, 5, "-12", QDate(2026, 1, 6), "Added later");
+    bill(anna, 6, "-3", QDate(2026, 1, 6), "Cancelled");
+    bill(anna, 6, "3", QDate(2026, 1, 7), "Cancelled");
+    const QStringList all = report("100000");
+    EXPECT_TRUE(all.contains("John & Mary Smith|-$25.50|-$40.00|-$12.00")) << all.join('\n').toStdString();
+    EXPECT_EQ(printed("-$12.00").from.x(), column(90));
+    EXPECT_EQ(all.last(), "Total arrears|-$25.50"); // the balance is the family account's alone
+}
+
 TEST_F(BalanceReportTest, MinimumAndInactiveFamilies)
 {
     struct Case
@@ -57,6 +68,7 @@ TEST_F(BalanceReportTest, LaterPagesCarryTheHeaderAndUssOnlyDropsTypesThreeAndFo
 {
     settings("[Team]\r\nBillUSSOnly=True\r\n");
     bill(anna, 3, "-7", QDate(2026, 1, 6), "Prog");
+    bill(anna, 5, "-3", QDate(2026, 1, 6), "Added later");
     for (int f = 0; f < 70; ++f)
         bill(addSwimmer(addFamily({.lname1 = QString("Z%1").arg(f, 2, 10, QChar('0')), .frname1 = "Pat"}), {}), 1, "-1",
              QDate(2026, 1, 7), "Dues");

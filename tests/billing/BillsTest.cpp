@@ -101,10 +101,12 @@ TEST_F(Ledger, AllBalancesByFeeType)
     post(amy, 3, "5");
     post(zoe, 4, "-1.10");
     post(zoe, 4, "-1.10");
-    const std::array<Currency, 4> expected = {money("-10"), money("-35.25"), money("5"), money("-2.20")};
+    std::map<qint32, Currency> expected = {{1, money("-10")}, {2, money("-35.25")}, {3, money("5")}, {4, money("-2.20")}};
     EXPECT_EQ(ledger.getAllBalances(smiths), expected);
-    post(zoe, 0, "-1000"); // an older layout's rows and fee types beyond four count in none
-    post(zoe, 5, "-1000");
+    post(zoe, 0, "-1000"); // an older layout's rows count in none
+    EXPECT_EQ(ledger.getAllBalances(smiths), expected);
+    post(zoe, 5, "-12.50"); // a fee type added in the settings counts
+    expected[5] = money("-12.50");
     EXPECT_EQ(ledger.getAllBalances(smiths), expected);
 }
 
@@ -246,21 +248,21 @@ TEST_F(Ledger, MeetEntryChargeFindsOrAddsTheMeet)
     fee.setMeetname("USS FEE 2024");
 
     // Without a recordset opened for it the charge fails, and adds no meet.
-    EXPECT_THROW(ledger.billkid(zoe, -12.5f, meet, 1), DbError);
+    EXPECT_THROW(ledger.billkid(zoe, money("-12.5"), meet, 1), DbError);
     EXPECT_EQ(rows("SELECT count(*) FROM Meets"), 0);
 
     ledger.openAllBills();
-    ledger.billkid(40000, -12.35f, meet, 1);
-    ledger.billkid(zoe, -7.0f, meet, 3);
-    ledger.billkid(777, -1.0f, meet, 1); // no such swimmer: nothing, and no meet
-    ledger.billkid(amy, -30.0f, fee, 1);
+    ledger.billkid(40000, money("-12345.67"), meet, 1);
+    ledger.billkid(zoe, money("-7"), meet, 3);
+    ledger.billkid(777, money("-1"), meet, 1); // no such swimmer: nothing, and no meet
+    ledger.billkid(amy, money("-30"), fee, 1);
 
     EXPECT_EQ(rows("SELECT count(*) FROM Meets"), 1);
     const qint32 meetKey = rows("SELECT Meetkey FROM Meets WHERE MeetName = 'Winter Open'");
     const std::unique_ptr<Recordset> all = db.openRecordset("SELECT * FROM Bills ORDER BY BillKey");
     Recordset *charges = all.get();
     const QList<std::tuple<qint32, QString, qint32, qint32, QString>> expected = {
-        {40000, "Winter Open", meetKey, 1, "-12.35"}, {zoe, "Winter Open", meetKey, 3, "-7"}, {amy, "USS FEE 2024", 0, 1, "-30"}};
+        {40000, "Winter Open", meetKey, 1, "-12345.67"}, {zoe, "Winter Open", meetKey, 3, "-7"}, {amy, "USS FEE 2024", 0, 1, "-30"}};
     for (const auto &[kid, desc, key, type, amount] : expected) {
         ASSERT_FALSE(charges->eof());
         EXPECT_EQ(charges->value("KidKey").toInt(), kid);
@@ -273,4 +275,9 @@ TEST_F(Ledger, MeetEntryChargeFindsOrAddsTheMeet)
         charges->moveNext();
     }
     EXPECT_TRUE(charges->eof());
+
+    // A meet name longer than the column is cut to its 50 characters.
+    meet.setMeetname(QString(60, u'x'));
+    ledger.billkid(zoe, money("-1"), meet, 1);
+    EXPECT_EQ(db.scalar("SELECT Desc FROM Bills ORDER BY BillKey DESC LIMIT 1").toString(), QString(50, u'x'));
 }

@@ -112,6 +112,23 @@ TEST(FormatMask, MasksOfThePrintouts)
     EXPECT_EQ(FormatMask::format(42, "000"), "042");
 }
 
+TEST(FormatMask, AmountsOfMoneyPrintExactly)
+{
+    struct Case { const char *amount; const char *mask; const char *expected; };
+    const Case cases[] = {
+        {"0", "$####.00", "$.00"},
+        {"-25", "$####.00", "-$25.00"},
+        {"12.5", "($####.00)", "($12.50)"},
+        {"1234.5678", "####.00", "1234.57"},
+        {"1.005", "##.00", "1.01"}, // a half cent rounds away from zero, as every mask does
+        {"-0.0049", "$####.00", "$.00"},
+        {"99999999999.995", "####.00", "100000000000.00"},
+        {"-123456789.12", "#####.00", "-123456789.12"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatMask::format(*Currency::fromString(c.amount), c.mask), QString(c.expected)) << c.amount << " " << c.mask;
+}
+
 TEST(FormatMask, SinglesAreReadAtTheirSevenDigits)
 {
     // The single nearest 59.995 lies just below it; as the number it stands

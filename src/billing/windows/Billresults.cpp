@@ -1,6 +1,5 @@
 #include "billing/windows/Billresults.h"
 
-#include "billing/BillMoney.h"
 #include "billing/MeetEntryBilling.h"
 #include "billing/windows/BillingAction.h"
 #include "foundation/DateText.h"
@@ -19,7 +18,7 @@ namespace {
 
 QString resultsAmount(Currency amount)
 {
-    return BillMoney::format(amount, QString(), QStringLiteral("##.00"));
+    return FormatMask::format(amount, QStringLiteral("##.00"));
 }
 
 } // namespace
@@ -102,8 +101,8 @@ void Billresults::printSummary()
     p.setBold();
     p.lPrint(QStringLiteral("Total billed:"));
     p.Tabbit(25);
-    p.lPrintcr(BillMoney::format(total, QStringLiteral("$")));
-    const QStringList lines = {QStringLiteral("Events:  %1").arg(events), QStringLiteral("Relays: ") + BillMoney::format(relays, QStringLiteral("$")),
+    p.lPrintcr(FormatMask::format(total, QStringLiteral("$####.00")));
+    const QStringList lines = {QStringLiteral("Events:  %1").arg(events), QStringLiteral("Relays: ") + FormatMask::format(relays, QStringLiteral("$####.00")),
                                QStringLiteral("Distance events:  %1").arg(distance)};
     for (const QString &line : lines) {
         p.Tabbit(25);

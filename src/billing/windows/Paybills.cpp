@@ -151,7 +151,7 @@ void Paybills::showFeeBills(qint16 feeType)
         for (int c = 0; c < cells.size(); ++c)
             m_grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
-    m_sum->setText(FormatMask::format(sum.rounded(2).toDouble(), QStringLiteral("####.00")));
+    m_sum->setText(FormatMask::format(sum, QStringLiteral("####.00")));
 }
 
 qint16 Paybills::checkedFeeType() const

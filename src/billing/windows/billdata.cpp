@@ -72,5 +72,5 @@ void billdata::showFeeType(qint16 feeType)
         for (int c = 0; c < cells.size(); ++c)
             m_grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
-    m_total->setText(FormatMask::format(total.rounded(2).toDouble(), QStringLiteral("####.00")));
+    m_total->setText(FormatMask::format(total, QStringLiteral("####.00")));
 }

@@ -8,6 +8,31 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Qt's PDF writer compresses every page through two fresh 10 MB buffers.
+// With glibc's default tuning each page then grows the heap by 20 MB and
+// hands it back to the system on release, and the page faults of that cost
+// several times the drawing itself on long documents (statements for the
+// whole club). Keep such blocks on the heap and keep up to 64 MB of free heap.
+void keepPdfPageBuffers()
+{
+#ifdef __GLIBC__
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(tuned);
+#endif
+}
+
+} // namespace
+
 PdfPrintBackend::PdfPrintBackend(const QString &filePath, const QPageLayout &portraitLayout,
                                  const PrinterInfo &info)
     : m_filePath(filePath), m_layout(portraitLayout), m_info(info)
@@ -27,6 +52,7 @@ QPageLayout PdfPrintBackend::pageLayout(QPageLayout::Orientation orientation) co
 
 QPainter *PdfPrintBackend::beginDocument(const PageSetup &setup)
 {
+    keepPdfPageBuffers();
     m_file.setFileName(documentPath());
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         reportFailure(m_file.errorString());

@@ -4,6 +4,7 @@
 #include "platform/printer/PrintFonts.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -42,17 +43,25 @@ double insideInset(const PrintPrimitive &p)
     return p.drawStyle == Style::InsideSolid ? penWidth(p.drawWidth) / 2 : 0;
 }
 
-void setTwips(QPainter &painter)
+QTransform twipsScale(const QPainter &painter)
 {
     const QPaintDevice *device = painter.device();
-    painter.scale(device->logicalDpiX() / PrimitivePainter::TwipsPerInch,
-                  device->logicalDpiY() / PrimitivePainter::TwipsPerInch);
+    return QTransform::fromScale(device->logicalDpiX() / PrimitivePainter::TwipsPerInch,
+                                 device->logicalDpiY() / PrimitivePainter::TwipsPerInch);
 }
 
 void paintText(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
-    painter.setFont(PrintFonts::toQFont(p.font));
     painter.setPen(color);
+    // A PDF (the "PDF" printer and CUPS queues) takes the glyphs shaped once;
+    // reports print the same dates, names and amounts on every page.
+    const bool oneLine = !p.text.contains(u'\n') && !p.text.contains(u'\r');
+    if (oneLine && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        for (const QGlyphRun &run : PrintFonts::glyphRuns(p.font, p.text))
+            painter.drawGlyphRun(p.from, run);
+        return;
+    }
+    painter.setFont(PrintFonts::toQFont(p.font));
     painter.drawText(QPointF(p.from.x(), p.from.y() + PrintFonts::ascent(p.font)),
                      PrintFonts::glyphs(p.font, p.text));
 }
@@ -106,10 +115,29 @@ QPen PrimitivePainter::pen(int drawStyle, int drawWidth, const QColor &color)
 
 void PrimitivePainter::paint(QPainter &painter, const PrintPrimitive &p, bool monochrome)
 {
-    const QColor color = printed(p.color, monochrome);
     painter.save();
-    setTwips(painter);
+    painter.setTransform(twipsScale(painter), true);
     painter.setRenderHint(QPainter::Antialiasing);
+    paintScaled(painter, p, monochrome);
+    painter.restore();
+}
+
+void PrimitivePainter::paintOwn(QPainter &painter, const PrintPrimitive &p, bool monochrome)
+{
+    // Every primitive sets the state it uses, so the painter's state need not
+    // be saved and restored around each; a PDF then holds no state changes
+    // that undo each other.
+    const QTransform twips = twipsScale(painter);
+    if (painter.transform() != twips)
+        painter.setTransform(twips);
+    if (!painter.testRenderHint(QPainter::Antialiasing))
+        painter.setRenderHint(QPainter::Antialiasing);
+    paintScaled(painter, p, monochrome);
+}
+
+void PrimitivePainter::paintScaled(QPainter &painter, const PrintPrimitive &p, bool monochrome)
+{
+    const QColor color = printed(p.color, monochrome);
     switch (p.kind) {
     case PrintPrimitive::Text:
         paintText(painter, p, color);
@@ -135,5 +163,4 @@ void PrimitivePainter::paint(QPainter &painter, const PrintPrimitive &p, bool mo
     case PrintPrimitive::KillDoc:
         break;
     }
-    painter.restore();
 }

@@ -19,10 +19,17 @@ public:
     static constexpr double TwipsPerPoint = 20;
     static constexpr double TwipsPerDrawWidth = 4.8;
 
-    // Paints one primitive; in monochrome colours print as greys.
+    // Paints one primitive; in monochrome colours print as greys. The
+    // painter's state is as before afterwards.
     static void paint(QPainter &painter, const PrintPrimitive &primitive, bool monochrome);
+    // The same on a painter that only primitives draw on (a printer's): its
+    // transform, pen, brush and font are left as the primitive set them.
+    static void paintOwn(QPainter &painter, const PrintPrimitive &primitive, bool monochrome);
 
     // The pen of a line style (0 solid, 1 dash, 2 dot, 3 dash-dot,
     // 4 dash-dot-dot, 5 invisible, 6 inside solid) at a draw width.
     static QPen pen(int drawStyle, int drawWidth, const QColor &color);
+
+private:
+    static void paintScaled(QPainter &painter, const PrintPrimitive &primitive, bool monochrome);
 };

@@ -100,6 +100,11 @@ bool PrintCanvas::monochrome() const
     return false;
 }
 
+bool PrintCanvas::ownsPainter() const
+{
+    return false;
+}
+
 void PrintCanvas::resetCanvas()
 {
     m_x = 0;
@@ -113,7 +118,10 @@ void PrintCanvas::resetCanvas()
 void PrintCanvas::output(const PrintPrimitive &primitive)
 {
     drawn(primitive);
-    if (QPainter *target = painter())
+    QPainter *target = painter();
+    if (target && ownsPainter())
+        PrimitivePainter::paintOwn(*target, primitive, monochrome());
+    else if (target)
         PrimitivePainter::paint(*target, primitive, monochrome());
 }
 

@@ -82,6 +82,9 @@ protected:
     // Told of every primitive before it is painted.
     virtual void drawn(const PrintPrimitive &primitive);
     virtual bool monochrome() const;
+    // True when nothing but this canvas draws on its painter, so the
+    // painter's state need not be restored after each primitive.
+    virtual bool ownsPainter() const;
 
     // Back to a fresh surface's position, font and drawing state.
     void resetCanvas();

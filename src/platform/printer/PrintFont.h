@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 // A printer font as the program names it: a Windows font name, a size in
@@ -13,3 +14,8 @@ struct PrintFont
 
     friend bool operator==(const PrintFont &, const PrintFont &) = default;
 };
+
+inline size_t qHash(const PrintFont &font, size_t seed = 0)
+{
+    return qHashMulti(seed, font.name, font.size, font.bold, font.italic);
+}

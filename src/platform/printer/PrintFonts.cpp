@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QHash>
 
 #include <algorithm>
@@ -59,18 +60,84 @@ QStringList linesOf(const QString &text)
     return normalized.split(QChar('\n'));
 }
 
-// Made once a font: a report measures every text it prints, and making the
-// metrics resolves the font each time.
-const QFontMetricsF &metricsOf(const PrintFont &font)
+// The number of lines of a text: CR LF, CR and LF each end one.
+qsizetype lineCount(const QString &text)
 {
-    // Never freed: metrics must not outlive the application's fonts.
-    static auto &known = *new QHash<QString, QFontMetricsF>;
-    const QString key = font.name + u'|' + QString::number(font.size, 'g', 17) + u'|' + QChar(font.bold ? u'b' : u'-') +
-                        QChar(font.italic ? u'i' : u'-');
-    auto it = known.constFind(key);
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++lines;
+    }
+    return lines;
+}
+
+// What a report needs of one font, made once: it measures and draws every
+// text it prints, and resolving the font or shaping the same text again
+// (dates, names, amounts repeat on every page) was most of a long report.
+struct MeasuredFont
+{
+    explicit MeasuredFont(const PrintFont &font) : qfont(PrintFonts::makeQFont(font)), metrics(qfont) {}
+
+    QFont qfont;
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+    QHash<QString, QList<QGlyphRun>> shaped;
+};
+
+// Texts measured per font before the widths are forgotten, so memory stays
+// bounded however much is printed.
+constexpr qsizetype MeasuredTextsKept = 20000;
+
+MeasuredFont &measuredFont(const PrintFont &font)
+{
+    // Never freed: fonts must not outlive the application's font database.
+    static auto &known = *new QHash<PrintFont, MeasuredFont *>;
+    // Reports print many texts in a row in one font.
+    static PrintFont lastFont;
+    static MeasuredFont *last = nullptr;
+    if (last && lastFont == font)
+        return *last;
+    auto it = known.constFind(font);
     if (it == known.constEnd())
-        it = known.insert(key, QFontMetricsF(PrintFonts::toQFont(font)));
-    return *it;
+        it = known.insert(font, new MeasuredFont(font));
+    lastFont = font;
+    last = it.value();
+    return *last;
+}
+
+double lineWidth(MeasuredFont &measured, const PrintFont &font, const QString &line)
+{
+    auto it = measured.widths.constFind(line);
+    if (it != measured.widths.constEnd())
+        return *it;
+    if (measured.widths.size() >= MeasuredTextsKept)
+        measured.widths.clear();
+    return *measured.widths.insert(line, measured.metrics.horizontalAdvance(PrintFonts::glyphs(font, line)));
+}
+
+// The glyphs of a one-line text as drawText would draw them, the baseline at
+// the font's ascent below the top.
+QList<QGlyphRun> shapeLine(const MeasuredFont &measured, const QString &text)
+{
+    QTextLayout layout(text, measured.qfont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const double shift = measured.metrics.ascent() - line.ascent();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    if (shift != 0) {
+        for (QGlyphRun &run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF &position : positions)
+                position.ry() += shift;
+            run.setPositions(positions);
+        }
+    }
+    return runs;
 }
 
 } // namespace
@@ -88,6 +155,11 @@ void PrintFonts::installSubstitutions()
 }
 
 QFont PrintFonts::toQFont(const PrintFont &font)
+{
+    return measuredFont(font).qfont;
+}
+
+QFont PrintFonts::makeQFont(const PrintFont &font)
 {
     installSubstitutions();
     QFont qfont(font.name.trimmed());
@@ -111,21 +183,32 @@ QString PrintFonts::glyphs(const PrintFont &font, const QString &text)
 
 double PrintFonts::textWidth(const PrintFont &font, const QString &text)
 {
-    const QFontMetricsF &metrics = metricsOf(font);
+    MeasuredFont &measured = measuredFont(font);
     double widest = 0;
     for (const QString &line : linesOf(text))
-        widest = std::max(widest, metrics.horizontalAdvance(glyphs(font, line)));
+        widest = std::max(widest, lineWidth(measured, font, line));
     return widest;
+}
+
+const QList<QGlyphRun> &PrintFonts::glyphRuns(const PrintFont &font, const QString &text)
+{
+    MeasuredFont &measured = measuredFont(font);
+    auto it = measured.shaped.constFind(text);
+    if (it != measured.shaped.constEnd())
+        return *it;
+    if (measured.shaped.size() >= MeasuredTextsKept)
+        measured.shaped.clear();
+    return *measured.shaped.insert(text, shapeLine(measured, glyphs(font, text)));
 }
 
 double PrintFonts::textHeight(const PrintFont &font, const QString &text)
 {
-    return metricsOf(font).height() * linesOf(text).size();
+    return measuredFont(font).metrics.height() * double(lineCount(text));
 }
 
 double PrintFonts::ascent(const PrintFont &font)
 {
-    return metricsOf(font).ascent();
+    return measuredFont(font).metrics.ascent();
 }
 
 QStringList PrintFonts::families()

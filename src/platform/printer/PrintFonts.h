@@ -3,6 +3,8 @@
 #include "platform/printer/PrintFont.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QStringList>
 
 // Printer fonts on Linux. The Windows names the program uses resolve to
@@ -18,11 +20,17 @@ public:
     // Registers the substitutions with Qt; safe to call more than once.
     static void installSubstitutions();
 
-    // The Qt font that draws the printer font, sized in twips.
+    // The Qt font that draws the printer font, sized in twips; made once a
+    // font (makeQFont makes it).
     static QFont toQFont(const PrintFont &font);
+    static QFont makeQFont(const PrintFont &font);
     // The text as the substitute font must draw it: symbol fonts such as
     // Wingdings put their pictures on letters ("o" an empty check box).
     static QString glyphs(const PrintFont &font, const QString &text);
+
+    // The glyphs of a text of one line as drawn, positioned from the text's
+    // top-left corner; shaped once a font and text.
+    static const QList<QGlyphRun> &glyphRuns(const PrintFont &font, const QString &text);
 
     // Width of the widest line and height of all lines, in twips.
     static double textWidth(const PrintFont &font, const QString &text);

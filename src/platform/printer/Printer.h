@@ -66,6 +66,8 @@ protected:
     QPainter *painter() override;
     void drawn(const PrintPrimitive &primitive) override;
     bool monochrome() const override { return m_colorMode == Monochrome; }
+    // The backend's painter draws nothing but the printer's primitives.
+    bool ownsPainter() const override { return true; }
 
 private:
     friend class Printers;

@@ -120,8 +120,8 @@ QString printLabels::nameLine(const QString &frname1, const QString &lname1, con
 QString printLabels::balanceText(const Currency &balance)
 {
     if (balance < Currency())
-        return FormatMask::format((-balance).toDouble(), QStringLiteral("($####.00)"));
-    return FormatMask::format(balance.toDouble(), QStringLiteral("$####.00"));
+        return FormatMask::format(-balance, QStringLiteral("($####.00)"));
+    return FormatMask::format(balance, QStringLiteral("$####.00"));
 }
 
 void printLabels::print()

@@ -149,7 +149,7 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
         if (balances) {
             const Currency balance = balances->value(rows->value(QStringLiteral("ParentKey")).toInt());
             p.Tabbit(right ? RightBalanceColumn : LeftBalanceColumn);
-            p.lPrint(FormatMask::format(balance.toDouble(), QStringLiteral("$####.00")));
+            p.lPrint(FormatMask::format(balance, QStringLiteral("$####.00")));
         }
         if (right)
             p.lPrintcr(QString());
