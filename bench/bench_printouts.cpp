@@ -166,7 +166,7 @@ double queryTime(Database &db, const char *sql)
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
             qFatal("query: %s", sqlite3_errmsg(db.handle()));
-        qint64 sink = 0;
+        [[maybe_unused]] qint64 sink = 0; // makes each column be read
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(statement); ++c)
                 sink += sqlite3_column_bytes(statement, c);
