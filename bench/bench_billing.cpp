@@ -3,16 +3,15 @@
 // charges for 300 swimmers read from an entry file and posted. Goals: under
 // 3 s for the printouts, under 1 s for the posting.
 
+#include "BenchClub.h"
 #include "roster/RosterTables.h"
 
 #include "billing/BalanceReport.h"
 #include "billing/FamilyStatement.h"
 #include "billing/MeetEntryBilling.h"
-#include "foundation/Meets.h"
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
-#include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -24,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -37,24 +35,13 @@ constexpr int BenchSwimmersPerFamily = 3;
 constexpr int BenchBills = 200000;
 constexpr int BenchMeetSwimmers = 300;
 
-struct BillingClub
+struct BillingClub : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     QList<qint32> swimmers;
 
-    BillingClub()
+    BillingClub() : BenchClub(BenchClub::Ledger | BenchClub::Meets)
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
         PrintoutsBackend::setDataFolder(folder.path());
-        db.create(folder.filePath("club.db"));
-        RosterTables::create(db);
-        RosterTables::createSquadsAndLedger(db, QString());
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
         db.beginTrans();
         for (int f = 0; f < BenchFamilies; ++f) {
             const qint32 family = RosterTables::addFamily(db, QStringLiteral("Family %1").arg(f), QStringLiteral("Pat"));

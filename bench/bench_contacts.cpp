@@ -3,23 +3,21 @@
 // same rows with one prepared statement each in one transaction. The ratio
 // is printed after the runs (the import itself should stay under 2 s).
 
+#include "BenchClub.h"
+#include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
 #include "foundation/Setupdata.h"
 #include "interchange/SDITeam.h"
 #include "interchange/SdifReader.h"
-#include "platform/Folders.h"
 #include "platform/db/Database.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -47,17 +45,12 @@ public:
     QString workFile() const { return m_folder.filePath("Corvalin.mdb"); }
     void freshCopy() const
     {
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(workFile() + QString::fromLatin1(suffix));
-        QFile::copy(emptyClub(), workFile());
+        copyBenchDatabase(emptyClub(), workFile());
     }
 
 private:
     ContactsBench()
     {
-        Folders::setProgramFolder(m_folder.path());
-        Folders::setConfigFolder(m_folder.path());
-        Folders::setHomeFolder(m_folder.path());
         Setupdata().setDatabase(workFile());
         Setupdata settings;
         settings.getDatabase();
@@ -102,7 +95,7 @@ private:
         file.write(bytes);
     }
 
-    QTemporaryDir m_folder;
+    BenchFolder m_folder;
 };
 
 void Import(benchmark::State &state)
@@ -187,37 +180,12 @@ void Floor(benchmark::State &state)
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class ContactsRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double import = m_seconds["Import/iterations:3"];
-        const double floor = m_seconds["Floor/iterations:3"];
-        if (floor > 0)
-            std::printf("import %.1f ms (goal under 2000 ms), floor %.1f ms, ratio %.2f\n", import * 1e3, floor * 1e3,
-                        import / floor);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    ContactsRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
+        printAgainstFloor(seconds, "Import", "Floor", "goal: the import under 2000 ms");
+        return 0;
+    });
 }

@@ -3,26 +3,18 @@
 // 3,000 swimmers and 200,000 swims; against the floor of one SQL query that
 // reads the same swimmers' best times. Prints both and their ratio.
 
-#include "roster/RosterTables.h"
+#include "BenchClub.h"
+#include "BenchSeconds.h"
 
 #include "entries/Conversions.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
-#include "foundation/Meets.h"
 #include "meets/Meet.h"
-#include "platform/Folders.h"
-#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -32,28 +24,14 @@ constexpr int SwimCount = 200000;
 constexpr int MeetCount = 200;
 const QDate SinceDate(2022, 1, 1);
 
-struct EntryBenchClub
+struct EntryBenchClub : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     Meet meet;
 
-    EntryBenchClub()
+    EntryBenchClub() : BenchClub(BenchClub::Meets, {"corv4/bills"})
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
-        QDir(folder.path()).mkpath(QStringLiteral("corv4/bills"));
-        db.create(folder.filePath(QStringLiteral("club.db")));
-        RosterTables::create(db);
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
-
         db.beginTrans();
-        for (int m = 0; m < MeetCount; ++m)
-            db.execute(QStringLiteral("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES (?, ?, ?)"),
-                       {QStringLiteral("Meet %1").arg(m), QDate(2021, 1, 1).addDays(m * 5), 1 + m % 3});
+        addBenchMeets(db, MeetCount, QDate(2021, 1, 1), 5);
         for (int k = 0; k < SwimmerCount; ++k)
             db.execute(QStringLiteral("INSERT INTO Kids (Frname, Lname, Nickname, Sex, Birthday, Active, SquadKey) "
                                       "VALUES (?, ?, ?, ?, ?, -1, ?)"),
@@ -153,42 +131,16 @@ void bestTimesQuery(benchmark::State &state)
 }
 BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The console table, then the two times and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto build = m_seconds.find("buildEntryList/min_time:2.000");
-        const auto floor = m_seconds.find("bestTimesQuery/min_time:2.000");
-        if (build == m_seconds.end() || floor == m_seconds.end())
-            return;
-        std::printf("entry list of %d swimmers: %.1f ms; one best-times query: %.1f ms; ratio %.2f\n", SquadSize,
-                    build->second * 1e3, floor->second * 1e3, build->second / floor->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
+        const double build = seconds.of("buildEntryList");
+        const double floor = seconds.of("bestTimesQuery");
+        if (build > 0 && floor > 0)
+            std::printf("entry list of %d swimmers: %.1f ms; one best-times query: %.1f ms; ratio %.2f\n", SquadSize,
+                        build * 1e3, floor * 1e3, build / floor);
+        return 0;
+    });
 }

@@ -2,6 +2,7 @@
 // swimmers with 1,500 entries and 40 relay teams, against writing the same
 // bytes with one buffered write each.
 
+#include "BenchClub.h"
 #include "roster/RosterTables.h"
 
 #include "entries/ExportRelays.h"
@@ -10,17 +11,13 @@
 #include "entries/Vessa4Entry.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
-#include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
-#include "platform/Folders.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,26 +29,14 @@ constexpr int EntryFilesSwimmers = 300;
 constexpr int EntryFilesPerSwimmer = 5;
 constexpr int EntryFilesRelayEvents = 40;
 
-struct EntryFilesClub
+struct EntryFilesClub : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     Meet meet;
     clsEntries entries;
     ExportRelays relays;
 
-    EntryFilesClub()
+    EntryFilesClub() : BenchClub(BenchClub::Meets, {"corv4/bills", "meet"})
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
-        QDir(folder.path()).mkpath(QStringLiteral("corv4/bills"));
-        QDir(folder.path()).mkpath(QStringLiteral("meet"));
-        db.create(folder.filePath(QStringLiteral("club.db")));
-        RosterTables::create(db);
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
         Setupdata().setLSC(QStringLiteral("CT"));
         Setupdata().setTeamInitials(QStringLiteral("ABC"));
         meet.setFilename(folder.filePath(QStringLiteral("meet/Summer")));

@@ -3,16 +3,15 @@
 // five events of its group. Prints the time of one printing and the pages,
 // for the sheets and for the long form.
 
+#include "BenchClub.h"
 #include "roster/RosterTables.h"
 
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
-#include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
-#include "platform/Folders.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -21,7 +20,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -33,25 +31,13 @@ constexpr int SwimmerCount = 300;
 constexpr int EventsPerGroup = 10;
 constexpr int GroupCount = 5;
 
-struct SheetsClub
+struct SheetsClub : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     Meet meet;
     clsEntries entries;
 
-    SheetsClub()
+    SheetsClub() : BenchClub(BenchClub::Ledger | BenchClub::Meets, {"corv4/bills"})
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
-        QDir().mkpath(folder.filePath("corv4/bills"));
-        db.create(folder.filePath("club.db"));
-        RosterTables::create(db);
-        RosterTables::createSquadsAndLedger(db, QString());
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
         const qint16 maxAges[GroupCount] = {8, 10, 12, 14, 99};
         const qint16 minAges[GroupCount] = {0, 9, 11, 13, 15};
         const qint16 distances[EventsPerGroup] = {50, 100, 200, 50, 100, 50, 100, 200, 400, 1650};

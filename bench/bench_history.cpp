@@ -3,24 +3,17 @@
 // ranking as one SQL query with window functions; and the Swimmers tab's best
 // times for a squad of 100 swimmers (goal: under 0.2 s).
 
-#include "foundation/Meets.h"
-#include "foundation/SwimEvents.h"
-#include "foundation/stroke.h"
+#include "BenchClub.h"
+#include "BenchSeconds.h"
+#include "roster/RosterTables.h"
+
 #include "history/FastestSwims.h"
 #include "history/SwimmerTimes.h"
-#include "platform/Folders.h"
-#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "roster/kids.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -31,36 +24,20 @@ const QDate AgeDate(2024, 6, 1);
 
 struct SwimClub
 {
-    QTemporaryDir folder;
+    BenchFolder folder;
     Database db;
 
     SwimClub()
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
         db.create(folder.filePath("club.db"));
-        kids swimmers;
-        Meets meets;
-        stroke strokes;
-        SwimEvents swims;
-        swimmers.setDB(db);
-        meets.setDB(db);
-        strokes.setDB(db);
-        swims.setDB(db);
-        swimmers.createTable();
-        meets.createTable();
-        strokes.createTable();
-        swims.createTable();
+        RosterTables::createSwimHistory(db);
         const auto events = FastestSwims::eventList(1);
         db.beginTrans();
         for (int k = 0; k < SwimmerCount; ++k)
             db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Birthday, Active, SquadKey) VALUES (?, ?, ?, ?, ?, ?, ?)",
                        {QStringLiteral("First%1").arg(k), QStringLiteral("Nick%1").arg(k), QStringLiteral("Last%1").arg(k % 700),
                         k % 2 ? "M" : "F", QDate(2006, 1, 1).addDays(k * 7 % 4000), k % 10 != 0, 1 + k / 100});
-        for (int m = 0; m < MeetCount; ++m)
-            db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES (?, ?, ?)",
-                       {QStringLiteral("Meet %1").arg(m), QDate(2018, 1, 1).addDays(m * 5), 1 + m % 3});
+        addBenchMeets(db, MeetCount, QDate(2018, 1, 1), 5);
         for (int s = 0; s < SwimCount; ++s) {
             const auto &event = events[s % events.size()];
             const int meet = 1 + (s / 7) % MeetCount;
@@ -146,40 +123,22 @@ void squadBestTimes(benchmark::State &state)
 }
 BENCHMARK(squadBestTimes)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            seconds[run.benchmark_name().substr(0, run.benchmark_name().find('/'))] =
-                run.real_accumulated_time / double(run.iterations);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    int status = 0;
-    const auto &s = reporter.seconds;
-    if (s.count("fastestSwims") && s.count("fastestSwimsFloor")) {
-        const double ratio = s.at("fastestSwims") / s.at("fastestSwimsFloor");
-        std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
-                    s.at("fastestSwims") * 1e3, s.at("fastestSwimsFloor") * 1e3, ratio);
-        status |= ratio > 2 ? 1 : 0;
-    }
-    if (s.count("squadBestTimes")) {
-        std::printf("squad best times: %.1f ms for 100 swimmers (limit 200 ms)\n", s.at("squadBestTimes") * 1e3);
-        status |= s.at("squadBestTimes") > 0.2 ? 1 : 0;
-    }
-    return status;
+    return runBenchmarks(argc, argv, [](const BenchSeconds &s) {
+        int status = 0;
+        if (s.has("fastestSwims") && s.has("fastestSwimsFloor")) {
+            const double ratio = s.of("fastestSwims") / s.of("fastestSwimsFloor");
+            std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
+                        s.of("fastestSwims") * 1e3, s.of("fastestSwimsFloor") * 1e3, ratio);
+            status |= ratio > 2 ? 1 : 0;
+        }
+        if (s.has("squadBestTimes")) {
+            std::printf("squad best times: %.1f ms for 100 swimmers (limit 200 ms)\n", s.of("squadBestTimes") * 1e3);
+            status |= s.of("squadBestTimes") > 0.2 ? 1 : 0;
+        }
+        return status;
+    });
 }

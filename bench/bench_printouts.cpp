@@ -12,12 +12,12 @@
 // Exits 1 when a printout at 3,000 families takes 0.5 s or more, or grows
 // more than 2.2 times from 3,000 to 6,000 families.
 
+#include "BenchFolder.h"
 #include "roster/RosterTables.h"
 
 #include "billing/Bills.h"
 #include "billing/LedgerBalances.h"
 #include "foundation/clsPrinters.h"
-#include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -35,7 +35,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -64,16 +63,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // swimmers and bills through Parents, kids and Bills.
 struct Club
 {
-    QTemporaryDir folder;
+    BenchFolder folder;
     Database db;
     Parents families;
     Squads squads;
 
     explicit Club(int familyCount)
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
         writeFile(folder.filePath("Ledra6.ini"), "[Directory]\r\nDatabase=" + folder.filePath("Corvalin.mdb").toUtf8() + "\r\n");
         writeFile(folder.filePath("Valin6.ini"), "[Team]\r\nTeamName=Dolphins\r\n");
         QByteArray teamlist;
@@ -170,7 +166,7 @@ double queryTime(Database &db, const char *sql)
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
             qFatal("query: %s", sqlite3_errmsg(db.handle()));
-        qint64 sink = 0;
+        [[maybe_unused]] qint64 sink = 0; // makes each column be read
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(statement); ++c)
                 sink += sqlite3_column_bytes(statement, c);

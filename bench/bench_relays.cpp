@@ -3,20 +3,15 @@
 // club of 300 entered swimmers with swims in all strokes. Prints the time of
 // one whole run and the candidate teams looked at.
 
-#include "roster/RosterTables.h"
+#include "BenchClub.h"
 
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
-#include "foundation/Meets.h"
 #include "meets/Meet.h"
-#include "platform/Folders.h"
-#include "platform/db/Database.h"
 #include "relays/RelayEntries.h"
 #include "roster/Squads.h"
 
 #include <QDate>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -28,26 +23,14 @@ constexpr int RelaySwimmerCount = 300;
 constexpr int RelaySwimsPerSwimmer = 40;
 const QDate RelayMeetDate(2024, 7, 4);
 
-struct RelayBenchClub
+struct RelayBenchClub : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     Meet meet;
     Squads squads;
     clsEntries entries;
 
-    RelayBenchClub()
+    RelayBenchClub() : BenchClub(BenchClub::Ledger | BenchClub::Meets, {"corv4/bills"})
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
-        QDir(folder.path()).mkpath(QStringLiteral("corv4/bills"));
-        db.create(folder.filePath(QStringLiteral("club.db")));
-        RosterTables::create(db);
-        RosterTables::createSquadsAndLedger(db, QString());
-        Meets meets;
-        meets.setDB(db);
-        meets.createTable();
         db.beginTrans();
         db.execute(QStringLiteral("INSERT INTO Squads (SquadName) VALUES ('Blue')"));
         db.execute(QStringLiteral("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES ('Winter', ?, 1)"),

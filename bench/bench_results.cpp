@@ -4,6 +4,8 @@
 // and inserting the same rows with one prepared statement in one
 // transaction. The ratio is printed after the runs (the goal is at most 3).
 
+#include "BenchClub.h"
+#include "BenchSeconds.h"
 #include "interchange/ResultsTables.h"
 #include "roster/RosterTables.h"
 
@@ -11,12 +13,9 @@
 #include "interchange/ImportHost.h"
 #include "interchange/SDIFile.h"
 #include "interchange/SdifReader.h"
-#include "platform/Folders.h"
 #include "platform/db/Database.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -72,17 +71,12 @@ public:
     // A fresh copy of the club for one run.
     void freshCopy() const
     {
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(workFile() + QString::fromLatin1(suffix));
-        QFile::copy(clubFile(), workFile());
+        copyBenchDatabase(clubFile(), workFile());
     }
 
 private:
     ResultsBench()
     {
-        Folders::setProgramFolder(m_folder.path());
-        Folders::setConfigFolder(m_folder.path());
-        Folders::setHomeFolder(m_folder.path());
         Setupdata().setDatabase(workFile());
         Setupdata settings;
         settings.getDatabase();
@@ -156,7 +150,7 @@ private:
         file.write(bytes);
     }
 
-    QTemporaryDir m_folder;
+    BenchFolder m_folder;
     std::map<QString, qint32> m_keys;
 };
 
@@ -238,38 +232,13 @@ void Floor(benchmark::State &state)
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double import = m_seconds["Import/iterations:5"];
-        const double floor = m_seconds["Floor/iterations:5"];
-        if (floor > 0)
-            std::printf("import %.1f ms, floor %.1f ms, ratio %.2f (goal at most %.0f)%s\n", import * 1e3, floor * 1e3,
-                        import / floor, Limit, import / floor > Limit ? ": over the goal" : "");
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
+        if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > Limit)
+            std::printf("over the goal\n");
+        return 0;
+    });
 }

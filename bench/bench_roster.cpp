@@ -5,10 +5,10 @@
 // Prints calls per second and the time of a call against the floor of one
 // millisecond a call.
 
+#include "BenchClub.h"
 #include "roster/RosterTables.h"
 
 #include "billing/Bills.h"
-#include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -29,20 +29,12 @@ constexpr int Families = 1000;
 constexpr int SwimmersPerFamily = 3;
 constexpr int BillCount = 200000;
 
-struct Club
+struct Club : BenchClub
 {
-    QTemporaryDir folder;
-    Database db;
     QList<qint32> families;
 
-    Club()
+    Club() : BenchClub(BenchClub::Ledger)
     {
-        Folders::setProgramFolder(folder.path());
-        Folders::setConfigFolder(folder.path());
-        Folders::setHomeFolder(folder.path());
-        db.create(folder.filePath("club.db"));
-        RosterTables::create(db);
-        RosterTables::createSquadsAndLedger(db, QString());
 
         db.beginTrans();
         QList<qint32> swimmers;

@@ -5,10 +5,11 @@
 // each time and the median, then the time of a click on a family. Exits 1
 // when the median is 0.5 s or more.
 
+#include "BenchFolder.h"
+
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SwimEvents.h"
-#include "platform/Folders.h"
 #include "platform/windows/QtUi.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
@@ -17,10 +18,8 @@
 #include "shell/Ledra6.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,11 +78,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Ui::install(std::make_unique<QtUi>());
-    QTemporaryDir folder;
-    Folders::setProgramFolder(folder.path());
-    Folders::setConfigFolder(folder.path());
-    Folders::setHomeFolder(folder.path());
-    QDir().mkpath(folder.filePath("club"));
+    const BenchFolder folder({"club"});
     const QString path = folder.filePath("club/Corvalin.mdb");
     QElapsedTimer building;
     building.start();

@@ -4,12 +4,10 @@
 // one transaction. Prints swims a second of each; exits 1 when the bulk path
 // stores fewer than 100,000 swims a second (best of three turns).
 
-#include "foundation/Meets.h"
+#include "roster/RosterTables.h"
+
 #include "foundation/SwimEvents.h"
-#include "foundation/dbRelations.h"
-#include "foundation/stroke.h"
 #include "platform/db/Database.h"
-#include "roster/kids.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,22 +33,9 @@ struct Club
     Club()
     {
         db.create(folder.filePath("club.db"));
-        kids swimmers;
-        Meets meets;
-        stroke strokes;
-        swimmers.setDB(db);
-        meets.setDB(db);
-        strokes.setDB(db);
+        RosterTables::createSwimHistory(db);
+        RosterTables::relateSwimHistory(db);
         swims.setDB(db);
-        swimmers.createTable();
-        meets.createTable();
-        strokes.createTable();
-        swims.createTable();
-        dbRelations relations;
-        relations.setDB(db);
-        relations.setRelation(strokes, swims, "StrokeKey");
-        relations.setRelation(meets, swims, "Meetkey");
-        relations.setRelation(swimmers, swims, "kidkey");
         db.beginTrans();
         for (int k = 0; k < Swimmers; ++k)
             db.execute("INSERT INTO Kids (Frname) VALUES (?)", {QStringLiteral("Kid%1").arg(k)});

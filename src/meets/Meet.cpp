@@ -1,11 +1,17 @@
 #include "meets/Meet.h"
 
+#include "foundation/DateText.h"
 #include "foundation/Numbers.h"
+#include "foundation/Windows1252.h"
 #include "foundation/course.h"
+#include "meets/MeetFiles.h"
 #include "platform/Folders.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -178,3 +184,262 @@ void Meet::setSessions(const SessionList &sessions)
 }
 
 Meet::SessionPtr Meet::getSession(qint16 position) const { return m_sessions[indexOf(position, m_sessions.size())]; }
+
+// Prices ---------------------------------------------------------------------
+
+float Meet::price(const char *key, const char *defaultValue) const
+{
+    if (m_pendingPrices.contains(key))
+        return m_pendingPrices.value(key);
+    return Numbers::singleValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue));
+}
+
+void Meet::setPrice(const char *key, float price)
+{
+    if (m_ini.filename().isEmpty()) {
+        m_pendingPrices.insert(key, price);
+        return;
+    }
+    m_pendingPrices.remove(key);
+    m_ini.putProfile(MeetFiles::meetSection, key, Numbers::str(price));
+}
+
+float Meet::perSwimmerPrice() const { return price("perSwimmerPrice", "1"); }
+void Meet::setPerSwimmerPrice(float price) { setPrice("perSwimmerPrice", price); }
+float Meet::distanceprice() const { return price("distancePrice", "5"); }
+void Meet::setDistanceprice(float price) { setPrice("distancePrice", price); }
+float Meet::relayprice() const { return price("relayPrice", "4"); }
+void Meet::setRelayprice(float price) { setPrice("relayPrice", price); }
+float Meet::eventPrice() const { return price("eventPrice", "2"); }
+void Meet::setEventPrice(float price) { setPrice("eventPrice", price); }
+
+// Reading --------------------------------------------------------------------
+
+bool Meet::readMeet(const QString &path)
+{
+    m_file.setFile(path);
+    m_ini.setFilename(m_file.pathName() + m_file.rootName() + QStringLiteral(".vs6"));
+    m_exists = false;
+    m_unreadVs4.clear();
+    bool whole = true;
+    if (m_file.exists()) {
+        const QString extension = m_file.Extension();
+        if (extension.compare(u"vs4", Qt::CaseInsensitive) == 0) {
+            m_exists = true;
+            whole = readVessa5(path);
+        } else if (extension.compare(u"vs6", Qt::CaseInsensitive) == 0) {
+            m_exists = true;
+            whole = readVs6();
+        }
+    }
+    // Converts a .vs4 meet read to its end; a partly read one is left alone.
+    file ini;
+    ini.setFile(m_ini.filename());
+    if (!ini.exists() && m_unreadVs4.isEmpty())
+        saveMeet();
+    return whole;
+}
+
+bool Meet::tooLarge(const QString &path) const
+{
+    if (QFileInfo(Profile::pathOf(path)).size() <= largestFile)
+        return false;
+    Ui::instance().message(QStringLiteral("Could not read the meet file %1: it is too large for a meet file.").arg(path));
+    return true;
+}
+
+bool Meet::readVs6()
+{
+    if (tooLarge(m_ini.filename()))
+        return false;
+    m_sessions.clear();
+    MeetFiles::Vs6Values values(m_ini);
+    m_name = values.text(MeetFiles::meetSection, "Name", "");
+    m_date = values.date(MeetFiles::meetSection, "Date");
+    m_location = values.text(MeetFiles::meetSection, "Location", "here");
+    m_course = values.text(MeetFiles::meetSection, "SeedCourse", "YDS");
+    m_meetType = values.text(MeetFiles::meetSection, "MeetType", MeetFiles::ageGroupType);
+    const int events = values.count(MeetFiles::meetSection, "EventCount", "0", largestEventCount);
+    const int sessions = values.count(MeetFiles::meetSection, "Numsessions", "1", largestEventCount);
+    for (int n = 1; n <= sessions; ++n) {
+        const QString section = MeetFiles::sessionSection(n);
+        auto session = std::make_shared<clsSession>();
+        session->setSessionName(values.text(section, "Name", "Session 1"));
+        session->setLastEvent(values.integer(section, "LastEvent", "1"));
+        session->setSex(values.text(section, "Sex", "N"));
+        m_sessions.push_back(session);
+    }
+    m_events.clear();
+    const bool ageGroupMeet = isAgeGroupMeet();
+    for (int n = 1; n <= events; ++n)
+        m_events.push_back(MeetFiles::readVs6Event(values, n, ageGroupMeet));
+    MeetFiles::showProblems(m_ini.filename(), values.problems());
+    return values.problems().isEmpty();
+}
+
+bool Meet::isAgeGroupMeet() const { return m_meetType == MeetFiles::ageGroupType; }
+
+bool Meet::readVessa5(const QString &path)
+{
+    m_events.clear();
+    m_file.setFile(path);
+    QString failure;
+    try {
+        MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
+        if (!lines.open())
+            throw MeetFiles::ReadFailure{lines.errorString()};
+        if (lines.size() > largestFile)
+            throw MeetFiles::ReadFailure{QStringLiteral("it is too large for a meet file")};
+        if (lines.readLine() != MeetFiles::vs4Header)
+            throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
+        m_sessions.clear();
+        readVs4Header(lines);
+        readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
+        for (int position = 1; !lines.atEnd(); ++position)
+            m_events.push_back(readVs4Event(lines, position));
+    } catch (const MeetFiles::ReadFailure &stopped) {
+        failure = stopped.reason;
+    }
+    if (failure.isEmpty()) {
+        if (m_unreadVs4 == vs4Path())
+            m_unreadVs4.clear();
+        return true;
+    }
+    m_unreadVs4 = vs4Path();
+    Ui::instance().message(QStringLiteral("Could not read the meet file %1: %2.").arg(path, failure));
+    return false;
+}
+
+void Meet::readVs4Header(MeetFiles::Vs4TextFile &lines)
+{
+    const QString header = QStringLiteral("the meet's header");
+    m_name = lines.requiredLine(header).trimmed();
+    m_location = lines.requiredLine(header).trimmed();
+    m_date = MeetFiles::vs4Date(lines.requiredLine(header));
+    m_course = lines.requiredLine(header).trimmed().toUpper();
+}
+
+void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine)
+{
+    static const QString label = QStringLiteral("Sessions:");
+    const qsizetype at = sessionsLine.indexOf(label);
+    if (at < 0)
+        return;
+    const auto number = MeetFiles::numberText(sessionsLine.mid(at + label.size() + 1));
+    const auto count = number ? MeetFiles::integerOf(*number) : std::nullopt;
+    if (!count)
+        throw MeetFiles::ReadFailure{QStringLiteral("the sessions line \"%1\" has no session count").arg(sessionsLine)};
+    for (int n = 1; n <= *count; ++n) {
+        const QString inside = QStringLiteral("session %1").arg(n);
+        const QString name = lines.requiredLine(inside);
+        const QString second = lines.requiredLine(inside).trimmed();
+        const qint16 last = MeetFiles::lineInteger(second, QStringLiteral("last event of session %1").arg(n));
+        const qsizetype blank = second.indexOf(u' ');
+        const bool seen = std::any_of(m_sessions.begin(), m_sessions.end(),
+                                      [&](const SessionPtr &session) { return session->SessionName() == name; });
+        if (seen)
+            continue;
+        if (m_sessions.size() >= std::size_t(largestEventCount))
+            throw MeetFiles::ReadFailure{QStringLiteral("it holds more sessions than a meet can have")};
+        auto session = std::make_shared<clsSession>();
+        session->setSessionName(name);
+        session->setLastEvent(last);
+        session->setSex(blank < 0 ? second : second.mid(blank + 1));
+        m_sessions.push_back(session);
+    }
+}
+
+Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
+{
+    if (position > largestEventCount)
+        throw MeetFiles::ReadFailure{QStringLiteral("it holds more events than a meet can have")};
+    const QString inside = QStringLiteral("event %1").arg(position);
+    auto line = [&] { return lines.requiredLine(inside); };
+    auto event = std::make_shared<clsEvents>();
+    event->setName(QString::number(MeetFiles::lineInteger(line(), "number of " + inside)));
+    event->setCourseKey(courseKey());
+    event->setEventnumber(qint16(position));
+    event->setSex(line());
+    event->setMinage(MeetFiles::lineInteger(line(), "minimum age of " + inside));
+    const qint16 maxage = MeetFiles::lineInteger(line(), "maximum age of " + inside);
+    event->setMaxage(maxage == 25 ? AgeGroup::senior_Max() : maxage);
+    event->setDistance(MeetFiles::lineInteger(line(), "distance of " + inside));
+    event->setStroke(line());
+    event->setSlowcut(MeetFiles::lineSingle(line(), "slow cut of " + inside));
+    event->setFastcut(MeetFiles::lineSingle(line(), "fast cut of " + inside));
+    event->setFinal(Numbers::val(line()) != 0);
+    line(); // links: not used
+    return event;
+}
+
+// Writing --------------------------------------------------------------------
+
+bool Meet::saveMeet()
+{
+    if (m_sessions.empty()) {
+        auto session = std::make_shared<clsSession>();
+        session->setSessionName(QStringLiteral("all"));
+        session->setSex(QStringLiteral("N"));
+        session->setLastEvent(eventCount());
+        m_sessions.push_back(session);
+    }
+    MeetFiles::Vs6Writer out;
+    out.put(MeetFiles::meetSection, "Name", m_name);
+    out.put(MeetFiles::meetSection, "Date", DateText::format(m_date, "mm-dd-yyyy"));
+    out.put(MeetFiles::meetSection, "Location", m_location);
+    out.put(MeetFiles::meetSection, "SeedCourse", m_course);
+    out.put(MeetFiles::meetSection, "MeetType", m_meetType);
+    out.put(MeetFiles::meetSection, "EventCount", Numbers::str(int(eventCount())));
+    out.put(MeetFiles::meetSection, "Numsessions", m_events.empty() ? QStringLiteral("0") : Numbers::str(int(numsessions())));
+    for (auto price = m_pendingPrices.cbegin(); price != m_pendingPrices.cend(); ++price)
+        out.put(MeetFiles::meetSection, price.key(), Numbers::str(price.value()));
+    int n = 0;
+    for (const SessionPtr &session : m_sessions)
+        MeetFiles::writeVs6Session(out, ++n, *session);
+    n = 0;
+    const bool ageGroupMeet = isAgeGroupMeet();
+    for (const EventPtr &event : m_events)
+        MeetFiles::writeVs6Event(out, ++n, *event, ageGroupMeet);
+    if (!out.writeTo(m_ini))
+        return false;
+    m_pendingPrices.clear();
+    return saveVessa5();
+}
+
+QString Meet::vs4Path() const
+{
+    if (m_file.Extension().compare(u"vs4", Qt::CaseInsensitive) == 0)
+        return m_file.getFile();
+    return m_file.pathName() + m_file.rootName() + QStringLiteral(".vs4");
+}
+
+QStringList Meet::vs4Lines() const
+{
+    QStringList lines{MeetFiles::vs4Header, MeetFiles::textLine(Meetname()), MeetFiles::textLine(location()), DateText::format(m_date, "yymmdd"),
+                      MeetFiles::textLine(course()), QStringLiteral("Sessions: 0")};
+    for (const EventPtr &event : m_events) {
+        const qint16 maxage = event->maxage() == AgeGroup::senior_Max() ? 25 : event->maxage();
+        const bool freeRelay = event->stroke().toUpper() == u"FREE RELAY";
+        lines << MeetFiles::textLine(event->Name()) << MeetFiles::textLine(event->Sex()) << MeetFiles::numberLine(int(event->minage()))
+              << MeetFiles::numberLine(int(maxage)) << MeetFiles::numberLine(int(event->Distance()))
+              << (freeRelay ? QStringLiteral("RELAY") : MeetFiles::textLine(event->stroke())) << MeetFiles::numberLine(event->slowcut())
+              << MeetFiles::numberLine(event->fastcut()) << MeetFiles::numberLine(event->final() ? 1 : 0) << MeetFiles::numberLine(0);
+    }
+    return lines;
+}
+
+bool Meet::saveVessa5()
+{
+    const QString path = vs4Path();
+    file vs4;
+    vs4.setFile(path);
+    // A .vs4 file that could not be read is kept as it is.
+    if (!vs4.exists() || path == m_unreadVs4)
+        return true;
+    QByteArray bytes;
+    for (const QString &line : vs4Lines())
+        bytes += Windows1252::encode(line) + "\r\n";
+    QSaveFile out(Profile::pathOf(path));
+    out.setDirectWriteFallback(true);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}

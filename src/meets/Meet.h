@@ -16,7 +16,9 @@
 #include <vector>
 
 class Database;
-class QFile;
+namespace MeetFiles {
+class Vs4TextFile;
+}
 
 // One meet definition in memory: name, date, location, seed course, meet
 // type, its events in order, its sessions, and its meet files. Every meet
@@ -163,12 +165,9 @@ private:
     QStringList vs4Lines() const;
     // The sibling program's text lines. The readers below throw when the
     // file ends early or a line does not convert; readVessa5 catches it.
-    bool openTextFile(const QString &path);
-    std::optional<QString> readTextLine();
-    QString requiredLine(const QString &inside);
-    void readVs4Header();
-    void readVs4Sessions(const QString &sessionsLine);
-    EventPtr readVs4Event(int position);
+    void readVs4Header(MeetFiles::Vs4TextFile &lines);
+    void readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine);
+    EventPtr readVs4Event(MeetFiles::Vs4TextFile &lines, int position);
 
     Database *m_db = nullptr;
     std::optional<QString> m_name;
@@ -185,6 +184,4 @@ private:
     // The .vs4 path that a failed read left unread; it is not rewritten.
     QString m_unreadVs4;
     QMap<QString, float> m_pendingPrices;
-    std::unique_ptr<QFile> m_textFile;
-    int m_textLine = 0;
 };

@@ -7,7 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "roster/Squads.h"
+#include "roster/SquadNames.h"
 #include "roster/SwimmerRemoval.h"
 
 namespace {
@@ -36,9 +36,7 @@ kids::~kids() = default;
 void kids::setDB(Database &db)
 {
     m_db = &db;
-    if (!m_squads)
-        m_squads = std::make_unique<Squads>();
-    m_squads->setDB(db);
+    m_squadNames = std::make_unique<SquadNames>(db);
 }
 
 void kids::createTable()
@@ -400,7 +398,7 @@ void kids::setSquadkey(qint32 key) { setColumn("SquadKey", key); }
 QString kids::squad()
 {
     const qint32 key = squadkey();
-    return required(m_squads.get(), "the swimmers have no database").sqname(key);
+    return required(m_squadNames.get(), "the swimmers have no database").name(key);
 }
 
 TableDef kids::tableDef() const

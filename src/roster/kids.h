@@ -10,7 +10,7 @@
 
 class Database;
 class Recordset;
-class Squads;
+class SquadNames;
 
 // The swimmer record over table Kids: the editors, the imports and many
 // reports read, add, change, find and delete swimmers through it.
@@ -190,5 +190,5 @@ private:
     std::unique_ptr<Recordset> m_kids;
     bool m_tableOpen = false;
     qint32 m_parentKey = 0;
-    std::unique_ptr<Squads> m_squads;
+    std::unique_ptr<SquadNames> m_squadNames;
 };

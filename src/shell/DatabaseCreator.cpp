@@ -37,6 +37,17 @@ void removeWithJournals(const QString &path)
     QFile::remove(path);
 }
 
+// Each table class makes its own table with its fixed rows, in the order given.
+template<typename... Tables>
+void createTables(Database &db)
+{
+    auto create = [&db](auto table) {
+        table.setDB(db);
+        table.createTable();
+    };
+    (create(Tables()), ...);
+}
+
 } // namespace
 
 std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
@@ -74,51 +85,26 @@ void DatabaseCreator::replaceFile(const QString &built, const QString &path)
 
 void DatabaseCreator::build(Database &db, const QString &teamFolder)
 {
-    kids swimmers;
-    swimmers.setDB(db);
-    swimmers.createTable();
-    MtEvents meetEvents;
-    meetEvents.setDB(db);
-    meetEvents.createTable();
-    SwimEvents swims;
-    swims.setDB(db);
-    swims.createTable();
-    Meets meets;
-    meets.setDB(db);
-    meets.createTable();
-    Relays relays;
-    relays.setDB(db);
-    relays.createTable();
-    RelayKid legs;
-    legs.setDB(db);
-    legs.createTable();
+    createTables<kids, MtEvents, SwimEvents, Meets, Relays, RelayKid, VERSION>(db);
     VERSION version;
     version.setDB(db);
-    version.createTable();
     version.setVersion(VERSION::current());
-    stroke strokes;
-    strokes.setDB(db);
-    strokes.createTable();
-    YoungOld youngOld;
-    youngOld.setDB(db);
-    youngOld.createTable();
-    Parents families;
-    families.setDB(db);
-    families.createTable();
+    createTables<stroke, YoungOld, Parents>(db);
     Squads squads;
     squads.setFile(Folders::findFile(teamFolder, QStringLiteral("teamlist.dat")));
     squads.setDB(db);
     squads.ImportSquads();
-    MeetType meetTypes;
-    meetTypes.setDB(db);
-    meetTypes.createTable();
-    feetype fees;
-    fees.setDB(db);
-    fees.createTable();
-    Bills bills;
-    bills.createTable(db);
+    createTables<MeetType, feetype>(db);
+    Bills().createTable(db);
     buildMemberTypes(db);
 
+    const Parents families;
+    const kids swimmers;
+    const Bills bills;
+    const Meets meets;
+    const MtEvents meetEvents;
+    const stroke strokes;
+    const SwimEvents swims;
     dbRelations relater;
     relater.setDB(db);
     relater.setRelation(families, swimmers, QStringLiteral("Parentkey"));

@@ -1,31 +1,12 @@
 #include "HistoryDb.h"
 
-#include "foundation/Meets.h"
-#include "foundation/SwimEvents.h"
-#include "foundation/dbRelations.h"
-#include "foundation/stroke.h"
-#include "roster/kids.h"
+#include "roster/RosterTables.h"
 
 void HistoryDb::SetUp()
 {
     ClubDbTest::SetUp();
-    kids swimmers;
-    Meets meets;
-    stroke strokes;
-    SwimEvents swims;
-    swimmers.setDB(db);
-    meets.setDB(db);
-    strokes.setDB(db);
-    swims.setDB(db);
-    swimmers.createTable();
-    meets.createTable();
-    strokes.createTable();
-    swims.createTable();
-    dbRelations relations;
-    relations.setDB(db);
-    relations.setRelation(strokes, swims, "StrokeKey");
-    relations.setRelation(meets, swims, "Meetkey");
-    relations.setRelation(swimmers, swims, "kidkey");
+    RosterTables::createSwimHistory(db);
+    RosterTables::relateSwimHistory(db);
 }
 
 qint32 HistoryDb::addKid(const QString &first, const QString &last, const QString &sex, const QDate &birthday,

@@ -2,8 +2,10 @@
 
 #include "billing/Bills.h"
 #include "billing/feetype.h"
+#include "foundation/Meets.h"
 #include "foundation/SwimEvents.h"
 #include "foundation/dbRelations.h"
+#include "foundation/stroke.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
@@ -59,6 +61,31 @@ void RosterTables::relateBills(Database &db)
     dbRelations relations;
     relations.setDB(db);
     relations.setRelation(kids(), Bills(), "kidkey");
+}
+
+void RosterTables::createSwimHistory(Database &db)
+{
+    kids swimmers;
+    Meets meets;
+    stroke strokes;
+    SwimEvents swims;
+    swimmers.setDB(db);
+    meets.setDB(db);
+    strokes.setDB(db);
+    swims.setDB(db);
+    swimmers.createTable();
+    meets.createTable();
+    strokes.createTable();
+    swims.createTable();
+}
+
+void RosterTables::relateSwimHistory(Database &db)
+{
+    dbRelations relations;
+    relations.setDB(db);
+    relations.setRelation(stroke(), SwimEvents(), "StrokeKey");
+    relations.setRelation(Meets(), SwimEvents(), "Meetkey");
+    relations.setRelation(kids(), SwimEvents(), "kidkey");
 }
 
 qint32 RosterTables::addFamily(Database &db, const QString &lname1, const QString &frname1, qint32 memberKey)

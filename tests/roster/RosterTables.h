@@ -19,6 +19,11 @@ public:
     static void createSquadsAndLedger(Database &db, const QString &teamlistPath);
     // The relation Kids-Bills, once table Bills exists.
     static void relateBills(Database &db);
+    // The tables of the swims' history alone: Kids, Meets, Strokes (with
+    // their rows) and SwimEvents, not related.
+    static void createSwimHistory(Database &db);
+    // Relates them as a new database does: Strokes, Meets and Kids to SwimEvents.
+    static void relateSwimHistory(Database &db);
 
     static qint32 addFamily(Database &db, const QString &lname1, const QString &frname1, qint32 memberKey = 1);
     static qint32 addKid(Database &db, qint32 parentKey, const QString &frname, qint32 squadKey = 0);

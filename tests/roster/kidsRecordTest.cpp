@@ -193,6 +193,12 @@ TEST_F(KidsRecord, SquadNameByKey)
     const qint32 silver = squads.getSquadKey("Silver");
     add([&](kids &k) { k.setSquadkey(silver); });
     EXPECT_EQ(swimmers.squad(), "Silver");
+    db.execute("UPDATE Squads SET SquadName = ? WHERE SquadKey = ?", {"Platinum", silver});
+    EXPECT_EQ(swimmers.squad(), "Platinum") << "an edited squad is read again";
+    Database other;
+    other.open(db.path());
+    other.execute("UPDATE Squads SET SquadName = ? WHERE SquadKey = ?", {"Bronze", silver});
+    EXPECT_EQ(swimmers.squad(), "Bronze") << "a squad edited through another connection";
     add([&](kids &k) { k.setSquadkey(99); });
     EXPECT_EQ(swimmers.squad(), "");
 }

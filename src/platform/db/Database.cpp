@@ -102,7 +102,8 @@ void Database::create(const QString &path)
 void Database::openConnection(const QString &path, const QString &mode)
 {
     static QAtomicInt connections;
-    const QString name = QStringLiteral("corvalin-db-%1").arg(connections.fetchAndAddRelaxed(1) + 1);
+    const int connection = connections.fetchAndAddRelaxed(1) + 1;
+    const QString name = QStringLiteral("corvalin-db-%1").arg(connection);
     {
         QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         sql.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=") + mode);
@@ -120,6 +121,7 @@ void Database::openConnection(const QString &path, const QString &mode)
         cannotOpen(path, QStringLiteral("the SQLite driver of Qt is missing"));
     }
     m_path = path;
+    m_connection = connection;
     m_schema = std::make_unique<SchemaStore>(m_db);
     m_relations = std::make_unique<RelationStore>(m_db);
 }
@@ -218,6 +220,14 @@ int Database::execute(const QString &sql, const QVariantList &params)
     while (statement.step()) {
     }
     return sqlite3_total_changes64(m_db) == before ? 0 : sqlite3_changes(m_db);
+}
+
+Database::ChangeStamp Database::changeStamp()
+{
+    Statement &statement = cachedStatement(QStringLiteral("PRAGMA data_version"));
+    Statement::Reset reset(statement);
+    const qint64 dataVersion = statement.step() ? statement.columnInt64(0) : 0;
+    return {m_connection, sqlite3_total_changes64(m_db), dataVersion};
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &params)

@@ -101,6 +101,19 @@ public:
     void rollback();
     int transactionLevel() const { return m_transactionLevel; }
 
+    // Differs whenever stored rows may have changed since it was taken: a row
+    // written through this connection (also one rolled back), a commit by
+    // another connection, another file opened. What was read from the
+    // database is current while the stamp is the same.
+    struct ChangeStamp
+    {
+        int connection = 0;
+        qint64 changes = 0;
+        qint64 dataVersion = 0;
+        bool operator==(const ChangeStamp &) const = default;
+    };
+    ChangeStamp changeStamp();
+
     // VACUUM: the file shrinks to what it holds.
     void compact();
     // Moves everything from the journal into the file; false when a reader
@@ -129,6 +142,7 @@ private:
     QString m_path;
     QSqlDatabase m_sql;
     sqlite3 *m_db = nullptr;
+    int m_connection = 0;
     bool m_readOnly = false;
     int m_transactionLevel = 0;
     std::unique_ptr<SchemaStore> m_schema;

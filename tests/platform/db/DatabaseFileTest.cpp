@@ -153,6 +153,30 @@ TEST_F(DatabaseFiles, ExecuteBindsValuesAndCountsRows)
     EXPECT_EQ(db.execute("CREATE TABLE Scratch (x)"), 0);
 }
 
+TEST_F(DatabaseFiles, TheChangeStampMovesWithEveryWriteCommitAndFile)
+{
+    db.open(dbPath());
+    Database::ChangeStamp before = db.changeStamp();
+    db.scalar("SELECT count(*) FROM Kids");
+    EXPECT_EQ(db.changeStamp(), before) << "a read changes nothing";
+
+    db.beginTrans();
+    addKid("Bo", "Lee");
+    db.rollback();
+    EXPECT_NE(db.changeStamp(), before) << "a write rolled back";
+
+    before = db.changeStamp();
+    Database other;
+    other.open(dbPath());
+    other.execute("UPDATE Kids SET Frname = ?", {"Al"});
+    EXPECT_NE(db.changeStamp(), before) << "a commit by another connection";
+
+    before = db.changeStamp();
+    db.close();
+    db.open(dbPath());
+    EXPECT_NE(db.changeStamp(), before) << "the file opened again";
+}
+
 TEST_F(DatabaseFiles, CompactShrinksTheFile)
 {
     db.open(dbPath());

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+// The console table of the runs, keeping each benchmark's wall time per
+// iteration in seconds under its name without arguments ("Import" for
+// "Import/iterations:3") for the figures printed after the runs.
+class BenchSeconds : public benchmark::ConsoleReporter
+{
+public:
+    BenchSeconds() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override;
+
+    // 0 for a benchmark that did not run.
+    double of(const std::string &name) const;
+    bool has(const std::string &name) const { return m_seconds.count(name) != 0; }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+// Prints "<name> 12.3 ms, floor 4.5 ms, ratio 2.73 (<goal>)" once both
+// benchmarks ran; gives the ratio, 0 when one did not run.
+double printAgainstFloor(const BenchSeconds &seconds, const std::string &name, const std::string &floorName,
+                         const char *goal);
+
+// The main of a benchmark program: runs the benchmarks asked for under a
+// QCoreApplication, then summary (when given) prints the figures; its result
+// is the program's exit status.
+int runBenchmarks(int argc, char **argv, const std::function<int(const BenchSeconds &)> &summary = {});

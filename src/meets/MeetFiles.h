@@ -1,0 +1,128 @@
+#pragma once
+
+// The two meet file formats, apart from the meet they hold: the .vs6 file (INI
+// form through Profile: read once, written in one rewrite) and the sibling
+// program's older .vs4 file (text lines). Meet reads and writes its files
+// with these.
+
+#include "foundation/Profile.h"
+#include "meets/clsEvents.h"
+#include "meets/clsSession.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace MeetFiles {
+
+inline const QString meetSection = QStringLiteral("Meet");
+inline const QString vs4Header = QStringLiteral("Corv 4.0");
+inline const QString ageGroupType = QStringLiteral("AgeGroup");
+
+QString sessionSection(int n);
+
+// A whole number of 16 bits, rounded half to even; nothing beyond the range.
+std::optional<qint16> integerOf(double value);
+// The number that the whole text spells (blanks around it allowed).
+std::optional<double> numberText(const QString &text);
+
+// The .vs6 file ------------------------------------------------------------
+
+// The .vs6 values with their defaults; values that do not convert give the
+// default too and are noted for the user.
+class Vs6Values
+{
+public:
+    // The file is read once, then every key is looked up in what was read.
+    explicit Vs6Values(const Profile &ini) : m_ini(ini.snapshot()) {}
+
+    QString text(const QString &section, const QString &key, const QString &defaultValue) const;
+    // Counts and ages: the number at the start of the text.
+    qint16 integer(const QString &section, const QString &key, const QString &defaultValue);
+    // A count of sections: beyond the most a meet holds, only that many are
+    // read and the user is told.
+    int count(const QString &section, const QString &key, const QString &defaultValue, int most);
+    // A distance: the whole text must be the number.
+    qint16 wholeNumber(const QString &section, const QString &key, const QString &defaultValue);
+    float single(const QString &section, const QString &key, const QString &defaultValue) const;
+    // Today's date when the key is missing or holds no date.
+    QDate date(const QString &section, const QString &key);
+
+    const QStringList &problems() const { return m_problems; }
+
+private:
+    qint16 noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue);
+
+    Profile::Snapshot m_ini;
+    QStringList m_problems;
+};
+
+std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet);
+// Tells the user what a .vs6 file held that could not be read (the first
+// few of them); nothing when it was all read.
+void showProblems(const QString &path, const QStringList &problems);
+
+// The .vs6 keys in the order they are written, made in one rewrite of the
+// file that leaves it as writing them one by one would.
+class Vs6Writer
+{
+public:
+    void put(const QString &section, const QString &key, const std::optional<QString> &value)
+    {
+        m_writes.push_back({section, key, value});
+    }
+    bool writeTo(const Profile &ini) const { return ini.putProfiles(m_writes); }
+
+private:
+    std::vector<Profile::Write> m_writes;
+};
+
+void writeVs6Session(Vs6Writer &out, int n, const clsSession &session);
+void writeVs6Event(Vs6Writer &out, int n, const clsEvents &event, bool ageGroupMeet);
+
+// The .vs4 file ------------------------------------------------------------
+
+// Why a .vs4 file could not be read to its end.
+struct ReadFailure
+{
+    QString reason;
+};
+
+// The .vs4 file's lines, read one by one, in Windows-1252.
+class Vs4TextFile
+{
+public:
+    explicit Vs4TextFile(const QString &path) : m_file(path) {}
+
+    bool open() { return m_file.open(QIODevice::ReadOnly); }
+    QString errorString() const { return m_file.errorString(); }
+    qint64 size() const { return m_file.size(); }
+    bool atEnd() const { return m_file.atEnd(); }
+    // The next line without its line break; nothing at the end of the file.
+    std::optional<QString> readLine();
+    // The next line; ReadFailure naming what the file ended inside.
+    QString requiredLine(const QString &inside);
+
+private:
+    QFile m_file;
+    int m_lineNumber = 0;
+};
+
+// A .vs4 number line: the print form of a number, with its trailing blank.
+QString numberLine(int value);
+QString numberLine(float value);
+// A .vs4 text line; a line break inside would shift every line after it.
+QString textLine(QString text);
+// The number at the start of a .vs4 line as a 16-bit whole number; what
+// names the value in the ReadFailure.
+qint16 lineInteger(const QString &line, const QString &what);
+float lineSingle(const QString &line, const QString &what);
+// A date line yymmdd: years 81 to 99 are 1981 to 1999, 00 to 80 are 2000 to 2080.
+QDate vs4Date(const QString &line);
+
+} // namespace MeetFiles
