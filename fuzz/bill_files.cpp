@@ -17,15 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     std::unique_ptr<Database> db = fuzzing::freshClub();
     fuzzing::addSwimmers(*db, 1);
     db->execute(QStringLiteral("UPDATE Kids SET Billnum = 7"));
-    const QMap<QString, int> before = fuzzing::clubRowCounts(*db);
+    fuzzing::ImportCheck check(*db);
     const ImportReport report = BillFiles::importFolder(*db, folder);
-    const QMap<QString, int> after = fuzzing::clubRowCounts(*db);
-    if (!report.stored) {
-        FUZZ_CHECK(after == before);
-        FUZZ_CHECK(!report.problems.isEmpty());
+    if (!check.stored(report))
         return 0;
-    }
     FUZZ_CHECK(report.billFiles == 1);
-    FUZZ_CHECK(after["Bills"] - before["Bills"] == report.bills);
+    FUZZ_CHECK(check.added(QStringLiteral("Bills")) == report.bills);
     return 0;
 }

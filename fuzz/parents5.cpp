@@ -12,17 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QString path = fuzzing::path(QStringLiteral("Parents5.rec"));
     fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
     std::unique_ptr<Database> db = fuzzing::freshClub();
-    const QMap<QString, int> before = fuzzing::clubRowCounts(*db);
+    fuzzing::ImportCheck check(*db);
     const ImportReport report = Parents5File::importFile(*db, path);
-    const QMap<QString, int> after = fuzzing::clubRowCounts(*db);
-    if (!report.stored) {
-        FUZZ_CHECK(after == before);
-        FUZZ_CHECK(!report.problems.isEmpty());
+    if (!check.stored(report))
         return 0;
-    }
     FUZZ_CHECK(size % Parents5File::RecordSize == 0);
     FUZZ_CHECK(report.familiesAdded <= int(size / Parents5File::RecordSize));
-    FUZZ_CHECK(after["Parents"] - before["Parents"] == report.familiesAdded);
-    FUZZ_CHECK(after["Kids"] - before["Kids"] == report.swimmersAdded);
+    FUZZ_CHECK(check.added(QStringLiteral("Parents")) == report.familiesAdded);
+    FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
     return 0;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     FUZZ_CHECK(header.headerProblem() == contents.problem);
 
     std::unique_ptr<Database> db = fuzzing::freshClub();
-    const QMap<QString, int> before = fuzzing::clubRowCounts(*db);
+    fuzzing::ImportCheck check(*db);
     SDIFile importer;
     importer.setDB(*db);
     importer.addUnmatched(addUnmatched);
@@ -36,15 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const ImportReport report = importer.import(path, QStringLiteral("Spring Invite"), QStringLiteral("Hartford, CT"),
                                                 QDate(2024, 3, 16), longCourse ? QStringLiteral("LCM") : QStringLiteral("YDS"),
                                                 longCourse, addUnmatched, host);
-    const QMap<QString, int> after = fuzzing::clubRowCounts(*db);
-    if (!report.stored) {
-        FUZZ_CHECK(after == before);
+    if (!check.stored(report))
         return 0;
-    }
     FUZZ_CHECK(contents.problem.isEmpty());
-    FUZZ_CHECK(after["Kids"] - before["Kids"] == report.swimmersAdded);
-    FUZZ_CHECK(after["SwimEvents"] - before["SwimEvents"] == report.swims + report.splits);
-    FUZZ_CHECK(after["Relays"] - before["Relays"] == report.relays);
-    FUZZ_CHECK(after["RelayKid"] - before["RelayKid"] == report.legs);
+    FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
+    FUZZ_CHECK(check.added(QStringLiteral("SwimEvents")) == report.swims + report.splits);
+    FUZZ_CHECK(check.added(QStringLiteral("Relays")) == report.relays);
+    FUZZ_CHECK(check.added(QStringLiteral("RelayKid")) == report.legs);
     return 0;
 }

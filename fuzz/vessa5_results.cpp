@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 
     std::unique_ptr<Database> db = fuzzing::freshClub();
     fuzzing::addSwimmers(*db, 4);
-    const QMap<QString, int> before = fuzzing::clubRowCounts(*db);
+    fuzzing::ImportCheck check(*db);
     Vessa5Data importer;
     importer.setDB(*db);
     importer.setSplits(size % 2 == 1);
@@ -53,13 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     fuzzing::AnsweringHost host(true);
     const ImportReport report = importer.import(meetFile, QStringLiteral("Spring Open"), QStringLiteral("Town Pool"),
                                                 QDate(2005, 4, 9), QStringLiteral("YDS"), size % 2 == 1, host);
-    const QMap<QString, int> after = fuzzing::clubRowCounts(*db);
-    if (!report.stored) {
-        FUZZ_CHECK(after == before);
+    if (!check.stored(report))
         return 0;
-    }
-    FUZZ_CHECK(after["SwimEvents"] - before["SwimEvents"] == report.swims + report.splits);
-    FUZZ_CHECK(after["Relays"] - before["Relays"] == report.relays);
-    FUZZ_CHECK(after["RelayKid"] - before["RelayKid"] == report.legs);
+    FUZZ_CHECK(check.added(QStringLiteral("SwimEvents")) == report.swims + report.splits);
+    FUZZ_CHECK(check.added(QStringLiteral("Relays")) == report.relays);
+    FUZZ_CHECK(check.added(QStringLiteral("RelayKid")) == report.legs);
     return 0;
 }

@@ -97,4 +97,16 @@ QMap<QString, int> clubRowCounts(Database &db)
     return counts;
 }
 
+ImportCheck::ImportCheck(Database &db) : m_db(db), m_before(clubRowCounts(db)) {}
+
+bool ImportCheck::stored(const ImportReport &report)
+{
+    m_after = clubRowCounts(m_db);
+    if (report.stored)
+        return true;
+    FUZZ_CHECK(m_after == m_before);
+    FUZZ_CHECK(report.cancelled || !report.problems.isEmpty());
+    return false;
+}
+
 } // namespace fuzzing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interchange/ImportHost.h"
+#include "interchange/ImportReport.h"
 
 #include <QMap>
 #include <QString>
@@ -19,9 +20,27 @@ namespace fuzzing {
 std::unique_ptr<Database> freshClub();
 // One family with n swimmers (girls born 2014, keys 1 to n in a fresh club).
 void addSwimmers(Database &db, int n);
-// The number of rows of every table: what an import that stores nothing
-// must leave as it was.
+// The number of rows of every table.
 QMap<QString, int> clubRowCounts(Database &db);
+
+// What every import run must keep, checked around one run: a run that
+// stores nothing leaves every table as it was and says why (unless it was
+// cancelled).
+class ImportCheck
+{
+public:
+    // Counts the rows before the run.
+    explicit ImportCheck(Database &db);
+    // After the run: checks a run that stored nothing; gives whether it stored.
+    bool stored(const ImportReport &report);
+    // Rows the run added to a table.
+    int added(const QString &table) const { return m_after.value(table) - m_before.value(table); }
+
+private:
+    Database &m_db;
+    QMap<QString, int> m_before;
+    QMap<QString, int> m_after;
+};
 
 // A small meet read from its .vs6 file in the scratch folder: events 1-5
 // are girls' 10 & under 50 free, senior men's 100 back, girls' 9-10 200 free
