@@ -1,10 +1,13 @@
 // .cnv conversion factors: any file. Properties: every factor read is kept
-// when saved to the program's settings and read back from there, and a
-// conversion between any two courses is a finite factor or none.
+// (to the settings' 15 digits) when saved to the program's settings and read
+// back from there, where it then saves to the same bytes; a conversion
+// between any two courses is a finite factor or none.
 #include "entries/Conversions.h"
 #include "entries/SexCourseStroke.h"
+#include "platform/Folders.h"
 #include "support/FuzzSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,14 +25,21 @@ std::vector<double> allFactors(const Conversions &store)
     return values;
 }
 
+// Equal to the 15 significant digits the settings keep of a factor.
 bool sameFactors(const std::vector<double> &a, const std::vector<double> &b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && !(std::isnan(a[i]) && std::isnan(b[i])))
+        if (a[i] != b[i] && !(std::abs(a[i] - b[i]) <= 1e-14 * std::max(std::abs(a[i]), std::abs(b[i]))))
             return false;
     return true;
+}
+
+QByteArray savedSettings(const Conversions &store)
+{
+    FUZZ_CHECK(store.saveValues());
+    return fuzzing::readBytes(Folders::join(Folders::programFolder(), QStringLiteral("Ledra6.ini")));
 }
 
 } // namespace
@@ -49,9 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                     if (const auto factor = read.findFactor(sex, from, key.distance, key.strokeKey, to))
                         FUZZ_CHECK(std::isfinite(*factor));
 
-    FUZZ_CHECK(read.saveValues());
+    const QByteArray saved = savedSettings(read);
     Conversions back;
     back.read_conversions();
     FUZZ_CHECK(sameFactors(allFactors(back), factors));
+    FUZZ_CHECK(savedSettings(back) == saved);
     return 0;
 }
