@@ -1,4 +1,4 @@
-// SDIF and .cl2 results: any file, read and imported into an empty club.
+// SDIF and .cl2 results: any file, read and imported into a club of four swimmers.
 // Properties: a run that stores nothing leaves every table as it was; a run
 // that stores adds the rows its report counts.
 #include "interchange/SDIFile.h"
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     FUZZ_CHECK(header.headerProblem() == contents.problem);
 
     std::unique_ptr<Database> db = fuzzing::freshClub();
+    fuzzing::addSwimmers(*db, 4);
     fuzzing::ImportCheck check(*db);
     SDIFile importer;
     importer.setDB(*db);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -82,10 +83,11 @@ void addSwimmers(Database &db, int n)
 {
     db.execute(QStringLiteral("INSERT INTO Parents (Lname1, Frname1) VALUES (?, ?)"), {QStringLiteral("Shaw"), QStringLiteral("Mary")});
     const QVariant family = db.scalar(QStringLiteral("SELECT max(Parentkey) FROM Parents"));
+    const QStringList names{QStringLiteral("Anna"), QStringLiteral("Beth"), QStringLiteral("Cara"), QStringLiteral("Dora")};
     for (int i = 1; i <= n; ++i)
-        db.execute(QStringLiteral("INSERT INTO Kids (ParentKey, Frname, Lname, Sex, Birthday, Active, SquadKey) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {family, QStringLiteral("Swimmer %1").arg(i), QStringLiteral("Shaw"), QStringLiteral("F"),
+        db.execute(QStringLiteral("INSERT INTO Kids (ParentKey, Frname, Nickname, Lname, Sex, Birthday, Active, SquadKey) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {family, names.at(i - 1), names.at(i - 1), QStringLiteral("Shaw"), QStringLiteral("F"),
                     QDate(2014, 1, i), true, 1});
 }
 

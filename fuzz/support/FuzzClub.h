@@ -18,7 +18,8 @@ class Meet;
 namespace fuzzing {
 
 std::unique_ptr<Database> freshClub();
-// One family with n swimmers (girls born 2014, keys 1 to n in a fresh club).
+// One family of up to four swimmers: Anna, Beth, Cara and Dora Shaw, girls
+// born on 1 to 4 January 2014 (keys 1 to n in a fresh club).
 void addSwimmers(Database &db, int n);
 // The number of rows of every table.
 QMap<QString, int> clubRowCounts(Database &db);

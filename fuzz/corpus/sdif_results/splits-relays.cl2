@@ -6,6 +6,6 @@ G0             Lee, Anna                                 4        25.00   55.00 
 E0         A        M 2006    1112                                      1:50.00 L
 F0                    Ray, Bo                           020212                1
 F0                    Lee, Anna                         050412                2
-F0                    Shaw, Swimmer 2                   010214                3
+F0                    Shaw, Beth                        010214                3
 E0         B        M 2006    1112                    1:52.00 Y
 Z01
