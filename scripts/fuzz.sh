@@ -29,12 +29,22 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$build/fuzz-crashes"
+# FUZZ_TIMES names a file of "<target> <seconds>" lines (fuzz/ci-seconds.txt in
+# CI): a target listed there runs that long, at most the time asked for.
+times_file="${FUZZ_TIMES:-}"
 for name in "${targets[@]}"; do
   work="$build/fuzz-corpus/$name"
   mkdir -p "$work"
-  echo "== fuzz_$name for $seconds s"
+  time="$seconds"
+  if [ -n "$times_file" ]; then
+    listed="$(awk -v t="$name" '$1 == t { print $2 }' "$times_file")"
+    if [ -n "$listed" ] && [ "$listed" -lt "$time" ]; then
+      time="$listed"
+    fi
+  fi
+  echo "== fuzz_$name for $time s"
   # Merged output stays short: libFuzzer prints a status line now and then.
-  "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$bin/fuzz_$name" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-crashes/$name-" "$work" "fuzz/corpus/$name" \
     > "$build/fuzz-$name.log" 2>&1 || {
       tail -50 "$build/fuzz-$name.log"

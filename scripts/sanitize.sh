@@ -3,7 +3,7 @@
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer (undefined behaviour
 # stops the run) into build-sanitize/ (or $SANITIZE_BUILD), then the whole test suite and each fuzz
 # target for a short time on its seed corpus. ccache keeps rebuilds quick.
-#   bash scripts/sanitize.sh             build, test, fuzz 20 s per target
+#   bash scripts/sanitize.sh             build, test, fuzz 20 s per target (fuzz/ci-seconds.txt: less)
 #   FUZZ_SECONDS=0 bash scripts/sanitize.sh   build and test only
 # A longer fuzzing run afterwards: bash scripts/fuzz.sh 3600
 set -euo pipefail
@@ -29,5 +29,5 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 
 seconds="${FUZZ_SECONDS:-20}"
 if [ "$seconds" != "0" ]; then
-  bash scripts/fuzz.sh "$seconds"
+  FUZZ_TIMES=fuzz/ci-seconds.txt bash scripts/fuzz.sh "$seconds"
 fi

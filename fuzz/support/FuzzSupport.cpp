@@ -53,6 +53,24 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         fail("could not write the scratch file", __FILE__, __LINE__);
 }
 
+QList<QByteArray> splitParts(const QByteArray &input, int count)
+{
+    const QByteArray separator(PartSeparator);
+    QList<QByteArray> parts;
+    qsizetype from = 0;
+    while (parts.size() < count - 1) {
+        const qsizetype at = input.indexOf(separator, from);
+        if (at < 0)
+            break;
+        parts << input.mid(from, at - from);
+        from = at + separator.size();
+    }
+    parts << input.mid(from);
+    while (parts.size() < count)
+        parts << QByteArray();
+    return parts;
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // What every fuzz target shares: the program's folders pointed at a scratch
@@ -15,6 +16,11 @@ QString scratch();
 QString path(const QString &name);
 
 void writeBytes(const QString &path, const QByteArray &bytes);
+// The input as the bytes of several files: the parts between lines of
+// PartSeparator, at most `count` of them (the last takes the rest), missing
+// ones empty. Seeds are the files joined by the separator.
+inline constexpr char PartSeparator[] = "\n--next file--\n";
+QList<QByteArray> splitParts(const QByteArray &input, int count);
 QByteArray readBytes(const QString &path);
 
 [[noreturn]] void fail(const char *what, const char *file, int line);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +51,16 @@ public:
         bool ok = false;
         const double value = line ? line->trimmed().toDouble(&ok) : 0;
         return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    }
+    // A number cut to a whole T, as the file's keys, ages and event numbers
+    // are; none when it does not fit (a damaged file, not another swimmer).
+    template <typename T>
+    static std::optional<T> whole(const std::optional<double> &value)
+    {
+        if (!value || *value <= double(std::numeric_limits<T>::min()) - 1 ||
+            *value >= double(std::numeric_limits<T>::max()) + 1)
+            return std::nullopt;
+        return T(*value);
     }
     bool skip(int count)
     {
@@ -108,7 +119,9 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     while (!lines.atEnd()) {
         const std::optional<QString> first = lines.text(), last = lines.text();
         const std::optional<QString> sex = lines.skip(1) ? lines.text() : std::nullopt;
-        const std::optional<double> birth = lines.number(), key = lines.number(), age = lines.number();
+        const std::optional<double> birth = lines.number();
+        const std::optional<qint32> key = EntryLines::whole<qint32>(lines.number());
+        const std::optional<qint16> age = EntryLines::whole<qint16>(lines.number());
         if (!sex || !birth || !key || !age)
             return damaged();
         auto charge = std::make_unique<billkid>();
@@ -116,7 +129,7 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
         charge->setMeet(&meet);
         charge->setName(*first, *last);
         if (*birth != EntryTeamHeader)
-            charge->setKey(qint32(*key), qint16(*age), *sex);
+            charge->setKey(*key, *age, *sex);
         for (std::optional<QString> line = lines.text(); !line || !endsBlock(*line); line = lines.text()) {
             if (!line)
                 return damaged();
@@ -129,14 +142,16 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
                 return damaged();
             if (*time >= times(0).SCRATCH())
                 continue;
-            const Meet::EventPtr event = meet.getEvent(qint16(std::lround(eventNumber)));
+            const std::optional<qint16> number = EntryLines::whole<qint16>(std::round(eventNumber));
+            const Meet::EventPtr event = number ? meet.getEvent(*number) : nullptr;
             if (!event)
-                return fail(QStringLiteral("Event %1 of the entry file is not in the meet.").arg(std::lround(eventNumber)));
+                return fail(QStringLiteral("Event %1 of the entry file is not in the meet.")
+                                .arg(number ? QString::number(*number) : line->trimmed()));
             relayBlock = event->isRelay();
             if (relayBlock)
                 relays.add(*event);
             else
-                charge->setEvent(qint16(std::lround(eventNumber)), float(*time));
+                charge->setEvent(*number, float(*time));
         }
         if (*birth == EntryTeamHeader || relayBlock)
             continue;

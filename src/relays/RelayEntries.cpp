@@ -9,6 +9,7 @@
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 RelayEntries::RelayEntries() = default;
@@ -111,7 +112,7 @@ void RelayEntries::createRelays(qint16 teams)
     removeEventEntry(number);
     auto entry = std::make_shared<RelayEventEntry>();
     entry->setEventNumber(number);
-    for (int i = 1; i <= teams; ++i) {
+    for (int i = 1; i <= std::min<int>(teams, RelayEntry::MaxTeams); ++i) {
         auto team = std::make_shared<RelayEntry>();
         team->setName(RelayEntry::letterOf(i));
         entry->addEntry(team);

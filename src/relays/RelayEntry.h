@@ -52,6 +52,9 @@ public:
 
     // "A" for position 1, "B" for 2 ...
     static QString letterOf(int position);
+    // Teams of one event: one letter each, A to Z (relays.ini keys them by
+    // letter, and the letters after Z are not names a key can have).
+    static constexpr int MaxTeams = 26;
 
 private:
     static QString pairsText(const std::vector<RelayLegPtr> &legs);

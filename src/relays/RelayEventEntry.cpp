@@ -2,6 +2,8 @@
 
 #include "foundation/Numbers.h"
 
+#include <algorithm>
+
 RelayEntryPtr RelayEventEntry::getRelayEntry(int position) const
 {
     if (position < 1 || position > count())
@@ -30,7 +32,8 @@ void RelayEventEntry::readEntry(int number, const Profile::Snapshot &file)
 {
     const QString section = sectionName(number);
     m_eventNumber = Numbers::integerValue(file.getProfile(section, QStringLiteral("Event"), QStringLiteral("1")));
-    const int teams = Numbers::integerValue(file.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0")));
+    const int teams = std::min<int>(RelayEntry::MaxTeams,
+                               Numbers::integerValue(file.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0"))));
     m_teams.clear();
     for (int j = 1; j <= teams; ++j) {
         auto team = std::make_shared<RelayEntry>();

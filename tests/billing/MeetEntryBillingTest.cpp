@@ -178,6 +178,30 @@ TEST_F(MeetEntryBillingTest, MissingDamagedOrForeignEntryFilesBillNobody)
     EXPECT_TRUE(billing.problem().contains("damaged"));
 }
 
+TEST_F(MeetEntryBillingTest, KeysAgesAndEventNumbersOutsideTheirRangeAreDamageNotOtherSwimmers)
+{
+    QDir().mkpath(folders.path("meet"));
+    struct Case
+    {
+        QByteArray block;
+        const char *problem;
+    };
+    const QByteArray swims = "1\r\n75\r\nY\r\nSome meet\r\n250101\r\n*********\r\n";
+    const Case cases[] = {
+        {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n1e20\r\n9\r\n" + swims, "damaged near line"},
+        {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n" + QByteArray::number(anna) + "\r\n70000\r\n" + swims, "damaged near line"},
+        // 65537 once wrapped round to event 1.
+        {swimmer("Anna", anna, 9, "F", {{65537, "75"}}), "Event 65537 of the entry file is not in the meet."},
+        {swimmer("Anna", anna, 9, "F", {{0, "75"}}), "Event 0 of the entry file is not in the meet."},
+    };
+    for (const Case &c : cases) {
+        entries(c.block);
+        EXPECT_FALSE(read(prices("1", "1", "1")));
+        EXPECT_TRUE(billing.problem().contains(c.problem)) << billing.problem().toStdString();
+        EXPECT_TRUE(billing.charges().empty());
+    }
+}
+
 TEST(RelayGroups, SeniorGroupsBesideYoungerOnesAreForFifteenAndOver)
 {
     Billrelaycol relays;

@@ -275,6 +275,25 @@ TEST_F(RelayStep, RewritingASmallerModelLeavesNoStaleSectionsOrKeys)
     EXPECT_EQ(relays.count(), 0);
 }
 
+TEST_F(RelayStep, AnEventHasAtMostTheTeamsALetterCanName)
+{
+    // Team 27 would be keyed "[" and team 33 "a", the key of team 1.
+    choose(2);
+    relays.createRelays(30);
+    EXPECT_EQ(relays.getEntryCount(), RelayEntry::MaxTeams);
+    EXPECT_EQ(relays.cellValue(RelayEntry::MaxTeams - 1, 0), "Z");
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+
+    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 40\r\nA= 99;\r\nZ= 98;\r\n");
+    file stored;
+    stored.setFile(iniPath());
+    relays.readRelays(stored);
+    ASSERT_EQ(relays.count(), 1);
+    ASSERT_EQ(relays.getRevEntry(1)->count(), RelayEntry::MaxTeams);
+    EXPECT_FLOAT_EQ(relays.getRevEntry(1)->getRelayEntry(RelayEntry::MaxTeams)->getTime(), 98);
+    EXPECT_TRUE(relays.saveRelays(iniPath()));
+}
+
 TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySex)
 {
     // Each relay event is listed once, under the first age group that takes it.

@@ -1,0 +1,24 @@
+// The former version's family file (Parents5.rec): any bytes, imported into
+// an empty club. Properties: a file that is not whole records, or any run
+// that stores nothing, leaves every table as it was; one that stores adds
+// the families and swimmers its report counts.
+#include "interchange/Parents5File.h"
+#include "platform/db/Database.h"
+#include "support/FuzzClub.h"
+#include "support/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    const QString path = fuzzing::path(QStringLiteral("Parents5.rec"));
+    fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
+    std::unique_ptr<Database> db = fuzzing::freshClub();
+    fuzzing::ImportCheck check(*db);
+    const ImportReport report = Parents5File::importFile(*db, path);
+    if (!check.stored(report))
+        return 0;
+    FUZZ_CHECK(size % Parents5File::RecordSize == 0);
+    FUZZ_CHECK(report.familiesAdded <= int(size / Parents5File::RecordSize));
+    FUZZ_CHECK(check.added(QStringLiteral("Parents")) == report.familiesAdded);
+    FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
+    return 0;
+}

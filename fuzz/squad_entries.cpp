@@ -1,0 +1,49 @@
+// A squad entry file: any file, read into a meet's entry list against a
+// club of four swimmers. Property: what is read and saved reads back and
+// saves to the same bytes.
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
+#include "foundation/file.h"
+#include "meets/Meet.h"
+#include "platform/db/Database.h"
+#include "support/FuzzClub.h"
+#include "support/FuzzSupport.h"
+
+#include <QFile>
+
+namespace {
+
+struct SquadRead
+{
+    QByteArray saved;
+    int swimmers;
+};
+
+// Reads the file into a new entry list and saves the list over it.
+SquadRead readAndSave(Database &db, const Meet &meet, const QString &path)
+{
+    clsEntries entries;
+    entries.setDB(db);
+    entries.setMeet(meet);
+    file squadFile;
+    squadFile.setFile(path);
+    FUZZ_CHECK(entries.readEntry(squadFile));
+    FUZZ_CHECK(entries.saveReadFiles().isEmpty());
+    return {fuzzing::readBytes(path), entries.count()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    std::unique_ptr<Database> db = fuzzing::freshClub();
+    fuzzing::addSwimmers(*db, 4);
+    const std::unique_ptr<Meet> meet = fuzzing::sampleMeet();
+    const QString path = fuzzing::path(QStringLiteral("meet/Gold.ini"));
+    fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
+    const SquadRead once = readAndSave(*db, *meet, path);
+    const SquadRead twice = readAndSave(*db, *meet, path);
+    FUZZ_CHECK(twice.saved == once.saved);
+    FUZZ_CHECK(twice.swimmers <= once.swimmers);
+    return 0;
+}
