@@ -1,5 +1,7 @@
 #include "entries/wizard/RelayStep.h"
 
+#include "relays/RelayEntry.h"
+
 #include "entries/clsEntries.h"
 #include "entries/wizard/StepAction.h"
 #include "entries/windows/chooseRelayOnly.h"
@@ -8,6 +10,7 @@
 #include "meets/Meet.h"
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
+#include "relays/RelayEntry.h"
 #include "relays/RelayTeamsModel.h"
 #include "relays/windows/MedRelayNames.h"
 #include "relays/windows/RelayNames.h"
@@ -230,8 +233,8 @@ void RelayStep::enterClicked()
     if (!(typed > 0))
         return;
     const int teams = Numbers::toInteger(typed);
-    if (teams > MostTeams) {
-        Ui::instance().message(QStringLiteral("Enter at most %1 relays: their names run from A to Z.").arg(MostTeams));
+    if (teams > RelayEntry::MaxTeams) {
+        Ui::instance().message(QStringLiteral("Enter at most %1 relays: their names run from A to Z.").arg(RelayEntry::MaxTeams));
         return;
     }
     if (teams < 1)

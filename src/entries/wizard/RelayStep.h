@@ -31,9 +31,6 @@ public:
     // in step 2 (automatic selection needs one).
     void enter(bool anySquadChosen);
 
-    // The most teams an event takes: their letters run from A to Z.
-    static constexpr int MostTeams = 26;
-
 protected:
     // The number of teams selected whole on focus; Delete in the grid
     // removes the team of the current row.
