@@ -84,9 +84,14 @@ struct MeasuredFont
     QHash<QString, QList<QGlyphRun>> shaped;
 };
 
-// Texts measured per font before the widths are forgotten, so memory stays
-// bounded however much is printed.
-constexpr qsizetype MeasuredTextsKept = 20000;
+// Texts kept per font before they are forgotten, so memory stays bounded
+// however much is printed. Forgetting drops them all, so a printout with more
+// texts than that measures every text again each time it is printed: a width
+// is small (about 100 bytes), and a roster or labels of a club of several
+// thousand families has tens of thousands of texts in the page font. Shaped
+// glyphs are several times larger and are kept for fewer texts.
+constexpr qsizetype MeasuredWidthsKept = 100000;
+constexpr qsizetype ShapedTextsKept = 20000;
 
 MeasuredFont &measuredFont(const PrintFont &font)
 {
@@ -110,7 +115,7 @@ double lineWidth(MeasuredFont &measured, const PrintFont &font, const QString &l
     auto it = measured.widths.constFind(line);
     if (it != measured.widths.constEnd())
         return *it;
-    if (measured.widths.size() >= MeasuredTextsKept)
+    if (measured.widths.size() >= MeasuredWidthsKept)
         measured.widths.clear();
     return *measured.widths.insert(line, measured.metrics.horizontalAdvance(PrintFonts::glyphs(font, line)));
 }
@@ -196,7 +201,7 @@ const QList<QGlyphRun> &PrintFonts::glyphRuns(const PrintFont &font, const QStri
     auto it = measured.shaped.constFind(text);
     if (it != measured.shaped.constEnd())
         return *it;
-    if (measured.shaped.size() >= MeasuredTextsKept)
+    if (measured.shaped.size() >= ShapedTextsKept)
         measured.shaped.clear();
     return *measured.shaped.insert(text, shapeLine(measured, glyphs(font, text)));
 }
