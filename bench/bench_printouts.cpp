@@ -9,6 +9,9 @@
 //
 //   build/bin/bench_printouts [families ...]     (default: 3000 6000)
 //
+// Each size is measured in a process of its own (the program run again with
+// "--one").
+//
 // Exits 1 when a printout at 3,000 families takes 0.5 s or more, or grows
 // more than 2.2 times from 3,000 to 6,000 families.
 
@@ -35,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 
 #include <sqlite3.h>
 
@@ -258,6 +262,60 @@ struct Figure
     double query = 0;
 };
 
+// Each club size is measured in a process of its own: a second club printed
+// in the same process inherits the first one's heap and the page printer's
+// caches, which is process history, not growth with the club.
+std::map<QByteArray, Figure> measureInChild(const char *program, int size)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(program), {QString::number(size), QStringLiteral("--one")});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        qFatal("the measurement of %d families did not finish", size);
+    std::map<QByteArray, Figure> figures;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 4 && fields[0] == "figure")
+            figures[fields[1]] = Figure{fields[2].toDouble(), fields[3].toDouble()};
+        else if (!line.isEmpty())
+            std::printf("%s\n", line.constData());
+    }
+    return figures;
+}
+
+// Prints the club's printouts and, for the parent process, one figure line
+// each.
+std::map<QByteArray, Figure> measure(int size)
+{
+    std::map<QByteArray, Figure> figures;
+    QElapsedTimer building;
+    building.start();
+    Club club(size);
+    std::printf("club of %d families: %d swimmers, %d bills (built in %.1f s)\n", size,
+                club.db.scalar("SELECT count(*) FROM Kids").toInt(), club.db.scalar("SELECT count(*) FROM Bills").toInt(),
+                double(building.elapsed()) / 1000);
+    for (const Printout &printout : Printouts) {
+        Figure figure{1e9, queryTime(club.db, printout.query)};
+        QByteArray print;
+        for (int turn = 0; turn < Turns; ++turn) {
+            RecordingPrinter recorder;
+            clsPrinters pages;
+            const double start = processorSeconds();
+            printout.print(club, pages);
+            figure.seconds = std::min(figure.seconds, processorSeconds() - start);
+            print = fingerprint(recorder.record());
+            // The pages of one turn, to show the printout's size.
+            if (turn == 0)
+                std::printf("  %-30s %5lld pages", printout.name, qlonglong(recorder->pages().size()));
+        }
+        figures[printout.name] = figure;
+        std::printf("  %7.3f s  query %6.3f s  ratio %6.1f  fingerprint %s\n", figure.seconds, figure.query,
+                    figure.seconds / figure.query, print.constData());
+        std::printf("figure\t%s\t%.6f\t%.6f\n", printout.name, figure.seconds, figure.query);
+    }
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -265,41 +323,32 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QByteArray(argv[i]).toInt();
+    bool one = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--one")
+            one = true;
+        else
+            sizes << QByteArray(argv[i]).toInt();
+    }
     if (sizes.isEmpty())
         sizes = {3000, 6000};
+    if (one) {
+        for (int size : sizes)
+            measure(size);
+        return 0;
+    }
 
     std::map<int, std::map<QByteArray, Figure>> figures;
     for (int size : sizes) {
-        QElapsedTimer building;
-        building.start();
-        Club club(size);
-        std::printf("club of %d families: %d swimmers, %d bills (built in %.1f s)\n", size,
-                    club.db.scalar("SELECT count(*) FROM Kids").toInt(), club.db.scalar("SELECT count(*) FROM Bills").toInt(),
-                    double(building.elapsed()) / 1000);
-        for (const Printout &printout : Printouts) {
-            Figure figure{1e9, queryTime(club.db, printout.query)};
-            QByteArray print;
-            for (int turn = 0; turn < Turns; ++turn) {
-                RecordingPrinter recorder;
-                clsPrinters pages;
-                const double start = processorSeconds();
-                printout.print(club, pages);
-                figure.seconds = std::min(figure.seconds, processorSeconds() - start);
-                print = fingerprint(recorder.record());
-                // The pages of one turn, to show the printout's size.
-                if (turn == 0)
-                    std::printf("  %-30s %5lld pages", printout.name, qlonglong(recorder->pages().size()));
-            }
-            figures[size][printout.name] = figure;
-            std::printf("  %7.3f s  query %6.3f s  ratio %6.1f  fingerprint %s", figure.seconds, figure.query,
-                        figure.seconds / figure.query, print.constData());
-            const auto before = figures.find(sizes.value(sizes.indexOf(size) - 1, -1));
-            if (before != figures.end())
-                std::printf("  growth %.2fx", figure.seconds / before->second[printout.name].seconds);
-            std::printf("\n");
-        }
+        std::fflush(stdout);
+        figures[size] = measureInChild(argv[0], size);
+    }
+    for (int i = 1; i < sizes.size(); ++i) {
+        std::printf("growth %d -> %d families:", sizes[i - 1], sizes[i]);
+        for (const Printout &printout : Printouts)
+            std::printf("  %s %.2fx", printout.name,
+                        figures[sizes[i]][printout.name].seconds / figures[sizes[i - 1]][printout.name].seconds);
+        std::printf("\n");
     }
 
     int failed = 0;
