@@ -42,3 +42,8 @@ QDate dates::getDate() const { return m_date; }
 QString dates::formatDate() const { return DateText::format(m_date, "mm-dd-yyyy"); }
 
 QString dates::getCBirth() const { return DateText::format(m_date, "mmddyy"); }
+
+int dates::yearsIn(qint64 days)
+{
+    return QDate(1899, 12, 30).addDays(days).year() % 100;
+}

@@ -23,6 +23,10 @@ public:
     QString formatDate() const;
     // "mmddyy", the birth date inside swimmer ID numbers.
     QString getCBirth() const;
+    // The club's age rule: a number of days read as a date counted from
+    // 30 December 1899, and its year's last two digits (negative for a
+    // negative count). Not the calendar age.
+    static int yearsIn(qint64 days);
 
 private:
     static QDate fromNumber(float yymmdd);

@@ -1,5 +1,6 @@
 #include "history/FastestSwims.h"
 
+#include "foundation/dates.h"
 #include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
 #include "platform/Folders.h"
@@ -50,8 +51,7 @@ QList<FastestSwims::Event> FastestSwims::eventList(qint16 courseKey)
 
 qint16 FastestSwims::ageOn(const QDate &birthday, const QDate &ageDate)
 {
-    const QDate counted = QDate(1899, 12, 30).addDays(birthday.daysTo(ageDate));
-    return qint16(((counted.year() % 100) + 100) % 100);
+    return qint16((dates::yearsIn(birthday.daysTo(ageDate)) + 100) % 100);
 }
 
 QList<FastestSwims::AgeRange> FastestSwims::readAgeGroups(const QString &text)

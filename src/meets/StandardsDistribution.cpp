@@ -1,6 +1,7 @@
 #include "meets/StandardsDistribution.h"
 
 #include "foundation/Windows1252.h"
+#include "foundation/dates.h"
 #include "meets/TimeStandards.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -104,6 +105,5 @@ bool StandardsDistribution::save(const QString &path, const QStringList &lines)
 
 qint16 StandardsDistribution::ageAt(const QDate &birth, const QDate &meetDate)
 {
-    const qint64 days = birth.daysTo(meetDate) - 1;
-    return qint16(QDate(1899, 12, 30).addDays(days).year() % 100);
+    return qint16(dates::yearsIn(birth.daysTo(meetDate) - 1));
 }

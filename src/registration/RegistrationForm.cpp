@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "foundation/dates.h"
 #include "platform/db/Recordset.h"
 
 #include <QVariant>
@@ -160,8 +161,7 @@ QString RegistrationForm::ageText(const Recordset &row, const QDate &today)
         return QString();
     // Days lived read as a date and its two-digit year taken: the club's age
     // rule, not the calendar age.
-    const QDate asDate = QDate(1899, 12, 30).addDays(birthday.daysTo(today));
-    const int age = asDate.year() % 100;
+    const int age = dates::yearsIn(birthday.daysTo(today));
     return QStringLiteral(" ") + QString::number(age < 0 ? age + 100 : age);
 }
 

@@ -4,6 +4,7 @@
 
 #include "entries/clsEntries.h"
 #include "foundation/Numbers.h"
+#include "foundation/dates.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Database.h"
@@ -41,7 +42,7 @@ std::optional<int> selectionAge(const QDate &birthday, const QDate &meetDate)
     const qint64 days = birthday.daysTo(meetDate);
     if (days < 0)
         return std::nullopt;
-    return QDate(1899, 12, 30).addDays(days).year() % 100;
+    return dates::yearsIn(days);
 }
 
 } // namespace
