@@ -280,7 +280,9 @@ QByteArray TrueTypeSubset::subset(const TableReader &tables, const QList<quint32
     const QByteArray loca = tables("loca");
     const QByteArray glyf = tables("glyf");
     QMap<QByteArray, QByteArray> written{{"hhea", tables("hhea")}, {"maxp", maxp}, {"hmtx", tables("hmtx")}};
-    if (head.size() < HeadLength || written.values().contains(QByteArray()) || loca.isEmpty() || glyf.isEmpty())
+    // A glyf table of none but empty glyphs is empty: its loca says whether
+    // it is missing.
+    if (head.size() < HeadLength || written.values().contains(QByteArray()) || loca.isEmpty())
         return {};
     std::optional<SubsetGlyphTable> glyphTable = SubsetGlyphTable::read(head, maxp, loca, glyf);
     if (!glyphTable || !glyphTable->keep(0))

@@ -23,8 +23,8 @@ public:
     // The font's tables as a whole sfnt file keeping the outlines of the glyphs given (and of glyph 0 and of
     // every component of a composite glyph kept, recursively); every other glyph is kept as an empty glyph,
     // so glyph ids do not change. Ids past the font's glyphs are passed over. Empty when the font cannot be
-    // read (no head/hhea/maxp/hmtx/loca/glyf, offsets outside the table, a composite glyph that contains
-    // itself, ...): the caller then falls back.
+    // read (no head/hhea/maxp/hmtx/loca, a glyph kept that loca places outside glyf, a composite glyph that
+    // contains itself, ...): the caller then falls back.
     static QByteArray subset(const QRawFont &font, const QList<quint32> &glyphs);
     static QByteArray subset(const TableReader &tables, const QList<quint32> &glyphs);
 };
