@@ -1,37 +1,11 @@
 #include "platform/printer/PdfPrintBackend.h"
 
 #include "platform/Ui.h"
-#include "platform/printer/PrimitivePainter.h"
+#include "platform/printer/PdfWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPdfWriter>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-namespace {
-
-// Qt's PDF writer compresses every page through two fresh 10 MB buffers.
-// With glibc's default tuning each page then grows the heap by 20 MB and
-// hands it back to the system on release, and the page faults of that cost
-// several times the drawing itself on long documents (statements for the
-// whole club). Keep such blocks on the heap and keep up to 64 MB of free heap.
-void keepPdfPageBuffers()
-{
-#ifdef __GLIBC__
-    static const bool tuned = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(tuned);
-#endif
-}
-
-} // namespace
 
 PdfPrintBackend::PdfPrintBackend(const QString &filePath, const QPageLayout &portraitLayout,
                                  const PrinterInfo &info)
@@ -41,7 +15,7 @@ PdfPrintBackend::PdfPrintBackend(const QString &filePath, const QPageLayout &por
 
 PdfPrintBackend::~PdfPrintBackend()
 {
-    if (m_painter.isActive())
+    if (m_writer)
         abortDocument();
 }
 
@@ -50,42 +24,37 @@ QPageLayout PdfPrintBackend::pageLayout(QPageLayout::Orientation orientation) co
     return oriented(m_layout, orientation);
 }
 
-QPainter *PdfPrintBackend::beginDocument(const PageSetup &setup)
+bool PdfPrintBackend::beginDocument(const PageSetup &setup)
 {
-    keepPdfPageBuffers();
     m_file.setFileName(documentPath());
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         reportFailure(m_file.errorString());
-        return nullptr;
+        return false;
     }
-    m_writer = std::make_unique<QPdfWriter>(&m_file);
-    // One device pixel is one twip.
-    m_writer->setResolution(static_cast<int>(PrimitivePainter::TwipsPerInch));
-    m_writer->setCreator(QCoreApplication::applicationName());
-    m_writer->setTitle(QFileInfo(m_file.fileName()).completeBaseName());
-    m_writer->setPageLayout(setup.layout);
-    if (!m_painter.begin(m_writer.get())) {
-        close();
-        m_file.remove();
-        reportFailure(QObject::tr("the PDF could not be started"));
-        return nullptr;
-    }
-    return &m_painter;
+    m_writer = std::make_unique<PdfWriter>(m_file, QFileInfo(m_file.fileName()).completeBaseName(),
+                                           QCoreApplication::applicationName());
+    m_writer->newPage(setup.layout);
+    return true;
 }
 
 void PdfPrintBackend::newPage(const PageSetup &setup)
 {
-    m_writer->setPageLayout(setup.layout);
-    m_writer->newPage();
+    m_writer->newPage(setup.layout);
+}
+
+void PdfPrintBackend::paint(const PrintPrimitive &primitive, bool monochrome)
+{
+    m_writer->draw(primitive, monochrome);
 }
 
 void PdfPrintBackend::endDocument()
 {
-    m_painter.end();
+    const bool finished = m_writer->finish();
     m_writer.reset();
-    const bool written = m_file.flush() && m_file.error() == QFileDevice::NoError;
-    const QString reason = m_file.errorString();
-    close();
+    const bool written = finished && m_file.flush() && m_file.error() == QFileDevice::NoError;
+    const QString reason = m_file.error() == QFileDevice::NoError ? QObject::tr("the disk is full or the file was removed")
+                                                                  : m_file.errorString();
+    m_file.close();
     if (written)
         documentWritten(m_file.fileName());
     else
@@ -94,16 +63,9 @@ void PdfPrintBackend::endDocument()
 
 void PdfPrintBackend::abortDocument()
 {
-    close();
-    m_file.remove();
-}
-
-void PdfPrintBackend::close()
-{
-    if (m_painter.isActive())
-        m_painter.end();
     m_writer.reset();
     m_file.close();
+    m_file.remove();
 }
 
 void PdfPrintBackend::reportFailure(const QString &reason) const

@@ -3,11 +3,10 @@
 #include "platform/printer/PrintBackend.h"
 
 #include <QFile>
-#include <QPainter>
 
 #include <memory>
 
-class QPdfWriter;
+class PdfWriter;
 
 // Prints each document into a PDF file: US Letter with quarter-inch margins
 // unless another page layout is given. A file that cannot be written is
@@ -25,8 +24,9 @@ public:
     QPageLayout pageLayout(QPageLayout::Orientation orientation) const override;
     bool supportsColor() const override { return true; }
 
-    QPainter *beginDocument(const PageSetup &setup) override;
+    bool beginDocument(const PageSetup &setup) override;
     void newPage(const PageSetup &setup) override;
+    void paint(const PrintPrimitive &primitive, bool monochrome) override;
     void endDocument() override;
     void abortDocument() override;
 
@@ -40,13 +40,11 @@ protected:
     virtual void documentWritten(const QString &) {}
 
 private:
-    void close();
     void reportFailure(const QString &reason) const;
 
     QString m_filePath;
     QPageLayout m_layout;
     PrinterInfo m_info;
     QFile m_file;
-    std::unique_ptr<QPdfWriter> m_writer;
-    QPainter m_painter;
+    std::unique_ptr<PdfWriter> m_writer;
 };

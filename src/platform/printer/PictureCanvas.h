@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintCanvas.h"
 
 class QPainter;
@@ -13,7 +14,11 @@ public:
     explicit PictureCanvas(QPainter *painter) : m_painter(painter) {}
 
 protected:
-    QPainter *painter() override { return m_painter; }
+    void paint(const PrintPrimitive &primitive) override
+    {
+        if (m_painter)
+            PrimitivePainter::paint(*m_painter, primitive, false);
+    }
 
 private:
     QPainter *m_painter;

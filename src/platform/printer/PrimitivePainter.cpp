@@ -11,38 +11,6 @@ namespace {
 
 using Style = PrintCanvas::DrawStyle;
 
-// Dash patterns in twips (on, off, ...): long enough to tell apart on paper.
-QList<qreal> dashTwips(int drawStyle)
-{
-    switch (drawStyle) {
-    case Style::Dash: return {90, 45};
-    case Style::Dot: return {15, 45};
-    case Style::DashDot: return {90, 45, 15, 45};
-    case Style::DashDotDot: return {90, 45, 15, 45, 15, 45};
-    default: return {};
-    }
-}
-
-double penWidth(int drawWidth)
-{
-    return std::max(1, drawWidth) * PrimitivePainter::TwipsPerDrawWidth;
-}
-
-QColor printed(const QColor &color, bool monochrome)
-{
-    const QColor c = color.isValid() ? color : QColor(Qt::black);
-    if (!monochrome)
-        return c;
-    const int grey = qGray(c.rgb());
-    return QColor(grey, grey, grey);
-}
-
-// Inside solid keeps a wide outline within the shape it bounds.
-double insideInset(const PrintPrimitive &p)
-{
-    return p.drawStyle == Style::InsideSolid ? penWidth(p.drawWidth) / 2 : 0;
-}
-
 QTransform twipsScale(const QPainter &painter)
 {
     const QPaintDevice *device = painter.device();
@@ -53,22 +21,27 @@ QTransform twipsScale(const QPainter &painter)
 void paintText(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
     painter.setPen(color);
-    // A PDF (the "PDF" printer and CUPS queues) takes the glyphs shaped once;
-    // reports print the same dates, names and amounts on every page.
-    const bool oneLine = !p.text.contains(u'\n') && !p.text.contains(u'\r');
-    if (oneLine && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
-        for (const QGlyphRun &run : PrintFonts::glyphRuns(p.font, p.text))
-            painter.drawGlyphRun(p.from, run);
-        return;
+    // A PDF (CUPS queues) takes the glyphs shaped once; reports print the
+    // same dates, names and amounts on every page.
+    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!pdf)
+        painter.setFont(PrintFonts::toQFont(p.font));
+    const double lineHeight = PrintFonts::textHeight(p.font, QString());
+    QPointF top = p.from;
+    for (const QString &line : PrintFonts::lines(p.text)) {
+        if (pdf) {
+            for (const QGlyphRun &run : PrintFonts::glyphRuns(p.font, line))
+                painter.drawGlyphRun(top, run);
+        } else {
+            painter.drawText(QPointF(top.x(), top.y() + PrintFonts::ascent(p.font)), PrintFonts::glyphs(p.font, line));
+        }
+        top.ry() += lineHeight;
     }
-    painter.setFont(PrintFonts::toQFont(p.font));
-    painter.drawText(QPointF(p.from.x(), p.from.y() + PrintFonts::ascent(p.font)),
-                     PrintFonts::glyphs(p.font, p.text));
 }
 
 void paintBox(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
-    const double inset = insideInset(p);
+    const double inset = PrimitivePainter::insideInset(p);
     const QRectF box = QRectF(p.from, p.to).normalized().adjusted(inset, inset, -inset, -inset);
     painter.setPen(PrimitivePainter::pen(p.drawStyle, p.drawWidth, color));
     painter.setBrush(Qt::NoBrush);
@@ -77,7 +50,7 @@ void paintBox(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 
 void paintCircle(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
-    const double radius = std::max(0.0, p.radius - insideInset(p));
+    const double radius = std::max(0.0, p.radius - PrimitivePainter::insideInset(p));
     painter.setPen(PrimitivePainter::pen(p.drawStyle, p.drawWidth, color));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(p.from, radius, radius);
@@ -87,7 +60,7 @@ void paintPoint(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 {
     if (p.drawStyle == Style::Invisible)
         return;
-    const double radius = penWidth(p.drawWidth) / 2;
+    const double radius = PrimitivePainter::penWidth(p.drawWidth) / 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawEllipse(p.from, radius, radius);
@@ -95,14 +68,46 @@ void paintPoint(QPainter &painter, const PrintPrimitive &p, const QColor &color)
 
 } // namespace
 
+double PrimitivePainter::penWidth(int drawWidth)
+{
+    return std::max(1, drawWidth) * TwipsPerDrawWidth;
+}
+
+QList<qreal> PrimitivePainter::dashTwips(int drawStyle, int drawWidth)
+{
+    if (drawWidth > 1)
+        return {};
+    // Long enough to tell apart on paper.
+    switch (drawStyle) {
+    case Style::Dash: return {90, 45};
+    case Style::Dot: return {15, 45};
+    case Style::DashDot: return {90, 45, 15, 45};
+    case Style::DashDotDot: return {90, 45, 15, 45, 15, 45};
+    default: return {};
+    }
+}
+
+QColor PrimitivePainter::printedColor(const QColor &color, bool monochrome)
+{
+    const QColor c = color.isValid() ? color : QColor(Qt::black);
+    if (!monochrome)
+        return c;
+    const int grey = qGray(c.rgb());
+    return QColor(grey, grey, grey);
+}
+
+double PrimitivePainter::insideInset(const PrintPrimitive &p)
+{
+    return p.drawStyle == Style::InsideSolid ? penWidth(p.drawWidth) / 2 : 0;
+}
+
 QPen PrimitivePainter::pen(int drawStyle, int drawWidth, const QColor &color)
 {
     if (drawStyle == Style::Invisible)
         return QPen(Qt::NoPen);
     const double width = penWidth(drawWidth);
     QPen pen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    // As on Windows, only the thinnest lines are dashed.
-    const QList<qreal> dashes = drawWidth <= 1 ? dashTwips(drawStyle) : QList<qreal>();
+    const QList<qreal> dashes = dashTwips(drawStyle, drawWidth);
     if (!dashes.isEmpty()) {
         QList<qreal> pattern;
         for (qreal twips : dashes)
@@ -137,7 +142,7 @@ void PrimitivePainter::paintOwn(QPainter &painter, const PrintPrimitive &p, bool
 
 void PrimitivePainter::paintScaled(QPainter &painter, const PrintPrimitive &p, bool monochrome)
 {
-    const QColor color = printed(p.color, monochrome);
+    const QColor color = printedColor(p.color, monochrome);
     switch (p.kind) {
     case PrintPrimitive::Text:
         paintText(painter, p, color);

@@ -26,6 +26,16 @@ public:
     // transform, pen, brush and font are left as the primitive set them.
     static void paintOwn(QPainter &painter, const PrintPrimitive &primitive, bool monochrome);
 
+    // The drawing rules every backend shares. The width of a line in twips.
+    static double penWidth(int drawWidth);
+    // The dash pattern of a line style in twips (on, off, ...); empty for a
+    // solid line. As on Windows, only the thinnest lines are dashed.
+    static QList<qreal> dashTwips(int drawStyle, int drawWidth);
+    // The colour printed: black when none is given, greys in monochrome.
+    static QColor printedColor(const QColor &color, bool monochrome);
+    // How far an inside-solid outline keeps within the shape it bounds.
+    static double insideInset(const PrintPrimitive &primitive);
+
     // The pen of a line style (0 solid, 1 dash, 2 dot, 3 dash-dot,
     // 4 dash-dot-dot, 5 invisible, 6 inside solid) at a draw width.
     static QPen pen(int drawStyle, int drawWidth, const QColor &color);

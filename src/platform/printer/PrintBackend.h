@@ -5,8 +5,6 @@
 #include <QPageLayout>
 #include <QString>
 
-class QPainter;
-
 // How the printer list names a printer: the device name the user sees, the
 // driver name ("CUPS" for system printers) and the port.
 struct PrinterInfo
@@ -25,8 +23,8 @@ struct PageSetup
 };
 
 // One printer of the printer list: where documents go. The current printer
-// (Printer) drives it one document at a time and paints on the painter it
-// hands out; the painter's origin is the corner of the printable area.
+// (Printer) drives it one document at a time and hands it every primitive to
+// paint; coordinates are twips from the corner of the printable area.
 class PrintBackend
 {
 public:
@@ -43,10 +41,13 @@ public:
     // True only when the printer has a tractor-feed paper source.
     virtual bool hasTractorFeed() const { return false; }
 
-    // Starts a document on its first page; null when it cannot start (the
+    // Starts a document on its first page; false when it cannot start (the
     // backend has told the user why).
-    virtual QPainter *beginDocument(const PageSetup &setup) = 0;
+    virtual bool beginDocument(const PageSetup &setup) = 0;
     virtual void newPage(const PageSetup &setup) = 0;
+    // Paints a primitive on the current page; in monochrome colours print as
+    // greys.
+    virtual void paint(const PrintPrimitive &primitive, bool monochrome) = 0;
     // Sends the document.
     virtual void endDocument() = 0;
     // Drops the document.

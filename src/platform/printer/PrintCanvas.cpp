@@ -1,6 +1,5 @@
 #include "platform/printer/PrintCanvas.h"
 
-#include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 
 QColor PrintCanvas::colorFromLong(quint32 bgr)
@@ -95,16 +94,6 @@ void PrintCanvas::drawn(const PrintPrimitive &)
 {
 }
 
-bool PrintCanvas::monochrome() const
-{
-    return false;
-}
-
-bool PrintCanvas::ownsPainter() const
-{
-    return false;
-}
-
 void PrintCanvas::resetCanvas()
 {
     m_x = 0;
@@ -118,11 +107,7 @@ void PrintCanvas::resetCanvas()
 void PrintCanvas::output(const PrintPrimitive &primitive)
 {
     drawn(primitive);
-    QPainter *target = painter();
-    if (target && ownsPainter())
-        PrimitivePainter::paintOwn(*target, primitive, monochrome());
-    else if (target)
-        PrimitivePainter::paint(*target, primitive, monochrome());
+    paint(primitive);
 }
 
 void PrintCanvas::drawShape(const PrintPrimitive &p)

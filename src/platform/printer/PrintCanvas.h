@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QString>
 
-class QPainter;
-
 // A surface drawn the way the Windows printer and picture boxes were drawn:
 // positions in twips from the top-left corner, a current position that text
 // and lines move, a current font, and a line style, width and colour that
@@ -76,15 +74,11 @@ public:
     void pSet(double x, double y, const QColor &color = QColor());
 
 protected:
-    // The painter for the current page, or null to draw nothing (the
+    // Paints a primitive where the canvas draws (nothing when it cannot: the
     // position still moves).
-    virtual QPainter *painter() = 0;
+    virtual void paint(const PrintPrimitive &primitive) = 0;
     // Told of every primitive before it is painted.
     virtual void drawn(const PrintPrimitive &primitive);
-    virtual bool monochrome() const;
-    // True when nothing but this canvas draws on its painter, so the
-    // painter's state need not be restored after each primitive.
-    virtual bool ownsPainter() const;
 
     // Back to a fresh surface's position, font and drawing state.
     void resetCanvas();

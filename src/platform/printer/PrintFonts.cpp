@@ -186,6 +186,11 @@ QString PrintFonts::glyphs(const PrintFont &font, const QString &text)
     return mapped;
 }
 
+QStringList PrintFonts::lines(const QString &text)
+{
+    return linesOf(text);
+}
+
 double PrintFonts::textWidth(const PrintFont &font, const QString &text)
 {
     MeasuredFont &measured = measuredFont(font);

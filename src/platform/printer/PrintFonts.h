@@ -28,6 +28,9 @@ public:
     // Wingdings put their pictures on letters ("o" an empty check box).
     static QString glyphs(const PrintFont &font, const QString &text);
 
+    // The lines of a text: CR LF, CR and LF each end one.
+    static QStringList lines(const QString &text);
+
     // The glyphs of a text of one line as drawn, positioned from the text's
     // top-left corner; shaped once a font and text.
     static const QList<QGlyphRun> &glyphRuns(const PrintFont &font, const QString &text);

@@ -75,7 +75,7 @@ double Printer::scaleHeight() const
 void Printer::newPage()
 {
     // A page break before any output still leaves a blank first page.
-    painter();
+    readyForOutput();
     m_pagePending = true;
     ++m_page;
     setCurrentX(0);
@@ -99,18 +99,23 @@ void Printer::killDoc()
     closeDocument();
 }
 
-QPainter *Printer::painter()
+bool Printer::readyForOutput()
 {
     if (!m_open) {
         m_open = true;
         m_pagePending = false;
-        m_painter = m_backend->beginDocument(setup());
-        m_failed = m_painter == nullptr;
+        m_failed = !m_backend->beginDocument(setup());
     } else if (m_pagePending && !m_failed) {
         m_pagePending = false;
         m_backend->newPage(setup());
     }
-    return m_painter;
+    return !m_failed;
+}
+
+void Printer::paint(const PrintPrimitive &primitive)
+{
+    if (readyForOutput())
+        m_backend->paint(primitive, m_colorMode == Monochrome);
 }
 
 void Printer::drawn(const PrintPrimitive &primitive)
@@ -154,7 +159,6 @@ void Printer::closeDocument()
     m_open = false;
     m_failed = false;
     m_pagePending = false;
-    m_painter = nullptr;
     m_page = 1;
     setCurrentX(0);
     setCurrentY(0);

@@ -63,11 +63,8 @@ public:
     void killDoc();
 
 protected:
-    QPainter *painter() override;
+    void paint(const PrintPrimitive &primitive) override;
     void drawn(const PrintPrimitive &primitive) override;
-    bool monochrome() const override { return m_colorMode == Monochrome; }
-    // The backend's painter draws nothing but the printer's primitives.
-    bool ownsPainter() const override { return true; }
 
 private:
     friend class Printers;
@@ -82,13 +79,15 @@ private:
     QPageLayout layout() const;
     PageSetup setup() const;
     void record(PrintPrimitive::Kind kind);
+    // Begins the document or the page pending; false when the document could
+    // not begin, so its output is dropped.
+    bool readyForOutput();
     void closeDocument();
     // At the end of the program: an unsent document is dropped and the
     // backend released while Qt is still there.
     void release();
 
     std::shared_ptr<PrintBackend> m_backend;
-    QPainter *m_painter = nullptr;
     bool m_open = false;        // a document has begun
     bool m_failed = false;      // it could not begin: its output is dropped
     bool m_pagePending = false; // the next output begins a new page

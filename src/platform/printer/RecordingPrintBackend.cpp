@@ -1,5 +1,7 @@
 #include "platform/printer/RecordingPrintBackend.h"
 
+#include "platform/printer/PrimitivePainter.h"
+
 RecordingPrintBackend::RecordingPrintBackend(const Options &options) : m_options(options)
 {
 }
@@ -20,10 +22,15 @@ QPageLayout RecordingPrintBackend::pageLayout(QPageLayout::Orientation orientati
     return oriented(m_options.portraitLayout, orientation);
 }
 
-QPainter *RecordingPrintBackend::beginDocument(const PageSetup &setup)
+bool RecordingPrintBackend::beginDocument(const PageSetup &setup)
 {
     beginPage(setup);
-    return &m_painter;
+    return true;
+}
+
+void RecordingPrintBackend::paint(const PrintPrimitive &primitive, bool monochrome)
+{
+    PrimitivePainter::paintOwn(m_painter, primitive, monochrome);
 }
 
 void RecordingPrintBackend::newPage(const PageSetup &setup)

@@ -32,8 +32,9 @@ public:
     bool supportsColor() const override { return m_options.color; }
     bool hasTractorFeed() const override { return m_options.tractorFeed; }
 
-    QPainter *beginDocument(const PageSetup &setup) override;
+    bool beginDocument(const PageSetup &setup) override;
     void newPage(const PageSetup &setup) override;
+    void paint(const PrintPrimitive &primitive, bool monochrome) override;
     void endDocument() override;
     void abortDocument() override;
     void record(const PrintPrimitive &primitive) override { m_primitives.append(primitive); }

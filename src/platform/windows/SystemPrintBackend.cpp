@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 #include "platform/printer/CupsMediaSources.h"
+#include "platform/printer/PrimitivePainter.h"
 
 #include <QCoreApplication>
 #include <QPrintEngine>
@@ -59,7 +60,7 @@ QString SystemPrintBackend::tractorSource() const
     return *m_tractorSource;
 }
 
-QPainter *SystemPrintBackend::beginDocument(const PageSetup &setup)
+bool SystemPrintBackend::beginDocument(const PageSetup &setup)
 {
     m_printer->setDocName(QCoreApplication::applicationName());
     m_printer->setPageLayout(setup.layout);
@@ -70,9 +71,14 @@ QPainter *SystemPrintBackend::beginDocument(const PageSetup &setup)
     m_printer->printEngine()->setProperty(CupsOptionsKey, options);
     if (!m_painter.begin(m_printer.get())) {
         Ui::instance().message(QObject::tr("Could not print on %1.").arg(m_info.printerName()));
-        return nullptr;
+        return false;
     }
-    return &m_painter;
+    return true;
+}
+
+void SystemPrintBackend::paint(const PrintPrimitive &primitive, bool monochrome)
+{
+    PrimitivePainter::paintOwn(m_painter, primitive, monochrome);
 }
 
 void SystemPrintBackend::newPage(const PageSetup &setup)

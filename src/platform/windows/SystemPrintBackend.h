@@ -30,8 +30,9 @@ public:
     bool supportsColor() const override;
     bool hasTractorFeed() const override;
 
-    QPainter *beginDocument(const PageSetup &setup) override;
+    bool beginDocument(const PageSetup &setup) override;
     void newPage(const PageSetup &setup) override;
+    void paint(const PrintPrimitive &primitive, bool monochrome) override;
     void endDocument() override;
     void abortDocument() override;
 

@@ -5,7 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
-// Reads back what the tests need of a PDF written by Qt: its pages, their
+// Reads back what the tests need of a PDF the printer wrote: its pages, their
 // media boxes and the decoded page contents.
 class PdfInspection
 {

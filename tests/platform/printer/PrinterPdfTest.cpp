@@ -8,9 +8,16 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
+#include "platform/printer/PdfNumber.h"
+#include "platform/printer/PictureCanvas.h"
+#include "platform/printer/PrimitivePainter.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -30,6 +37,72 @@ public:
 
     static inline const QString Name = QStringLiteral("Test PDF");
 };
+
+// Everything the printer draws: texts in the page fonts, a character the
+// page font lacks, the check boxes, two lines in one text, every line style,
+// boxes, a filled box, a circle and points, in colour.
+void drawSample(PrintCanvas &canvas)
+{
+    canvas.setFont({"Arial", 10, false, false});
+    canvas.setCurrentX(1440);
+    canvas.setCurrentY(720);
+    canvas.print(QString::fromUtf8("Brought fwd  \u20ac1,234.56 \u2013 Ren\u00e9e O'Brien"));
+    canvas.setFont({"Times New Roman", 14, true, true});
+    canvas.setCurrentX(1440);
+    canvas.print(QString::fromUtf8("Balance due \u2610 line\r\nsecond line"));
+    canvas.setFont({"Courier New", 9, false, false});
+    canvas.setCurrentX(1440);
+    canvas.print("Kid 0     100 Free   1:05.32");
+    canvas.setFont({"Wingdings", 12, false, false});
+    canvas.setCurrentX(1440);
+    canvas.print("o x");
+    for (int style = PrintCanvas::Solid; style <= PrintCanvas::DashDotDot; ++style) {
+        canvas.setDrawStyle(style);
+        canvas.line(1440, 3000 + 200 * style, 7000, 3000 + 200 * style);
+    }
+    canvas.setDrawStyle(PrintCanvas::Solid);
+    canvas.setDrawWidth(3);
+    canvas.box(1440, 4400, 4000, 5400, QColor(Qt::blue));
+    canvas.setDrawStyle(PrintCanvas::InsideSolid);
+    canvas.setDrawWidth(8);
+    canvas.box(4400, 4400, 7000, 5400);
+    canvas.setDrawStyle(PrintCanvas::Solid);
+    canvas.setDrawWidth(2);
+    canvas.filledBox(1440, 5800, 3000, 6200, QColor(200, 30, 30));
+    canvas.circle(5000, 6500, 600, QColor(Qt::darkGreen));
+    canvas.setDrawWidth(6);
+    canvas.pSet(7000, 6500);
+    canvas.setDrawStyle(PrintCanvas::Invisible);
+    canvas.line(1440, 7500, 7000, 7500);
+}
+
+// A page as poppler renders it, in grey.
+QImage renderedPage(const QString &pdf, int dpi)
+{
+    const QString prefix = pdf + ".page";
+    QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-gray", "-singlefile", pdf, prefix});
+    return QImage(prefix + ".pgm").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The share of dark pixels of one page with no darkish pixel one pixel
+// around them in the other: ink that moved or is missing.
+double strayInk(const QImage &from, const QImage &in)
+{
+    int dark = 0, stray = 0;
+    for (int y = 1; y + 1 < from.height() && y + 1 < in.height(); ++y) {
+        for (int x = 1; x + 1 < from.width() && x + 1 < in.width(); ++x) {
+            if (qGray(from.pixel(x, y)) >= 96)
+                continue;
+            ++dark;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = qGray(in.pixel(x + dx, y + dy)) < 192;
+            stray += near ? 0 : 1;
+        }
+    }
+    return dark == 0 ? 1.0 : double(stray) / dark;
+}
 
 class PrinterPdf : public ::testing::Test
 {
@@ -77,8 +150,8 @@ TEST_F(PrinterPdf, LandscapeTurnsTheSheet)
     EXPECT_EQ(PdfInspection(file).mediaBoxes(), (QList<QSizeF>{QSizeF(792, 612), QSizeF(612, 792)}));
 }
 
-// Qt writes the page's base matrix (points per device pixel, origin at the
-// printable corner) and then the path in device pixels.
+// The page begins with its base matrix (points per twip, origin at the
+// printable corner) and then the path in twips.
 TEST_F(PrinterPdf, TwipsStartAtThePrintableCorner)
 {
     {
@@ -144,6 +217,96 @@ TEST_F(PrinterPdf, AFileThatCannotBeWrittenIsReportedOnce)
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().startsWith("Could not write the printout")) << ui.messages().first().toStdString();
     EXPECT_TRUE(ui.messages().first().contains("report.pdf"));
+}
+
+} // namespace
+
+namespace {
+
+// The PDF printer writes its PDF itself; it must look like the PDF Qt's own
+// writer makes of the same primitives, to the pixel at 150 dpi.
+TEST_F(PrinterPdf, LooksLikeQtsOwnPdfOfTheSamePage)
+{
+    {
+        PdfPrinter pdf(file);
+        drawSample(Printer::current());
+        Printer::current().endDoc();
+    }
+    const QString qtFile = folders.path("qt.pdf");
+    {
+        QPdfWriter writer(qtFile);
+        writer.setResolution(static_cast<int>(PrimitivePainter::TwipsPerInch));
+        writer.setPageLayout(PrintBackend::letterLayout());
+        QPainter painter(&writer);
+        PictureCanvas canvas(&painter);
+        drawSample(canvas);
+    }
+    const QImage page = renderedPage(file, 150);
+    const QImage qtPage = renderedPage(qtFile, 150);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm could not read the PDF";
+    ASSERT_EQ(page.size(), qtPage.size());
+    EXPECT_LT(strayInk(page, qtPage), 0.01);
+    EXPECT_LT(strayInk(qtPage, page), 0.01);
+}
+
+// Text comes back out of the PDF as printed, where it was printed.
+TEST_F(PrinterPdf, TextReadsBackWhereItWasPrinted)
+{
+    {
+        PdfPrinter pdf(file);
+        Printer &printer = Printer::current();
+        printer.setCurrentX(1440);
+        printer.setCurrentY(1440);
+        printer.print(QString::fromUtf8("Brought fwd \u20ac1,234.56 Ren\u00e9e"));
+        printer.setFont({"Wingdings", 12, false, false});
+        printer.print("o");
+        printer.endDoc();
+    }
+    QProcess text;
+    text.start("pdftotext", {"-bbox", file, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    QStringList words;
+    double firstX = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (firstX < 0)
+            firstX = match.captured(1).toDouble();
+        words << match.captured(3);
+    }
+    EXPECT_EQ(words, (QStringList{"Brought", "fwd", QString::fromUtf8("\u20ac1,234.56"), QString::fromUtf8("Ren\u00e9e"),
+                                  QString::fromUtf8("\u2610")}));
+    // One inch in from the quarter-inch margin.
+    EXPECT_NEAR(firstX, 72 + 18, 0.5);
+}
+
+TEST_F(PrinterPdf, AFullDiskIsReportedNotSaidWritten)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    {
+        PdfPrinter pdf("/dev/full");
+        Printer::current().print("never reaches the disk");
+        Printer::current().endDoc();
+    }
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not write the printout")) << ui.messages().first().toStdString();
+}
+
+TEST(PdfNumber, WritesShortFixedPointNumbers)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {0, 2, "0"},       {12, 2, "12"},        {12.5, 2, "12.5"},        {-3.25, 2, "-3.25"},
+        {1 / 3.0, 2, "0.33"}, {0.05, 2, "0.05"},  {-0.004, 2, "0"},         {0.999, 2, "1"},
+        {2 / 3.0, 3, "0.667"}, {1234.5678, 0, "1235"}, {qQNaN(), 2, "0"}, {1e12, 2, "1000000000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PdfNumber::text(c.value, c.decimals), QByteArray(c.text)) << c.value;
 }
 
 } // namespace
