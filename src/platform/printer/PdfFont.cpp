@@ -51,6 +51,27 @@ int tableField(const QByteArray &table, int offset, bool isSigned)
     return isSigned ? static_cast<qint16>(value) : value;
 }
 
+// Whether a character prints as its own glyph whatever stands beside it:
+// Latin, Greek, Cyrillic, punctuation and symbols. Controls, format
+// characters, combining marks and scripts whose letters join or reorder need
+// Qt's shaping.
+bool printsAlone(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (!(u < 0x0590 || (u >= 0x1E00 && u < 0x2C00)))
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // The font's PostScript name (name 6) from its naming table: the Windows
 // record in UTF-16, else the Macintosh one in ASCII.
 QString postScriptNameRecord(const QByteArray &table)
@@ -98,7 +119,7 @@ quint32 PdfFont::glyphOf(char16_t character)
         const QChar qc(c);
         quint32 glyph = 0;
         int count = 1;
-        if (qc.isSurrogate() || !m_font.glyphIndexesForChars(&qc, 1, &glyph, &count) || count != 1)
+        if (!printsAlone(qc) || !m_font.glyphIndexesForChars(&qc, 1, &glyph, &count) || count != 1)
             glyph = 0;
         if (glyph != 0)
             use(glyph, c);

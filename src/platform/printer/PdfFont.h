@@ -25,7 +25,8 @@ public:
     const QByteArray &resourceName() const { return m_resource; }
     int object() const { return m_object; }
 
-    // The glyph of a character, 0 when the font has none. A glyph found here
+    // The glyph of a character that prints alone (see PdfFont.cpp), 0 when
+    // the font has none or the character needs shaping. A glyph found here
     // counts as used, with the character as its text.
     quint32 glyphOf(char16_t character);
     // Marks a glyph used; `character` 0 when its text is not known.

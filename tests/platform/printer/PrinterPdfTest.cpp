@@ -39,7 +39,8 @@ public:
 };
 
 // Everything the printer draws: texts in the page fonts, a character the
-// page font lacks, the check boxes, two lines in one text, every line style,
+// page font lacks, a tab, a combining accent, a script whose letters join,
+// the check boxes, two lines in one text, every line style,
 // boxes, a filled box, a circle and points, in colour.
 void drawSample(PrintCanvas &canvas)
 {
@@ -50,6 +51,9 @@ void drawSample(PrintCanvas &canvas)
     canvas.setFont({"Times New Roman", 14, true, true});
     canvas.setCurrentX(1440);
     canvas.print(QString::fromUtf8("Balance due \u2610 line\r\nsecond line"));
+    canvas.setFont({"DejaVu Sans", 10, false, false});
+    canvas.setCurrentX(1440);
+    canvas.print(QString::fromUtf8("Tab\there, Rene\u0301e, \u0645\u0631\u062d\u0628\u0627"));
     canvas.setFont({"Courier New", 9, false, false});
     canvas.setCurrentX(1440);
     canvas.print("Kid 0     100 Free   1:05.32");
