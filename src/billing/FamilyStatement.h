@@ -11,7 +11,6 @@
 
 class Database;
 class Parents;
-class Recordset;
 class clsPrinters;
 
 // The printed statement of one family's account: the club's heading, the
@@ -48,7 +47,7 @@ private:
 
     void printHeading(const Parents &parents);
     void printColumnHeads(const std::map<qint32, Currency> &typeSums);
-    void printRow(Recordset &row, Currency &runningTotal, bool ussOnly);
+    void printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly);
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
     QString money(Currency amount) const;
 
