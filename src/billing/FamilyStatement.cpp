@@ -31,7 +31,7 @@ FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_db(db),
     m_ledger.setDB(db);
     m_feeTypes.setDB(db);
     m_feeTypes.openTable();
-    m_currency = Setupdata().getCurrency();
+    m_moneyMask = Setupdata().getCurrency() + QStringLiteral("####.00");
 }
 
 FamilyStatement::~FamilyStatement() = default;
@@ -177,5 +177,5 @@ const FamilyStatement::StatementSettings &FamilyStatement::settings()
 
 QString FamilyStatement::money(Currency amount) const
 {
-    return FormatMask::format(amount, m_currency + QStringLiteral("####.00"));
+    return FormatMask::format(amount, m_moneyMask);
 }

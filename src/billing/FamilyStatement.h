@@ -55,6 +55,6 @@ private:
     clsPrinters &m_printer;
     Bills m_ledger;
     feetype m_feeTypes;
-    QString m_currency;
+    QString m_moneyMask; // the currency symbol and "####.00"
     std::optional<StatementSettings> m_settings;
 };
