@@ -93,14 +93,14 @@ void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSum
     m_printer.setXinch(StatementMeetColumn);
     m_printer.lPrint(QStringLiteral("Meet"));
     m_printer.setXinch(StatementAccountColumn);
-    m_printer.lPrint(m_feeTypes.getFeeName(1));
+    m_printer.lPrint(feeName(1));
     m_printer.setXinch(StatementRunningColumn);
     m_printer.lPrint(QStringLiteral("Running tot"));
     for (const auto &[billType, sum] : typeSums) {
         if (billType < 2 || sum == Currency())
             continue;
         m_printer.setXinch(statementTypeColumn(billType));
-        m_printer.lPrint(m_feeTypes.getFeeName(billType).left(8));
+        m_printer.lPrint(feeName(billType).left(8));
     }
     m_printer.newLine();
 }
@@ -173,6 +173,15 @@ const FamilyStatement::StatementSettings &FamilyStatement::settings()
                                        setup.ContactAdd2(), setup.ContactTown(), setup.ContactState(), setup.Contactzip()};
     }
     return *m_settings;
+}
+
+const QString &FamilyStatement::feeName(qint32 billType)
+{
+    settings();
+    auto known = m_settings->feeNames.find(billType);
+    if (known == m_settings->feeNames.end())
+        known = m_settings->feeNames.emplace(billType, m_feeTypes.getFeeName(billType)).first;
+    return known->second;
 }
 
 QString FamilyStatement::money(Currency amount) const

@@ -42,8 +42,10 @@ private:
         bool ussOnly = false;
         bool omitArrears = false;
         QString teamName, address1, address2, town, state, zip;
+        std::map<qint32, QString> feeNames{}; // as the column heads ask for them
     };
     const StatementSettings &settings();
+    const QString &feeName(qint32 billType);
 
     void printHeading(const Parents &parents);
     void printColumnHeads(const std::map<qint32, Currency> &typeSums);

@@ -2,6 +2,7 @@
 
 #include "foundation/DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,12 +59,20 @@ struct FormatMaskParts
 
     QString join(const DecimalDigits::Fixed &fixed, bool negative) const
     {
-        QString text = prefix + wholeDigits(fixed.whole, wholePattern);
-        if (point)
-            text += '.' + fractionDigits(fixed.fraction, fractionPattern);
+        const auto zeros = [](const QByteArray &digits) { return std::all_of(digits.begin(), digits.end(), [](char d) { return d == '0'; }); };
+        const bool minus = negative && !(zeros(fixed.whole) && zeros(fixed.fraction));
+        QString text;
+        text.reserve(1 + prefix.size() + fixed.whole.size() + wholePattern.size() + 1 + fixed.fraction.size() + suffix.size());
+        if (minus)
+            text += u'-';
+        text += prefix;
+        text += wholeDigits(fixed.whole, wholePattern);
+        if (point) {
+            text += u'.';
+            text += fractionDigits(fixed.fraction, fractionPattern);
+        }
         text += suffix;
-        const bool shownAsZero = (fixed.whole + fixed.fraction).count('0') == (fixed.whole + fixed.fraction).size();
-        return negative && !shownAsZero ? '-' + text : text;
+        return text;
     }
 };
 
