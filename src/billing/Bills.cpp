@@ -4,7 +4,9 @@
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValueCodec.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ const QString BalanceRows =
     QStringLiteral("SELECT Kids.Frname, Kids.Lname, Kids.ParentKey, Bills.BillType, Bills.Postdate, Bills.Desc, Bills.BillAmt ") + FamilyBills;
 const QString ByDate = QStringLiteral("ORDER BY Bills.Postdate, Bills.BillKey");
 const QString ByNameAndDate = QStringLiteral("ORDER BY Kids.Frname, Bills.Postdate, Bills.BillKey");
+// The same rows with only what a statement prints.
+const QString StatementLines = QStringLiteral("SELECT Kids.Frname, Bills.BillType, Bills.Postdate, Bills.Desc, Bills.BillAmt ") + FamilyBills;
 
 // The sums, exact: amounts are stored as whole ten-thousandths.
 const QString AccountSum = QStringLiteral("SELECT SUM(Bills.BillAmt) ") + FamilyBills + QStringLiteral("AND Bills.BillType = 1");
@@ -181,10 +185,23 @@ std::map<qint32, Currency> Bills::getAllBalances(qint32 familyKey)
 {
     keepBalanceRows(familyKey, false);
     std::map<qint32, Currency> sums;
-    const std::unique_ptr<Recordset> totals = database().openRecordset(TypeSums, RecordsetType::Snapshot, {familyKey});
-    for (; !totals->eof(); totals->moveNext())
-        sums[totals->value(0).toInt()] = totals->currency(QStringLiteral("Total"));
+    database().readRows(TypeSums, {familyKey}, [&sums](const Statement &total) {
+        sums[qint32(total.columnInt64(0))] = Currency::fromStored(total.column(1));
+    });
     return sums;
+}
+
+std::vector<Bills::StatementLine> Bills::statementLines(qint32 familyKey, bool byDate)
+{
+    std::vector<StatementLine> lines;
+    database().readRows(StatementLines + (byDate ? ByDate : ByNameAndDate), {familyKey}, [&lines](const Statement &bill) {
+        lines.push_back(StatementLine{.frname = bill.column(0).toString(),
+                                      .billType = qint32(bill.columnInt64(1)),
+                                      .postdate = ValueCodec::fromStored(FieldType::Date, bill.column(2)).toDate(),
+                                      .desc = bill.column(3).toString(),
+                                      .amount = Currency::fromStored(bill.column(4))});
+    });
+    return lines;
 }
 
 Recordset *Bills::balanceRows()

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Database;
 class Meet;
@@ -83,6 +84,20 @@ public:
     // after closeBalanceRows.
     Recordset *balanceRows();
     void closeBalanceRows();
+
+    // One bill of a family as its statement prints it.
+    struct StatementLine
+    {
+        QString frname;
+        qint32 billType = 0;
+        QDate postdate;
+        QString desc;
+        Currency amount;
+    };
+    // Every bill of the family in the order of the balance rows, read
+    // straight from the ledger without a recordset: the statements of the
+    // whole club read thousands of these.
+    std::vector<StatementLine> statementLines(qint32 familyKey, bool byDate);
 
     // Posting: addNew, the setters, update.
     // A new row with KidKey the current family's key, the current fee type,

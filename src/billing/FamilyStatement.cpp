@@ -4,7 +4,6 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
-#include "platform/db/Recordset.h"
 #include "roster/Parents.h"
 
 namespace {
@@ -25,13 +24,6 @@ float statementTypeColumn(qint32 billType)
     return StatementRunningColumn + float(billType - 1) * 0.75F;
 }
 
-// To the first row; an empty recordset stays as it is.
-void statementRewind(Recordset &rows)
-{
-    if (!(rows.bof() && rows.eof()))
-        rows.moveFirst();
-}
-
 } // namespace
 
 FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_db(db), m_printer(printer)
@@ -39,7 +31,7 @@ FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_db(db),
     m_ledger.setDB(db);
     m_feeTypes.setDB(db);
     m_feeTypes.openTable();
-    m_currency = Setupdata().getCurrency();
+    m_moneyMask = Setupdata().getCurrency() + QStringLiteral("####.00");
 }
 
 FamilyStatement::~FamilyStatement() = default;
@@ -47,22 +39,23 @@ FamilyStatement::~FamilyStatement() = default;
 bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, bool byDate)
 {
     const bool ussOnly = settings().ussOnly;
-    const Currency balance = m_ledger.getUSSBalance(parents.parentkey(), byDate);
-    if (balance >= minimum) {
-        m_ledger.closeBalanceRows();
-        return false;
-    }
-    printHeading(parents);
-    Recordset &rows = *m_ledger.balanceRows();
+    // One read of the family's bills gives the balance, the sums and the lines.
+    const std::vector<Bills::StatementLine> lines = m_ledger.statementLines(parents.parentkey(), byDate);
+    Currency balance;
     std::map<qint32, Currency> typeSums;
-    for (statementRewind(rows); !rows.eof(); rows.moveNext())
-        typeSums[rows.value(QStringLiteral("BillType")).toInt()] += rows.currency(QStringLiteral("BillAmt"));
+    for (const Bills::StatementLine &line : lines) {
+        typeSums[line.billType] += line.amount;
+        if (line.billType == 1)
+            balance += line.amount;
+    }
+    if (balance >= minimum)
+        return false;
+    printHeading(parents);
     printColumnHeads(typeSums);
     Currency runningTotal;
-    for (statementRewind(rows); !rows.eof(); rows.moveNext())
-        printRow(rows, runningTotal, ussOnly);
+    for (const Bills::StatementLine &line : lines)
+        printRow(line, runningTotal, ussOnly);
     printClosingLine(runningTotal, typeSums, ussOnly);
-    m_ledger.closeBalanceRows();
     return true;
 }
 
@@ -100,36 +93,34 @@ void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSum
     m_printer.setXinch(StatementMeetColumn);
     m_printer.lPrint(QStringLiteral("Meet"));
     m_printer.setXinch(StatementAccountColumn);
-    m_printer.lPrint(m_feeTypes.getFeeName(1));
+    m_printer.lPrint(feeName(1));
     m_printer.setXinch(StatementRunningColumn);
     m_printer.lPrint(QStringLiteral("Running tot"));
     for (const auto &[billType, sum] : typeSums) {
         if (billType < 2 || sum == Currency())
             continue;
         m_printer.setXinch(statementTypeColumn(billType));
-        m_printer.lPrint(m_feeTypes.getFeeName(billType).left(8));
+        m_printer.lPrint(feeName(billType).left(8));
     }
     m_printer.newLine();
 }
 
-void FamilyStatement::printRow(Recordset &row, Currency &runningTotal, bool ussOnly)
+void FamilyStatement::printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly)
 {
-    const Currency amount = row.currency(QStringLiteral("BillAmt"));
-    const qint32 billType = row.value(QStringLiteral("BillType")).toInt();
-    m_printer.lPrint(DateText::shortDate(row.value(QStringLiteral("Postdate")).toDate()));
+    m_printer.lPrint(DateText::shortDate(line.postdate));
     m_printer.setXinch(StatementNameColumn);
-    m_printer.lPrint(amount > Currency() ? QStringLiteral("deposit") : row.value(QStringLiteral("Frname")).toString());
+    m_printer.lPrint(line.amount > Currency() ? QStringLiteral("deposit") : line.frname);
     m_printer.setXinch(StatementMeetColumn);
-    m_printer.lPrint((row.value(QStringLiteral("Desc")).toString() + u' ').left(StatementDescWidth));
-    if (billType == 1) {
+    m_printer.lPrint((line.desc + u' ').left(StatementDescWidth));
+    if (line.billType == 1) {
         m_printer.setXinch(StatementAccountColumn);
-        m_printer.lPrint(money(amount));
-        runningTotal += amount;
+        m_printer.lPrint(money(line.amount));
+        runningTotal += line.amount;
         m_printer.setXinch(StatementRunningColumn);
         m_printer.lPrint(money(runningTotal));
     } else if (!ussOnly) {
-        m_printer.setXinch(statementTypeColumn(billType));
-        m_printer.lPrint(money(amount));
+        m_printer.setXinch(statementTypeColumn(line.billType));
+        m_printer.lPrint(money(line.amount));
     }
     m_printer.newLine();
 }
@@ -184,7 +175,16 @@ const FamilyStatement::StatementSettings &FamilyStatement::settings()
     return *m_settings;
 }
 
+const QString &FamilyStatement::feeName(qint32 billType)
+{
+    settings();
+    auto known = m_settings->feeNames.find(billType);
+    if (known == m_settings->feeNames.end())
+        known = m_settings->feeNames.emplace(billType, m_feeTypes.getFeeName(billType)).first;
+    return known->second;
+}
+
 QString FamilyStatement::money(Currency amount) const
 {
-    return FormatMask::format(amount, m_currency + QStringLiteral("####.00"));
+    return FormatMask::format(amount, m_moneyMask);
 }

@@ -11,7 +11,6 @@
 
 class Database;
 class Parents;
-class Recordset;
 class clsPrinters;
 
 // The printed statement of one family's account: the club's heading, the
@@ -43,12 +42,14 @@ private:
         bool ussOnly = false;
         bool omitArrears = false;
         QString teamName, address1, address2, town, state, zip;
+        std::map<qint32, QString> feeNames{}; // as the column heads ask for them
     };
     const StatementSettings &settings();
+    const QString &feeName(qint32 billType);
 
     void printHeading(const Parents &parents);
     void printColumnHeads(const std::map<qint32, Currency> &typeSums);
-    void printRow(Recordset &row, Currency &runningTotal, bool ussOnly);
+    void printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly);
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
     QString money(Currency amount) const;
 
@@ -56,6 +57,6 @@ private:
     clsPrinters &m_printer;
     Bills m_ledger;
     feetype m_feeTypes;
-    QString m_currency;
+    QString m_moneyMask; // the currency symbol and "####.00"
     std::optional<StatementSettings> m_settings;
 };

@@ -156,6 +156,12 @@ QString DateText::format(const QDate &date, const QString &mask)
     return text;
 }
 
-QString DateText::shortDate(const QDate &date) { return format(date, "m/d/yyyy"); }
+QString DateText::shortDate(const QDate &date)
+{
+    // Reports print thousands of these: the common dates without the locale.
+    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
+        return format(date, "m/d/yyyy");
+    return QString::number(date.month()) + u'/' + QString::number(date.day()) + u'/' + QString::number(date.year());
+}
 
 QString DateText::longDate(const QDate &date) { return format(date, "dddd, mmmm d, yyyy"); }

@@ -2,6 +2,7 @@
 
 #include "foundation/DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,74 @@ QString fractionDigits(const QByteArray &digits, const QString &pattern)
     return text.left(keep);
 }
 
+// A mask as literal text around one run of placeholders.
+struct FormatMaskParts
+{
+    QString prefix, wholePattern, fractionPattern, suffix;
+    bool point = false;
+    bool valid = false;
+
+    static FormatMaskParts split(const QString &mask)
+    {
+        int first = 0;
+        while (first < mask.size() && !placeholder(mask.at(first)))
+            ++first;
+        int last = first;
+        while (last < mask.size() && placeholder(mask.at(last)))
+            ++last;
+        const QString pattern = mask.mid(first, last - first);
+        const int dot = int(pattern.indexOf('.'));
+        return {.prefix = mask.left(first),
+                .wholePattern = dot < 0 ? pattern : pattern.left(dot),
+                .fractionPattern = dot < 0 ? QString() : pattern.mid(dot + 1),
+                .suffix = mask.mid(last),
+                .point = dot >= 0,
+                .valid = !pattern.isEmpty()};
+    }
+
+    QString join(const DecimalDigits::Fixed &fixed, bool negative) const
+    {
+        const auto zeros = [](const QByteArray &digits) { return std::all_of(digits.begin(), digits.end(), [](char d) { return d == '0'; }); };
+        const bool minus = negative && !(zeros(fixed.whole) && zeros(fixed.fraction));
+        QString text;
+        text.reserve(1 + prefix.size() + fixed.whole.size() + wholePattern.size() + 1 + fixed.fraction.size() + suffix.size());
+        if (minus)
+            text += u'-';
+        text += prefix;
+        text += wholeDigits(fixed.whole, wholePattern);
+        if (point) {
+            text += u'.';
+            text += fractionDigits(fixed.fraction, fractionPattern);
+        }
+        text += suffix;
+        return text;
+    }
+};
+
+// Ten-thousandths of a hundred billion.
+constexpr qint64 ExactAmountLimit = 1'000'000'000'000'000;
+
+// An amount's digits at 0 to 4 decimals, as DecimalDigits::fixed lays them
+// out: the last decimal rounded half away from zero, no whole digits below 1.
+DecimalDigits::Fixed amountDigits(qint64 scaled, int decimals)
+{
+    qint64 dropped = 1;
+    for (int i = decimals; i < 4; ++i)
+        dropped *= 10;
+    qint64 fractionUnit = 1;
+    for (int i = 0; i < decimals; ++i)
+        fractionUnit *= 10;
+    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
+    const qint64 rounded = (magnitude + dropped / 2) / dropped;
+    const qint64 whole = rounded / fractionUnit;
+    QByteArray fraction;
+    if (decimals > 0) {
+        fraction = QByteArray::number(rounded % fractionUnit);
+        fraction.prepend(QByteArray(decimals - fraction.size(), '0'));
+    }
+    return {whole == 0 ? QByteArray() : QByteArray::number(whole), fraction};
+}
+
 } // namespace
 
 QString FormatMask::format(int value, const QString &mask) { return apply(value, 15, mask); }
@@ -47,40 +116,27 @@ QString FormatMask::format(double value, const QString &mask)
 
 QString FormatMask::format(Currency amount, const QString &mask)
 {
-    // Fifteen significant digits hold every amount below a hundred billion
-    // exactly, ten-thousandths included.
-    return apply(amount.toDouble(), DecimalDigits::doubleDigits, mask);
+    const FormatMaskParts parts = FormatMaskParts::split(mask);
+    if (!parts.valid)
+        return mask;
+    // Below a hundred billion, fifteen significant digits hold every amount
+    // exactly, ten-thousandths included: its own digits are the same digits,
+    // without going through a double.
+    const int decimals = int(parts.fractionPattern.size());
+    const qint64 scaled = amount.scaled();
+    if (decimals <= 4 && scaled > -ExactAmountLimit && scaled < ExactAmountLimit)
+        return parts.join(amountDigits(scaled, decimals), scaled < 0);
+    const DecimalDigits number(amount.toDouble(), DecimalDigits::doubleDigits);
+    return parts.join(number.fixed(decimals), number.negative());
 }
 
 QString FormatMask::apply(double value, int significant, const QString &mask)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    int first = 0;
-    while (first < mask.size() && !placeholder(mask.at(first)))
-        ++first;
-    int last = first;
-    while (last < mask.size() && placeholder(mask.at(last)))
-        ++last;
-    const QString prefix = mask.left(first);
-    const QString pattern = mask.mid(first, last - first);
-    const QString suffix = mask.mid(last);
-    if (pattern.isEmpty())
+    const FormatMaskParts parts = FormatMaskParts::split(mask);
+    if (!parts.valid)
         return mask;
-
-    const int point = int(pattern.indexOf('.'));
-    const QString wholePattern = point < 0 ? pattern : pattern.left(point);
-    const QString fractionPattern = point < 0 ? QString() : pattern.mid(point + 1);
-
     const DecimalDigits number(value, significant);
-    const DecimalDigits::Fixed fixed = number.fixed(int(fractionPattern.size()));
-    const QString whole = wholeDigits(fixed.whole, wholePattern);
-    const QString fraction = fractionDigits(fixed.fraction, fractionPattern);
-
-    QString text = prefix + whole;
-    if (point >= 0)
-        text += '.' + fraction;
-    text += suffix;
-    const bool shownAsZero = (fixed.whole + fixed.fraction).count('0') == (fixed.whole + fixed.fraction).size();
-    return number.negative() && !shownAsZero ? '-' + text : text;
+    return parts.join(number.fixed(int(parts.fractionPattern.size())), number.negative());
 }

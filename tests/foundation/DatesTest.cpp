@@ -57,6 +57,10 @@ TEST(DateText, PrintedDatesAreUsEnglishOnEveryMachine)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(DateText::shortDate(QDate(2005, 7, 4)), "7/4/2005");
     EXPECT_EQ(DateText::longDate(QDate(2005, 7, 4)), "Monday, July 4, 2005");
+    // Short dates, printed by the thousand, come the quick way: the same text.
+    for (QDate date(998, 12, 31); date.year() < 10001; date = date.addDays(date.year() < 1001 || date.year() > 9998 ? 1 : 4999))
+        ASSERT_EQ(DateText::shortDate(date), DateText::format(date, "m/d/yyyy")) << date.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(DateText::shortDate(QDate()), DateText::format(QDate(), "m/d/yyyy"));
     QLocale::setDefault(before);
 }
 

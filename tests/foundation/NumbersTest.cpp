@@ -129,6 +129,24 @@ TEST(FormatMask, AmountsOfMoneyPrintExactly)
         EXPECT_EQ(FormatMask::format(*Currency::fromString(c.amount), c.mask), QString(c.expected)) << c.amount << " " << c.mask;
 }
 
+// Amounts print from their own digits; they must read as the same amount
+// through a double would, rounding and carries included.
+TEST(FormatMask, AmountsPrintAsTheirDoubleWould)
+{
+    QList<qint64> amounts;
+    for (qint64 scaled = -30011; scaled <= 30011; scaled += 7)
+        amounts << scaled;
+    for (qint64 scaled : {qint64(5), qint64(49), qint64(50), qint64(9950), qint64(99995), qint64(999999999999950),
+                          qint64(-999999999999999), qint64(1000000000000000), qint64(-123456789012345678)})
+        amounts << scaled << -scaled;
+    for (const char *mask : {"$####.00", "####.00", "(#####.00)", "0", "#.000", "00.00", "##.0000", "0.0", "## "}) {
+        for (qint64 scaled : amounts) {
+            const Currency amount = Currency::fromScaled(scaled);
+            ASSERT_EQ(FormatMask::format(amount, mask), FormatMask::format(amount.toDouble(), mask)) << scaled << " " << mask;
+        }
+    }
+}
+
 TEST(FormatMask, SinglesAreReadAtTheirSevenDigits)
 {
     // The single nearest 59.995 lies just below it; as the number it stands

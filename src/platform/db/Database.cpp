@@ -242,6 +242,27 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params)
     return ValueCodec::fromStored(type, statement.column(0));
 }
 
+void Database::readRows(const QString &sql, const QVariantList &params, const std::function<void(const Statement &)> &reader)
+{
+    ensureOpen();
+    // Out of the cache while it steps, so a query the reader runs neither
+    // resets it nor drops it when the cache is emptied.
+    auto cached = m_statements.extract(sql);
+    Statement statement = cached ? std::move(cached.mapped()) : Statement(m_db, sql);
+    const int connection = m_connection;
+    {
+        statement.bindParameters(params);
+        Statement::Reset reset(statement);
+        while (statement.step())
+            reader(statement);
+    }
+    if (m_db && connection == m_connection) {
+        if (m_statements.size() >= StatementCacheSize)
+            m_statements.clear();
+        m_statements.emplace(sql, std::move(statement));
+    }
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const QVariantList &params)
 {
     ensureOpen();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,12 @@ public:
     // values bound to its ? parameters.
     std::unique_ptr<Recordset> openRecordset(const QString &source, RecordsetType type = RecordsetType::Dynaset,
                                              const QVariantList &params = {});
+    // Runs a query with its values bound and hands each row to the reader as
+    // the statement standing on it (columns in stored form): for reports that
+    // read many small row sets and need no recordset. The prepared statement
+    // is kept for the next call with the same text; the reader may run
+    // queries of its own, the same one included.
+    void readRows(const QString &sql, const QVariantList &params, const std::function<void(const Statement &)> &reader);
 
     // Table definitions. Names match without regard to case.
     QStringList tableNames() const;

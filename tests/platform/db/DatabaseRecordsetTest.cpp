@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 
 #include <QDate>
 
@@ -426,4 +427,23 @@ TEST_F(Recordsets, ClosedRecordsetsRefuseWork)
     db.close(); // closes the recordsets still open
     EXPECT_FALSE(other->isOpen());
     EXPECT_EQ(errorNumber([&] { other->value("Frname"); }), DbError::ObjectInvalid);
+}
+
+// The statement a read keeps for the next call must survive a reader that
+// runs the same query, and enough others to empty the statement cache.
+TEST_F(Recordsets, ReadRowsMayRunQueriesInsideTheReader)
+{
+    const QString byName = "SELECT Frname FROM Kids WHERE Billnum >= ? ORDER BY Frname";
+    QStringList pairs;
+    db.readRows(byName, {2}, [&](const Statement &outer) {
+        const QString name = outer.column(0).toString();
+        db.readRows(byName, {3}, [&](const Statement &inner) { pairs << name + "/" + inner.column(0).toString(); });
+        for (int i = 0; i < 100; ++i)
+            db.scalar(QStringLiteral("SELECT %1").arg(i));
+    });
+    EXPECT_EQ(pairs, (QStringList{"Ann/Ann", "Cy/Ann", "Di/Ann"}));
+    db.addField("Kids", {.name = "Nickname", .type = FieldType::Text, .size = 15, .allowZeroLength = true});
+    QStringList names;
+    db.readRows(byName, {0}, [&](const Statement &row) { names << row.column(0).toString(); });
+    EXPECT_EQ(names, (QStringList{"Ann", "bob", "Cy", "Di", "Ed"}));
 }
