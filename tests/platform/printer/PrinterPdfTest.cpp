@@ -253,15 +253,20 @@ TEST_F(PrinterPdf, LooksLikeQtsOwnPdfOfTheSamePage)
     EXPECT_LT(strayInk(qtPage, page), 0.01);
 }
 
-// Text comes back out of the PDF as printed, where it was printed.
+// Text comes back out of the PDF as printed, where it was printed; a text of
+// two lines prints the second under the first.
 TEST_F(PrinterPdf, TextReadsBackWhereItWasPrinted)
 {
+    double lineHeight = 0;
     {
         PdfPrinter pdf(file);
         Printer &printer = Printer::current();
         printer.setCurrentX(1440);
         printer.setCurrentY(1440);
         printer.print(QString::fromUtf8("Brought fwd \u20ac1,234.56 Ren\u00e9e"));
+        lineHeight = printer.textHeight("first");
+        printer.setCurrentX(1440);
+        printer.print("first\r\nsecond");
         printer.setFont({"Wingdings", 12, false, false});
         printer.print("o");
         printer.endDoc();
@@ -272,17 +277,18 @@ TEST_F(PrinterPdf, TextReadsBackWhereItWasPrinted)
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
     static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
     QStringList words;
-    double firstX = -1;
+    QHash<QString, QPointF> corners;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
-        if (firstX < 0)
-            firstX = match.captured(1).toDouble();
         words << match.captured(3);
+        corners.insert(match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()});
     }
     EXPECT_EQ(words, (QStringList{"Brought", "fwd", QString::fromUtf8("\u20ac1,234.56"), QString::fromUtf8("Ren\u00e9e"),
-                                  QString::fromUtf8("\u2610")}));
+                                  "first", "second", QString::fromUtf8("\u2610")}));
     // One inch in from the quarter-inch margin.
-    EXPECT_NEAR(firstX, 72 + 18, 0.5);
+    EXPECT_NEAR(corners["Brought"].x(), 72 + 18, 0.5);
+    EXPECT_NEAR(corners["second"].x(), corners["first"].x(), 0.01);
+    EXPECT_NEAR(corners["second"].y() - corners["first"].y(), lineHeight / PrimitivePainter::TwipsPerPoint, 0.01);
 }
 
 TEST_F(PrinterPdf, AFullDiskIsReportedNotSaidWritten)
