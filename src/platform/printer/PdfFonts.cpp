@@ -8,10 +8,11 @@
 
 namespace {
 
-// Sizes of one font file share its PDF font.
+// Sizes of one font file share its PDF font. Qt names a family in the case
+// it was asked for, so one file can come under two spellings.
 QString fontFileKey(const QRawFont &font)
 {
-    return font.familyName() + u'|' + font.styleName() + u'|' + QString::number(font.weight()) + u'|'
+    return font.familyName().toCaseFolded() + u'|' + font.styleName() + u'|' + QString::number(font.weight()) + u'|'
            + QString::number(int(font.style()));
 }
 

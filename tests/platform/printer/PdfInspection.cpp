@@ -31,6 +31,15 @@ QList<QSizeF> PdfInspection::mediaBoxes() const
     return boxes;
 }
 
+QStringList PdfInspection::fontNames() const
+{
+    static const QRegularExpression font(QStringLiteral(R"(/Subtype /Type0 /BaseFont /(?:[A-Z]{6}\+)?([^\s/]+))"));
+    QStringList names;
+    for (auto it = font.globalMatch(QString::fromLatin1(m_data)); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
 QByteArray PdfInspection::decodedStreams() const
 {
     QByteArray decoded;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 // Reads back what the tests need of a PDF the printer wrote: its pages, their
 // media boxes and the decoded page contents.
@@ -16,6 +17,8 @@ public:
     int pageCount() const;
     // Width and height of each page in points.
     QList<QSizeF> mediaBoxes() const;
+    // The PostScript names of the fonts embedded, without subset tags.
+    QStringList fontNames() const;
     // Every compressed stream, decompressed, joined.
     QByteArray decodedStreams() const;
 

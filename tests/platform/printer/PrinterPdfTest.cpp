@@ -251,6 +251,11 @@ TEST_F(PrinterPdf, LooksLikeQtsOwnPdfOfTheSamePage)
     ASSERT_EQ(page.size(), qtPage.size());
     EXPECT_LT(strayInk(page, qtPage), 0.01);
     EXPECT_LT(strayInk(qtPage, page), 0.01);
+    // Each font file is embedded once, whichever way it was reached.
+    QStringList fonts = PdfInspection(file).fontNames();
+    fonts.sort();
+    EXPECT_EQ(fonts, (QStringList{"DejaVuSans", "DejaVuSans-BoldOblique", "LiberationMono", "LiberationSans",
+                                  "LiberationSerif-BoldItalic"}));
 }
 
 // Text comes back out of the PDF as printed, where it was printed; a text of
