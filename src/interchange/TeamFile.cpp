@@ -45,15 +45,24 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
 }
 
 // The stored swimmer the file's swimmer is: by its number (Billnum), by the
-// ID text for number 99, by name for a swimmer without a number. 0 when none.
+// ID text for number 99 (by name among swimmers without one when the file
+// gives none: an empty ID is stored as none, which no ID text matches), by
+// name for a swimmer without a number, the last name as it was stored (cut
+// to the field). 0 when none.
 qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s)
 {
+    const QString last = kids::storedLastName(s.last);
+    if (s.number == TeamFileBirthInId && s.id.trimmed().isEmpty())
+        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
+                                        "AND (IDNumber IS NULL OR IDNumber = '')"),
+                         {last, s.first})
+            .toInt();
     if (s.number == TeamFileBirthInId)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE IDNumber = ?"), {s.id.trimmed()}).toInt();
     if (s.number == 0)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
                                         "AND (Billnum IS NULL OR Billnum = 0)"),
-                         {s.last, s.first})
+                         {last, s.first})
             .toInt();
     return swimmers.findKey(s.last, s.first, s.number);
 }

@@ -321,7 +321,12 @@ QString kids::LastName() const { return text("Lname"); }
 
 void kids::setLastName(const QString &t)
 {
-    setColumn("Lname", t.isEmpty() ? QVariant() : QVariant(WholeCharacters::left(t.trimmed(), LastNameSize)));
+    setColumn("Lname", t.isEmpty() ? QVariant() : QVariant(storedLastName(t)));
+}
+
+QString kids::storedLastName(const QString &t)
+{
+    return WholeCharacters::left(t.trimmed(), LastNameSize);
 }
 
 QString kids::Initial() const { return text("Initial"); }

@@ -130,6 +130,9 @@ public:
     QString LastName() const;
     // Cut to 16 characters.
     void setLastName(const QString &text);
+    // The last name as setLastName stores it (trimmed, cut to the field):
+    // what a lookup by a name read from a file must compare with.
+    static QString storedLastName(const QString &text);
     QString Initial() const;
     // The first character as given (not trimmed).
     void setInitial(const QString &text);

@@ -86,6 +86,32 @@ TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)
     EXPECT_EQ(count("Meets"), 2);
 }
 
+// A swimmer of the file is found again when the file is imported again: by
+// the ID text as stored for number 99, by name when the file gives none or
+// has no number, the last name as stored (cut to the field).
+TEST_F(TeamFileTest, SwimmersAreFoundAgainWhenTheFileIsImportedAgain)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray swimmer;
+    } cases[] = {
+        {"99 without an ID text", "Cal\r\nDay\r\nCD\r\nM\r\n\"\",99,0\r\n"},
+        {"99 with spaces around the ID", "Cal\r\nDay\r\nCD\r\nM\r\n\" 031585AB \",99,0\r\n"},
+        {"no number, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",0,0\r\n"},
+        {"99 without an ID, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",99,0\r\n"},
+    };
+    for (const auto &c : cases) {
+        db.execute("DELETE FROM Kids");
+        const QByteArray file = c.swimmer + "**\r\n";
+        ASSERT_EQ(import(file).swimmersAdded, 1) << c.what;
+        const ImportReport again = import(file);
+        EXPECT_TRUE(again.stored) << c.what;
+        EXPECT_EQ(again.swimmersAdded, 0) << c.what;
+        EXPECT_EQ(count("Kids"), 1) << c.what;
+    }
+}
+
 TEST_F(TeamFileTest, InactiveSwimmersAndTheMakeInactiveBox)
 {
     TeamFile::Options options;
@@ -107,6 +133,7 @@ TEST_F(TeamFileTest, DamagedFilesStoreNothing)
         {"ends before the number", "Ann\r\nBaker\r\nAB\r\nF\r\n"},
         {"a time that is no number", "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,YDS\r\n" + times({{3, "fast"}}) + "**\r\n"},
         {"a number too large", "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",40000,1\r\n**\r\n"},
+        {"an ID text longer than any stored", "Cal\r\nDay\r\nCD\r\nM\r\n\"031585ABCDEFGHIJKLMN\",99,0\r\n**\r\n"},
     };
     for (const Case &c : cases) {
         const ImportReport report = import(c.content);
