@@ -194,6 +194,9 @@ QStringList PrintFonts::lines(const QString &text)
 double PrintFonts::textWidth(const PrintFont &font, const QString &text)
 {
     MeasuredFont &measured = measuredFont(font);
+    // Nearly every text is one line: measured without building a list.
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return lineWidth(measured, font, text);
     double widest = 0;
     for (const QString &line : linesOf(text))
         widest = std::max(widest, lineWidth(measured, font, line));
