@@ -90,6 +90,16 @@ protected:
         next();
         next();
     }
+    // Opens the wizard on the first squad and goes to step 6 with finalizing
+    // chosen.
+    void openAtFinalizing()
+    {
+        open();
+        throughOptions({0});
+        next();
+        next();
+        choose("finalize");
+    }
     int entryCountOf(const QString &folder, const QString &squad)
     {
         return int(Numbers::val(
@@ -332,11 +342,7 @@ TEST_F(entryWizardTest, AFileNotWrittenIsSaidAndNothingIsFinished)
 {
     saveGoldEntry();
     QDir().mkpath(meetFolder + "CTABC.sd3");  // a folder where the file should go
-    open();
-    throughOptions({0});
-    next();
-    next();
-    choose("finalize");
+    openAtFinalizing();
     next();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().startsWith("Could not write " + QDir::toNativeSeparators(meetFolder + "CTABC.sd3") + ": "))
@@ -347,11 +353,7 @@ TEST_F(entryWizardTest, AFileNotWrittenIsSaidAndNothingIsFinished)
 TEST_F(entryWizardTest, CopiesToARememberedFolderAndTheWebPageOnlyWhenNamed)
 {
     saveGoldEntry();
-    open();
-    throughOptions({0});
-    next();
-    next();
-    choose("finalize");
+    openAtFinalizing();
     child<QCheckBox>(wizard, "diskette")->setChecked(true);
     const QString stick = folders.path("stick");
     QDir().mkpath(stick);
@@ -395,11 +397,7 @@ TEST_F(entryWizardTest, CopiesToARememberedFolderAndTheWebPageOnlyWhenNamed)
 TEST_F(entryWizardTest, TheLongFormCarriesTheRelayTeams)
 {
     saveGoldEntry();
-    open();
-    throughOptions({0});
-    next();
-    next();
-    choose("finalize");
+    openAtFinalizing();
     next();
     ASSERT_EQ(wizard.currentStep(), 7);
     choose("Longform");
