@@ -201,13 +201,16 @@ Statement &Database::cachedStatement(const QString &sql)
 {
     ensureOpen();
     auto it = m_statements.find(sql);
-    if (it == m_statements.end()) {
-        Statement statement(m_db, sql);
-        if (m_statements.size() >= StatementCacheSize)
-            m_statements.clear();
-        it = m_statements.emplace(sql, std::move(statement)).first;
-    }
+    if (it == m_statements.end())
+        return keepStatement(sql, Statement(m_db, sql));
     return it->second;
+}
+
+Statement &Database::keepStatement(const QString &sql, Statement statement)
+{
+    if (m_statements.size() >= StatementCacheSize)
+        m_statements.clear();
+    return m_statements.emplace(sql, std::move(statement)).first->second;
 }
 
 int Database::execute(const QString &sql, const QVariantList &params)
@@ -256,11 +259,8 @@ void Database::readRows(const QString &sql, const QVariantList &params, const st
         while (statement.step())
             reader(statement);
     }
-    if (m_db && connection == m_connection) {
-        if (m_statements.size() >= StatementCacheSize)
-            m_statements.clear();
-        m_statements.emplace(sql, std::move(statement));
-    }
+    if (m_db && connection == m_connection)
+        keepStatement(sql, std::move(statement));
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const QVariantList &params)

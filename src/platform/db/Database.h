@@ -143,6 +143,8 @@ private:
     void configureConnection();
     void ensureOpen() const;
     Statement &cachedStatement(const QString &sql);
+    // Keeps a prepared statement for its text; a full cache is emptied first.
+    Statement &keepStatement(const QString &sql, Statement statement);
     void syncTransactionLevel();
     void indexForeignField(const RelationDef &relation);
 

@@ -2,6 +2,7 @@
 
 #include "platform/printer/PdfNumber.h"
 #include "platform/printer/PdfObjectWriter.h"
+#include "platform/printer/SfntDirectory.h"
 #include "platform/printer/TrueTypeSubset.h"
 
 #include <QPainterPath>
@@ -45,9 +46,7 @@ QByteArray unicodeHex(char32_t character)
 // A big-endian field of a font table, 0 when the table is too short.
 int tableField(const QByteArray &table, int offset, bool isSigned)
 {
-    if (offset + 2 > table.size())
-        return 0;
-    const quint16 value = qFromBigEndian<quint16>(table.constData() + offset);
+    const quint16 value = SfntDirectory::uint16At(table, offset).value_or(0);
     return isSigned ? static_cast<qint16>(value) : value;
 }
 
@@ -253,8 +252,8 @@ QByteArray PdfFont::descriptor(int fontFile) const
     const double perUnit = 1000.0 / std::max(1, tableField(head, 18, false));
     const double perPixel = 1000.0 / std::max(1.0, m_font.pixelSize());
     const bool italic = m_font.style() != QFont::StyleNormal;
-    const bool fixedPitch = post.size() >= 16 && qFromBigEndian<quint32>(post.constData() + 12) != 0;
-    const double italicAngle = post.size() >= 8 ? qFromBigEndian<qint32>(post.constData() + 4) / 65536.0 : 0.0;
+    const bool fixedPitch = SfntDirectory::uint32At(post, 12).value_or(0) != 0;
+    const double italicAngle = static_cast<qint32>(SfntDirectory::uint32At(post, 4).value_or(0)) / 65536.0;
     // Flags: fixed pitch 1, non-symbolic 32, italic 64.
     const int flags = (fixedPitch ? 1 : 0) | 32 | (italic ? 64 : 0);
     QByteArray d = "/Flags " + QByteArray::number(flags) + " /FontBBox [";

@@ -36,3 +36,17 @@ QByteArray SfntDirectory::table(const QByteArray &file, const QList<Table> &dire
     }
     return {};
 }
+
+std::optional<quint16> SfntDirectory::uint16At(QByteArrayView bytes, qsizetype at)
+{
+    if (at < 0 || at + 2 > bytes.size())
+        return std::nullopt;
+    return qFromBigEndian<quint16>(bytes.data() + at);
+}
+
+std::optional<quint32> SfntDirectory::uint32At(QByteArrayView bytes, qsizetype at)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return std::nullopt;
+    return qFromBigEndian<quint32>(bytes.data() + at);
+}

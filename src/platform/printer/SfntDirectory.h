@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <optional>
@@ -24,4 +25,9 @@ public:
     static std::optional<QList<Table>> read(const QByteArray &file);
     // The bytes of the table with the tag; empty when the directory has none.
     static QByteArray table(const QByteArray &file, const QList<Table> &directory, const char *tag);
+
+    // Big-endian fields of font data that never read past its end: nothing
+    // when the field does not lie inside.
+    static std::optional<quint16> uint16At(QByteArrayView bytes, qsizetype at);
+    static std::optional<quint32> uint32At(QByteArrayView bytes, qsizetype at);
 };

@@ -1,5 +1,7 @@
 #include "platform/printer/TrueTypeSubset.h"
 
+#include "platform/printer/SfntDirectory.h"
+
 #include <QByteArrayView>
 #include <QMap>
 #include <QtEndian>
@@ -28,21 +30,6 @@ constexpr qsizetype SfntHeaderLength = 12;
 constexpr qsizetype SfntTableRecordLength = 16;
 constexpr quint32 SfntChecksumMagic = 0xB1B0AFBA;
 
-// Big-endian reads that never leave the bytes: nothing past their end.
-std::optional<quint16> sfntUInt16(QByteArrayView bytes, qsizetype at)
-{
-    if (at < 0 || at + 2 > bytes.size())
-        return std::nullopt;
-    return qFromBigEndian<quint16>(bytes.data() + at);
-}
-
-std::optional<quint32> sfntUInt32(QByteArrayView bytes, qsizetype at)
-{
-    if (at < 0 || at + 4 > bytes.size())
-        return std::nullopt;
-    return qFromBigEndian<quint32>(bytes.data() + at);
-}
-
 void appendSfntUInt16(QByteArray &out, quint16 value)
 {
     char bytes[2];
@@ -65,7 +52,7 @@ void padSfntTo4(QByteArray &out)
 // A short loca entry: the offset halved.
 std::optional<quint32> shortLocaOffset(QByteArrayView loca, qsizetype glyph)
 {
-    const std::optional<quint16> half = sfntUInt16(loca, glyph * 2);
+    const std::optional<quint16> half = SfntDirectory::uint16At(loca, glyph * 2);
     if (!half)
         return std::nullopt;
     return quint32(*half) * 2;
@@ -92,14 +79,14 @@ public:
     static std::optional<SubsetGlyphTable> read(const QByteArray &head, const QByteArray &maxp, const QByteArray &loca,
                                                 const QByteArray &glyf)
     {
-        const std::optional<quint16> count = sfntUInt16(maxp, MaxpNumGlyphs);
-        const std::optional<quint16> format = sfntUInt16(head, HeadIndexToLocFormat);
+        const std::optional<quint16> count = SfntDirectory::uint16At(maxp, MaxpNumGlyphs);
+        const std::optional<quint16> format = SfntDirectory::uint16At(head, HeadIndexToLocFormat);
         if (!count || *count == 0 || !format || *format > 1)
             return std::nullopt;
         const bool longOffsets = *format == 1;
         SubsetGlyphTable table(glyf, *count);
         for (qsizetype i = 0; i <= *count; ++i) {
-            const std::optional<quint32> offset = longOffsets ? sfntUInt32(loca, i * 4) : shortLocaOffset(loca, i);
+            const std::optional<quint32> offset = longOffsets ? SfntDirectory::uint32At(loca, i * 4) : shortLocaOffset(loca, i);
             if (!offset)
                 return std::nullopt;
             table.m_offsets.push_back(*offset);
@@ -195,12 +182,12 @@ private:
         if (!data)
             return std::nullopt;
         std::vector<quint16> components;
-        if (data->isEmpty() || qint16(*sfntUInt16(*data, 0)) >= 0)
+        if (data->isEmpty() || qint16(*SfntDirectory::uint16At(*data, 0)) >= 0)
             return components;
         qsizetype at = GlyphHeaderLength;
         for (;;) {
-            const std::optional<quint16> flags = sfntUInt16(*data, at);
-            const std::optional<quint16> component = sfntUInt16(*data, at + 2);
+            const std::optional<quint16> flags = SfntDirectory::uint16At(*data, at);
+            const std::optional<quint16> component = SfntDirectory::uint16At(*data, at + 2);
             if (!flags || !component)
                 return std::nullopt;
             at += 4 + ((*flags & ComponentArgsAreWords) ? 4 : 2);
