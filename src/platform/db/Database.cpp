@@ -13,11 +13,14 @@
 #include "platform/db/ValueCodec.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -28,6 +31,10 @@
 namespace {
 
 constexpr size_t StatementCacheSize = 64;
+// The engine's own threshold of its automatic checkpoint, in pages.
+constexpr int AutoCheckpointPages = 1000;
+// How soon a checkpoint that a reader held back is tried again.
+constexpr int TidyRetryMs = 2000;
 
 QString savepointName(int level)
 {
@@ -37,6 +44,15 @@ QString savepointName(int level)
 [[noreturn]] void cannotOpen(const QString &path, const QString &why)
 {
     throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+// Drops a copy that could not be written whole.
+[[noreturn]] void copyFailed(sqlite3 *copy, const QString &target, const QString &why)
+{
+    sqlite3_close(copy);
+    QFile::remove(target);
+    QFile::remove(target + QStringLiteral("-journal"));
+    throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1': %2").arg(QDir::toNativeSeparators(target), why));
 }
 
 } // namespace
@@ -63,15 +79,22 @@ void Database::open(const QString &path, OpenMode mode)
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists() || file.isDir())
         throw DbError(DbError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
-    if (const QString problem = DatabaseFile::problem(path); !problem.isEmpty())
-        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), problem));
+    if (!file.isReadable())
+        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': the file cannot be read.").arg(QDir::toNativeSeparators(path)));
     const bool readOnly = mode == OpenMode::ReadOnly;
+    // Only looks at the file (no descriptor of its own: see DatabaseFile).
     if (!readOnly && !file.isWritable())
         cannotOpen(path, QStringLiteral("you may not change this file (it can be opened read-only)"));
     if (!readOnly && !QFileInfo(file.absolutePath()).isWritable())
         cannotOpen(path, QStringLiteral("you may not write in its folder, where the journal is kept"));
     openConnection(file.absoluteFilePath(), readOnly ? QStringLiteral("ro") : QStringLiteral("rw"));
     m_readOnly = readOnly;
+    // The engine has opened the file and read nothing yet: look at its
+    // header through the engine's own descriptor.
+    if (const QString problem = DatabaseFile::problem(m_db); !problem.isEmpty()) {
+        close();
+        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), problem));
+    }
     try {
         // Reading the schema proves the file is a database the engine can read.
         Statement check(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
@@ -145,6 +168,10 @@ void Database::configureConnection()
         // reads the pages of a large table or index from the file again and
         // again.
         Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
+        // Every commit, through the layer or through Qt's models, reaches the
+        // file soon after, not only once the journal has grown large.
+        if (!m_readOnly)
+            sqlite3_wal_hook(m_db, &Database::walCommitted, this);
     } catch (const DbError &error) {
         const QString path = m_path;
         close();
@@ -162,6 +189,9 @@ void Database::close()
     m_schema.reset();
     m_relations.reset();
     m_transactionLevel = 0;
+    m_journalHolds = false;
+    if (m_db)
+        sqlite3_wal_hook(m_db, nullptr, nullptr);
     m_db = nullptr;
     m_readOnly = false;
     m_path.clear();
@@ -461,18 +491,75 @@ void Database::copyTo(const QString &path)
     const QString target = QFileInfo(path).absoluteFilePath();
     if (target == m_path)
         throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied onto itself."));
+    if (m_transactionLevel > 0)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
     // A journal left beside an older copy would be read into the new one.
-    for (const QString &file : {target, target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}) {
+    for (const QString &file : {target, target + QStringLiteral("-wal"), target + QStringLiteral("-shm"), target + QStringLiteral("-journal")}) {
         if (QFileInfo::exists(file) && !QFile::remove(file))
             throw DbError(DbError::CannotOpen, QStringLiteral("Could not replace '%1'.").arg(QDir::toNativeSeparators(file)));
     }
-    if (checkpoint()) {
-        if (!QFile::copy(m_path, target))
-            throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1'.").arg(QDir::toNativeSeparators(target)));
+    settleAll();
+    sqlite3 *copy = nullptr;
+    const int opened = sqlite3_open_v2(target.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(opened)));
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_db, "main");
+    if (!backup)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errmsg(copy)));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
+    if (const int closed = sqlite3_close(copy); closed != SQLITE_OK)
+        copyFailed(nullptr, target, QString::fromUtf8(sqlite3_errstr(closed)));
+}
+
+void Database::scheduleTidy(int delayMs)
+{
+    if (m_tidyScheduled || !m_db)
+        return;
+    // Only where an event loop can run it: the thread of the application.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    if (!m_idle)
+        m_idle = std::make_unique<QObject>();
+    m_tidyScheduled = true;
+    QTimer::singleShot(delayMs, m_idle.get(), [this] {
+        m_tidyScheduled = false;
+        tidy();
+    });
+}
+
+int Database::walCommitted(void *database, sqlite3 *db, const char *name, int pages)
+{
+    // What the engine does by itself after a commit (this hook replaces its own)...
+    if (pages >= AutoCheckpointPages)
+        sqlite3_wal_checkpoint(db, name);
+    // ...and, however small the journal, the rest once the program is idle.
+    auto *self = static_cast<Database *>(database);
+    self->m_journalHolds = true;
+    self->scheduleTidy();
+    return SQLITE_OK;
+}
+
+void Database::tidy()
+{
+    if (!m_db)
+        return;
+    // No read outlives the command that made it: a standing read would hold
+    // the journal back from the file, for this program and every other.
+    settleAll();
+    if (!m_journalHolds || m_readOnly || !sqlite3_get_autocommit(m_db))
+        return; // the commit that ends a transaction asks again
+    int log = 0;
+    int done = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+    if (rc == SQLITE_OK && done == log) {
+        m_journalHolds = false;
         return;
     }
-    // A reader holds part of the journal back: let the engine write the copy.
-    Statement copy(m_db, QStringLiteral("VACUUM INTO ?1"));
-    copy.bindParameters({target});
-    copy.step();
+    // A reader holds part of the journal back (another program's, or a query
+    // of Qt's on this connection): try again in a while.
+    scheduleTidy(TidyRetryMs);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/TableDef.h"
 
 #include <QList>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -126,9 +127,15 @@ public:
     // Moves everything from the journal into the file; false when a reader
     // held part of it back.
     bool checkpoint();
-    // A copy of the whole database at another path (replaced when it
-    // exists), after a checkpoint so the file alone holds everything.
+    // A consistent copy of the whole database (every committed row) at
+    // another path, replaced when it exists, written by the engine's backup
+    // from this connection: the live file is never read through another
+    // descriptor. Refused inside a transaction.
     void copyTo(const QString &path);
+    // What runs by itself when the program is idle (the event loop of the
+    // thread that opened the database): reads left standing are let go of
+    // and committed work is checkpointed into the file.
+    void tidy();
 
 private:
     friend class Recordset;
@@ -139,6 +146,10 @@ private:
     void settleAll();
     void settleOutsideTransaction();
     void unregisterRecordset(Recordset *recordset);
+    // Asks for tidy() once control is back in the event loop: a read was
+    // left standing, or a commit is still only in the journal.
+    void scheduleTidy(int delayMs = 0);
+    static int walCommitted(void *database, sqlite3 *db, const char *name, int pages);
     void openConnection(const QString &path, const QString &mode);
     void configureConnection();
     void ensureOpen() const;
@@ -158,4 +169,9 @@ private:
     std::unique_ptr<RelationStore> m_relations;
     std::map<QString, Statement> m_statements;
     std::vector<Recordset *> m_recordsets;
+    // Context of the idle tidy: gone with the database, and its timers with it.
+    std::unique_ptr<QObject> m_idle;
+    bool m_tidyScheduled = false;
+    // A commit not yet wholly checkpointed into the file.
+    bool m_journalHolds = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/db/DatabaseFile.h"
 
-#include <QFile>
 #include <QtEndian>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace DatabaseFile {
 
@@ -17,14 +20,9 @@ quint32 bigEndian32(const QByteArray &header, int offset)
 
 } // namespace
 
-QString problem(const QString &path)
+QString problem(const QByteArray &header, qint64 size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read");
-    const qint64 size = file.size();
-    const QByteArray header = file.read(HeaderSize);
-    if (header.size() < HeaderSize || !header.startsWith(QByteArray(Magic, sizeof(Magic))))
+    if (header.size() < HeaderSize || size < HeaderSize || !header.startsWith(QByteArray(Magic, sizeof(Magic))))
         return QStringLiteral("the file is not a database");
     const quint32 rawPageSize = qFromBigEndian<quint16>(header.constData() + 16);
     const qint64 pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
@@ -38,6 +36,23 @@ QString problem(const QString &path)
     if (bigEndian32(header, 92) == changeCounter && pages > 0 && qint64(pages) * pageSize > size)
         return QStringLiteral("the database file is cut short");
     return {};
+}
+
+QString problem(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return QStringLiteral("the file cannot be read");
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return QStringLiteral("the file cannot be read");
+    QByteArray header(HeaderSize, '\0');
+    const int rc = file->pMethods->xRead(file, header.data(), HeaderSize, 0);
+    if (rc == SQLITE_IOERR_SHORT_READ)
+        header.truncate(int(std::clamp<sqlite3_int64>(size, 0, HeaderSize)));
+    else if (rc != SQLITE_OK)
+        return QStringLiteral("the file cannot be read");
+    return problem(header, size);
 }
 
 } // namespace DatabaseFile

@@ -97,6 +97,12 @@ void Recordset::detach()
     m_editMode = EditMode::None;
 }
 
+void Recordset::readLeftStanding()
+{
+    if (m_database)
+        m_database->scheduleTidy();
+}
+
 Database &Recordset::database() const
 {
     ensureOpen();

@@ -151,6 +151,9 @@ protected:
     const ColumnInfo &columnInfo(int index) const { return m_columns[index]; }
     int columnCount() const { return int(m_columns.size()); }
     Database &database() const;
+    // A statement stays standing on the current row: the database lets go of
+    // it once the program is idle.
+    void readLeftStanding();
 
 private:
     friend class Database;

@@ -93,6 +93,7 @@ bool TableRecordset::load(Query query, std::initializer_list<QVariant> bound)
         return false;
     }
     m_pending = &s;
+    readLeftStanding();
     m_rowKey = s.columnInt64(0);
     if (m_orderColumn >= 0) // in key order the row key says it all
         m_orderValue = s.column(m_orderColumn + 1);

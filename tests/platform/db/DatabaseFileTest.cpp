@@ -3,10 +3,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -206,4 +209,75 @@ TEST_F(DatabaseFiles, CopyToCheckpointsSoTheCopyHoldsEverything)
     other.open(copy);
     EXPECT_EQ(other.scalar("SELECT count(*) FROM Kids").toInt(), 2);
     EXPECT_THROW(db.copyTo(dbPath()), DbError);
+}
+
+namespace {
+
+// Runs the sqlite3 program on a database, as another program on the machine would.
+QString otherProgram(const QString &path, const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start("sqlite3", {path, sql});
+    EXPECT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+// The file as another program copies it, journal left behind.
+void copyFileAlone(const QString &from, const QString &to)
+{
+    EXPECT_EQ(QProcess::execute("cp", {from, to}), 0);
+}
+
+int busyStatements(sqlite3 *db)
+{
+    int busy = 0;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+        busy += sqlite3_stmt_busy(s) ? 1 : 0;
+    return busy;
+}
+
+} // namespace
+
+TEST_F(DatabaseFiles, AnotherProgramReadingAndWritingLosesNoRowCommittedHere)
+{
+    db.open(dbPath());
+    Database second; // a second connection of this program to the same file
+    second.open(dbPath());
+    EXPECT_EQ(second.scalar("SELECT count(*) FROM Kids").toInt(), 1);
+    addKid("Bo", "Lee");
+    EXPECT_EQ(otherProgram(dbPath(), "SELECT count(*) FROM Kids; INSERT INTO Kids (Frname, Lname) VALUES ('Cy', 'Lee');"), "2");
+    addKid("Di", "Lee");
+    second.execute("INSERT INTO Kids (Frname, Lname) VALUES (?, ?)", {"Ed", "Lee"});
+    // The program dies: its connections end without moving the journal into the file.
+    for (Database *connection : {&db, &second})
+        ASSERT_EQ(sqlite3_db_config(connection->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    second.close();
+    db.close();
+    Database after;
+    after.open(dbPath());
+    EXPECT_EQ(texts(walk(*after.openRecordset("SELECT Frname FROM Kids ORDER BY KidKey"), "Frname")),
+              QStringList({"Ann", "Bo", "Cy", "Di", "Ed"}));
+}
+
+TEST_F(DatabaseFiles, CommittedRowsAreInTheFileAloneOnceTheProgramIsIdle)
+{
+    db.open(dbPath());
+    const std::unique_ptr<Recordset> kids = db.openRecordset("Kids", RecordsetType::Table);
+    kids->moveFirst(); // a read left standing on its row
+    addKid("Bo", "Lee");
+    db.beginTrans();
+    addKid("Cy", "Lee");
+    db.commitTrans();
+    kids->moveLast();
+    EXPECT_EQ(busyStatements(db.handle()), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(busyStatements(db.handle()), 0) << "no read outlives the command";
+    EXPECT_EQ(kids->value("Frname"), QVariant("Cy"));
+
+    const QString copy = folders.path("copy.mdb");
+    copyFileAlone(dbPath(), copy);
+    Database other;
+    other.open(copy);
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM Kids").toInt(), 3);
 }
