@@ -10,6 +10,11 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
 
 // Rows of one swimmer's swims at meets that still exist, in the order the
@@ -26,15 +31,64 @@ const char *const SwimmerSwims =
     throw std::runtime_error(reason.toStdString());
 }
 
-// Removes a file and its journal; false when one of them stays.
+const char *const DatabaseJournals[] = {"-wal", "-shm", "-journal"};
+
+// Removes a file and its journals; false when one of them stays.
 bool removeDatabaseFiles(const QString &path)
 {
-    bool gone = true;
-    for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
-        if (QFileInfo::exists(file) && !QFile::remove(file))
+    bool gone = !QFileInfo::exists(path) || QFile::remove(path);
+    for (const char *suffix : DatabaseJournals) {
+        const QString journal = path + QLatin1String(suffix);
+        if (QFileInfo::exists(journal) && !QFile::remove(journal))
             gone = false;
     }
     return gone;
+}
+
+// Writes the file's data and the folder's entry for it to the disk, so a
+// rename that follows never puts an empty or half-written file in place.
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+void syncFolderOf(const QString &path)
+{
+    syncToDisk(QFileInfo(path).absolutePath());
+}
+
+// A second name for a closed database file: a hard link, else a whole copy
+// written under a temporary name first. Nothing may have the file open.
+bool keepUnderSecondName(const QString &from, const QString &to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part) || !syncToDisk(part) || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+// A whole database: the engine reads every page of it.
+bool isWholeDatabase(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    try {
+        Database db;
+        db.open(path, Database::OpenMode::ReadOnly);
+        return db.scalar(QStringLiteral("PRAGMA quick_check")).toString() == u"ok";
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -103,12 +157,24 @@ QString Dupes::copyPath(const QString &databasePath)
     return info.dir().filePath(root + QStringLiteral(".mdo"));
 }
 
+QString Dupes::workPath(const QString &databasePath)
+{
+    return databasePath + QStringLiteral(".compact");
+}
+
+void Dupes::reached(CompactStep step) const
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 void Dupes::compact()
 {
     if (!m_db || !m_db->isOpen())
         throw std::logic_error("Dupes::compact without an open database");
     const QString path = m_db->path();
-    const QString fresh = path + QStringLiteral(".compact");
+    const QByteArray pathName = QFile::encodeName(path);
+    const QString fresh = workPath(path);
     const QString copy = copyPath(path);
     if (!removeDatabaseFiles(fresh))
         compactionFailed(QStringLiteral("could not remove the old work file %1").arg(fresh));
@@ -117,23 +183,69 @@ void Dupes::compact()
     m_swimmers.closeTable();
     m_db->checkpoint(); // lets go of every pending read, which VACUUM refuses
     m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
+    if (!syncToDisk(fresh)) {
+        removeDatabaseFiles(fresh);
+        compactionFailed(QStringLiteral("could not write %1 to the disk").arg(fresh));
+    }
+    reached(CompactStep::CopyWritten);
     m_db->close();
+    reached(CompactStep::DatabaseClosed);
 
-    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
+    // The last connection to close takes its journal with it: one still there
+    // belongs to another program, and would be read into the compacted file.
+    if (QFileInfo::exists(path + QStringLiteral("-wal"))) {
+        removeDatabaseFiles(fresh);
+        compactionFailed(QStringLiteral("another program has the database open"));
+    }
+    if (!removeDatabaseFiles(copy)) {
         removeDatabaseFiles(fresh);
         compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
     }
-    if (!QFile::rename(path, copy)) {
+    if (!keepUnderSecondName(path, copy)) {
         removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("could not rename %1 to %2").arg(path, copy));
+        compactionFailed(QStringLiteral("could not keep %1 as %2").arg(path, copy));
     }
-    if (!QFile::rename(fresh, path)) {
-        // Put the original back where it was.
-        QFile::rename(copy, path);
+    reached(CompactStep::OldFileKept);
+    // One rename replaces the old file by the compacted one.
+    QFile::remove(path + QStringLiteral("-shm"));
+    if (::rename(QFile::encodeName(fresh).constData(), pathName.constData()) != 0) {
         removeDatabaseFiles(fresh);
         compactionFailed(QStringLiteral("could not move the compacted file to %1").arg(path));
     }
-    // A journal of the old file must not be read into the new one.
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
+    syncFolderOf(path);
+    reached(CompactStep::CopyInPlace);
+    removeDatabaseFiles(fresh);
+}
+
+QString Dupes::leftCopy(const QString &databasePath)
+{
+    if (QFileInfo::exists(databasePath))
+        return {};
+    for (const QString &candidate : {workPath(databasePath), copyPath(databasePath)}) {
+        if (isWholeDatabase(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+void Dupes::putBack(const QString &copy, const QString &databasePath)
+{
+    if (QFileInfo::exists(databasePath))
+        throw std::runtime_error(QStringLiteral("%1 exists already").arg(databasePath).toStdString());
+    // Journals of another file must not be read into it.
+    for (const char *suffix : DatabaseJournals)
+        QFile::remove(databasePath + QLatin1String(suffix));
+    const bool moved = copy == workPath(databasePath)
+        ? ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(databasePath).constData()) == 0
+        : keepUnderSecondName(copy, databasePath);
+    if (!moved)
+        throw std::runtime_error(QStringLiteral("could not put %1 back as %2").arg(copy, databasePath).toStdString());
+    syncFolderOf(databasePath);
+    removeLeftovers(databasePath);
+}
+
+void Dupes::removeLeftovers(const QString &databasePath)
+{
+    if (QFileInfo(databasePath).isFile())
+        removeDatabaseFiles(workPath(databasePath));
 }

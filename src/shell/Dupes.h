@@ -24,17 +24,40 @@ public:
     int remove(const Status &status = {});
     // Compacts the open database into a new file and swaps it in; the old
     // file is kept beside it as <root>.mdo (replacing an older one). The
-    // database is closed afterwards. A failure at any step leaves the
-    // original file at its path and raises the reason.
+    // database is closed afterwards. The database file exists at its path at
+    // every moment: the old file is kept as the copy by a second name (a hard
+    // link, else a copy) and the compacted file then renamed over it. A
+    // failure at any step leaves the original file at its path and raises
+    // the reason.
     void compact();
+
+    // The points between the steps of compact(), where a test stops it as a
+    // crash or a power cut would.
+    enum class CompactStep { CopyWritten, DatabaseClosed, OldFileKept, CopyInPlace };
+    void setStepHook(std::function<void(CompactStep)> hook) { m_stepHook = std::move(hook); }
 
     // The pre-compaction copy of a database file: its folder, its name
     // before the first dot, ".mdo".
     static QString copyPath(const QString &databasePath);
+    // The compacted file while it is being written beside the database.
+    static QString workPath(const QString &databasePath);
+    // When no file is at the database path: a whole database beside it that
+    // a compaction stopped halfway left (the compacted file, else the
+    // pre-compaction copy), to be put back; empty when there is none.
+    static QString leftCopy(const QString &databasePath);
+    // Puts that copy back at the database path (the pre-compaction copy
+    // stays as well); raises the reason when it cannot.
+    static void putBack(const QString &copy, const QString &databasePath);
+    // Removes the work file of a compaction that did not finish, with its
+    // journals, when the database itself is whole at its path.
+    static void removeLeftovers(const QString &databasePath);
 
 private:
     int removeSwimmer(qint32 kidKey);
 
+    void reached(CompactStep step) const;
+
     Database *m_db = nullptr;
     kids m_swimmers;
+    std::function<void(CompactStep)> m_stepHook;
 };

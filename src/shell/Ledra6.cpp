@@ -35,6 +35,7 @@
 #include "shell/ClubUpgrades.h"
 #include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
+#include "shell/Dupes.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/Ledra6Menus.h"
@@ -46,6 +47,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -395,8 +397,9 @@ void Ledra6::readDatabasePath()
 void Ledra6::openAtStartup()
 {
     const QString path = Folders::findPath(m_dbPath);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path))
         return;
+    Dupes::removeLeftovers(path);
     bool ok = false;
     std::unique_ptr<Database> db = m_update.openDB(path, ok);
     if (!ok)
@@ -412,6 +415,23 @@ void Ledra6::openAtStartup()
         m_families->clear();
         throw;
     }
+}
+
+// A compaction stopped halfway by an older version of the program could
+// leave the database only as the compacted file or the pre-compaction copy.
+bool Ledra6::putBackAfterCompaction(const QString &path)
+{
+    const QString copy = Dupes::leftCopy(path);
+    if (copy.isEmpty())
+        return false;
+    const QString saved = QLocale::system().toString(QFileInfo(copy).lastModified(), QLocale::ShortFormat);
+    if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" is missing, but ") + copy +
+                                     QStringLiteral(" beside it holds the whole database as it was on ") + saved +
+                                     QStringLiteral(".") + u'\r' + QStringLiteral("Do you want to put it back?"),
+                                 QStringLiteral("Database missing")))
+        return false;
+    Dupes::putBack(copy, path);
+    return true;
 }
 
 // What start-up and Open database do with a database that opened.
@@ -553,8 +573,9 @@ void Ledra6::openDatabase()
     if (path.isEmpty())
         return;
     m_setup.setDatabase(path);
-    if (m_dbOpen)
-        dropDatabase();
+    // Also the database Create left held but not open for the commands: no
+    // second connection to the same file stays behind.
+    dropDatabase();
     bool ok = false;
     std::unique_ptr<Database> db = m_update.openDB(path, ok);
     if (!ok) {

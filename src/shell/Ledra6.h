@@ -102,6 +102,7 @@ private:
     clsPrinters &pagePrinter();
 
     void readDatabasePath();
+    bool putBackAfterCompaction(const QString &path);
     void openAtStartup();
     void useOpenedDatabase(std::unique_ptr<Database> db);
     // Hands the database the window now holds to its long-lived objects.

@@ -25,7 +25,10 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QToolBar>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -279,6 +282,38 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     Ledra6 &again = start();
     ASSERT_TRUE(again.dbOpen());
     EXPECT_EQ(again.database()->scalar("SELECT Vernum FROM Version").toString(), "6.7");
+}
+
+TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
+{
+    Ledra6 &w = start();
+    const QString folder = folders.path("newclub");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    Database *created = w.database();
+    ASSERT_TRUE(created && created->isOpen());
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Open database")->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_NE(w.database(), created);
+    EXPECT_FALSE(created->isOpen()) << "Create's connection is closed, not left beside the new one";
+
+    // Another program reads the file while the window works on it; then the
+    // program dies, its journal not moved into the file: every family stays.
+    const QString addFamily = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) VALUES (?, 'Tom', -1, 1)";
+    w.database()->execute(addFamily, {"Brown"});
+    QProcess sqlite;
+    sqlite.start("sqlite3", {folder + "/Corvalin.mdb", "SELECT count(*) FROM Parents"});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ(sqlite.readAllStandardOutput().trimmed(), "1");
+    w.database()->execute(addFamily, {"Green"});
+    ASSERT_EQ(sqlite3_db_config(w.database()->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    window.reset();
+    Database after;
+    after.open(folder + "/Corvalin.mdb");
+    EXPECT_EQ(after.scalar("SELECT count(*) FROM Parents").toInt(), 2);
 }
 
 TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)

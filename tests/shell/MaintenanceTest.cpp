@@ -9,10 +9,13 @@
 #include "support/windows/NextModal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 
+#include <sqlite3.h>
 #include <zip.h>
 
 namespace {
@@ -207,9 +210,105 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
     }
 }
 
-TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhateverHappens)
+TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
 {
     Ledra6 &w = startClub();
+    w.database()->execute("INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
+                          "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");
+    w.Refresh_ps();
+    chooseFamily(w, "Brown");
+    QCoreApplication::processEvents();
+    int busy = 0;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(w.database()->handle(), nullptr); s; s = sqlite3_next_stmt(w.database()->handle(), s))
+        busy += sqlite3_stmt_busy(s) ? 1 : 0;
+    EXPECT_EQ(busy, 0) << "no read stays open between commands";
+    // The file alone, as a copy made by another program holds it.
+    const QString copy = folders.path("copy/Corvalin.mdb");
+    QDir().mkpath(folders.path("copy"));
+    ASSERT_EQ(QProcess::execute("cp", {dbPath(), copy}), 0);
+    Database copied;
+    copied.open(copy);
+    EXPECT_EQ(copied.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
+}
+
+TEST_F(MaintenanceTest, ACompactionStoppedBetweenAnyTwoStepsLeavesTheDatabaseWholeAtItsPath)
+{
+    struct PowerCut {};
+    addSwimmer(smith, "Ann", "Smith");
+    db.reset();
+    for (Dupes::CompactStep step : {Dupes::CompactStep::CopyWritten, Dupes::CompactStep::DatabaseClosed,
+                                    Dupes::CompactStep::OldFileKept, Dupes::CompactStep::CopyInPlace}) {
+        SCOPED_TRACE(int(step));
+        {
+            Database open;
+            open.open(dbPath());
+            Dupes dupes;
+            dupes.setDB(open);
+            dupes.setStepHook([step](Dupes::CompactStep reached) {
+                if (reached == step)
+                    throw PowerCut();
+            });
+            EXPECT_THROW(dupes.compact(), PowerCut);
+        }
+        EXPECT_TRUE(Dupes::leftCopy(dbPath()).isEmpty()) << "nothing to put back";
+        Dupes::removeLeftovers(dbPath());
+        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
+        QStringList whole{dbPath()};
+        if (step >= Dupes::CompactStep::OldFileKept)
+            whole << dataFolder() + "/Corvalin.mdo";
+        for (const QString &path : whole) {
+            Database reopened;
+            reopened.open(path);
+            EXPECT_EQ(reopened.scalar("PRAGMA quick_check").toString(), "ok") << path.toStdString();
+            EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1) << path.toStdString();
+            EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << path.toStdString();
+        }
+    }
+}
+
+TEST_F(MaintenanceTest, AtStartADatabaseLeftOnlyAsItsCompactedFileOrOldCopyIsOfferedBack)
+{
+    db.reset();
+    const QString old = dataFolder() + "/Corvalin.mdo";
+    const QString work = dbPath() + ".compact";
+    // Where a compaction of an older version stopped between its two renames.
+    for (const QString &left : {work, old}) {
+        SCOPED_TRACE(left.toStdString());
+        ASSERT_TRUE(QFile::rename(dbPath(), left));
+        ui.clear();
+        ui.answerNo();
+        EXPECT_FALSE(start().dbOpen());
+        ASSERT_EQ(ui.questions().size(), 1);
+        EXPECT_TRUE(ui.questions().front().startsWith("The database " + dbPath() + " is missing, but " + left))
+            << ui.questions().front().toStdString();
+        EXPECT_EQ(ui.shown().back().title, "Database missing");
+        EXPECT_FALSE(QFile::exists(dbPath()));
+        window.reset();
+
+        ui.clear();
+        ui.answerYes();
+        Ledra6 &w = start();
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+        EXPECT_TRUE(w.dbOpen());
+        EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+        EXPECT_EQ(QFile::exists(old), left == old) << "the old copy stays";
+        EXPECT_FALSE(QFile::exists(work));
+        window.reset();
+        QFile::remove(old);
+    }
+    // A damaged work file is not offered.
+    ASSERT_TRUE(QFile::rename(dbPath(), work));
+    writeFile(work, QByteArray(8192, 'x'));
+    ui.clear();
+    EXPECT_FALSE(start().dbOpen());
+    EXPECT_TRUE(ui.questions().isEmpty());
+}
+
+TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhateverHappens)
+{
+    // The fixture's connection stays open, as another program's may: closing
+    // the window's connection then moves nothing from the journal into the file.
+    Ledra6 &w = start();
     ui.answerWith("");
     w.menus().action("Make zip backup file")->trigger();
     const ScriptedUi::Shown asked = ui.shown().back();
@@ -219,12 +318,15 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     Database *before = w.database();
     EXPECT_EQ(before, w.database()); // cancelled: no restart
 
+    // A family added just now is still only in the journal beside the file.
+    w.database()->execute("INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
+                          "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
     w.menus().action("Make zip backup file")->trigger();
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_TRUE(w.dbOpen());
-    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
     int error = 0;
     zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr);
@@ -232,8 +334,20 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     zip_stat_t stat;
     ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
     EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(stat.name)).fileName(), "Corvalin.mdb");
-    EXPECT_EQ(qint64(stat.size), QFileInfo(dbPath()).size());
+    QByteArray zipped(qsizetype(stat.size), '\0');
+    zip_file_t *entry = zip_fopen_index(zip, 0, 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(zip_fread(entry, zipped.data(), stat.size), zip_int64_t(stat.size));
+    zip_fclose(entry);
     zip_close(zip);
+    // The zipped file alone holds every committed family.
+    const QString unzipped = folders.path("unzipped/Corvalin.mdb");
+    writeFile(unzipped, zipped);
+    {
+        Database restored;
+        restored.open(unzipped);
+        EXPECT_EQ(restored.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
+    }
 
     // An archive that cannot be written: the error number, the database open again.
     ui.answerWith(folders.path("no such folder/backup.zip"));
@@ -241,7 +355,7 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().front().startsWith("Zip error:  ")) << ui.messages().front().toStdString();
     EXPECT_TRUE(w.dbOpen());
-    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }
 
 TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)

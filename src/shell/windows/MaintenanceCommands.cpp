@@ -13,6 +13,10 @@
 #include "shell/MixedCaseNames.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace {
 
@@ -100,12 +104,22 @@ void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
                                                                       .proposedName = database.rootName() + QStringLiteral(".zip")});
     if (archive.isEmpty())
         return;
+    // The engine writes a consistent copy of every committed row, which is
+    // zipped; the live file is never read from outside the engine.
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw std::runtime_error(QStringLiteral("no temporary folder: %1").arg(work.errorString()).toStdString());
+    const QString copy = work.filePath(QFileInfo(databasePath).fileName());
+    {
+        WaitCursor wait;
+        window.database()->copyTo(copy);
+    }
     StartUpAgain restart(window);
     window.closeDatabase();
     int code = 0;
     {
         WaitCursor wait;
-        code = Zipper::zipFile(databasePath, archive);
+        code = Zipper::zipFile(copy, archive);
     }
     if (code != 0)
         Ui::instance().message(QStringLiteral("Zip error: ") + (code >= 0 ? QStringLiteral(" ") : QString()) +
