@@ -2,11 +2,10 @@
 
 #include "platform/printer/PdfNumber.h"
 #include "platform/printer/PdfObjectWriter.h"
-#include "platform/printer/SfntDirectory.h"
-#include "platform/printer/TrueTypeSubset.h"
+#include "platform/printer/FontSubset.h"
+#include "platform/printer/TrueTypeTables.h"
 
 #include <QPainterPath>
-#include <QtEndian>
 
 namespace {
 
@@ -46,7 +45,7 @@ QByteArray unicodeHex(char32_t character)
 // A big-endian field of a font table, 0 when the table is too short.
 int tableField(const QByteArray &table, int offset, bool isSigned)
 {
-    const quint16 value = SfntDirectory::uint16At(table, offset).value_or(0);
+    const quint16 value = TrueTypeTables::uint16At(table, offset).value_or(0);
     return isSigned ? static_cast<qint16>(value) : value;
 }
 
@@ -71,41 +70,12 @@ bool printsAlone(QChar c)
     }
 }
 
-// The font's PostScript name (name 6) from its naming table: the Windows
-// record in UTF-16, else the Macintosh one in ASCII.
-QString postScriptNameRecord(const QByteArray &table)
-{
-    const int count = tableField(table, 2, false);
-    const int strings = tableField(table, 4, false);
-    QString mac;
-    for (int i = 0; i < count; ++i) {
-        const int record = 6 + 12 * i;
-        if (record + 12 > table.size())
-            break;
-        const int platform = tableField(table, record, false);
-        const int length = tableField(table, record + 8, false);
-        const int offset = strings + tableField(table, record + 10, false);
-        if (tableField(table, record + 6, false) != 6 || offset + length > table.size())
-            continue;
-        const char *bytes = table.constData() + offset;
-        if (platform == 3) {
-            QString name;
-            for (int k = 0; k + 1 < length; k += 2)
-                name += QChar(qFromBigEndian<quint16>(bytes + k));
-            return name;
-        }
-        if (platform == 1 && mac.isEmpty())
-            mac = QString::fromLatin1(bytes, length);
-    }
-    return mac;
-}
-
 } // namespace
 
 PdfFont::PdfFont(const QRawFont &font, int number, int object)
-    // A font the subsetter cannot read prints as outlines rather than in a
+    // A font that cannot be cut down prints as outlines rather than in a
     // substitute the reader picks.
-    : m_font(font), m_embeddable(TrueTypeSubset::isTrueType(font) && !TrueTypeSubset::subset(font, {}).isEmpty()),
+    : m_font(font), m_embeddable(FontSubset::isTrueType(font) && !FontSubset::subset(font, {}).isEmpty()),
       m_resource("F" + QByteArray::number(number)),
       m_object(object)
 {
@@ -188,7 +158,7 @@ QList<quint32> PdfFont::usedGlyphs() const
 void PdfFont::write(PdfObjectWriter &out) const
 {
     const QList<quint32> glyphs = usedGlyphs();
-    const QByteArray fontFile = TrueTypeSubset::subset(m_font, glyphs);
+    const QByteArray fontFile = FontSubset::subset(m_font, glyphs);
     const int descendant = out.reserve();
     const int descriptorObject = out.reserve();
     const int mapping = out.reserve();
@@ -209,7 +179,7 @@ void PdfFont::write(PdfObjectWriter &out) const
 
 QByteArray PdfFont::postScriptName() const
 {
-    QString full = postScriptNameRecord(m_font.fontTable("name"));
+    QString full = TrueTypeTables::postScriptName(m_font.fontTable("name"));
     if (full.isEmpty())
         full = m_font.familyName() + u'-' + m_font.styleName();
     QByteArray name;
@@ -252,8 +222,8 @@ QByteArray PdfFont::descriptor(int fontFile) const
     const double perUnit = 1000.0 / std::max(1, tableField(head, 18, false));
     const double perPixel = 1000.0 / std::max(1.0, m_font.pixelSize());
     const bool italic = m_font.style() != QFont::StyleNormal;
-    const bool fixedPitch = SfntDirectory::uint32At(post, 12).value_or(0) != 0;
-    const double italicAngle = static_cast<qint32>(SfntDirectory::uint32At(post, 4).value_or(0)) / 65536.0;
+    const bool fixedPitch = TrueTypeTables::uint32At(post, 12).value_or(0) != 0;
+    const double italicAngle = static_cast<qint32>(TrueTypeTables::uint32At(post, 4).value_or(0)) / 65536.0;
     // Flags: fixed pitch 1, non-symbolic 32, italic 64.
     const int flags = (fixedPitch ? 1 : 0) | 32 | (italic ? 64 : 0);
     QByteArray d = "/Flags " + QByteArray::number(flags) + " /FontBBox [";

@@ -53,9 +53,8 @@ QString PrintoutsBackend::printoutsFolder()
 
 QString PrintoutsBackend::documentPath()
 {
-    const QString folder = printoutsFolder();
-    QDir().mkpath(folder);
-    return freeFileName(folder);
+    // The folder is made when the document begins.
+    return freeFileName(printoutsFolder());
 }
 
 void PrintoutsBackend::documentWritten(const QString &path)

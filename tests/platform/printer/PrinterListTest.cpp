@@ -1,6 +1,7 @@
 #include "PdfInspection.h"
 
 #include "platform/printer/CupsMediaSources.h"
+#include "platform/printer/PdfPrintBackend.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Printers.h"
 #include "platform/printer/PrintoutsBackend.h"
@@ -9,10 +10,17 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,15 +165,123 @@ TEST_F(PrinterList, PdfWithNothingPrintedWritesNothing)
     EXPECT_FALSE(QDir(folders.path("data/Printouts")).exists());
 }
 
-TEST_F(PrinterList, PdfTellsWhenThePrintoutsFolderCannotBeMade)
+TEST_F(PrinterList, PdfTellsWhyThePrintoutsFolderCannotBeMade)
 {
     writeFile(folders.path("data"), "a file where the folder should be");
     ScriptedUi &ui = ScriptedUi::install();
     ASSERT_TRUE(Printers::select("PDF"));
     Printer::current().print("lost");
+    Printer::current().print("lost too");
     Printer::current().endDoc();
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("Could not write the printout"));
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not write the printout")) << ui.messages().first().toStdString();
+    EXPECT_TRUE(ui.messages().first().endsWith(": Not a directory")) << ui.messages().first().toStdString();
+}
+
+// Every file in the Printouts folder.
+QStringList printoutsFiles(const TestFolders &folders)
+{
+    return QDir(folders.path("data/Printouts")).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A document that fails at any step of writing its file leaves nothing in the
+// folder and says why; until the last step no file carries a printout's name,
+// so a kill at any of them leaves no printout that is not whole.
+TEST_F(PrinterList, PdfFailingAtAnyStepLeavesNoFileAndSaysWhy)
+{
+    using Step = PdfPrintBackend::FileStep;
+    struct Case
+    {
+        Step step;
+        int error;
+        QString reason;
+    };
+    const Case cases[] = {
+        {Step::MakeFolder, EROFS, "Read-only file system"},
+        {Step::Create, EACCES, "Permission denied"},
+        {Step::Sync, ENOSPC, "No space left on device"},
+        {Step::Rename, EIO, "Input/output error"},
+    };
+    const auto noHook = qScopeGuard([] { PdfPrintBackend::setFileStepHook(nullptr); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        QStringList seenAtRename;
+        PdfPrintBackend::setFileStepHook([&](Step step) {
+            const QStringList files = printoutsFiles(folders);
+            EXPECT_TRUE(files.filter(QRegularExpression("\\.pdf$")).isEmpty()) << files.join(", ").toStdString();
+            if (step == Step::Rename)
+                seenAtRename = files;
+            return step == c.step ? c.error : 0;
+        });
+        ScriptedUi &ui = ScriptedUi::install();
+        ASSERT_TRUE(Printers::select("PDF"));
+        Printer::current().print("Accounts in arrears");
+        Printer::current().newPage();
+        Printer::current().print("Page 2");
+        Printer::current().endDoc();
+
+        ASSERT_EQ(ui.messages().size(), 1);
+        const QString message = ui.messages().first();
+        EXPECT_TRUE(message.startsWith("Could not write the printout " + QDir::toNativeSeparators(folders.path("data/Printouts/Printout "))))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(".pdf: " + c.reason)) << message.toStdString();
+        EXPECT_TRUE(printoutsFiles(folders).isEmpty()) << printoutsFiles(folders).join(", ").toStdString();
+        if (c.step == Step::Rename) {
+            // Just before the rename the whole document lies under its temporary name.
+            ASSERT_EQ(seenAtRename.size(), 1);
+            EXPECT_TRUE(seenAtRename.first().contains(".pdf" + PdfPrintBackend::temporaryMarker()));
+        }
+    }
+}
+
+// A disk that takes no more bytes in the middle of a document (here a file
+// size limit, which fails the writes as a full disk does).
+TEST_F(PrinterList, PdfOnADiskThatRefusesMoreBytesLeavesNoFile)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    ASSERT_TRUE(Printers::select("PDF"));
+    Printer &printer = Printer::current();
+    for (int page = 1; page <= 40; ++page) {
+        for (int line = 0; line < 50; ++line)
+            printer.print(QStringLiteral("Page %1 line %2 of a long report that does not fit").arg(page).arg(line));
+        printer.newPage();
+    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 8192;
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    printer.endDoc();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousSignal);
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().endsWith(".pdf: File too large")) << ui.messages().first().toStdString();
+    EXPECT_TRUE(printoutsFiles(folders).isEmpty()) << printoutsFiles(folders).join(", ").toStdString();
+}
+
+// What a kill left behind is cleared by the next printout once it is stale;
+// a fresh one may be another copy of the program printing.
+TEST_F(PrinterList, PdfClearsTheTemporaryFilesOfDocumentsCutShort)
+{
+    const QString stale = folders.path("data/Printouts/Printout 2026-12-01 10.00.00.pdf.part-AbC123");
+    const QString fresh = folders.path("data/Printouts/Printout 2026-12-01 10.00.01.pdf.part-XyZ789");
+    writeFile(stale, "%PDF-1.4 cut short");
+    writeFile(fresh, "%PDF-1.4 being written");
+    QFile old(stale);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-2 * PdfPrintBackend::StaleSeconds),
+                                QFileDevice::FileModificationTime));
+    old.close();
+    ScriptedUi::install();
+    ASSERT_TRUE(Printers::select("PDF"));
+    Printer::current().print("Family list");
+    Printer::current().endDoc();
+    const QStringList files = printoutsFiles(folders);
+    EXPECT_FALSE(files.contains(QFileInfo(stale).fileName()));
+    EXPECT_TRUE(files.contains(QFileInfo(fresh).fileName()));
+    EXPECT_EQ(files.filter(QRegularExpression("\\.pdf$")).size(), 1);
 }
 
 TEST_F(PrinterList, OnlyATractorSourceMakesATractorFeed)

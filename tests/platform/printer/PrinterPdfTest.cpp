@@ -12,6 +12,7 @@
 #include "platform/printer/PictureCanvas.h"
 #include "platform/printer/PrimitivePainter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -207,12 +208,14 @@ TEST_F(PrinterPdf, KillDocLeavesNoFile)
     printer.print("never sent");
     printer.killDoc();
     EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo(file).dir().entryList({"report.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(PrinterPdf, AFileThatCannotBeWrittenIsReportedOnce)
 {
     ScriptedUi &ui = ScriptedUi::install();
-    const QString blocked = folders.path("missing folder/report.pdf");
+    writeFile(folders.path("a file"), "where a folder should be");
+    const QString blocked = folders.path("a file/report.pdf");
     PdfPrinter pdf(blocked);
     Printer &printer = Printer::current();
     printer.print("one");
@@ -294,18 +297,6 @@ TEST_F(PrinterPdf, TextReadsBackWhereItWasPrinted)
     EXPECT_NEAR(corners["Brought"].x(), 72 + 18, 0.5);
     EXPECT_NEAR(corners["second"].x(), corners["first"].x(), 0.01);
     EXPECT_NEAR(corners["second"].y() - corners["first"].y(), lineHeight / PrimitivePainter::TwipsPerPoint, 0.01);
-}
-
-TEST_F(PrinterPdf, AFullDiskIsReportedNotSaidWritten)
-{
-    ScriptedUi &ui = ScriptedUi::install();
-    {
-        PdfPrinter pdf("/dev/full");
-        Printer::current().print("never reaches the disk");
-        Printer::current().endDoc();
-    }
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("Could not write the printout")) << ui.messages().first().toStdString();
 }
 
 TEST(PdfNumber, WritesShortFixedPointNumbers)
