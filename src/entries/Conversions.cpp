@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 const QStringList &Conversions::sections()
@@ -60,6 +61,11 @@ QString conversionSettingsPath() { return Folders::join(Folders::programFolder()
 
 } // namespace
 
+bool Conversions::usableFactor(double factor)
+{
+    return factor >= double(std::numeric_limits<float>::min()) && factor <= double(std::numeric_limits<float>::max());
+}
+
 void Conversions::read_conversions() { read_conversionsFile(conversionSettingsPath()); }
 
 void Conversions::read_conversionsFile(const QString &path)
@@ -85,10 +91,12 @@ std::optional<float> Conversions::findFactor(const QString &sex, qint16 courseKe
 {
     if (courseKey == meetCourse)
         return std::nullopt;
-    // Factors turn metres times into yards; a 0 or a missing factor converts nothing.
+    // Factors turn metres times into yards. A missing one converts nothing,
+    // nor does one that is no positive float (0, negative, or beyond what a
+    // Single holds, 1e39 or 1e-39, which would make the times infinite).
     const auto toYards = [&](qint16 metresCourse) -> std::optional<double> {
         const std::optional<double> factor = stored(sex, metresCourse, distance, strokeKey);
-        if (!factor || *factor == 0 || !std::isfinite(*factor))
+        if (!factor || !usableFactor(*factor))
             return std::nullopt;
         return factor;
     };
@@ -104,7 +112,7 @@ std::optional<float> Conversions::findFactor(const QString &sex, qint16 courseKe
         if (own && meetFactor)
             result = *own / *meetFactor;
     }
-    if (!result)
+    if (!result || !usableFactor(*result))
         return std::nullopt;
     return float(*result);
 }

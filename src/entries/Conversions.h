@@ -69,6 +69,8 @@ private:
     };
     template <typename Reader>
     void readAll(const Reader &getValue);
+    // A finite, positive Single of normal size (NaN fails too).
+    static bool usableFactor(double factor);
     static QString collectionKey(const QString &sex, qint16 course, qint16 distance, qint16 strokeKey);
     std::optional<double> stored(const QString &sex, qint16 course, qint16 distance, qint16 strokeKey) const;
 

@@ -100,7 +100,7 @@ QStringList MeetEntryBuild::saveEntries() const
             if (m_entries.getSwimmer(i).getSquadKey() == squad.key)
                 swimmers.push_back(&m_entries.getSwimmer(i));
         const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squad.name);
-        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers) < 0)
+        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path)) < 0)
             failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(path);
     }
     return failed;

@@ -65,7 +65,7 @@ QString SquadEntryFile::squadNameOf(const QString &path)
 }
 
 int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
-                         const std::vector<Swimmer *> &swimmers)
+                         const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept)
 {
     std::vector<Profile::Write> writes;
     writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
@@ -79,6 +79,12 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
             continue;
         ++n;
         writes.insert(writes.end(), swimmerWrites->begin(), swimmerWrites->end());
+    }
+    for (const KeptSection &section : kept) {
+        ++n;
+        const QString name = QStringLiteral("Swimmer") + Numbers::str(n);
+        for (const auto &[key, value] : section)
+            writes.push_back({name, key, value});
     }
     writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class Meet;
@@ -28,10 +29,15 @@ public:
     // True for a name that needs a safe file name.
     static bool needsSafeName(const QString &squadName);
 
+    // A swimmer's section as it stood in the file: its keys and values in
+    // order. Sections the reader could not read are written back this way.
+    using KeptSection = std::vector<std::pair<QString, QString>>;
+
     // Writes the whole file afresh (nothing of an earlier save stays):
     // [Meet] Name and Date, the swimmers still in the database as sections
-    // 1 to n, EntryCount n. Gives n, or -1 when the file could not be
-    // written (the old one is then as it was).
+    // 1 to n, then the kept sections as they stood, EntryCount counting
+    // both. Gives that count, or -1 when the file could not be written (the
+    // old one is then as it was).
     static int save(const QString &path, const QString &squadName, const Meet &meet,
-                    const std::vector<Swimmer *> &swimmers);
+                    const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept = {});
 };

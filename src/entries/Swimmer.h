@@ -87,9 +87,11 @@ public:
     // is no longer in the database.
     std::optional<std::vector<Profile::Write>> entryWrites(int n);
     // Reads section "Swimmer n" of the file given by setFile. False when the
-    // swimmer could not be read whole; reason says why.
+    // swimmer could not be read whole; reason says why. An entry of an event
+    // the meet no longer has is left out alone; droppedEvents names them.
     bool readEntry(int n, QString *reason = nullptr);
-    bool readEntry(const Profile::Snapshot &squadFile, int n, QString *reason = nullptr);
+    bool readEntry(const Profile::Snapshot &squadFile, int n, QString *reason = nullptr,
+                   std::vector<qint16> *droppedEvents = nullptr);
     // The squad entry file the swimmer was read from; empty for a built one.
     QString sourceFile() const { return m_sourceFile; }
     QString Sex() const override { return m_sex; }
@@ -125,7 +127,8 @@ private:
     void buildEvents(const SwimRows &swims);
     qint16 countUnscratched(bool distance);
     BestTimes &bestOf(qint16 strokeKey);
-    bool readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason);
+    bool readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason,
+                            std::vector<qint16> &droppedEvents);
 
     qint32 m_kidKey = 0;
     QString m_firstName;

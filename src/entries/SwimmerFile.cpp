@@ -113,18 +113,22 @@ bool Swimmer::readEntry(int n, QString *reason)
     return readEntry(source.snapshot(), n, reason);
 }
 
-bool Swimmer::readEntry(const Profile::Snapshot &squadFile, int n, QString *reason)
+bool Swimmer::readEntry(const Profile::Snapshot &squadFile, int n, QString *reason, std::vector<qint16> *droppedEvents)
 {
     QString why;
-    const bool whole = readSwimmerSection(squadFile, n, why);
+    std::vector<qint16> dropped;
+    const bool whole = readSwimmerSection(squadFile, n, why, dropped);
     if (whole)
         m_sourceFile = m_file.getFile();
     if (reason)
         *reason = why;
+    if (droppedEvents)
+        *droppedEvents = dropped;
     return whole;
 }
 
-bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason)
+bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason,
+                                 std::vector<qint16> &droppedEvents)
 {
     const QString section = swimmerSection(n);
     const auto get = [&](const char *key, const QString &defaultValue) {
@@ -171,9 +175,15 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
         auto entry = std::make_unique<kidEntry>();
         entry->setMeet(entered);
         const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());
-        if (!entry->setEntryString(value)) {
-            reason = QStringLiteral("its entry %1 \"%2\" names no event of the meet").arg(i).arg(value);
+        const kidEntry::EntryText read = entry->readEntryString(value);
+        if (read == kidEntry::EntryText::Damaged) {
+            reason = QStringLiteral("its entry %1 \"%2\" is damaged").arg(i).arg(value);
             return false;
+        }
+        // An event deleted from the meet since: only that entry goes.
+        if (read == kidEntry::EntryText::NoEvent) {
+            droppedEvents.push_back(kidEntry::eventNumberIn(value));
+            continue;
         }
         entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");
         entry->setCourse(courses.getKey(squadFile.getProfile(section, numberedKey("Course", i), entered.course())));

@@ -26,11 +26,17 @@ QString vessa4Date(const QDate &date) { return DateText::format(date, "yymmdd");
 
 } // namespace
 
-QString Vessa4Entry::numberLine(double value)
+namespace {
+
+QString signedLine(const QString &digits, bool negative) { return (negative ? digits : u' ' + digits) + u' '; }
+
+} // namespace
+
+QString Vessa4Entry::numberLine(qint64 value) { return signedLine(QString::number(value), value < 0); }
+
+QString Vessa4Entry::timeLine(float time)
 {
-    // A swim time is a single: seven significant digits at most.
-    const QString digits = QString::number(double(float(value)), 'g', 7);
-    return (value < 0 ? digits : u' ' + digits) + u' ';
+    return signedLine(QString::number(double(time), 'g', 7), time < 0);
 }
 
 void Vessa4Entry::text(const QString &line)
@@ -108,7 +114,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
     text(found ? stored.all_initials() : QString());
     text(found ? stored.Sex() : swimmer.Sex());
     text(vessa4Date(found ? stored.birthday() : swimmer.bday()));
-    number(swimmer.isAttached() ? swimmer.getKidKey() : -double(swimmer.getKidKey()));
+    number(swimmer.isAttached() ? qint64(swimmer.getKidKey()) : -qint64(swimmer.getKidKey()));
     number(swimmer.getAge());
     Meets &meets = *m_meets;
     for (int i = 1; i <= swimmer.entryCount(); ++i) {
@@ -116,7 +122,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
         if (entry.isScratched())
             continue;
         number(entry.Eventnum());
-        number(entry.getTime());
+        time(entry.getTime());
         text(entry.getBonus() ? entry.getCourse().toLower() : entry.getCourse());
         text(meets.getName(entry.getMeetKey()));
         text(vessa4Date(entry.getMeetKey() > 0 ? meets.getDate(entry.getMeetKey()) : m_today));
@@ -146,7 +152,7 @@ void Vessa4Entry::writeRelayEntries()
             if (event.teams.size() < k)
                 continue;
             number(event.eventNumber);
-            number(event.teams[k - 1].time);
+            time(event.teams[k - 1].time);
             text(m_meet->course());
             text(QStringLiteral("anywhere"));
             number(800101);

@@ -35,12 +35,16 @@ public:
     void closeFile() {}
     QString error() const { return m_error; }
 
-    // " 800000 ", "-12 ", " 105.32 ".
-    static QString numberLine(double value);
+    // A whole number with every digit: " 800000 ", "-12 ", " 16777217 "
+    // (kid keys and counts; a Single's seven digits would name another swimmer).
+    static QString numberLine(qint64 value);
+    // A swim time, a Single's seven digits at most: " 105.32 ", " 10000 ".
+    static QString timeLine(float time);
 
 private:
     void text(const QString &line);
-    void number(double value) { text(numberLine(value)); }
+    void number(qint64 value) { text(numberLine(value)); }
+    void time(float value) { text(timeLine(value)); }
     void writeTeamHeader();
     void writeHeaderTail();
     void writeSwimmer(Swimmer &swimmer);

@@ -67,6 +67,7 @@ bool clsEntries::readEntry(const file &squadFile)
     const int n = Numbers::integerValue(snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0")));
     if (!m_readFiles.contains(squadFile.getFile()))
         m_readFiles << squadFile.getFile();
+    m_kept.remove(squadFile.getFile()); // read again: kept afresh
     for (int i = 1; i <= n; ++i) {
         auto swimmer = std::make_unique<Swimmer>();
         if (m_db)
@@ -74,15 +75,31 @@ bool clsEntries::readEntry(const file &squadFile)
         swimmer->setFile(squadFile);
         swimmer->setMeet(meet, true);
         QString reason;
-        if (!swimmer->readEntry(snapshot, i, &reason)) {
-            m_problems << QStringLiteral("Swimmer %1 of %2 was left out: %3.").arg(i).arg(squadFile.getFile(), reason);
+        std::vector<qint16> dropped;
+        if (!swimmer->readEntry(snapshot, i, &reason, &dropped)) {
+            keepUnread(snapshot, squadFile.getFile(), i, reason);
             continue;
         }
         const QString name = swimmer->FirstName() + u' ' + swimmer->LastName();
+        for (qint16 eventNumber : dropped)
+            m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the meet has no event %2 now.")
+                              .arg(name).arg(eventNumber);
         if (!add(std::move(swimmer)))
             m_problems << name + QStringLiteral(" is entered in two squads.\rCheck the entry carefully");
     }
     return true;
+}
+
+void clsEntries::keepUnread(const Profile::Snapshot &snapshot, const QString &path, int n, const QString &reason)
+{
+    SquadEntryFile::KeptSection section = snapshot.sectionKeys(QStringLiteral("Swimmer ") + QString::number(n));
+    if (section.empty()) {
+        m_problems << QStringLiteral("Swimmer %1 of %2 was left out: %3.").arg(n).arg(path, reason);
+        return;
+    }
+    m_kept[path].push_back(std::move(section));
+    m_problems << QStringLiteral("Swimmer %1 of %2 was left out: %3. It stays in the file as it is.")
+                      .arg(n).arg(path, reason);
 }
 
 std::vector<std::pair<Swimmer *, kidEntry *>> clsEntries::getEntries(qint16 eventNumber) const
@@ -101,6 +118,7 @@ void clsEntries::clear()
     m_swimmers.clear();
     m_byKey.clear();
     m_readFiles.clear();
+    m_kept.clear();
 }
 
 QStringList clsEntries::takeProblems()
@@ -121,7 +139,7 @@ QStringList clsEntries::saveReadFiles() const
                 swimmer->setDB(required(m_db, "database of the entry list"));
                 swimmers.push_back(swimmer.get());
             }
-        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers) < 0)
+        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers, keptSections(path)) < 0)
             failed << path;
     }
     return failed;

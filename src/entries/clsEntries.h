@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entries/SquadEntryFile.h"
+#include "foundation/Profile.h"
 #include "foundation/file.h"
 
 #include <QHash>
@@ -57,9 +59,17 @@ public:
     // True when the swimmer has no unscratched entry or is not in the list.
     bool isScratched(qint32 kidKey) const;
     // Reads one squad entry file into the list; false when it does not
-    // exist. A swimmer already in the list, or one that could not be read
-    // whole, is left out and said in problems().
+    // exist. A swimmer already in the list, or one whose section could not be
+    // read, is left out and said in problems(); an unreadable section is kept
+    // for the saves (keptSections). An entry of an event the meet no longer
+    // has is left out alone, and said.
     bool readEntry(const file &squadFile);
+    // The swimmer sections of that file the list could not read, as they
+    // stood: every save of the file writes them back.
+    std::vector<SquadEntryFile::KeptSection> keptSections(const QString &path) const
+    {
+        return m_kept.value(path);
+    }
     int count() const { return int(m_swimmers.size()); }
     // For each swimmer in list order with an entry in that event: the
     // swimmer and its (last) entry there. A new collection each call.
@@ -99,6 +109,8 @@ public:
     static QString keyText(qint32 kidKey);
 
 private:
+    // Says why swimmer n of the file was left out, and keeps its section.
+    void keepUnread(const Profile::Snapshot &snapshot, const QString &path, int n, const QString &reason);
     QStringList seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const;
 
     Database *m_db = nullptr;
@@ -106,6 +118,7 @@ private:
     std::vector<std::unique_ptr<Swimmer>> m_swimmers;
     QHash<QString, std::size_t> m_byKey;
     QStringList m_readFiles;
+    QHash<QString, std::vector<SquadEntryFile::KeptSection>> m_kept;
     QStringList m_problems;
     float m_splashFee = 0;
     float m_distanceFee = 0;

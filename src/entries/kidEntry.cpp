@@ -37,25 +37,28 @@ qint16 kidEntry::strokeKey() const { return m_event ? m_event->strokeKey() : qin
 
 float kidEntry::slowcut() const { return m_event ? m_event->slowcut() : 0.0f; }
 
-bool kidEntry::setEntryString(const QString &text)
+bool kidEntry::setEntryString(const QString &text) { return readEntryString(text) == EntryText::Read; }
+
+qint16 kidEntry::eventNumberIn(const QString &text) { return Numbers::integerValue(text.left(text.indexOf(u','))); }
+
+kidEntry::EntryText kidEntry::readEntryString(const QString &text)
 {
     const qsizetype p1 = text.indexOf(u',');
     if (p1 < 0)
-        return false;
-    const qint16 number = Numbers::integerValue(text.left(p1));
-    m_event = m_meet ? m_meet->getEvent(number) : nullptr;
+        return EntryText::Damaged;
+    m_event = m_meet ? m_meet->getEvent(eventNumberIn(text)) : nullptr;
     const QString rest = text.mid(p1 + 1).trimmed();
     const qsizetype p2 = rest.indexOf(u',');
     if (p2 < 0)
-        return false;
+        return EntryText::Damaged;
     m_time = Numbers::singleValue(rest.left(p2));
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');
     if (p3 < 0)
-        return false;
+        return EntryText::Damaged;
     m_meetKey = Numbers::toLong(Numbers::val(rest2.left(p3)));
     m_scratched = rest2.mid(p3 + 1).trimmed().toUpper() != u"OK";
-    return m_event != nullptr;
+    return m_event ? EntryText::Read : EntryText::NoEvent;
 }
 
 QString kidEntry::entryString() const

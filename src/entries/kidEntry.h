@@ -50,6 +50,12 @@ public:
     // after the time or after the meet key (the fields before it are set,
     // that one is not) or the event number names no event of the meet.
     bool setEntryString(const QString &text);
+    // The same, telling a whole value whose event is not in the meet (an
+    // event deleted since) from a damaged one.
+    enum class EntryText { Read, NoEvent, Damaged };
+    EntryText readEntryString(const QString &text);
+    // The event number a value names (before its first comma).
+    static qint16 eventNumberIn(const QString &text);
     // The value setEntryString reads: " 5,  105.32,  12, OK".
     QString entryString() const;
 

@@ -11,8 +11,10 @@ IniSnapshot::IniSnapshot(const QString &path)
         return;
     IniLineReader(file).forEachKey([this](const IniLine::Name &section, const IniLine &line) {
         const IniLine::Name name = entry(section, line.name());
-        if (!m_values.count(name))
-            m_values.emplace(name, line.value()); // the first one counts
+        if (!m_values.count(name)) { // the first one counts
+            m_values.emplace(name, line.value());
+            m_sections[section].emplace_back(line.storedKey().trimmed(), line.value());
+        }
         return false;
     });
 }
@@ -23,6 +25,12 @@ std::optional<QByteArray> IniSnapshot::value(const QString &section, const QStri
     if (found == m_values.end())
         return std::nullopt;
     return found->second;
+}
+
+std::vector<IniSnapshot::KeyLine> IniSnapshot::keyLines(const QString &section) const
+{
+    const auto found = m_sections.find(IniLine::nameOf(section));
+    return found == m_sections.end() ? std::vector<KeyLine>() : found->second;
 }
 
 IniLine::Name IniSnapshot::entry(const IniLine::Name &section, const IniLine::Name &key)

@@ -22,6 +22,14 @@ QString Profile::Snapshot::getProfile(const QString &section, const QString &key
     return valueText(m_ini.value(section, key), defaultValue);
 }
 
+std::vector<std::pair<QString, QString>> Profile::Snapshot::sectionKeys(const QString &section) const
+{
+    std::vector<std::pair<QString, QString>> keys;
+    for (const IniSnapshot::KeyLine &line : m_ini.keyLines(section))
+        keys.emplace_back(Windows1252::decode(line.first), Windows1252::decode(line.second));
+    return keys;
+}
+
 Profile::Snapshot Profile::snapshot() const { return Snapshot(pathOf(m_filename)); }
 
 QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue)

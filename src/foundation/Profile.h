@@ -59,6 +59,9 @@ public:
     {
     public:
         QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+        // The section's keys and whole values in file order, to write back
+        // as they stood.
+        std::vector<std::pair<QString, QString>> sectionKeys(const QString &section) const;
 
     private:
         friend class Profile;

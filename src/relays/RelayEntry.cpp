@@ -27,6 +27,12 @@ float RelayEntry::getTime() const
     return swimTime.getMinutes(seconds);
 }
 
+void RelayEntry::useAsEntryTime(float time)
+{
+    m_time = time;
+    m_computed.clear();
+}
+
 void RelayEntry::clearAllLegs()
 {
     m_computed.clear();

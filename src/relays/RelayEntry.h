@@ -19,6 +19,10 @@ public:
     static constexpr int LegsPerTeam = 4;
 
     void setTime(float time) { m_time = time; }
+    // The entry time the user chose for the team (the sum of the swimmers
+    // picked by hand): it is the team's time from now on, everywhere. The
+    // computed legs, whose sum would otherwise stand, are let go.
+    void useAsEntryTime(float time);
     float storedTime() const { return m_time; }
     void setName(const QString &letter) { m_letter = letter; }
     QString getName() const { return m_letter; }

@@ -188,7 +188,7 @@ bool RelayPicker::useSumAsTime(int position)
     const RelayEntryPtr team = m_teams ? m_teams->getRelayEntry(position) : nullptr;
     if (!team)
         return false;
-    team->setTime(sum());
+    team->useAsEntryTime(sum());
     return true;
 }
 

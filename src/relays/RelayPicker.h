@@ -47,7 +47,8 @@ public:
     void clearPicks();
     // The picks' times summed (NT when there are none, or over NT).
     float sum() const;
-    // Stores the sum as the entry time of team position (from 1).
+    // Makes the sum the entry time of team position (from 1), in place of
+    // the sum of any legs computed for it.
     bool useSumAsTime(int position);
     // What Close does: the picks reach the team when they changed.
     void close();

@@ -56,6 +56,32 @@ TEST_F(ConversionsTest, FactorsBetweenCourses)
     EXPECT_FLOAT_EQ(store.getFactor("F", 2, 500, 1, yards), 1.0f);
 }
 
+// A factor a Single cannot hold would make every converted time infinite:
+// it counts as no factor, from Ledra6.ini and from a conversion file alike.
+TEST_F(ConversionsTest, FactorsBeyondASinglesRangeAreNoFactors)
+{
+    const QByteArray text = "[F LCM]\r\n50 Free=1e39\r\n100 Free= 3.5e38\r\n200 Free=1e-39\r\n400 Free=-1.1\r\n"
+                            "50 Back=1.3e38\r\n100 Back= 1.11\r\n"
+                            "[F SCM]\r\n50 Back=1e-37\r\n100 Back= 3e38\r\n";
+    writeLedra(text);
+    const QString cnv = folders.path("odd.cnv");
+    writeFile(cnv, text);
+    Conversions fromSettings;
+    fromSettings.read_conversions();
+    Conversions fromFile;
+    fromFile.read_conversionsFile(cnv);
+    for (const Conversions *store : {&fromSettings, &fromFile}) {
+        for (qint16 distance : {50, 100, 200, 400}) {
+            EXPECT_FALSE(store->findFactor("F", 2, distance, 1, 1)) << distance;
+            EXPECT_FALSE(store->findFactor("F", 1, distance, 1, 2)) << distance;
+        }
+        EXPECT_FLOAT_EQ(*store->findFactor("F", 2, 100, 2, 1), 1.11f);
+        // Each factor fits, their quotient does not.
+        EXPECT_FALSE(store->findFactor("F", 2, 50, 2, 3));
+        EXPECT_FALSE(store->findFactor("F", 2, 100, 2, 3));
+    }
+}
+
 TEST_F(ConversionsTest, EditedFactorsAndConversionFilesReachTheSettings)
 {
     writeLedra("[Directory]\r\nDatabase=c:\\corv4\\bills\\corvalin.mdb\r\n[M SCM]\r\ndefault=1.02\r\n");

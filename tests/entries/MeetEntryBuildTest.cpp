@@ -86,3 +86,27 @@ TEST_F(MeetEntryBuildTest, StrokeTimeTableMadeOnce)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM tmpStrokeTime").toInt(), 1);
     EXPECT_EQ(db.tableDef("tmpStrokeTime").fields.size(), 6);
 }
+
+TEST_F(MeetEntryBuildTest, SaveKeepsASwimmerItCouldNotRead)
+{
+    addEvent("N", 0, 100, 50, 1);
+    const qint32 ann = addKid("Ann", "Lee", "F", QDate(2014, 5, 1), 1);
+    const QByteArray unread = "[Swimmer 2]\r\nNickName=Bea\r\nKidkey= 99\r\nSquadKey= 1\r\nBirthday=soon\r\n";
+    writeFile(meetFolder + "Gold.ini", "[Meet]\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Ann\r\nLastName=Lee\r\nKidkey= "
+                                           + QByteArray::number(ann) + "\r\nSquadKey= 1\r\nEventCount= 2\r\n"
+                                           "Event 1= 1,  40,  0, OK\r\nEvent 2= 7,  50,  0, OK\r\n" + unread);
+    MeetEntryBuild build(db, meet, entries);
+    MeetEntryOptions options;
+    options.sinceDate = since;
+    options.ageDate = ageDate;
+    build.setOptions(options);
+    const QStringList problems = build.buildEntries(squads);
+    EXPECT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
+    ASSERT_EQ(entries.count(), 1);
+    EXPECT_EQ(entries.getSwimmer(1).entryCount(), 1);
+    EXPECT_TRUE(build.saveEntries().isEmpty());
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(text.contains("Event 1= 1,  40,  0, OK\r\nCourse 1=YDS\r\n[Swimmer 2]\r\nNickName=Bea\r\nKidkey= 99\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("EntryCount= 2\r\n"));
+}

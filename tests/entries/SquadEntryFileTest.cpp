@@ -132,7 +132,7 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
 {
     writeFile(meetFolder + "Gold.ini",
               "[Meet]\nEntryCount= 5\n"
-              "[Swimmer 1]\nNickName=Annie\nLastName=O'Brien\nKidkey= 1\nSquadKey= 1\nEventCount= 1\nEvent 1= 9, 30, 0, OK\n"
+              "[Swimmer 1]\nNickName=Annie\nFirstName=Ann\nLastName=O'Brien\nKidkey= 1\nSquadKey= 1\nEventCount= 1\nEvent 1= 9, 30, 0, OK\n"
               "[Swimmer 2]\nNickName=Bo\nKidkey= 2\nSquadKey=none\n"
               "[Swimmer 3]\nNickName=Cat\nKidkey= 3\nSquadKey= 1\nBirthday=31-31-2010\n"
               "[Swimmer 4]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
@@ -142,13 +142,14 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
     ASSERT_TRUE(read(list, "Gold"));
     const QStringList problems = list.takeProblems();
     ASSERT_EQ(problems.size(), 4) << problems.join("\n").toStdString();
-    EXPECT_TRUE(problems[0].contains("Swimmer 1 of ") && problems[0].contains("names no event")) << problems[0].toStdString();
+    EXPECT_EQ(problems[0], "The entry of Ann O'Brien in event 9 was left out: the meet has no event 9 now.");
     EXPECT_TRUE(problems[1].contains("squad key \"none\"")) << problems[1].toStdString();
     EXPECT_TRUE(problems[2].contains("is not a date")) << problems[2].toStdString();
     EXPECT_TRUE(problems[3].contains("no section [Swimmer 5]")) << problems[3].toStdString();
     // A swimmer without a nickname is still read whole.
-    ASSERT_EQ(list.count(), 1);
-    Swimmer &dee = list.getSwimmer(1);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.getSwimmer(1).entryCount(), 0);
+    Swimmer &dee = list.getSwimmer(2);
     EXPECT_EQ(dee.FirstName(), "Dee");
     EXPECT_EQ(dee.getKidKey(), 4);
     EXPECT_TRUE(dee.isAttached());
@@ -163,7 +164,58 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
     EXPECT_FALSE(list.readEntry(missing));
     writeFile(meetFolder + "Empty.ini", "[Meet]\nName=x\n");
     EXPECT_TRUE(read(list, "Empty"));
-    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.count(), 2);
+}
+
+// An event deleted from the meet since the entry was made takes only that
+// entry with it; a section that cannot be read survives every save as it stood.
+TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
+{
+    const QByteArray bobSection = "[Swimmer 2]\r\nNickName=Bob\r\nKidkey= " + QByteArray::number(bob)
+                                  + "\r\nSquadKey=none\r\nEventCount= 1\r\nEvent 1= 4,  31.5,  0, OK\r\n";
+    const QByteArray catLines = "NickName=Cat\r\nKidkey= " + QByteArray::number(cat)
+                                + "\r\nSquadKey= 1\r\nEventCount= 1\r\nEvent 1=fast\r\nSex=F  \r\n";
+    writeFile(meetFolder + "Gold.ini",
+              "[Meet]\r\nEntryCount= 3\r\n[Swimmer 1]\r\nNickName=Annie\r\nFirstName=Ann\r\nLastName=O'Brien\r\nKidkey= "
+                  + QByteArray::number(ann)
+                  + "\r\nSquadKey= 1\r\nEventCount= 3\r\nEvent 1= 9,  40,  0, OK\r\nEvent 2= 2,  75.5,  0, Scratched\r\n"
+                    "Bonus 2=True\r\nEvent 3= 12,  50,  0, OK\r\n"
+                  + bobSection + "[Swimmer 3]\r\n" + catLines);
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    ASSERT_TRUE(read(list, "Gold"));
+    const QStringList problems = list.takeProblems();
+    ASSERT_EQ(problems.size(), 4) << problems.join("\n").toStdString();
+    EXPECT_EQ(problems[0], "The entry of Ann O'Brien in event 9 was left out: the meet has no event 9 now.");
+    EXPECT_EQ(problems[1], "The entry of Ann O'Brien in event 12 was left out: the meet has no event 12 now.");
+    EXPECT_TRUE(problems[2].startsWith("Swimmer 2 of ") && problems[2].endsWith(". It stays in the file as it is."))
+        << problems[2].toStdString();
+    EXPECT_TRUE(problems[3].contains("its entry 1 \"fast\" is damaged")) << problems[3].toStdString();
+    ASSERT_EQ(list.count(), 1);
+    Swimmer &annie = list.getSwimmer(1);
+    ASSERT_EQ(annie.entryCount(), 1);
+    EXPECT_EQ(annie.getEntry(1).Eventnum(), 2);
+    EXPECT_TRUE(annie.getEntry(1).isScratched());
+    EXPECT_TRUE(annie.getEntry(1).getBonus());
+
+    annie.setScratch(1, false);
+    EXPECT_TRUE(list.saveReadFiles().isEmpty());
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(text.contains("EventCount= 1\r\nRelayOnly=False\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Event 1= 2,  75.5,  0, OK\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(bobSection)) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Swimmer 3]\r\n" + catLines)) << text.toStdString();
+    EXPECT_TRUE(text.contains("EntryCount= 3\r\n"));
+
+    // Read and saved again: the same three swimmers, nothing more is lost.
+    const auto againHolder = newList();
+    clsEntries &again = *againHolder;
+    ASSERT_TRUE(read(again, "Gold"));
+    EXPECT_EQ(again.takeProblems().size(), 2);
+    ASSERT_EQ(again.count(), 1);
+    EXPECT_EQ(again.getSwimmer(1).entryCount(), 1);
+    EXPECT_TRUE(again.saveReadFiles().isEmpty());
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
 }
 
 TEST_F(SquadEntryFileTest, EntryListAcrossTwoSquads)

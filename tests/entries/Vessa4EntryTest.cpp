@@ -3,6 +3,7 @@
 #include "entries/Swimmer.h"
 #include "entries/Vessa4Entry.h"
 #include "entries/kidEntry.h"
+#include "billing/MeetEntryBilling.h"
 
 #include <QFile>
 
@@ -104,4 +105,39 @@ TEST_F(Vessa4EntryTest, WritesTheFileByItsNameOrSaysWhy)
     meet.setFilename(folders.path("gone/Summer"));
     EXPECT_FALSE(writer.writeEntry("ABC"));
     EXPECT_TRUE(writer.error().startsWith("Could not write ")) << writer.error().toStdString();
+}
+
+// Keys beyond a Single's seven digits are written whole, so the meet-entry
+// billing charges the swimmers entered and nobody else.
+TEST_F(Vessa4EntryTest, LargeKidKeysAreWrittenWholeAndBilledToTheirSwimmers)
+{
+    EXPECT_EQ(Vessa4Entry::numberLine(12345678), " 12345678 ");
+    EXPECT_EQ(Vessa4Entry::numberLine(-16777217), "-16777217 ");
+    EXPECT_EQ(Vessa4Entry::numberLine(2147483647), " 2147483647 ");
+    EXPECT_EQ(Vessa4Entry::timeLine(105.32f), " 105.32 ");
+
+    entries.clear();
+    const qint32 big = 16777217;
+    const qint32 bigger = 123456789;
+    db.execute("UPDATE Kids SET KidKey = ? WHERE KidKey = ?", {big, ann});
+    db.execute("UPDATE Kids SET KidKey = ? WHERE KidKey = ?", {bigger, cal});
+    // The neighbours a rounded key would have named.
+    const qint32 near = addKid("Ned", "Near", "F", QDate(2014, 1, 1));
+    db.execute("UPDATE Kids SET KidKey = ? WHERE KidKey = ?", {big - 1, near});
+    addEntry(enter(big), 1, 32.1f);
+    Swimmer &unattached = enter(bigger);
+    unattached.setAttached(false);
+    addEntry(unattached, 2, 105.32f);
+    relays.clear();
+
+    const QStringList lines = build().mid(32);
+    EXPECT_EQ(lines.at(5), " 16777217 ");
+    EXPECT_EQ(lines.at(18), "-123456789 ");
+    Vessa4Entry writer = configured();
+    ASSERT_TRUE(writer.writeEntry("ABC")) << writer.error().toStdString();
+    MeetEntryBilling billing(db);
+    ASSERT_TRUE(billing.readEntries(meet, meetFolder + "Summer.vs6", {}, false)) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 2u);
+    EXPECT_EQ(billing.charges()[0]->billkey(), big);
+    EXPECT_EQ(billing.charges()[1]->billkey(), bigger);
 }

@@ -144,3 +144,43 @@ TEST_F(RelayPicks, MedleyLegsComeInMedleyOrderAndClearEmptiesTheTeam)
     picker.close();
     EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 0);
 }
+
+// Legs swapped by hand and "Use this time as entry time": the sum of the new
+// swimmers is the team's time everywhere (team line, relays.ini, exports),
+// never the sum of the legs selection computed before.
+TEST_F(RelayPicks, TheTimeUsedReplacesTheComputedTeamsTime)
+{
+    const qint32 ann = girl("Ann", {{1, 30}});
+    const qint32 bea = girl("Bea", {{1, 29}});
+    const qint32 cat = girl("Cat", {{1, 31}});
+    const qint32 dee = girl("Dee", {{1, 32}});
+    const qint32 eve = girl("Eve", {{1, 40}});
+    const RelayEntryPtr team = teams.getRelayEntry(1);
+    qint16 position = 1;
+    for (const auto &[key, time] : {std::pair{ann, 30.0f}, {bea, 29.0f}, {cat, 31.0f}, {dee, 32.0f}})
+        team->addEntry(position++, key, time, QString());
+    team->setTime(202); // 2:02.00, as selection stores it
+    ASSERT_FLOAT_EQ(team->getTime(), 202);
+
+    picker.setEntries(entries, teams, *freeRelay, RelayPicker::Kind::Free);
+    ASSERT_TRUE(picker.removePick(3));
+    ASSERT_TRUE(picker.addPick(eve, 1));
+    EXPECT_EQ(shownSum(picker), "2:10.00");
+    // Pressed before the picks reach the team, as the dialog allows.
+    ASSERT_TRUE(picker.useSumAsTime(1));
+    EXPECT_EQ(picker.teamLines("SWIM").first(), "SWIM A 2:10.00");
+    picker.close();
+    EXPECT_EQ(namedKeys(*team), QList<qint32>({ann, bea, cat, eve}));
+    EXPECT_FLOAT_EQ(team->getTime(), 210);
+
+    std::vector<Profile::Write> writes;
+    team->saveentry("Relay 1", 1, writes);
+    const QString path = folders.path("relays.ini");
+    ASSERT_TRUE(Profile::replaceFile(path, writes));
+    Profile file;
+    file.setFilename(path);
+    RelayEntry read;
+    read.readEntry(file.snapshot(), "Relay 1", 1);
+    EXPECT_FLOAT_EQ(read.getTime(), 210);
+    EXPECT_EQ(namedKeys(read), QList<qint32>({ann, bea, cat, eve}));
+}

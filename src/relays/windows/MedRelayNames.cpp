@@ -1,6 +1,5 @@
 #include "relays/windows/MedRelayNames.h"
 
-#include "foundation/Numbers.h"
 #include "meets/clsEvents.h"
 
 #include <QGridLayout>
@@ -17,6 +16,7 @@ constexpr std::array<qint16, 4> MedleyListStrokes = {2, 3, 4, 1};
 MedRelayNames::MedRelayNames(QWidget *parent)
     : RelayLegsDialog(RelayPicker::Kind::Medley, parent)
 {
+    setObjectName(QStringLiteral("MedRelayNames"));
     setWindowTitle(QStringLiteral("Medley Relay Names"));
     const char *names[] = {"BackList", "BreastList", "FlyList", "FreeList"};
     const char *captions[] = {"Backstroke", "Breaststroke", "Butterfly", "Freestyle"};
@@ -24,7 +24,7 @@ MedRelayNames::MedRelayNames(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         m_lists[i] = new QListWidget(this);
         m_lists[i]->setObjectName(QString::fromLatin1(names[i]));
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 0, i);
+        grid->addWidget(listHeading(QString::fromLatin1(captions[i]), m_lists[i], this), 0, i);
         grid->addWidget(m_lists[i], 1, i);
         const qint16 strokeKey = MedleyListStrokes[i];
         connect(m_lists[i], &QListWidget::itemClicked, this, [this, strokeKey](QListWidgetItem *line) {
@@ -44,8 +44,8 @@ MedRelayNames::MedRelayNames(QWidget *parent)
 
 void MedRelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)
 {
-    setWindowTitle(event.sexString() + u' ' + event.AgeString() + u' ' + Numbers::str(int(event.Distance())) + u' '
-                   + event.Strokename());
+    // "Women Open 200 Medley Relay": the stroke name holds the distance.
+    setWindowTitle((event.sexString() + u' ' + event.AgeString() + u' ' + event.Strokename()).simplified());
     load(entries, teams, event);
 }
 

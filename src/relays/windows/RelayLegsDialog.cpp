@@ -40,12 +40,14 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
 
     m_area = new QVBoxLayout;
     auto *right = new QVBoxLayout;
+    right->addWidget(listHeading(QStringLiteral("Swimmers on this team"), m_entrants, this));
     right->addWidget(m_entrants);
     right->addWidget(m_sum);
     right->addWidget(useTime);
     right->addWidget(close);
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
+    left->addWidget(listHeading(QStringLiteral("Teams"), m_teamList, this));
     left->addWidget(m_teamList);
     left->addLayout(m_area, 1);
     layout->addLayout(left, 1);
@@ -54,6 +56,14 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
     connect(m_teamList, &QListWidget::itemClicked, this, [this] { teamClicked(); });
     connect(useTime, &QPushButton::clicked, this, [this] { useThisTime(); });
     connect(close, &QPushButton::clicked, this, [this] { closeClicked(); });
+}
+
+QLabel *RelayLegsDialog::listHeading(const QString &text, QWidget *list, QWidget *parent)
+{
+    auto *heading = new QLabel(text, parent);
+    heading->setObjectName(list->objectName() + QStringLiteral("Heading"));
+    heading->setBuddy(list);
+    return heading;
 }
 
 void RelayLegsDialog::load(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)

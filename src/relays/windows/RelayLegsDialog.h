@@ -33,6 +33,8 @@ protected:
     // A list line per candidate with its key as item data.
     static void fillCandidateList(QListWidget *list, const std::vector<const SwimmerBest *> &candidates,
                                   qint16 strokeKey, bool withTime);
+    // A heading over a list, named after it ("lsEventsHeading").
+    static QLabel *listHeading(const QString &text, QWidget *list, QWidget *parent);
     // The layout under the team list where the dialog puts its own lists.
     QVBoxLayout *candidateArea() const { return m_area; }
 

@@ -1,6 +1,7 @@
 #include "relays/windows/RelayNames.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 RelayNames::RelayNames(QWidget *parent)
     : RelayLegsDialog(RelayPicker::Kind::Free, parent)
 {
+    setObjectName(QStringLiteral("RelayNames"));
     setWindowTitle(QStringLiteral("Select relay swimmers"));
     m_swimmers = new QListWidget(this);
     m_swimmers->setObjectName(QStringLiteral("lsSwimmers"));
@@ -20,7 +22,10 @@ RelayNames::RelayNames(QWidget *parent)
     m_remove->setToolTip(QStringLiteral("Remove swimmer from relay"));
     m_remove->setEnabled(false);
     auto *row = new QHBoxLayout;
-    row->addWidget(m_swimmers, 1);
+    auto *swimmers = new QVBoxLayout;
+    swimmers->addWidget(listHeading(QStringLiteral("Swimmers not on a team, fastest first"), m_swimmers, this));
+    swimmers->addWidget(m_swimmers);
+    row->addLayout(swimmers, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_select);
     buttons->addWidget(m_remove);

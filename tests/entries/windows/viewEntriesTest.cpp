@@ -114,3 +114,34 @@ TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
     EXPECT_TRUE(readFile(meetFolder + "Silver.ini").contains("NickName=Cal\r\n"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
 }
+
+// An event deleted from the meet since the entry was made, and a swimmer
+// section that cannot be read: Save loses neither Bea nor Dee.
+TEST_F(ViewEntriesTest, SaveKeepsSwimmersWithAnEventGoneOrASectionItCannotRead)
+{
+    QByteArray gold = readFile(meetFolder + "Gold.ini");
+    const qsizetype beaCount = gold.lastIndexOf("EventCount= 1\r\n");
+    ASSERT_GT(beaCount, 0);
+    gold.replace(beaCount, 15, "EventCount= 2\r\n");
+    gold.replace("EntryCount= 2\r\n", "EntryCount= 3\r\n");
+    gold += "Event 2= 7,  50,  0, OK\r\n[Swimmer 3]\r\nNickName=Dee\r\nKidkey= 77\r\nSquadKey=x\r\n";
+    writeFile(meetFolder + "Gold.ini", gold);
+    {
+        viewEntries window;
+        open(window, {"Gold"});
+        const QStringList said = ui.messages();
+        ASSERT_EQ(said.size(), 2) << said.join("\n").toStdString();
+        EXPECT_EQ(said[0], "The entry of Bea Ng in event 7 was left out: the meet has no event 7 now.");
+        EXPECT_TRUE(said[1].startsWith("Swimmer 3 of ") && said[1].endsWith("It stays in the file as it is."))
+            << said[1].toStdString();
+        chooseEvent(window, 0);
+        EXPECT_EQ(items(child<QListWidget>(window, "lsEntries")), (QStringList{"Ann Lee\t1:10.00", "Bea Ng\tNT"}));
+        child<QPushButton>(window, "cmdSave")->click();
+    }
+    const QByteArray saved = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(saved.contains("EntryCount= 3\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[Swimmer 2]\r\nNickName=Bea\r\n")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("Event 2= 7,"));
+    EXPECT_TRUE(saved.endsWith("[Swimmer 3]\r\nNickName=Dee\r\nKidkey= 77\r\nSquadKey=x\r\n")) << saved.toStdString();
+    EXPECT_EQ(ui.messages().size(), 2);
+}

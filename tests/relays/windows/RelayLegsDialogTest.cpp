@@ -5,6 +5,7 @@
 #include "entries/clsEntries.h"
 #include "entries/EntryClub.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,13 @@ TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndItsSumBecomesTheEntryTime)
     window.setEntries(entries, teams, *meet.getEvent(2));
     auto *swimmers = control<QListWidget>(window, "lsSwimmers");
     EXPECT_EQ(listLines(swimmers), QStringList({"Bea Lee", "Cat Lee", "Ann Lee"}));
+    EXPECT_EQ(control<QLabel>(window, "lsSwimmersHeading")->text(), "Swimmers not on a team, fastest first");
+    EXPECT_EQ(control<QLabel>(window, "lsEventsHeading")->text(), "Teams");
+    EXPECT_EQ(control<QLabel>(window, "lsEntrantsHeading")->text(), "Swimmers on this team");
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cutCaptions(window), QStringList());
+    keepScreenshot(window);
     EXPECT_FALSE(control<QPushButton>(window, "Selectkid")->isEnabled());
     for (int pick = 0; pick < 2; ++pick) {
         clickListLine(swimmers, 0);
@@ -91,7 +99,18 @@ TEST_F(RelayLegsWindow, MedleyLegsAreTakenOnlyInMedleyOrder)
 {
     MedRelayNames window;
     window.setEntries(entries, teams, *meet.getEvent(3));
-    EXPECT_EQ(window.windowTitle(), "Girls  9- 10  200  200 Medley Relay");
+    EXPECT_EQ(window.windowTitle(), "Girls 9- 10 200 Medley Relay");
+    const QStringList headings = {"Teams", "Swimmers on this team", "Backstroke", "Breaststroke", "Butterfly", "Freestyle"};
+    const char *lists[] = {"lsEvents", "lsEntrants", "BackList", "BreastList", "FlyList", "FreeList"};
+    for (int i = 0; i < headings.size(); ++i) {
+        auto *heading = control<QLabel>(window, (QByteArray(lists[i]) + "Heading").constData());
+        EXPECT_EQ(heading->text(), headings[i]);
+        EXPECT_EQ(heading->buddy(), control<QListWidget>(window, lists[i]));
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cutCaptions(window), QStringList());
+    keepScreenshot(window);
     clickListLine(control<QListWidget>(window, "BreastList"), 0);
     EXPECT_EQ(control<QListWidget>(window, "lsEntrants")->count(), 0);
     clickListLine(control<QListWidget>(window, "BackList"), 0);
