@@ -320,7 +320,6 @@ std::map<QByteArray, Figure> measure(int size)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QList<int> sizes;
     bool one = false;

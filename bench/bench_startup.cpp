@@ -10,7 +10,6 @@
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SwimEvents.h"
-#include "platform/windows/QtUi.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
@@ -75,9 +74,7 @@ void buildClub(const QString &path)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Ui::install(std::make_unique<QtUi>());
     const BenchFolder folder({"club"});
     const QString path = folder.filePath("club/Corvalin.mdb");
     QElapsedTimer building;

@@ -5,8 +5,10 @@
 
 #include <initializer_list>
 
-// A temporary folder that the program takes for its program, settings and
-// home folders while a benchmark runs, with the sub-folders asked for.
+// A temporary folder that the program takes for its program, user data,
+// settings and home folders while a benchmark runs, with the sub-folders
+// asked for. (Every benchmark program has folders of its own before main:
+// support/BenchEnvironment.cpp.)
 class BenchFolder
 {
 public:

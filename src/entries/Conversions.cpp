@@ -54,19 +54,14 @@ void Conversions::readAll(const Reader &getValue)
     }
 }
 
-namespace {
-
-// Ledra6.ini of the program folder, where the factors are kept.
-QString conversionSettingsPath() { return Folders::join(Folders::programFolder(), QStringLiteral("Ledra6.ini")); }
-
-} // namespace
-
 bool Conversions::usableFactor(double factor)
 {
     return factor >= double(std::numeric_limits<float>::min()) && factor <= double(std::numeric_limits<float>::max());
 }
 
-void Conversions::read_conversions() { read_conversionsFile(conversionSettingsPath()); }
+// Ledra6.ini of the program folder, where the factors are kept: the user's
+// copy, else the one shipped with the program.
+void Conversions::read_conversions() { read_conversionsFile(Folders::programFile(QStringLiteral("Ledra6.ini"))); }
 
 void Conversions::read_conversionsFile(const QString &path)
 {
@@ -149,6 +144,6 @@ bool Conversions::saveValues() const
         writes.push_back({value.section, value.keyName,
                           value.edited ? Numbers::str(float(value.value)) : Numbers::str(value.value)});
     Profile ledra;
-    ledra.setFilename(conversionSettingsPath());
+    ledra.setFilename(Folders::writableProgramFile(QStringLiteral("Ledra6.ini")));
     return ledra.putProfiles(writes);
 }

@@ -58,19 +58,28 @@ bool IniFile::write(const QString &section, const QString &key, const std::optio
 
 bool IniFile::write(const std::vector<Write> &writes) const
 {
-    if (m_path.isEmpty() || !std::all_of(writes.begin(), writes.end(), storable))
-        return false;
+    m_error.clear();
+    if (m_path.isEmpty())
+        return fail(QStringLiteral("the file has no name"));
+    if (!std::all_of(writes.begin(), writes.end(), storable))
+        return fail(QStringLiteral("a name cannot stand in the file"));
     QFile in(m_path);
     const bool existed = in.exists();
     const bool adds = std::any_of(writes.begin(), writes.end(), [](const Write &write) { return bool(write.value); });
     if (!existed && !adds)
         return true; // nothing to remove
     if (existed && !in.open(QIODevice::ReadOnly))
-        return false;
+        return fail(in.errorString());
     QIODevice *lines = existed ? &in : nullptr;
     if (QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         return replace(writes, lines);
     return overwrite(writes, lines);
+}
+
+bool IniFile::fail(const QString &reason) const
+{
+    m_error = reason + QStringLiteral(" (") + m_path + u')';
+    return false;
 }
 
 // The new file is written beside the old one and takes its place in one step.
@@ -78,17 +87,17 @@ bool IniFile::replace(const std::vector<Write> &writes, QIODevice *in) const
 {
     ReplacingFile out(m_path);
     if (!out.open())
-        return false;
+        return fail(out.errorString());
     IniRewrite rewrite = rewriteOf(writes);
     if (!rewrite.run(in, out.device())) {
         out.cancel();
-        return false;
+        return fail(in ? in->errorString() : QStringLiteral("the file could not be read"));
     }
     if (!rewrite.changed()) {
         out.cancel();
         return true;
     }
-    return out.commit();
+    return out.commit() || fail(out.errorString());
 }
 
 // A folder that takes no new file: the file can only be written over where it
@@ -100,17 +109,19 @@ bool IniFile::overwrite(const std::vector<Write> &writes, QIODevice *in) const
     if (in) {
         old.setData(in->readAll());
         if (!in->atEnd())
-            return false;
+            return fail(in->errorString());
         old.open(QIODevice::ReadOnly);
     }
     QBuffer result;
     result.open(QIODevice::WriteOnly);
     IniRewrite rewrite = rewriteOf(writes);
     if (!rewrite.run(in ? &old : nullptr, result))
-        return false;
+        return fail(QStringLiteral("the file could not be read"));
     if (!rewrite.changed())
         return true;
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);
-    return out.open(QIODevice::WriteOnly) && out.write(result.data()) == result.data().size() && out.commit();
+    if (out.open(QIODevice::WriteOnly) && out.write(result.data()) == result.data().size() && out.commit())
+        return true;
+    return fail(out.errorString());
 }

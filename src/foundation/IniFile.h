@@ -48,6 +48,8 @@ public:
     // cannot stand in it (IniLine::storableSection, storableKey); it is then
     // as it was.
     bool write(const std::vector<Write> &writes) const;
+    // Why the last write returned false, in the system's words.
+    QString errorString() const { return m_error; }
 
     // How much of a line is looked at for names and values.
     static constexpr int lineHead = IniLine::headSize;
@@ -56,5 +58,8 @@ private:
     bool replace(const std::vector<Write> &writes, QIODevice *in) const;
     bool overwrite(const std::vector<Write> &writes, QIODevice *in) const;
 
+    bool fail(const QString &reason) const;
+
     QString m_path;
+    mutable QString m_error;
 };

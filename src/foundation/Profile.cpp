@@ -56,7 +56,13 @@ bool Profile::putProfiles(const std::vector<Write> &writes) const
             value = Windows1252::encode(*write.value);
         bytes.push_back({write.section, write.key, std::move(value)});
     }
-    return IniFile(pathOf(m_filename)).write(bytes);
+    const IniFile file(pathOf(m_filename));
+    if (file.write(bytes)) {
+        m_error.clear();
+        return true;
+    }
+    m_error = file.errorString();
+    return false;
 }
 
 QString Profile::stripend(const QString &text)

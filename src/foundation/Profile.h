@@ -33,8 +33,8 @@ public:
     // Writes key=value into section, making the file and the section when
     // missing, replacing the key's value and keeping every other line. Empty
     // text writes the key with an empty value; no value (std::nullopt)
-    // removes the key. A write that cannot be made is lost without a word,
-    // as it always was; the result only tells a caller that wants to know.
+    // removes the key. False when the write could not be made (errorString
+    // says why); the file is then as it was.
     bool putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
 
     // For files of many keys (meet files): the writes of the same putProfile
@@ -48,6 +48,9 @@ public:
         std::optional<QString> value;
     };
     bool putProfiles(const std::vector<Write> &writes) const;
+    // Why the last write through this object failed, in the system's words,
+    // with the file's path.
+    QString errorString() const { return m_error; }
     // Writes a whole file afresh from the writes (nothing of an earlier file
     // stays): into a new file beside it, which then replaces it in one step.
     // False, the old file untouched, when that could not be done.
@@ -81,4 +84,5 @@ private:
     static QString valueText(const std::optional<QByteArray> &stored, const QString &defaultValue);
 
     QString m_filename;
+    mutable QString m_error;
 };

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +28,30 @@ ReplacingFile::ReplacingFile(const QString &path)
 bool ReplacingFile::open()
 {
     clearStale();
-    return m_temporary.open();
+    if (!m_temporary.open()) {
+        m_error = m_temporary.errorString();
+        return false;
+    }
+    m_temporaryName = m_temporary.fileName();
+    return true;
 }
 
-bool ReplacingFile::commit()
+bool ReplacingFile::keep()
 {
-    if (!m_temporary.isOpen() || !m_temporary.flush() || ::fsync(m_temporary.handle()) != 0) {
-        cancel();
+    if (!m_temporary.isOpen()) {
+        m_error = QStringLiteral("the file is not open");
+        return false;
+    }
+    // A full disk shows at the latest here, when the data must reach it. Qt
+    // names a failed write "Unknown error": the system's reason is errno's.
+    errno = 0;
+    if (!m_temporary.flush() || m_temporary.error() != QFileDevice::NoError) {
+        const int code = errno;
+        failed(code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : m_temporary.errorString());
+        return false;
+    }
+    if (::fsync(m_temporary.handle()) != 0) {
+        failed(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (QFileInfo::exists(m_target))
@@ -39,12 +59,35 @@ bool ReplacingFile::commit()
     else
         m_temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     m_temporary.close();
-    // rename() puts the new file in place in one step, over the old one.
-    if (std::rename(QFile::encodeName(m_temporary.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
-        cancel();
+    m_temporary.setAutoRemove(false);
+    return true;
+}
+
+bool ReplacingFile::commit()
+{
+    if (!keep())
+        return false;
+    if (!putInPlace(m_temporaryName, m_target, &m_error)) {
+        QFile::remove(m_temporaryName);
         return false;
     }
-    m_temporary.setAutoRemove(false);
+    return true;
+}
+
+bool ReplacingFile::putInPlace(const QString &temporary, const QString &target, QString *error)
+{
+    // rename() puts the new file in place in one step, over the old one.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // The rename itself reaches the disk with its folder.
+    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return true;
 }
 
@@ -52,6 +95,13 @@ void ReplacingFile::cancel()
 {
     m_temporary.close();
     m_temporary.remove();
+}
+
+void ReplacingFile::failed(const QString &reason)
+{
+    m_error = reason;
+    cancel();
+    QFile::remove(m_temporaryName);
 }
 
 void ReplacingFile::clearStale() const

@@ -21,6 +21,16 @@ public:
     bool commit();
     // Drops what was written; the old file stays.
     void cancel();
+    // For a file that takes its place later (after a database commit): the
+    // temporary file is made whole on disk, with the old file's permissions,
+    // and kept under its temporary name; false, and it is dropped, when that
+    // failed. putInPlace then renames it over the file.
+    bool keep();
+    QString temporaryName() const { return m_temporaryName; }
+    QString target() const { return m_target; }
+    static bool putInPlace(const QString &temporary, const QString &target, QString *error = nullptr);
+    // Why the last step failed, in the system's words.
+    QString errorString() const { return m_error; }
 
     // How old a temporary file must be before it counts as left behind.
     static constexpr int staleSeconds = 60;
@@ -30,6 +40,10 @@ public:
 private:
     void clearStale() const;
 
+    void failed(const QString &reason);
+
     QString m_target; // the file itself, a symbolic link followed
     QTemporaryFile m_temporary;
+    QString m_temporaryName;
+    QString m_error;
 };

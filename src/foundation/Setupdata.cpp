@@ -1,6 +1,7 @@
 #include "foundation/Setupdata.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/SettingsWrites.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -106,7 +107,8 @@ void write(const QString &path, const QString &section, const QString &key, cons
 {
     Profile file;
     file.setFilename(path);
-    file.putProfile(section, key, value);
+    if (!file.putProfile(section, key, value))
+        SettingsWrites::failed(file.errorString());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ public:
     // Ledra6.ini in the program folder (Folders::programFile), by the same rule.
     QString getAppProfile(const QString &section, const QString &key, const QString &defaultValue) const;
     // Writes Valin6.ini in the data folder: section, key and value unchanged;
-    // no value removes the key. A lost write raises nothing.
+    // no value removes the key. A write that cannot be made raises nothing:
+    // it is told to the SettingsWrites watchers alive (every setter too).
     void putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     void putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     // Blanks removed at both ends, cut at the first NUL, blanks removed again.

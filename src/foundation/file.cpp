@@ -6,10 +6,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// Where the file's name starts in the path.
+qsizetype nameStart(const QString &path) { return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1; }
+
+} // namespace
+
+QString file::withExtension(const QString &path, const QString &extension)
+{
+    return path.indexOf('.', nameStart(path)) < 0 ? path + u'.' + extension : path;
+}
+
+QString file::changeExtension(const QString &path, const QString &extension)
+{
+    const qsizetype dot = path.indexOf('.', nameStart(path));
+    return (dot < 0 ? path : path.left(dot)) + u'.' + extension;
+}
+
 void file::setFile(const QString &path)
 {
     m_path = path;
-    const qsizetype separator = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+    const qsizetype separator = nameStart(path) - 1;
     m_folder = path.left(separator + 1);
     m_name = path.mid(separator + 1);
     const qsizetype dot = m_name.indexOf('.');

@@ -26,6 +26,15 @@ public:
     // deleted, so the caller can report it.
     bool deleteFile() const;
 
+    // Extensions go on the file's name, never on its folders: a dot in a
+    // folder ("~/.local/share/...") counts for nothing. The extension is
+    // given without its dot.
+    // The path with the extension added when its name has none.
+    static QString withExtension(const QString &path, const QString &extension);
+    // The path with its name's extension (after the name's first dot, as
+    // rootName splits it) replaced, or added when the name has none.
+    static QString changeExtension(const QString &path, const QString &extension);
+
 private:
     QString m_path;
     QString m_folder;

@@ -218,7 +218,7 @@ void Meet::setEventPrice(float price) { setPrice("eventPrice", price); }
 bool Meet::readMeet(const QString &path)
 {
     m_file.setFile(path);
-    m_ini.setFilename(m_file.pathName() + m_file.rootName() + QStringLiteral(".vs6"));
+    m_ini.setFilename(file::changeExtension(path, QStringLiteral("vs6")));
     m_exists = false;
     m_unreadVs4.clear();
     bool whole = true;
@@ -410,7 +410,7 @@ QString Meet::vs4Path() const
 {
     if (m_file.Extension().compare(u"vs4", Qt::CaseInsensitive) == 0)
         return m_file.getFile();
-    return m_file.pathName() + m_file.rootName() + QStringLiteral(".vs4");
+    return file::changeExtension(m_file.getFile(), QStringLiteral("vs4"));
 }
 
 QStringList Meet::vs4Lines() const

@@ -4,7 +4,8 @@
 
 QString ProgramFiles::folder() { return Folders::programFolder(); }
 
-QString ProgramFiles::find(const QString &name) { return Folders::findFile(folder(), name); }
+// The user's copy first, else the one shipped with the program.
+QString ProgramFiles::find(const QString &name) { return Folders::programFile(name); }
 
 QString ProgramFiles::nameProblem(const QString &typed)
 {

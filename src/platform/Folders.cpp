@@ -38,20 +38,6 @@ QString &dataOverride()
     return folder;
 }
 
-bool &forcedReadOnly()
-{
-    static bool readOnly = false;
-    return readOnly;
-}
-
-bool isWritableFolder(const QString &folder)
-{
-    if (forcedReadOnly())
-        return false;
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
-}
-
 // The program's folder under an XDG base folder: the override when set, else
 // the variable's folder, else its default under the home folder.
 QString xdgFolder(const QString &override, const char *variable, const char *underHome)
@@ -77,9 +63,8 @@ QString Folders::shippedFolder()
 
 QString Folders::programFolder()
 {
-    const QString shipped = shippedFolder();
-    if (isWritableFolder(shipped))
-        return shipped;
+    // Never beside the executable, even where that folder is writable: two
+    // users of one copy would share their settings.
     const QString data = dataFolder();
     QDir().mkpath(data);
     return data;
@@ -129,7 +114,6 @@ void Folders::setProgramFolder(const QString &folder) { programOverride() = norm
 void Folders::setConfigFolder(const QString &folder) { configOverride() = normalize(folder); }
 void Folders::setHomeFolder(const QString &folder) { homeOverride() = normalize(folder); }
 void Folders::setDataFolder(const QString &folder) { dataOverride() = normalize(folder); }
-void Folders::setProgramFolderReadOnly(bool readOnly) { forcedReadOnly() = readOnly; }
 
 QString Folders::normalize(const QString &path)
 {

@@ -12,8 +12,8 @@ public:
     // when the program is installed there.
     static QString shippedFolder();
     // Where the program keeps the files of its "program folder" that it
-    // writes (Ledra6.ini, Meets/, time-standards databases): the shipped
-    // folder while it is writable, else the user's data folder.
+    // writes (Ledra6.ini, Meets/, time-standards databases): always the
+    // user's data folder, made on first use, never the shipped folder.
     static QString programFolder();
     // $XDG_DATA_HOME/corvalin, by default ~/.local/share/corvalin.
     static QString dataFolder();
@@ -34,9 +34,6 @@ public:
     // folder set here is the folder the program runs from (the shipped folder).
     static void setProgramFolder(const QString &folder);
     static void setDataFolder(const QString &folder);
-    // Treats the shipped folder as read-only whatever its permissions (tests
-    // run as root, who may write anywhere).
-    static void setProgramFolderReadOnly(bool readOnly);
     static void setConfigFolder(const QString &folder);
     static void setHomeFolder(const QString &folder);
 

@@ -1,12 +1,32 @@
 #include "registration/RegistrationExport.h"
 
+#include "foundation/ReplacingFile.h"
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "registration/PendingFiles.h"
 #include "registration/RegistrationSummary.h"
 
-#include <QSaveFile>
+#include <utility>
+
+namespace {
+
+RegistrationExport::StepHook &stepHook()
+{
+    static RegistrationExport::StepHook hook;
+    return hook;
+}
+
+void reached(RegistrationExport::Step step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
+} // namespace
+
+void RegistrationExport::setStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
 QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters &printer, const QString &path,
                                   const FixedRecord &header, Recordset &rows, const Builder &build,
@@ -14,19 +34,24 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
 {
     WaitCursor wait;
     counts = {};
-    // Replaced only when the whole file is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A file an earlier run left waiting goes in place before anything else.
+    if (const QString left = PendingFiles::finishAll(db); !left.isEmpty())
+        return left;
+    // Written under a temporary name beside the file; the swimmers are stamped
+    // registered in the same transaction that records the file as ready, and
+    // it takes its place after the commit (PendingFiles).
+    ReplacingFile file(path);
+    if (!file.open())
         return file.errorString();
-    // The swimmers are stamped registered only when their file exists.
+    QIODevice &out = file.device();
     Transaction stamps(db);
     RegistrationSummary::printHeader(printer, settings);
     settings.putProfile(QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
-    file.write(header.bytes());
-    file.write(RegistrationRecords::club(settings).bytes());
+    out.write(header.bytes());
+    out.write(RegistrationRecords::club(settings).bytes());
     for (; !rows.eof(); rows.moveNext()) {
         const Swimmer swimmer = build(rows);
-        file.write(swimmer.records);
+        out.write(swimmer.records);
         ++counts.written;
         if (swimmer.status == u"D") {
             ++counts.deletedCount;
@@ -35,10 +60,17 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
         RegistrationSummary::printSwimmer(printer, swimmer.status, swimmer.name, swimmer.id);
         (swimmer.status == u"R" ? counts.renewCount : counts.newCount) += 1;
     }
-    file.write(RegistrationRecords::terminator(settings, counts).bytes());
-    const bool written = file.commit();
-    if (written)
+    out.write(RegistrationRecords::terminator(settings, counts).bytes());
+    QString failure;
+    if (file.keep()) {
+        reached(Step::FileWritten);
+        PendingFiles::record(db, file.target(), file.temporaryName());
         stamps.commit();
+        reached(Step::DatesStored);
+        failure = PendingFiles::putInPlace(db, file.target());
+    } else {
+        failure = file.errorString();
+    }
     RegistrationSummary::printTotals(printer, counts);
-    return written ? QString() : file.errorString();
+    return failure;
 }

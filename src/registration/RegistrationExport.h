@@ -16,7 +16,9 @@ class clsPrinters;
 // The run both registration exports share: the file replaced whole, the
 // summary printed, A0 and C1, the swimmers' records, Z0 and the counts. The
 // swimmers' rows are changed in one transaction that stands only when the
-// file was written.
+// file was written whole; the file takes its place after the commit, and a
+// kill in between is finished when the database is next opened
+// (PendingFiles), so the file and the registration dates agree.
 class RegistrationExport
 {
 public:
@@ -35,4 +37,10 @@ public:
     static QString write(Database &db, Setupdata &settings, clsPrinters &printer, const QString &path,
                          const FixedRecord &header, Recordset &rows, const Builder &build,
                          RegistrationRecords::Counts &counts);
+
+    // The steps between which a kill leaves a file and a database that must
+    // still agree; tests stop a run there as a kill would.
+    enum class Step { FileWritten, DatesStored };
+    using StepHook = std::function<void(Step)>;
+    static void setStepHook(StepHook hook);
 };

@@ -8,6 +8,7 @@
 #include "entries/wizard/entryWizard.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "foundation/windows/pageFormat.h"
@@ -30,6 +31,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/Squads.h"
+#include "registration/PendingFiles.h"
 #include "registration/windows/UssRegister.h"
 #include "shell/About.h"
 #include "shell/ClubUpgrades.h"
@@ -439,6 +441,10 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
 {
     holdDatabase(std::move(db));
     m_dbOpen = true;
+    // A registration file whose dates were stored when the program was
+    // stopped takes its place now.
+    if (const QString left = PendingFiles::finishAll(*m_db); !left.isEmpty())
+        Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
     giveDatabaseToObjects();
     Refresh_ps();
     // Whatever the guard said before no longer holds.
@@ -572,7 +578,7 @@ void Ledra6::openDatabase()
                           .proposedName = QString()});
     if (path.isEmpty())
         return;
-    m_setup.setDatabase(path);
+    SettingsWrites::save([&] { m_setup.setDatabase(path); });
     // Also the database Create left held but not open for the commands: no
     // second connection to the same file stays behind.
     dropDatabase();
@@ -623,7 +629,7 @@ void Ledra6::createDatabase()
     }
     holdDatabase(std::move(db));
     m_setup.read_setup();
-    m_setup.setDatabase(path);
+    SettingsWrites::save([&] { m_setup.setDatabase(path); });
     giveDatabaseToObjects();
     Refresh_ps();
 }
@@ -655,7 +661,7 @@ void Ledra6::showMeetFile(const QString &path)
         return;
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
     m_meet.readMeet(path);
-    m_setup.setMeetFile(path);
+    SettingsWrites::save([&] { m_setup.setMeetFile(path); });
     m_panels[0]->setText(m_meet.Meetname());
     m_panels[0]->setToolTip(m_meet.Meetname());
     m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));

@@ -94,7 +94,7 @@ TEST_F(ConversionsTest, EditedFactorsAndConversionFilesReachTheSettings)
     again.read_conversions();
     EXPECT_DOUBLE_EQ(factor(again, "F", 2, 2, 100).getVal(), 1.3);
     EXPECT_DOUBLE_EQ(factor(again, "M", 3, 5, 400).getVal(), 1.02);
-    const QByteArray ledra = readFile(folders.program() + "/Ledra6.ini");
+    const QByteArray ledra = readFile(folders.data() + "/Ledra6.ini");
     EXPECT_TRUE(ledra.contains("[Directory]\r\nDatabase=c:\\corv4\\bills\\corvalin.mdb\r\n"));
     EXPECT_TRUE(ledra.contains("100 Back= 1.3\r\n"));
     EXPECT_EQ(ledra.count("="), 72 + 1 + 1); // the factors, Database and the reader's own default

@@ -1,3 +1,4 @@
+#include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
 #include "platform/Folders.h"
 #include "support/TestFolders.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Program, configuration and home folders of their own, with Ledra6.ini
-// naming a database in the data folder.
+// Program, configuration and home folders of their own, with the user's
+// Ledra6.ini naming a database in the data folder.
 class SetupdataTest : public ::testing::Test
 {
 protected:
@@ -24,7 +25,8 @@ protected:
 
     QString dataFolder() const { return folders.home() + "/club/"; }
     QString valin6() const { return dataFolder() + "Valin6.ini"; }
-    QString ledra6() const { return folders.program() + "/Ledra6.ini"; }
+    // The user's own copy, where the program writes.
+    QString ledra6() const { return folders.data() + "/Ledra6.ini"; }
     void team(const QByteArray &lines) { writeFile(valin6(), lines); }
 
     TestFolders folders;
@@ -206,37 +208,52 @@ TEST_F(SetupdataTest, ReadSetupUsesTheProgramFolder)
     Setupdata s;
     s.read_setup();
     s.setTeamInitials("BF");
-    EXPECT_EQ(readFile(folders.program() + "/Valin6.ini"), "[Team]\r\nInitials=BF\r\n");
+    EXPECT_EQ(readFile(folders.data() + "/Valin6.ini"), "[Team]\r\nInitials=BF\r\n");
     EXPECT_FALSE(QFile::exists(valin6()));
     s.getPath();
     EXPECT_EQ(s.dataFolder(), dataFolder());
 }
 
-TEST_F(SetupdataTest, AReadOnlyProgramFolderKeepsItsSettingsInTheUsersDataFolder)
+TEST_F(SetupdataTest, ProgramFolderSettingsAreWrittenInTheUsersDataFolder)
 {
-    Folders::setProgramFolderReadOnly(true);
+    // Only the file shipped beside the executable: it is read, never written.
+    QFile::remove(ledra6());
+    const QString shipped = folders.program() + "/Ledra6.ini";
+    const QByteArray shippedLines = "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n";
+    writeFile(shipped, shippedLines);
     Setupdata s;
     EXPECT_EQ(s.getDatabase(), dataFolder() + "Corvalin.mdb");
     s.setDatabase(folders.home() + "/other/Corvalin.mdb");
     EXPECT_EQ(s.getDatabase(), folders.home() + "/other/Corvalin.mdb");
-    EXPECT_EQ(readFile(folders.data() + "/Ledra6.ini"),
-              "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/other/Corvalin.mdb\r\n");
-    EXPECT_EQ(readFile(ledra6()), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
-    // "Import setup" reads and writes Valin6.ini where the program may write.
+    EXPECT_EQ(readFile(ledra6()), "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/other/Corvalin.mdb\r\n");
+    EXPECT_EQ(readFile(shipped), shippedLines);
+    // "Import setup" reads and writes Valin6.ini there too.
     s.read_setup();
     s.setTeamInitials("BF");
     EXPECT_EQ(readFile(folders.data() + "/Valin6.ini"), "[Team]\r\nInitials=BF\r\n");
-    Folders::setProgramFolderReadOnly(false);
+    EXPECT_FALSE(QFile::exists(folders.program() + "/Valin6.ini"));
 }
 
-TEST_F(SetupdataTest, WritesIntoAMissingFolderAreLostQuietly)
+TEST_F(SetupdataTest, AWriteIntoAMissingFolderRaisesNothingButIsToldToTheWatchers)
 {
     writeFile(ledra6(), "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/gone/Corvalin.mdb\r\n");
     const Setupdata s;
-    s.setTeamInitials("BF");
+    SettingsWrites outer;
+    {
+        SettingsWrites inner;
+        s.setTeamInitials("BF");
+        s.setTeamname("Dolphins");
+        EXPECT_TRUE(inner.failure().contains(folders.home() + "/gone/Valin6.ini")) << inner.failure().toStdString();
+    }
     s.createTable();
     EXPECT_FALSE(QFile::exists(folders.home() + "/gone"));
     EXPECT_EQ(s.TeamInitials(), "");
+    EXPECT_FALSE(outer.failure().isEmpty());
+    // A write that is made tells nothing.
+    SettingsWrites fresh;
+    writeFile(ledra6(), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
+    Setupdata().setTeamname("Dolphins");
+    EXPECT_EQ(fresh.failure(), "");
 }
 
 TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)

@@ -42,6 +42,22 @@ TEST(file, NameWithoutDotKeepsTheEarlierRootAndExtension)
     EXPECT_EQ(fresh.pathName(), "");
 }
 
+TEST(file, ExtensionsGoOnTheNameNeverOnTheFolder)
+{
+    struct Case { const char *path, *added, *changed; };
+    const Case cases[] = {
+        {"/home/u/.local/share/corvalin/Fall", "/home/u/.local/share/corvalin/Fall.vs6",
+         "/home/u/.local/share/corvalin/Fall.vs6"},
+        {"/home/u/.local/Fall.vs4", "/home/u/.local/Fall.vs4", "/home/u/.local/Fall.vs6"},
+        {"c:\\my.meets\\spring.meet.vs4", "c:\\my.meets\\spring.meet.vs4", "c:\\my.meets\\spring.vs6"},
+        {"Fall", "Fall.vs6", "Fall.vs6"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(file::withExtension(c.path, "vs6"), QString(c.added)) << c.path;
+        EXPECT_EQ(file::changeExtension(c.path, "vs6"), QString(c.changed)) << c.path;
+    }
+}
+
 TEST(file, ExistsAndDelete)
 {
     TestFolders folders;

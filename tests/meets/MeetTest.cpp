@@ -196,7 +196,7 @@ TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
 {
     TestFolders folders;
     CurrentFolder current;
-    const QString meets = folders.program() + "/Meets";
+    const QString meets = folders.data() + "/Meets";
     QDir().mkpath(meets + "/Spring");
     Meet meet;
     meet.setFilename(meets + "/Spring/Spring");
@@ -217,14 +217,14 @@ TEST(Meet, ResetFilenameOfANewMeetUsesTheProgramFolder)
     CurrentFolder current;
     Meet meet;
     meet.resetFilename("Winter");
-    EXPECT_TRUE(QFileInfo(folders.program() + "/Meets/Winter").isDir());
-    EXPECT_EQ(meet.getFile().getFile(), folders.program() + "/Meets/Winter/Winter.vs4");
+    EXPECT_TRUE(QFileInfo(folders.data() + "/Meets/Winter").isDir());
+    EXPECT_EQ(meet.getFile().getFile(), folders.data() + "/Meets/Winter/Winter.vs4");
 
     // An existing folder of that name is used as it is.
-    writeFile(folders.program() + "/Meets/Winter/keep.txt", "x");
+    writeFile(folders.data() + "/Meets/Winter/keep.txt", "x");
     Meet again;
     again.resetFilename("Winter");
-    EXPECT_TRUE(QFileInfo::exists(folders.program() + "/Meets/Winter/keep.txt"));
+    EXPECT_TRUE(QFileInfo::exists(folders.data() + "/Meets/Winter/keep.txt"));
 
     // A meet file without a parent folder to go beside changes no name.
     Meet rootless;

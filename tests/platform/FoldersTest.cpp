@@ -51,46 +51,27 @@ TEST(Folders, TestFoldersRestoreWhatWasSetBefore)
     EXPECT_EQ(Folders::homeFolder(), before);
 }
 
-TEST(Folders, WritableProgramFolderKeepsItsOwnFiles)
+// What the program keeps in its program folder goes to the user's data
+// folder, made on first use, even where the shipped folder is writable (two
+// users of one copy must not share their settings); the shipped files are
+// read in place.
+TEST(Folders, ProgramFolderFilesAreWrittenInTheUsersDataFolderOnly)
 {
     TestFolders folders;
-    writeFile(folders.program() + "/Ledra6.ini", "[Directory]\r\nDatabase=/club/Corvalin.mdb\r\n");
+    writeFile(folders.program() + "/Ledra6.ini", "[Directory]\r\nDatabase=/club/Corvalin.mdb\r\n[Factors]\r\nY2L=1.11\r\n");
+    writeFile(folders.program() + "/ages.dat", "8,10\r\n");
+    // An installed file is read-only for the user.
+    QFile::setPermissions(folders.program() + "/Ledra6.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther);
     EXPECT_EQ(Folders::shippedFolder(), folders.program());
-    EXPECT_EQ(Folders::programFolder(), folders.program());
-    EXPECT_EQ(Folders::programFile("ledra6.INI"), folders.program() + "/Ledra6.ini");
-    EXPECT_EQ(Folders::writableProgramFile("Ledra6.ini"), folders.program() + "/Ledra6.ini");
     EXPECT_FALSE(QFileInfo::exists(folders.data()));
-}
-
-// The program installed where it may not write: what it keeps in its program
-// folder goes to the user's data folder, the shipped files are read in place.
-class ReadOnlyProgramFolder : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        writeFile(folders.program() + "/Ledra6.ini", "[Directory]\r\nDatabase=/club/Corvalin.mdb\r\n[Factors]\r\nY2L=1.11\r\n");
-        writeFile(folders.program() + "/ages.dat", "8,10\r\n");
-        // An installed file is read-only for the user.
-        QFile::setPermissions(folders.program() + "/Ledra6.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther);
-        // Root may write into any folder: the check is told instead.
-        Folders::setProgramFolderReadOnly(true);
-    }
-    void TearDown() override { Folders::setProgramFolderReadOnly(false); }
-
-    TestFolders folders;
-};
-
-TEST_F(ReadOnlyProgramFolder, WritesGoToTheDataFolderReadsFallBackToShippedFiles)
-{
     EXPECT_EQ(Folders::programFolder(), folders.data());
     EXPECT_TRUE(QFileInfo(folders.data()).isDir());
     EXPECT_EQ(Folders::programFile("AGES.DAT"), folders.program() + "/ages.dat");
     EXPECT_EQ(Folders::programFile("lsclist.dat"), folders.data() + "/lsclist.dat");
 
     // The first write starts from the shipped file, writable, every line kept.
-    const QString own = Folders::writableProgramFile("Ledra6.ini");
-    EXPECT_EQ(own, folders.data() + "/Ledra6.ini");
+    const QString own = Folders::writableProgramFile("ledra6.INI");
+    EXPECT_EQ(own, folders.data() + "/ledra6.INI");
     EXPECT_EQ(readFile(own), readFile(folders.program() + "/Ledra6.ini"));
     EXPECT_TRUE(QFileInfo(own).permissions() & QFileDevice::WriteOwner);
     // From then on the user's copy is the one read, and the shipped one stays.

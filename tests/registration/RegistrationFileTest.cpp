@@ -1,6 +1,8 @@
 #include "roster/PrintoutFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "registration/PendingFiles.h"
+#include "registration/RegistrationExport.h"
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationRows.h"
 
@@ -163,6 +165,48 @@ TEST_F(RegistrationFileTest, FileThatCannotBeWrittenLeavesTheSwimmersUnstamped)
     auto rows = RegistrationRows::squad(db, 1);
     EXPECT_NE(file.writeRegFile(*rows, folders.path("no/such/folder/gold.sd3"), writeDay), "");
     EXPECT_TRUE(db.scalar("SELECT Regdate FROM Kids WHERE KidKey = ?", {ben}).isNull());
+}
+
+// A kill at each step between writing the file and storing the dates, made
+// reproducible: the hook stops the run there, and what a kill would undo (the
+// open transaction) is undone; the temporary file stays as a kill leaves it.
+TEST_F(RegistrationFileTest, KillBetweenFileAndDatesLeavesThemAgreeing)
+{
+    struct Killed {};
+    addLopez();
+    const QString path = folders.path("gold.sd3");
+    const QByteArray old = write();
+    const QDate earlier = writeDay.addDays(-30);
+    const QDate later = writeDay.addDays(1);
+    db.execute("UPDATE Kids SET Regdate = ?", {earlier});
+    const auto fileDate = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().mid(2 * 162 + 148, 8) : QByteArray();
+    };
+    const auto storedDate = [this] { return db.scalar("SELECT Regdate FROM Kids WHERE KidKey = ?", {ben}).toDate(); };
+    const struct { RegistrationExport::Step step; QDate dates; QByteArray file; } cases[] = {
+        // Killed before the dates were stored: the old file and the old dates.
+        {RegistrationExport::Step::FileWritten, earlier, old.mid(2 * 162 + 148, 8)},
+        // Killed after: the file waits under its temporary name until the
+        // database is next opened, then the new file and the new dates.
+        {RegistrationExport::Step::DatesStored, later, "12152026"}};
+    for (const auto &c : cases) {
+        RegistrationExport::setStepHook([&c](RegistrationExport::Step step) {
+            if (step == c.step)
+                throw Killed{};
+        });
+        {
+            Setupdata settings;
+            RegistrationFile file(db, settings, *pages);
+            auto rows = RegistrationRows::squad(db, 1);
+            EXPECT_THROW(file.writeRegFile(*rows, path, later), Killed);
+        }
+        RegistrationExport::setStepHook({});
+        EXPECT_EQ(fileDate(), old.mid(2 * 162 + 148, 8));
+        EXPECT_EQ(PendingFiles::finishAll(db), "");
+        EXPECT_EQ(storedDate(), c.dates);
+        EXPECT_EQ(fileDate(), c.file);
+    }
 }
 
 TEST(RegistrationFileRules, PhoneNormalisation)

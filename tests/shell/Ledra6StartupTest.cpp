@@ -98,7 +98,7 @@ TEST_F(Ledra6Test, SeedsTheTeamSettingsFromTheProgramSettingsOnce)
 {
     const QString valin = dataFolder() + "/Valin6.ini";
     ASSERT_FALSE(QFileInfo::exists(valin));
-    const QByteArray ledra = readFile(folders.program() + "/Ledra6.ini");
+    const QByteArray ledra = readFile(folders.data() + "/Ledra6.ini");
     ASSERT_FALSE(ledra.isEmpty());
     start();
     EXPECT_EQ(readFile(valin), ledra);
@@ -113,13 +113,12 @@ TEST_F(Ledra6Test, AnInstalledProgramSeedsWritableTeamSettingsFromItsShippedFile
 {
     // Installed read-only, with no Ledra6.ini of the user's yet: the shipped
     // one names the database and seeds the team settings.
+    QFile::remove(folders.data() + "/Ledra6.ini");
     const QString shipped = folders.program() + "/Ledra6.ini";
     const QByteArray ledra = "[Directory]\r\nDatabase=" + dbPath().toUtf8() + "\r\n[Team]\r\nTeamName=Shipped\r\n";
     writeFile(shipped, ledra);
     QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::ReadOther);
-    Folders::setProgramFolderReadOnly(true);
     start();
-    Folders::setProgramFolderReadOnly(false);
     const QString valin = dataFolder() + "/Valin6.ini";
     EXPECT_EQ(readFile(valin), ledra);
     EXPECT_TRUE(QFileInfo(valin).permissions() & QFileDevice::WriteOwner);

@@ -6,6 +6,7 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -98,7 +99,9 @@ void Paybills::buildForm()
         });
     }
     // Closing in any way keeps the message for the next statement.
-    connect(this, &QDialog::finished, this, [this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
+    connect(this, &QDialog::finished, this, [this] {
+        SettingsWrites::save([this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
+    });
 }
 
 Paybills::~Paybills() = default;
@@ -207,7 +210,7 @@ void Paybills::printStatement()
         const QString message = m_message->toPlainText();
         if (!message.isEmpty()) {
             statement.printMessage(message);
-            Setupdata().setBillingMessage(message);
+            SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
         }
         statement.endPrint();
     });

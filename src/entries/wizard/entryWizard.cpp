@@ -7,6 +7,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
 #include "platform/Ui.h"
@@ -452,7 +453,7 @@ void entryWizard::selectDifferentMeet()
     m_build.reset();
     if (!read)
         return;  // the meet file's reader has said what was wrong
-    Setupdata().setMeetFile(chosen);
+    SettingsWrites::save([&chosen] { Setupdata().setMeetFile(chosen); });
     showMeet();
 }
 
@@ -541,7 +542,7 @@ void entryWizard::leaveSquadStep()
 
 bool entryWizard::leaveOptionsStep()
 {
-    Setupdata().setSrMinage(Numbers::integerValue(m_txMinage->text()));
+    SettingsWrites::save([this] { Setupdata().setSrMinage(Numbers::integerValue(m_txMinage->text())); });
     if (!m_built || (m_replacePrev->isChecked() && !m_noEvents->isChecked())) {
         MeetEntryOptions options;
         if (!readOptions(options))

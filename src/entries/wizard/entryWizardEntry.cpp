@@ -10,6 +10,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
@@ -153,7 +154,8 @@ void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
         folder = Ui::instance().chooseFolder(QStringLiteral("Copy the entry files to"), folder);
         if (folder.isEmpty())
             return;
-        setup.putProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder);
+        SettingsWrites::save(
+            [&] { setup.putProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
         const QString failure = files.copyTo(folder);
         if (failure.isEmpty()) {
             m_lbFinished->setText(m_lbFinished->text() + QStringLiteral("; copied to ") + QDir::toNativeSeparators(folder));
@@ -207,7 +209,7 @@ bool entryWizard::printEntry()
         m_entries->setLandscape();
     else
         m_entries->setPortrait();
-    setup.setLandscape(m_landscape->isChecked());
+    SettingsWrites::save([&] { setup.setLandscape(m_landscape->isChecked()); });
     QStringList squads;
     for (const ChosenSquad &squad : m_chosenSquads)
         squads << squad.name;

@@ -5,6 +5,7 @@
 #include "foundation/LabelProfile.h"
 #include "foundation/Numbers.h"
 #include "foundation/SavedPrinter.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "platform/Ui.h"
 #include "platform/printer/Printer.h"
@@ -363,6 +364,7 @@ void Printerdata::accept()
 {
     if (!m_printer || !m_labels)
         return QDialog::accept();
+    SettingsWrites writes;
     const Kind kind = chosenKind();
     m_fonts[std::size_t(kind)] = fontFromControls(m_page, m_fonts[std::size_t(kind)], false);
     m_printer->setLeftMargin(Numbers::singleValue(m_txLmargin->text()));
@@ -381,6 +383,8 @@ void Printerdata::accept()
     if (m_chosenLabelPrinter)
         m_labels->setLabelPrinter(*m_chosenLabelPrinter);
     m_labels->saveProfile();
+    if (!writes.report())
+        return;
     QDialog::accept();
 }
 

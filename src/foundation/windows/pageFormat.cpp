@@ -2,6 +2,7 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/Numbers.h"
+#include "foundation/SettingsWrites.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,7 @@ pageFormat::pageFormat(QWidget *parent) : QDialog(parent)
 
 void pageFormat::accept()
 {
+    SettingsWrites writes;
     m_setup.setLandscape(m_landscape->isChecked());
     const float width = Numbers::singleValue(m_nameColumn->text());
     if (width > 1 && width < 4)
@@ -89,5 +91,7 @@ void pageFormat::accept()
     const float margin = Numbers::singleValue(m_pageMargin->text());
     if (margin > 0.25f && margin < 3)
         m_setup.setLeftMargin(margin);
+    if (!writes.report())
+        return;
     QDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "history/SquadAllTimesPrintout.h"
 #include "history/SquadBestTimesPrintout.h"
@@ -145,7 +146,7 @@ void PrintTimes::chooseStandards()
     }
     m_useStandards = true;
     showStandards(path);
-    Setupdata().setTimeStandards(path);
+    SettingsWrites::save([&path] { Setupdata().setTimeStandards(path); });
 }
 
 void PrintTimes::showStandards(const QString &path)

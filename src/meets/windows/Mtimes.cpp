@@ -213,8 +213,7 @@ void Mtimes::unlockFileName()
 
 QString Mtimes::vs6Path() const
 {
-    const file &meetFile = m_meet->getFile();
-    return meetFile.pathName() + meetFile.rootName() + QStringLiteral(".vs6");
+    return file::changeExtension(m_meet->getFile().getFile(), QStringLiteral("vs6"));
 }
 
 bool Mtimes::save()
@@ -254,16 +253,14 @@ bool Mtimes::save()
 void Mtimes::saveAs()
 {
     const file &meetFile = m_meet->getFile();
-    QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
+    const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
                                                                .filter = QStringLiteral("Vessa 6 files|*.vs6"),
                                                                .initialFolder = meetFile.pathName(),
                                                                .proposedName = meetFile.rootName() + QStringLiteral(".vs6")});
     if (chosen.isEmpty())
         return;
-    if (!chosen.contains(u'.'))
-        chosen += QStringLiteral(".vs6");
     file target;
-    target.setFile(Folders::fromWindowsPath(chosen));
+    target.setFile(file::withExtension(Folders::fromWindowsPath(chosen), QStringLiteral("vs6")));
     m_meet->setDB(m_db);
     m_meet->setFilename(target.pathName() + target.rootName());
     if (!m_meet->saveMeet()) {

@@ -1,6 +1,7 @@
 #include "shell/windows/Setupform.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
@@ -397,8 +398,14 @@ void Setupform::buildIds()
 void Setupform::finish(bool keep)
 {
     try {
-        if (keep)
+        if (keep) {
+            // A setting that could not be written keeps the dialog open, so
+            // the user sees what was not saved.
+            SettingsWrites writes;
             save();
+            if (!writes.report())
+                return;
+        }
         // Squads and fee types added in the grids get their squad-fee rows,
         // whichever button closes the dialog: the grids have stored them.
         if (m_db && m_db->isOpen())

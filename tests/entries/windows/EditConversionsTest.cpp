@@ -30,7 +30,8 @@ protected:
     {
         grid(window).setData(grid(window).index(row, 4), text);
     }
-    QByteArray ledra() const { return readFile(folders.program() + "/Ledra6.ini"); }
+    // The user's copy, where the program writes.
+    QByteArray ledra() const { return readFile(folders.data() + "/Ledra6.ini"); }
 
     TestFolders folders;
     ScriptedUi &ui;

@@ -3,6 +3,7 @@
 #include "meets/Meet.h"
 #include "meets/windows/Mtimes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
 
@@ -25,7 +26,7 @@ protected:
         click(*editor, strokeOption);
         click(*editor, "ADDEV");
     }
-    QString meetFile(const QString &root) const { return folders.program() + "/Meets/" + root + "/" + root + ".vs6"; }
+    QString meetFile(const QString &root) const { return folders.data() + "/Meets/" + root + "/" + root + ".vs6"; }
 
     std::unique_ptr<Mtimes> editor;
 };
@@ -124,12 +125,15 @@ TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
     trigger(*editor, "mnuSaveAS");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(ui.shown().back().request.proposedName, "Winter.vs6");
-    ui.answerWith(folders.path("Fall"));
+    // A name typed without its extension, in a folder whose path holds a dot.
+    const QString folder = folders.path(".local/share");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Fall");
     trigger(*editor, "mnuSaveAS");
     EXPECT_EQ(editor->result(), QDialog::Accepted);
-    EXPECT_EQ(editor->lastMeetFile(), folders.path("Fall.vs6"));
+    EXPECT_EQ(editor->lastMeetFile(), folder + "/Fall.vs6");
     Meet read;
-    ASSERT_TRUE(read.readMeet(folders.path("Fall.vs6")));
+    ASSERT_TRUE(read.readMeet(folder + "/Fall.vs6"));
     EXPECT_EQ(read.Meetname(), "Old name");
     EXPECT_EQ(read.eventCount(), 1);
 }
@@ -146,7 +150,7 @@ TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
         EXPECT_EQ(ui.messages().size(), 1) << name;
         EXPECT_NE(editor->result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + "/Up"));
+    EXPECT_FALSE(QFileInfo::exists(folders.data() + "/Up"));
 }
 
 TEST_F(MtimesTest, TypedAges)

@@ -138,11 +138,11 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     EXPECT_EQ(control<QLabel>(creator, "Status")->text(), "Must enter a filename");
     type(creator, "endFileName", "../x");
     click(creator, "createFile");
-    EXPECT_FALSE(QFileInfo::exists(folders.program() + "/Times../x.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(folders.data() + "/Times../x.mdb"));
     type(creator, "endFileName", " 24");
     click(creator, "createFile");
     EXPECT_EQ(creator.result(), QDialog::Accepted);
-    const QString path = folders.program() + "/Times 24.mdb";
+    const QString path = folders.data() + "/Times 24.mdb";
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(rowsOf(path, "Minage = 0 AND Maxage = 99 AND ClassKey = 2"), 14);
     EXPECT_EQ(rowsOf(path, "Minage = 9 AND Maxage = 10 AND ClassKey = 1"), 14);

@@ -16,6 +16,9 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +160,37 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
         EXPECT_TRUE(written.contains(line)) << line;
     for (const char *key : {"Address1=", "Currency=", "requireMidInitial=", "Year=", "BillUSSOnly="})
         EXPECT_FALSE(written.contains(key)) << key;
+}
+
+TEST_F(SetupformTest, AWriteThatFailsIsReportedAndTheDialogStaysOpen)
+{
+    open();
+    box("team_name")->setText("Sharks");
+    {
+        // A full disk, for every user root included: no file may grow past
+        // a few bytes while OK writes.
+        struct SmallFiles
+        {
+            rlimit before{};
+            SmallFiles()
+            {
+                std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &before);
+                rlimit small = before;
+                small.rlim_cur = 16;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~SmallFiles() { setrlimit(RLIMIT_FSIZE, &before); }
+        } full;
+        click("OK");
+    }
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("Could not save the settings: File too large")) << ui.messages().front().toStdString();
+    EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Setupdata().Teamname(), "Sharks");
 }
 
 TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
