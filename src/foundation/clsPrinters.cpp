@@ -51,6 +51,17 @@ clsPrinters::clsPrinters()
     m_headerFont = parseFont(m_setup.HeaderFont(printerFont));
     m_subHeadFont = parseFont(m_setup.SubHeadFont(printerFont));
     m_pageFont = parseFont(m_setup.PageFont(printerFont));
+    m_document = printer().documentNumber();
+}
+
+clsPrinters::PageState &clsPrinters::page()
+{
+    const quint64 document = printer().documentNumber();
+    if (document != m_document) {
+        m_page = PageState();
+        m_document = document;
+    }
+    return m_page;
 }
 
 void clsPrinters::setColorList(const QList<quint32> &colors)
@@ -59,8 +70,8 @@ void clsPrinters::setColorList(const QList<quint32> &colors)
 }
 
 void clsPrinters::setColorMode(bool color) { m_colorMode = color; }
-void clsPrinters::setHeader(const QString &header) { m_header = header; }
-void clsPrinters::setCenterHead(bool center) { m_centerHead = center; }
+void clsPrinters::setHeader(const QString &header) { page().header = header; }
+void clsPrinters::setCenterHead(bool center) { page().centerHead = center; }
 
 qint16 clsPrinters::height() const { return rounded16(printer().height()); }
 qint16 clsPrinters::width() const { return rounded16(printer().width()); }
@@ -68,10 +79,11 @@ qint16 clsPrinters::width() const { return rounded16(printer().width()); }
 void clsPrinters::printHeader()
 {
     setHeaderFont();
-    if (m_centerHead)
-        Centerit(m_header);
+    const QString header = page().header;
+    if (page().centerHead)
+        Centerit(header);
     else
-        printer().print(m_header);
+        printer().print(header);
     setPageFont();
     printer().print(QString());
 }
@@ -82,7 +94,7 @@ bool clsPrinters::testPage(qint16 n)
     const qint16 lines = rounded16(room / heightOfX());
     if (lines > n + 5)
         return true;
-    m_breakPending = true;
+    page().breakPending = true;
     return false;
 }
 
@@ -214,7 +226,7 @@ void clsPrinters::rightPrint(const QString &text)
     p.print(text);
 }
 
-void clsPrinters::newPage() { m_breakPending = true; }
+void clsPrinters::newPage() { page().breakPending = true; }
 
 void clsPrinters::psett(qint16 x, qint16 y, qint16 c)
 {
@@ -247,8 +259,9 @@ void clsPrinters::drawMarginLine(qint16 x1, qint16 y1, qint16 x2, qint16 y2)
 
 void clsPrinters::setPageNum(qint16 n)
 {
-    m_pageNumber = n;
-    m_breakPending = false;
+    PageState &state = page();
+    state.pageNumber = n;
+    state.breakPending = false;
 }
 
 void clsPrinters::endDoc() { printer().endDoc(); }
@@ -329,7 +342,14 @@ void clsPrinters::saveFont(const PrintFont &font, const QString &key)
 
 void clsPrinters::performPendingBreak()
 {
-    if (m_breakPending)
+    PageState &state = page();
+    if (!state.breakPending)
+        return;
+    // Before anything of the document is printed a break would leave a blank
+    // first page.
+    if (!printer().documentBegun())
+        state.breakPending = false;
+    else
         breakPage();
 }
 
@@ -337,12 +357,13 @@ void clsPrinters::performPendingBreak()
 void clsPrinters::breakPage()
 {
     printer().newPage();
-    ++m_pageNumber;
-    rightPrint(QStringLiteral("Page") + Numbers::str(int(m_pageNumber)));
-    m_breakPending = false;
+    PageState &state = page();
+    ++state.pageNumber;
+    rightPrint(QStringLiteral("Page") + Numbers::str(int(state.pageNumber)));
+    state.breakPending = false;
     printHeader();
     leftSide();
-    m_breakPending = false;
+    page().breakPending = false;
 }
 
 void clsPrinters::bar(int direction)

@@ -20,7 +20,8 @@
 //
 // Creating one reads [Printer] once and makes the saved page printer
 // current; settings changed later in the file reach only page printers
-// created afterwards.
+// created afterwards. The header, page number and a waiting page break belong
+// to the document being printed: each printout starts without them.
 class clsPrinters
 {
 public:
@@ -138,6 +139,18 @@ public:
     void leftSide();
 
 private:
+    // What belongs to one printout.
+    struct PageState
+    {
+        QString header;
+        bool centerHead = false;
+        qint16 pageNumber = 1;
+        bool breakPending = false;
+    };
+
+    // The page state of the printer's document: a fresh one once the printer
+    // has ended or dropped the document this state belonged to.
+    PageState &page();
     PrintFont parseFont(const QString &value) const;
     void saveFont(const PrintFont &font, const QString &key);
     void performPendingBreak();
@@ -155,11 +168,9 @@ private:
     QString m_deviceName;
     QString m_driverName;
     QString m_port;
-    QString m_header;
-    qint16 m_pageNumber = 1;
-    bool m_centerHead = false;
+    PageState m_page;
+    quint64 m_document = 0;
     float m_leftMargin = 0;
     std::array<quint32, ColorCount> m_colors{};
     bool m_colorMode = false;
-    bool m_breakPending = false;
 };

@@ -75,9 +75,8 @@ void Roster::setprinters(clsPrinters &printer) { m_printer = &printer; }
 
 void Roster::closePrinter()
 {
-    // A break left waiting at the foot of the last page must not open the
-    // next report on this page printer.
-    printer().setPageNum(1);
+    // A break left waiting at the foot of the last page ends with the
+    // document: the next report does not open with a page label.
     printer().endDoc();
     m_printed = false;
 }

@@ -94,15 +94,42 @@ TEST_F(PagePrinterOutput, NewLineLeavesTheBreakWaitingAndSetPageNumCancelsIt)
     EXPECT_EQ(rec->texts().mid(2), QStringList({"Page 2", "", "", "next"}));
 }
 
-TEST_F(PagePrinterOutput, PageNumberAndPendingBreakOutliveEndDoc)
+// Header, page number and a waiting break belong to one document: the next
+// printout, with this page printer or another, starts clean, and a break
+// asked for before anything is printed leaves no blank first page.
+TEST_F(PagePrinterOutput, EachDocumentStartsOnPageOneWithoutTheHeaderOrBreakBeforeIt)
 {
     clsPrinters pages;
-    pages.newPage();
+    pages.setHeader("Accounts in arrears");
+    pages.setCenterHead(true);
     pages.lPrint("a");
     pages.newPage();
-    pages.endDoc();
     pages.lPrint("b");
-    EXPECT_TRUE(rec->texts().contains("Page 3"));
+    pages.newPage();
+    Printer::current().setOrientation(Printer::Landscape);
+    pages.endDoc();
+    EXPECT_EQ(Printer::current().orientation(), Printer::Portrait);
+
+    const qsizetype before = rec->texts().size();
+    pages.lPrint("c");
+    pages.newPage();
+    pages.lPrint("d");
+    EXPECT_EQ(rec->texts().mid(before), QStringList({"c", "Page 2", "", "", "d"}));
+    EXPECT_EQ(rec->texts().mid(0, before), QStringList({"a", "Page 2", "Accounts in arrears", "", "b"}));
+    pages.endDoc();
+
+    clsPrinters other;
+    other.newPage();
+    other.lPrint("first");
+    pages.newPage();
+    pages.lPrint("second");
+    other.endDoc();
+    const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
+    EXPECT_EQ(texts[texts.size() - 5].text, "first");
+    EXPECT_EQ(texts[texts.size() - 5].page, 1);
+    EXPECT_EQ(texts.last().text, "second");
+    EXPECT_EQ(texts.last().page, 2);
+    EXPECT_EQ(rec->pages().size(), 2 + 2 + 2) << "no blank first page";
 }
 
 TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
@@ -111,11 +138,12 @@ TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
     pages.setCenterHead(true);
     const QString wide(200, QChar('W'));
     pages.setHeader(wide);
+    pages.lPrint("first page");
     pages.newPage();
     pages.lPrint("x");
     const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
-    EXPECT_EQ(texts[1].text, wide);
-    EXPECT_EQ(texts[1].from.x(), 0);
+    EXPECT_EQ(texts[2].text, wide);
+    EXPECT_EQ(texts[2].from.x(), 0);
 
     pages.Centerit("Roster");
     const double w = Numbers::toInteger(Printer::current().textWidth("Roster"));
@@ -126,6 +154,7 @@ TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
 TEST_F(PagePrinterOutput, BoldBeforeABreakGivesWayToThePageFont)
 {
     clsPrinters pages;
+    pages.lPrint("before");
     pages.setBold();
     pages.newPage();
     pages.lPrint("after");

@@ -130,6 +130,11 @@ void Printer::attach(std::shared_ptr<PrintBackend> backend)
     if (isAttached() && m_open)
         endDoc();
     m_backend = std::move(backend);
+    startAfresh();
+}
+
+void Printer::startAfresh()
+{
     resetCanvas();
     m_orientation = Portrait;
     m_colorMode = m_backend->supportsColor() ? Color : Monochrome;
@@ -159,15 +164,16 @@ void Printer::closeDocument()
     m_open = false;
     m_failed = false;
     m_pagePending = false;
-    m_page = 1;
-    setCurrentX(0);
-    setCurrentY(0);
+    ++m_documents;
+    startAfresh();
 }
 
 void Printer::release()
 {
     if (m_open && !m_failed)
         m_backend->abortDocument();
-    closeDocument();
+    m_open = false;
+    m_failed = false;
+    m_pagePending = false;
     m_backend.reset();
 }

@@ -53,13 +53,21 @@ public:
     double scaleHeight() const;
     // The number of the page being printed, 1 for the first of a document.
     int page() const { return m_page; }
+    // Whether output has begun the document being printed.
+    bool documentBegun() const { return m_open; }
+    // Grows by one each time a document is sent or dropped: what belongs to
+    // one printout (a page printer's header and page number) starts afresh
+    // when it changes.
+    quint64 documentNumber() const { return m_documents; }
 
     // Ends the page: the next output goes on a new page at (0, 0). Ending a
     // document right after it adds no blank page.
     void newPage();
-    // Sends the document; the next output begins a new one.
+    // Sends the document; the next output begins a new one. The printer
+    // returns to its set-up (as on a newly chosen printer), so the next
+    // printout starts from a clean state.
     void endDoc();
-    // Drops the document.
+    // Drops the document, and returns to the set-up as endDoc does.
     void killDoc();
 
 protected:
@@ -76,6 +84,9 @@ private:
     // Makes the backend current: an open document is sent first, and the
     // state starts afresh as on a newly chosen printer.
     void attach(std::shared_ptr<PrintBackend> backend);
+    // Position, font, lines, orientation, colour, paper source and page as
+    // on a newly chosen printer.
+    void startAfresh();
     QPageLayout layout() const;
     PageSetup setup() const;
     void record(PrintPrimitive::Kind kind);
@@ -92,6 +103,7 @@ private:
     bool m_failed = false;      // it could not begin: its output is dropped
     bool m_pagePending = false; // the next output begins a new page
     int m_page = 1;
+    quint64 m_documents = 0;
     Orientation m_orientation = Portrait;
     ColorMode m_colorMode = Color;
     int m_paperBin = PaperBinAuto;
