@@ -70,14 +70,21 @@ void SessionsTab::clear()
     m_evlist->clear();
 }
 
-void SessionsTab::load(Meet &meet)
+void SessionsTab::listEvents(const Meet &meet)
 {
-    clear();
-    m_sexes[0]->setChecked(true);
+    m_evlist->clear();
+    m_moveit->setEnabled(false);
     for (qint16 i = 1; i <= meet.eventCount(); ++i) {
         auto *line = new QListWidgetItem(sessionEventLine(meet, *meet.Events(i), i), m_evlist);
         line->setData(Qt::UserRole, int(i));
     }
+}
+
+void SessionsTab::load(Meet &meet)
+{
+    clear();
+    m_sexes[0]->setChecked(true);
+    listEvents(meet);
     if (!meet.exists() || meet.eventCount() == 0)
         return;
     for (qint16 i = 1; i <= meet.numsessions() && int(m_sessions.size()) < MaxSessions; ++i) {
