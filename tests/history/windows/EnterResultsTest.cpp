@@ -2,6 +2,7 @@
 
 #include "history/windows/EnterResults.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QLineEdit>
@@ -75,6 +76,7 @@ TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
         dialog.findChild<QPushButton *>("Create")->click(); // no date: stays open
         dialog.findChild<QLineEdit *>("txMeetDate")->setText("3/15/2003");
         dialog.findChild<QRadioButton *>("opcourse1")->click();
+        keepScreenshot(dialog);
         dialog.findChild<QPushButton *>("Create")->click();
     });
     child<QPushButton>("addNew")->click();

@@ -276,6 +276,11 @@ TEST_F(MtimesTest, TheSessionsPageListsTheEventsAsTheyStandNow)
     choose(*editor, "evlist", 3);
     click(*editor, "moveit");
     EXPECT_EQ(lines(*editor, "sessends"), QStringList({" 2 N  2 M  10&U\t 50 Free", " 4 N  4 M  11- 12\t 100 Back"}));
+    editor->setObjectName("Mtimes_sessions");
+    keepScreenshot(*editor);
+    tabs->setCurrentIndex(4);
+    editor->setObjectName("Mtimes_cuts");
+    keepScreenshot(*editor);
     type(*editor, "mFileName", "Autumn");
     click(*editor, "Save");
     Meet read;

@@ -4,6 +4,7 @@
 #include "relays/RelayResultTables.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,9 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
 TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    window.setObjectName("AllRelays");
+    window.show();
+    keepScreenshot(window);
     for (const char *typed : {"abc", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
         ui.clear();
         grid().setData(grid().index(0, 2), typed);
