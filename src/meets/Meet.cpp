@@ -240,6 +240,23 @@ bool Meet::readMeet(const QString &path)
     return whole;
 }
 
+void Meet::clear()
+{
+    m_name.reset();
+    m_location.reset();
+    m_course.reset();
+    m_meetType.reset();
+    m_date = QDate(1899, 12, 30);
+    m_meetTypeKey = 0;
+    m_events.clear();
+    m_sessions.clear();
+    m_file = file();
+    m_ini = Profile();
+    m_exists = false;
+    m_unreadVs4.clear();
+    m_pendingPrices.clear();
+}
+
 bool Meet::tooLarge(const QString &path) const
 {
     if (QFileInfo(Profile::pathOf(path)).size() <= largestFile)

@@ -100,6 +100,9 @@ public:
     // to its end is not converted. False when something could not be read;
     // the user has been told what.
     bool readMeet(const QString &path);
+    // Back to a meet as a new object starts: no file, no events, no
+    // sessions, no header; the database is kept.
+    void clear();
     // True when the last readMeet found its file.
     bool exists() const { return m_exists; }
     // Writes the .vs6 file (as one batch of keys), then saveVessa5. False when the file

@@ -255,6 +255,38 @@ TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
     EXPECT_EQ(w.panelText(1), "Summer Splash");
 }
 
+// Events change in the current meet at once; closed without a save, the
+// meet editor leaves none of them there.
+TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    int eventsWhileEditing = 0;
+    const auto addEventsAndQuit = [&](QWidget &editor) {
+        editor.findChild<QAbstractButton *>("Strokes0")->click();
+        editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+        eventsWhileEditing = w.currentMeet().eventCount();
+        ui.answerYes();
+        editor.findChild<QAbstractButton *>("Quit")->click();
+    };
+    whenModalOpens(addEventsAndQuit);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(eventsWhileEditing, 14);
+    EXPECT_EQ(w.currentMeet().eventCount(), 12);
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+
+    // With no meet recorded, the meet is empty again.
+    setup.setMeetFile("");
+    whenModalOpens(addEventsAndQuit);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(eventsWhileEditing, 14);
+    EXPECT_EQ(w.currentMeet().eventCount(), 0);
+    EXPECT_TRUE(w.currentMeet().getPath().isEmpty());
+}
+
 TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheGuardOn)
 {
     Ledra6 &w = start();

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 int relayListChosenRow(const QListWidget *list)
@@ -225,18 +227,24 @@ void RelayStep::showCurrentEvent()
         m_grid->setCurrentIndex(m_model->index(0, 0));
 }
 
+int RelayStep::typedTeamCount() const
+{
+    const double typed = Numbers::val(m_teamCount->text());
+    if (!(typed > 0))
+        return 0;
+    const int teams = Numbers::toInteger(typed);
+    if (teams > RelayEntry::MaxTeams) {
+        Ui::instance().message(QStringLiteral("Enter at most %1 relays: their names run from A to Z.").arg(RelayEntry::MaxTeams));
+        return -1;
+    }
+    return teams;
+}
+
 void RelayStep::enterClicked()
 {
     if (!m_relays)
         return;
-    const double typed = Numbers::val(m_teamCount->text());
-    if (!(typed > 0))
-        return;
-    const int teams = Numbers::toInteger(typed);
-    if (teams > RelayEntry::MaxTeams) {
-        Ui::instance().message(QStringLiteral("Enter at most %1 relays: their names run from A to Z.").arg(RelayEntry::MaxTeams));
-        return;
-    }
+    const int teams = typedTeamCount();
     if (teams < 1)
         return;
     m_relays->createRelays(qint16(teams));
@@ -245,8 +253,24 @@ void RelayStep::enterClicked()
 
 void RelayStep::computeClicked()
 {
-    if (!m_relays || !m_entries || !relayEventSelected() || !m_anySquadChosen || !m_relays->getEvent())
+    if (!m_relays || !m_entries)
         return;
+    if (!relayEventSelected() || !m_relays->getEvent()) {
+        Ui::instance().message(QStringLiteral("Choose the relay event to compute first."));
+        return;
+    }
+    if (!m_anySquadChosen) {
+        Ui::instance().message(QStringLiteral("No squad was chosen in step 2: relay swimmers come from the chosen squads."));
+        return;
+    }
+    if (m_relays->getEntryCount() <= 0) {
+        // No team entered yet: the number typed (Enter not pressed), else one.
+        const int teams = typedTeamCount();
+        if (teams < 0)
+            return;
+        m_relays->createRelays(qint16(std::max(teams, 1)));
+        m_teamCount->setText(Numbers::str(int(m_relays->getEntryCount())));
+    }
     Ui::instance().setBusy(true);
     struct BusyEnd
     {

@@ -1,5 +1,6 @@
 #include "entries/wizard/entryWizard.h"
 
+#include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
 #include "entries/windows/EditConversions.h"
 #include "entries/wizard/RelayStep.h"
@@ -14,7 +15,9 @@
 #include "relays/RelayEntries.h"
 #include "roster/Squads.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +52,14 @@ QLineEdit *wizardTextBox(const char *name, const QString &tip = QString())
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(tip);
     return box;
+}
+
+// Options of which exactly one is chosen.
+void wizardOptionGroup(QObject *owner, std::initializer_list<QRadioButton *> options)
+{
+    auto *group = new QButtonGroup(owner);
+    for (QRadioButton *option : options)
+        group->addButton(option);
 }
 
 } // namespace
@@ -304,6 +315,11 @@ QWidget *entryWizard::buildPrintOptionsFrame()
     m_toPrinter = wizardControl<QRadioButton>("toPrinter", QStringLiteral("printer"));
     m_toWebpage = wizardControl<QRadioButton>("toWebpage", QStringLiteral("web page"));
     m_toPrinter->setChecked(true);
+    // The output frame sits inside the printing options: without groups of
+    // their own, its chosen option would let a click uncheck the chosen
+    // printing option, leaving none.
+    wizardOptionGroup(options, {m_longform, m_noProofs, m_idNumbers, m_omitTimes, m_noPrint});
+    wizardOptionGroup(output, {m_toPrinter, m_toWebpage});
     outputRow->addWidget(m_toPrinter);
     outputRow->addWidget(m_toWebpage);
     layout->addWidget(output);
@@ -344,8 +360,14 @@ void entryWizard::connectControls()
         for (int i = 0; i < m_sqdlist->count(); ++i)
             m_sqdlist->item(i)->setSelected(checked);
     });
-    connect(m_editPrev, &QRadioButton::clicked, this, [this] { setBuildOptionsEnabled(false); });
-    connect(m_replacePrev, &QRadioButton::clicked, this, [this] { setBuildOptionsEnabled(true); });
+    connect(m_editPrev, &QRadioButton::clicked, this, [this] {
+        m_replaceForFirstEntry = false;
+        setBuildOptionsEnabled(false);
+    });
+    connect(m_replacePrev, &QRadioButton::clicked, this, [this] {
+        m_replaceForFirstEntry = false;
+        setBuildOptionsEnabled(true);
+    });
     connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
     });
@@ -533,11 +555,31 @@ bool entryWizard::leaveMeetStep()
 void entryWizard::leaveSquadStep()
 {
     showStep(OptionsStep);
-    // The options that only a new build takes stay off until "Replace
-    // previous entry" is chosen again.
-    setBuildOptionsEnabled(false);
+    // A first entry of the chosen squads is built anew, with its options
+    // open. Otherwise the options that only a new build takes stay off until
+    // "Replace previous entry" is chosen again.
+    const bool firstEntry = !m_built && !anyChosenSquadEntered();
+    if (firstEntry) {
+        m_replacePrev->setChecked(true);
+        m_replaceForFirstEntry = true;
+    } else if (m_replaceForFirstEntry) {
+        // Chosen by the wizard, not the user: it must not delete an entry.
+        m_editPrev->setChecked(true);
+        m_replaceForFirstEntry = false;
+    }
+    setBuildOptionsEnabled(firstEntry);
     if (anySquadSelected())
         m_btNext->setEnabled(true);
+}
+
+bool entryWizard::anyChosenSquadEntered() const
+{
+    if (!m_meet || m_meet->getPath().isEmpty())
+        return false;
+    for (const QListWidgetItem *item : m_sqdlist->selectedItems())
+        if (QFile::exists(SquadEntryFile::pathFor(m_meet->getPath(), item->text())))
+            return true;
+    return false;
 }
 
 bool entryWizard::leaveOptionsStep()
@@ -552,6 +594,12 @@ bool entryWizard::leaveOptionsStep()
         m_build->setOptions(options);
         buildEntries();
         m_built = true;
+        if (m_replaceForFirstEntry) {
+            // The entry is there now: passing step 3 again keeps its edits.
+            m_editPrev->setChecked(true);
+            setBuildOptionsEnabled(false);
+            m_replaceForFirstEntry = false;
+        }
     }
     saveEntries();
     return true;

@@ -84,6 +84,8 @@ private:
     void leaveEventsStep();
     void leavePrintStep();
     bool anySquadSelected() const;
+    // True when a chosen squad has an entry file in the meet folder.
+    bool anyChosenSquadEntered() const;
     void setBuildOptionsEnabled(bool enabled);
     void cancelEntry();
     void guarded(const QString &what, const std::function<void()> &work);
@@ -110,6 +112,9 @@ private:
     std::unique_ptr<clsPrinters> m_printer;
     std::vector<ChosenSquad> m_chosenSquads;
     bool m_built = false;
+    // "Replace previous entry" was chosen by the wizard for a first entry,
+    // not by the user.
+    bool m_replaceForFirstEntry = false;
     bool m_loaded = false;
 
     QStackedWidget *m_frames = nullptr;

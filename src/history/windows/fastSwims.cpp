@@ -1,5 +1,6 @@
 #include "history/windows/fastSwims.h"
 
+#include "foundation/DateText.h"
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
 #include "platform/Ui.h"
@@ -119,7 +120,7 @@ void fastSwims::printIt()
             options.courseKey = qint16(i + 1);
     options.byAge = m_byAge->isChecked();
     if (options.byAge) {
-        options.ageDate = QDate::fromString(m_ageDate->text().trimmed(), fastSwimsDateFormat);
+        options.ageDate = DateText::read(m_ageDate->text()).value_or(QDate());
         if (!options.ageDate.isValid()) {
             Ui::instance().message(QStringLiteral("Illegal date"));
             return;

@@ -1,5 +1,8 @@
 #include "history/windows/newMeet.h"
 
+#include "foundation/DateText.h"
+#include "platform/Ui.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,14 +59,21 @@ newMeet::newMeet(QWidget *parent) : QDialog(parent)
 
 void newMeet::create()
 {
-    // An incomplete form waits until it is complete.
-    const QDate date = QDate::fromString(m_dateEdit->text().trimmed(), newMeetDateFormat);
-    if (m_nameEdit->text().isEmpty() || m_locationEdit->text().isEmpty() || !date.isValid())
+    // An incomplete form stays open, saying what it lacks.
+    if (m_nameEdit->text().isEmpty() || m_locationEdit->text().isEmpty()) {
+        Ui::instance().message(QStringLiteral("Type the meet's name and location."));
         return;
+    }
+    const std::optional<QDate> date = DateText::read(m_dateEdit->text());
+    if (!date) {
+        Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy.").arg(m_dateEdit->text()));
+        m_dateEdit->setFocus();
+        return;
+    }
     m_ok = true;
     m_name = m_nameEdit->text();
     m_location = m_locationEdit->text();
-    m_date = date;
+    m_date = *date;
     for (int i = 0; i < 3; ++i)
         if (m_courses[i]->isChecked())
             m_courseKey = qint16(i + 1);

@@ -1,5 +1,8 @@
 #include "meets/windows/MeetCommands.h"
 
+#include "foundation/Setupdata.h"
+#include "meets/Meet.h"
+
 #include "meets/windows/Mtimes.h"
 #include "meets/windows/TimeStdEditor.h"
 #include "meets/windows/TimeStdsDist.h"
@@ -11,7 +14,13 @@ QString MeetCommands::editMeet(QWidget *parent, Database *db, Meet &meet)
     editor.setDB(db);
     editor.setMeet(meet);
     editor.exec();
-    return editor.lastMeetFile();
+    if (!editor.lastMeetFile().isEmpty())
+        return editor.lastMeetFile();
+    // Events and cut times change in the meet at once. Closed without a
+    // save, it holds nothing unsaved: the recorded meet file is read again
+    // (with none recorded, the meet stays empty).
+    meet.clear();
+    return Setupdata().getMeetFile();
 }
 
 void MeetCommands::createTimeStandards(QWidget *parent)

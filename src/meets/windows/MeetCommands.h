@@ -10,8 +10,10 @@ class QWidget;
 // modal with the objects the main window hands it.
 namespace MeetCommands {
 
-// The meet editor on the current meet; gives the .vs6 file it last opened or
-// saved, empty when none (the main window then reads nothing again).
+// The meet editor on the current meet. Gives the meet file the main window
+// reads again into it: the .vs6 file the editor last opened or saved, else
+// the recorded meet file, so that changes not saved do not stay in the
+// current meet (which is emptied first).
 QString editMeet(QWidget *parent, Database *db, Meet &meet);
 void createTimeStandards(QWidget *parent);
 void editTimeStandards(QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/MeetType.h"
 #include "meets/Age_Groups.h"
 #include "meets/Meet.h"
@@ -63,6 +64,8 @@ void Mtimes::buildForm()
         if (previous == 3)
             m_events->cycleLeft();
         previous = index;
+        if (index == 2 && m_meet)
+            MeetForm::run(QStringLiteral("list the events"), [this] { m_sessions->listEvents(*m_meet); });
     });
 
     QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
@@ -74,6 +77,41 @@ void Mtimes::buildForm()
         });
     });
     connect(quit, &QPushButton::clicked, this, [this] { askToQuit(); });
+    growWithForm(pages);
+}
+
+// The lists and the cut grid take the room of a larger window; the controls
+// beside and below them move along.
+void Mtimes::growWithForm(const std::array<QWidget *, 5> &pages)
+{
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    const auto named = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    constexpr int Far = 100000;
+    growth->follow(named("menuBar"), Share{.growX = 1});
+    growth->follow(m_tabs, Share{.growX = 1, .growY = 1});
+    growth->followArea(this, QRect(6000, MtimesMenuHeight + 5500, Far, Far), Share{.moveX = 1, .moveY = 1});
+
+    growth->followArea(pages[1], QRect(3900, 0, Far, Far), Share{.moveX = 0.5});
+    growth->follow(named("eventlst"), Share{.growX = 0.5, .growY = 1});
+
+    growth->followArea(pages[3], QRect(2500, 0, 700, 3700), Share{.moveX = 0.5});
+    growth->followArea(pages[3], QRect(0, 3800, Far, Far), Share{.moveY = 1});
+    growth->follow(named("cycsrc"), Share{.growX = 0.5, .growY = 1});
+    growth->follow(named("cycdest"), Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+
+    growth->followArea(pages[2], QRect(3300, 0, 1200, Far), Share{.moveX = 0.4});
+    growth->followArea(pages[2], QRect(4500, 0, 2600, Far), Share{.moveX = 0.4});
+    growth->followArea(pages[2], QRect(7100, 0, Far, Far), Share{.moveX = 0.7});
+    growth->follow(named("evlist"), Share{.growX = 0.4, .growY = 1});
+    growth->follow(named("sessends"), Share{.moveX = 0.4, .growX = 0.3, .growY = 1});
+    growth->follow(named("sesnames"), Share{.moveX = 0.7, .growX = 0.3, .growY = 1});
+    growth->follow(named("sestext"), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
+    growth->follow(named("Command1"), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
+
+    growth->followArea(pages[4], QRect(6400, 0, Far, Far), Share{.moveX = 1});
+    growth->follow(named("cutGrid"), Share{.growX = 1, .growY = 1});
+    growth->follow(named("AssSingle"), Share{.moveX = 1, .moveY = 1});
 }
 
 void Mtimes::buildMenu()

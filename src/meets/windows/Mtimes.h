@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildForm();
+    void growWithForm(const std::array<QWidget *, 5> &pages);
     void buildMeetPage(QWidget *page);
     void buildMenu();
     void load();

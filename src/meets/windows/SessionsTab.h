@@ -25,6 +25,9 @@ public:
     explicit SessionsTab(QWidget *page);
 
     void load(Meet &meet);
+    // The meet's events as they stand (the events page may have changed
+    // them since the load); the sessions ended so far stay as they are.
+    void listEvents(const Meet &meet);
     void clear();
     // The session table in order, for the meet.
     const Meet::SessionList &sessions() const { return m_sessions; }

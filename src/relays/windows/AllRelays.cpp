@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -56,6 +57,19 @@ QString relayCourseText(qint16 key)
 {
     static const QStringList texts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
     return key >= 1 && key <= 3 ? texts[key - 1] : QString();
+}
+
+// A relay time as typed in "Add" or the grid: a swim time above 0 and below
+// NT. Anything else (no number, NT, DQ, a scratch) is said and gives none.
+std::optional<float> typedRelayTime(const QString &text)
+{
+    times typed(4000);
+    typed.setText(text.trimmed());
+    const float time = typed.getSingle();
+    if (time > 0 && time < typed.NT())
+        return time;
+    Ui::instance().message(QStringLiteral("Type the relay's time, such as 1:05.32."));
+    return std::nullopt;
 }
 
 QStandardItem *lockedCell(const QString &text)
@@ -216,17 +230,13 @@ void AllRelays::addRelay()
     }
     AgeGroup ages;
     ages.parseAge(m_ageText->text());
-    times typed(4000);
-    typed.setText(m_time->text().trimmed());
-    const float time = typed.getSingle();
     if (!meetLine) {
         Ui::instance().message(QStringLiteral("Choose the meet of the relay first."));
         return;
     }
-    if (!(time > 0 && time < typed.NT())) {
-        Ui::instance().message(QStringLiteral("Type the relay's time, such as 1:05.32."));
+    const std::optional<float> time = typedRelayTime(m_time->text());
+    if (!time)
         return;
-    }
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? Numbers::integerValue(distanceLine->text()) : 0;
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
@@ -234,7 +244,7 @@ void AllRelays::addRelay()
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages.minage(), ages.maxage(), ages.isSenior(), sex(), courseKey(), strokeKey,
-                        distance, time, meetLine->data(Qt::UserRole).toInt());
+                        distance, *time, meetLine->data(Qt::UserRole).toInt());
     });
     showRelays();
 }
@@ -260,9 +270,8 @@ void AllRelays::cellEdited(QStandardItem *item)
     const QString text = item->text().trimmed();
     guarded([&] {
         if (item->column() == TimeColumn) {
-            times typed(4000);
-            typed.setText(text);
-            RelayTimes::setTime(*m_db, relayKey, typed.getSingle());
+            if (const std::optional<float> time = typedRelayTime(text))
+                RelayTimes::setTime(*m_db, relayKey, *time);
         } else if (item->column() == CourseColumn) {
             const qsizetype found = text.isEmpty() ? -1 : QStringLiteral("YLS").indexOf(text.at(0).toUpper());
             if (!RelayTimes::setCourse(*m_db, relayKey, qint16(found + 1)))

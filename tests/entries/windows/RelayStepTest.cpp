@@ -203,7 +203,33 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     EXPECT_EQ(label("lbTotSwimage"), "");
 }
 
-TEST_F(RelayStepTest, ComputeAndPickDoNothingWhenTheyMust)
+TEST_F(RelayStepTest, ComputeSaysWhatIsMissingAndEntersTeamsWhenThereAreNone)
+{
+    step.enter(true);
+    control<QPushButton>(step, "computeRelays")->click();
+    EXPECT_EQ(ui.messages(), QStringList{"Choose the relay event to compute first."});
+    ui.clear();
+    click(ageGroups(), 0);
+    click(events(), 0); // no team entered yet: one
+    control<QPushButton>(step, "computeRelays")->click();
+    EXPECT_EQ(teams(), QStringList{"A NT"});
+    EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 1");
+    // The number typed, Enter not pressed.
+    click(events(), 1);
+    control<QLineEdit>(step, "txRelayTotal")->setText("3");
+    control<QPushButton>(step, "computeRelays")->click();
+    EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));
+    EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 3");
+    EXPECT_TRUE(ui.messages().isEmpty());
+    click(ageGroups(), 1);
+    click(events(), 0);
+    control<QLineEdit>(step, "txRelayTotal")->setText("27");
+    control<QPushButton>(step, "computeRelays")->click();
+    EXPECT_EQ(teams(), QStringList());
+    EXPECT_EQ(ui.messages(), QStringList{"Enter at most 26 relays: their names run from A to Z."});
+}
+
+TEST_F(RelayStepTest, ComputeAndPickNeedTheirEventAndSquads)
 {
     step.enter(false); // no squad chosen in step 2
     EXPECT_TRUE(windowsOpenedBy("RelaySwimmers").isEmpty()); // no event has teams
@@ -215,6 +241,7 @@ TEST_F(RelayStepTest, ComputeAndPickDoNothingWhenTheyMust)
 
     control<QPushButton>(step, "computeRelays")->click();
     EXPECT_EQ(teams(), QStringList{"A 1:50.00"});
+    EXPECT_EQ(ui.messages(), QStringList{"No squad was chosen in step 2: relay swimmers come from the chosen squads."});
     EXPECT_FALSE(control<QPushButton>(step, "Command3")->isEnabled());
 
     // With a squad chosen the selection runs: none of the chosen squads'
@@ -223,7 +250,7 @@ TEST_F(RelayStepTest, ComputeAndPickDoNothingWhenTheyMust)
     ASSERT_TRUE(events()->currentItem() != nullptr);
     control<QPushButton>(step, "computeRelays")->click();
     EXPECT_EQ(teams(), QStringList{"A NT"});
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().size(), 1);
 
     EXPECT_EQ(windowsOpenedBy("RelaySwimmers"), QStringList{"Select relay swimmers"});
     click(events(), 1); // the girls' medley relay

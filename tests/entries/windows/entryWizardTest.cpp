@@ -236,14 +236,12 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
             enabled += wizard.findChild<QWidget *>(name)->isEnabled();
         return enabled;
     };
+    // No entry of the chosen squads yet: step 3 opens on building one.
     next();
-    EXPECT_EQ(buildOptionsEnabled(), 0);
-    choose("replacePrev");
+    EXPECT_TRUE(child<QRadioButton>(wizard, "replacePrev")->isChecked());
     EXPECT_EQ(buildOptionsEnabled(), 6);
-    back();
-    next();
-    EXPECT_EQ(buildOptionsEnabled(), 0);
     choose("editPrev");
+    EXPECT_EQ(buildOptionsEnabled(), 0);
     choose("replacePrev");
     EXPECT_EQ(buildOptionsEnabled(), 6);
 
@@ -270,6 +268,84 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     QTest::keyClick(&wizard, Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry", "Cancel this meet entry"}));
+}
+
+TEST_F(entryWizardTest, StepThreeOpensOnANewEntryOnlyWhenTheSquadsHaveNone)
+{
+    const auto buildOptionsEnabled = [](const entryWizard &window) {
+        int enabled = 0;
+        for (const char *name : {"ckNoTime", "ckOvercut", "allScratched", "noConv", "yesConv", "nonConform"})
+            enabled += window.findChild<QWidget *>(name)->isEnabled();
+        return enabled;
+    };
+    open();
+    next();
+    chooseSquads({0});
+    next();
+    EXPECT_TRUE(child<QRadioButton>(wizard, "replacePrev")->isChecked());
+    EXPECT_EQ(buildOptionsEnabled(wizard), 6);
+    next();
+    ASSERT_EQ(wizard.currentStep(), 4);
+    // Built and saved: passing step 3 again edits it and keeps its edits.
+    back();
+    EXPECT_TRUE(child<QRadioButton>(wizard, "editPrev")->isChecked());
+    EXPECT_EQ(buildOptionsEnabled(wizard), 0);
+    back();
+    next();
+    EXPECT_TRUE(child<QRadioButton>(wizard, "editPrev")->isChecked());
+    EXPECT_EQ(buildOptionsEnabled(wizard), 0);
+
+    // Opened again: Gold has its entry file now, so step 3 opens on editing
+    // it; Back and Next keep the user's own choice of a new build, its
+    // options off until it is chosen again.
+    entryWizard again;
+    again.setDB(db);
+    again.setMeet(meet);
+    again.show();
+    child<QPushButton>(again, "btNext")->click();
+    chooseSquads(again, {0});
+    child<QPushButton>(again, "btNext")->click();
+    EXPECT_TRUE(child<QRadioButton>(again, "editPrev")->isChecked());
+    EXPECT_EQ(buildOptionsEnabled(again), 0);
+    child<QRadioButton>(again, "replacePrev")->click();
+    EXPECT_EQ(buildOptionsEnabled(again), 6);
+    child<QPushButton>(again, "btBack")->click();
+    child<QPushButton>(again, "btNext")->click();
+    EXPECT_TRUE(child<QRadioButton>(again, "replacePrev")->isChecked());
+    EXPECT_EQ(buildOptionsEnabled(again), 0);
+}
+
+TEST_F(entryWizardTest, OnePrintingOptionIsAlwaysChosen)
+{
+    saveGoldEntry();
+    open();
+    throughOptions({0});
+    next();
+    next();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    auto *noPrint = child<QRadioButton>(wizard, "noPrint");
+    auto *idNumbers = child<QRadioButton>(wizard, "IDnumbers");
+    choose("toWebpage");
+    choose("noPrint"); // chosen already: stays chosen
+    EXPECT_TRUE(noPrint->isChecked());
+    choose("IDnumbers");
+    choose("IDnumbers");
+    EXPECT_TRUE(idNumbers->isChecked());
+    EXPECT_FALSE(noPrint->isChecked());
+    choose("toPrinter");
+    choose("toPrinter");
+    EXPECT_TRUE(child<QRadioButton>(wizard, "toPrinter")->isChecked());
+    EXPECT_TRUE(idNumbers->isChecked());
+    choose("toWebpage");
+    choose("noPrint");
+    choose("noPrint");
+    EXPECT_TRUE(noPrint->isChecked());
+    // "Do not print out entry": the wizard closes without a page or a file.
+    next();
+    EXPECT_FALSE(wizard.isVisible());
+    for (const ScriptedUi::Shown &shown : ui.shown())
+        EXPECT_NE(shown.kind, "saveFile") << shown.text.toStdString();
 }
 
 TEST_F(entryWizardTest, LeavingTheOptionsStepSavesAndEditsThePreviousEntry)

@@ -2,6 +2,7 @@
 
 #include "history/windows/EnterResults.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QLineEdit>
@@ -71,14 +72,19 @@ TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
         dialog.findChild<QLineEdit *>("txMeetname")->setText("Spring Invitational");
         dialog.findChild<QPushButton *>("Create")->click(); // no location yet: stays open
         dialog.findChild<QLineEdit *>("txMeetLocation")->setText("Pool");
-        dialog.findChild<QLineEdit *>("txMeetDate")->setText("03-15-2003");
+        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3-45-2003");
+        dialog.findChild<QPushButton *>("Create")->click(); // no date: stays open
+        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3/15/2003");
         dialog.findChild<QRadioButton *>("opcourse1")->click();
+        keepScreenshot(dialog);
         dialog.findChild<QPushButton *>("Create")->click();
     });
     child<QPushButton>("addNew")->click();
     auto *meets = child<QListWidget>("mtList");
     ASSERT_EQ(meets->count(), 2);
     EXPECT_EQ(meets->currentItem()->text(), "Spring In\t03-15-03\tL");
+    EXPECT_EQ(ui.messages(), QStringList({"Type the meet's name and location.",
+                                          "\"3-45-2003\" is not a date. Type the meet's date as mm-dd-yyyy."}));
     EXPECT_TRUE(child<QRadioButton>("Opcourse1")->isChecked());
     type("1:05.32");
     EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE kidKey = ?", {kid}), 2);

@@ -75,8 +75,9 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     EXPECT_EQ(ui.messages()[1], "Illegal date");
     EXPECT_TRUE(printed().isEmpty());
 
-    dialog.findChild<QLineEdit *>("ageDate")->setText("06-01-2024");
+    dialog.findChild<QLineEdit *>("ageDate")->setText("6/1/2024"); // any form the date boxes take
     dialog.findChild<QPushButton *>("Printit")->click();
+    EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(printed().first(), "Top 5 Times");
     EXPECT_TRUE(printed().contains("Girls  10&U 50 Yd Free"));
 }

@@ -3,9 +3,14 @@
 #include "meets/Meet.h"
 #include "meets/windows/Mtimes.h"
 
+#include "support/windows/CaptionCheck.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -254,4 +259,58 @@ TEST_F(MtimesTest, MoreThanTwentySessionsAreRefused)
         click(*editor, "moveit");
     EXPECT_EQ(lines(*editor, "sesnames").size(), 20);
     EXPECT_EQ(ui.messages(), QStringList({"A meet has at most 20 sessions."}));
+}
+
+TEST_F(MtimesTest, TheSessionsPageListsTheEventsAsTheyStandNow)
+{
+    Meet meet;
+    open(meet);
+    trigger(*editor, "mnuNew");
+    auto *tabs = control<QTabWidget>(*editor, "SSTab1");
+    addEvent(0, 1, "Strokes0");
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(lines(*editor, "evlist"), QStringList({" 1 F  10&U\t 50 Free", " 2 M  10&U\t 50 Free"}));
+    choose(*editor, "evlist", 1);
+    click(*editor, "moveit");
+    tabs->setCurrentIndex(1);
+    addEvent(1, 2, "Strokes1");
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(lines(*editor, "evlist").size(), 4);
+    EXPECT_FALSE(control<QPushButton>(*editor, "moveit")->isEnabled()); // no event chosen in the new list
+    choose(*editor, "evlist", 3);
+    click(*editor, "moveit");
+    EXPECT_EQ(lines(*editor, "sessends"), QStringList({" 2 N  2 M  10&U\t 50 Free", " 4 N  4 M  11- 12\t 100 Back"}));
+    editor->setObjectName("Mtimes_sessions");
+    keepScreenshot(*editor);
+    tabs->setCurrentIndex(4);
+    editor->setObjectName("Mtimes_cuts");
+    keepScreenshot(*editor);
+    type(*editor, "mFileName", "Autumn");
+    click(*editor, "Save");
+    Meet read;
+    ASSERT_TRUE(read.readMeet(meetFile("Autumn")));
+    ASSERT_EQ(read.numsessions(), 2);
+    EXPECT_EQ(read.lastEvent(2), 4);
+}
+
+TEST_F(MtimesTest, GridsAndListsGrowWithTheWindow)
+{
+    Meet meet;
+    open(meet);
+    const QSize designed = editor->size();
+    EXPECT_EQ(editor->minimumSize(), designed);
+    const auto geometryOf = [this](const char *name) { return control<QWidget>(*editor, name)->geometry(); };
+    const QRect grid = geometryOf("cutGrid");
+    const QRect events = geometryOf("eventlst");
+    const QRect save = geometryOf("Save");
+    const QRect showAll = geometryOf("Showall");
+    editor->resize(designed + QSize(300, 200));
+    QTest::qWait(50);
+    ASSERT_EQ(editor->size(), designed + QSize(300, 200));
+    EXPECT_EQ(geometryOf("cutGrid").size(), grid.size() + QSize(300, 200));
+    EXPECT_EQ(geometryOf("Showall").topLeft(), showAll.topLeft() + QPoint(300, 0));
+    EXPECT_EQ(geometryOf("eventlst").size(), events.size() + QSize(150, 200));
+    EXPECT_EQ(geometryOf("Save").topLeft(), save.topLeft() + QPoint(300, 200));
+    control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(4);
+    keepScreenshot(*editor);
 }

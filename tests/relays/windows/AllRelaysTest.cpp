@@ -4,6 +4,7 @@
 #include "relays/RelayResultTables.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 
 #include <QCoreApplication>
@@ -100,4 +101,28 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
     control<QPushButton>(window, "ChangeMeetName")->click();
     EXPECT_EQ(column(4), QStringList({"Winter", "Winter", "Winter"}));
     EXPECT_EQ(column(2)[1], "2:30.00");
+}
+
+TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
+{
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    window.setObjectName("AllRelays");
+    window.show();
+    keepScreenshot(window);
+    for (const char *typed : {"abc", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
+        ui.clear();
+        grid().setData(grid().index(0, 2), typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.messages(), QStringList{"Type the relay's time, such as 1:05.32."}) << typed;
+        EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00"})) << typed;
+
+        // "Add" refuses the same text.
+        ui.clear();
+        control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+        control<QLineEdit>(window, "txTime")->setText(typed);
+        control<QPushButton>(window, "AddRelay")->click();
+        EXPECT_EQ(ui.messages(), QStringList{"Type the relay's time, such as 1:05.32."}) << typed;
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
+    EXPECT_FLOAT_EQ(db.scalar("SELECT sum(SwimTime) FROM Relays WHERE Sex = 'F'").toFloat(), 440.f);
 }
