@@ -4,21 +4,22 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "platform/db/Database.h"
 #include "roster/Parents.h"
+
+#include <algorithm>
 
 namespace {
 
 // Tab columns, in widths of "n": the family account at 50, each further fee
-// type 10 to the right of the one before; the totals at 30.
+// type 10 to the right of the one before (closer, and the account further
+// left, when that would run off the page); the totals at 30.
 constexpr qint16 BalanceAccountTab = 50;
 constexpr qint16 BalanceTypeStep = 10;
 constexpr qint16 BalanceTotalTab = 30;
+constexpr qint16 BalanceNameTabs = 20;
 constexpr qint32 BalanceAccountType = 1;
 
-qint16 balanceTypeTab(qint32 billType)
-{
-    return qint16(BalanceAccountTab + (billType - BalanceAccountType) * BalanceTypeStep);
-}
 
 Currency balanceSum(const std::map<qint32, Currency> &sums, qint32 billType)
 {
@@ -28,7 +29,7 @@ Currency balanceSum(const std::map<qint32, Currency> &sums, qint32 billType)
 
 } // namespace
 
-BalanceReport::BalanceReport(Database &db, clsPrinters &printer) : m_printer(printer)
+BalanceReport::BalanceReport(Database &db, clsPrinters &printer) : m_db(db), m_printer(printer)
 {
     m_ledger.setDB(db);
     m_currency = Setupdata().getCurrency();
@@ -40,6 +41,7 @@ void BalanceReport::printDelinquents(Parents &parents, Currency minimum, bool in
     // Read once for the whole report, not once a family.
     const bool ussOnly = Setupdata().getUSSOnly();
     printHeading(minimum);
+    placeColumns(ussOnly);
     Currency deposits;
     Currency arrears;
     for (; !parents.eof(); parents.moveNext()) {
@@ -78,18 +80,64 @@ void BalanceReport::printHeading(Currency minimum)
     m_printer.setHeader((all ? QStringLiteral("Family Balances - ") : QStringLiteral("Accounts in arrears - ")) + today);
 }
 
+void BalanceReport::placeColumns(bool ussOnly)
+{
+    const qint32 lastType =
+        ussOnly ? 2 : std::max(4, m_db.scalar(QStringLiteral("SELECT MAX(BillType) FROM Bills")).toInt());
+    const QString widest = FormatMask::format(Currency::fromUnits(-99999), m_currency + QStringLiteral("####.00"));
+    const qint32 amountWidth = m_printer.textWidth(widest);
+    m_printer.Tabbit(0);
+    const qint32 margin = m_printer.X();
+    m_printer.Tabbit(1);
+    const qint32 tab = m_printer.X() - margin;
+    const qint32 right = m_printer.width() - margin;
+    const qint32 columns = lastType - BalanceAccountType;
+    qint32 step = BalanceTypeStep * tab;
+    m_printer.Tabbit(BalanceAccountTab);
+    m_naturalAccountX = m_printer.X();
+    qint32 account = m_naturalAccountX;
+    if (account + columns * step + amountWidth > right) {
+        // Closer together, and the account further left, though the names
+        // keep 20 tabs; past that, closer still.
+        step = std::min(step, amountWidth + tab);
+        account = std::max(margin + BalanceNameTabs * tab, right - amountWidth - columns * step);
+        step = std::min(step, (right - amountWidth - account) / columns);
+    }
+    m_typeX.clear();
+    for (qint32 billType = BalanceAccountType; billType <= lastType; ++billType)
+        m_typeX[billType] = account + (billType - BalanceAccountType) * step;
+    m_nameWidth = account - margin - tab;
+    m_printer.leftSide(); // the first line starts at the margin
+}
+
+void BalanceReport::moveToColumn(qint32 billType)
+{
+    // Where the columns fit, the tab itself (a tab is not a whole number of
+    // twips).
+    const auto column = m_typeX.find(billType);
+    if (m_typeX.at(BalanceAccountType) == m_naturalAccountX)
+        m_printer.Tabbit(qint16(BalanceAccountTab + (billType - BalanceAccountType) * BalanceTypeStep));
+    else
+        m_printer.setX(column->second);
+}
+
 void BalanceReport::printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly)
 {
     m_printer.testPage(1);
-    m_printer.lPrint(parents.nameString());
-    m_printer.Tabbit(balanceTypeTab(BalanceAccountType));
+    // A long name stops short of the account column.
+    QString name = parents.nameString();
+    while (!name.isEmpty() && m_printer.textWidth(name) > m_nameWidth)
+        name.chop(1);
+    m_printer.lPrint(name);
+    moveToColumn(BalanceAccountType);
     m_printer.lPrint(FormatMask::format(balanceSum(sums, BalanceAccountType), m_currency + QStringLiteral("####.00")));
     // Every other fee type in a column of its own; the fee type 2 column
     // prints even when only the family account is billed.
     for (const auto &[billType, sum] : sums) {
-        if (billType == BalanceAccountType || sum == Currency() || (ussOnly && billType > 2))
+        const auto column = m_typeX.find(billType);
+        if (billType == BalanceAccountType || sum == Currency() || (ussOnly && billType > 2) || column == m_typeX.end())
             continue;
-        m_printer.Tabbit(balanceTypeTab(billType));
+        moveToColumn(billType);
         m_printer.lPrint(FormatMask::format(sum, m_currency + QStringLiteral("####.00")));
     }
     m_printer.newLine();

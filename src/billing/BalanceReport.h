@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <map>
+
 class Database;
 class Parents;
 class clsPrinters;
@@ -28,9 +30,17 @@ public:
 
 private:
     void printHeading(Currency minimum);
+    // The x of each fee type's column (the family account's first) for the
+    // fee types the ledger holds, all within the page.
+    void placeColumns(bool ussOnly);
+    void moveToColumn(qint32 billType);
     void printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly);
 
+    Database &m_db;
     clsPrinters &m_printer;
     Bills m_ledger;
     QString m_currency;
+    std::map<qint32, qint32> m_typeX;
+    qint32 m_nameWidth = 0;
+    qint32 m_naturalAccountX = 0;
 };

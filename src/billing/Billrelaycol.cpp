@@ -13,6 +13,27 @@ constexpr qint64 RelayCent = Currency::Scale / 100;
 
 } // namespace
 
+std::vector<Currency> Billrelaycol::evenShares(Currency cost, qint64 n)
+{
+    // Whole cents for everyone, the odd cents one each to the last sharers,
+    // and what is left below a cent to the first, who has no odd cent: the
+    // shares differ by at most a cent and add up to the cost exactly.
+    const bool credit = cost < Currency();
+    const qint64 magnitude = credit ? (-cost).scaled() : cost.scaled();
+    const qint64 cents = magnitude / RelayCent;
+    const qint64 base = cents / n;
+    const qint64 oddCents = cents % n;
+    std::vector<Currency> shares(size_t(n), Currency::fromScaled(base * RelayCent));
+    for (qint64 i = n - oddCents; i < n; ++i)
+        shares[size_t(i)] += Currency::fromScaled(RelayCent);
+    shares.front() += Currency::fromScaled(magnitude % RelayCent);
+    if (credit) {
+        for (Currency &share : shares)
+            share = -share;
+    }
+    return shares;
+}
+
 bool relayAgeSex::isSenior() const
 {
     return minage == 0 && maxage == AgeGroup::senior_Max();
@@ -49,12 +70,8 @@ void Billrelaycol::shareCosts(const std::vector<std::unique_ptr<billkid>> &charg
         if (sharing.empty())
             continue;
         const Currency cost = relayPrice * ageCount(group);
-        const qint64 n = qint64(sharing.size());
-        // Half a cent and more rounds up.
-        const qint64 cents = (cost.scaled() / RelayCent * 2 + n) / (2 * n);
-        const Currency share = Currency::fromScaled(cents * RelayCent);
-        for (qint64 i = 0; i + 1 < n; ++i)
-            sharing[size_t(i)]->addRelayprice(share);
-        sharing.back()->addRelayprice(cost - share * (n - 1));
+        const std::vector<Currency> shares = evenShares(cost, qint64(sharing.size()));
+        for (size_t i = 0; i < sharing.size(); ++i)
+            sharing[i]->addRelayprice(shares[i]);
     }
 }

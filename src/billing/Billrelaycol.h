@@ -39,10 +39,12 @@ public:
     qint16 minage(const relayAgeSex &group) const;
 
     // Each group's cost (its entries times the price) is shared among the
-    // attached, billable swimmers of its sex and ages, in cents, the last of
-    // them taking what rounding left over. Nobody pays for a group with no
-    // such swimmer (a mixed group included).
+    // attached, billable swimmers of its sex and ages (evenShares). Nobody
+    // pays for a group with no such swimmer (a mixed group included).
     void shareCosts(const std::vector<std::unique_ptr<billkid>> &charges, Currency relayPrice) const;
+    // The cost in n shares of whole cents that differ by at most one cent
+    // and add up to the cost exactly; none has the other sign.
+    static std::vector<Currency> evenShares(Currency cost, qint64 n);
 
 private:
     std::vector<relayAgeSex> m_entries;

@@ -6,6 +6,8 @@
 #include "foundation/clsPrinters.h"
 #include "roster/Parents.h"
 
+#include <algorithm>
+
 namespace {
 
 // Columns in inches from the left margin.
@@ -18,10 +20,14 @@ constexpr qint32 StatementAddressTop = 3240;
 constexpr qint16 StatementAddressTab = 15;
 constexpr int StatementDescWidth = 18;
 
-// Fee types after the family account each have a column of their own.
-float statementTypeColumn(qint32 billType)
+constexpr float StatementTypePitch = 0.75F;
+constexpr int StatementHeadSize = 8;
+
+// Rows of a bill type below the family account's (an older layout's) keep a
+// column left of the running total.
+float statementOldTypeColumn(qint32 billType)
 {
-    return StatementRunningColumn + float(billType - 1) * 0.75F;
+    return StatementRunningColumn + float(billType - 1) * StatementTypePitch;
 }
 
 } // namespace
@@ -87,8 +93,56 @@ void FamilyStatement::printHeading(const Parents &parents)
     m_printer.newLine();
 }
 
+FamilyStatement::TypeColumns FamilyStatement::typeColumns(const std::map<qint32, Currency> &typeSums)
+{
+    TypeColumns columns;
+    std::vector<qint32> types;
+    qint32 widest = m_printer.textWidth(money(Currency::fromUnits(-9999)));
+    for (const auto &[billType, sum] : typeSums) {
+        if (billType < 2)
+            continue;
+        types.push_back(billType);
+        widest = std::max<qint32>(widest, m_printer.textWidth(feeName(billType).left(StatementHeadSize)));
+    }
+    const qint32 gap = m_printer.textWidth(QStringLiteral("n"));
+    m_printer.setXinch(0);
+    const qint32 margin = m_printer.X();
+    m_printer.setXinch(StatementRunningColumn);
+    const qint32 start = m_printer.X() + m_printer.textWidth(QStringLiteral("Running tot")) + gap;
+    m_printer.setXinch(0); // the line starts at the margin
+    const qint32 right = m_printer.width() - margin;
+    // A column every 0.75 inch while they fit the page; else close enough
+    // together for the last to end at the right margin.
+    qint32 pitch = std::max(qint32(StatementTypePitch * 1440), widest + gap);
+    const qint32 spaces = qint32(types.size()) - 1;
+    if (spaces > 0 && start + spaces * pitch + widest > right)
+        pitch = std::max(gap, (right - widest - start) / spaces);
+    // Heads and sums print side by side; when the columns are narrower than
+    // they are, they take turns on as many lines as keeps them apart.
+    columns.lines = std::max(1, int((widest + gap + pitch - 1) / pitch));
+    for (size_t i = 0; i < types.size(); ++i)
+        columns.x[types[i]] = start + qint32(i) * pitch;
+    return columns;
+}
+
+void FamilyStatement::printTypeValues(const std::map<qint32, Currency> &typeSums, const std::function<QString(qint32, Currency)> &text)
+{
+    for (int line = 0; line < m_columns.lines; ++line) {
+        int column = 0;
+        for (const auto &[billType, x] : m_columns.x) {
+            const Currency sum = typeSums.at(billType);
+            if (column++ % m_columns.lines != line || sum == Currency())
+                continue;
+            m_printer.setX(x);
+            m_printer.lPrint(text(billType, sum));
+        }
+        m_printer.newLine();
+    }
+}
+
 void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSums)
 {
+    m_columns = typeColumns(typeSums);
     m_printer.lPrint(QStringLiteral("Bill date"));
     m_printer.setXinch(StatementMeetColumn);
     m_printer.lPrint(QStringLiteral("Meet"));
@@ -96,13 +150,7 @@ void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSum
     m_printer.lPrint(feeName(1));
     m_printer.setXinch(StatementRunningColumn);
     m_printer.lPrint(QStringLiteral("Running tot"));
-    for (const auto &[billType, sum] : typeSums) {
-        if (billType < 2 || sum == Currency())
-            continue;
-        m_printer.setXinch(statementTypeColumn(billType));
-        m_printer.lPrint(feeName(billType).left(8));
-    }
-    m_printer.newLine();
+    printTypeValues(typeSums, [this](qint32 billType, Currency) { return feeName(billType).left(StatementHeadSize); });
 }
 
 void FamilyStatement::printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly)
@@ -119,7 +167,10 @@ void FamilyStatement::printRow(const Bills::StatementLine &line, Currency &runni
         m_printer.setXinch(StatementRunningColumn);
         m_printer.lPrint(money(runningTotal));
     } else if (!ussOnly) {
-        m_printer.setXinch(statementTypeColumn(line.billType));
+        if (const auto column = m_columns.x.find(line.billType); column != m_columns.x.end())
+            m_printer.setX(column->second);
+        else
+            m_printer.setXinch(statementOldTypeColumn(line.billType));
         m_printer.lPrint(money(line.amount));
     }
     m_printer.newLine();
@@ -134,15 +185,10 @@ void FamilyStatement::printClosingLine(Currency runningTotal, const std::map<qin
                                : QStringLiteral(":***** Your account is in arrears by ***** :"));
     m_printer.setXinch(StatementRunningColumn);
     m_printer.lPrint(money(runningTotal));
-    if (!ussOnly) {
-        for (const auto &[billType, sum] : typeSums) {
-            if (billType < 2 || sum == Currency())
-                continue;
-            m_printer.setXinch(statementTypeColumn(billType));
-            m_printer.lPrint(money(sum));
-        }
-    }
-    m_printer.newLine();
+    if (ussOnly)
+        m_printer.newLine();
+    else
+        printTypeValues(typeSums, [this](qint32, Currency sum) { return money(sum); });
     m_printer.setPlain();
 }
 

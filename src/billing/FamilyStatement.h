@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,17 @@ private:
     const QString &feeName(qint32 billType);
 
     void printHeading(const Parents &parents);
+    // Where the fee types after the family account print: a column each,
+    // right of the running total, all within the page.
+    struct TypeColumns
+    {
+        std::map<qint32, qint32> x{}; // by bill type, in twips
+        int lines = 1;                // the lines side-by-side heads and sums take turns on
+    };
+    TypeColumns typeColumns(const std::map<qint32, Currency> &typeSums);
+    // The heads or sums of the fee type columns (not the 0 sums), then the
+    // line end.
+    void printTypeValues(const std::map<qint32, Currency> &typeSums, const std::function<QString(qint32, Currency)> &text);
     void printColumnHeads(const std::map<qint32, Currency> &typeSums);
     void printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly);
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
@@ -59,4 +71,5 @@ private:
     feetype m_feeTypes;
     QString m_moneyMask; // the currency symbol and "####.00"
     std::optional<StatementSettings> m_settings;
+    TypeColumns m_columns;
 };

@@ -2,6 +2,7 @@
 
 #include "billing/Bills.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "foundation/times.h"
 #include "meets/Meet.h"
@@ -107,9 +108,12 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     m_charges.clear();
     m_problem.clear();
     const QString path = entryFile(meetFile);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The entry file %1 could not be read: finalize the meet's entry first.").arg(path));
+    SizeLimitedFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return fail(QStringLiteral("The entry file %1 could not be read: finalize the meet's entry first.").arg(path));
+        return fail(QStringLiteral("The entry file %1 could not be read: %2.").arg(path, file.errorString()));
+    }
     EntryLines lines(file.readAll());
     const auto damaged = [&] {
         return fail(QStringLiteral("The entry file %1 is damaged near line %2.").arg(path).arg(lines.lineNumber()));

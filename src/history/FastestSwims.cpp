@@ -1,5 +1,6 @@
 #include "history/FastestSwims.h"
 
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/dates.h"
 #include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
@@ -78,7 +79,7 @@ QList<FastestSwims::AgeRange> FastestSwims::defaultAgeGroups()
 
 QList<FastestSwims::AgeRange> FastestSwims::presetGroups(const QString &fileName)
 {
-    QFile file(Folders::programFile(fileName));
+    SizeLimitedFile file(Folders::programFile(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return defaultAgeGroups();
     return readAgeGroups(QString::fromLatin1(file.readAll()));

@@ -5,12 +5,14 @@
 #include "interchange/SequentialText.h"
 
 #include "foundation/Meets.h"
+#include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,9 +28,13 @@ QString BillFiles::fileName(qint16 number)
 bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
 {
     const QString path = Folders::findFile(m_folder, fileName(number));
-    QFile file(path);
-    if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
+    SizeLimitedFile file(path);
+    if (path.isEmpty() || !file.exists())
         return false;
+    if (!file.open(QIODevice::ReadOnly))
+        throw SequentialTextDamaged(file.errorString().toStdString());
+    if (m_status)
+        m_status(QFileInfo(path).absoluteFilePath());
     SequentialText text(file.readAll());
     Meets meets;
     meets.setDB(*m_db);
@@ -38,13 +44,13 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
         const QDate postDate = formerVersionDate(text.number());
         const qint16 type = text.shortNumber();
         const QString description = text.line().left(BillDescriptionSize);
-        const float amount = text.number();
+        const Currency amount = text.amount();
         bool isNew = false;
         const qint32 meetKey = meets.findKey(description, billDate, QString(), QString(), isNew);
         bills->addNew();
         bills->setValue("KidKey", kidKey);
         bills->setValue("Postdate", postDate);
-        bills->setValue("BillAmt", QVariant::fromValue(Currency::fromDouble(amount)));
+        bills->setValue("BillAmt", QVariant::fromValue(amount));
         bills->setValue("Desc", description);
         bills->setValue("BillType", type + 1);
         bills->setValue("PayType", 1);
@@ -55,13 +61,14 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
     return true;
 }
 
-ImportReport BillFiles::importFolder(Database &db, const QString &folder)
+ImportReport BillFiles::importFolder(Database &db, const QString &folder, const std::function<void(const QString &)> &status)
 {
     ImportReport report;
     runImportTransaction(db, folder, report, [&] {
         BillFiles files;
         files.setDB(db);
         files.setPath(folder);
+        files.setStatus(status);
         // A swimmer without a former number has no bill file.
         const std::unique_ptr<Recordset> swimmers = db.openRecordset(
             QStringLiteral("SELECT KidKey, Billnum FROM Kids WHERE Billnum > 0 ORDER BY KidKey"), RecordsetType::Snapshot);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class Database;
 
 // The former version's bill files: "bills." and the swimmer's former
@@ -15,6 +17,8 @@ class BillFiles
 public:
     void setDB(Database &db) { m_db = &db; }
     void setPath(const QString &folder) { m_folder = folder; }
+    // Told the full path of each file as it is read.
+    void setStatus(std::function<void(const QString &)> status) { m_status = std::move(status); }
     // The file name of a former number: 7 gives "bills.007".
     static QString fileName(qint16 number);
     // Appends the rows of that number's file under the swimmer; false when
@@ -23,9 +27,11 @@ public:
 
     // "Import bills": the file of every swimmer with a former number, as one
     // transaction; a damaged file stores nothing of the run.
-    static ImportReport importFolder(Database &db, const QString &folder);
+    static ImportReport importFolder(Database &db, const QString &folder,
+                                     const std::function<void(const QString &)> &status = {});
 
 private:
     Database *m_db = nullptr;
     QString m_folder;
+    std::function<void(const QString &)> m_status;
 };

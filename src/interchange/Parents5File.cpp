@@ -3,6 +3,7 @@
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
 
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
@@ -102,7 +103,7 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
 {
     ImportReport report;
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
+    SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
         return report;

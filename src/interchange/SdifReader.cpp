@@ -1,5 +1,6 @@
 #include "interchange/SdifReader.h"
 
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 
 #include <QFile>
@@ -48,13 +49,9 @@ SdifFileContents SdifReader::read(const QString &path)
         return contents;
     };
 
-    QFile file(path);
+    SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
-    // A results file of the largest meet is a few megabytes.
-    constexpr qint64 largestResultsFile = 100 * 1024 * 1024;
-    if (file.size() > largestResultsFile)
-        return fail(0, QStringLiteral("the file is too large for a results file"));
     QByteArray bytes = file.readAll();
     // A DOS end-of-file mark ends the text.
     if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0 && bytes.mid(eof).count('\x1A') == bytes.size() - eof)

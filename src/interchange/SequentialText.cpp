@@ -85,3 +85,15 @@ qint16 SequentialText::shortNumber()
         throw SequentialTextDamaged(QStringLiteral("\"%1\" is no whole number at line %2").arg(text).arg(line).toStdString());
     return qint16(result);
 }
+
+Currency SequentialText::amount()
+{
+    const int line = lineNumber();
+    const QString text = value();
+    if (text.isEmpty())
+        return Currency();
+    const std::optional<Currency> result = Currency::fromString(text);
+    if (!result)
+        throw SequentialTextDamaged(QStringLiteral("\"%1\" is no amount at line %2").arg(text).arg(line).toStdString());
+    return *result;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Currency.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,9 @@ public:
     QString line();
     QString value();
     float number();
+    // A decimal value read exactly as written ("1234.56", "-.5"): amounts of
+    // money never pass through a float.
+    Currency amount();
     qint16 shortNumber();
     // The line being read (from 1), for messages.
     int lineNumber() const { return int(m_line) + 1; }

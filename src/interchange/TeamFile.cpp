@@ -5,6 +5,7 @@
 #include "interchange/SequentialText.h"
 
 #include "foundation/Meets.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/SwimEvents.h"
 #include "foundation/stroke.h"
 #include "platform/db/Database.h"
@@ -140,7 +141,7 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
 ImportReport TeamFile::importFile(Database &db, const QString &path, const Options &options)
 {
     ImportReport report;
-    QFile file(path);
+    SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         report.problems << QStringLiteral("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return report;

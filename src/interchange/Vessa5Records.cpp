@@ -1,5 +1,6 @@
 #include "interchange/Vessa5Records.h"
 
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 
@@ -37,15 +38,24 @@ private:
     const char *m_data;
 };
 
+// A record file that is there but cannot be read.
+struct SiblingFileRefused
+{
+    QString reason;
+};
+
 // The whole records of a file (an incomplete last record is not counted); a
 // missing file has none.
 template<typename Record, typename Read>
 std::vector<Record> readSiblingFile(const QString &path, int length, Read read)
 {
     std::vector<Record> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    SizeLimitedFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
+            throw SiblingFileRefused{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), file.errorString())};
         return records;
+    }
     const QByteArray bytes = file.readAll();
     for (qsizetype at = 0; at + length <= bytes.size(); at += length)
         records.push_back(read(SiblingBytes(bytes.constData() + at)));
@@ -113,10 +123,15 @@ bool Vessa5Records::load(const QString &meetFile)
     m_splitFile = recordFile(meetFile, QStringLiteral("splt") + version);
     m_relayFile = recordFile(meetFile, QStringLiteral("rela.rc5"));
     const QString swimmerFile = recordFile(meetFile, QStringLiteral("swmr") + version);
-    m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
-    m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
-    m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
-    m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
+    try {
+        m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
+        m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
+        m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
+        m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
+    } catch (const SiblingFileRefused &refused) {
+        m_problem = refused.reason;
+        return false;
+    }
     return checkChains();
 }
 

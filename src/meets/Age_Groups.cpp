@@ -1,6 +1,7 @@
 #include "meets/Age_Groups.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "meets/ProgramFiles.h"
 
@@ -25,7 +26,7 @@ AgeGroup ageGroupOf(qint16 minage, qint16 maxage)
 // The lines of ages.dat; nothing when it is missing or unreadable.
 std::optional<QStringList> agesLines(const QString &path)
 {
-    QFile in(path);
+    SizeLimitedFile in(path);
     if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringList lines = Windows1252::decode(in.readAll()).split(u'\n');

@@ -259,9 +259,10 @@ void Meet::clear()
 
 bool Meet::tooLarge(const QString &path) const
 {
-    if (QFileInfo(Profile::pathOf(path)).size() <= largestFile)
+    const QString refused = SizeLimitedFile::refusal(QFileInfo(Profile::pathOf(path)).size());
+    if (refused.isEmpty())
         return false;
-    Ui::instance().message(QStringLiteral("Could not read the meet file %1: it is too large for a meet file.").arg(path));
+    Ui::instance().message(QStringLiteral("Could not read the meet file %1: %2.").arg(path, refused));
     return true;
 }
 
@@ -305,8 +306,8 @@ bool Meet::readVessa5(const QString &path)
         MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
         if (!lines.open())
             throw MeetFiles::ReadFailure{lines.errorString()};
-        if (lines.size() > largestFile)
-            throw MeetFiles::ReadFailure{QStringLiteral("it is too large for a meet file")};
+        if (const QString refused = SizeLimitedFile::refusal(lines.size()); !refused.isEmpty())
+            throw MeetFiles::ReadFailure{refused};
         if (lines.readLine() != MeetFiles::vs4Header)
             throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
         m_sessions.clear();

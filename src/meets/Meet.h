@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Profile.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/file.h"
 #include "meets/AgeGroup.h"
 #include "meets/clsEvents.h"
@@ -146,8 +147,8 @@ public:
     // and readers stop there. Such a meet always saves within largestFile,
     // even with every text at the 79 characters a read gives back.
     static constexpr int largestEventCount = 999;
-    // Meet files larger than this are not read.
-    static constexpr qint64 largestFile = 4 * 1024 * 1024;
+    // Meet files larger than this are not read: the rule of every file.
+    static constexpr qint64 largestFile = SizeLimitedFile::largest;
     // An event section: its line and 17 keys of at most 11 characters with a
     // value of 79; a session section: its line and 3 such keys.
     static_assert(largestEventCount * ((14 + 17 * (11 + 1 + 79 + 2)) + (16 + 3 * (9 + 1 + 79 + 2))) + 4096

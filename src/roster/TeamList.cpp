@@ -1,6 +1,7 @@
 #include "roster/TeamList.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 
@@ -81,7 +82,7 @@ private:
 
 QList<TeamListRecord> TeamList::read(const QString &path)
 {
-    QFile in(Folders::findPath(Folders::fromWindowsPath(path)));
+    SizeLimitedFile in(Folders::findPath(Folders::fromWindowsPath(path)));
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return parse(Windows1252::decode(in.readAll()));

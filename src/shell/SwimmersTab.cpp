@@ -36,7 +36,10 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     times->setSelectionBehavior(QAbstractItemView::SelectRows);
     times->setSelectionMode(QAbstractItemView::SingleSelection);
     times->verticalHeader()->hide();
-    times->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The stroke takes the room left; distance and time are as wide as their
+    // heads and values.
+    times->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    times->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_timesView = times;
 
     auto *buttons = new QVBoxLayout;

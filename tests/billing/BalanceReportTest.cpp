@@ -34,8 +34,18 @@ TEST_F(BalanceReportTest, FeeTypesAddedLaterHaveColumnsOfTheirOwn)
     bill(anna, 6, "3", QDate(2026, 1, 7), "Cancelled");
     const QStringList all = report("100000");
     EXPECT_TRUE(all.contains("John & Mary Smith|-$25.50|-$40.00|-$12.00")) << all.join('\n').toStdString();
-    EXPECT_EQ(printed("-$12.00").from.x(), column(90));
+    EXPECT_EQ(crowded(), QStringList());
     EXPECT_EQ(all.last(), "Total arrears|-$25.50"); // the balance is the family account's alone
+}
+
+// Fee type 5 ran off the page, 6 and 7 were missing.
+TEST_F(BalanceReportTest, EveryFeeTypeHasAColumnWithinThePage)
+{
+    billSevenFeeTypes();
+    const QStringList all = report("100000");
+    EXPECT_TRUE(all.contains("John & Mary Smith|-$25.50|-$40.00|-$1234.56|-$1234.56|-$1234.56|-$1234.56|-$1234.56"))
+        << all.join('\n').toStdString();
+    EXPECT_EQ(crowded(), QStringList());
 }
 
 TEST_F(BalanceReportTest, MinimumAndInactiveFamilies)

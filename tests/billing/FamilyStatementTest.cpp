@@ -37,8 +37,25 @@ TEST_F(FamilyStatementTest, HeadingAddressRowsRunningTotalAndArrears)
                                    ":***** Your account is in arrears by ***** :|-$25.50|-$40.00"}));
     EXPECT_EQ(printed("Dover, DE 19901").from.x(), column(15));
     EXPECT_TRUE(printed(":***** Your account is in arrears by ***** :").font.bold);
-    EXPECT_DOUBLE_EQ(printed("-$40.00").from.x() - printed("Bill date").from.x(), 4.75 * 1440);
+    EXPECT_EQ(crowded(), QStringList());
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+// Fee type 5 ran off the page, 6 and 7 were missing, and "Running tot"
+// touched the head of fee type 2.
+TEST_F(FamilyStatementTest, EveryFeeTypeHasAColumnWithinThePage)
+{
+    billSevenFeeTypes();
+    EXPECT_TRUE(print(smith));
+    EXPECT_EQ(crowded(), QStringList());
+    const QStringList t = texts();
+    for (const char *head : {"Team Reg", "Team Pro", "Y Member", "Camp", "Meet Fee", "Swim Sui"})
+        EXPECT_TRUE(t.contains(head)) << head;
+    EXPECT_EQ(t.count("-$1234.56"), 10); // a row and a closing sum of each type from 3 to 7
+    EXPECT_TRUE(t.contains("-$40.00"));
+    // Each type's rows stand under its head.
+    for (const auto &[head, row] : {std::pair{"Team Reg", "-$40.00"}, std::pair{"Camp", "-$1234.56"}})
+        EXPECT_EQ(printed(head).from.x(), printed(row).from.x()) << head;
 }
 
 TEST_F(FamilyStatementTest, ByFirstNameThenDate)

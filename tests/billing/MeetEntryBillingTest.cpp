@@ -3,9 +3,12 @@
 #include "billing/Billrelaycol.h"
 #include "billing/MeetEntryBilling.h"
 #include "foundation/Meets.h"
+#include "foundation/SizeLimitedFile.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +179,18 @@ TEST_F(MeetEntryBillingTest, MissingDamagedOrForeignEntryFilesBillNobody)
     entries("Anna\r\nSmith\r\nXX\r\nF\r\nnot a date\r\n");
     EXPECT_FALSE(read(prices("0", "0", "0")));
     EXPECT_TRUE(billing.problem().contains("damaged"));
+
+    // A 200 MB entry file took minutes and gigabytes: one beyond the limit
+    // of every file is not read.
+    {
+        QFile huge(folders.path("meet/dol.ENT"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(SizeLimitedFile::largest + 1));
+    }
+    EXPECT_FALSE(read(prices("1", "1", "1")));
+    EXPECT_EQ(billing.problem(), QStringLiteral("The entry file %1 could not be read: it is larger than 32 MB, the largest file the "
+                                                "program reads.")
+                                     .arg(folders.path("meet/dol.ENT")));
+    EXPECT_TRUE(billing.charges().empty());
 }
 
 TEST_F(MeetEntryBillingTest, KeysAgesAndEventNumbersOutsideTheirRangeAreDamageNotOtherSwimmers)
@@ -221,6 +236,37 @@ TEST(RelayGroups, SeniorGroupsBesideYoungerOnesAreForFifteenAndOver)
     EXPECT_EQ(relays.minage(relays.groups()[0]), 15);
     EXPECT_EQ(relays.minage(relays.groups()[2]), 9);
     EXPECT_EQ(relays.ageCount(relays.groups()[2]), 2);
+}
+
+// 46 girls sharing one $4 relay paid 0.09 each and the last got a credit of
+// 0.05: shares now differ by a cent at most, none below zero, none lost.
+TEST(RelayShares, EveryShareWithinACentOfTheOthersAndTheTotalExact)
+{
+    struct Case
+    {
+        const char *cost;
+        qint64 sharers;
+        const char *smallest, *largest;
+    };
+    const Case cases[] = {
+        {"4", 46, "0.08", "0.09"}, {"10", 3, "3.33", "3.34"}, {"0.05", 7, "0", "0.01"},
+        {"4.005", 3, "1.33", "1.34"}, {"0", 5, "0", "0"}, {"12", 4, "3", "3"}, {"-4", 46, "-0.09", "-0.08"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.cost) + " among " + std::to_string(c.sharers));
+        const Currency cost = *Currency::fromString(c.cost);
+        const std::vector<Currency> shares = Billrelaycol::evenShares(cost, c.sharers);
+        ASSERT_EQ(qint64(shares.size()), c.sharers);
+        Currency total;
+        for (Currency share : shares)
+            total += share;
+        EXPECT_EQ(total, cost);
+        const auto [low, high] = std::minmax_element(shares.begin(), shares.end());
+        EXPECT_EQ(low->rounded(2), *Currency::fromString(c.smallest));
+        EXPECT_EQ(high->rounded(2), *Currency::fromString(c.largest));
+        EXPECT_LE((*high - *low).scaled(), Currency::Scale / 100);
+        EXPECT_TRUE(cost < Currency() ? *high <= Currency() : *low >= Currency());
+    }
 }
 
 } // namespace

@@ -32,3 +32,46 @@ Parents &StatementFixture::family(qint32 key)
     EXPECT_TRUE(families.find(key));
     return families;
 }
+
+void StatementFixture::billSevenFeeTypes()
+{
+    const char *names[] = {"Camp", "Meet Fee", "Swim Suits"};
+    for (int billType = 5; billType <= 7; ++billType) {
+        if (db.scalar("SELECT COUNT(*) FROM FeeType WHERE FeeKey = ?", {billType}).toInt() == 0)
+            db.execute("INSERT INTO FeeType (FeeKey, FeeName) VALUES (?, ?)", {billType, QString::fromLatin1(names[billType - 5])});
+        bill(anna, billType, "-1234.56", QDate(2026, 1, 6), "Fee");
+    }
+    bill(anna, 3, "-1234.56", QDate(2026, 1, 6), "Fee");
+    bill(anna, 4, "-1234.56", QDate(2026, 1, 6), "Fee");
+}
+
+QStringList StatementFixture::crowded() const
+{
+    QStringList found;
+    const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
+    pages->setPageFont();
+    const double gap = pages->textWidth("n") / 2.0;
+    const double right = pages->width() - 720;
+    // Each text measured in the font it printed in.
+    const auto end = [this](const PrintPrimitive &t) {
+        pages->setFont(t.font);
+        return t.from.x() + pages->textWidth(t.text);
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const PrintPrimitive &a = texts[i];
+        if (a.text.trimmed().isEmpty())
+            continue;
+        if (end(a) > right)
+            found << a.text + ": past the margin";
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const PrintPrimitive &b = texts[j];
+            if (b.page != a.page || b.from.y() != a.from.y() || b.text.trimmed().isEmpty())
+                continue;
+            const PrintPrimitive &left = a.from.x() <= b.from.x() ? a : b;
+            const PrintPrimitive &next = a.from.x() <= b.from.x() ? b : a;
+            if (end(left) + gap > next.from.x())
+                found << left.text + ": touches " + next.text;
+        }
+    }
+    return found;
+}

@@ -16,6 +16,12 @@ protected:
     void bill(qint32 kidKey, int billType, const char *amount, const QDate &date, const QString &desc);
     // The families, standing on the one of that key.
     Parents &family(qint32 key);
+    // Fee types 5 to 7 beside the four of a new database, each with a bill of
+    // Anna's.
+    void billSevenFeeTypes();
+    // Texts of one printed line that run into each other (less than half an
+    // "n" apart) or past the right margin, as "text: why".
+    QStringList crowded() const;
     static QString shortDate(int month, int day) { return DateText::shortDate(QDate(2026, month, day)); }
     static QString today() { return DateText::format(QDate::currentDate(), "mm-dd-yyyy"); }
 

@@ -3,6 +3,7 @@
 #include "interchange/BillFiles.h"
 #include "interchange/Parents5File.h"
 
+#include "platform/db/Currency.h"
 #include "roster/RosterTables.h"
 #include "support/TestFolders.h"
 
@@ -160,6 +161,36 @@ TEST_F(BillFilesTest, EachSwimmersFileBecomesLedgerRows)
                            QString::number(seven) + "|1980-01-01|3|City Open|-3|1|City Open",
                            QString::number(seven) + "|2024-04-02|2|USS DEP|20|1|0"}));
     EXPECT_EQ(count("Meets"), 1);
+}
+
+// Amounts are decimal text: a float made 1234.56 into 1234.5601, and a
+// family that paid exactly was in arrears by $.00.
+TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRead)
+{
+    const qint32 seven = swimmerNumbered(7);
+    const qint32 nine = swimmerNumbered(9);
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nCity Open\r\n-1234.56\r\n"
+                                             "240401,240402,0\r\nUSS DEP\r\n1234.56\r\n"
+                                             "240402,240402,0\r\nUSS DEP\r\n.1\r\n"
+                                             "240403,240403,0\r\nUSS DEP\r\n-.1\r\n");
+    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n-16777217.01\r\n");
+    QStringList shown;
+    const ImportReport report =
+        BillFiles::importFolder(db, folders.path("old"), [&](const QString &path) { shown << path; });
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(shown, QStringList({QFileInfo(folders.path("old/bills.007")).absoluteFilePath(),
+                                  QFileInfo(folders.path("old/bills.009")).absoluteFilePath()}));
+    EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills WHERE KidKey = ?", {seven})), Currency());
+    EXPECT_EQ(rows("SELECT BillAmt FROM Bills ORDER BY BillKey"),
+              QStringList({"-1234.56", "1234.56", "0.1", "-0.1", "-16777217.01"}));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE KidKey = ?", {nine}).toInt(), 1);
+
+    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n12.3.4\r\n");
+    const ImportReport damaged = BillFiles::importFolder(db, folders.path("old"));
+    EXPECT_FALSE(damaged.stored);
+    ASSERT_FALSE(damaged.problems.isEmpty());
+    EXPECT_TRUE(damaged.problems[0].contains("\"12.3.4\" is no amount")) << damaged.problems[0].toStdString();
 }
 
 TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)

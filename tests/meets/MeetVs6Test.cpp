@@ -277,5 +277,6 @@ TEST(MeetVs6, GarbageAndOversizedFiles)
     EXPECT_EQ(big.eventCount(), 0);
     EXPECT_EQ(readFile(folders.path("Huge.vs6")).size(), huge.size());
     ASSERT_FALSE(ui.messages().isEmpty());
-    EXPECT_TRUE(ui.messages().last().contains("too large"));
+    EXPECT_TRUE(ui.messages().last().contains("Huge.vs6: it is larger than 32 MB, the largest file the program reads."))
+        << ui.messages().last().toStdString();
 }

@@ -11,7 +11,7 @@ TEST(Ui, ScriptedServiceRecordsTextsAndAnswersInOrder)
     ui.answerWith("/tmp/x.mdb");
 
     Ui::instance().message("Illegal date");
-    EXPECT_TRUE(Ui::instance().question("Delete?", "Confirm"));
+    EXPECT_TRUE(Ui::instance().question("Delete?", "Confirm", Ui::DefaultNo));
     EXPECT_FALSE(Ui::instance().question("Really?", "Confirm"));
     Ui::instance().beep();
     EXPECT_EQ(Ui::instance().saveFile({"Select folder for database", "Record files|*.mdb", "/tmp", "Corvalin.mdb"}),
@@ -26,7 +26,24 @@ TEST(Ui, ScriptedServiceRecordsTextsAndAnswersInOrder)
 TEST(Ui, UnexpectedQuestionFailsTheTest)
 {
     ScriptedUi &ui = ScriptedUi::install();
-    EXPECT_NONFATAL_FAILURE(ui.question("Overwrite?", "Overwrite database?"), "Unexpected question");
+    EXPECT_NONFATAL_FAILURE(ui.question("Overwrite?", "Overwrite database?", Ui::DefaultNo), "Unexpected question");
+}
+
+// Return must never delete or replace: such a question defaulting to Yes
+// fails the test that asks it.
+TEST(Ui, AQuestionThatDeletesOrReplacesMustDefaultToNo)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    for (const auto &[text, title] : {std::pair{"Are you sure you want to delete this family?", "Delete family"},
+                                      std::pair{"Database already exists. Do you want to replace it?", "Replace database?"},
+                                      std::pair{"Do you want to compress the bills?", "Compress bills to single balances"}}) {
+        ui.answerNo();
+        EXPECT_NONFATAL_FAILURE(ui.question(text, title), "defaults to Yes");
+        ui.answerNo();
+        EXPECT_FALSE(ui.question(text, title, Ui::DefaultNo));
+    }
+    ui.answerYes();
+    EXPECT_TRUE(ui.question("Do you want to continue anyway?", "Duplicate meet"));
 }
 
 TEST(Ui, WaitCursorNests)

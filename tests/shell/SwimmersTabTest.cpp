@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 
 TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry)
@@ -57,6 +58,16 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     EXPECT_EQ(times->index(0, 2).data().toString(), "31.50");
     EXPECT_EQ(times->headerData(0, Qt::Horizontal).toString(), "Dist");
     EXPECT_EQ(times->headerData(2, Qt::Horizontal).toString(), "Best time");
+    // Every head shows whole ("Best time" was cut).
+    w.show();
+    auto *tabs = w.findChild<QTabWidget *>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) == &tab || tabs->widget(i)->isAncestorOf(&tab))
+            tabs->setCurrentIndex(i);
+    }
+    const QHeaderView *heads = tab.findChild<QTableView *>("SwmrTimes")->horizontalHeader();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(heads->sectionSize(column), heads->sectionSizeHint(column)) << column;
     ASSERT_TRUE(w.menus().action("Enter results")->isEnabled());
 
     QStringList titles;

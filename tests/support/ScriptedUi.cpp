@@ -1,5 +1,7 @@
 #include "support/ScriptedUi.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 ScriptedUi &ScriptedUi::install()
@@ -46,8 +48,19 @@ void ScriptedUi::message(const QString &text, const QString &title)
     m_shown.push_back({"message", title, text, {}});
 }
 
+bool ScriptedUi::destroys(const QString &text, const QString &title)
+{
+    static const QRegularExpression words(QStringLiteral("\\b(delet|replac|overwrit|remov|eras|compress)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(text).hasMatch() || words.match(title).hasMatch();
+}
+
 bool ScriptedUi::question(const QString &text, const QString &title, QuestionDefault byDefault)
 {
+    // Return must never be the key that deletes or replaces something.
+    if (byDefault == DefaultYes && destroys(text, title))
+        ADD_FAILURE() << "A question that deletes or replaces something defaults to Yes: " << title.toStdString() << ": "
+                      << text.toStdString();
     m_shown.push_back({"question", title, text, {}, byDefault});
     return nextAnswer("question", text) == "Yes";
 }

@@ -51,6 +51,10 @@ public:
     QString choosePrinter(const QStringList &printers, const QString &current) override;
     void setBusy(bool busy) override { m_busy = busy; }
 
+    // A question whose Yes deletes, replaces, overwrites, removes, erases or
+    // compresses something: asking one that defaults to Yes fails the test.
+    static bool destroys(const QString &text, const QString &title);
+
 private:
     QString nextAnswer(const QString &kind, const QString &text);
     QStringList textsOf(const QString &kind) const;

@@ -29,6 +29,9 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     m_grid = FormGeometry::named(new QTableWidget(0, 2, this), "SquadGrid", 2640, 720, 2880, 4080);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Squad"), QStringLiteral("Bill amt")});
     m_grid->verticalHeader()->hide();
+    // Both columns fit the grid as it first shows: no scroll bar.
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_squads = FormGeometry::named(new QListWidget(this), "squadlist", 5640, 720, 2040, 3360);
     m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
     m_all = FormGeometry::named(new QCheckBox(QStringLiteral("Bill all squads"), this), "allsquads", 5640, 4200, 2040, 285);

@@ -11,7 +11,8 @@
 #include "roster/kids.h"
 
 #include <QCheckBox>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPushButton>
 
 namespace {
@@ -30,7 +31,13 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
     setObjectName(QStringLiteral("Billresults"));
     setWindowTitle(QStringLiteral("Billing results"));
     FormGeometry::setUpForm(this, 6000, 5400);
-    m_list = FormGeometry::named(new QListWidget(this), "List1", 120, 120, 5760, 4200);
+    m_list = FormGeometry::named(new QTableWidget(0, 2, this), "List1", 120, 120, 5760, 4200);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Swimmer"), QStringLiteral("Amount")});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_print = FormGeometry::named(new QCheckBox(QStringLiteral("Print summary"), this), "Printit", 120, 4440, 2000, 285);
     auto *save = FormGeometry::named(new QPushButton(QStringLiteral("Save"), this), "CommitIt", 2400, 4800, 1400, 375);
     auto *undo = FormGeometry::named(new QPushButton(QStringLiteral("Undo"), this), "Rollit", 4080, 4800, 1400, 375);
@@ -39,9 +46,16 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
     for (const auto &charge : charges.charges()) {
         if (charge->billkey() <= 0)
             continue;
-        const QString name = charge->firstName() + u' ' + charge->lastName();
-        m_list->addItem(charges.isBilled(*charge) ? swimmers.getName(charge->billkey()) + u'\t' + resultsAmount(charge->Billamt())
-                                                  : name + QStringLiteral("\tnot billed: not in the database"));
+        const bool billed = charges.isBilled(*charge);
+        const int row = m_list->rowCount();
+        m_list->insertRow(row);
+        m_list->setItem(row, 0, new QTableWidgetItem(billed ? swimmers.getName(charge->billkey())
+                                                            : charge->firstName() + u' ' + charge->lastName()));
+        // Amounts line up on their decimal point.
+        auto *amount = new QTableWidgetItem(billed ? resultsAmount(charge->Billamt()) : QStringLiteral("not billed: not in the database"));
+        if (billed)
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_list->setItem(row, 1, amount);
     }
     connect(save, &QPushButton::clicked, this, [this] { finish(true); });
     connect(undo, &QPushButton::clicked, this, [this] { finish(false); });
@@ -82,6 +96,9 @@ void Billresults::printSummary()
         // Only the swimmers billed count in the totals.
         if (!m_charges.isBilled(*charge))
             continue;
+        // The heading's last line leaves X at the paper's edge: every row
+        // starts at the margin.
+        p.leftSide();
         p.lPrint(u' ' + QString::number(position));
         p.Tabbit(5);
         p.lPrint(swimmers.getName(charge->billkey()));

@@ -7,7 +7,7 @@
 class MeetEntryBilling;
 class Meet;
 class QCheckBox;
-class QListWidget;
+class QTableWidget;
 class Transaction;
 class clsPrinters;
 class Database;
@@ -35,6 +35,6 @@ private:
     const Meet &m_meet;
     std::unique_ptr<Transaction> m_run;
     clsPrinters *m_printer = nullptr;
-    QListWidget *m_list = nullptr;
+    QTableWidget *m_list = nullptr;
     QCheckBox *m_print = nullptr;
 };

@@ -182,8 +182,16 @@ void Paybills::postBill()
         Ui::instance().message(QStringLiteral("Choose the swimmer to post the bill on; a family without swimmers cannot be billed."));
         return;
     }
+    // A text without a number reads 0: a row of 0.00 would only print on
+    // the statement.
+    const double typed = Numbers::val(m_amount->text());
+    if (typed == 0) {
+        Ui::instance().message(QStringLiteral("Type the amount of the bill: nothing was posted."));
+        m_amount->setFocus();
+        return;
+    }
     BillingAction::run(QStringLiteral("post the bill"), [&] {
-        Currency amount = Currency::fromDouble(Numbers::val(m_amount->text()));
+        Currency amount = Currency::fromDouble(typed);
         if (m_charge->isChecked())
             amount = -amount;
         m_ledger.openNewBills();

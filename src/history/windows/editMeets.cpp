@@ -170,7 +170,7 @@ void editMeets::deleteMeet()
     const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
     const QString name = m_grid->item(row, NameColumn)->text();
     if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name,
-                                QStringLiteral("Delete meet"))) {
+                                QStringLiteral("Delete meet"), Ui::DefaultNo)) {
         Ui::instance().setBusy(true);
         const QString failure = MeetDeletion(*m_db).remove(key);
         Ui::instance().setBusy(false);

@@ -220,7 +220,7 @@ void showMeets::deleteSwim()
     const bool split = !m_times->item(row, 3)->text().isEmpty();
     if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim
                                      + (split ? QStringLiteral(" (a split)?") : QStringLiteral(" and its splits?")),
-                                 QStringLiteral("Delete time")))
+                                 QStringLiteral("Delete time"), Ui::DefaultNo))
         return;
     try {
         SwimmerMeets::deleteSwim(*m_db, m_times->item(row, 0)->data(Qt::UserRole).toInt());

@@ -75,7 +75,7 @@ bool RosterImports::importBills(Database &db, const QString &databaseFolder, con
     if (path.isEmpty())
         return false;
     WaitCursor wait;
-    const ImportReport report = BillFiles::importFolder(db, QFileInfo(path).absolutePath());
+    const ImportReport report = BillFiles::importFolder(db, QFileInfo(path).absolutePath(), status);
     return tell(report, QStringLiteral("%1 bills from %2 files").arg(report.bills).arg(report.billFiles), status);
 }
 

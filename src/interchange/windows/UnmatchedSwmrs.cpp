@@ -29,8 +29,9 @@ void UnmatchedSwmrs::buildForm()
     // A little taller than designed: the bottom buttons end at 4455 twips.
     FormGeometry::setUpForm(this, 9210, 4560);
     m_unmatched = FormControls::listBox(this, "unmatchedlist", 480, 480, 2775, 3375);
-    m_fuzzName = FormControls::textBox(this, "fuzzName", 4440, 240, 2175, 285);
-    QPushButton *part = FormControls::button(this, "part", QStringLiteral("Partial last name match"), 6960, 240, 2055, 375);
+    m_fuzzName = FormControls::textBox(this, "fuzzName", 4320, 240, 1815, 285);
+    // Wide enough for its caption.
+    QPushButton *part = FormControls::button(this, "part", QStringLiteral("Partial last name match"), 6240, 240, 2850, 375);
     part->setToolTip(QStringLiteral("Search for last names starting with..."));
     m_swimmers = FormControls::listBox(this, "swmrlist", 4320, 720, 3615, 2400);
     m_assign = FormControls::button(this, "Assign", QStringLiteral("Assign"), 4920, 3480, 1335, 495);

@@ -180,7 +180,7 @@ bool editTimeStds::buildDatabase()
     const QString path = standardsPath(m_endFileName->text());
     if (QFileInfo::exists(path)) {
         if (!Ui::instance().question(QStringLiteral("Database already exists. Do you want to replace it?"),
-                                     QStringLiteral("Replace database?"))) {
+                                     QStringLiteral("Replace database?"), Ui::DefaultNo)) {
             showStatus(QStringLiteral("Nothing was created: ") + QFileInfo(path).fileName() + QStringLiteral(" is kept as it was"));
             return false;
         }

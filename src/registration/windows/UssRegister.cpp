@@ -418,7 +418,7 @@ void UssRegister::saveRegistrationFile()
         return;
     if (QFileInfo::exists(path) &&
         !Ui::instance().question(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                 QStringLiteral("Save As")))
+                                 QStringLiteral("Save As"), Ui::DefaultNo))
         return;
     m_rows = RegistrationRows::squad(*m_db, chosenSquad());
     writeRegFile(path);

@@ -1,12 +1,16 @@
 #include "shell/windows/KeyLockedTableModel.h"
 
+#include "platform/Ui.h"
+
+#include <QSqlError>
 #include <QSqlRecord>
 
-KeyLockedTableModel::KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table)
-    : QSqlTableModel(parent, db)
+KeyLockedTableModel::KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table, const NameRule &name)
+    : QSqlTableModel(parent, db), m_name(name)
 {
     setTable(table);
     setEditStrategy(QSqlTableModel::OnFieldChange);
+    m_nameColumn = fieldIndex(name.field);
     select();
 }
 
@@ -18,17 +22,68 @@ Qt::ItemFlags KeyLockedTableModel::flags(const QModelIndex &index) const
     return result;
 }
 
-QModelIndex KeyLockedTableModel::addRow(int column)
+QString KeyLockedTableModel::nameProblem(const QString &name) const
 {
-    QSqlRecord row = record();
-    row.setGenerated(0, false); // the engine gives the key
-    row.setValue(column, QString());
-    if (!insertRecord(-1, row) || !submitAll()) {
-        revertAll();
-        return {};
+    const QString what = m_name.what.left(1).toUpper() + m_name.what.mid(1);
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Type a %1: it cannot be empty.").arg(m_name.what);
+    if (m_name.size > 0 && name.size() > m_name.size)
+        return QStringLiteral("%1 \"%2\" is too long: a %3 has at most %4 characters.")
+            .arg(what, name, m_name.what)
+            .arg(m_name.size);
+    return {};
+}
+
+bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || index.column() != m_nameColumn)
+        return QSqlTableModel::setData(index, value, role);
+    const bool newRow = index.row() == m_newRow;
+    const QString problem = nameProblem(value.toString());
+    if (!problem.isEmpty()) {
+        // Nothing is stored: a new row goes away, a stored one keeps its name.
+        if (newRow)
+            dropNewRow();
+        Ui::instance().message(problem);
+        return false;
     }
-    select();
-    while (canFetchMore())
-        fetchMore();
-    return index(rowCount() - 1, column);
+    if (!QSqlTableModel::setData(index, value, role))
+        return false;
+    if (!newRow)
+        return true;
+    // A new row waits for a change of row before it is stored: it has its
+    // name now, so it is stored at once.
+    if (!submitAll()) {
+        const QString reason = lastError().text();
+        dropNewRow();
+        Ui::instance().message(QStringLiteral("Could not add the row: ") + reason);
+        return false;
+    }
+    m_newRow = -1;
+    return true;
+}
+
+void KeyLockedTableModel::dropNewRow()
+{
+    const int row = m_newRow;
+    m_newRow = -1;
+    revertRow(row);
+}
+
+QString KeyLockedTableModel::waitingForName() const
+{
+    return QStringLiteral("Type the %1 of the new row first.").arg(m_name.what);
+}
+
+QModelIndex KeyLockedTableModel::addRow()
+{
+    if (m_newRow < 0) {
+        while (canFetchMore())
+            fetchMore();
+        const int row = rowCount();
+        if (!insertRow(row))
+            return {};
+        m_newRow = row;
+    }
+    return index(m_newRow, m_nameColumn);
 }

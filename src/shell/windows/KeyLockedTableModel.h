@@ -3,16 +3,37 @@
 #include <QSqlTableModel>
 
 // A table bound to a grid whose first column, the key, is shown but never
-// typed: the engine numbers new rows. Edits are stored field by field.
+// typed: the engine numbers new rows. Edits are stored field by field. The
+// name column must hold a name: an empty or over-long one is refused with a
+// message, and a new row is stored only once it has a good name.
 class KeyLockedTableModel : public QSqlTableModel
 {
     Q_OBJECT
 
 public:
-    KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table);
+    struct NameRule
+    {
+        QString field;
+        int size = 0;  // the most characters
+        QString what;  // "squad name"
+    };
+
+    KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table, const NameRule &name);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Adds a row with an empty value in the given column and stores it; the
-    // row's index in that column, or an invalid index when the engine refused.
-    QModelIndex addRow(int column);
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Adds an unsaved row at the end and returns its index in the name
+    // column; typing its name stores it. While such a row waits for its name
+    // no other is added: its index comes back again.
+    QModelIndex addRow();
+    bool hasUnsavedRow() const { return m_newRow >= 0; }
+    QString waitingForName() const;
+
+private:
+    QString nameProblem(const QString &name) const;
+    void dropNewRow();
+
+    NameRule m_name;
+    int m_nameColumn = -1;
+    int m_newRow = -1;
 };

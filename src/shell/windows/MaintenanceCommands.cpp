@@ -142,7 +142,7 @@ void MaintenanceCommands::compressBills(Ledra6 &window)
     if (!Ui::instance().question(QStringLiteral("Every family's bills of each type become one \"Brought fwd\" row holding "
                                                 "their sum; the balances stay as they are.") +
                                      u'\r' + QStringLiteral("Do you want to compress the bills?"),
-                                 QStringLiteral("Compress bills to single balances")))
+                                 QStringLiteral("Compress bills to single balances"), Ui::DefaultNo))
         return;
     WaitCursor wait;
     BillCompression::compress(*window.database(), statusOf(window));
@@ -150,14 +150,15 @@ void MaintenanceCommands::compressBills(Ledra6 &window)
 
 void MaintenanceCommands::deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey)
 {
-    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete this family?"), QStringLiteral("Delete family")))
+    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete this family?"), QStringLiteral("Delete family"),
+                                 Ui::DefaultNo))
         return;
     {
         Transaction unit(*window.database());
         parents.deleteFamily(familyKey);
         if (Ui::instance().question(QStringLiteral("You have just deleted a family along with kids. events and bill info.") +
                                         u'\r' + QStringLiteral("Ae you sure you wanted to delete all this?"),
-                                    QStringLiteral("Family deleted")))
+                                    QStringLiteral("Family deleted"), Ui::DefaultNo))
             unit.commit();
         else
             unit.rollback();

@@ -3,11 +3,13 @@
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
 #include "shell/IdNumbers.h"
 #include "shell/SquadFeeRows.h"
 #include "shell/windows/KeyLockedTableModel.h"
@@ -272,7 +274,9 @@ void Setupform::buildGridTab(const QString &caption, const char *gridName, const
         auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
         if (!model)
             return;
-        const QModelIndex added = model->addRow(1);
+        if (model->hasUnsavedRow())
+            Ui::instance().message(model->waitingForName());
+        const QModelIndex added = model->addRow();
         if (!added.isValid()) {
             Ui::instance().message(QStringLiteral("Could not add the row: ") + model->lastError().text());
             return;
@@ -323,7 +327,7 @@ void Setupform::loadFeeNames()
 void Setupform::loadLscList()
 {
     m_lsc->clear();
-    QFile list(Folders::programFile(QStringLiteral("lsclist.dat")));
+    SizeLimitedFile list(Folders::programFile(QStringLiteral("lsclist.dat")));
     if (!list.open(QIODevice::ReadOnly))
         return;
     const QString text = Windows1252::decode(list.readAll());
@@ -340,8 +344,12 @@ void Setupform::bindGrids()
     // The grids work through the open connection itself.
     delete m_squads;
     delete m_fees;
-    m_squads = new KeyLockedTableModel(this, m_db->sqlDatabase(), QStringLiteral("Squads"));
-    m_fees = new KeyLockedTableModel(this, m_db->sqlDatabase(), QStringLiteral("FeeType"));
+    const auto grid = [this](const QString &table, const QString &field, const QString &what) {
+        const KeyLockedTableModel::NameRule name{field, m_db->tableDef(table).field(field).size, what};
+        return new KeyLockedTableModel(this, m_db->sqlDatabase(), table, name);
+    };
+    m_squads = grid(QStringLiteral("Squads"), QStringLiteral("SquadName"), QStringLiteral("squad name"));
+    m_fees = grid(QStringLiteral("FeeType"), QStringLiteral("FeeName"), QStringLiteral("fee name"));
     m_fees->setHeaderData(0, Qt::Horizontal, QStringLiteral("order"));
     m_fees->setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
     auto *squadGrid = findChild<QTableView *>(QStringLiteral("squadgrid"));

@@ -6,10 +6,12 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPushButton>
 
 namespace {
@@ -57,16 +59,27 @@ protected:
 TEST_F(BillresultsTest, SaveKeepsTheChargesAndPrintsTheSummary)
 {
     auto results = show();
-    const QListWidget *list = results->findChild<QListWidget *>("List1");
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), "Anna Smith\t-2.00");
-    EXPECT_EQ(list->item(1)->text(), "Zed Nobody\tnot billed: not in the database");
+    // Names and amounts in columns of their own, the amounts right-aligned
+    // and never cut.
+    const QTableWidget *list = results->findChild<QTableWidget *>("List1");
+    ASSERT_EQ(list->rowCount(), 2);
+    const auto row = [&](int r) { return list->item(r, 0)->text() + "|" + list->item(r, 1)->text(); };
+    EXPECT_EQ(row(0), "Anna Smith|-2.00");
+    EXPECT_EQ(row(1), "Zed Nobody|not billed: not in the database");
+    EXPECT_TRUE(list->item(0, 1)->textAlignment() & Qt::AlignRight);
+    results->show();
+    keepScreenshot(*results);
+    EXPECT_GE(list->columnWidth(1), list->horizontalHeader()->sectionSizeHint(1));
+    for (int r = 0; r < list->rowCount(); ++r)
+        EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(list->item(r, 1)->text())) << r;
     results->findChild<QCheckBox *>("Printit")->setChecked(true);
     results->findChild<QPushButton *>("CommitIt")->click();
     results.reset();
     EXPECT_EQ(bills(), 1);
     // Only the swimmer billed counts in the totals.
     EXPECT_TRUE(lines().contains("Total billed:|-$2.00"));
+    // The first row starts at the margin as every other line does.
+    EXPECT_EQ(printed(" 1").from.x(), printed("Total billed:").from.x());
 }
 
 TEST_F(BillresultsTest, UndoOrClosingOtherwiseLeavesNothing)

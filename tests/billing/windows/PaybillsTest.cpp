@@ -75,6 +75,19 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.50");
 }
 
+// Empty fields posted a deposit of 0.00 that then printed on the statement.
+TEST_F(PaybillsTest, PostingWithoutAnAmountPostsNothingAndSaysWhatIsMissing)
+{
+    for (const char *amount : {" ", "", "abc", "0", "0.00"}) {
+        SCOPED_TRACE(amount);
+        ui.clear();
+        post("", amount, "deposit", "payType0", "feetype0");
+        EXPECT_EQ(ui.messages(), QStringList({"Type the amount of the bill: nothing was posted."}));
+    }
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills").toInt(), 0);
+    EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 0);
+}
+
 TEST_F(PaybillsTest, PrintsTheStatementWithTheMessageAndKeepsTheMessage)
 {
     window.findChild<QWidget *>("txMessage")->setProperty("plainText", "Dues by March");

@@ -4,6 +4,7 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "foundation/Setupdata.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 #include "support/ScriptedUi.h"
 
@@ -160,6 +161,13 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     UnmatchedSwmrs unmatched;
     unmatched.setDB(db);
     unmatched.setCollection({"Moe, Tia - ABC", "Zed, Olga - ABC"});
+    // "Partial last name match" showed cut on both sides.
+    unmatched.show();
+    keepScreenshot(unmatched);
+    auto *part = control<QPushButton>(unmatched, "part");
+    EXPECT_GE(part->width(), part->sizeHint().width());
+    EXPECT_LE(part->geometry().right(), unmatched.width());
+    EXPECT_LT(control<QLineEdit>(unmatched, "fuzzName")->geometry().right(), part->x());
     auto *entries = control<QListWidget>(unmatched, "unmatchedlist");
     auto *remove = control<QPushButton>(unmatched, "delete");
     EXPECT_FALSE(remove->isEnabled());

@@ -241,6 +241,55 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndNewRowsGetSquadFees)
         EXPECT_EQ(silver->currency("SqFeeAmt"), Currency::fromUnits(1));
 }
 
+// "Add squad" with the new row's name empty showed a raw engine error and
+// left a squad without a name that the grid could not delete.
+TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
+{
+    open();
+    auto *squads = qobject_cast<QSqlTableModel *>(control<QTableView>("squadgrid")->model());
+    click("cmdAddSquad");
+    click("cmdAddSquad");
+    EXPECT_EQ(ui.messages(), QStringList({"Type the squad name of the new row first."}));
+    ASSERT_EQ(squads->rowCount(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
+
+    struct Case
+    {
+        const char *name, *message;
+    };
+    const Case refused[] = {
+        {"", "Type a squad name: it cannot be empty."},
+        {"   ", "Type a squad name: it cannot be empty."},
+        {"Twenty-one characters", "Squad name \"Twenty-one characters\" is too long: a squad name has at most 20 characters."},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        if (squads->rowCount() == 2) // the new row of the last case went away
+            click("cmdAddSquad");
+        ASSERT_EQ(squads->rowCount(), 3);
+        EXPECT_FALSE(squads->setData(squads->index(2, 1), c.name));
+        EXPECT_EQ(ui.messages(), QStringList({c.message}));
+        EXPECT_EQ(squads->rowCount(), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
+    }
+    // A stored squad keeps its name.
+    ui.clear();
+    EXPECT_FALSE(squads->setData(squads->index(0, 1), ""));
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Gold'"), 1);
+
+    ui.clear();
+    click("cmdAddSquad");
+    EXPECT_TRUE(squads->setData(squads->index(2, 1), "Twenty characters ok"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Twenty characters ok'"), 1);
+    EXPECT_EQ(squads->rowCount(), 3);
+    EXPECT_FALSE(squads->data(squads->index(2, 0)).isNull());
+    click("Cancel");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = '' OR SquadName IS NULL"), 0);
+}
+
 TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
 {
     setup.getDatabase();

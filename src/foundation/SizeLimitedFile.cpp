@@ -1,0 +1,22 @@
+#include "foundation/SizeLimitedFile.h"
+
+QString SizeLimitedFile::refusal(qint64 size)
+{
+    if (size <= largest)
+        return {};
+    return QStringLiteral("it is larger than %1 MB, the largest file the program reads").arg(largest / (1024 * 1024));
+}
+
+bool SizeLimitedFile::open(OpenMode mode)
+{
+    if (!QFile::open(mode))
+        return false;
+    if (!(mode & QIODevice::ReadOnly) || (mode & QIODevice::WriteOnly))
+        return true;
+    const QString refused = refusal(size());
+    if (refused.isEmpty())
+        return true;
+    close();
+    setErrorString(refused);
+    return false;
+}
