@@ -173,9 +173,12 @@ void PrintTimes::printIt()
         return;
     }
     clsPrinters pages;
-    // A cancelled printer dialog prints nothing and keeps the dialog open.
-    if (!historyChoosePrinter(pages))
+    // A cancelled printer dialog ends the printout: nothing is printed and
+    // the dialog closes, as after a printout.
+    if (!historyChoosePrinter(pages)) {
+        reject();
         return;
+    }
     const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
     Ui::instance().setBusy(true);
     try {

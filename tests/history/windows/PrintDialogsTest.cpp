@@ -149,11 +149,13 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
     EXPECT_EQ(Setupdata().TimeStandards(), standardsPath);
     chooseSquadAndYards(best);
-    // Print asks for the printer first; a cancel prints nothing and stays.
+    // Print asks for the printer first; a cancel prints nothing and closes.
+    best.show();
     ui.answerWith("");
     best.findChild<QPushButton *>("Printit")->click();
     EXPECT_TRUE(rec->primitives().isEmpty());
-    EXPECT_EQ(best.result(), 0);
+    EXPECT_FALSE(best.isVisible());
+    EXPECT_EQ(best.result(), QDialog::Rejected);
     EXPECT_EQ(best.findChild<QLabel *>("status")->text(), " ");
     ui.answerWith("Recording");
     best.findChild<QPushButton *>("Printit")->click();
