@@ -1,5 +1,7 @@
 #include "history/ImprovedTimesPrintout.h"
 
+#include "foundation/DateText.h"
+#include "foundation/FormatMask.h"
 #include "foundation/Meets.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/stroke.h"
@@ -55,12 +57,12 @@ void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 m
 
 QString ImprovedTimesPrintout::percent(float share)
 {
-    return QString::number(double(share) * 100, 'f', 2) + u'%';
+    return FormatMask::format(double(share) * 100, QStringLiteral("###.00")) + u'%';
 }
 
 void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
                                   const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly,
-                                  const QLocale &locale)
+                                  const SwimmerProgress &progress)
 {
     Meets meets;
     meets.setDB(db);
@@ -69,7 +71,7 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
                                 : QStringLiteral("Times for swimmers in this meet"));
     pages.setSubHeadFont();
     pages.Centerit(meets.getName(meetKey) + QStringLiteral(" - ")
-                   + locale.toString(meets.getDate(meetKey), QLocale::ShortFormat));
+                   + DateText::shortDate(meets.getDate(meetKey)));
     pages.newLine();
     pages.setPageFont();
     times formatter(4000);
@@ -85,6 +87,8 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
         auto kids = db.openRecordset(QStringLiteral("SELECT KidKey, Nickname, Lname FROM Kids WHERE SquadKey = ?"),
                                      RecordsetType::Snapshot, {squad.key});
         for (; !kids->eof(); kids->moveNext()) {
+            if (progress)
+                progress(SquadBestTimesPrintout::swimmerName(kids->value(1).toString(), kids->value(2).toString()));
             const QList<MeetImprovements::Improved> events =
                 MeetImprovements::forSwimmer(db, kids->value(0).toInt(), meetKey);
             if (events.isEmpty())
@@ -104,7 +108,7 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
                     pages.Tabbit(50);
                     pages.lPrint(event.previous->meetName);
                     pages.Tabbit(65);
-                    pages.lPrint(locale.toString(event.previous->meetDate, QLocale::ShortFormat) + QStringLiteral(" )"));
+                    pages.lPrint(DateText::shortDate(event.previous->meetDate) + QStringLiteral(" )"));
                 }
                 pages.newLine();
             }

@@ -22,10 +22,12 @@ void SquadAllTimesPrintout::print(const QList<SquadBestTimesPrintout::Squad> &sq
         m_pages.setHeader(squad.name);
         m_pages.newLine();
         m_pages.setPageFont();
-        auto kids = m_db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE Active <> 0 AND SquadKey = ? "
+        auto kids = m_db.openRecordset(QStringLiteral("SELECT KidKey, Nickname, Lname FROM Kids WHERE Active <> 0 AND SquadKey = ? "
                                                       "ORDER BY Sex, Lname"),
                                        RecordsetType::Snapshot, {squad.key});
         for (; !kids->eof(); kids->moveNext()) {
+            if (m_progress)
+                m_progress(SquadBestTimesPrintout::swimmerName(kids->value(1).toString(), kids->value(2).toString()));
             swimmer.PrintTimes(kids->value(0).toInt(), options.since, options.courses[0], options.courses[1],
                                options.courses[2], today);
             if (options.onePerPage)

@@ -17,8 +17,10 @@ public:
     SquadAllTimesPrintout(Database &db, clsPrinters &pages) : m_db(db), m_pages(pages) {}
     void print(const QList<SquadBestTimesPrintout::Squad> &squads, const Options &options,
                const QDate &today = QDate::currentDate());
+    void setProgress(SwimmerProgress progress) { m_progress = std::move(progress); }
 
 private:
     Database &m_db;
     clsPrinters &m_pages;
+    SwimmerProgress m_progress;
 };

@@ -30,11 +30,11 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
             const QString sex = kids->value(0).toString();
             const QDate birthday = storedDay(kids->value(5));
             const qint16 age = birthday.isValid() ? FastestSwims::ageOn(birthday, today) : qint16(0);
+            QString header = swimmerName(kids->value(1).toString(), kids->value(2).toString());
+            if (m_progress)
+                m_progress(header);
             m_pages.testPage(14);
             m_pages.setBold();
-            QString header = kids->value(1).toString();
-            if (!kids->value(2).toString().isEmpty())
-                header += u' ' + kids->value(2).toString();
             if (!sex.isEmpty())
                 header += u' ' + sex;
             if (!kids->value(4).toString().isEmpty())
@@ -85,4 +85,9 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
         m_pages.newPage();
     }
     m_pages.endDoc();
+}
+
+QString SquadBestTimesPrintout::swimmerName(const QString &nickname, const QString &lname)
+{
+    return lname.isEmpty() ? nickname : nickname + u' ' + lname;
 }

@@ -1,6 +1,7 @@
 #include "meets/Meet.h"
 
 #include "foundation/DateText.h"
+#include "foundation/Setupdata.h"
 #include "foundation/Numbers.h"
 #include "foundation/Windows1252.h"
 #include "foundation/course.h"
@@ -74,8 +75,7 @@ void Meet::resetFilename(const QString &root)
         const QString parent = folder.chopped(1);
         base = parent.left(std::max(parent.lastIndexOf(u'/'), parent.lastIndexOf(u'\\')) + 1);
     } else {
-        base = Folders::join(Folders::programFolder(), QStringLiteral("Meets")) + u'/';
-        QDir().mkpath(base);
+        base = meetsFolder() + u'/';
     }
     if (!base.contains(u'/') && !base.contains(u'\\'))
         return;
@@ -85,6 +85,13 @@ void Meet::resetFilename(const QString &root)
         baseFolder.mkdir(root);
     QDir::setCurrent(Folders::join(base, root));
     setFilename(Folders::join(Folders::join(base, root), root));
+}
+
+QString Meet::meetsFolder()
+{
+    const QString folder = Folders::normalize(Setupdata().getMeetsPath());
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void Meet::setFilename(const QString &pathWithoutExtension)

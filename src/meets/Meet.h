@@ -90,10 +90,13 @@ public:
     // .vs4 file is then never rewritten from this meet.
     bool readVessa5(const QString &path);
     // Makes or chooses the meet folder for a new root name beside the
-    // current meet folder (under "Meets" in the program folder for a meet
-    // without a file) and names the meet files after it. The process's
-    // current folder stays at the new meet folder.
+    // current meet folder (in the meets folder for a meet without a file)
+    // and names the meet files after it. The process's current folder stays
+    // at the new meet folder.
     void resetFilename(const QString &root);
+    // The folder that holds every meet's folder ([Meets] Path of the
+    // settings), made when missing: where meet file dialogs start.
+    static QString meetsFolder();
     // Meet file := path.vs4, INI file := path.vs6; no folder is made.
     void setFilename(const QString &pathWithoutExtension);
     // Reads a .vs6 or .vs4 meet file; when no .vs6 file exists beside it

@@ -59,6 +59,9 @@ void FamiliesTab::clear()
 {
     m_families->clear();
     m_kids->clear();
+    // Nothing is chosen, so there is nothing to view or bill.
+    m_view->setEnabled(false);
+    m_bill->setEnabled(false);
 }
 
 void FamiliesTab::fill(Parents &parents, bool showAll)

@@ -22,7 +22,8 @@ public:
     // second first name is blank.
     static QString entryText(const QString &lname1, const QString &frname1, const QString &frname2);
 
-    // Empties both lists; no family is chosen afterwards.
+    // Empties both lists; no family is chosen afterwards, and View and Bill
+    // wait for the next click.
     void clear();
     // Adds every family of the open family rows that is active, or every one
     // when showAll; the entry's data is the family key. Leaves parents past

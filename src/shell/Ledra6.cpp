@@ -48,6 +48,7 @@
 #include "shell/SwimmersTab.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
@@ -63,6 +64,7 @@ const QString Caption = QStringLiteral("KVR Corvalin Pro 6.7");
 const QString TabCaption = QStringLiteral("KVR Corvalin Pro 6.6");
 // 9225 x 6135 twips.
 const QSize WindowSize(615, 409);
+const QString FirstSelectAFamily = QStringLiteral("First select a family");
 
 QString eventCountText(int count)
 {
@@ -136,12 +138,14 @@ void Ledra6::connectCommands()
     command(QStringLiteral("&Printers"), QStringLiteral("set up the printers"), [this] { pagePrinter().setFonts(); });
     command(QStringLiteral("Entry sheet format"), QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
     command(QStringLiteral("Meet entry by event"), QStringLiteral("show the meet entries"), [this] {
-        auto *window = new viewEntries(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setDB(m_dbOpen ? m_db.get() : nullptr);
-        window->setMeet(m_meet);
-        m_databaseWindows.append(window);
-        window->show();
+        if (!m_viewEntries) {
+            m_viewEntries = new viewEntries(this);
+            m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
+            m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
+            m_viewEntries->setMeet(m_meet);
+            holdsDatabase(m_viewEntries);
+        }
+        bringForward(*m_viewEntries);
     });
     command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
         if (!guard())
@@ -317,7 +321,7 @@ bool Ledra6::familyGuard()
     const qint32 chosen = m_families->chosenFamily();
     if (chosen < 0) {
         Ui::instance().beep();
-        setStatus(QStringLiteral("First select a family"));
+        setStatus(FirstSelectAFamily);
         return false;
     }
     m_parents->find(chosen);
@@ -329,6 +333,18 @@ clsPrinters &Ledra6::pagePrinter()
     if (!m_printer)
         m_printer = std::make_unique<clsPrinters>();
     return *m_printer;
+}
+
+void Ledra6::bringForward(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void Ledra6::holdsDatabase(QWidget *window)
+{
+    m_databaseWindows.append(window);
 }
 
 RosterCommands::Objects Ledra6::rosterObjects()
@@ -385,6 +401,9 @@ bool Ledra6::Load()
     m_menus->action(QStringLiteral("View all families"))->setChecked(false);
     m_menus->action(QStringLiteral("Best times for swimmer"))->setEnabled(false);
     m_menus->action(QStringLiteral("All times for swimmer"))->setEnabled(false);
+    // Both wait for a swimmer chosen in the Swimmers tab.
+    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
     runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
     runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
     return true;
@@ -504,7 +523,10 @@ void Ledra6::dropDatabase()
     for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
         delete window.data();
     m_databaseWindows.clear();
+    // A swimmer chosen in this database is no swimmer of the next.
     m_swimmers->setDB(nullptr);
+    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
     m_db->close();
     m_closed.push_back(std::move(m_db));
 }
@@ -521,6 +543,8 @@ void Ledra6::tabChanged(int now)
     }
     if (left == FamiliesPage)
         fillSquads();
+    if (now == RelaysPage)
+        m_relays->showRelayTimes();
     m_gridDatabase = m_setup.getDatabase();
 }
 
@@ -549,6 +573,8 @@ void Ledra6::familyClicked(qint32 parentKey)
 {
     if (parentKey < 0 || !m_db || !m_db->isOpen())
         return;
+    if (panelText(4) == FirstSelectAFamily)
+        setStatus(QString());
     runCommand(QStringLiteral("show the family"), [this, parentKey] {
         m_parents->find(parentKey);
         QStringList nicknames;
@@ -632,6 +658,10 @@ void Ledra6::createDatabase()
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     giveDatabaseToObjects();
     Refresh_ps();
+    QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
+    if (!m_dbOpen)
+        done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
+    Ui::instance().message(done);
 }
 
 void Ledra6::importSetup()
@@ -648,7 +678,7 @@ void Ledra6::selectMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{.title = QString(),
                                                                    .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
-                                                                   .initialFolder = m_setup.getMeetsPath(),
+                                                                   .initialFolder = Meet::meetsFolder(),
                                                                    .proposedName = QStringLiteral("*.VS6")});
     showMeetFile(path);
 }

@@ -19,8 +19,10 @@
 #include <memory>
 #include <vector>
 
+class BillSwim;
 class Database;
 class EnterResults;
+class Paybills;
 class clsPrinters;
 class FamiliesTab;
 class Ledra6Menus;
@@ -31,6 +33,7 @@ class RelaysTab;
 class SingleInstance;
 class Squads;
 class SwimmersTab;
+class viewEntries;
 
 // The main window: it starts the program, holds the open club database and
 // the objects the commands hand to their dialogs, shows the current meet in
@@ -98,6 +101,11 @@ private:
     // window's Parents then stands; else a beep and "First select a family".
     bool familyGuard();
     RosterCommands::Objects rosterObjects();
+    // Shows a modeless window above the others; one already open is the one
+    // brought forward.
+    static void bringForward(QWidget &window);
+    // Keeps a modeless window on the open database: it closes with it.
+    void holdsDatabase(QWidget *window);
     // The page printer of the window's printouts and of Setup > Printers.
     clsPrinters &pagePrinter();
 
@@ -151,6 +159,10 @@ private:
     FamiliesTab *m_families = nullptr;
     SwimmersTab *m_swimmers = nullptr;
     EnterResults *m_enterResults = nullptr;
+    // The modeless windows, one of each while open.
+    QPointer<Paybills> m_payBills;
+    QPointer<BillSwim> m_billSwim;
+    QPointer<viewEntries> m_viewEntries;
     RelaysTab *m_relays = nullptr;
     QLabel *m_panels[4] = {};
 };

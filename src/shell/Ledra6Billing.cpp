@@ -60,21 +60,28 @@ void Ledra6::connectBillingCommands()
     command(QStringLiteral("&Receive funds"), QStringLiteral("receive funds"), [this, printer] {
         if (!guard() || !familyGuard())
             return;
-        auto *window = new Paybills(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setDB(*m_db);
-        window->setprinters(printer());
-        window->setParents(*m_parents);
-        window->show();
+        if (!m_payBills) {
+            m_payBills = new Paybills(this);
+            m_payBills->setAttribute(Qt::WA_DeleteOnClose);
+            m_payBills->setDB(*m_db);
+            m_payBills->setprinters(printer());
+            holdsDatabase(m_payBills);
+        }
+        // The open window turns to the family chosen now.
+        m_payBills->setParents(*m_parents);
+        bringForward(*m_payBills);
     });
     command(QStringLiteral("&Meet entries"), QStringLiteral("bill the meet entries"), [this, printer] {
         if (!guard())
             return;
-        auto *window = new BillSwim(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setDB(*m_db);
-        window->setprinters(printer());
-        window->show();
+        if (!m_billSwim) {
+            m_billSwim = new BillSwim(this);
+            m_billSwim->setAttribute(Qt::WA_DeleteOnClose);
+            m_billSwim->setDB(*m_db);
+            m_billSwim->setprinters(printer());
+            holdsDatabase(m_billSwim);
+        }
+        bringForward(*m_billSwim);
     });
     command(QStringLiteral("&Fixed fees..."), QStringLiteral("bill the fixed fees"), [this] {
         if (!guard())

@@ -58,6 +58,8 @@ void RelaysTab::setAgeGroups(QList<AgeGroup> groups)
         m_ages->addItem(group.AgeString());
     if (m_ages->count() > 0)
         m_ages->setCurrentRow(0);
+    // The first group's relays show at once, not only after a click.
+    showRelayTimes();
 }
 
 void RelaysTab::showRelayTimes()

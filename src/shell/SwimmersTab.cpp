@@ -150,6 +150,15 @@ void SwimmersTab::showBestTimes()
     }
 }
 
+void SwimmersTab::setDB(Database *db)
+{
+    if (db != m_db) {
+        m_kidKey = 0;
+        m_kidName.clear();
+    }
+    m_db = db;
+}
+
 void SwimmersTab::clearLists()
 {
     m_swimmers->clear();

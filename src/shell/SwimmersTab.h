@@ -32,8 +32,9 @@ public:
     // Lists every squad of the open squad walk; the entry's data is its key.
     void fillSquads(Squads &squads);
 
-    // The open database, or none; the lists and the grid read it.
-    void setDB(Database *db) { m_db = db; }
+    // The open database, or none; the lists and the grid read it. Another
+    // database forgets the swimmer chosen.
+    void setDB(Database *db);
     // The swimmer last chosen, 0 before the first; kept while the swimmer
     // list is refilled, so the commands work on that swimmer.
     qint32 kidKey() const { return m_kidKey; }

@@ -4,6 +4,8 @@
 #include "history/ImprovedTimesPrintout.h"
 #include "platform/printer/RecordingPrinter.h"
 
+#include <QLocale>
+
 class ImprovedTimesPrintoutTest : public HistoryDb
 {
 protected:
@@ -23,15 +25,21 @@ TEST_F(ImprovedTimesPrintoutTest, ImprovementsWithTheirPreviousBestAndNoneAfterA
     addSwim(bob, meet, 2, 50, 35.0f);
 
     clsPrinters pages;
+    // The machine's language does not change the report's dates.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStringList processed;
     ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true,
-                                 QLocale(QLocale::English, QLocale::UnitedStates));
+                                 [&processed](const QString &name) { processed << name; });
+    QLocale::setDefault(before);
+    EXPECT_EQ(processed, QStringList({"Ann Lee", "Bob Ray"}));
     QStringList printed;
     for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
         if (!p.text.isEmpty())
             printed << p.text;
-    EXPECT_EQ(printed.mid(0, 2), QStringList({"Swimmers achieving best times", "Spring Champs - 3/4/23"}));
+    EXPECT_EQ(printed.mid(0, 2), QStringList({"Swimmers achieving best times", "Spring Champs - 3/4/2023"}));
     EXPECT_EQ(printed.mid(2, 8), QStringList({"Ann Lee", " 100", "Free", "1:05.32", "3.09%", "( 1:07.40", "Fall Open",
-                                              "10/1/22 )"}));
+                                              "10/1/2022 )"}));
     EXPECT_EQ(printed.mid(10), QStringList({"Bob Ray", " 50", "Back", "35.00"}));
 }
 
@@ -51,4 +59,12 @@ TEST_F(ImprovedTimesPrintoutTest, AllTimesListsEverySwimOfTheSquadAtTheMeet)
             printed << p.text;
     EXPECT_EQ(printed.first(), "Times for swimmers in this meet");
     EXPECT_EQ(printed.mid(2), QStringList({"Ann Lee", " 50", "Free", "DQ", " 100", "Free", "1:05.32"}));
+}
+
+TEST(ImprovedTimesPercent, FollowsTheMaskWithTwoDecimalsAndNoLeadingZero)
+{
+    const struct { float share; const char *text; } cases[] = {
+        {0.0309f, "3.09%"}, {0.005f, ".50%"}, {0.0f, ".00%"}, {0.12345f, "12.35%"}, {1.0f, "100.00%"}, {-0.02f, "-2.00%"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ImprovedTimesPrintout::percent(c.share), c.text) << c.share;
 }

@@ -1,4 +1,6 @@
 #include "meets/Meet.h"
+#include "foundation/Setupdata.h"
+#include "platform/Folders.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
@@ -211,20 +213,26 @@ TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
     EXPECT_FALSE(QFileInfo::exists(meets + "/Fall/Fall.vs4"));
 }
 
-TEST(Meet, ResetFilenameOfANewMeetUsesTheProgramFolder)
+TEST(Meet, ResetFilenameOfANewMeetUsesTheMeetsFolder)
 {
     TestFolders folders;
     CurrentFolder current;
+    // The meets folder of the settings, under the home folder, made on use.
+    const QString meets = Meet::meetsFolder();
+    EXPECT_EQ(meets, Folders::normalize(Setupdata().getMeetsPath()));
+    EXPECT_TRUE(meets.startsWith(folders.home() + "/"));
+    EXPECT_TRUE(QFileInfo(meets).isDir());
     Meet meet;
     meet.resetFilename("Winter");
-    EXPECT_TRUE(QFileInfo(folders.data() + "/Meets/Winter").isDir());
-    EXPECT_EQ(meet.getFile().getFile(), folders.data() + "/Meets/Winter/Winter.vs4");
+    EXPECT_TRUE(QFileInfo(meets + "/Winter").isDir());
+    EXPECT_EQ(meet.getFile().getFile(), meets + "/Winter/Winter.vs4");
+    EXPECT_FALSE(QFileInfo::exists(folders.program() + "/Meets"));
 
     // An existing folder of that name is used as it is.
-    writeFile(folders.data() + "/Meets/Winter/keep.txt", "x");
+    writeFile(meets + "/Winter/keep.txt", "x");
     Meet again;
     again.resetFilename("Winter");
-    EXPECT_TRUE(QFileInfo::exists(folders.data() + "/Meets/Winter/keep.txt"));
+    EXPECT_TRUE(QFileInfo::exists(meets + "/Winter/keep.txt"));
 
     // A meet file without a parent folder to go beside changes no name.
     Meet rootless;

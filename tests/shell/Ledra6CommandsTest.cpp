@@ -3,6 +3,7 @@
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
+#include "meets/Meet.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -107,6 +109,7 @@ TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
                            "&Receive funds", "&Meet entries", "&Fixed fees...", "&Family balance report", "&Bills "})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
     EXPECT_FALSE(w.menus().button("Results")->isEnabled());
+    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
     EXPECT_TRUE(w.menus().button("Enter")->isEnabled());
     EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
     EXPECT_TRUE(w.menus().button("Import")->isEnabled());
@@ -218,6 +221,8 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     EXPECT_EQ(w.panelText(2), " 12 events");
     EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs4;*.vs6");
     EXPECT_EQ(ui.shown().back().request.proposedName, "*.VS6");
+    // Meets live in the one meets folder, where the dialog starts.
+    EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
 
     Setupdata setup;
     setup.getDatabase();
@@ -301,7 +306,9 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     ui.clear();
     ui.answerWith(folder + "/anything.xyz");
     w.menus().action("Create database")->trigger();
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    // It says where the new file is, and that it waits to be opened.
+    EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(folder + "/Corvalin.mdb") +
+                                          ".\rOpen it with File > Database... > Open database."}));
     EXPECT_TRUE(QFileInfo::exists(folder + "/Corvalin.mdb"));
     EXPECT_FALSE(QFileInfo::exists(folder + "/anything.xyz"));
     EXPECT_FALSE(w.dbOpen());
@@ -382,7 +389,8 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
 
     ui.answerWith(other + "/Corvalin.mdb");
     w.menus().action("Create database")->trigger();
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+    EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(other + "/Corvalin.mdb") + "."}));
+    ui.clear();
     EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
     EXPECT_TRUE(familyNames(w).isEmpty());
     w.fillSquads();
@@ -603,4 +611,81 @@ TEST_F(Ledra6Test, CommandGuardReportsWhatEscapesAndGoesOn)
     EXPECT_FALSE(CommandGuard::run("finish what was asked", [] { throw 42; }));
     EXPECT_EQ(ui.messages(), QStringList({"Could not list the families: no database is open",
                                           "Could not finish what was asked: unexpected error"}));
+}
+
+TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
+{
+    makeClub({{"Smith", "John", "", true}, {"Jones", "Ann", "Bo", true}});
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    const auto choose = [families](const QString &name) {
+        QListWidgetItem *row = families->findItems(name, Qt::MatchStartsWith).value(0);
+        ASSERT_NE(row, nullptr);
+        families->setCurrentItem(row);
+        emit families->itemClicked(row);
+    };
+    choose("Smith");
+    for (const char *command : {"&Receive funds", "&Meet entries", "Meet entry by event"}) {
+        w.menus().action(command)->trigger();
+        w.menus().action(command)->trigger();
+    }
+    for (const char *name : {"Paybills", "BillSwim", "viewEntries"}) {
+        const QList<QWidget *> open = w.findChildren<QWidget *>(name);
+        ASSERT_EQ(open.size(), 1) << name;
+        EXPECT_TRUE(open.first()->isVisible()) << name;
+    }
+    // Receive funds turns to the family chosen now.
+    choose("Jones");
+    w.familiesTab().findChild<QPushButton *>("Bill")->click();
+    ASSERT_EQ(w.findChildren<QWidget *>("Paybills").size(), 1);
+    EXPECT_EQ(control<QLabel>(*w.findChild<QWidget *>("Paybills"), "lbName")->text(), "Jones, Ann and Bo");
+
+    // Its meet file dialog starts in the meets folder, as every meet file dialog does.
+    ui.answerWith("");
+    control<QPushButton>(*w.findChild<QWidget *>("BillSwim"), "SelectMeet")->click();
+    EXPECT_EQ(ui.shown().back().request.title, "Select meet file");
+    EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
+
+    // Closed, the command opens a new one.
+    w.findChild<QWidget *>("BillSwim")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.findChildren<QWidget *>("BillSwim").isEmpty());
+    w.menus().action("&Meet entries")->trigger();
+    ASSERT_EQ(w.findChildren<QWidget *>("BillSwim").size(), 1);
+
+    // They close with the database.
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    for (const char *name : {"Paybills", "BillSwim", "viewEntries"})
+        EXPECT_TRUE(w.findChildren<QWidget *>(name).isEmpty()) << name;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
+{
+    makeClub({{"Smith", "John", "", true}, {"Jones", "Ann", "", true}});
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    QWidget *view = control<QWidget>(w.familiesTab(), "View");
+    QWidget *bill = control<QWidget>(w.familiesTab(), "Bill");
+    w.menus().action("&Receive funds")->trigger();
+    EXPECT_EQ(w.panelText(4), "First select a family");
+    families->setCurrentRow(0);
+    emit families->itemClicked(families->item(0));
+    // The family is chosen: the old request no longer stands.
+    EXPECT_EQ(w.panelText(4), "");
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(bill->isEnabled());
+
+    // After Delete family nothing is chosen, so there is nothing to view or bill.
+    ui.answerYes();
+    ui.answerYes();
+    w.menus().action("Delete family")->trigger();
+    EXPECT_EQ(families->count(), 1);
+    EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_FALSE(bill->isEnabled());
 }

@@ -29,9 +29,7 @@ TEST_F(Ledra6Test, RelaysTabShowsTheBestOfEachRelayAndOpensAllRelays)
     makeClub({}, {{11, 12}, {0, 10}, {0, 10}});
     Ledra6 &w = start();
     RelaysTab &tab = w.relaysTab();
-    EXPECT_TRUE(relayGridRows(tab).isEmpty());
-    tab.lsRelayAges()->setCurrentRow(0);
-    emit tab.lsRelayAges()->itemClicked(tab.lsRelayAges()->item(0));
+    // The first age group's relays show at once, without a click.
     EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:30.50"}));
     control<QRadioButton>(tab, "opM")->click();
     EXPECT_TRUE(relayGridRows(tab).isEmpty());
@@ -43,4 +41,11 @@ TEST_F(Ledra6Test, RelaysTabShowsTheBestOfEachRelayAndOpensAllRelays)
     closeNextModal(titles);
     control<QPushButton>(tab, "rlShowMeets")->click();
     EXPECT_EQ(titles, QStringList({"Show all relays"}));
+
+    // Coming back to the tab reads the grid again: a relay stored meanwhile shows.
+    control<QRadioButton>(tab, "op_Course0")->click();
+    w.database()->execute("UPDATE Relays SET SwimTime = 125.25");
+    w.tabs().setCurrentIndex(Ledra6::FamiliesPage);
+    w.tabs().setCurrentIndex(Ledra6::RelaysPage);
+    EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:25.25"}));
 }

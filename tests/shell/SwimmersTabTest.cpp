@@ -1,6 +1,7 @@
 #include "Ledra6Fixture.h"
 
 #include "platform/db/Database.h"
+#include "shell/DatabaseCreator.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QListWidget>
@@ -137,6 +139,21 @@ TEST_F(Ledra6Test, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefilled)
     // Plot wants a swimmer chosen in the list and a row of the grid.
     tab.findChild<QPushButton *>("Plot")->click();
     EXPECT_EQ(ui.messages(), QStringList({"Select a swimmer and a row of the best times to plot."}));
+
+    // Another database: Annie is no swimmer of it, so Results waits for a new choice.
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(tab.kidKey(), 0);
+    EXPECT_FALSE(w.menus().button("Results")->isEnabled());
+    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
+    titles.clear();
+    ui.clear();
+    w.menus().button("Results")->trigger();
+    EXPECT_TRUE(titles.isEmpty());
 }
 
 TEST_F(Ledra6Test, SwimmersTabClicksWithoutADatabaseGiveTheGuard)

@@ -4,13 +4,11 @@
 #include "billing/windows/Billresults.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
-#include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/Ui.h"
 #include "platform/db/Transaction.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,9 +48,10 @@ BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
     m_bill->setEnabled(false);
     auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("Quit"), this), "Cancel", 3120, 3240, 1400, 375);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileInfo(Setupdata().getDatabase()).absolutePath();
-        const QString path = Ui::instance().openFile(
-            {.title = QStringLiteral("Select meet file"), .filter = QStringLiteral("Meet files|*.vs4;*.vs6"), .initialFolder = folder, .proposedName = QString()});
+        const QString path = Ui::instance().openFile({.title = QStringLiteral("Select meet file"),
+                                                      .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
+                                                      .initialFolder = Meet::meetsFolder(),
+                                                      .proposedName = QString()});
         if (!path.isEmpty())
             BillingAction::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
     });

@@ -5,6 +5,8 @@
 #include "foundation/file.h"
 #include "platform/Ui.h"
 
+#include <QDir>
+
 bool chooseEntriesOutput(EntrySheets &sheets, bool webPage)
 {
     if (!webPage) {
@@ -26,4 +28,12 @@ bool chooseEntriesOutput(EntrySheets &sheets, bool webPage)
         return false;
     }
     return true;
+}
+
+void reportEntriesOutput(const EntrySheets &sheets, bool done)
+{
+    if (!done)
+        Ui::instance().message(sheets.lastError());
+    else if (!sheets.htmlPath().isEmpty())
+        Ui::instance().message(QStringLiteral("The entries web page was saved as %1.").arg(QDir::toNativeSeparators(sheets.htmlPath())));
 }

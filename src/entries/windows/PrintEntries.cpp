@@ -264,6 +264,5 @@ void PrintEntries::print()
                                                    m_relayNames->isChecked())
                         : m_entries->printEntry(*m_printer, option == WithIds, option == TimesOmitted, proofs,
                                                 m_pagePerGroup->isChecked(), m_relayNames->isChecked());
-    if (!ok)
-        Ui::instance().message(m_entries->sheets().lastError());
+    reportEntriesOutput(m_entries->sheets(), ok);
 }

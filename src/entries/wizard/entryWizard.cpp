@@ -462,7 +462,7 @@ void entryWizard::selectDifferentMeet()
 {
     if (!m_meet || !m_db)
         return;
-    const QString folder = m_meet->getPath().isEmpty() ? Setupdata().getMeetsPath() : m_meet->getPath();
+    const QString folder = m_meet->getPath().isEmpty() ? Meet::meetsFolder() : m_meet->getPath();
     const QString chosen = Ui::instance().openFile(
         {QStringLiteral("Select different meet"), QStringLiteral("Meet files|*.vs6;*.vs4"), folder, QString()});
     if (chosen.isEmpty())

@@ -223,8 +223,7 @@ bool entryWizard::printEntry()
                                        m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked())
             : m_entries->printEntry(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
                                     m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked());
-    if (!printed)
-        Ui::instance().message(m_entries->sheets().lastError());
+    reportEntriesOutput(m_entries->sheets(), printed);
     return printed;
 }
 

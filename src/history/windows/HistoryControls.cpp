@@ -1,5 +1,12 @@
 #include "history/windows/HistoryControls.h"
 
+#include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
+#include "platform/printer/Printer.h"
+#include "platform/printer/Printers.h"
+
+#include <QLabel>
+
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -44,4 +51,21 @@ void historyAppendRow(QTableWidget *table, const QStringList &cells)
     table->insertRow(row);
     for (int column = 0; column < cells.size(); ++column)
         table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+bool historyChoosePrinter(clsPrinters &pages)
+{
+    const QString chosen = Ui::instance().choosePrinter(Printers::names(), Printer::current().deviceName());
+    if (chosen.isEmpty())
+        return false;
+    for (const PrinterInfo &printer : Printers::list())
+        if (printer.deviceName == chosen)
+            pages.setDevice(printer.deviceName, printer.driverName, printer.port);
+    return true;
+}
+
+void historyShowStatus(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->repaint();
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QStringList>
 
+class clsPrinters;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QTableWidget;
 class QWidget;
@@ -19,3 +21,8 @@ QStringList historyDistances();
 void historyCheckCourse(QRadioButton *const *buttons, qint16 courseKey);
 // Appends a row of these texts to the table.
 void historyAppendRow(QTableWidget *table, const QStringList &cells);
+// The printer dialog: the page printer prints on the printer chosen (which
+// becomes the current one). False when the user cancelled.
+bool historyChoosePrinter(clsPrinters &pages);
+// Shows a status text at once, also inside a long loop.
+void historyShowStatus(QLabel *label, const QString &text);

@@ -1,8 +1,10 @@
 #include "history/windows/Improved.h"
 
+#include "foundation/DateText.h"
 #include "foundation/Meets.h"
 #include "foundation/clsPrinters.h"
 #include "history/ImprovedTimesPrintout.h"
+#include "history/windows/HistoryControls.h"
 #include "history/windows/SquadChoice.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,6 +48,10 @@ Improved::Improved(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_print);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 2, 0, 1, 2);
+    // The swimmer being processed while the report prints.
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    grid->addWidget(m_status, 3, 0, 1, 2);
     resize(560, 360);
     connect(m_meets, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
     connect(m_print, &QPushButton::clicked, this, &Improved::printIt);
@@ -61,7 +66,7 @@ void Improved::setDB(Database &db)
     Meets meets;
     meets.setDB(db);
     for (meets.openSorted(); !meets.eof(); meets.moveNext()) {
-        auto *item = new QListWidgetItem(QLocale().toString(meets.MeetDate(), QLocale::ShortFormat) + u' '
+        auto *item = new QListWidgetItem(DateText::shortDate(meets.MeetDate()) + u' '
                                          + meets.Meetname());
         item->setData(Qt::UserRole, meets.getMeetKey());
         m_meets->addItem(item);
@@ -77,7 +82,8 @@ void Improved::printIt()
     Ui::instance().setBusy(true);
     try {
         clsPrinters pages;
-        ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked());
+        ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
+                                     [this](const QString &name) { historyShowStatus(m_status, name); });
     } catch (const std::exception &error) {
         Ui::instance().setBusy(false);
         Ui::instance().message(QStringLiteral("The meet's times could not be printed: ") + QString::fromUtf8(error.what()));

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class Database;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -23,4 +24,5 @@ private:
     QListWidget *m_squads = nullptr;
     QRadioButton *m_improved = nullptr;
     QPushButton *m_print = nullptr;
+    QLabel *m_status = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "foundation/clsPrinters.h"
 #include "history/SquadAllTimesPrintout.h"
 #include "history/SquadBestTimesPrintout.h"
+#include "history/windows/HistoryControls.h"
 #include "history/windows/SquadChoice.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/Ui.h"
@@ -76,6 +77,10 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_print);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 5, 0, 1, 2);
+    // The swimmer being processed while the printout runs.
+    m_status = new QLabel(QStringLiteral(" "), this);
+    m_status->setObjectName(QStringLiteral("status"));
+    grid->addWidget(m_status, 6, 0, 1, 2);
     connect(m_squads, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
     connect(standards, &QPushButton::clicked, this, &PrintTimes::chooseStandards);
     connect(m_print, &QPushButton::clicked, this, &PrintTimes::printIt);
@@ -168,13 +173,21 @@ void PrintTimes::printIt()
         Ui::instance().message(QStringLiteral("Choose at least one squad and one course."));
         return;
     }
+    clsPrinters pages;
+    // A cancelled printer dialog ends the printout: nothing is printed and
+    // the dialog closes, as after a printout.
+    if (!historyChoosePrinter(pages)) {
+        reject();
+        return;
+    }
+    const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
     Ui::instance().setBusy(true);
     try {
-        clsPrinters pages;
         if (m_bestTimes->isChecked()) {
             SquadBestTimesPrintout printout(*m_db, pages);
             printout.setOnePerPage(m_onePerPage->isChecked());
             printout.setClassLookup(m_useStandards ? &m_standards : nullptr);
+            printout.setProgress(progress);
             printout.print(squads, courses, QDate::currentDate());
         } else {
             SquadAllTimesPrintout::Options options;
@@ -183,7 +196,9 @@ void PrintTimes::printIt()
                 options.courses[i] = m_courses[i]->isChecked();
             options.landscape = m_landscape->isChecked();
             options.onePerPage = m_onePerPage->isChecked();
-            SquadAllTimesPrintout(*m_db, pages).print(squads, options);
+            SquadAllTimesPrintout printout(*m_db, pages);
+            printout.setProgress(progress);
+            printout.print(squads, options);
         }
     } catch (const std::exception &error) {
         Ui::instance().setBusy(false);

@@ -37,6 +37,7 @@ private:
     QCheckBox *m_landscape = nullptr;
     QCheckBox *m_onePerPage = nullptr;
     QLabel *m_standardsLabel = nullptr;
+    QLabel *m_status = nullptr;
     QPushButton *m_print = nullptr;
     TimeStandardsClasses m_standards;
     bool m_useStandards = false;

@@ -2,9 +2,8 @@
 
 #include "foundation/clsPrinters.h"
 #include "history/ProgressChartPrintout.h"
+#include "history/windows/HistoryControls.h"
 #include "platform/Ui.h"
-#include "platform/printer/Printer.h"
-#include "platform/printer/Printers.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -185,14 +184,10 @@ void myPlot::Printit()
     if (m_series.isEmpty() || m_series.last().counter() == 0)
         return;
     try {
-        const QString chosen = Ui::instance().choosePrinter(Printers::names(), Printer::current().deviceName());
-        if (chosen.isEmpty())
-            return;
         clsPrinters pages;
+        if (!historyChoosePrinter(pages))
+            return;
         pages.setColorMode(m_colour->isChecked());
-        for (const PrinterInfo &printer : Printers::list())
-            if (printer.deviceName == chosen)
-                pages.setDevice(printer.deviceName, printer.driverName, printer.port);
         ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
         pages.endDoc();
     } catch (const std::exception &error) {

@@ -293,7 +293,7 @@ void Mtimes::saveAs()
     const file &meetFile = m_meet->getFile();
     const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
                                                                .filter = QStringLiteral("Vessa 6 files|*.vs6"),
-                                                               .initialFolder = meetFile.pathName(),
+                                                               .initialFolder = meetFile.pathName().isEmpty() ? Meet::meetsFolder() : meetFile.pathName(),
                                                                .proposedName = meetFile.rootName() + QStringLiteral(".vs6")});
     if (chosen.isEmpty())
         return;
@@ -331,7 +331,7 @@ void Mtimes::newMeet()
 void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
-        .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = {}, .proposedName = {}});
+        .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
     if (path.isEmpty())
         return;
     m_meet->readMeet(path);

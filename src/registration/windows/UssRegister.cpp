@@ -289,6 +289,7 @@ void UssRegister::listSwimmers()
 void UssRegister::squadChosen()
 {
     m_kidKey = 0;
+    clearSwimmer();
     listSwimmers();
 }
 
@@ -297,7 +298,22 @@ void UssRegister::sexChosen()
     if (m_kidKey != 0)
         saveSwimmer();
     m_kidKey = 0;
+    clearSwimmer();
     listSwimmers();
+}
+
+void UssRegister::clearSwimmer()
+{
+    for (QLineEdit *box : {m_lname, m_frname, m_middle, m_bday, m_nick, m_idNum, m_address, m_phone, m_city, m_state, m_zip,
+                           m_dateLastReg})
+        box->clear();
+    for (QCheckBox *box : {m_active, m_usCitizen, m_dualCitizen, m_anotherFina})
+        box->setChecked(false);
+    m_anotherFina->setEnabled(false);
+    m_disability->clearSelection();
+    const QSignalBlocker quiet(m_ethnicity);
+    m_ethnicity->clearSelection();
+    m_status->clear();
 }
 
 void UssRegister::swimmerChosen()

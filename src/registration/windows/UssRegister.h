@@ -52,6 +52,8 @@ private:
     void sexChosen();
     void swimmerChosen();
     void loadSwimmer();
+    // Empties the swimmer's boxes: no swimmer is chosen.
+    void clearSwimmer();
     void step(int by);
     void ethnicityChanged();
     void saveRegistrationFile();

@@ -118,7 +118,10 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     child<QPushButton>(window, "cmdPrint")->click();
     EXPECT_TRUE(page(chosen).contains("<td>Ann Lee</td>"));
     EXPECT_TRUE(page(chosen).endsWith("</html>\n"));
+    // Written, it says where.
+    EXPECT_EQ(ui.messages(), QStringList({"The entries web page was saved as " + QDir::toNativeSeparators(chosen) + "."}));
 
+    ui.clear();
     ui.answerWith(folders.path("missing/entries.htm"));
     child<QPushButton>(window, "cmdPrint")->click();
     ASSERT_EQ(ui.messages().size(), 1);

@@ -52,6 +52,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesPrintTheChosenSquadByItsKey)
     dialog.findChild<QPushButton *>("Printit")->click();
     EXPECT_EQ(ui.messages(), QStringList({"Choose at least one squad and one course."}));
     dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
+    ui.answerWith("Recording");
     dialog.findChild<QPushButton *>("Printit")->click();
     const QStringList texts = printed();
     ASSERT_FALSE(texts.isEmpty());
@@ -99,10 +100,15 @@ TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
     meets->setCurrentRow(0);
     emit meets->itemClicked(meets->item(0));
     dialog.findChild<QListWidget *>("lsSquads")->item(0)->setSelected(true);
+    EXPECT_EQ(dialog.findChild<QLabel *>("Status")->text(), "");
     dialog.findChild<QPushButton *>("Printit")->click();
+    // The status names the swimmer processed last.
+    EXPECT_EQ(dialog.findChild<QLabel *>("Status")->text(), "Ann Lee");
     const QStringList texts = printed();
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts[0], "Swimmers achieving best times");
+    // Dates as on every other report, whatever the machine's language.
+    EXPECT_EQ(meets->item(0)->text(), "3/9/2024 Open");
     EXPECT_TRUE(texts.contains("Ann Lee"));
     EXPECT_TRUE(texts.contains("31.50"));
 }
@@ -144,7 +150,18 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
     EXPECT_EQ(Setupdata().TimeStandards(), standardsPath);
     chooseSquadAndYards(best);
+    // Print asks for the printer first; a cancel prints nothing and closes.
+    best.show();
+    ui.answerWith("");
     best.findChild<QPushButton *>("Printit")->click();
+    EXPECT_TRUE(rec->primitives().isEmpty());
+    EXPECT_FALSE(best.isVisible());
+    EXPECT_EQ(best.result(), QDialog::Rejected);
+    EXPECT_EQ(best.findChild<QLabel *>("status")->text(), " ");
+    ui.answerWith("Recording");
+    best.findChild<QPushButton *>("Printit")->click();
+    EXPECT_EQ(best.findChild<QLabel *>("status")->text(), "Ann Lee");
+    EXPECT_EQ(ui.shown().back().kind, "choosePrinter");
     const QStringList bestTexts = printed();
     ASSERT_TRUE(bestTexts.contains("31.50"));
     // 31.50 makes the B cut of 33.00 but not the A cut of 31.00.
@@ -162,7 +179,9 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     landscape->setChecked(true);
     all.findChild<QLineEdit *>("sinceDate")->setText("not a date");
     chooseSquadAndYards(all);
+    ui.answerWith("Recording");
     all.findChild<QPushButton *>("Printit")->click();
+    EXPECT_EQ(all.findChild<QLabel *>("status")->text(), "Ann Lee");
     const QStringList allTexts = printed().mid(before);
     ASSERT_FALSE(allTexts.isEmpty());
     EXPECT_TRUE(allTexts[0].startsWith("Time records for -- Juniors "));

@@ -31,7 +31,8 @@ protected:
         click(*editor, strokeOption);
         click(*editor, "ADDEV");
     }
-    QString meetFile(const QString &root) const { return folders.data() + "/Meets/" + root + "/" + root + ".vs6"; }
+    // Meets are saved in the meets folder of the settings.
+    static QString meetFile(const QString &root) { return Meet::meetsFolder() + "/" + root + "/" + root + ".vs6"; }
 
     std::unique_ptr<Mtimes> editor;
 };
@@ -155,7 +156,7 @@ TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
         EXPECT_EQ(ui.messages().size(), 1) << name;
         EXPECT_NE(editor->result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(QFileInfo::exists(folders.data() + "/Up"));
+    EXPECT_FALSE(QFileInfo::exists(Meet::meetsFolder() + "/../Up"));
 }
 
 TEST_F(MtimesTest, TypedAges)

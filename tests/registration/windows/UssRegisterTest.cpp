@@ -70,6 +70,10 @@ TEST_F(UssRegisterTest, ListsBySquadAndSexAndSavesWhenLeavingTheSwimmer)
     EXPECT_EQ(list("lsKids")->count(), 1);
     EXPECT_EQ(list("lsKids")->item(0)->text(), "       Lopez, Ben");
     EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLO");
+    // No swimmer is chosen now: Ana's data has left the boxes.
+    for (const char *name : {"lname", "Nick", "IDNum", "address", "bday"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_TRUE(list("Ethnicity")->selectedItems().isEmpty());
     // The address is the family's: Ben has it too, and saving Ben keeps it.
     chooseSwimmer(0);
     EXPECT_EQ(box("address")->text(), "9 Oak Ave, O'Brien House");
