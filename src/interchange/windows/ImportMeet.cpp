@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace {
@@ -141,11 +142,17 @@ void ImportMeet::buildForm()
             m_dir->scrollTo(m_dir->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
     // A click lists the folder's files and leaves the tree where it is, so
-    // the next click lands on the row the user sees.
+    // the next click lands on the row the user sees; once the user moves in
+    // the tree, folders read later scroll nothing.
     connect(m_dir, &QTreeView::clicked, this, [this](const QModelIndex &index) {
         m_revealFolder = false;
         listFiles(m_folders->filePath(index));
     });
+    const auto userMoved = [this] { m_revealFolder = false; };
+    connect(m_dir, &QTreeView::pressed, this, userMoved);
+    connect(m_dir, &QTreeView::expanded, this, userMoved);
+    connect(m_dir, &QTreeView::collapsed, this, userMoved);
+    connect(m_dir->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     m_files = FormControls::listBox(this, "File1", 4440, 120, 2200, 2400);
     connect(m_files, &QListWidget::itemClicked, this,
             [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
