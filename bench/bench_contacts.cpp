@@ -1,7 +1,7 @@
 // Importing a contacts file of 3,000 swimmers and 1,500 families into an empty
 // club database, against a floor of reading the same file and inserting the
 // same rows with one prepared statement each in one transaction. The ratio
-// is printed after the runs (the import itself should stay under 2 s).
+// is printed after the runs (the goal is at most 3).
 
 #include "BenchClub.h"
 #include "BenchSeconds.h"
@@ -185,7 +185,8 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        printAgainstFloor(seconds, "Import", "Floor", "goal: the import under 2000 ms");
+        if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > 3)
+            std::printf("over the goal\n");
         return 0;
     });
 }

@@ -1,8 +1,11 @@
-// Importing a results file of about 1 MB (6,000 swims of 400 swimmers, 300
-// of them in the club) into a club of 3,000 swimmers and 200,000 swims, every
-// question answered by its default; against a floor of reading the same file
-// and inserting the same rows with one prepared statement in one
-// transaction. The ratio is printed after the runs (the goal is at most 3).
+// Importing a results file of 10,000 swims of 2,000 swimmers (1,500 of them
+// in the club, the others added or left unmatched) into a club of 3,000
+// swimmers and 200,000 swims, every other question answered by its default;
+// each against a floor of reading the same file and inserting the same rows
+// (the families and swimmers added too) with prepared statements in one
+// transaction. The ratios are printed after the runs (the goal is at most 2).
+// The file is written as real meet software writes it: 14-character IDs in
+// D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
 #include "BenchClub.h"
 #include "BenchSeconds.h"
@@ -27,14 +30,15 @@ namespace {
 
 constexpr int ClubSwimmers = 3000;
 constexpr int ClubSwims = 200000;
-constexpr int FileSwimmers = 400;
-constexpr int MatchingSwimmers = 300;
-constexpr int SwimsEach = 15;
-constexpr double Limit = 3;
+constexpr int FileSwimmers = 2000;
+constexpr int MatchingSwimmers = 1500;
+constexpr int SwimsEach = 5;
+constexpr double Limit = 2;
 
 QString benchLastName(int i) { return QStringLiteral("Last%1").arg(i); }
 QString benchFirstName(int i) { return QStringLiteral("First%1").arg(i); }
 QDate benchBirthday(int i) { return QDate(2005, 1, 1).addDays(i); }
+QString benchId(int i) { return QStringLiteral("ID%1").arg(i, 12, 10, QChar(u'0')); }
 
 SdifRecord benchRecord(const char *code)
 {
@@ -96,8 +100,8 @@ private:
                        {QStringLiteral("Meet %1").arg(i), QDate(2015, 1, 1).addDays(i * 7)});
         for (int i = 0; i < ClubSwimmers; ++i) {
             const qint32 family = RosterTables::addFamily(db, benchLastName(i), benchFirstName(i));
-            db.execute("INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Sex) VALUES (?, ?, ?, ?, 'F')",
-                       {family, benchFirstName(i), benchLastName(i), benchBirthday(i)});
+            db.execute("INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Sex, IDNumber) VALUES (?, ?, ?, ?, 'F', ?)",
+                       {family, benchFirstName(i), benchLastName(i), benchBirthday(i), benchId(i)});
             if (i < MatchingSwimmers)
                 m_keys[benchLastName(i) + QStringLiteral(", ") + benchFirstName(i)] =
                     db.scalar("SELECT max(KidKey) FROM Kids").toInt();
@@ -125,12 +129,13 @@ private:
         c1.setText(14, 17, QStringLiteral("ABC"));
         add(c1);
         for (int s = 0; s < FileSwimmers; ++s) {
-            // The first 300 are club swimmers; the others match nobody.
+            // The first 1,500 are club swimmers; the others match nobody.
             const int who = s < MatchingSwimmers ? s : 100000 + s;
             for (int e = 0; e < SwimsEach; ++e) {
                 SdifRecord d0 = benchRecord("D0");
                 d0.setText(12, 39, benchLastName(who) + QStringLiteral(", ") + benchFirstName(who));
-                d0.setText(46, 51, benchBirthday(who).toString(QStringLiteral("MMddyy")));
+                d0.setText(40, 51, QStringLiteral("%1").arg(who, 12, 16, QChar(u'A')));
+                d0.setText(56, 63, benchBirthday(who).toString(QStringLiteral("MMddyyyy")));
                 d0.setText(52, 52, QStringLiteral("A"));
                 d0.setText(66, 66, QStringLiteral("F"));
                 d0.setNumber(68, 71, 50 * (1 + e % 4));
@@ -141,6 +146,11 @@ private:
                 d0.setText(124, 124, QStringLiteral("Y"));
                 d0.setNumber(136, 138, 1 + e);
                 add(d0);
+                if (e == 0) {
+                    SdifRecord d3 = benchRecord("D3");
+                    d3.setText(3, 16, benchId(who));
+                    add(d3);
+                }
             }
         }
         SdifRecord z0 = benchRecord("Z0");
@@ -154,10 +164,12 @@ private:
     std::map<QString, qint32> m_keys;
 };
 
-void Import(benchmark::State &state)
+// The unmatched swimmers added (true) or left for the dialog (false).
+void runImport(benchmark::State &state, bool addUnmatched)
 {
     ResultsBench &bench = ResultsBench::instance();
     UnattendedHost host;
+    const int expected = (addUnmatched ? FileSwimmers : MatchingSwimmers) * SwimsEach;
     for (auto _ : state) {
         state.PauseTiming();
         bench.freshCopy();
@@ -166,21 +178,53 @@ void Import(benchmark::State &state)
         state.ResumeTiming();
         SDIFile importer;
         importer.setDB(db);
+        importer.addUnmatched(addUnmatched);
         const ImportReport report = importer.import(bench.resultsFile(), QStringLiteral("Bench Invitational"), QString(),
                                                     QDate(2024, 3, 16), QStringLiteral("YDS"), false, false, host);
         state.PauseTiming();
-        if (!report.stored || report.swims != MatchingSwimmers * SwimsEach)
+        if (!report.stored || report.swims != expected)
             state.SkipWithError("the import did not store the swims");
         db.close();
         state.ResumeTiming();
     }
 }
 
-// Reading the same records and inserting the same rows: one prepared
-// statement, one transaction, the swimmers' keys known beforehand.
-void Floor(benchmark::State &state)
+void Import(benchmark::State &state) { runImport(state, false); }
+void ImportAdding(benchmark::State &state) { runImport(state, true); }
+
+sqlite3_stmt *benchPrepare(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return statement;
+}
+
+// A family and a swimmer for a swimmer of the file not in the club.
+sqlite3_int64 benchAddSwimmer(sqlite3 *db, sqlite3_stmt *family, sqlite3_stmt *kid, const SdifRecord &d0)
+{
+    const QString name = d0.trimmed(12, 39);
+    const QByteArray last = name.section(u',', 0, 0).toUtf8();
+    const QByteArray first = name.section(u',', 1).trimmed().toUtf8();
+    sqlite3_bind_text(family, 1, last.constData(), int(last.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(family, 2, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+    sqlite3_step(family);
+    sqlite3_reset(family);
+    sqlite3_bind_int64(kid, 1, sqlite3_last_insert_rowid(db));
+    sqlite3_bind_text(kid, 2, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(kid, 3, last.constData(), int(last.size()), SQLITE_TRANSIENT);
+    const QByteArray born = QDate::fromString(d0.columns(56, 63), QStringLiteral("MMddyyyy")).toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(kid, 4, born.constData(), int(born.size()), SQLITE_TRANSIENT);
+    sqlite3_step(kid);
+    sqlite3_reset(kid);
+    return sqlite3_last_insert_rowid(db);
+}
+
+// Reading the same records and inserting the same rows: prepared
+// statements, one transaction, the club swimmers' keys known beforehand.
+void runFloor(benchmark::State &state, bool addUnmatched)
 {
     ResultsBench &bench = ResultsBench::instance();
+    const int expected = (addUnmatched ? FileSwimmers : MatchingSwimmers) * SwimsEach;
     for (auto _ : state) {
         state.PauseTiming();
         bench.freshCopy();
@@ -192,21 +236,30 @@ void Floor(benchmark::State &state)
         sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
                      nullptr, nullptr);
         const sqlite3_int64 meet = sqlite3_last_insert_rowid(db);
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, attached, "
-                           "Place, Points, SplitEventKey) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt *insert = benchPrepare(
+            db, "INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, attached, Place, "
+                "Points, SplitEventKey) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+        sqlite3_stmt *family = benchPrepare(db, "INSERT INTO Parents (Lname1, Frname1) VALUES (?, ?)");
+        sqlite3_stmt *kid = benchPrepare(db, "INSERT INTO Kids (ParentKey, Frname, Lname, Birthday, Nickname, Active, "
+                                             "Attached, SquadKey) VALUES (?, ?, ?, ?, ?2, -1, -1, 1)");
+        std::map<QString, sqlite3_int64> added;
         int rows = 0;
         for (const SdifRecord &r : contents.records) {
             if (r.code() != u"D0")
                 continue;
-            const auto kid = bench.keys().find(r.trimmed(12, 39));
-            if (kid == bench.keys().end())
+            const QString name = r.trimmed(12, 39);
+            sqlite3_int64 kidKey = 0;
+            if (const auto known = bench.keys().find(name); known != bench.keys().end())
+                kidKey = known->second;
+            else if (const auto before = added.find(name); before != added.end())
+                kidKey = before->second;
+            else if (addUnmatched)
+                kidKey = added[name] = benchAddSwimmer(db, family, kid, r);
+            if (kidKey == 0)
                 continue;
             const float prelim = r.time(98, 105);
             const float finals = r.time(116, 123);
-            sqlite3_bind_int(insert, 1, kid->second);
+            sqlite3_bind_int64(insert, 1, kidKey);
             sqlite3_bind_int64(insert, 2, meet);
             sqlite3_bind_int(insert, 3, int(r.number(72, 72)));
             sqlite3_bind_int(insert, 4, int(r.number(68, 71)));
@@ -220,24 +273,33 @@ void Floor(benchmark::State &state)
             ++rows;
         }
         sqlite3_finalize(insert);
+        sqlite3_finalize(family);
+        sqlite3_finalize(kid);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
-        if (rows != MatchingSwimmers * SwimsEach)
+        if (rows != expected)
             state.SkipWithError("the floor did not insert the swims");
         sqlite3_close(db);
         state.ResumeTiming();
     }
 }
 
+void Floor(benchmark::State &state) { runFloor(state, false); }
+void FloorAdding(benchmark::State &state) { runFloor(state, true); }
+
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ImportAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FloorAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > Limit)
+        const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 2");
+        const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 2");
+        if (leaving > Limit || adding > Limit)
             std::printf("over the goal\n");
         return 0;
     });

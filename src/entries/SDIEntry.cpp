@@ -1,5 +1,6 @@
 #include "entries/SDIEntry.h"
 
+#include "entries/SdifIdNumber.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
@@ -209,10 +210,15 @@ FixedRecord SDIEntry::swimmerRecord(Swimmer &swimmer, const QString &name, const
     if (m_hytek)
         d0.put(4, 8, m_lsc.left(2));
     d0.put(12, 28, name);
-    d0.put(40, 2, m_lsc);
-    d0.put(42, 1, QString::number(m_meet->MeetDate().year()).right(1));
-    d0.put(43, 3, id.mid(3, 3));
-    d0.put(46, 6, id.right(6));
+    if (SdifIdNumber::writtenWhole(id)) {
+        // Receiving meet software matches athletes by these columns.
+        d0.put(40, 12, id.trimmed().left(12));
+    } else {
+        d0.put(40, 2, m_lsc);
+        d0.put(42, 1, QString::number(m_meet->MeetDate().year()).right(1));
+        d0.put(43, 3, id.mid(3, 3));
+        d0.put(46, 6, id.right(6));
+    }
     d0.put(52, 1, swimmer.isAttached() ? QStringLiteral("A") : QStringLiteral("U"));
     d0.put(56, 8, sdifDate(swimmer.bday()));
     d0.put(64, 2, intstring(swimmer.getAge(), 2));

@@ -64,15 +64,16 @@ qint32 SwimEvents::Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qin
 
 namespace {
 
-constexpr int SwimColumns = 8;
+constexpr int SwimColumns = 11;
 // Rows a statement stores: the relations' checks and each statement's own
 // journal then run once for many rows.
 constexpr qsizetype SwimsPerStatement = 256;
 
 QString swimInsert(qsizetype rows)
 {
-    QStringList values(rows, QStringLiteral("(?,?,?,?,?,?,?,?)"));
-    return QStringLiteral("INSERT INTO SwimEvents (strokeKey, meetKey, kidKey, Distance, swimtime, courseKey, Place, Points) VALUES ") +
+    QStringList values(rows, QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)"));
+    return QStringLiteral("INSERT INTO SwimEvents (strokeKey, meetKey, kidKey, Distance, swimtime, courseKey, Place, "
+                          "Points, attached, SplitEventKey, swimTypeKey) VALUES ") +
            values.join(u',');
 }
 
@@ -95,7 +96,10 @@ QList<qint32> SwimEvents::addEvents(const QList<SwimRow> &swims)
             const SwimRow &swim = swims[i];
             values << swim.strokeKey << swim.meetKey << swim.kidKey << int(swim.distance) << double(swim.swimtime)
                    << int(courses.getKey(swim.courseText)) << (swim.place ? QVariant(int(*swim.place)) : QVariant())
-                   << (swim.points ? QVariant(double(*swim.points)) : QVariant());
+                   << (swim.points ? QVariant(double(*swim.points)) : QVariant())
+                   << (swim.attached ? QVariant(*swim.attached) : QVariant())
+                   << (swim.splitEventKey ? QVariant(*swim.splitEventKey) : QVariant())
+                   << (swim.swimTypeKey ? QVariant(*swim.swimTypeKey) : QVariant());
         }
         db.execute(count == SwimsPerStatement ? full : swimInsert(count), values);
     }

@@ -34,7 +34,9 @@ public:
     qint32 Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qint16 distance, float swimtime,
                     const QString &courseText);
     // One swim of a bulk insert: what Addevent takes, and optionally the
-    // place and points of a result.
+    // place and points of a result, the attached flag, the split key (the
+    // eventKey of the swim a split belongs to) and the swim type. What is
+    // not given stays unset, as Addevent leaves it.
     struct SwimRow
     {
         qint32 strokeKey = 0;
@@ -45,6 +47,9 @@ public:
         QString courseText{};
         std::optional<qint16> place{};
         std::optional<float> points{};
+        std::optional<bool> attached{};
+        std::optional<qint32> splitEventKey{};
+        std::optional<qint32> swimTypeKey{};
     };
     // Stores many swims at once (an import of results): one prepared
     // statement and one transaction, so all are stored or none (a swimmer,

@@ -2,6 +2,7 @@
 
 #include "interchange/AccessTables.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
 
 #include "foundation/Meets.h"
@@ -55,7 +56,7 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
 qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a)
 {
     const QVariant stored = db.scalar(QStringLiteral("SELECT min(Parentkey) FROM Parents WHERE Lname1 = ? AND Frname1 = ?"),
-                                      {a.last, a.mother});
+                                      {Parents::storedLname1(a.last), Parents::storedFrname1(a.mother)});
     if (!stored.isNull())
         return stored.toInt();
     families.addNew();
@@ -141,6 +142,7 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
             }
             const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a));
             ++report.swimmersAdded;
+            noteCutName(report, a.last, a.first);
             for (const QStringList &row : stats.rows) {
                 const QString text = stats.value(row, sTime).trimmed();
                 if (stats.value(row, sId) != a.id || text.isEmpty())

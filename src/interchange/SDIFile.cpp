@@ -8,6 +8,7 @@
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifReader.h"
+#include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -21,19 +22,6 @@
 namespace {
 
 constexpr int SdifMaxPushedBack = 11;
-
-// "Smith, John Q": last name before the first comma, first name after it
-// without a trailing middle initial. Both empty without a comma.
-std::pair<QString, QString> splitD0Name(const QString &name)
-{
-    const qsizetype comma = name.indexOf(u',');
-    if (comma < 0)
-        return {};
-    QString first = name.mid(comma + 1).trimmed();
-    if (first.size() >= 2 && first.at(first.size() - 2) == u' ')
-        first.chop(2);
-    return {name.left(comma), first};
-}
 
 } // namespace
 
@@ -118,6 +106,8 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         startRun(db);
         recordLoop(host);
         host.offerUnmatched(m_unmatchedNames, *this);
+        m_rows->flush();
+        m_report.problems << contents.notes;
         return true;
     });
     m_records = nullptr;
@@ -158,7 +148,10 @@ void SDIFile::recordLoop(ImportHost &host)
             // until its own swims are stored (no split joins a wrong swim).
             m_lastSwim.reset();
             if (!ownClub()) {
+                // The club's next record is looked up again, even when it
+                // is the swimmer before (a club in two blocks of the file).
                 m_found = false;
+                m_previousName.reset();
                 continue;
             }
             QString id;
@@ -236,16 +229,17 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
         else
             m_unmatchedRecords.push_back(d0);
     } else {
-        const auto [lastName, firstName] = splitD0Name(name);
+        const SdifName parts = SdifName::split(name);
+        const SdifIdentity who = SdifIdentity::read(d0, 40, 56);
         bool found = false;
         std::unique_ptr<Recordset> match =
-            m_kids->findSwimmer(lastName, firstName, d0.columns(43, 45), d0.columns(46, 51), id, found);
+            m_kids->findSwimmer(parts.last, parts.first, who.initials, who.birthText, id, found);
         m_found = found;
         if (found) {
             m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
             storeSwims(d0, m_kidKey, true);
         } else if (m_addUnmatched) {
-            m_kidKey = addSwimmer(d0, lastName, firstName);
+            m_kidKey = addSwimmer(d0, parts, who);
             m_found = true;
             storeSwims(d0, m_kidKey, true);
         } else {
@@ -256,43 +250,47 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
     m_previousName = name;
 }
 
-qint32 SDIFile::addSwimmer(const SdifRecord &d0, const QString &lastName, const QString &firstName)
+qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who)
 {
     if (!m_parents) {
         m_parents = std::make_unique<Parents>();
         m_parents->setDB(*m_db);
         m_parents->openTable();
     }
+    const QString lastName = name.last.trimmed();
+    const QString firstName = name.first.trimmed();
     m_parents->addNew();
-    m_parents->setLname1(lastName.trimmed());
-    m_parents->setFrname1(firstName.trimmed());
+    m_parents->setLname1(lastName);
+    m_parents->setFrname1(firstName);
     m_parents->update();
     const qint32 family = m_parents->parentkey();
 
-    const QString initials = d0.columns(43, 45);
-    dates born;
-    born.setCDate(d0.columns(46, 51));
     const QDate today = QDate::currentDate();
     kids &kid = *m_kids;
     kid.closeTable();
     kid.openTable();
     kid.addNew();
-    kid.setFrname(firstName.trimmed());
-    kid.setLastName(lastName.trimmed());
-    kid.setNickname(firstName.trimmed());
+    kid.setFrname(firstName);
+    kid.setLastName(lastName);
+    kid.setNickname(firstName);
     kid.setActive(true);
     kid.setAttached(true);
     kid.setSex(d0.column(66));
-    kid.setAll_initials(initials);
     kid.setParentkeyProc(family);
-    kid.setBirthday(born.getDate());
+    kid.setBirthday(who.birthday.value_or(QDate(1900, 1, 1)));
     kid.setSquadkey(1);
     kid.setRegdate(today);
     kid.setStartDate(today);
     kid.setCitizen(Setupdata().Countrycode());
-    kid.setInitial(initials.right(1));
+    if (who.datedId) {
+        kid.setAll_initials(who.initials);
+        kid.setInitial(who.initials.right(1).trimmed());
+    } else {
+        kid.setInitial(name.middle);
+    }
     kid.updateRecord();
     ++m_report.swimmersAdded;
+    noteCutName(m_report, lastName, firstName);
     return kid.kidkey();
 }
 
@@ -365,10 +363,14 @@ void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &ta
     row.attached = d0.column(52) == u'A';
     row.place = Numbers::toInteger(d0.number(136, 138));
     row.points = Numbers::toSingle(d0.number(139, 142));
-    const qint32 key = m_rows->store(row);
     ++m_report.swims;
-    if (forSplits)
-        m_lastSwim = LastSwim{key, row.time, row.distance, row.strokeKey, row.courseKey, row.attached};
+    // Only splits need the swim's key: without them the rows go in bulk.
+    if (!forSplits || !m_includeSplits) {
+        m_rows->queue(row);
+        return;
+    }
+    const qint32 key = m_rows->store(row);
+    m_lastSwim = LastSwim{key, row.time, row.distance, row.strokeKey, row.courseKey, row.attached};
 }
 
 void SDIFile::setMatched(const QStringList &assignments)

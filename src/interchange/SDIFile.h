@@ -20,6 +20,8 @@ class RelayKid;
 class Relays;
 class SwimRows;
 class kids;
+struct SdifIdentity;
+struct SdifName;
 
 // Reads the results of a meet from an SDIF (.sd3) or Hy-Tek (.cl2) results
 // file and stores the club's swims, splits and relays. The whole run is one
@@ -94,7 +96,7 @@ private:
     static QString clubCode(const SdifRecord &c1);
 
     void enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &host);
-    qint32 addSwimmer(const SdifRecord &d0, const QString &lastName, const QString &firstName);
+    qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who);
     void storeSwims(const SdifRecord &d0, qint32 kidKey, bool forSplits);
     void storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits);
     std::optional<TakenTime> chooseTime(const SdifRecord &record, const Round &prelim, const Round &finals) const;

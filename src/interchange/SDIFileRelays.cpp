@@ -4,6 +4,7 @@
 
 #include "foundation/Numbers.h"
 #include "interchange/ImportHost.h"
+#include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
 #include "meets/AgeGroup.h"
@@ -74,7 +75,7 @@ void SDIFile::addSplit(qint16 distance, float time, qint32 strokeKey, bool butte
     row.splitOf = m_lastSwim->eventKey;
     if (butterfly)
         row.swimType = 0;
-    m_rows->store(row);
+    m_rows->queue(row);
     ++m_report.splits;
 }
 
@@ -103,19 +104,23 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
 {
     if (m_lastRelay <= 0)
         return;
+    // The middle initial goes as it goes for individual swims ("Lavine,
+    // Sofia B" is Sofia Lavine).
     const QString name = f0.trimmed(23, 50);
-    QString lastName;
-    QString firstName;
-    if (const qsizetype comma = name.indexOf(u','); comma >= 0) {
-        lastName = name.left(comma);
-        firstName = name.mid(comma + 1).trimmed();
-    }
+    const SdifName parts = SdifName::split(name);
+    const SdifIdentity who = SdifIdentity::read(f0, 51, 66);
+    const QString initials = who.datedId ? QString(f0.column(56)) : QString();
+    const int leg = Numbers::toInteger(f0.number(79, 79));
     bool found = false;
     const std::unique_ptr<Recordset> match =
-        m_kids->findSwimmer(lastName, firstName, QString(f0.column(56)), f0.columns(57, 62), QString(), found);
-    if (!found)
+        m_kids->findSwimmer(parts.last, parts.first, initials, who.birthText, QString(), found);
+    if (!found) {
+        m_report.problems << QStringLiteral("The relay swimmer \"%1\" (leg %2) is not one of the club's swimmers: "
+                                            "the leg was not stored.")
+                                 .arg(name)
+                                 .arg(leg);
         return;
-    m_legs->addSwimmer(m_lastRelay, match->value(QStringLiteral("KidKey")).toInt(),
-                       Numbers::toInteger(f0.number(79, 79)));
+    }
+    m_legs->addSwimmer(m_lastRelay, match->value(QStringLiteral("KidKey")).toInt(), leg);
     ++m_report.legs;
 }

@@ -2,6 +2,7 @@
 
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifReader.h"
+#include "interchange/SdifSwimmerColumns.h"
 
 #include "foundation/Setupdata.h"
 #include "roster/Parents.h"
@@ -62,11 +63,12 @@ QString SDITeam::properCase(const QString &text)
 ImportReport SDITeam::readContacts(const QString &path)
 {
     ImportReport report;
-    const SdifFileContents contents = SdifReader::read(path);
+    const SdifFileContents contents = SdifReader::read(path, SdifReader::Lines::Trimmed);
     if (!contents.problem.isEmpty()) {
         report.problems << contents.problem;
         return report;
     }
+    report.problems << contents.notes;
     runImportTransaction(*m_db, path, report, [&] {
         kids swimmers;
         swimmers.setDB(*m_db);
@@ -111,6 +113,7 @@ ImportReport SDITeam::readContacts(const QString &path)
                 swimmers.updateRecord();
                 pending = swimmers.kidkey();
                 ++report.swimmersAdded;
+                noteCutName(report, name.last, name.first);
             } else if (code == u"D2") {
                 const ContactName name = splitContactName(record.trimmed(19, 46));
                 if (pending == 0 || swimmers.findKeybyName(name.last, name.first) == 0)

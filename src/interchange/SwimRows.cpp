@@ -1,35 +1,56 @@
 #include "interchange/SwimRows.h"
 
 #include "foundation/course.h"
-#include "platform/db/Database.h"
-
-#include <QVariant>
 
 namespace {
 
-template<typename T>
-QVariant swimRowValue(const std::optional<T> &value)
+// Rows kept before a bulk insert: many rows a statement, and memory stays
+// small for the largest meet.
+constexpr qsizetype SwimRowsQueued = 4096;
+
+SwimEvents::SwimRow bulkRow(const SwimRow &row)
 {
-    return value ? QVariant::fromValue(*value) : QVariant();
+    SwimEvents::SwimRow bulk;
+    bulk.strokeKey = row.strokeKey;
+    bulk.meetKey = row.meetKey;
+    bulk.kidKey = row.kidKey;
+    bulk.distance = row.distance;
+    bulk.swimtime = row.time;
+    bulk.courseText = course().getCourseString(row.courseKey);
+    bulk.place = row.place;
+    bulk.points = row.points;
+    bulk.attached = row.attached;
+    bulk.splitEventKey = row.splitOf;
+    bulk.swimTypeKey = row.swimType;
+    return bulk;
 }
 
 } // namespace
 
 SwimRows::SwimRows(Database &db)
-    : m_db(db)
 {
     m_swims.setDB(db);
-    m_swims.openTable();
 }
 
 qint32 SwimRows::store(const SwimRow &row)
 {
-    // Addevent writes the swim itself; the columns it leaves unset follow.
-    const qint32 key = m_swims.Addevent(row.strokeKey, row.meetKey, row.kidKey, row.distance, row.time,
-                                        course().getCourseString(row.courseKey));
-    m_db.execute(QStringLiteral("UPDATE SwimEvents SET attached = ?, Place = ?, Points = ?, SplitEventKey = ?, "
-                                "swimTypeKey = ? WHERE eventKey = ?"),
-                 {row.attached, swimRowValue(row.place), swimRowValue(row.points), row.splitOf,
-                  swimRowValue(row.swimType), key});
-    return key;
+    m_queued << bulkRow(row);
+    const QList<qint32> keys = m_swims.addEvents(m_queued);
+    m_queued.clear();
+    return keys.last();
+}
+
+void SwimRows::queue(const SwimRow &row)
+{
+    m_queued << bulkRow(row);
+    if (m_queued.size() >= SwimRowsQueued)
+        flush();
+}
+
+void SwimRows::flush()
+{
+    if (m_queued.isEmpty())
+        return;
+    m_swims.addEvents(m_queued);
+    m_queued.clear();
 }

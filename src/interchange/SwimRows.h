@@ -2,6 +2,7 @@
 
 #include "foundation/SwimEvents.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <optional>
@@ -25,15 +26,22 @@ struct SwimRow
     std::optional<qint32> swimType;
 };
 
-// The one way the results imports store swims and splits.
+// The one way the results imports store swims and splits. Rows are written
+// through the bulk insert of SwimEvents: queued rows many at a time, a row
+// whose key is needed (a swim whose splits follow) at once.
 class SwimRows
 {
 public:
     explicit SwimRows(Database &db);
-    // Appends the row and gives its eventKey.
+    // Stores the rows queued before it and then the row, and gives its
+    // eventKey.
     qint32 store(const SwimRow &row);
+    // Keeps the row for the next store or flush.
+    void queue(const SwimRow &row);
+    // Stores the rows queued; needed before the import's transaction ends.
+    void flush();
 
 private:
-    Database &m_db;
     SwimEvents m_swims;
+    QList<SwimEvents::SwimRow> m_queued;
 };

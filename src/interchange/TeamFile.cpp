@@ -2,6 +2,7 @@
 
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SequentialText.h"
 
 #include "foundation/Meets.h"
@@ -53,17 +54,18 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
 qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s)
 {
     const QString last = kids::storedLastName(s.last);
+    const QString first = kids::storedFirstName(s.first);
     if (s.number == TeamFileBirthInId && s.id.trimmed().isEmpty())
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
                                         "AND (IDNumber IS NULL OR IDNumber = '')"),
-                         {last, s.first})
+                         {last, first})
             .toInt();
     if (s.number == TeamFileBirthInId)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE IDNumber = ?"), {s.id.trimmed()}).toInt();
     if (s.number == 0)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
                                         "AND (Billnum IS NULL OR Billnum = 0)"),
-                         {last, s.first})
+                         {last, first})
             .toInt();
     return swimmers.findKey(s.last, s.first, s.number);
 }
@@ -163,6 +165,7 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
             if (kidKey == 0) {
                 kidKey = addTeamFileSwimmer(db, swimmers, s, options);
                 ++report.swimmersAdded;
+                noteCutName(report, s.last, s.first);
             }
             report.swims += readTeamFileMeets(reader, meets, swims, kidKey);
         }

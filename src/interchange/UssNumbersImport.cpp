@@ -2,6 +2,7 @@
 
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifReader.h"
+#include "interchange/SdifSwimmerColumns.h"
 
 #include "platform/db/Recordset.h"
 #include "roster/kids.h"
@@ -12,14 +13,15 @@ namespace {
 // names nobody of the club or the ID is blank.
 bool storeUssNumber(kids &swimmers, const SdifRecord &swimmer, const SdifRecord &idRecord)
 {
-    const QString name = swimmer.columns(12, 39);
-    const qsizetype comma = name.indexOf(u',');
+    const QString name = swimmer.trimmed(12, 39);
     const QString id = idRecord.trimmed(3, 16);
-    if (comma < 0 || id.isEmpty())
+    if (!name.contains(u',') || id.isEmpty())
         return false;
+    const SdifName parts = SdifName::split(name);
+    const SdifIdentity who = SdifIdentity::read(swimmer, 40, 56);
     bool found = false;
-    const std::unique_ptr<Recordset> match = swimmers.findSwimmer(
-        name.left(comma), name.mid(comma + 1).trimmed(), swimmer.columns(43, 45), swimmer.columns(46, 51), QString(), found);
+    const std::unique_ptr<Recordset> match =
+        swimmers.findSwimmer(parts.last, parts.first, who.initials, who.birthText, QString(), found);
     if (!found)
         return false;
     match->edit();
@@ -38,6 +40,7 @@ ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
         report.problems << contents.problem;
         return report;
     }
+    report.problems << contents.notes;
     runImportTransaction(db, path, report, [&] {
         kids swimmers;
         swimmers.setDB(db);

@@ -20,6 +20,8 @@ const QString FamiliesQuery = QStringLiteral(
     "ORDER BY Parents.Lname1, Parents.ParentKey");
 
 // A trailing full stop, then a trailing blank and letter (a middle initial).
+constexpr int ParentNameSize = 20;
+
 QString withoutInitial(QString name)
 {
     if (name.endsWith(u'.'))
@@ -49,7 +51,8 @@ void Parents::createTable()
     Indexer builder;
     builder.makeTable(database(), getTableName());
     builder.createKey(QStringLiteral("Parentkey"));
-    const std::pair<const char *, qint16> texts[] = {{"Frname1", 20}, {"Frname2", 20}, {"Lname1", 20}, {"Lname2", 20},
+    const std::pair<const char *, qint16> texts[] = {{"Frname1", ParentNameSize}, {"Frname2", ParentNameSize},
+                                                     {"Lname1", ParentNameSize}, {"Lname2", ParentNameSize},
                                                      {"Address", 30}, {"Town", 20},    {"State", 2},   {"Zip", 12},
                                                      {"Phone", 18},   {"AltPhone", 18}};
     for (const auto &[name, size] : texts)
@@ -192,6 +195,8 @@ QString Parents::frname2() const { return text(QStringLiteral("Frname2")); }
 void Parents::setFrname2(const QString &t) { setText(QStringLiteral("Frname2"), t); }
 QString Parents::lname1() const { return text(QStringLiteral("Lname1")); }
 void Parents::setLname1(const QString &t) { setText(QStringLiteral("Lname1"), t); }
+QString Parents::storedLname1(const QString &t) { return WholeCharacters::left(t, ParentNameSize); }
+QString Parents::storedFrname1(const QString &t) { return WholeCharacters::left(withoutInitial(t), ParentNameSize); }
 QString Parents::lname2() const { return text(QStringLiteral("Lname2")); }
 void Parents::setLname2(const QString &t) { setText(QStringLiteral("Lname2"), t); }
 QString Parents::address() const { return text(QStringLiteral("Address")); }

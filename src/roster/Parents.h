@@ -74,6 +74,10 @@ public:
     void setFrname2(const QString &text);
     QString lname1() const;
     void setLname1(const QString &text);
+    // The first parent's names as setLname1 and setFrname1 store them: what
+    // a lookup by names read from a file compares.
+    static QString storedLname1(const QString &text);
+    static QString storedFrname1(const QString &text);
     QString lname2() const;
     void setLname2(const QString &text);
     QString address() const;

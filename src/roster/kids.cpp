@@ -21,6 +21,29 @@ const QString FamilyQuery = QStringLiteral(
 
 const QString KeyIndex = QStringLiteral("KidKey");
 constexpr int LastNameSize = 16;
+constexpr int FirstNameSize = 15;
+
+// A first name without a trailing "." and without a trailing blank and
+// letter (the middle initial, given back in initial).
+// A name longer than its column is cut to it (trimmed first); a shorter one
+// stays as given.
+QString cutName(const QString &name, int size)
+{
+    return name.trimmed().size() > size ? WholeCharacters::left(name.trimmed(), size) : name;
+}
+
+QString withoutMiddleInitial(QString name, QString *initial = nullptr)
+{
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    const qsizetype p = name.size() - 1;
+    if (p > 0 && name[p - 1] == u' ') {
+        if (initial)
+            *initial = name.right(1);
+        name.truncate(p - 1);
+    }
+    return name;
+}
 
 // The text rule of every swimmer text: "" is Null, anything else trimmed.
 QVariant storedText(const QString &text)
@@ -303,20 +326,25 @@ QString kids::frname() const { return text("Frname"); }
 
 void kids::setFrname(const QString &given)
 {
-    QString name = given;
-    if (name.endsWith(u'.'))
-        name.chop(1);
-    // A blank and one letter at the end: the middle initial.
-    const qsizetype p = name.size() - 1;
-    if (p > 0 && name[p - 1] == u' ') {
-        setInitial(name.right(1));
-        name.truncate(p - 1);
-    }
-    setText("Frname", name);
+    QString initial;
+    const QString name = withoutMiddleInitial(given, &initial);
+    if (!initial.isEmpty())
+        setInitial(initial);
+    setText("Frname", cutName(name, FirstNameSize));
+}
+
+QString kids::storedFirstName(const QString &text)
+{
+    return WholeCharacters::left(withoutMiddleInitial(text).trimmed(), FirstNameSize);
+}
+
+bool kids::firstNameCut(const QString &text)
+{
+    return withoutMiddleInitial(text).trimmed().size() > FirstNameSize;
 }
 
 QString kids::Nickname() const { return text("Nickname"); }
-void kids::setNickname(const QString &t) { setText("Nickname", t); }
+void kids::setNickname(const QString &t) { setText("Nickname", cutName(t, FirstNameSize)); }
 QString kids::LastName() const { return text("Lname"); }
 
 void kids::setLastName(const QString &t)

@@ -102,7 +102,8 @@ public:
 
     // Finders for imports.
     // The swimmer an imported record means: candidates by ID number, else
-    // birth date (MMDDYY), else last name; a candidate is taken when its
+    // birth date (MMDDYY, or MMDDYYYY), else last name, the names compared
+    // as they would be stored (cut to their columns); a candidate is taken when its
     // last name matches and its initials, first name, nickname or a first
     // name containing the given one fits; else a second pass over the last
     // name by first name or nickname. When found, the recordset (Kids rows,
@@ -123,9 +124,16 @@ public:
     // Columns of the current row.
     QString frname() const;
     // Drops one trailing "."; a trailing blank and letter become the middle
-    // initial: "Anna M." stores Anna and M.
+    // initial: "Anna M." stores Anna and M. Cut to 15 characters, as the
+    // last name is cut to its column.
     void setFrname(const QString &text);
+    // The first name as setFrname stores it (and setNickname, but for the
+    // middle initial): what a lookup by a name read from a file compares.
+    static QString storedFirstName(const QString &text);
+    // True when storedFirstName cuts the name to fit its column.
+    static bool firstNameCut(const QString &text);
     QString Nickname() const;
+    // Cut to 15 characters.
     void setNickname(const QString &text);
     QString LastName() const;
     // Cut to 16 characters.

@@ -17,6 +17,12 @@ namespace {
 // plan the engine picks.
 const QString ByIdNumber = QStringLiteral("SELECT * FROM Kids WHERE Kids.IDNumber = ? ORDER BY Kids.KidKey");
 const QString ByBirthday = QStringLiteral("SELECT * FROM Kids WHERE Kids.Birthday = ? ORDER BY Kids.KidKey");
+// The same among the swimmers of one last name (its index): the first pass
+// takes no candidate of another last name anyway.
+const QString ByIdNumberAndLastName =
+    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? AND Kids.IDNumber = ? ORDER BY Kids.KidKey");
+const QString ByBirthdayAndLastName =
+    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? AND Kids.Birthday = ? ORDER BY Kids.KidKey");
 const QString ByLastName = QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
 const QString ByLastNameStart =
     QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname LIKE ? ESCAPE '\\' ORDER BY Kids.KidKey");
@@ -68,7 +74,9 @@ bool firstFitting(Recordset &rs, Fits fits)
 // characters; nothing when they make no date.
 std::optional<QDate> birthDate(const QString &text)
 {
-    const QString date = text.left(2) + u'-' + text.mid(2, 2) + u'-' + text.right(2);
+    // Eight digits (MMDDYYYY) keep their century.
+    const QString year = text.trimmed().size() == 8 ? text.trimmed().right(4) : text.right(2);
+    const QString date = text.left(2) + u'-' + text.mid(2, 2) + u'-' + year;
     return DateText::read(date);
 }
 
@@ -93,17 +101,27 @@ QString startPattern(const QString &text)
 
 } // namespace
 
-std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QString &firstName, const QString &initials,
-                                             const QString &birthDate, const QString &idNumber, bool &found)
+std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const QString &givenFirstName,
+                                             const QString &initials, const QString &birthDate, const QString &idNumber,
+                                             bool &found)
 {
     found = false;
+    // Names are compared as they would be stored: a long name read from a
+    // file finds the swimmer added from it.
+    const QString lastName = givenLastName.isEmpty() || givenLastName.front() == QChar(0)
+                                 ? givenLastName
+                                 : storedLastName(givenLastName);
+    const QString firstName = storedFirstName(givenFirstName);
     Database &db = database();
     std::unique_ptr<Recordset> candidates;
+    const bool named = !lastName.isEmpty();
     if (!idNumber.trimmed().isEmpty()) {
-        candidates = db.openRecordset(ByIdNumber, RecordsetType::Dynaset, {idNumber});
+        candidates = named ? db.openRecordset(ByIdNumberAndLastName, RecordsetType::Dynaset, {lastName, idNumber})
+                           : db.openRecordset(ByIdNumber, RecordsetType::Dynaset, {idNumber});
     } else if (!birthDate.trimmed().isEmpty()) {
         if (const std::optional<QDate> born = ::birthDate(birthDate))
-            candidates = db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
+            candidates = named ? db.openRecordset(ByBirthdayAndLastName, RecordsetType::Dynaset, {lastName, *born})
+                               : db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
     }
     const bool byLastName = !candidates;
     if (byLastName)
@@ -126,8 +144,9 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QStr
 
 qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
 {
-    const std::unique_ptr<Recordset> rs = database().openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
-    const QString first = firstName.toUpper();
+    const std::unique_ptr<Recordset> rs =
+        database().openRecordset(ByLastName, RecordsetType::Dynaset, {storedLastName(lastName)});
+    const QString first = storedFirstName(firstName).toUpper();
     const bool fits = firstFitting(*rs, [&](const Recordset &row) {
         const QString nickname = stored(row, "Nickname");
         return nickname.contains(first) || stored(row, "Frname") == first || nickname == first;

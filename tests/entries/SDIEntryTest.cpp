@@ -77,10 +77,10 @@ TEST_F(SDIEntryTest, PlainFileByteForByte)
         sdifLine({{1, "C11"}, {12, "CTABC"}, {18, "Corvalin Swim Club"}, {48, "Corvalin"}, {64, "1 Pool Rd"},
                   {108, "Hartford"}, {128, "CT06101"}}),
         sdifLine({{1, "C21"}, {12, "CTABC"}, {18, "Sam Coach"}, {48, "860-555-0102"}, {89, "Corvalin"}}),
-        sdifLine({{1, "D01"}, {12, "Lee, Ann Q"}, {40, "CT4114NNQLEEA"}, {56, "0501201410FF  501  1 0910"},
+        sdifLine({{1, "D01"}, {12, "Lee, Ann Q"}, {40, "050114ANNQLEA"}, {56, "0501201410FF  501  1 0910"},
                   {81, "0704202400:32.10Y"}}),
         sdifLine({{1, "D3050114ANNQLEE"}, {17, "Ann"}}),
-        sdifLine({{1, "D01"}, {12, "Roe, Cal Q"}, {40, "CT4315ALQROEU"}, {56, "03032015 9MM 1003  2 UN10"},
+        sdifLine({{1, "D01"}, {12, "Roe, Cal Q"}, {40, "030315CALQROU"}, {56, "03032015 9MM 1003  2 UN10"},
                   {81, "0704202401:05.32Y"}}),
         sdifLine({{1, "D3030315CALQROE"}, {17, "Cal"}}),
         sdifLine({{1, "E01"}, {12, "ACTABC"}, {21, "F 2006 3  0910"}, {46, "01:50.50Y"}}),
@@ -155,12 +155,31 @@ TEST_F(SDIEntryTest, TeamCodesFromShortLscAndLongInitials)
     EXPECT_EQ(lines[3].mid(11, 6), "CTABCD");
     EXPECT_EQ(lines[3].mid(149, 1), "E");
     Setupdata().setLSC("");
+    // An ID of the 1997 layout is rebuilt with the (empty) LSC.
+    db.execute("UPDATE Kids SET IDNumber = 'CT9ANN050114' WHERE KidKey = ?", {ann});
     lines = records(build(false));
     EXPECT_EQ(lines[2].mid(11, 6), "ZZABCD");
     EXPECT_EQ(lines[3].mid(11, 6), "ZZABCD");
     EXPECT_EQ(lines[4].mid(39, 2), "  ");
     EXPECT_EQ(lines[8].mid(12, 6), "  ABCD");
     EXPECT_EQ(lines[9].mid(15, 7), "ABCDE A");
+}
+
+TEST_F(SDIEntryTest, IdColumnsRebuildThe1997LayoutAndTakeOtherLongIdsWhole)
+{
+    // Receiving meet software matches athletes by D0 columns 40-51.
+    struct Case
+    {
+        const char *stored;
+        const char *columns;
+    };
+    for (const Case &c : {Case{"CT9ANN050114", "CT4ANN050114"}, Case{"404D210BC64412", "404D210BC644"},
+                          Case{"101916WAVKAG", "101916WAVKAG"}, Case{"050114ANNQLEE", "050114ANNQLE"},
+                          Case{"IDBEA", "CT4EA IDBEA "}}) {
+        db.execute("UPDATE Kids SET IDNumber = ? WHERE KidKey = ?", {c.stored, ann});
+        const QList<QByteArray> lines = records(build(false));
+        EXPECT_EQ(lines[4].mid(39, 12), c.columns) << c.stored;
+    }
 }
 
 TEST_F(SDIEntryTest, WritesIntoTheMeetFolderOrSaysWhy)

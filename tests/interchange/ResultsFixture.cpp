@@ -99,7 +99,11 @@ SdifRecord ResultsFixture::c1(const QString &club)
 
 SdifRecord ResultsFixture::d0(const SwimLine &s)
 {
-    SdifRecord r = record("D0", {{12, s.name}, {40, "CT"}, {43, s.initials}, {46, s.birth}, {52, QString(s.attached)},
+    // The ID columns in the 1997 layout (LSC, year digit, initials, birth
+    // date) when the swim gives initials.
+    const QString yearDigit = s.initials.isEmpty() ? QString() : QStringLiteral("4");
+    SdifRecord r = record("D0", {{12, s.name}, {40, "CT"}, {42, yearDigit}, {43, s.initials}, {46, s.birth},
+                                 {52, QString(s.attached)},
                                  {66, s.sex}, {89, s.seed}, {97, s.seedCourse}, {98, s.prelim}, {106, s.prelimCourse},
                                  {116, s.finals}, {124, s.finalsCourse}});
     r.setNumber(68, 71, s.distance);

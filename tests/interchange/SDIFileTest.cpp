@@ -149,23 +149,23 @@ TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)
         QByteArray bytes;
         QString expected;
     };
+    // The messages name the file and the line and say what is wrong with it.
     const Case cases[] = {
         {"another kind of file", b1("Meet", "", "", "").text().toLatin1() + "\r\n" + good,
-         "Not a USS SDI File\rbad.sd3, line 1: "},
-        {"cut inside its last record", good + swim + "\r\n" + swim.left(80),
-         "The results file could not be read.\rbad.sd3, line 4: the record is cut short"},
-        {"a record too long", good + swim + "XX\r\n", "The results file could not be read.\rbad.sd3, line 3: the record is 162"},
-        {"a byte outside Windows-1252", good + swim.left(20) + '\x81' + swim.mid(21) + "\r\n",
-         "The results file could not be read.\rbad.sd3, line 3: a byte (hex 81)"},
-        {"an empty file", QByteArray(), "Not a USS SDI File\rbad.sd3, line 1: the file is empty"},
+         "Not a USS SDI File\r%1: line 1 is not an A0 (file description) record"},
+        {"neither Windows-1252 nor UTF-8", good + swim.left(20) + '\x81' + swim.mid(21) + "\r\n",
+         "The results file could not be read.\r%1: line 3 is not text in the Windows-1252 or UTF-8 encoding"},
+        {"a control character", good + swim.left(20) + '\0' + swim.mid(21) + "\r\n",
+         "The results file could not be read.\r%1: line 3 is not text in the Windows-1252 or UTF-8 encoding"},
+        {"an empty file", QByteArray("\xEF\xBB\xBF\x1A"), "Not a USS SDI File\r%1: the file is empty"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        writeFile(folders.path("bad.sd3"), c.bytes);
-        const ImportReport report = run(folders.path("bad.sd3"));
+        const QString path = folders.path("bad.sd3");
+        writeFile(path, c.bytes);
+        const ImportReport report = run(path);
         EXPECT_FALSE(report.stored);
-        ASSERT_EQ(report.problems.size(), 1);
-        EXPECT_TRUE(report.problems[0].startsWith(c.expected)) << report.problems[0].toStdString();
+        EXPECT_EQ(report.problems, QStringList({c.expected.arg(path)}));
         EXPECT_EQ(count("Meets"), 0);
         EXPECT_EQ(count("SwimEvents"), 0);
         EXPECT_TRUE(host.offered.empty());

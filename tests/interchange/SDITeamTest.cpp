@@ -114,13 +114,35 @@ TEST_F(SDITeamTest, ASecondContactRecordDoesNotMoveTheSwimmerToAnotherFamily)
               QStringList({"Ann"}));
 }
 
+TEST_F(SDITeamTest, IndentedLinesAndLongFirstNamesAreReadAndTheFamilyFoundByTheStoredName)
+{
+    // Lines trimmed before their columns are taken; a first name longer
+    // than its column is cut and noted, and its contact record still finds
+    // the swimmer.
+    const QByteArray bytes = "  " + a0().text().toLatin1() + "\r\n   " +
+                             d1("KIM, ALEXANDRIAKATERINA", "010JOK000000", " ", "01012010", "F").text().toLatin1() +
+                             "\r\n" + d2("KIM, ALEXANDRIAKATERINA", "ANN").text().toLatin1() + "\r\n";
+    const QString path = folders.path(QStringLiteral("indented.cl2"));
+    writeFile(path, bytes);
+    SDITeam team;
+    team.setDB(db);
+    const ImportReport report = team.readContacts(path);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.familiesAdded, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.Lname, k.Frname, k.Nickname, p.Frname1 FROM Kids k "
+                                  "JOIN Parents p ON p.Parentkey = k.ParentKey")),
+              QStringList({"Kim|Alexandriakater|Alexandriakater|Ann"}));
+    EXPECT_EQ(report.problems, QStringList({"The first name \"ALEXANDRIAKATERINA\" is longer than its column: it was "
+                                            "stored as \"ALEXANDRIAKATER\"."}));
+}
+
 TEST_F(SDITeamTest, ADamagedFileStoresNothing)
 {
     const QString path = writeLines(QStringLiteral("contacts.cl2"),
                                     {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"), z0()});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write(QByteArray(170, 'x')); // an overlong last line without its line end
+    file.write("D1\x81\x8D\r\n"); // a line that is neither Windows-1252 nor UTF-8 text
     file.close();
     SDITeam team;
     team.setDB(db);

@@ -112,6 +112,25 @@ TEST_F(TeamFileTest, SwimmersAreFoundAgainWhenTheFileIsImportedAgain)
     }
 }
 
+TEST_F(TeamFileTest, AFirstNameLongerThanItsColumnIsCutNotedAndTheRestStored)
+{
+    const QByteArray file = "Alexandriakaterina\r\nBaker\r\nAB\r\nF\r\n\"\",0,1\r\nCity\r\n240315,YDS\r\n" +
+                            times({{2, "28.1"}}) + "**\r\nBo\r\nBaker\r\nBB\r\nM\r\n\"\",0,1\r\n**\r\n";
+    ImportReport report = import(file);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.swimmersAdded, 2);
+    EXPECT_EQ(rows("SELECT Frname, Nickname FROM Kids ORDER BY KidKey"),
+              QStringList({"Alexandriakater|Alexandriakater", "Bo|Bo"}));
+    EXPECT_EQ(report.problems, QStringList({"The first name \"Alexandriakaterina\" is longer than its column: it was "
+                                            "stored as \"Alexandriakater\"."}));
+    EXPECT_EQ(count("SwimEvents"), 1);
+
+    // Found again by the name as stored.
+    report = import(file);
+    EXPECT_EQ(report.swimmersAdded, 0);
+    EXPECT_EQ(count("Kids"), 2);
+}
+
 TEST_F(TeamFileTest, InactiveSwimmersAndTheMakeInactiveBox)
 {
     TeamFile::Options options;

@@ -61,7 +61,7 @@ TEST_F(KidsFinders, FindSwimmerTestsEachCandidateInTurn)
     };
     const Case cases[] = {
         {"initials win over the first name", "Smith", "Jim", "JMS", james},
-        {"initials with blanks around", " smith ", "Jim", " jms ", 0}, // the SQL takes the last name as given
+        {"names compared as stored (trimmed)", " smith ", "Jim", " jms ", james},
         {"blank initials: nickname", "Smith", "Jim", "", jimNick},
         {"blank initials: contained first name", "Smith", "Jimm", "", jimmy},
         {"empty first name: the first Smith", "Smith", "", "", james},
@@ -150,7 +150,7 @@ TEST_F(KidsFinders, FindKeyByName)
         {"", anne},         // the first row of that last name
         {"robert", bo},     // the first name itself
         {"\"BO\"", bo},     // the nickname, quotes and all
-        {" Anne", 0},       // nothing is trimmed
+        {" Anne", anne},    // compared as stored (trimmed)
         {"Rob", 0},         // only the nickname may hold it
     };
     for (const Case &c : cases) {

@@ -60,7 +60,14 @@ TEST_F(KidsRecord, SettersStoreByTheTextRules)
     }
     swimmers.setKidkey(rows("SELECT KidKey FROM Kids WHERE Frname IS NULL AND Initial = 'Q'"));
     EXPECT_EQ(swimmers.frname(), ""); // Null reads as ""
-    EXPECT_THROW(add([](kids &k) { k.setFrname(QString(16, u'x')); }), DbError); // only the last name is cut
+    // Names are cut to their columns; other texts too long are refused.
+    const qint32 longName = add([](kids &k) {
+        k.setFrname(QString(16, u'x'));
+        k.setNickname(QString(17, u'y'));
+    });
+    EXPECT_EQ(stored("Frname", longName), QString(15, u'x'));
+    EXPECT_EQ(stored("Nickname", longName), QString(15, u'y'));
+    EXPECT_THROW(add([](kids &k) { k.setCitizen(QString(40, u'z')); }), DbError);
 }
 
 TEST_F(KidsRecord, NewSwimmerDefaultsAndTheOtherColumns)

@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace {
@@ -47,13 +48,44 @@ QRadioButton *importOptionButton(QWidget *frame, const char *name, const QString
     return FormGeometry::named(new QRadioButton(caption, frame), name, 120, top, 1500, 255);
 }
 
+// The folder a file was last picked in, kept for the next opening (in the
+// settings too, when the path fits a settings value).
+const QString LastFolderSection = QStringLiteral("Import");
+const QString LastFolderKey = QStringLiteral("ResultsFolder");
+constexpr qsizetype LongestSettingsValue = 79;
+
+QString &lastResultsFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    QString folder = lastResultsFolder();
+    if (folder.isEmpty())
+        folder = Setupdata().getProfile(LastFolderSection, LastFolderKey, QString());
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = Folders::existingOrHome(Folders::dataFolder());
+    return folder;
+}
+
+void rememberResultsFolder(const QString &folder)
+{
+    if (lastResultsFolder() == folder)
+        return;
+    lastResultsFolder() = folder;
+    if (folder.size() <= LongestSettingsValue)
+        Setupdata().putProfile(LastFolderSection, LastFolderKey, folder);
+}
+
 } // namespace
 
 ImportMeet::ImportMeet(QWidget *parent)
     : QDialog(parent)
 {
     buildForm();
-    showFolder(Folders::programFolder());
+    showFolder(startFolder());
 }
 
 ImportMeet::~ImportMeet() = default;
@@ -88,33 +120,54 @@ void ImportMeet::buildForm()
     setWindowTitle(QStringLiteral("Import results of meet"));
     // Wider than the former form: a folder tree and the option captions
     // need the room.
-    FormGeometry::setUpForm(this, 9000, 4500);
+    FormGeometry::setUpForm(this, 10500, 4500);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setRootPath(QDir::rootPath());
-    m_dir = FormGeometry::named(new QTreeView(this), "Dir1", 120, 120, 2700, 2400);
+    // Wide enough for folder names; deeper ones scroll sideways rather than
+    // being cut to "Do...".
+    m_dir = FormGeometry::named(new QTreeView(this), "Dir1", 120, 120, 4200, 2400);
     m_dir->setModel(m_folders);
     for (int column = 1; column < m_folders->columnCount(); ++column)
         m_dir->hideColumn(column);
     m_dir->header()->hide();
-    connect(m_dir, &QTreeView::clicked, this,
-            [this](const QModelIndex &index) { showFolder(m_folders->filePath(index)); });
-    m_files = FormControls::listBox(this, "File1", 2940, 120, 2200, 2400);
+    m_dir->header()->setStretchLastSection(false);
+    m_dir->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_dir->setTextElideMode(Qt::ElideNone);
+    // The folder shown at opening is scrolled into view once its parents have
+    // been read (the model reads folders in the background).
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (m_revealFolder)
+            m_dir->scrollTo(m_dir->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+    // A click lists the folder's files and leaves the tree where it is, so
+    // the next click lands on the row the user sees; once the user moves in
+    // the tree, folders read later scroll nothing.
+    connect(m_dir, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        m_revealFolder = false;
+        listFiles(m_folders->filePath(index));
+    });
+    const auto userMoved = [this] { m_revealFolder = false; };
+    connect(m_dir, &QTreeView::pressed, this, userMoved);
+    connect(m_dir, &QTreeView::expanded, this, userMoved);
+    connect(m_dir, &QTreeView::collapsed, this, userMoved);
+    connect(m_dir->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
+    m_files = FormControls::listBox(this, "File1", 4440, 120, 2200, 2400);
     connect(m_files, &QListWidget::itemClicked, this,
             [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
 
-    m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 5280,
+    m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 6780,
                                        120, 3600, 300);
     m_addUnmatched = FormControls::checkBox(this, "ckAddUnmatched",
-                                            QStringLiteral("Add unmatched swimmers to team(HT import)"), 5280, 450, 3600, 300);
-    auto *courseFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Course"), this), "Frame1", 5280, 840, 1500, 1260);
+                                            QStringLiteral("Add unmatched swimmers to team(HT import)"), 6780, 450, 3600, 300);
+    auto *courseFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Course"), this), "Frame1", 6780, 840, 1500, 1260);
     const char *courseNames[] = {"opCourse0", "opCourse1", "opCourse2"};
     const QString courseCaptions[] = {QStringLiteral("yds"), QStringLiteral("lcm"), QStringLiteral("scm")};
     for (int i = 0; i < 3; ++i)
         m_course[i] = importOptionButton(courseFrame, courseNames[i], courseCaptions[i], 300 + 300 * i);
     m_course[0]->setChecked(true);
-    auto *timesFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Import times from"), this), "Frame2", 6900,
+    auto *timesFrame = FormGeometry::named(new QGroupBox(QStringLiteral("Import times from"), this), "Frame2", 8400,
                                            840, 1980, 1560);
     m_prelims = importOptionButton(timesFrame, "prelims", QStringLiteral("Prelims"), 300);
     m_finals = importOptionButton(timesFrame, "finals", QStringLiteral("Finals"), 600);
@@ -123,19 +176,19 @@ void ImportMeet::buildForm()
     m_both = importOptionButton(timesFrame, "bothTimes", QStringLiteral("Both"), 1200);
     m_both->setToolTip(QStringLiteral("Save both prelim and final times"));
     m_better->setChecked(true);
-    m_splits = FormControls::checkBox(this, "includeSplits", QStringLiteral("Include splits"), 5280, 2220, 1500, 300);
+    m_splits = FormControls::checkBox(this, "includeSplits", QStringLiteral("Include splits"), 6780, 2220, 1500, 300);
 
     FormControls::label(this, QStringLiteral("Meet name"), 120, 2700, 1000, 285);
-    m_meetName = FormControls::textBox(this, "txMeetname", 1200, 2640, 3940, 315);
+    m_meetName = FormControls::textBox(this, "txMeetname", 1200, 2640, 5440, 315);
     FormControls::label(this, QStringLiteral("Meet date"), 120, 3060, 1000, 285);
     m_date = FormControls::textBox(this, "txDate", 1200, 3000, 1500, 315);
     FormControls::label(this, QStringLiteral("Location"), 120, 3420, 1000, 285);
-    m_location = FormControls::textBox(this, "txLocation", 1200, 3360, 3940, 315);
-    m_progress = FormGeometry::named(new QProgressBar(this), "progress", 120, 3900, 5020, 300);
+    m_location = FormControls::textBox(this, "txLocation", 1200, 3360, 5440, 315);
+    m_progress = FormGeometry::named(new QProgressBar(this), "progress", 120, 3900, 6520, 300);
     m_progress->setVisible(false);
 
-    m_import = FormControls::button(this, "Import", QStringLiteral("Import"), 5400, 3360, 1500, 420);
-    QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 3360, 1500, 420);
+    m_import = FormControls::button(this, "Import", QStringLiteral("Import"), 6900, 3360, 1500, 420);
+    QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
     connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the results", [this] { importClicked(); }); });
     connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);
 }
@@ -157,10 +210,16 @@ void ImportMeet::useSeed(bool use)
 
 void ImportMeet::showFolder(const QString &folder)
 {
-    m_folder = Folders::normalize(folder);
-    const QModelIndex shown = m_folders->index(m_folder);
+    const QModelIndex shown = m_folders->index(Folders::normalize(folder));
     m_dir->setCurrentIndex(shown);
-    m_dir->scrollTo(shown);
+    m_dir->scrollTo(shown, QAbstractItemView::PositionAtCenter);
+    m_revealFolder = true;
+    listFiles(folder);
+}
+
+void ImportMeet::listFiles(const QString &folder)
+{
+    m_folder = Folders::normalize(folder);
     m_files->clear();
     QDir dir(m_folder);
     // Results files come from Windows: their extensions may be in capitals.
@@ -182,14 +241,17 @@ void ImportMeet::pickFile(const QString &name)
 
 QString ImportMeet::pickedPath() const
 {
-    return Folders::join(m_folder, m_picked);
+    return m_pickedPath;
 }
 
 void ImportMeet::fileClicked()
 {
     if (!m_files->currentItem())
         return;
+    // The file is the one picked, wherever the folder lists go afterwards.
     m_picked = m_files->currentItem()->text();
+    m_pickedPath = Folders::join(m_folder, m_picked);
+    rememberResultsFolder(m_folder);
     const QString extension = importFileExtension(m_picked);
     if (extension == u"vs4")
         showVs4Header();
@@ -334,8 +396,14 @@ void ImportMeet::importClicked()
 
 void ImportMeet::showReport(const ImportReport &report)
 {
-    for (const QString &problem : report.problems)
-        Ui::instance().message(problem);
+    // One message for all of them: a file may leave many notes.
+    constexpr int shownAtMost = 20;
+    if (!report.problems.isEmpty()) {
+        QStringList shown = report.problems.mid(0, shownAtMost);
+        if (report.problems.size() > shownAtMost)
+            shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - shownAtMost);
+        Ui::instance().message(shown.join(u'\r'));
+    }
     if (!m_status)
         return;
     if (report.stored)

@@ -44,8 +44,10 @@ public:
     void useSeed(bool use);
     // Where status texts go (the main window's status panel).
     void setStatusSink(std::function<void(const QString &)> status) { m_status = std::move(status); }
-    // Shows a folder in the folder and file lists.
+    // Shows a folder in the folder and file lists, scrolled into view.
     void showFolder(const QString &folder);
+    // The full path of the file picked last (empty before a pick).
+    QString pickedPath() const;
     // Picks a file of the file list, as a click does.
     void pickFile(const QString &name);
 
@@ -60,7 +62,7 @@ public:
 private:
     void buildForm();
     void fileClicked();
-    QString pickedPath() const;
+    void listFiles(const QString &folder);
     void showVs4Header();
     void showVs6Header();
     void showSdifHeader();
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Vessa5Data> m_sibling;
     QString m_folder;
     QString m_picked;
+    QString m_pickedPath;
+    bool m_revealFolder = false;
     bool m_running = false;
     bool m_stopRequested = false;
 

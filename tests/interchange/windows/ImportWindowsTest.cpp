@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -212,4 +215,65 @@ TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)
     });
     EXPECT_TRUE(ImportMeet::showForTeamResults(nullptr, db, {}));
     EXPECT_EQ(ticked, QStringList({"use_seed=1", "ckAddUnmatched=1", "includeSplits=0"}));
+}
+
+TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
+{
+    const qint32 anna = addSwimmer("Lee", "Anna", "", QDate(2012, 5, 4));
+    const QString spring = meets + "/spring";
+    const QString fall = meets + "/fall";
+    QDir().mkpath(spring);
+    QDir().mkpath(fall);
+    const auto results = [&](const QString &folder, const QString &meet, const QString &time) {
+        writeLines("meets/" + folder + "/results.sd3", {a0(), b1(meet, "Avon", "CT", "04052024"), c1("ABC"),
+                                                        d0({.name = "Lee, Anna", .finals = time, .finalsCourse = "Y"})});
+    };
+    results("spring", "Spring Meet", "58.00");
+    results("fall", "Fall Meet", "59.00");
+    dialog.showFolder(spring);
+    dialog.pickFile("results.sd3");
+    EXPECT_EQ(text("txMeetname")->text(), "Spring Meet");
+
+    // A click in the folder tree shows the fall folder's files.
+    auto *tree = control<QTreeView>(dialog, "Dir1");
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    ASSERT_NE(model, nullptr);
+    emit tree->clicked(model->index(fall));
+    ASSERT_EQ(control<QListWidget>(dialog, "File1")->count(), 1);
+    EXPECT_EQ(dialog.pickedPath(), spring + "/results.sd3");
+
+    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
+    click("Import");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(rows("SELECT m.MeetName, s.kidKey, s.swimtime FROM SwimEvents s JOIN Meets m ON m.Meetkey = s.meetKey"),
+              QStringList({"Spring Meet|" + QString::number(anna) + "|58"}));
+}
+
+TEST_F(ImportWindows, TheFolderTreeOpensAtTheFolderLastUsedWideEnoughAndStaysWhereClicked)
+{
+    const QString deep = meets + "/Documents/Swim results 2024";
+    QDir().mkpath(deep);
+    writeSdif("Documents/Swim results 2024/fall.sd3");
+    dialog.showFolder(deep);
+    dialog.pickFile("fall.sd3");
+
+    ImportMeet next;
+    next.show();
+    auto *tree = control<QTreeView>(next, "Dir1");
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->filePath(tree->currentIndex()), deep) << "opens at the folder last used";
+    ASSERT_EQ(control<QListWidget>(next, "File1")->count(), 1);
+    EXPECT_GE(tree->width(), 270) << "wide enough for folder names";
+    // The folder shown is scrolled into view once the tree has read it.
+    for (int i = 0; i < 50 && !tree->visualRect(tree->currentIndex()).isValid(); ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex())));
+    keepScreenshot(next);
+
+    // A click lists the folder and leaves the tree where it stands.
+    const int scrolled = tree->verticalScrollBar()->value();
+    emit tree->clicked(model->index(meets));
+    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(control<QListWidget>(next, "File1")->count(), 0);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class SdifRecord;
+struct ImportReport;
+
+// "Smith, John Q": the last name before the first comma, the first name
+// after it without a trailing middle initial. All empty without a comma.
+struct SdifName
+{
+    QString last;
+    QString first;
+    QString middle;
+
+    static SdifName split(const QString &name);
+};
+
+// What a swimmer's ID and birth-date columns tell (D0: ID 40-51, birth date
+// 56-63; F0: ID 51-62, birth date 66-73). Only an ID of the 1997 layout
+// holds the initials and a birth date (mmddyy); later IDs are hashes or
+// codes, and the birth date is in its own columns.
+struct SdifIdentity
+{
+    bool datedId = false;
+    // The ID's three initials (empty for later IDs).
+    QString initials;
+    // The birth date as kids::findSwimmer takes it (mmddyyyy or mmddyy);
+    // empty when the record gives none.
+    QString birthText;
+    std::optional<QDate> birthday;
+
+    static SdifIdentity read(const SdifRecord &record, int idColumn, int birthColumn);
+};
+
+// Notes in the report a swimmer's name that is longer than the columns it
+// is stored in (it is stored cut).
+void noteCutName(ImportReport &report, const QString &lastName, const QString &firstName);
