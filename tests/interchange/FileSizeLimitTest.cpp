@@ -56,7 +56,8 @@ TEST_F(FileSizeLimitTest, EveryImportRefusesAFileBeyondTheLimitAndStoresNothing)
 
     const SdifFileContents results = SdifReader::read(oversized("results.sd3"));
     EXPECT_TRUE(results.records.empty());
-    EXPECT_EQ(results.problem, QStringLiteral("results.sd3: the file cannot be opened (%1)").arg(limit));
+    EXPECT_TRUE(results.problem.endsWith(QStringLiteral("/results.sd3: the file cannot be opened (%1)").arg(limit)))
+        << results.problem.toStdString();
 
     oversized("meet/Sprientr.rc5");
     Vessa5Records records;

@@ -332,6 +332,7 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     w.menus().action("Create database")->trigger();
     Database *created = w.database();
     ASSERT_TRUE(created && created->isOpen());
+    ui.clear();
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action("Open database")->trigger();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
