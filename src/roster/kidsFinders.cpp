@@ -7,8 +7,10 @@
 #include "foundation/DateText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -24,6 +26,8 @@ const QString ByIdNumberAndLastName =
 const QString ByBirthdayAndLastName =
     QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? AND Kids.Birthday = ? ORDER BY Kids.KidKey");
 const QString ByLastName = QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
+const QString NamesByLastName =
+    QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Nickname FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
 const QString ByLastNameStart =
     QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname LIKE ? ESCAPE '\\' ORDER BY Kids.KidKey");
 
@@ -144,14 +148,15 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
 
 qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
 {
-    const std::unique_ptr<Recordset> rs =
-        database().openRecordset(ByLastName, RecordsetType::Dynaset, {storedLastName(lastName)});
     const QString first = storedFirstName(firstName).toUpper();
-    const bool fits = firstFitting(*rs, [&](const Recordset &row) {
-        const QString nickname = stored(row, "Nickname");
-        return nickname.contains(first) || stored(row, "Frname") == first || nickname == first;
+    std::optional<qint32> key;
+    // A kept statement: imports look up a name per record.
+    database().readRows(NamesByLastName, {storedLastName(lastName)}, [&](const Statement &row) {
+        const QString nickname = row.column(2).toString().toUpper();
+        if (!key && (nickname.contains(first) || row.column(1).toString().toUpper() == first || nickname == first))
+            key = qint32(row.columnInt64(0));
     });
-    return fits ? rs->value("KidKey").toInt() : 0;
+    return key.value_or(0);
 }
 
 qint32 kids::findKey(const QString &, const QString &, qint16 number)

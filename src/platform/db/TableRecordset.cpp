@@ -72,7 +72,7 @@ QString TableRecordset::sqlFor(Query query) const
 
 Statement &TableRecordset::statement(Query query)
 {
-    Statement &s = m_statements[query];
+    Statement &s = m_statements[m_orderColumn][query];
     if (!s.isPrepared())
         s = Statement(m_db, sqlFor(query));
     return s;
@@ -194,14 +194,16 @@ void TableRecordset::removeRow()
 void TableRecordset::release()
 {
     m_pending = nullptr;
-    for (Statement &s : m_statements)
-        s = Statement();
+    m_statements.clear();
     m_writer.release();
 }
 
 void TableRecordset::chooseIndex(const QString &indexName)
 {
-    m_pending = nullptr; // its statement goes with the others below
+    if (m_pending) {
+        m_pending->reset();
+        m_pending = nullptr;
+    }
     m_orderColumn = -1;
     m_orderUnique = true;
     if (!indexName.isEmpty()) {
@@ -212,8 +214,6 @@ void TableRecordset::chooseIndex(const QString &indexName)
             m_orderUnique = index.unique || index.primary;
         }
     }
-    for (Statement &s : m_statements)
-        s = Statement();
     m_hasRow = false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/TableDef.h"
 
 #include <array>
+#include <map>
 
 // A table-type recordset: one stored table walked in the order of its
 // current index (by default its row key). It holds only the current row:
@@ -57,7 +58,9 @@ private:
     QString m_select;
     int m_orderColumn = -1; // the field the current index covers; -1: the row key
     bool m_orderUnique = true;
-    std::array<Statement, QueryCount> m_statements;
+    // Prepared on first use, per order column (-1: the row key), and kept
+    // when that index is chosen again.
+    std::map<int, std::array<Statement, QueryCount>> m_statements;
     bool m_hasRow = false; // a row was current (it may have been deleted since)
     qint64 m_rowKey = 0;
     // The statement that found the current row stays on it, so values are
