@@ -32,7 +32,7 @@ float statementOldTypeColumn(qint32 billType)
 
 } // namespace
 
-FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_db(db), m_printer(printer)
+FamilyStatement::FamilyStatement(Database &db, clsPrinters &printer) : m_printer(printer)
 {
     m_ledger.setDB(db);
     m_feeTypes.setDB(db);

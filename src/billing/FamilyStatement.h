@@ -65,7 +65,6 @@ private:
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
     QString money(Currency amount) const;
 
-    Database &m_db;
     clsPrinters &m_printer;
     Bills m_ledger;
     feetype m_feeTypes;
