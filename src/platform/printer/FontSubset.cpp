@@ -3,6 +3,7 @@
 #include <hb-subset.h>
 #include <hb.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -15,17 +16,26 @@ hb_tag_t tagOf(const char *name)
     return HB_TAG(name[0], name[1], name[2], name[3]);
 }
 
-// HarfBuzz reads the font table by table, as Qt hands them out.
-hb_blob_t *qtFontTable(hb_face_t *, hb_tag_t tag, void *font)
+// The font's tables as HarfBuzz asks for them, kept here until the subset is
+// written: HarfBuzz may still read a table after it let go of its blob.
+struct FontTables
 {
-    const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), '\0'};
-    auto *table = new QByteArray(static_cast<const QRawFont *>(font)->fontTable(name));
-    if (table->isEmpty()) {
-        delete table;
-        return nullptr;
+    const QRawFont &font;
+    std::map<hb_tag_t, QByteArray> read;
+};
+
+hb_blob_t *qtFontTable(hb_face_t *, hb_tag_t tag, void *tables)
+{
+    auto *store = static_cast<FontTables *>(tables);
+    auto found = store->read.find(tag);
+    if (found == store->read.end()) {
+        const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), '\0'};
+        found = store->read.emplace(tag, store->font.fontTable(name)).first;
     }
-    return hb_blob_create(table->constData(), static_cast<unsigned>(table->size()), HB_MEMORY_MODE_READONLY, table,
-                          [](void *bytes) { delete static_cast<QByteArray *>(bytes); });
+    const QByteArray &table = found->second;
+    if (table.isEmpty())
+        return nullptr;
+    return hb_blob_create(table.constData(), static_cast<unsigned>(table.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
 }
 
 struct HarfBuzzDeleter
@@ -48,7 +58,8 @@ QByteArray FontSubset::subset(const QRawFont &font, const QList<quint32> &glyphs
 {
     if (!isTrueType(font))
         return {};
-    const HarfBuzzPtr<hb_face_t> face(hb_face_create_for_tables(qtFontTable, const_cast<QRawFont *>(&font), nullptr));
+    FontTables tables{font, {}};
+    const HarfBuzzPtr<hb_face_t> face(hb_face_create_for_tables(qtFontTable, &tables, nullptr));
     const HarfBuzzPtr<hb_subset_input_t> input(hb_subset_input_create_or_fail());
     if (!input)
         return {};
