@@ -11,6 +11,11 @@
 
 using namespace EntrySheetText;
 
+namespace {
+// The lines of one swimmer of the long form.
+constexpr qint16 LongFormLines = 4;
+}
+
 EntrySheetPrinter::EntrySheetPrinter(clsPrinters &printer, float nameColumnInches, qint16 meetCourseKey)
     : m_printer(printer), m_nameColumn(nameColumnInches), m_meetCourseKey(meetCourseKey)
 {
@@ -72,6 +77,8 @@ void EntrySheetPrinter::columnRow(EntrySheetGroup &group, const std::function<QS
 void EntrySheetPrinter::columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText)
 {
     clsPrinters &p = m_printer;
+    // A waiting break would put the first cell at the margin of the new page.
+    p.performPendingBreak();
     p.setX(firstColumn());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const qint32 start = p.X();
@@ -105,6 +112,13 @@ void EntrySheetPrinter::eventHead(EntrySheetGroup &group)
     ruleFromFirstColumn();
 }
 
+void EntrySheetPrinter::tableHead(EntrySheetGroup &group)
+{
+    m_printer.HLine();
+    eventHead(group);
+    m_printer.HLine();
+}
+
 void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs)
 {
     clsPrinters &p = m_printer;
@@ -114,16 +128,18 @@ void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &o
     p.setSubHeadFont();
     p.Centerit(group.heading);
     p.setPageFont();
-    p.HLine();
     for (printEvent &column : group.events)
         column.width();
-    eventHead(group);
-    p.HLine();
-    for (Swimmer *swimmer : group.swimmers) {
-        swimmerRows(group, *swimmer, options, proofs);
+    tableHead(group);
+    for (std::size_t i = 0; i < group.swimmers.size(); ++i) {
+        // A swimmer's rows go on one page; the heads open each page of rows,
+        // and only a page that has rows of this table.
+        if (i > 0 && !p.testPage(3)) {
+            p.performPendingBreak();
+            tableHead(group);
+        }
+        swimmerRows(group, *group.swimmers[i], options, proofs);
         p.HLine();
-        if (!p.testPage(3))
-            eventHead(group);
     }
     p.HLine();
     if (options.pagePerGroup)
@@ -200,11 +216,14 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
 void EntrySheetPrinter::longFormTable(const LongFormTable &table)
 {
     clsPrinters &p = m_printer;
+    // The heading goes with its first swimmer.
+    p.testPage(LongFormLines + 2);
     p.setSubHeadFont();
     p.lPrintcr(table.heading);
     p.HLine();
     p.setPageFont();
     for (Swimmer *swimmer : table.swimmers) {
+        p.testPage(LongFormLines);
         longFormSwimmer(*swimmer);
         p.HLine();
     }
@@ -232,6 +251,7 @@ void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
         {QString(), QString(), [this](const kidEntry &e) { return formatted(m_times, e.getTime()); }},
     };
     for (const auto &line : lines) {
+        p.performPendingBreak();
         p.leftSide();
         if (!line.name.isEmpty())
             p.lPrint(line.name);
@@ -298,6 +318,9 @@ void EntrySheetPrinter::feeTable(const EntryFeeTable &fees)
 void EntrySheetPrinter::totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs)
 {
     clsPrinters &p = m_printer;
+    // The fee table stays on one page: an empty line, the title (a line of
+    // the larger font), the head row, a row per group, three more and the total.
+    p.testPage(qint16(fees.groups.size() + 8));
     p.newLine();
     p.setSubHeadFont();
     p.lPrintcr(QStringLiteral("Total Swims and Fees"));

@@ -33,6 +33,8 @@ public:
 private:
     qint32 firstColumn() const;
     void eventHead(EntrySheetGroup &group);
+    // The column heads between two full-width lines.
+    void tableHead(EntrySheetGroup &group);
     void columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText);
     void columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText);
     void ruleFromFirstColumn();

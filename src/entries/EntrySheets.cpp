@@ -273,8 +273,6 @@ void EntrySheets::run(EntrySheetOutput &output, clsPrinters &printer, const Entr
     }
     const std::vector<Swimmer *> relayOnly = relayOnlySwimmers();
     output.relayOnly(relayOnly);
-    if (layout == Layout::LongForm && !m_webPage)
-        printer.testPage(8);
     output.totals(feeTable(relayOnly), options, m_proofs);
 }
 

@@ -101,6 +101,9 @@ public:
     void rightPrint(const QString &text);
     // A page break waits for the next text.
     void newPage();
+    // Performs a waiting page break now, as the next text would, so that a
+    // row placed by position (columns, bars) lands whole on the new page.
+    void performPendingBreak();
     // Chart primitives in colour c of the colour list (0 to 20).
     void psett(qint16 x, qint16 y, qint16 c);
     void pCircle(qint16 x, qint16 y, qint16 radius, qint16 c);
@@ -153,7 +156,6 @@ private:
     PageState &page();
     PrintFont parseFont(const QString &value) const;
     void saveFont(const PrintFont &font, const QString &key);
-    void performPendingBreak();
     void breakPage();
     void bar(int direction);
     void setLineStyle(qint16 c);

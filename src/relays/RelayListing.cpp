@@ -145,6 +145,8 @@ void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
             for (const auto &[event, entry] : block.columns) {
                 if (entry->count() >= k) {
                     const RelayEntry &team = *entry->getRelayEntry(k);
+                    // A break taken by the text would put it at the margin.
+                    printer.performPendingBreak();
                     printer.Tabbit(tab);
                     printer.lPrintcr(teamText(team));
                     if (showNames)
@@ -181,6 +183,7 @@ void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &te
             }
             id = roster.IdNumber();
         }
+        printer.performPendingBreak();
         printer.Tabbit(tab);
         printer.lPrintcr(name + Numbers::str(age) + u' ' + id);
     }

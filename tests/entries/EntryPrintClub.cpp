@@ -80,6 +80,14 @@ void EntryPrintClub::enterClub()
     enter("Eve", "Cole", "F", {2015, 1, 1}, {{1, 38.2f, 3, shortMetresMeet}}, 2);
 }
 
+void EntryPrintClub::enterGirls(int count, float firstTime, float step)
+{
+    for (int i = 0; i < count; ++i)
+        enter("Girl", girlLastName(i), "F", {2014, 5, 1}, {{1, firstTime + float(i) * step}});
+}
+
+QString EntryPrintClub::girlLastName(int i) { return QString("Swimmer%1").arg(i, 2, 10, QChar('0')); }
+
 QStringList EntryPrintClub::lines() const { return printedLines(rec->record()); }
 
 QStringList EntryPrintClub::linesFrom(const QString &first, int count) const

@@ -34,6 +34,10 @@ protected:
                    const std::vector<EntryRow> &rows, qint32 squad = 1);
     // Ann, Bea and Dan in squad 1, Cal (relay only) and Eve in squad 2.
     void enterClub();
+    // Girl Swimmer00, Girl Swimmer01 ... (10, squad 1), each in event 1, the
+    // first with firstTime, each next one step slower.
+    void enterGirls(int count, float firstTime, float step = 0);
+    static QString girlLastName(int i);
     QStringList lines() const;
     // The printed lines from the one starting with first, count of them.
     QStringList linesFrom(const QString &first, int count) const;

@@ -6,6 +6,8 @@
 #include "foundation/DateText.h"
 #include "meets/clsEvents.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class EntrySheetsTest : public EntryPrintClub
@@ -99,8 +101,7 @@ TEST_F(EntrySheetsTest, LongNamesSplitAndPageBreaksRepeatTheColumnHeads)
 {
     entries.setNameColWidth(1);
     enter("Maximiliana", "Featherstonehaug", "F", {2014, 5, 1}, {{1, 35}});
-    for (int i = 0; i < 60; ++i)
-        enter("Girl", QString("Swimmer%1").arg(i, 2, 10, QChar('0')), "F", {2014, 5, 1}, {{1, 36}});
+    enterGirls(60, 36);
     ASSERT_TRUE(print());
     EXPECT_EQ(linesFrom("Maximiliana", 2), QStringList({"Maximiliana", "Featherstonehaug| 10| 35.00|"}));
     // The heads of event 1 open every page of rows.
@@ -179,4 +180,45 @@ TEST_F(EntrySheetsTest, ListOfSwimmersAndIdNumbersBySex)
                            "", "Male Swimmers", "Bo, Dan|IDDAN", "", ""}));
     // Dan's scratched entry still lists him; Cal, relay only, has none.
     EXPECT_EQ(rec->record().primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(EntrySheetsTest, PageBreaksFallBetweenSwimmersUnderWholeHeads)
+{
+    // The 10&U girls' grid (event 1 with its cut row; two rows a swimmer) is
+    // made to end at every place of pages 1 and 2; Ann's 11-12 grid (events 3
+    // and 4) and the fee table follow.
+    const double columnText = 720 + 1.75 * 1440 + 5;
+    for (int girls = 15; girls <= 60; ++girls) {
+        SCOPED_TRACE(QString("%1 girls").arg(girls).toStdString());
+        entries.clear();
+        enterGirls(girls, 36);
+        enter("Ann", "Lee", "F", {2012, 5, 1}, {{3, 110.5f}});
+        freshPrinter();
+        ASSERT_TRUE(print(true));
+        // No event number left of the event columns, also on a new page
+        // (the fee table prints its counts further right).
+        for (const QString &number : {QString(" 1"), QString(" 3")})
+            for (const PrintPrimitive &p : textsOf(number))
+                ASSERT_GE(p.from.x(), columnText) << "page " << p.page;
+        // Heads stand only above rows of their own grid, and every page
+        // of rows opens with them.
+        const QStringList all = lines();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (all[i] == " 1|") {
+                ASSERT_TRUE(all.value(i + 4).startsWith("Girl Swimmer")) << all.mid(i, 6).join(" / ").toStdString();
+            }
+            if (all[i] == " 3| 4|") {
+                ASSERT_TRUE(all.value(i + 3).startsWith("Ann Lee")) << all.mid(i, 5).join(" / ").toStdString();
+            }
+            if (all[i].startsWith("Page ")) {
+                const qsizetype row = all.indexOf(QRegularExpression("^(Girl Swimmer|Ann Lee)"), i);
+                const qsizetype nextPage = all.indexOf(QRegularExpression("^Page "), i + 1);
+                if (row >= 0 && (nextPage < 0 || row < nextPage)) {
+                    ASSERT_TRUE(all[row - 4] == " 1|" || all[row - 3] == " 3| 4|") << all[row].toStdString();
+                }
+            }
+        }
+        // The fee table stays with its title.
+        ASSERT_EQ(textsOf("Total Swims and Fees").first().page, textsOf("Total Fees").first().page);
+    }
 }

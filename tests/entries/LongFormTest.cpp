@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Squads Gold (Ann, Bea, Dan) and Silver (Cal, Eve).
@@ -114,4 +117,36 @@ TEST_F(LongFormTest, WebPageListsUnscratchedEntriesInCells)
     EXPECT_TRUE(page.contains("<h3>Silver Boys</h3>\n<HLine>\n<table border>\n</table>\n<h2>Relay Only Swimmers</h2>"));
     EXPECT_TRUE(page.endsWith("</table>\n</html>\n"));
     EXPECT_TRUE(rec->record().primitives(PrintPrimitive::Text).isEmpty());
+}
+
+TEST_F(LongFormTest, ASwimmersFourLinesStayOnOnePage)
+{
+    const double columnText = 720 + 1.75 * 1440 + 5;
+    // The page ends at every line of a block as the first squad grows; Eve
+    // opens the second squad.
+    for (int girls = 10; girls <= 36; ++girls) {
+        SCOPED_TRACE(QString("%1 girls").arg(girls).toStdString());
+        entries.clear();
+        enterGirls(girls, 20, 1);
+        enter("Eve", "Cole", "F", {2015, 1, 1}, {{1, 38.2f}}, 2);
+        freshPrinter();
+        ASSERT_TRUE(print());
+        const QList<PrintPrimitive> texts = rec->record().primitives(PrintPrimitive::Text);
+        for (int i = 0; i < girls; ++i) {
+            const QString lastName = girlLastName(i);
+            const QString time = QString("%1.00").arg(20 + i);
+            const auto at = std::find_if(texts.begin(), texts.end(), [&](const PrintPrimitive &p) { return p.text == lastName; });
+            ASSERT_NE(at, texts.end());
+            const auto firstName = std::find_if(std::make_reverse_iterator(at), texts.rend(),
+                                                [](const PrintPrimitive &p) { return p.text == "Girl "; });
+            const auto timeText = std::find_if(at, texts.end(), [&](const PrintPrimitive &p) { return p.text == time; });
+            ASSERT_NE(firstName, texts.rend());
+            ASSERT_NE(timeText, texts.end());
+            ASSERT_EQ(firstName->page, at->page) << lastName.toStdString();
+            ASSERT_EQ(timeText->page, at->page) << lastName.toStdString();
+            ASSERT_EQ(timeText->from.x(), columnText) << lastName.toStdString();
+        }
+        ASSERT_EQ(pageOf("Silver Girls"), pageOf("Cole"));
+        ASSERT_EQ(pageOf("Total Swims and Fees"), pageOf("Total Fees"));
+    }
 }

@@ -57,3 +57,31 @@ TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetP
     EXPECT_EQ(printed[proofs + 2], " 1 " + meet.eventName(1) + " A 2:00.00");
     EXPECT_EQ(printed[proofs + 3], "Ann Lee 30.00;   30.00;   30.00;   30.00;  ");
 }
+
+TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
+{
+    // The listing starts lower and lower on the page until the page ends
+    // among its lines (in the page font, the font after a break).
+    for (int linesLeft = 12; linesLeft >= 1; --linesLeft) {
+        SCOPED_TRACE(linesLeft);
+        RecordingPrinter printer;
+        clsPrinters sheets;
+        sheets.setPageFont();
+        sheets.lPrintcr("Entries");
+        sheets.Tabbit(35);
+        const double secondColumn = sheets.X();
+        sheets.setY(sheets.height() - linesLeft * sheets.textHeight("X"));
+        relays.printEntry(sheets, meet.MeetDate(), true);
+        sheets.endDoc();
+        QList<PrintPrimitive> secondColumnTeams;
+        for (const PrintPrimitive &p : printer->primitives(PrintPrimitive::Text)) {
+            if (p.text == "A. 2:00.00" || p.text == "Ann Lee 9 ANNID") {
+                ASSERT_EQ(p.from.x(), 720) << p.text.toStdString();
+            }
+            if (p.text == "A. NT")
+                secondColumnTeams << p;
+        }
+        ASSERT_EQ(secondColumnTeams.size(), 1);
+        ASSERT_NEAR(secondColumnTeams.first().from.x(), secondColumn, 1) << "page " << secondColumnTeams.first().page;
+    }
+}
