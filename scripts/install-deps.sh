@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils
   clang libclang-rt-14-dev
   poppler-utils
+  imagemagick
   mdbtools-dev libmdb3
 )
 
