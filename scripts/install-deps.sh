@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   poppler-utils
   libharfbuzz-dev
+  imagemagick
   mdbtools-dev libmdb3
 )
 

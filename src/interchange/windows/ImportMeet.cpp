@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
+#include "platform/windows/FileNameIconProvider.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -123,6 +124,9 @@ void ImportMeet::buildForm()
     FormGeometry::setUpForm(this, 10500, 4500);
 
     m_folders = new QFileSystemModel(this);
+    // Folder icons from the listing alone: the tree must not open the
+    // database's files when it lists the data folder.
+    m_folders->setIconProvider(&FileNameIconProvider::shared());
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setRootPath(QDir::rootPath());
     // Wide enough for folder names; deeper ones scroll sideways rather than

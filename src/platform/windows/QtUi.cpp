@@ -1,6 +1,7 @@
 #include "platform/windows/QtUi.h"
 
 #include "platform/Folders.h"
+#include "platform/windows/FileNameIconProvider.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -33,6 +34,24 @@ QString startPath(const FileDialogRequest &request)
     return Folders::join(request.initialFolder, request.proposedName);
 }
 
+// Every file dialog of the program is made here: Qt's own dialog (a desktop's
+// native one reads files to choose their icons), with icons and types taken
+// from the names, so a dialog shown in the data folder never opens the
+// database's files.
+QStringList runFileDialog(const QString &title, const QString &start, const QString &filter,
+                          QFileDialog::FileMode mode, QFileDialog::AcceptMode accept,
+                          QFileDialog::Options options = {})
+{
+    QFileDialog dialog(parentWindow(), title, start, filter);
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&FileNameIconProvider::shared());
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 } // namespace
 
 void QtUi::message(const QString &text, const QString &title)
@@ -55,27 +74,30 @@ void QtUi::beep()
 
 QString QtUi::openFile(const FileDialogRequest &request)
 {
-    return QFileDialog::getOpenFileName(parentWindow(), request.title, startPath(request),
-                                        qtFilter(request.filter));
+    return runFileDialog(request.title, startPath(request), qtFilter(request.filter), QFileDialog::ExistingFile,
+                         QFileDialog::AcceptOpen)
+        .value(0);
 }
 
 QStringList QtUi::openFiles(const FileDialogRequest &request)
 {
-    return QFileDialog::getOpenFileNames(parentWindow(), request.title, startPath(request),
-                                         qtFilter(request.filter));
+    return runFileDialog(request.title, startPath(request), qtFilter(request.filter), QFileDialog::ExistingFiles,
+                         QFileDialog::AcceptOpen);
 }
 
 QString QtUi::saveFile(const FileDialogRequest &request)
 {
     // Callers that replace a file ask their own question, in their own words.
-    return QFileDialog::getSaveFileName(parentWindow(), request.title, startPath(request),
-                                        qtFilter(request.filter), nullptr, QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(request.title, startPath(request), qtFilter(request.filter), QFileDialog::AnyFile,
+                         QFileDialog::AcceptSave, QFileDialog::DontConfirmOverwrite)
+        .value(0);
 }
 
 QString QtUi::chooseFolder(const QString &title, const QString &initialFolder)
 {
-    return QFileDialog::getExistingDirectory(parentWindow(), title,
-                                             Folders::normalize(initialFolder));
+    return runFileDialog(title, Folders::normalize(initialFolder), QString(), QFileDialog::Directory,
+                         QFileDialog::AcceptOpen, QFileDialog::ShowDirsOnly)
+        .value(0);
 }
 
 QString QtUi::choosePrinter(const QStringList &printers, const QString &current)

@@ -4,6 +4,7 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "foundation/Setupdata.h"
+#include "support/DatabaseFileOpens.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 #include "support/ScriptedUi.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QTest>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeView>
@@ -80,6 +82,26 @@ protected:
     ImportMeet dialog;
     QStringList statuses;
 };
+
+// Listing the data folder in the tree must not open the database's files.
+TEST_F(ImportWindows, TheFolderTreeListsTheDataFolderWithoutOpeningTheDatabaseFiles)
+{
+    DatabaseFileOpens data;
+    dialog.show();
+    dialog.showFolder(data.folder());
+    auto *tree = control<QTreeView>(dialog, "Dir1");
+    ASSERT_NE(tree, nullptr);
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    ASSERT_NE(model, nullptr);
+    data.opened();
+    const QModelIndex folder = model->index(data.folder());
+    tree->expand(folder);
+    QTest::qWait(500);
+    for (int row = 0; row < model->rowCount(folder); ++row)
+        model->data(model->index(row, 0, folder), Qt::DecorationRole);
+    QTest::qWait(100);
+    EXPECT_EQ(data.opened(), QStringList());
+}
 
 TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
 {
