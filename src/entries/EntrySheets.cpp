@@ -44,8 +44,9 @@ bool EntrySheets::setHtml(const QString &name, QString *error)
         meetFile.setFile(Setupdata().getMeetFile());
         path = QDir(meetFile.pathName().isEmpty() ? QStringLiteral(".") : meetFile.pathName()).filePath(name);
     }
-    auto page = std::make_unique<QFile>(path);
-    if (!page->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // Written under a temporary name: the page takes its name only when whole.
+    auto page = std::make_unique<QSaveFile>(path);
+    if (!page->open(QIODevice::WriteOnly | QIODevice::Text)) {
         m_error = QStringLiteral("The web page %1 could not be written: %2").arg(path, page->errorString());
         if (error)
             *error = m_error;
@@ -316,11 +317,11 @@ bool EntrySheets::print(clsPrinters &printer, const EntrySheetOptions &options, 
 bool EntrySheets::finishWebPage()
 {
     m_pageStream->flush();
-    const bool written = m_pageStream->status() == QTextStream::Ok && m_pageFile->error() == QFileDevice::NoError;
+    const bool written = m_pageStream->status() == QTextStream::Ok && m_pageFile->commit();
     if (!written)
         m_error = QStringLiteral("The web page %1 could not be written: %2").arg(m_htmlPath, m_pageFile->errorString());
     m_pageStream.reset();
-    m_pageFile->close();
+    // A page not committed leaves nothing behind.
     m_pageFile.reset();
     return written;
 }

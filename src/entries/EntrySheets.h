@@ -4,7 +4,7 @@
 #include "entries/Proofs.h"
 #include "meets/AgeGroup.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QTextStream>
 
@@ -74,7 +74,7 @@ private:
     Proofs m_proofs;
     bool m_webPage = false;
     QString m_htmlPath;
-    std::unique_ptr<QFile> m_pageFile;
+    std::unique_ptr<QSaveFile> m_pageFile;
     std::unique_ptr<QTextStream> m_pageStream;
     QString m_error;
 };

@@ -3,6 +3,7 @@
 #include "entries/EntrySheets.h"
 #include "foundation/Setupdata.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -89,4 +90,25 @@ TEST_F(EntriesWebPageTest, AFolderThatCannotBeWrittenIsSaid)
                                  " could not be written"))
         << error.toStdString();
     EXPECT_FALSE(entries.sheets().isWebPage());
+}
+
+TEST_F(EntriesWebPageTest, ThePageTakesItsNameOnlyWhenWhole)
+{
+    enterClub();
+    const QString path = meetFolder + "DOLEntries.htm";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's page");
+    old.close();
+    QString error;
+    ASSERT_TRUE(entries.sheets().setHtml("DOLEntries.htm", &error)) << error.toStdString();
+    // Until the page is written whole, the old one stays as it was.
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), "last week's page");
+    EXPECT_TRUE(entries.printEntry(*pages, false, false, false, true, false));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll().startsWith("<center>"));
+    EXPECT_EQ(QDir(meetFolder).entryList(QDir::Files).filter("DOLEntries").size(), 1);
 }
