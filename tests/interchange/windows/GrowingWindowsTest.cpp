@@ -7,9 +7,6 @@
 #include "roster/RosterTables.h"
 #include "support/windows/GrowthCheck.h"
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 class GrowingImportWindows : public ResultsFixture
@@ -25,12 +22,7 @@ protected:
 
 TEST_F(GrowingImportWindows, ListsGrowWithTheWindowAndNothingOverlaps)
 {
-    struct Window
-    {
-        std::function<std::unique_ptr<QDialog>()> open;
-        QStringList grids;
-    };
-    const Window windows[] = {
+    const std::vector<GrowingWindow> windows = {
         {[this] {
              auto dialog = std::make_unique<ImportMeet>();
              dialog->setDB(db);
@@ -51,10 +43,7 @@ TEST_F(GrowingImportWindows, ListsGrowWithTheWindowAndNothingOverlaps)
          },
          {"unmatchedlist", "swmrlist"}},
     };
-    for (const Window &window : windows) {
-        const std::unique_ptr<QDialog> dialog = window.open();
-        EXPECT_EQ(growthFaults(*dialog, window.grids), QStringList()) << dialog->objectName().toStdString();
-    }
+    EXPECT_EQ(growthFaults(windows), QStringList());
 }
 
 } // namespace

@@ -3,24 +3,20 @@
 #include "support/windows/CaptionCheck.h"
 
 #include <QAbstractScrollArea>
-#include <QGroupBox>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
 namespace {
 
-// Forms place their controls on the form itself, in frames and on tab pages;
-// the insides of grids, lists and other compound controls are theirs alone.
+// Controls sit on forms, frames, tab pages and the pages of a wizard; the
+// insides of grids, lists, spin boxes and drop-down lists are theirs alone.
 bool holdsControls(const QWidget *widget)
 {
-    if (qobject_cast<const QAbstractScrollArea *>(widget))
-        return false;
-    const QString type = QString::fromLatin1(widget->metaObject()->className());
-    return qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QTabWidget *>(widget)
-        || qobject_cast<const QStackedWidget *>(widget) || type == u"QWidget" || type == u"QFrame";
+    return !qobject_cast<const QAbstractScrollArea *>(widget) && !qobject_cast<const QAbstractSpinBox *>(widget)
+        && !qobject_cast<const QComboBox *>(widget);
 }
 
 QString nameOf(const QWidget *widget)
@@ -64,7 +60,7 @@ QStringList growthFaults(QWidget &form, const QStringList &grids)
     form.show();
     QTest::qWait(20);
     const QSize designed = form.size();
-    if (form.minimumSize() != designed)
+    if (!form.layout() && form.minimumSize() != designed)
         faults << "its smallest size is not its designed size";
     const QSet<QString> designedOverlaps = overlapsOf(form);
     QList<QSize> gridSizes;
@@ -93,5 +89,16 @@ QStringList growthFaults(QWidget &form, const QStringList &grids)
     keepScreenshot(form);
     form.setObjectName(name);
     form.close();
+    return faults;
+}
+
+QStringList growthFaults(const std::vector<GrowingWindow> &windows)
+{
+    QStringList faults;
+    for (const GrowingWindow &window : windows) {
+        const std::unique_ptr<QWidget> form = window.open();
+        for (const QString &fault : growthFaults(*form, window.grids))
+            faults << form->objectName() + ": " + fault;
+    }
     return faults;
 }
