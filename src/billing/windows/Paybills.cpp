@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -99,6 +100,17 @@ void Paybills::buildForm()
     }
     // Closing in any way keeps the message for the next statement.
     connect(this, &QDialog::finished, this, [this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
+
+    // The bills grid and the message take the room of a larger window; the
+    // options and the buttons move along.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(4500, 0, Far, 5050), Share{.moveX = 0.5});
+    growth->followArea(this, QRect(4500, 5050, Far, Far), Share{.moveX = 0.5, .moveY = 1});
+    growth->follow(m_grid, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_sum, Share{.moveX = 0.5, .moveY = 1});
+    growth->follow(m_message, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
 }
 
 Paybills::~Paybills() = default;

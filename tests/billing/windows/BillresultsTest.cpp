@@ -6,6 +6,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
+#include "support/windows/GrowthCheck.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -81,3 +82,9 @@ TEST_F(BillresultsTest, UndoOrClosingOtherwiseLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(BillresultsTest, TheListGrowsWithTheWindow)
+{
+    const std::unique_ptr<Billresults> results = show();
+    EXPECT_EQ(growthFaults(*results, {"List1"}), QStringList());
+}
