@@ -1,0 +1,53 @@
+#include "history/HistoryDb.h"
+
+#include "history/windows/EnterResults.h"
+#include "history/windows/editMeets.h"
+#include "history/windows/showMeets.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/GrowthCheck.h"
+
+namespace {
+
+class GrowingHistoryWindows : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        kid = addKid("Ann", "Lee");
+        const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+        addSwim(kid, meet, 1, 50, 29.0f);
+    }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    qint32 kid = 0;
+};
+
+TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingOverlaps)
+{
+    const std::vector<GrowingWindow> windows = {
+        {[this] {
+             auto window = std::make_unique<EnterResults>();
+             window->setDB(db);
+             window->setKid(kid, "Ann Lee");
+             return window;
+         },
+         {"mtList", "meetTimes"}},
+        {[this] {
+             auto window = std::make_unique<showMeets>();
+             window->setDB(db);
+             window->setKidkey(kid);
+             return window;
+         },
+         {"meetList", "meetTimes"}},
+        {[this] {
+             auto window = std::make_unique<editMeets>();
+             window->setDB(db);
+             return window;
+         },
+         {"mtGrid"}},
+    };
+    EXPECT_EQ(growthFaults(windows), QStringList());
+}
+
+} // namespace
