@@ -147,6 +147,28 @@ TEST_F(RosterCaptions, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
              return form;
          },
          {"lsFrom", "lsSwimmers", "lsTo", "toSwimmers"}},
+        {[this] {
+             auto form = std::make_unique<teamlist>();
+             form->setDB(db);
+             form->setprinters(printer);
+             return form;
+         },
+         {"tlist"}},
+        {[this] {
+             auto form = std::make_unique<printLabels>();
+             form->setDB(db);
+             form->setSquads(squads);
+             return form;
+         },
+         {"squadlist", "catlist"}},
+        {[this] {
+             auto form = std::make_unique<prRoster>();
+             form->setprinters(printer);
+             form->setParents(families);
+             form->setDB(db);
+             return form;
+         },
+         {"lsSquads"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }
