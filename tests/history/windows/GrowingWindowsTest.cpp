@@ -1,6 +1,8 @@
 #include "history/HistoryDb.h"
 
 #include "history/windows/EnterResults.h"
+#include "history/windows/Improved.h"
+#include "history/windows/PrintTimes.h"
 #include "history/windows/editMeets.h"
 #include "history/windows/showMeets.h"
 #include "support/ScriptedUi.h"
@@ -17,6 +19,8 @@ protected:
         kid = addKid("Ann", "Lee");
         const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
         addSwim(kid, meet, 1, 50, 29.0f);
+        db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+        db.execute("INSERT INTO Squads VALUES (4, 'Seniors')");
     }
 
     ScriptedUi &ui = ScriptedUi::install();
@@ -46,6 +50,18 @@ TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingO
              return window;
          },
          {"mtGrid"}},
+        {[this] {
+             auto window = std::make_unique<Improved>();
+             window->setDB(db);
+             return window;
+         },
+         {"lsMeets", "lsSquads"}},
+        {[this] {
+             auto window = std::make_unique<PrintTimes>();
+             window->setDB(db);
+             return window;
+         },
+         {"squadlist"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }
