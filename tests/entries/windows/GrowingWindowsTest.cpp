@@ -3,9 +3,12 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/windows/EditConversions.h"
+#include "entries/windows/PrintEntries.h"
+#include "entries/windows/seedCards.h"
 #include "entries/windows/chooseRelayOnly.h"
 #include "entries/windows/viewEntries.h"
 #include "entries/wizard/addEvents.h"
+#include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/GrowthCheck.h"
 
@@ -17,6 +20,8 @@ protected:
     void SetUp() override
     {
         EntryClub::SetUp();
+        writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\n");
+        RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
         addEvent("F", 0, 99, 100, 1);
         auto swimmer = std::make_unique<Swimmer>();
         swimmer->setDB(db);
@@ -54,6 +59,20 @@ TEST_F(GrowingEntryWindows, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
              return window;
          },
          {"evlist"}},
+        {[this] {
+             auto window = std::make_unique<PrintEntries>();
+             window->setDB(db);
+             window->setMeet(meet);
+             return window;
+         },
+         {"lstSquads"}},
+        {[this] {
+             auto window = std::make_unique<seedCards>();
+             window->setDB(db);
+             window->setMeet(meet);
+             return window;
+         },
+         {"lstSquads"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }

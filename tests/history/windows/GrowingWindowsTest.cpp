@@ -5,6 +5,7 @@
 #include "history/windows/PrintTimes.h"
 #include "history/windows/editMeets.h"
 #include "history/windows/showMeets.h"
+#include "history/windows/viewFastest.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/GrowthCheck.h"
 
@@ -62,6 +63,12 @@ TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingO
              return window;
          },
          {"squadlist"}},
+        {[this] {
+             auto window = std::make_unique<viewFastest>();
+             window->setDB(db);
+             return window;
+         },
+         {"grid"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }
