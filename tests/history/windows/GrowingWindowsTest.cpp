@@ -4,6 +4,7 @@
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
 #include "history/windows/editMeets.h"
+#include "history/windows/fastSwims.h"
 #include "history/windows/showMeets.h"
 #include "history/windows/viewFastest.h"
 #include "support/ScriptedUi.h"
@@ -69,6 +70,12 @@ TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingO
              return window;
          },
          {"grid"}},
+        {[this] {
+             auto window = std::make_unique<fastSwims>();
+             window->setDB(db);
+             return window;
+         },
+         {"lsagrps"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }
