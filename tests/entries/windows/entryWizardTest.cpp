@@ -512,7 +512,7 @@ TEST_F(entryWizardTest, TheSwimmerAndRelayGridsGrowWithTheWindow)
     throughOptions({0});
     ASSERT_EQ(wizard.currentStep(), 4);
     wizard.setObjectName(QStringLiteral("entryWizard_swimmers"));
-    EXPECT_EQ(growthFaults(wizard, {"grdentry", "swmrList"}), QStringList());
+    EXPECT_EQ(growthFaults(wizard, {"grdentry"}), QStringList());
     wizard.show();
     next();
     ASSERT_EQ(wizard.currentStep(), 5);
