@@ -5,6 +5,7 @@
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QAbstractItemModel>
@@ -169,4 +170,21 @@ TEST_F(Ledra6Test, SwimmersTabClicksWithoutADatabaseGiveTheGuard)
     tab.findChild<QPushButton *>("Plot")->click();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(Ledra6Test, TheFamilySwimmerAndRelayListsGrowWithTheWindow)
+{
+    makeClub({{"Miller", "Anne", "", true}}, {{11, 12}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    auto *tabs = w.findChild<QTabWidget *>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    const QStringList grids[] = {{"parentList"}, {"lsSwimmers", "SwmrTimes"}, {"relayGrid"}};
+    const QSize designed = w.size();
+    for (int tab = 0; tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        w.setObjectName(QStringLiteral("Ledra6_tab%1").arg(tab));
+        EXPECT_EQ(growthFaults(w, grids[tab]), QStringList()) << "tab " << tab;
+        w.resize(designed);
+    }
 }

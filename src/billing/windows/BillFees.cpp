@@ -2,6 +2,7 @@
 
 #include "billing/windows/BillingAction.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -44,6 +45,14 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     connect(m_all, &QCheckBox::toggled, this, [this](bool all) { all ? m_squads->selectAll() : m_squads->clearSelection(); });
     connect(bill, &QPushButton::clicked, this, &BillFees::billThem);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The amounts grid and the squad list take the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(intro, Share{.growX = 1});
+    growth->follow(m_grid, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_squads, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    growth->follow(m_all, Share{.moveX = 0.5, .moveY = 1});
 }
 
 void BillFees::setDB(Database &db)

@@ -6,6 +6,7 @@
 #include "foundation/FormatMask.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "meets/Meet.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
@@ -59,6 +60,14 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
     }
     connect(save, &QPushButton::clicked, this, [this] { finish(true); });
     connect(undo, &QPushButton::clicked, this, [this] { finish(false); });
+
+    // The list takes the room of a larger window; the buttons stay below it.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_list, Share{.growX = 1, .growY = 1});
+    growth->follow(m_print, Share{.moveY = 1});
+    growth->follow(save, Share{.moveX = 0.5, .moveY = 1});
+    growth->follow(undo, Share{.moveX = 0.5, .moveY = 1});
 }
 
 // Closing the window without "Save" leaves nothing stored.

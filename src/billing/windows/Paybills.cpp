@@ -8,6 +8,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -102,6 +103,17 @@ void Paybills::buildForm()
     connect(this, &QDialog::finished, this, [this] {
         SettingsWrites::save([this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
     });
+
+    // The bills grid and the message take the room of a larger window; the
+    // options and the buttons move along.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(4500, 0, Far, 5050), Share{.moveX = 0.5});
+    growth->followArea(this, QRect(4500, 5050, Far, Far), Share{.moveX = 0.5, .moveY = 1});
+    growth->follow(m_grid, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_sum, Share{.moveX = 0.5, .moveY = 1});
+    growth->follow(m_message, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
 }
 
 Paybills::~Paybills() = default;

@@ -4,6 +4,7 @@
 #include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -43,6 +44,15 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
     m_total->setFrameShape(QFrame::Box);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 5640, 4200, 1200, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The bills grid takes the room of a larger window; the options stay
+    // beside it and the total below.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(0, 4100, Far, Far), Share{.moveX = 1, .moveY = 1});
+    growth->follow(frame, Share{.moveX = 1});
+    growth->follow(m_grid, Share{.growX = 1, .growY = 1});
 }
 
 void billdata::setKey(qint32 kidKey, const QString &firstName, const QString &lastName)

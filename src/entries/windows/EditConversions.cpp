@@ -2,6 +2,7 @@
 
 #include "entries/ConversionFactorsModel.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/course.h"
 #include "platform/Ui.h"
 #include "roster/windows/FormControls.h"
@@ -63,6 +64,17 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
     connect(m_reciprocal, &QCheckBox::clicked, this, [this] { reciprocalClicked(); });
     connect(readFile, &QPushButton::clicked, this, [this] { readFileClicked(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+
+    // The grid takes the room of a larger window; the options stay beside it
+    // and the buttons at the bottom.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_grid, Share{.growX = 1, .growY = 1});
+    for (QWidget *option : {static_cast<QWidget *>(sexFrame), static_cast<QWidget *>(courseFrame),
+                            static_cast<QWidget *>(m_reciprocal)})
+        growth->follow(option, Share{.moveX = 1});
+    growth->follow(readFile, Share{.moveX = 1, .moveY = 1});
+    growth->follow(closeButton, Share{.moveX = 1, .moveY = 1});
 }
 
 EditConversions::~EditConversions() = default;

@@ -110,6 +110,8 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
     outputBox->addWidget(m_toPrinter);
     outputBox->addWidget(m_toWebPage);
     optionBox->addWidget(output);
+    // A taller window lengthens the squad list, not the output choice.
+    optionBox->addStretch();
 
     m_print = new QPushButton(QStringLiteral("Print"));
     m_print->setObjectName(QStringLiteral("cmdPrint"));

@@ -3,6 +3,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -38,6 +39,17 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     connect(m_toLeft, &QPushButton::clicked, this, [this] { moveLeft(); });
     connect(m_showAll, &QCheckBox::clicked, this, [this] { fillLeft(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Both lists take the room of a larger window; the buttons move along.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_left, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_right, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    growth->follow(findChild<QWidget *>(QStringLiteral("Label2")), Share{.moveX = 0.5});
+    growth->follow(m_toRight, Share{.moveX = 0.5, .moveY = 0.5});
+    growth->follow(m_toLeft, Share{.moveX = 0.5, .moveY = 0.5});
+    growth->follow(m_showAll, Share{.moveY = 1});
+    growth->follow(ok, Share{.moveX = 0.5, .moveY = 1});
 }
 
 chooseRelayOnly::~chooseRelayOnly() = default;

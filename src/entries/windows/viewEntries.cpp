@@ -3,6 +3,7 @@
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/times.h"
@@ -74,6 +75,18 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
     connect(m_unscratch, &QPushButton::clicked, this, [this] { scratchSelected(false); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The three lists take the room of a larger window; the buttons move along.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_squads, Share{.growX = 0.2, .growY = 1});
+    growth->follow(m_read, Share{.moveY = 1});
+    growth->follow(m_events, Share{.moveX = 0.2, .growX = 0.4, .growY = 1});
+    growth->follow(m_scratch, Share{.moveX = 0.6, .moveY = 0.5});
+    growth->follow(m_unscratch, Share{.moveX = 0.6, .moveY = 0.5});
+    growth->follow(m_entryList, Share{.moveX = 0.6, .growX = 0.4, .growY = 1});
+    growth->follow(saveButton, Share{.moveX = 0.6, .moveY = 1});
+    growth->follow(closeButton, Share{.moveX = 0.6, .moveY = 1});
 }
 
 viewEntries::~viewEntries() = default;

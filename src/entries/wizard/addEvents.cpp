@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "roster/windows/FormControls.h"
 
 #include <QLineEdit>
@@ -26,6 +27,13 @@ addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_uniqu
     connect(m_list, &QListWidget::itemClicked, this, [this] { eventClicked(); });
     connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
+
+    // The event list takes the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_list, Share{.growX = 1, .growY = 1});
+    growth->follow(add, Share{.moveX = 1, .moveY = 1});
+    growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 }
 
 addEvents::~addEvents() = default;

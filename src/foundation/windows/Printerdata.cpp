@@ -2,6 +2,7 @@
 
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/LabelProfile.h"
 #include "foundation/Numbers.h"
 #include "foundation/SavedPrinter.h"
@@ -119,6 +120,34 @@ Printerdata::Printerdata(QWidget *parent) : QDialog(parent)
     FormGeometry::place(cancel, 3240, 4560, 975, 375);
     connect(ok, &QPushButton::clicked, this, &Printerdata::accept);
     connect(cancel, &QPushButton::clicked, this, &Printerdata::reject);
+    growWithForm(tabs, pageTab, labelTab, ok, cancel);
+}
+
+// The printer and font lists take the room of a larger window; the sizes,
+// the previews and the choices beside them move along.
+void Printerdata::growWithForm(QWidget *tabs, QWidget *pageTab, QWidget *labelTab, QWidget *ok, QWidget *cancel)
+{
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->follow(tabs, Share{.growX = 1, .growY = 1});
+    growth->follow(ok, Share{.moveY = 1});
+    growth->follow(cancel, Share{.moveY = 1});
+
+    growth->followArea(pageTab, QRect(3800, 0, Far, 1000), Share{.moveX = 1});
+    growth->followArea(pageTab, QRect(0, 3400, 3000, Far), Share{.moveY = 1});
+    growth->follow(m_prlist, Share{.growX = 0.5});
+    growth->follow(m_page.fonts, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_page.sizes, Share{.moveX = 0.5, .growY = 1});
+    growth->follow(m_page.picture, Share{.moveX = 0.5, .growX = 0.5, .moveY = 1});
+
+    growth->followArea(labelTab, QRect(4800, 0, Far, 1500), Share{.moveX = 1});
+    growth->follow(m_lblprinters, Share{.growX = 0.5});
+    growth->follow(m_label.fonts, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_label.sizes, Share{.moveX = 0.5, .growY = 1});
+    growth->follow(m_label.bold, Share{.moveX = 0.5});
+    growth->follow(m_label.italic, Share{.moveX = 0.5});
+    growth->follow(m_label.picture, Share{.moveX = 0.5, .growX = 0.5});
 }
 
 Printerdata::~Printerdata() = default;

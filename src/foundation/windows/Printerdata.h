@@ -59,6 +59,7 @@ private:
 
     void buildPageTab(QWidget *page);
     void buildLabelTab(QWidget *page);
+    void growWithForm(QWidget *tabs, QWidget *pageTab, QWidget *labelTab, QWidget *ok, QWidget *cancel);
     FontControls fontControls(QWidget *page, const char *fontsName, const char *sizesName, const char *boldName,
                               const char *italicName, const char *pictureName);
     void connectPreview(const FontControls &controls, void (Printerdata::*preview)());

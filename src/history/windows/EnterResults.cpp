@@ -53,6 +53,8 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     m_distance->setMaximumWidth(90);
     m_distances->setMaximumWidth(90);
     grid->addLayout(distanceBox, 1, 2, 3, 1);
+    // A larger window widens the meet list too, so long meet names show whole.
+    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 2);
 
     grid->addWidget(historyOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
@@ -77,7 +79,9 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     m_add->setDefault(true);
     m_add->setEnabled(false);
     timeBox->addWidget(m_add);
+    timeBox->addStretch();
     grid->addLayout(timeBox, 3, 3);
+    grid->setRowStretch(3, 1);
 
     auto *buttons = new QHBoxLayout;
     auto *newMeetButton = new QPushButton(QStringLiteral("Add new meet"), this);

@@ -55,7 +55,8 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
         courseRow->addWidget(m_courses[i]);
     }
     m_courses[0]->setChecked(true);
-    grid->addWidget(courseFrame, 3, 0);
+    // A taller window lengthens the age group list, not the course choice.
+    grid->addWidget(courseFrame, 3, 0, Qt::AlignTop);
 
     m_byAge = new QCheckBox(QStringLiteral("by Age Group"), this);
     m_byAge->setObjectName(QStringLiteral("byAge"));

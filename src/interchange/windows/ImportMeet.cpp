@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
 #include "foundation/dates.h"
@@ -195,6 +196,20 @@ void ImportMeet::buildForm()
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
     connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the results", [this] { importClicked(); }); });
     connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);
+
+    // The folder tree and the file list take the room of a larger window;
+    // the options move right and the meet's details down.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(5200, 0, Far, 2600), Share{.moveX = 1});
+    growth->followArea(this, QRect(0, 2600, 5200, Far), Share{.moveY = 1});
+    growth->followArea(this, QRect(5200, 2600, Far, Far), Share{.moveX = 1, .moveY = 1});
+    growth->follow(m_dir, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_files, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    for (QWidget *wide : {static_cast<QWidget *>(m_meetName), static_cast<QWidget *>(m_location),
+                          static_cast<QWidget *>(m_progress)})
+        growth->follow(wide, Share{.growX = 1, .moveY = 1});
 }
 
 void ImportMeet::setDB(Database &db)

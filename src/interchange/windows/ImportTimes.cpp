@@ -1,6 +1,7 @@
 #include "interchange/windows/ImportTimes.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "interchange/TeamFile.h"
 #include "interchange/windows/RosterImports.h"
 #include "interchange/windows/SlotGuard.h"
@@ -39,6 +40,13 @@ void ImportTimes::buildForm()
     connect(m_teams, &QListWidget::itemClicked, this, [this] { m_import->setEnabled(!m_path.isEmpty()); });
     connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the team file", [this] { importSquad(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The squad list takes the room of a larger window; the buttons stay below.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_teams, Share{.growX = 1, .growY = 1});
+    growth->follow(m_import, Share{.moveY = 1});
+    growth->follow(close, Share{.moveX = 1, .moveY = 1});
 }
 
 void ImportTimes::setDB(Database &db)

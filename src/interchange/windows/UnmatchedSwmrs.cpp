@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/clsPrinters.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
@@ -43,6 +44,18 @@ void UnmatchedSwmrs::buildForm()
     m_delete = FormControls::button(this, "delete", QStringLiteral("Delete"), 2040, 4080, 975, 375);
     m_delete->setToolTip(QStringLiteral("Delete selected  swimmer"));
     m_delete->setEnabled(false);
+
+    // Both lists take the room of a larger window; the buttons move along.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_unmatched, Share{.growX = 0.4, .growY = 1});
+    growth->follow(m_fuzzName, Share{.moveX = 0.4, .growX = 0.6});
+    growth->follow(part, Share{.moveX = 1});
+    growth->follow(m_swimmers, Share{.moveX = 0.4, .growX = 0.6, .growY = 1});
+    growth->follow(m_assign, Share{.moveX = 0.7, .moveY = 1});
+    growth->follow(close, Share{.moveX = 1, .moveY = 1});
+    growth->follow(print, Share{.moveY = 1});
+    growth->follow(m_delete, Share{.moveY = 1});
 
     connect(m_unmatched, &QListWidget::itemClicked, this, [this] { guardedSlot("find the swimmers", [this] { entryClicked(); }); });
     connect(part, &QPushButton::clicked, this, [this] { guardedSlot("find the swimmers", [this] { partialMatch(); }); });

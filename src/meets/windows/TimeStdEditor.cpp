@@ -1,6 +1,7 @@
 #include "meets/windows/TimeStdEditor.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
 #include "foundation/times.h"
@@ -85,6 +86,16 @@ void TimeStdEditor::buildForm()
     QPushButton *save = C::button(this, "Saveit", QStringLiteral("Save"), 6360, 4920, 1455, 495);
     save->setToolTip(QStringLiteral("Save changes to time standards"));
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 8040, 4920, 1455, 495);
+
+    // The times grid takes the room of a larger window; the choices stay
+    // beside it.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(6300, 0, Far, 4800), Share{.moveX = 1});
+    growth->follow(m_grid, Share{.growX = 1, .growY = 1});
+    growth->follow(save, Share{.moveX = 1, .moveY = 1});
+    growth->follow(close, Share{.moveX = 1, .moveY = 1});
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
     const auto viewChanged = [this] { MeetForm::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };

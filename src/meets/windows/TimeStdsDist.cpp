@@ -1,6 +1,7 @@
 #include "meets/windows/TimeStdsDist.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/file.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
@@ -28,6 +29,15 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
     m_tlist = C::listBox(this, "tlist", 120, 1740, 4335, 3255);
     m_saveas = C::button(this, "Saveas", QStringLiteral("Save As..."), 4680, 1740, 1755, 375);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 4680, 4620, 1755, 375);
+
+    // The distribution list takes the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    for (QWidget *line : {static_cast<QWidget *>(m_lbtstd), static_cast<QWidget *>(m_pbar), static_cast<QWidget *>(m_lbName)})
+        growth->follow(line, Share{.growX = 1});
+    growth->follow(m_tlist, Share{.growX = 1, .growY = 1});
+    growth->follow(m_saveas, Share{.moveX = 1});
+    growth->follow(close, Share{.moveX = 1, .moveY = 1});
     m_compute->setEnabled(false);
     m_saveas->setEnabled(false);
 

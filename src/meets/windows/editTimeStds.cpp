@@ -1,6 +1,7 @@
 #include "meets/windows/editTimeStds.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "meets/Age_Groups.h"
 #include "meets/ProgramFiles.h"
 #include "meets/StandardsBuilder.h"
@@ -90,6 +91,27 @@ void editTimeStds::buildForm()
     create->setToolTip(QStringLiteral("Create database with zero times"));
     QPushButton *close = C::button(this, "Cancel", QStringLiteral("Close"), 6960, 4440, 1335, 495);
     m_status = FormGeometry::named(new QLabel(this), "Status", 120, 4500, 5175, 375);
+
+    // The three lists share the room of a larger window; what stands below
+    // them moves down, the sex and course choices right.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    constexpr double Third = 1.0 / 3;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(2600, 500, 1800, 2700), Share{.moveX = Third});
+    growth->followArea(this, QRect(4400, 500, 2750, 2700), Share{.moveX = 2 * Third});
+    growth->followArea(this, QRect(7150, 500, Far, 2700), Share{.moveX = 1});
+    growth->followArea(this, QRect(0, 3200, 2600, Far), Share{.moveY = 1});
+    growth->followArea(this, QRect(2600, 3200, 2700, Far), Share{.moveX = Third, .moveY = 1});
+    growth->followArea(this, QRect(5300, 3200, 1600, 1000), Share{.moveX = 2 * Third, .moveY = 1});
+    growth->follow(m_lsTimeClasses, Share{.growX = Third, .growY = 1});
+    growth->follow(m_txTimeClass, Share{.growX = Third, .moveY = 1});
+    growth->follow(m_lsAgeGroupsFile, Share{.moveX = Third, .growX = Third, .growY = 1});
+    growth->follow(m_txAges, Share{.moveX = Third, .growX = Third, .moveY = 1});
+    growth->follow(m_lsAgeGroups, Share{.moveX = 2 * Third, .growX = Third, .growY = 1});
+    growth->follow(create, Share{.moveX = 1, .moveY = 1});
+    growth->follow(close, Share{.moveX = 1, .moveY = 1});
+    growth->follow(m_status, Share{.growX = 1, .moveY = 1});
 
     connect(m_lsAgeGroupsFile, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         m_txAges->setText(item->text());

@@ -151,7 +151,11 @@ void AllRelays::buildWindow()
     layout->addWidget(addFrame, 5, 0, 1, 2);
     layout->addWidget(change, 5, 2, Qt::AlignTop);
     layout->addWidget(close, 5, 3, Qt::AlignTop | Qt::AlignRight);
-    layout->setRowStretch(4, 1);
+    // A larger window gives the grid most of its room and the meet and age
+    // lists the rest.
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(4, 2);
+    layout->setColumnStretch(0, 1);
     resize(760, 620);
 
     connect(m_relayAges, &QListWidget::itemClicked, this, [this] { ageClicked(); });

@@ -4,6 +4,7 @@
 #include "platform/Ui.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "roster/windows/DataControl.h"
 #include "roster/windows/FormControls.h"
 #include "roster/Squads.h"
@@ -47,6 +48,15 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
         C::waitForBilling(m_showBills);
     }
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
+
+    // The squads and the swimmers' grid take the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_teams, Share{.growX = 0.2, .growY = 1});
+    growth->follow(m_grid, Share{.moveX = 0.2, .growX = 0.8, .growY = 1});
+    growth->follow(data1, Share{.moveX = 0.2, .moveY = 1});
+    growth->follow(m_showBills, Share{.moveX = 1, .moveY = 1});
+    growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
     connect(m_teams, &QListWidget::currentRowChanged, this, &Kiddata::showSquad);
     connect(cancel, &QPushButton::clicked, this, &Kiddata::close);

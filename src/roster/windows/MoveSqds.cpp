@@ -1,6 +1,7 @@
 #include "roster/windows/MoveSqds.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -39,6 +40,21 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
     C::blueLabel(this, "Sw", QStringLiteral("Swimmers in To squad"), 4800, 2220, 1935, 255);
     m_toSwimmers = C::listBox(this, "toSwimmers", 4800, 2520, 1935, 1395);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 2880, 4200, 1215, 375);
+
+    // The lists take the room of a larger window: the two "from" lists and
+    // the two "to" lists share it.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    const auto named = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
+    growth->follow(m_lsFrom, Share{.growX = 0.3, .growY = 1});
+    growth->follow(named("Label2"), Share{.moveX = 0.3});
+    growth->follow(m_lsSwimmers, Share{.moveX = 0.3, .growX = 0.4, .growY = 1});
+    growth->follow(m_moveTo, Share{.moveX = 0.7, .moveY = 0.5});
+    growth->follow(named("Label3"), Share{.moveX = 0.7});
+    growth->follow(m_lsTo, Share{.moveX = 0.7, .growX = 0.3, .growY = 0.5});
+    growth->follow(named("Sw"), Share{.moveX = 0.7, .moveY = 0.5});
+    growth->follow(m_toSwimmers, Share{.moveX = 0.7, .growX = 0.3, .moveY = 0.5, .growY = 0.5});
+    growth->follow(close, Share{.moveX = 0.5, .moveY = 1});
 
     // The lists act on entries clicked, not on the current entry that a
     // list shows when it takes the focus.

@@ -1,6 +1,7 @@
 #include "roster/windows/MoveSwim.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/windows/FormControls.h"
@@ -23,6 +24,15 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     m_moveit = C::button(this, "moveit", QStringLiteral("Move"), 1200, 3480, 1215, 375);
     m_moveit->setEnabled(false);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 3600, 3480, 1215, 375);
+
+    // Both lists take the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_kidnames, Share{.growX = 0.5, .growY = 1});
+    growth->follow(findChild<QWidget *>(QStringLiteral("Label2")), Share{.moveX = 0.5});
+    growth->follow(m_familyList, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    growth->follow(m_moveit, Share{.moveX = 0.25, .moveY = 1});
+    growth->follow(close, Share{.moveX = 0.75, .moveY = 1});
 
     // A clicked swimmer, not the current entry a focused list shows.
     connect(m_kidnames, &QListWidget::itemSelectionChanged, this,

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
@@ -95,6 +96,14 @@ void kDetails::buildForm()
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 3480, 4200, 1095, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 4800, 4200, 1095, 375);
+
+    // The family's swimmers take the room of a larger window.
+    using Share = FormGrowth::Share;
+    auto *growth = new FormGrowth(this);
+    growth->follow(m_kidList, Share{.growX = 1, .growY = 1});
+    growth->follow(m_deleteKid, Share{.growX = 1, .moveY = 1});
+    growth->follow(ok, Share{.moveY = 1});
+    growth->follow(cancel, Share{.moveY = 1});
 
     connect(m_sex, &QPushButton::clicked, this,
             [this] { m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M")); });

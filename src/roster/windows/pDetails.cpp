@@ -4,6 +4,7 @@
 
 #include "foundation/Categories.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -60,6 +61,18 @@ void pDetails::buildForm()
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
+
+    // The family's swimmers take the room of a larger window; the buttons
+    // under them move down.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(5700, 2000, Far, Far), Share{.growX = 1, .moveY = 1});
+    growth->follow(m_kidlist, Share{.growX = 1, .growY = 1});
+    growth->follow(m_kidDetails, Share{.moveY = 1});
+    growth->follow(addKidButton, Share{.moveX = 1, .moveY = 1});
+    growth->follow(ok, Share{.moveY = 1});
+    growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
     connect(m_kidDetails, &QPushButton::clicked, this, &pDetails::kidDetails);
     connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,6 +62,13 @@ void prRoster::buildForm()
     connect(entire, &QPushButton::clicked, this, &prRoster::printEntire);
     connect(m_printSelected, &QPushButton::clicked, this, &prRoster::printSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The squad list takes the room of a larger window; the rest stays beside it.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(2800, 0, Far, Far), Share{.moveX = 1});
+    growth->follow(m_squadList, Share{.growX = 1, .growY = 1});
 }
 
 void prRoster::setprinters(clsPrinters &printer) { m_roster.setprinters(printer); }

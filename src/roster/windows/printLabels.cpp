@@ -1,6 +1,7 @@
 #include "roster/windows/printLabels.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
 #include "platform/Ui.h"
@@ -81,6 +82,16 @@ void printLabels::buildForm()
     connect(printit, &QPushButton::clicked, this, &printLabels::print);
     // Escape closes a QDialog as Cancel does.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The squad and category lists share the room of a larger window.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(4700, 0, Far, Far), Share{.moveX = 1});
+    growth->follow(m_squadList, Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_categoryList, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    growth->follow(printit, Share{.moveX = 0.25, .moveY = 1});
+    growth->follow(cancel, Share{.moveX = 0.75, .moveY = 1});
 }
 
 void printLabels::setDB(Database &db)

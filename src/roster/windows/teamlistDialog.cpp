@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/FormGrowth.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
 #include "foundation/clsPrinters.h"
@@ -69,6 +70,16 @@ void teamlist::buildForm()
     connect(all, &QCheckBox::clicked, this, &teamlist::selectAll);
     connect(printit, &QPushButton::clicked, this, &teamlist::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The squad list takes the room of a larger window; the options and
+    // buttons stay beside it.
+    using Share = FormGrowth::Share;
+    constexpr int Far = 100000;
+    auto *growth = new FormGrowth(this);
+    growth->followArea(this, QRect(3100, 0, Far, 3300), Share{.moveX = 1});
+    growth->follow(m_list, Share{.growX = 1, .growY = 1});
+    growth->follow(printit, Share{.moveX = 1, .moveY = 1});
+    growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 }
 
 void teamlist::setDB(Database &db)

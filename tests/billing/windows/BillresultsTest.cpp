@@ -7,6 +7,7 @@
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -94,3 +95,9 @@ TEST_F(BillresultsTest, UndoOrClosingOtherwiseLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(BillresultsTest, TheListGrowsWithTheWindow)
+{
+    const std::unique_ptr<Billresults> results = show();
+    EXPECT_EQ(growthFaults(*results, {"List1"}), QStringList());
+}

@@ -11,6 +11,7 @@
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 #include "support/windows/NextModal.h"
 
 #include <QCheckBox>
@@ -502,4 +503,19 @@ TEST_F(entryWizardTest, EveryStepShowsItsCaptionsWhole)
         if (step < 7)
             next();
     }
+}
+
+TEST_F(entryWizardTest, TheSwimmerAndRelayGridsGrowWithTheWindow)
+{
+    saveGoldEntry();
+    open();
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4);
+    wizard.setObjectName(QStringLiteral("entryWizard_swimmers"));
+    EXPECT_EQ(growthFaults(wizard, {"grdentry"}), QStringList());
+    wizard.show();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 5);
+    wizard.setObjectName(QStringLiteral("entryWizard_relays"));
+    EXPECT_EQ(growthFaults(wizard, {"relayGrid", "lsrelEvents"}), QStringList());
 }

@@ -4,6 +4,7 @@
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/Printerdata.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 #include "foundation/clsPrinters.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -209,4 +211,14 @@ TEST_F(PrinterdataTest, CaptionsShowWholeAtTheFirstShow)
     open();
     keepScreenshot(*dialog);
     EXPECT_EQ(cutCaptions(*dialog), QStringList());
+}
+
+TEST_F(PrinterdataTest, ThePrinterAndFontListsGrowWithTheWindow)
+{
+    open();
+    EXPECT_EQ(growthFaults(*dialog, {"prfonts"}), QStringList());
+    open();
+    control<QTabWidget>(*dialog, "SSTab1")->setCurrentIndex(1);
+    dialog->setObjectName("Printerdata_labels");
+    EXPECT_EQ(growthFaults(*dialog, {"lbfonts"}), QStringList());
 }

@@ -9,6 +9,7 @@
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
 #include "platform/db/Recordset.h"
+#include "support/windows/GrowthCheck.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -238,4 +239,19 @@ TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)
     click(dialog, "seltimes");
     click(dialog, "Compute");
     EXPECT_EQ(ui.messages(), QStringList({"Must open a database first"}));
+}
+
+TEST_F(StandardsWindowsTest, GridsAndListsGrowWithTheWindowAndNothingOverlaps)
+{
+    const QString path = standardsFile();
+    const std::vector<GrowingWindow> windows = {
+        {[this, &path] {
+             ui.answerWith(path);
+             return std::make_unique<TimeStdEditor>();
+         },
+         {"tGrid"}},
+        {[] { return std::make_unique<TimeStdsDist>(); }, {"tlist"}},
+        {[] { return std::make_unique<editTimeStds>(); }, {"lsTimeClasses", "lsAgeGroupsFile", "lsAgeGroups"}},
+    };
+    EXPECT_EQ(growthFaults(windows), QStringList());
 }

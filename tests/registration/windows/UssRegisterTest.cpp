@@ -1,5 +1,6 @@
 #include "roster/PrintoutFixture.h"
 #include "support/windows/Controls.h"
+#include "support/windows/GrowthCheck.h"
 
 #include "registration/windows/UssRegister.h"
 
@@ -179,4 +180,9 @@ TEST_F(UssRegisterTest, StepsThroughTheListAndPrintsTheSwimmerOnScreenAfterSavin
     EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana), "Annie");
     EXPECT_TRUE(texts().contains("Annie"));
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+TEST_F(UssRegisterTest, TheSquadAndSwimmerListsGrowWithTheWindow)
+{
+    EXPECT_EQ(growthFaults(window, {"Squads", "lsKids"}), QStringList());
 }

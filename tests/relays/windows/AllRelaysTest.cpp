@@ -5,6 +5,7 @@
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 #include "support/windows/Controls.h"
 
 #include <QCoreApplication>
@@ -125,4 +126,10 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
     }
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
     EXPECT_FLOAT_EQ(db.scalar("SELECT sum(SwimTime) FROM Relays WHERE Sex = 'F'").toFloat(), 440.f);
+}
+
+TEST_F(AllRelaysWindow, TheRelayGridAndListsGrowWithTheWindow)
+{
+    window.setObjectName("AllRelays");
+    EXPECT_EQ(growthFaults(window, {"relayGrid", "lsMeets"}), QStringList());
 }

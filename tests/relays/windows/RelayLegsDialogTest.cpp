@@ -7,6 +7,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
+#include "support/windows/GrowthCheck.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -120,4 +121,25 @@ TEST_F(RelayLegsWindow, MedleyLegsAreTakenOnlyInMedleyOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(control<QListWidget>(window, "FreeList")->count(), 3);
     EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "NT");
+}
+
+TEST_F(RelayLegsWindow, ThePickersListsGrowWithTheWindow)
+{
+    const std::vector<GrowingWindow> windows = {
+        {[this] {
+             auto window = std::make_unique<RelayNames>();
+             window->setObjectName("RelayNames");
+             window->setEntries(entries, teams, *meet.getEvent(2));
+             return window;
+         },
+         {"lsSwimmers"}},
+        {[this] {
+             auto window = std::make_unique<MedRelayNames>();
+             window->setObjectName("MedRelayNames");
+             window->setEntries(entries, teams, *meet.getEvent(3));
+             return window;
+         },
+         {"FreeList", "BackList"}},
+    };
+    EXPECT_EQ(growthFaults(windows), QStringList());
 }

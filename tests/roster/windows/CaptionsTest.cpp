@@ -1,5 +1,6 @@
 #include "RosterWindowFixture.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/GrowthCheck.h"
 
 #include "billing/feetype.h"
 #include "foundation/Categories.h"
@@ -103,4 +104,71 @@ TEST_F(RosterCaptions, EveryRosterFormShowsItsCaptionsWhole)
     squadLists.setDB(db);
     squadLists.setprinters(printer);
     expectWholeCaptions(squadLists);
+}
+
+TEST_F(RosterCaptions, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
+{
+    std::unique_ptr<kids> swimmers = families.kiddies();
+    const std::vector<GrowingWindow> windows = {
+        {[this] {
+             auto form = std::make_unique<Kiddata>();
+             form->setDB(db);
+             return form;
+         },
+         {"Teams", "kidgrid"}},
+        {[this] {
+             auto form = std::make_unique<pDetails>();
+             form->setDB(db);
+             form->setParents(families);
+             form->setSquads(squads);
+             form->setCategories(categories);
+             form->setSetupdata(setup);
+             return form;
+         },
+         {"kidlist"}},
+        {[this, &swimmers] {
+             auto form = std::make_unique<kDetails>();
+             form->setSquads(squads);
+             form->setAdding(true);
+             form->setKids(*swimmers);
+             form->setParents(families);
+             return form;
+         },
+         {"KidList"}},
+        {[this] {
+             auto form = std::make_unique<MoveSwim>();
+             form->setParentkey(families, family);
+             return form;
+         },
+         {"kidnames", "families"}},
+        {[this] {
+             auto form = std::make_unique<MoveSqds>();
+             form->setDB(db);
+             return form;
+         },
+         {"lsFrom", "lsSwimmers", "lsTo", "toSwimmers"}},
+        {[this] {
+             auto form = std::make_unique<teamlist>();
+             form->setDB(db);
+             form->setprinters(printer);
+             return form;
+         },
+         {"tlist"}},
+        {[this] {
+             auto form = std::make_unique<printLabels>();
+             form->setDB(db);
+             form->setSquads(squads);
+             return form;
+         },
+         {"squadlist", "catlist"}},
+        {[this] {
+             auto form = std::make_unique<prRoster>();
+             form->setprinters(printer);
+             form->setParents(families);
+             form->setDB(db);
+             return form;
+         },
+         {"lsSquads"}},
+    };
+    EXPECT_EQ(growthFaults(windows), QStringList());
 }

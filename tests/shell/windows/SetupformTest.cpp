@@ -6,6 +6,7 @@
 #include "shell/windows/Setupform.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/windows/GrowthCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -348,4 +349,15 @@ TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
     EXPECT_TRUE(control<QRadioButton>("ManualID")->isChecked());
     // Values that were there before and were not retyped stay.
     EXPECT_TRUE(readFile(valin6()).contains("Custom=kept\r\n"));
+}
+
+TEST_F(SetupformTest, TheSquadAndFeeGridsGrowWithTheWindow)
+{
+    for (const char *grid : {"squadgrid", "feeGrid"}) {
+        auto *tabs = open().findChild<QTabWidget *>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentWidget(control<QTableView>(grid)->parentWidget());
+        form->setObjectName(QStringLiteral("Setupform_%1").arg(QLatin1String(grid)));
+        EXPECT_EQ(growthFaults(*form, {grid}), QStringList());
+    }
 }

@@ -1,0 +1,83 @@
+#include "history/HistoryDb.h"
+
+#include "history/windows/EnterResults.h"
+#include "history/windows/Improved.h"
+#include "history/windows/PrintTimes.h"
+#include "history/windows/editMeets.h"
+#include "history/windows/fastSwims.h"
+#include "history/windows/showMeets.h"
+#include "history/windows/viewFastest.h"
+#include "support/ScriptedUi.h"
+#include "support/windows/GrowthCheck.h"
+
+namespace {
+
+class GrowingHistoryWindows : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        kid = addKid("Ann", "Lee");
+        const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+        addSwim(kid, meet, 1, 50, 29.0f);
+        db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+        db.execute("INSERT INTO Squads VALUES (4, 'Seniors')");
+    }
+
+    ScriptedUi &ui = ScriptedUi::install();
+    qint32 kid = 0;
+};
+
+TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingOverlaps)
+{
+    const std::vector<GrowingWindow> windows = {
+        {[this] {
+             auto window = std::make_unique<EnterResults>();
+             window->setDB(db);
+             window->setKid(kid, "Ann Lee");
+             return window;
+         },
+         {"mtList", "meetTimes"}},
+        {[this] {
+             auto window = std::make_unique<showMeets>();
+             window->setDB(db);
+             window->setKidkey(kid);
+             return window;
+         },
+         {"meetList", "meetTimes"}},
+        {[this] {
+             auto window = std::make_unique<editMeets>();
+             window->setDB(db);
+             return window;
+         },
+         {"mtGrid"}},
+        {[this] {
+             auto window = std::make_unique<Improved>();
+             window->setDB(db);
+             return window;
+         },
+         {"lsMeets", "lsSquads"}},
+        {[this] {
+             auto window = std::make_unique<PrintTimes>();
+             window->setDB(db);
+             return window;
+         },
+         {"squadlist"}},
+        {[this] {
+             auto window = std::make_unique<viewFastest>();
+             window->setDB(db);
+             return window;
+         },
+         {"grid"}},
+        {[this] {
+             auto window = std::make_unique<fastSwims>();
+             window->setDB(db);
+             return window;
+         },
+         {"lsagrps"}},
+    };
+    EXPECT_EQ(growthFaults(windows), QStringList());
+}
+
+} // namespace
