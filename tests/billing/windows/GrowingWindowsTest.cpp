@@ -35,12 +35,7 @@ TEST_F(GrowingBillingWindows, GridsGrowWithTheWindowAndNothingOverlaps)
              return window;
          },
          {"grid", "txMessage"}},
-        {[this] {
-             auto window = std::make_unique<BillFees>();
-             window->setDB(db);
-             return window;
-         },
-         {"SquadGrid", "squadlist"}},
+        {openOn<BillFees>(db), {"SquadGrid", "squadlist"}},
         {[this] {
              auto window = std::make_unique<billdata>();
              window->setDB(db);

@@ -46,36 +46,11 @@ TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingO
              return window;
          },
          {"meetList", "meetTimes"}},
-        {[this] {
-             auto window = std::make_unique<editMeets>();
-             window->setDB(db);
-             return window;
-         },
-         {"mtGrid"}},
-        {[this] {
-             auto window = std::make_unique<Improved>();
-             window->setDB(db);
-             return window;
-         },
-         {"lsMeets", "lsSquads"}},
-        {[this] {
-             auto window = std::make_unique<PrintTimes>();
-             window->setDB(db);
-             return window;
-         },
-         {"squadlist"}},
-        {[this] {
-             auto window = std::make_unique<viewFastest>();
-             window->setDB(db);
-             return window;
-         },
-         {"grid"}},
-        {[this] {
-             auto window = std::make_unique<fastSwims>();
-             window->setDB(db);
-             return window;
-         },
-         {"lsagrps"}},
+        {openOn<editMeets>(db), {"mtGrid"}},
+        {openOn<Improved>(db), {"lsMeets", "lsSquads"}},
+        {openOn<PrintTimes>(db), {"squadlist"}},
+        {openOn<viewFastest>(db), {"grid"}},
+        {openOn<fastSwims>(db), {"lsagrps"}},
     };
     EXPECT_EQ(growthFaults(windows), QStringList());
 }

@@ -23,18 +23,8 @@ protected:
 TEST_F(GrowingImportWindows, ListsGrowWithTheWindowAndNothingOverlaps)
 {
     const std::vector<GrowingWindow> windows = {
-        {[this] {
-             auto dialog = std::make_unique<ImportMeet>();
-             dialog->setDB(db);
-             return dialog;
-         },
-         {"Dir1", "File1"}},
-        {[this] {
-             auto dialog = std::make_unique<ImportTimes>();
-             dialog->setDB(db);
-             return dialog;
-         },
-         {"Teams"}},
+        {openOn<ImportMeet>(db), {"Dir1", "File1"}},
+        {openOn<ImportTimes>(db), {"Teams"}},
         {[this] {
              auto dialog = std::make_unique<UnmatchedSwmrs>();
              dialog->setDB(db);

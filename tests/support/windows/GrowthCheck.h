@@ -25,5 +25,16 @@ struct GrowingWindow
     QStringList grids;
 };
 
+// How most tables open a window: made, then given the database.
+template <typename Window, typename Database>
+std::function<std::unique_ptr<QWidget>()> openOn(Database &db)
+{
+    return [&db]() -> std::unique_ptr<QWidget> {
+        auto window = std::make_unique<Window>();
+        window->setDB(db);
+        return window;
+    };
+}
+
 // The growth faults of each window in turn, each led by the window's name.
 QStringList growthFaults(const std::vector<GrowingWindow> &windows);
