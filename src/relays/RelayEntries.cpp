@@ -8,6 +8,7 @@
 #include "foundation/file.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
+#include "platform/db/Database.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -193,6 +194,23 @@ void RelayEntries::readRelays(const file &relaysFile)
         if (!findEventEntry(entry->getEventNumber()))
             m_eventEntries.push_back(entry);
     }
+}
+
+QStringList RelayEntries::dropSwimmersNoLongerStored()
+{
+    if (!m_db)
+        return {};
+    const auto gone = [this](qint32 kidKey) {
+        return m_db->scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {kidKey}).toInt() == 0;
+    };
+    QStringList dropped;
+    for (const RelayEventEntryPtr &event : m_eventEntries)
+        for (int t = 1; t <= event->count(); ++t)
+            if (event->getRelayEntry(t)->dropSwimmers(gone))
+                dropped << QStringLiteral("Relay team %1 of event %2 named a swimmer who is no longer in the database: "
+                                          "the swimmer was taken off the team, whose time is now NT.")
+                               .arg(event->getRelayEntry(t)->getName(), QString::number(event->getEventNumber()));
+    return dropped;
 }
 
 void RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)

@@ -89,6 +89,11 @@ public:
     bool saveRelays(const QString &fileName);
     // Replaces the whole model by the file's; a missing file gives none.
     void readRelays(const file &relaysFile);
+    // Takes off the teams every swimmer who is no longer in the database
+    // (deleted since the teams were made); such a team has no entry time
+    // (NT) until it is computed or picked again. Gives what was taken off,
+    // to be said.
+    QStringList dropSwimmersNoLongerStored();
     // The meet, its age groups and the teams of its relays.ini.
     void loadRelays(const Meet &meet, const QString &relaysFile) override;
 

@@ -92,6 +92,7 @@ void entryWizard::buildEntries()
             m_squads->addToSquadList(squad.name);
         m_relays->setSquads(*m_squads);
         readRelays();
+        problems << m_relays->dropSwimmersNoLongerStored();
     }
     m_eventsStep->setChosenSquads(m_chosenSquads);
     if (!problems.isEmpty())
