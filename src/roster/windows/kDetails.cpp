@@ -133,9 +133,10 @@ void kDetails::setAdding(bool adding)
     if (!adding)
         return;
     loadSquadsAndList();
-    const QString today = DateText::format(QDate::currentDate(), DateMask);
-    m_regdate->setText(today);
-    m_joindate->setText(today);
+    // A new swimmer is registered by the first registration file written
+    // (or the date the user types for one registered elsewhere).
+    m_regdate->clear();
+    m_joindate->setText(DateText::format(QDate::currentDate(), DateMask));
     m_citizen->setText(setup().Country());
 }
 
