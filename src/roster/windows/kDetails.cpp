@@ -175,7 +175,8 @@ void kDetails::loadSquadsAndList()
     for (squads.MoveFirst(); !squads.endFile(); squads.moveNext())
         m_squad->addItem(squads.SquadName(), squads.squadkey());
     if (m_squad->count() == 0) {
-        Ui::instance().message(QStringLiteral("You must define at least one squad before adding kids"));
+        Ui::instance().message(QStringLiteral("You must define at least one squad before adding kids") + u'\r' +
+                               QStringLiteral("Squads are added under Setup > Program parameters, on the tab \"Squad names\"."));
         m_squadErr = true;
     }
 }

@@ -196,7 +196,14 @@ TEST_F(kDetailsTest, WithoutSquadsNothingCanBeAdded)
     editor.setSquads(squads);
     editor.setAdding(true);
     EXPECT_TRUE(editor.getSquadErr());
-    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    EXPECT_EQ(ui.messages(), QStringList{NoSquadsMessage});
+
+    // Squads added meanwhile (Setup > Program parameters) are seen at once.
+    ui.clear();
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Bronze')");
+    auto again = adding();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(entries(*again, "squad"), QStringList{"Bronze"});
 }
 
 TEST_F(kDetailsTest, EditingShowsEachSwimmerAndStoresIntoTheOneShown)
@@ -352,7 +359,7 @@ TEST_F(kDetailsTest, EditingWithoutSquadsKeepsTheSwimmersSquad)
     const qint32 key = addKid("Robert", "Bob", {"SquadKey", 2});
     db.execute("DELETE FROM Squads");
     auto editor = editing();
-    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    EXPECT_EQ(ui.messages(), QStringList{NoSquadsMessage});
     pick(*editor, "KidList", 0);
     type(*editor, "Nick", "Bobby");
     click(*editor, "OK");
