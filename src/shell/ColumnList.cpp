@@ -18,6 +18,12 @@ ColumnList::ColumnList(int columns, QWidget *parent)
     fitColumns();
 }
 
+ColumnList::~ColumnList()
+{
+    // The model goes after this object and says so while it goes.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void ColumnList::resizeEvent(QResizeEvent *event)
 {
     fitColumns();

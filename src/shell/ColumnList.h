@@ -11,6 +11,7 @@ class ColumnList : public QListWidget
 
 public:
     explicit ColumnList(int columns, QWidget *parent = nullptr);
+    ~ColumnList() override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
