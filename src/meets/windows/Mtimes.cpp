@@ -343,7 +343,9 @@ void Mtimes::openMeet()
 
 void Mtimes::askToQuit()
 {
-    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press")))
+    // Yes throws the edits away: Return keeps them.
+    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press"),
+                                Ui::DefaultNo))
         QDialog::reject();
 }
 
