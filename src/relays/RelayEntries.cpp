@@ -177,7 +177,7 @@ bool RelayEntries::saveRelays(const QString &fileName)
     return Profile::replaceFile(fileName, writes);
 }
 
-void RelayEntries::readRelays(const file &relaysFile)
+QStringList RelayEntries::readRelays(const file &relaysFile)
 {
     Profile settings;
     settings.setFilename(relaysFile.getFile());
@@ -186,20 +186,31 @@ void RelayEntries::readRelays(const file &relaysFile)
     m_eventEntries.clear();
     m_currentTeams.reset();
     m_hasTeams = false;
+    QStringList leftOut;
     for (int i = 1; i <= events; ++i) {
         auto entry = std::make_shared<RelayEventEntry>();
         entry->readEntry(i, stored);
+        const qint16 number = entry->getEventNumber();
+        // Teams on an event that is not a relay of this meet would go out as
+        // another event's entries.
+        const Meet::EventPtr event = m_meet ? m_meet->getEvent(number) : nullptr;
+        if (m_meet && (!event || !event->isRelay())) {
+            if (entry->count() > 0)
+                leftOut << QStringLiteral("The relay teams of event %1 were left out: the meet has no relay event %1 now.").arg(number);
+            continue;
+        }
         // An event named twice keeps its first section.
-        if (!findEventEntry(entry->getEventNumber()))
+        if (!findEventEntry(number))
             m_eventEntries.push_back(entry);
     }
+    return leftOut;
 }
 
-void RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)
+QStringList RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)
 {
     setMeet(meet);
     loadAgeGroups();
     file relays;
     relays.setFile(relaysFile);
-    readRelays(relays);
+    return readRelays(relays);
 }
