@@ -8,6 +8,7 @@
 #include "foundation/file.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
+#include "platform/db/Database.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -203,7 +204,24 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
         if (!findEventEntry(number))
             m_eventEntries.push_back(entry);
     }
-    return leftOut;
+    return leftOut << dropSwimmersNoLongerStored();
+}
+
+QStringList RelayEntries::dropSwimmersNoLongerStored()
+{
+    if (!m_db)
+        return {};
+    const auto gone = [this](qint32 kidKey) {
+        return m_db->scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {kidKey}).toInt() == 0;
+    };
+    QStringList dropped;
+    for (const RelayEventEntryPtr &event : m_eventEntries)
+        for (int t = 1; t <= event->count(); ++t)
+            if (event->getRelayEntry(t)->dropSwimmers(gone))
+                dropped << QStringLiteral("Relay team %1 of event %2 named a swimmer who is no longer in the database: "
+                                          "the swimmer was taken off the team, whose time is now NT.")
+                               .arg(event->getRelayEntry(t)->getName(), QString::number(event->getEventNumber()));
+    return dropped;
 }
 
 QStringList RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)

@@ -89,8 +89,10 @@ public:
     bool saveRelays(const QString &fileName);
     // Replaces the whole model by the file's; a missing file gives none.
     // The teams of an event that is no relay event of the meet (one deleted
-    // or renumbered since) are left out; what was left out is given back,
-    // to be said.
+    // or renumbered since) are left out, and so is every swimmer no longer
+    // in the database (deleted since the teams were made), whose team then
+    // has no entry time (NT) until it is computed or picked again; what was
+    // left out is given back, to be said.
     QStringList readRelays(const file &relaysFile);
     // The meet, its age groups and the teams of its relays.ini.
     QStringList loadRelays(const Meet &meet, const QString &relaysFile) override;
@@ -127,6 +129,7 @@ private:
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;
+    QStringList dropSwimmersNoLongerStored();
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;
     BestTimes openBestTimes(qint16 strokeKey) const;

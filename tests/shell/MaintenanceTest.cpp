@@ -324,7 +324,7 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
     w.menus().action("Make zip backup file")->trigger();
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
     int error = 0;
@@ -349,11 +349,13 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
         EXPECT_EQ(restored.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
     }
 
-    // An archive that cannot be written: the error number, the database open again.
+    // An archive that cannot be written: the path and why, the database open again.
+    ui.clear();
     ui.answerWith(folders.path("no such folder/backup.zip"));
     w.menus().action("Make zip backup file")->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().front().startsWith("Zip error:  ")) << ui.messages().front().toStdString();
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not write the zip backup " + folders.path("no such folder/backup.zip") + ": "));
+    EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }

@@ -114,16 +114,18 @@ void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
         WaitCursor wait;
         window.database()->copyTo(copy);
     }
-    StartUpAgain restart(window);
-    window.closeDatabase();
-    int code = 0;
+    QString failure;
     {
+        StartUpAgain restart(window);
+        window.closeDatabase();
         WaitCursor wait;
-        code = Zipper::zipFile(copy, archive);
+        failure = Zipper::zipFile(copy, archive);
     }
-    if (code != 0)
-        Ui::instance().message(QStringLiteral("Zip error: ") + (code >= 0 ? QStringLiteral(" ") : QString()) +
-                               QString::number(code));
+    // Told once the window is working on the database again.
+    if (failure.isEmpty())
+        Ui::instance().message(QStringLiteral("The zip backup was written to ") + archive);
+    else
+        Ui::instance().message(QStringLiteral("Could not write the zip backup ") + archive + QStringLiteral(": ") + failure);
 }
 
 void MaintenanceCommands::convertNames(Ledra6 &window)
