@@ -152,7 +152,8 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
     EXPECT_EQ(left, QList<qint32>({freeY, backA, backB, breastA, breastB, orphan1, orphan2}));
     EXPECT_FALSE(left.contains(freeM) || left.contains(backA2));
-    EXPECT_EQ(w.panelText(4), "Bob Jones");
+    // The panel says what was done, not the last swimmer looked at.
+    EXPECT_EQ(w.panelText(4), "Duplicate times removed: 2");
 }
 
 TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
@@ -411,6 +412,7 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
                            QString::number(ann) + "|3|Brought fwd|" + today + "|0.00",
                            QString::number(ann) + "|7|fee|2004-04-05|-1.00"}));
     EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(w.panelText(4), "Bills compressed to single balances"); // not the last family's name
 }
 
 TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
