@@ -17,6 +17,11 @@ QString Profile::getProfile(const QString &section, const QString &key, const QS
     return valueText(IniFile(pathOf(m_filename)).value(section, key), defaultValue);
 }
 
+QString Profile::getWholeProfile(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return valueText(IniFile(pathOf(m_filename)).value(section, key), defaultValue, -1);
+}
+
 QString Profile::Snapshot::getProfile(const QString &section, const QString &key, const QString &defaultValue) const
 {
     return valueText(m_ini.value(section, key), defaultValue);
@@ -32,10 +37,10 @@ std::vector<std::pair<QString, QString>> Profile::Snapshot::sectionKeys(const QS
 
 Profile::Snapshot Profile::snapshot() const { return Snapshot(pathOf(m_filename)); }
 
-QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue)
+QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue, int length)
 {
     const QString text = stored ? Windows1252::decode(*stored) : defaultValue;
-    return WholeCharacters::left(stripend(text), valueLength);
+    return length < 0 ? stripend(text) : WholeCharacters::left(stripend(text), length);
 }
 
 bool Profile::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const

@@ -29,6 +29,9 @@ public:
     // or the key is missing; at most 79 characters, cut at the first NUL,
     // blanks kept.
     QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+    // The same, but the whole value: a path cut to 79 characters would name
+    // another file or folder.
+    QString getWholeProfile(const QString &section, const QString &key, const QString &defaultValue) const;
 
     // Writes key=value into section, making the file and the section when
     // missing, replacing the key's value and keeping every other line. Empty
@@ -81,7 +84,8 @@ public:
 
 private:
     // A stored value as getProfile gives it.
-    static QString valueText(const std::optional<QByteArray> &stored, const QString &defaultValue);
+    static QString valueText(const std::optional<QByteArray> &stored, const QString &defaultValue,
+                             int length = valueLength);
 
     QString m_filename;
     mutable QString m_error;

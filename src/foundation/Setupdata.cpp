@@ -2,7 +2,10 @@
 
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
+#include "foundation/Windows1252.h"
 #include "platform/Folders.h"
+
+#include <QDir>
 
 namespace {
 
@@ -103,6 +106,14 @@ QString read(const QString &path, const QString &section, const QString &key, co
     return Setupdata::stripend(file.getProfile(section, key, defaultValue));
 }
 
+// Paths are read whole: one cut to 79 characters names another file.
+QString readPath(const QString &path, const QString &section, const QString &key, const QString &defaultValue)
+{
+    Profile file;
+    file.setFilename(path);
+    return Setupdata::stripend(file.getWholeProfile(section, key, defaultValue));
+}
+
 void write(const QString &path, const QString &section, const QString &key, const std::optional<QString> &value)
 {
     Profile file;
@@ -138,6 +149,29 @@ void Setupdata::putProfile(const QString &section, const QString &key, const std
     write(valinPath(), section, key, value);
 }
 
+QString Setupdata::getPathProfile(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return readPath(valinPath(), section, key, defaultValue);
+}
+
+void Setupdata::putPathProfile(const QString &section, const QString &key, const QString &path) const
+{
+    if (storablePath(path))
+        putProfile(section, key, path);
+}
+
+// The settings files hold Windows-1252 text: a path with a character the
+// code page lacks would come back as another path, so it is refused, and said.
+bool Setupdata::storablePath(const QString &path)
+{
+    if (Windows1252::decode(Windows1252::encode(path)) == path)
+        return true;
+    SettingsWrites::failed(QStringLiteral("the path %1 has a character that the settings file cannot hold; "
+                                          "rename the folder or choose another one")
+                               .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
 void Setupdata::putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
 {
     write(Folders::writableProgramFile("Ledra6.ini"), section, key, value);
@@ -156,7 +190,8 @@ void Setupdata::setIDPref(const QString &method) const { putText(kIdPref, method
 
 void Setupdata::setDatabase(const QString &path) const
 {
-    putAppProfile(kDatabase.section, kDatabase.name, path);
+    if (storablePath(path))
+        putAppProfile(kDatabase.section, kDatabase.name, path);
 }
 
 QString Setupdata::getPath()
@@ -169,7 +204,8 @@ QString Setupdata::getPath()
 QString Setupdata::getDatabase()
 {
     const QString database =
-        Folders::fromWindowsPath(getAppProfile(kDatabase.section, kDatabase.name, kDatabase.defaultValue));
+        Folders::fromWindowsPath(readPath(Folders::programFile("Ledra6.ini"), kDatabase.section, kDatabase.name,
+                                          kDatabase.defaultValue));
     useDatabaseFolder(database);
     return database;
 }
@@ -181,14 +217,14 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 }
 
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
-void Setupdata::setMeetFile(const QString &path) const { putText(kMeetFile, path); }
+void Setupdata::setMeetFile(const QString &path) const { putPathProfile(kMeetFile.section, kMeetFile.name, path); }
 
 QString Setupdata::getTeamsPath() const { return familyPath(kTeamsPath); }
 QString Setupdata::getMeetsPath() const { return familyPath(kMeetsPath); }
 
 QString Setupdata::familyPath(const Key &key) const
 {
-    return Folders::fromWindowsPath(stripend(m_familyFile.getProfile(key.section, key.name, key.defaultValue)));
+    return Folders::fromWindowsPath(stripend(m_familyFile.getWholeProfile(key.section, key.name, key.defaultValue)));
 }
 
 QString Setupdata::defaultTown() const { return text(kDefaultTown); }
@@ -249,7 +285,7 @@ void Setupdata::setRequireMidInitial(bool v) const { putYesNo(kRequireMidInitial
 bool Setupdata::UseClassYear() const { return yesNo(kUseClassYear); }
 void Setupdata::setUseClassYear(bool v) const { putYesNo(kUseClassYear, v); }
 QString Setupdata::TimeStandards() const { return path(kTimeStandards); }
-void Setupdata::setTimeStandards(const QString &v) const { putText(kTimeStandards, v); }
+void Setupdata::setTimeStandards(const QString &v) const { putPathProfile(kTimeStandards.section, kTimeStandards.name, v); }
 
 float Setupdata::NameColumnWidth() const { return decimal(kNameColumnWidth); }
 void Setupdata::setNameColumnWidth(float v) const { putDecimal(kNameColumnWidth, v); }
@@ -327,7 +363,10 @@ QString Setupdata::text(const Key &key, const QString &defaultValue) const
 void Setupdata::putText(const Key &key, const QString &v) const { putProfile(key.section, key.name, v); }
 
 // Paths saved by the Windows version ("c:\...") are found under the home folder.
-QString Setupdata::path(const Key &key) const { return Folders::fromWindowsPath(text(key)); }
+QString Setupdata::path(const Key &key) const
+{
+    return Folders::fromWindowsPath(getPathProfile(key.section, key.name, key.defaultValue));
+}
 
 bool Setupdata::yesNo(const Key &key) const { return text(key) == "Yes"; }
 void Setupdata::putYesNo(const Key &key, bool v) const { putText(key, v ? "Yes" : "No"); }

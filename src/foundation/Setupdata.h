@@ -34,6 +34,14 @@ public:
     // it is told to the SettingsWrites watchers alive (every setter too).
     void putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     void putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
+    // A path setting of Valin6.ini: read whole (trimmed), not cut to 79
+    // characters; written only when the file can hold every character of it,
+    // else the failure is told to the SettingsWrites watchers.
+    QString getPathProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+    void putPathProfile(const QString &section, const QString &key, const QString &path) const;
+    // False, and told to the SettingsWrites watchers, for a path the
+    // Windows-1252 settings files cannot hold.
+    static bool storablePath(const QString &path);
     // Blanks removed at both ends, cut at the first NUL, blanks removed again.
     static QString stripend(const QString &text);
 

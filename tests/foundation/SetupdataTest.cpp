@@ -256,6 +256,38 @@ TEST_F(SetupdataTest, AWriteIntoAMissingFolderRaisesNothingButIsToldToTheWatcher
     EXPECT_EQ(fresh.failure(), "");
 }
 
+// Paths are stored and read whole: a database under a long folder name opens
+// at the next start, and the team settings stay beside it. Other values are
+// still cut to 79 characters. A path the settings files cannot hold is said.
+TEST_F(SetupdataTest, PathsAreReadWhole)
+{
+    const QString folder = folders.home() + "/Swim Club Records/Season 2026-2027 Registrations/Database/";
+    ASSERT_GT(folder.size(), 79);
+    QDir().mkpath(folder);
+    const QString longText = QString(100, 'x');
+    Setupdata s;
+    s.setDatabase(folder + "Corvalin.mdb");
+    Setupdata next;
+    EXPECT_EQ(next.getDatabase(), folder + "Corvalin.mdb");
+    EXPECT_EQ(next.dataFolder(), folder);
+    next.setMeetFile(folder + "Meets/Summer Open/Summer Open.vs6");
+    next.setTimeStandards(folder + "Times2026.mdb");
+    next.putPathProfile("Team", "EntryCopyFolder", folder + "Copies");
+    next.setTeamname(longText);
+    EXPECT_TRUE(QFile::exists(folder + "Valin6.ini"));
+    EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
+    EXPECT_EQ(next.TimeStandards(), folder + "Times2026.mdb");
+    EXPECT_EQ(next.getPathProfile("Team", "EntryCopyFolder", ""), folder + "Copies");
+    EXPECT_EQ(next.Teamname(), longText.left(79));
+    writeFile(folders.config() + "/corv4.ini", "[Team]\r\nPath=" + folder.toUtf8() + "\r\n");
+    EXPECT_EQ(next.getTeamsPath(), folder);
+
+    SettingsWrites watch;
+    next.setMeetFile(folders.home() + QString::fromUtf8("/Łódź/Summer.vs6"));
+    EXPECT_TRUE(watch.failure().contains(QString::fromUtf8("Łódź"))) << watch.failure().toStdString();
+    EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
+}
+
 TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)
 {
     const Setupdata s;

@@ -168,13 +168,13 @@ void entryWizard::offerToRemoveOtherEntryFiles(const MeetEntryFiles &files)
 void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
 {
     const Setupdata setup;
-    QString folder = setup.getProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), QString());
+    QString folder = setup.getPathProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), QString());
     for (;;) {
         folder = Ui::instance().chooseFolder(QStringLiteral("Copy the entry files to"), folder);
         if (folder.isEmpty())
             return;
         SettingsWrites::save(
-            [&] { setup.putProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
+            [&] { setup.putPathProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
         const QString failure = files.copyTo(folder);
         if (failure.isEmpty()) {
             m_lbFinished->setText(m_lbFinished->text() + QStringLiteral("; copied to ") + QDir::toNativeSeparators(folder));

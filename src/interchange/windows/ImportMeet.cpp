@@ -51,10 +51,9 @@ QRadioButton *importOptionButton(QWidget *frame, const char *name, const QString
 }
 
 // The folder a file was last picked in, kept for the next opening (in the
-// settings too, when the path fits a settings value).
+// settings too).
 const QString LastFolderSection = QStringLiteral("Import");
 const QString LastFolderKey = QStringLiteral("ResultsFolder");
-constexpr qsizetype LongestSettingsValue = 79;
 
 QString &lastResultsFolder()
 {
@@ -66,7 +65,7 @@ QString startFolder()
 {
     QString folder = lastResultsFolder();
     if (folder.isEmpty())
-        folder = Setupdata().getProfile(LastFolderSection, LastFolderKey, QString());
+        folder = Setupdata().getPathProfile(LastFolderSection, LastFolderKey, QString());
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = Folders::existingOrHome(Folders::dataFolder());
     return folder;
@@ -77,8 +76,7 @@ void rememberResultsFolder(const QString &folder)
     if (lastResultsFolder() == folder)
         return;
     lastResultsFolder() = folder;
-    if (folder.size() <= LongestSettingsValue)
-        Setupdata().putProfile(LastFolderSection, LastFolderKey, folder);
+    Setupdata().putPathProfile(LastFolderSection, LastFolderKey, folder);
 }
 
 } // namespace
