@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,6 +47,9 @@ public:
     // quarter of the relay distance (free or medley by the event's stroke).
     // Medley selection takes no swimmer the entry list has as scratched.
     void computeRelays(const clsEntries &entries);
+    // After computeRelays: why teams of the current event were left without
+    // four swimmers, and so without an entry time; empty when none was.
+    QString selectionShortfall() const { return m_shortfall; }
     // Candidate teams the selections have looked at so far.
     long candidateCount() const { return m_candidates; }
     void setDB(Database &db) { m_db = &db; }
@@ -88,9 +92,14 @@ public:
     // larger model stays). False when the file could not be written.
     bool saveRelays(const QString &fileName);
     // Replaces the whole model by the file's; a missing file gives none.
-    void readRelays(const file &relaysFile);
+    // The teams of an event that is no relay event of the meet (one deleted
+    // or renumbered since) are left out, and so is every swimmer no longer
+    // in the database (deleted since the teams were made), whose team then
+    // has no entry time (NT) until it is computed or picked again; what was
+    // left out is given back, to be said.
+    QStringList readRelays(const file &relaysFile);
     // The meet, its age groups and the teams of its relays.ini.
-    void loadRelays(const Meet &meet, const QString &relaysFile) override;
+    QStringList loadRelays(const Meet &meet, const QString &relaysFile) override;
 
     // The listings. The web page is written into a device the caller opened
     // and closes; the printed listing and the proofs go to the page printer.
@@ -124,9 +133,12 @@ private:
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;
+    QStringList dropSwimmersNoLongerStored();
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;
-    BestTimes openBestTimes(qint16 strokeKey) const;
+    BestTimes openBestTimes(qint16 strokeKey, bool attachedOnly = true) const;
+    QSet<qint32> qualifiers(bool attachedOnly) const;
+    QString describeShortfall() const;
     void computeFreeRelays(BestTimes &free);
     void computeMedleyRelays(std::vector<BestTimes> &lists);
     RelayEntryPtr medleyCandidate(std::vector<BestTimes> &lists, int first);
@@ -146,6 +158,7 @@ private:
     RelayEventEntry m_noTeams;
     KidsUsed m_used;
     long m_candidates = 0;
+    QString m_shortfall;
     QIODevice *m_page = nullptr;
     QTextStream *m_pageStream = nullptr;
     QDate m_ageDate;

@@ -5,6 +5,8 @@
 #include "entries/windows/seedCards.h"
 #include "relays/RelayEntries.h"
 #include "entries/windows/viewEntries.h"
+#include "meets/EventRenumbering.h"
+#include "relays/EntryFilesRenumbering.h"
 #include "entries/wizard/entryWizard.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -141,10 +143,12 @@ void Ledra6::connectCommands()
         if (!m_viewEntries) {
             m_viewEntries = new viewEntries(this);
             m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
-            m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
-            m_viewEntries->setMeet(m_meet);
             holdsDatabase(m_viewEntries);
         }
+        // The meet and database of now: another meet may have been chosen
+        // since the window opened.
+        m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
+        m_viewEntries->setMeet(m_meet);
         bringForward(*m_viewEntries);
     });
     command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
@@ -263,7 +267,12 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
         if (guard()) { entryWizard wizard(this); wizard.setDB(*m_db); wizard.setMeet(m_meet); wizard.exec(); }
     });
-    command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });
+    command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
+        showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet, [](const EventRenumbering &renumbering) {
+            if (const QString said = EntryFilesRenumbering::follow(renumbering); !said.isEmpty())
+                Ui::instance().message(said);
+        }));
+    });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
     command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, m_dbOpen ? m_db.get() : nullptr); });
@@ -393,7 +402,9 @@ bool Ledra6::Load()
     }
     m_tabs->setCurrentIndex(FamiliesPage);
     readDatabasePath();
-    m_dbOpen = false;
+    // Run again after the zip backup: nothing of the database closed for it
+    // stays on show until it has opened again.
+    showNoDatabase();
     m_showAll = false;
     m_menus->action(QStringLiteral("View active families"))->setCheckable(true);
     m_menus->action(QStringLiteral("View all families"))->setCheckable(true);
@@ -427,13 +438,10 @@ void Ledra6::openAtStartup()
         return;
     try {
         useOpenedDatabase(std::move(db));
-        m_relayAges = m_relayResults.getRelayAges();
-        m_relays->setAgeGroups(m_relayAges);
     } catch (...) {
         // A database the window cannot work on is not left open.
         dropDatabase();
-        m_dbOpen = false;
-        m_families->clear();
+        showNoDatabase();
         throw;
     }
 }
@@ -465,9 +473,12 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
     if (const QString left = PendingFiles::finishAll(*m_db); !left.isEmpty())
         Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
     giveDatabaseToObjects();
+    // Opened before any database was: it takes this one, and closes with it.
+    if (m_viewEntries)
+        m_viewEntries->setDB(m_db.get());
     Refresh_ps();
     // Whatever the guard said before no longer holds.
-    setStatus(m_db->path());
+    showDatabasePanel();
 }
 
 void Ledra6::giveDatabaseToObjects()
@@ -485,6 +496,29 @@ void Ledra6::giveDatabaseToObjects()
     m_meetType.setDB(*m_db);
     m_relayResults.setDB(*m_db);
     m_swimmers->setDB(m_db.get());
+    // The team settings are the ones beside this database: a meet chosen now
+    // is recorded there, where the next start-up looks for it.
+    m_setup.useDatabaseFolder(m_db->path());
+    SettingsSeed::seed(m_setup.dataFolder());
+    m_relayAges = m_relayResults.getRelayAges();
+    m_relays->setAgeGroups(m_relayAges);
+}
+
+void Ledra6::showNoDatabase()
+{
+    m_dbOpen = false;
+    m_families->clear();
+    m_swimmers->clearLists();
+    m_relayAges.clear();
+    m_relays->setAgeGroups(m_relayAges);
+    showDatabasePanel();
+}
+
+// Status panel 4 names the database the commands work on, and none when
+// none is open.
+void Ledra6::showDatabasePanel()
+{
+    setStatus(m_dbOpen && m_db ? m_db->path() : QString());
 }
 
 void Ledra6::showMeetAtStartup()
@@ -494,13 +528,25 @@ void Ledra6::showMeetAtStartup()
         return;
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
     m_meet.readMeet(meetFile);
+    // Start-up run again (after the zip backup) shows the meet as it was
+    // shown before, not a second count beside the date.
+    if (m_meetShownWithDate) {
+        showChosenMeet();
+        return;
+    }
     m_panels[0]->setText(m_meet.Meetname());
-    showEventCount(2);
+    m_panels[1]->setText(eventCountText(m_meet.eventCount()));
+    m_panels[2]->clear();
 }
 
-void Ledra6::showEventCount(int panel)
+// The panels of a meet chosen by the user: name (and tooltip), date, count.
+void Ledra6::showChosenMeet()
 {
-    m_panels[panel - 1]->setText(eventCountText(m_meet.eventCount()));
+    m_meetShownWithDate = true;
+    m_panels[0]->setText(m_meet.Meetname());
+    m_panels[0]->setToolTip(m_meet.Meetname());
+    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    m_panels[2]->setText(eventCountText(m_meet.eventCount()));
 }
 
 void Ledra6::holdDatabase(std::unique_ptr<Database> db)
@@ -520,6 +566,8 @@ void Ledra6::dropDatabase()
     if (!m_db)
         return;
     m_roster.closeWindows();
+    if (m_viewEntries)
+        m_viewEntries->offerToSave();
     for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
         delete window.data();
     m_databaseWindows.clear();
@@ -613,9 +661,7 @@ void Ledra6::openDatabase()
     if (!ok) {
         // Nothing of the closed database stays on show or in reach.
         dropDatabase();
-        m_dbOpen = false;
-        m_families->clear();
-        m_swimmers->clearLists();
+        showNoDatabase();
         return;
     }
     useOpenedDatabase(std::move(db));
@@ -647,17 +693,15 @@ void Ledra6::createDatabase()
         db = DatabaseCreator::create(path);
     } catch (...) {
         // The window holds no half-built database.
-        if (!m_db) {
-            m_dbOpen = false;
-            Refresh_ps();
-        }
+        if (!m_db)
+            showNoDatabase();
         throw;
     }
     holdDatabase(std::move(db));
-    m_setup.read_setup();
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     giveDatabaseToObjects();
     Refresh_ps();
+    showDatabasePanel();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
     if (!m_dbOpen)
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
@@ -692,10 +736,7 @@ void Ledra6::showMeetFile(const QString &path)
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
     m_meet.readMeet(path);
     SettingsWrites::save([&] { m_setup.setMeetFile(path); });
-    m_panels[0]->setText(m_meet.Meetname());
-    m_panels[0]->setToolTip(m_meet.Meetname());
-    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
-    showEventCount(3);
+    showChosenMeet();
 }
 
 // Help

@@ -103,6 +103,7 @@ TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
 {
     FamilyRecordBytes shaw = family("Mary & John", "Shaw");
     shaw.swimmer(0, "Sue", 7, 1, 850315, "SJA", "juniors ").swimmer(2, "Tim", 8, 0, 0, "STA", "Nobody", "CAN");
+    shaw.real(127 + 2 * 84 + 73, 0); // Tim was never registered
     FamilyRecordBytes empty = family("Ann", "Empty");
     FamilyRecordBytes skipped = family("Ghost", "");
     skipped.swimmer(0, "Gus", 9, 1, 850315, "GXG");
@@ -118,7 +119,7 @@ TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
                    "FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
                    "LEFT JOIN Squads s ON s.SquadKey = k.SquadKey ORDER BY k.KidKey"),
               QStringList({"Sue|Sue|J|SJA|1985-03-15|031585SJA|7|true|true|true|USA|Juniors|2024-09-01|1980-01-01|Shaw",
-                           "Tim|Tim|J|STA|1980-01-01|010180STA|8|false|true|true|CAN|Seniors|2024-09-01|1980-01-01|Shaw"}));
+                           "Tim|Tim|J|STA|1980-01-01|010180STA|8|false|true|true|CAN|Seniors|null|1980-01-01|Shaw"}));
 }
 
 TEST_F(FormerVersionTest, AFileCutShortStoresNothing)
@@ -191,6 +192,28 @@ TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRe
     EXPECT_FALSE(damaged.stored);
     ASSERT_FALSE(damaged.problems.isEmpty());
     EXPECT_TRUE(damaged.problems[0].contains("\"12.3.4\" is no amount")) << damaged.problems[0].toStdString();
+}
+
+// Four decimals kept three shares of -3.333333 and a deposit of 10 from
+// settling: the family stood 0.0001 in credit.
+TEST_F(BillFilesTest, AmountsAreReadInWholeCentsAndARoundedOneIsNoted)
+{
+    const qint32 seven = swimmerNumbered(7);
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240401,240402,0\r\nUSS DEP\r\n10\r\n"
+                                             "240401,240402,0\r\nUSS DEP\r\n0.005\r\n");
+    const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT BillAmt FROM Bills ORDER BY BillKey"), QStringList({"-3.33", "-3.33", "-3.33", "10", "0.01"}));
+    EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills WHERE KidKey = ?", {seven})),
+              *Currency::fromString("0.02"));
+    EXPECT_EQ(report.problems, QStringList({"bills.007, line 3: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 6: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 9: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 15: the amount was rounded to whole cents, 0.01."}));
 }
 
 TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)

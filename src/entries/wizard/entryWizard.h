@@ -93,11 +93,12 @@ private:
     // The entry: building, saving, finalizing, printing.
     bool readOptions(MeetEntryOptions &options);
     void buildEntries();
-    void readRelays();
+    QStringList readRelays();
     void saveEntries();
     QString relaysFile() const;
     void finishEntry();
     void copyEntryFiles(const MeetEntryFiles &files);
+    void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
     void takeFees();
     bool printEntry();
     void fillPrices();
