@@ -744,8 +744,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     makeClub({{"Smith", "John", "", true}});
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
-    families->setCurrentRow(0);
-    emit families->itemClicked(families->item(0));
+    clickLine(families, 0);
     w.menus().action("&Receive funds")->trigger();
     QWidget *bills = w.findChild<QWidget *>("Paybills");
     ASSERT_NE(bills, nullptr);

@@ -120,10 +120,8 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
         ui.answerWith(dbPath());
         w.menus().action("Open database")->trigger();
         w.fillSquads();
-        for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()}) {
-            list->setCurrentRow(0);
-            emit list->itemClicked(list->item(0));
-        }
+        for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()})
+            clickLine(list, 0);
         auto *times = tab.findChild<QTableView *>("SwmrTimes");
         times->setCurrentIndex(times->model()->index(0, 0));
         tab.findChild<QPushButton *>("Plot")->click();
