@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+class QTimer;
 class Recordset;
 class RelationStore;
 class SchemaStore;
@@ -150,8 +151,12 @@ private:
     // left standing, or a commit is still only in the journal.
     void scheduleTidy(int delayMs = 0);
     static int walCommitted(void *database, sqlite3 *db, const char *name, int pages);
+    // Checkpoints, once the program is idle, what other programs committed.
+    void watchOthers();
     void openConnection(const QString &path, const QString &mode);
     void configureConnection();
+    // Closes and refuses a file the engine's own check finds damaged.
+    void checkWhole(const QString &path);
     void ensureOpen() const;
     Statement &cachedStatement(const QString &sql);
     // Keeps a prepared statement for its text; a full cache is emptied first.
@@ -174,4 +179,7 @@ private:
     bool m_tidyScheduled = false;
     // A commit not yet wholly checkpointed into the file.
     bool m_journalHolds = false;
+    // The engine's data version when this program last looked.
+    qint64 m_othersVersion = 0;
+    std::unique_ptr<QTimer> m_othersWatch;
 };
