@@ -54,9 +54,29 @@ SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList
         for (; !swimmers->eof(); swimmers->moveNext()) {
             ledger.addNewBill(swimmers->value(0).toInt(), fee.key, fee.name, -found->amount);
             ++outcome.posted;
+            outcome.total += found->amount;
         }
     }
     ledger.closeBills();
     unit.commit();
     return outcome;
+}
+
+int SquadFeeBilling::alreadyPosted(const Fee &fee, const QList<qint32> &squadKeys, const QDate &day) const
+{
+    if (squadKeys.isEmpty())
+        return 0;
+    QVariantList params{fee.key, fee.name, day};
+    QStringList marks;
+    for (const qint32 squad : squadKeys) {
+        params.append(squad);
+        marks.append(QStringLiteral("?"));
+    }
+    return m_db
+        .scalar(QStringLiteral("SELECT count(DISTINCT Kids.KidKey) FROM Kids INNER JOIN Bills ON Bills.KidKey = Kids.KidKey "
+                               "WHERE Bills.BillType = ? AND Bills.Desc = ? AND Bills.Postdate = ? AND Kids.Active = -1 "
+                               "AND Kids.SquadKey IN (") +
+                    marks.join(u',') + u')',
+                params)
+        .toInt();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     struct Outcome
     {
         int posted = 0;
+        // The sum of the amounts charged.
+        Currency total;
         // Squads skipped because they have no amount of the fee.
         QStringList skipped;
     };
@@ -42,6 +45,9 @@ public:
     // One charge of the squad's amount, described by the fee's name, per
     // active swimmer of each squad, as one unit.
     Outcome billSquads(const Fee &fee, const QList<qint32> &squadKeys);
+    // How many active swimmers of the squads already have a charge of the
+    // fee posted on the day: billing them again would charge them twice.
+    int alreadyPosted(const Fee &fee, const QList<qint32> &squadKeys, const QDate &day) const;
 
 private:
     Database &m_db;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meets/Meet.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -29,4 +31,15 @@ inline std::size_t maxRelayTeams(const ExportRelays &relays)
     for (const ExportRelayEvent &event : relays)
         most = std::max(most, event.teams.size());
     return most;
+}
+
+// The events whose teams the entry files write: those that are relay events
+// of the meet. A team of any other event would go out as that event's.
+inline ExportRelays relayEventsOfMeet(const ExportRelays &relays, const Meet &meet)
+{
+    ExportRelays kept;
+    for (const ExportRelayEvent &event : relays)
+        if (const Meet::EventPtr relayEvent = meet.getEvent(event.eventNumber); relayEvent && relayEvent->isRelay())
+            kept.push_back(event);
+    return kept;
 }

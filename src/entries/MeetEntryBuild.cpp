@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 #include <memory>
 
 MeetEntryBuild::MeetEntryBuild(Database &db, const Meet &meet, clsEntries &entries)
@@ -31,6 +33,7 @@ QStringList MeetEntryBuild::buildEntries(const std::vector<ChosenSquad> &squads)
     m_entries.clear();
     m_entries.setDB(m_db);
     m_entries.setMeet(m_meet);
+    m_entries.setAgeDate(m_options.ageDate);
     m_squads = squads;
     QStringList problems;
     std::vector<qint32> fromDatabase;
@@ -91,15 +94,29 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
     }
 }
 
+bool MeetEntryBuild::isChosen(qint32 squadKey) const
+{
+    return std::any_of(m_squads.begin(), m_squads.end(), [squadKey](const ChosenSquad &squad) { return squad.key == squadKey; });
+}
+
+// A swimmer goes into the file of their squad; one who moved to a squad
+// outside this entry stays in the file they were read from.
+bool MeetEntryBuild::savedIn(const Swimmer &swimmer, const ChosenSquad &squad, const QString &path) const
+{
+    if (swimmer.getSquadKey() == squad.key)
+        return true;
+    return swimmer.sourceFile() == path && !isChosen(swimmer.getSquadKey());
+}
+
 QStringList MeetEntryBuild::saveEntries() const
 {
     QStringList failed;
     for (const ChosenSquad &squad : m_squads) {
+        const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squad.name);
         std::vector<Swimmer *> swimmers;
         for (int i = 1; i <= m_entries.count(); ++i)
-            if (m_entries.getSwimmer(i).getSquadKey() == squad.key)
+            if (savedIn(m_entries.getSwimmer(i), squad, path))
                 swimmers.push_back(&m_entries.getSwimmer(i));
-        const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squad.name);
         if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path)) < 0)
             failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(path);
     }

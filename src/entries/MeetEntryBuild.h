@@ -12,6 +12,7 @@
 
 class Database;
 class Meet;
+class Swimmer;
 class clsEntries;
 
 // The entry wizard's choices that building the entry needs.
@@ -63,6 +64,8 @@ public:
 
 private:
     void buildFromDatabase(const std::vector<qint32> &squadKeys, QStringList &problems);
+    bool isChosen(qint32 squadKey) const;
+    bool savedIn(const Swimmer &swimmer, const ChosenSquad &squad, const QString &path) const;
     void tell(const QString &text) const;
 
     Database &m_db;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <QtGlobal>
 
 class Meet;
-class QString;
 class QTextStream;
 class clsPrinters;
 
@@ -16,8 +16,8 @@ class RelayListing
 public:
     virtual ~RelayListing() = default;
     // Replaces the teams by those of the meet's relays.ini (a missing file
-    // gives none).
-    virtual void loadRelays(const Meet &meet, const QString &relaysFile) = 0;
+    // gives none). Gives what was left out, to be said.
+    virtual QStringList loadRelays(const Meet &meet, const QString &relaysFile) = 0;
     // The listing goes into the open web page.
     virtual void setHtml(QTextStream &page) = 0;
     virtual void setPrintmode() = 0;

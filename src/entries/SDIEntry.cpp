@@ -242,7 +242,7 @@ void SDIEntry::appendIndividual(QByteArray &out, Swimmer &swimmer)
     bool first = true;
     for (int i = 1; i <= swimmer.entryCount(); ++i) {
         const kidEntry &entry = swimmer.getEntry(i);
-        if (entry.isScratched())
+        if (entry.isScratched() || !entry.isIndividualEventOf(*m_meet))
             continue;
         FixedRecord d0 = swimmerRecord(swimmer, name, id);
         if (entry.hasEvent()) {
@@ -279,9 +279,10 @@ void SDIEntry::appendRelayOnly(QByteArray &out, Swimmer &swimmer)
 
 void SDIEntry::writeRelayEntries(QByteArray &out)
 {
-    const std::size_t most = maxRelayTeams(*m_relays);
+    const ExportRelays relays = relayEventsOfMeet(*m_relays, *m_meet);
+    const std::size_t most = maxRelayTeams(relays);
     for (std::size_t k = 1; k <= most; ++k)
-        for (const ExportRelayEvent &event : *m_relays)
+        for (const ExportRelayEvent &event : relays)
             if (event.teams.size() >= k)
                 appendRelayTeam(out, event, int(k));
 }

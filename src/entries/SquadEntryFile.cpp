@@ -1,20 +1,51 @@
 #include "entries/SquadEntryFile.h"
 
 #include "entries/Swimmer.h"
+#include "entries/kidEntry.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
 
 
 namespace {
 
 const QString SquadNameKey = QStringLiteral("Squad");
 const QString SquadFileMeetSection = QStringLiteral("Meet");
+
+// One entry of a swimmer's section: "Event i" and, when present, "Bonus i"
+// and "Course i".
+struct SquadFileEntryKeys
+{
+    QString event;
+    std::optional<QString> bonus;
+    std::optional<QString> course;
+};
+
+QString squadFileEntryKey(const char *name, int i) { return QString::fromLatin1(name) + Numbers::str(i); }
+
+// The section's keys by their name in lower case.
+QHash<QString, QString> squadFileSectionValues(const Profile::Snapshot &file, const QString &section)
+{
+    QHash<QString, QString> values;
+    for (const auto &[key, value] : file.sectionKeys(section))
+        values.insert(key.toLower(), value);
+    return values;
+}
+
+std::optional<QString> squadFileValue(const QHash<QString, QString> &values, const QString &key)
+{
+    const auto found = values.constFind(key.toLower());
+    return found == values.constEnd() ? std::nullopt : std::optional<QString>(*found);
+}
 
 bool unsafeFileCharacter(QChar c)
 {
@@ -91,4 +122,62 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     if (!Profile::replaceFile(path, writes))
         return -1;
     return n;
+}
+
+bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
+                                    QString &error)
+{
+    Profile squadFile;
+    squadFile.setFilename(path);
+    const Profile::Snapshot stored = squadFile.snapshot();
+    const int swimmers = Numbers::integerValue(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")));
+    std::vector<Profile::Write> writes;
+    for (int n = 1; n <= swimmers; ++n) {
+        const QString section = QStringLiteral("Swimmer") + Numbers::str(n);
+        const QHash<QString, QString> values = squadFileSectionValues(stored, section);
+        const int count = Numbers::integerValue(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")));
+        const QString name = squadFileValue(values, QStringLiteral("FirstName")).value_or(QString()) + u' '
+                             + squadFileValue(values, QStringLiteral("LastName")).value_or(QString());
+        std::vector<SquadFileEntryKeys> kept;
+        bool changed = false;
+        for (int i = 1; i <= count; ++i) {
+            SquadFileEntryKeys entry{squadFileValue(values, squadFileEntryKey("Event", i)).value_or(QString()),
+                                     squadFileValue(values, squadFileEntryKey("Bonus", i)),
+                                     squadFileValue(values, squadFileEntryKey("Course", i))};
+            const qsizetype comma = entry.event.indexOf(u',');
+            if (comma < 0) {
+                // A damaged value stays for the reader to say so.
+                kept.push_back(entry);
+                continue;
+            }
+            const qint16 old = kidEntry::eventNumberIn(entry.event);
+            const qint16 now = renumbering.newNumber(old);
+            if (now != old)
+                changed = true;
+            if (now == 0) {
+                dropped << QStringLiteral("%1 in event %2").arg(name.trimmed()).arg(old);
+                continue;
+            }
+            entry.event = Numbers::str(int(now)) + entry.event.mid(comma);
+            kept.push_back(entry);
+        }
+        if (!changed)
+            continue;
+        for (int i = 1; i <= count; ++i) {
+            const bool stays = std::size_t(i) <= kept.size();
+            const SquadFileEntryKeys none;
+            const SquadFileEntryKeys &entry = stays ? kept[std::size_t(i - 1)] : none;
+            writes.push_back({section, squadFileEntryKey("Event", i), stays ? std::optional<QString>(entry.event) : std::nullopt});
+            writes.push_back({section, squadFileEntryKey("Bonus", i), entry.bonus});
+            writes.push_back({section, squadFileEntryKey("Course", i), entry.course});
+        }
+        writes.push_back({section, QStringLiteral("EventCount"), Numbers::str(int(kept.size()))});
+    }
+    if (writes.empty())
+        return true;
+    if (!squadFile.putProfiles(writes)) {
+        error = squadFile.errorString();
+        return false;
+    }
+    return true;
 }

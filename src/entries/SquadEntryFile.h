@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class EventRenumbering;
 class Meet;
 class Swimmer;
 
@@ -40,4 +41,11 @@ public:
     // old one is then as it was).
     static int save(const QString &path, const QString &squadName, const Meet &meet,
                     const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept = {});
+
+    // Moves every entry of the file to its event's new number; an entry of
+    // an event deleted is dropped and named in `dropped` ("Ann Lee in event
+    // 2"). Everything else stays as it stands. False, the file as it was,
+    // when it could not be written (`error` says why).
+    static bool renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
+                               QString &error);
 };

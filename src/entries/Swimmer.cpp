@@ -28,7 +28,8 @@ const QString EnteredSwimsQuery = QStringLiteral(
     "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, SwimEvents.swimtime");
 
 const QString SwimmerIdentityQuery = QStringLiteral(
-    "SELECT Frname, Lname, Nickname, Initial, Birthday, Sex, Attached, IDNumber FROM Kids WHERE KidKey = ?");
+    "SELECT Frname, Lname, Nickname, Initial, Birthday, Sex, Attached, IDNumber, SquadKey, Active "
+    "FROM Kids WHERE KidKey = ?");
 
 qint16 ageAtDate(const QDate &birthday, const QDate &ageDate)
 {
@@ -38,6 +39,14 @@ qint16 ageAtDate(const QDate &birthday, const QDate &ageDate)
     if (ageDate.month() * 100 + ageDate.day() < birthday.month() * 100 + birthday.day())
         --age;
     return Numbers::toInteger(age);
+}
+
+// The age that counts for the meet: at the age date, or the class year.
+qint16 enteredAge(const QDate &birthday, const QDate &ageDate)
+{
+    if (Setupdata().UseClassYear())
+        return qint16(ClassYear::positionOf(birthday) + 1);
+    return ageAtDate(birthday, ageDate);
 }
 
 } // namespace
@@ -188,9 +197,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     loadIdentity(kidKey);
     if (!swims.empty())
         loadBestTimes(swims);
-    m_age = ageAtDate(m_birthday, ageDate);
-    if (Setupdata().UseClassYear())
-        m_age = qint16(ClassYear::positionOf(m_birthday) + 1);
+    m_age = enteredAge(m_birthday, ageDate);
     buildEvents(swims);
 }
 
@@ -207,23 +214,91 @@ SwimRows Swimmer::openTimesQuery() const
     return swims;
 }
 
-void Swimmer::loadIdentity(qint32 kidKey)
+struct Swimmer::StoredIdentity
+{
+    QString firstName, lastName, nickname, initial, sex, idNumber;
+    QDate birthday;
+    bool attached = false;
+    bool active = false;
+    qint32 squadKey = 0;
+};
+
+std::optional<Swimmer::StoredIdentity> Swimmer::storedIdentity(qint32 kidKey) const
 {
     Statement row(database().handle(), SwimmerIdentityQuery);
     row.bindParameters({kidKey});
     Statement::Reset reset(row);
     if (!row.step())
-        throw std::runtime_error(QStringLiteral("No swimmer has the key %1.").arg(kidKey).toStdString());
+        return std::nullopt;
     const auto text = [&row](int column) { return row.columnIsNull(column) ? QString() : row.column(column).toString(); };
-    m_firstName = text(0);
-    m_lastName = text(1);
-    m_nickname = text(2);
-    m_initial = text(3);
+    StoredIdentity stored;
+    stored.firstName = text(0);
+    stored.lastName = text(1);
+    stored.nickname = text(2);
+    stored.initial = text(3);
     // Dates are stored as ISO text, with or without a time of day.
-    m_birthday = QDate::fromString(text(4).left(10), Qt::ISODate);
-    m_sex = text(5);
-    m_attached = row.columnInt64(6) != 0;
-    m_idNumber = text(7);
+    stored.birthday = QDate::fromString(text(4).left(10), Qt::ISODate);
+    stored.sex = text(5);
+    stored.attached = row.columnInt64(6) != 0;
+    stored.idNumber = text(7);
+    stored.squadKey = qint32(row.columnInt64(8));
+    stored.active = row.columnInt64(9) != 0;
+    return stored;
+}
+
+// Who the swimmer is; attached is the entry's own choice and stays apart.
+void Swimmer::setIdentity(const StoredIdentity &stored)
+{
+    m_firstName = stored.firstName;
+    m_lastName = stored.lastName;
+    m_nickname = stored.nickname;
+    m_initial = stored.initial;
+    m_birthday = stored.birthday;
+    m_sex = stored.sex;
+    m_idNumber = stored.idNumber;
+    m_active = stored.active;
+}
+
+void Swimmer::loadIdentity(qint32 kidKey)
+{
+    const std::optional<StoredIdentity> stored = storedIdentity(kidKey);
+    if (!stored)
+        throw std::runtime_error(QStringLiteral("No swimmer has the key %1.").arg(kidKey).toStdString());
+    setIdentity(*stored);
+    m_attached = stored->attached;
+}
+
+bool Swimmer::takeStoredIdentity(const QDate &ageDate)
+{
+    const std::optional<StoredIdentity> stored = storedIdentity(m_kidKey);
+    if (!stored)
+        return false;
+    // An unchanged birthday keeps the age the entry was made with, at
+    // whatever age date was chosen then.
+    if (stored->birthday != m_birthday)
+        m_age = enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate());
+    setIdentity(*stored);
+    m_squadKey = stored->squadKey;
+    return true;
+}
+
+bool Swimmer::fitsEvent(const clsEvents &event) const
+{
+    const QString sex = event.Sex();
+    return (sex == m_sex || sex == u"U" || sex == u"N") && !event.isRelay() && event.ageOK(m_age);
+}
+
+std::vector<qint16> Swimmer::dropUnfitEntries()
+{
+    std::vector<qint16> dropped;
+    std::erase_if(m_entries, [&](const std::unique_ptr<kidEntry> &entry) {
+        if (!entry->hasEvent() || fitsEvent(*entry->event()))
+            return false;
+        dropped.push_back(entry->Eventnum());
+        return true;
+    });
+    m_entryCount = Numbers::toInteger(double(m_entries.size()));
+    return dropped;
 }
 
 // The fastest swim of each kept distance in the meet's course, found in one
@@ -258,10 +333,7 @@ void Swimmer::buildEvents(const SwimRows &swims)
     EntryTimes choice;
     for (qint16 position = 1; position <= entered.eventCount(); ++position) {
         const Meet::EventPtr event = entered.getEvent(position);
-        const QString sex = event->Sex();
-        if ((sex != m_sex && sex != u"U" && sex != u"N") || event->isRelay())
-            continue;
-        if (!event->ageOK(m_age) || (event->isSenior() && m_age < m_minageSenior))
+        if (!fitsEvent(*event) || (event->isSenior() && m_age < m_minageSenior))
             continue;
         choice.setConvert(m_convert, m_nonconforming, m_conversions);
         choice.setRec(swims, m_meetCourseKey, m_allowNT, m_sex);

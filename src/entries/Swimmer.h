@@ -94,6 +94,20 @@ public:
                    std::vector<qint16> *droppedEvents = nullptr);
     // The squad entry file the swimmer was read from; empty for a built one.
     QString sourceFile() const { return m_sourceFile; }
+    // A swimmer read back takes who they are now from the swimmer record:
+    // names, initial, birthday, sex, ID number, squad and active. A changed
+    // birthday gives the age anew at the age date (the meet date when none
+    // is given). False, changing nothing, when the swimmer is no longer in
+    // the database.
+    bool takeStoredIdentity(const QDate &ageDate);
+    // Active in the swimmer record (as last loaded).
+    bool isActive() const { return m_active; }
+    // An individual event of the swimmer's sex (or "U", "N") that takes the
+    // swimmer's age.
+    bool fitsEvent(const clsEvents &event) const;
+    // Removes the entries whose event the swimmer no longer fits; gives their
+    // event numbers.
+    std::vector<qint16> dropUnfitEntries();
     QString Sex() const override { return m_sex; }
     void setSquadkey(qint32 key) { m_squadKey = key; }
     qint32 getSquadKey() const { return m_squadKey; }
@@ -121,6 +135,9 @@ private:
     Database &database() const;
     const Meet &meet() const;
     kidEntry &entryAt(int position) const;
+    struct StoredIdentity;
+    std::optional<StoredIdentity> storedIdentity(qint32 kidKey) const;
+    void setIdentity(const StoredIdentity &stored);
     void loadIdentity(qint32 kidKey);
     SwimRows openTimesQuery() const;
     void loadBestTimes(const SwimRows &swims);
@@ -140,6 +157,7 @@ private:
     qint16 m_age = 0;
     QString m_idNumber;
     bool m_attached = false;
+    bool m_active = true;
     qint32 m_squadKey = 0;
     bool m_relayOnly = false;
     std::vector<std::unique_ptr<kidEntry>> m_entries;

@@ -119,7 +119,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
     Meets &meets = *m_meets;
     for (int i = 1; i <= swimmer.entryCount(); ++i) {
         const kidEntry &entry = swimmer.getEntry(i);
-        if (entry.isScratched())
+        if (entry.isScratched() || !entry.isIndividualEventOf(*m_meet))
             continue;
         number(entry.Eventnum());
         time(entry.getTime());
@@ -143,12 +143,13 @@ void Vessa4Entry::writeRelayHeader(const QString &letter)
 
 void Vessa4Entry::writeRelayEntries()
 {
-    const std::size_t most = maxRelayTeams(*m_relays);
+    const ExportRelays relays = relayEventsOfMeet(*m_relays, *m_meet);
+    const std::size_t most = maxRelayTeams(relays);
     for (std::size_t k = 1; k <= most; ++k) {
         const QString letter = QString(QChar(u'A' + int(k - 1)));
         writeRelayHeader(letter);
         int inBlock = 0;
-        for (const ExportRelayEvent &event : *m_relays) {
+        for (const ExportRelayEvent &event : relays) {
             if (event.teams.size() < k)
                 continue;
             number(event.eventNumber);

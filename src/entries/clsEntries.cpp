@@ -84,6 +84,8 @@ bool clsEntries::readEntry(const file &squadFile)
         for (qint16 eventNumber : dropped)
             m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the meet has no event %2 now.")
                               .arg(name).arg(eventNumber);
+        if (m_db && !followRoster(*swimmer))
+            continue;
         if (!add(std::move(swimmer)))
             m_problems << name + QStringLiteral(" is entered in two squads.\rCheck the entry carefully");
     }
@@ -100,6 +102,23 @@ void clsEntries::keepUnread(const Profile::Snapshot &snapshot, const QString &pa
     m_kept[path].push_back(std::move(section));
     m_problems << QStringLiteral("Swimmer %1 of %2 was left out: %3. It stays in the file as it is.")
                       .arg(n).arg(path, reason);
+}
+
+bool clsEntries::followRoster(Swimmer &swimmer)
+{
+    if (!swimmer.takeStoredIdentity(m_ageDate)) {
+        m_noLongerStored << swimmer.FirstName() + u' ' + swimmer.LastName();
+        return false;
+    }
+    const QString name = swimmer.FirstName() + u' ' + swimmer.LastName();
+    for (qint16 eventNumber : swimmer.dropUnfitEntries())
+        m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the event does not take %1 as the "
+                                     "roster has the swimmer now (%3, age %4).")
+                          .arg(name).arg(eventNumber).arg(swimmer.Sex()).arg(swimmer.getAge());
+    if (!swimmer.isActive())
+        m_problems << QStringLiteral("%1 is no longer active in the roster but is still entered: remove the entries "
+                                     "if %1 is not to swim.").arg(name);
+    return true;
 }
 
 std::vector<std::pair<Swimmer *, kidEntry *>> clsEntries::getEntries(qint16 eventNumber) const
@@ -119,12 +138,17 @@ void clsEntries::clear()
     m_byKey.clear();
     m_readFiles.clear();
     m_kept.clear();
+    m_ageDate = QDate();
 }
 
 QStringList clsEntries::takeProblems()
 {
     QStringList problems;
     problems.swap(m_problems);
+    if (!m_noLongerStored.isEmpty())
+        problems << QStringLiteral("No longer in the database, so left out of the entry: %1.")
+                        .arg(m_noLongerStored.join(QStringLiteral(", ")));
+    m_noLongerStored.clear();
     return problems;
 }
 

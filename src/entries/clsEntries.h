@@ -4,6 +4,7 @@
 #include "foundation/Profile.h"
 #include "foundation/file.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -62,8 +63,14 @@ public:
     // exist. A swimmer already in the list, or one whose section could not be
     // read, is left out and said in problems(); an unreadable section is kept
     // for the saves (keptSections). An entry of an event the meet no longer
-    // has is left out alone, and said.
+    // has is left out alone, and said. With a database, each swimmer is who
+    // the swimmer record says now (Swimmer::takeStoredIdentity): a swimmer no
+    // longer stored is left out, entries the swimmer no longer fits are left
+    // out, and an inactive swimmer is named; all of it said.
     bool readEntry(const file &squadFile);
+    // The date ages are taken at when a swimmer's birthday changed since the
+    // entry was made; none (the meet date) until set. clear() forgets it.
+    void setAgeDate(const QDate &date) { m_ageDate = date; }
     // The swimmer sections of that file the list could not read, as they
     // stood: every save of the file writes them back.
     std::vector<SquadEntryFile::KeptSection> keptSections(const QString &path) const
@@ -111,6 +118,9 @@ public:
 private:
     // Says why swimmer n of the file was left out, and keeps its section.
     void keepUnread(const Profile::Snapshot &snapshot, const QString &path, int n, const QString &reason);
+    // Brings a swimmer read back up to the swimmer record and says what
+    // changed the entry; false when the swimmer is no longer stored.
+    bool followRoster(Swimmer &swimmer);
     QStringList seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const;
 
     Database *m_db = nullptr;
@@ -120,6 +130,8 @@ private:
     QStringList m_readFiles;
     QHash<QString, std::vector<SquadEntryFile::KeptSection>> m_kept;
     QStringList m_problems;
+    QStringList m_noLongerStored;
+    QDate m_ageDate;
     float m_splashFee = 0;
     float m_distanceFee = 0;
     float m_relayFee = 0;

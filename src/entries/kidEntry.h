@@ -30,6 +30,13 @@ public:
     QString getCourse() const;
 
     bool hasEvent() const { return m_event != nullptr; }
+    // True when the entry's event is an individual event of the meet, under
+    // its number (not one deleted or renumbered since): the entry files
+    // write no other.
+    bool isIndividualEventOf(const Meet &meet) const
+    {
+        return m_event && !m_event->isRelay() && meet.getEvent(m_event->eventnumber()) == m_event;
+    }
     const Meet::EventPtr &event() const { return m_event; }
     // The event's values; an entry without an event (a damaged file line)
     // gives 0 and empty text.

@@ -79,7 +79,6 @@ qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyK
     swimmers.setFrname(a.first);
     swimmers.setLastName(a.last);
     swimmers.setNickname(a.nickname.trimmed().isEmpty() ? swimmers.frname() : a.nickname);
-    swimmers.setRegdate(QDate::currentDate());
     swimmers.setInitial(a.middle);
     const QDateTime born = QDateTime::fromString(a.born, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (born.isValid())

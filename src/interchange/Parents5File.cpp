@@ -73,7 +73,10 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     swimmers.setCitizen(citizen.trimmed().isEmpty() ? QStringLiteral("USA") : citizen);
     const QDate born = formerVersionDate(r.real(slot + 50));
     swimmers.setBirthday(born);
-    swimmers.setRegdate(formerVersionDate(r.real(slot + 73)));
+    // 0 is a swimmer the former program never registered: no date, so the
+    // first registration file reports it as new.
+    if (const float registered = r.real(slot + 73); registered > 0)
+        swimmers.setRegdate(formerVersionDate(registered));
     swimmers.setStartDate(formerVersionDate(r.real(slot + 77)));
     swimmers.setBillstat(true);
     swimmers.setSquadkey(parents5SquadKey(db, r.text(slot + 55, 10)));

@@ -279,7 +279,6 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
     kid.setParentkeyProc(family);
     kid.setBirthday(who.birthday.value_or(QDate(1900, 1, 1)));
     kid.setSquadkey(1);
-    kid.setRegdate(today);
     kid.setStartDate(today);
     kid.setCitizen(Setupdata().Countrycode());
     if (who.datedId) {

@@ -99,7 +99,6 @@ ImportReport SDITeam::readContacts(const QString &path)
                 swimmers.setActive(true);
                 swimmers.setSex(record.columns(74, 74));
                 swimmers.setSquadkey(1);
-                swimmers.setRegdate(QDate::currentDate());
                 swimmers.setStartDate(QDate::currentDate());
                 swimmers.setCitizen(country);
                 const QDate born = contactBirthDate(record);

@@ -81,7 +81,6 @@ qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s
     swimmers.setSex(s.sex);
     swimmers.setAttached(s.attached);
     swimmers.setActive(active);
-    swimmers.setRegdate(QDate::currentDate());
     swimmers.setStartDate(QDate::currentDate());
     if (s.initials.size() == 3)
         swimmers.setInitial(s.initials.mid(2, 1));

@@ -8,6 +8,7 @@
 #include "foundation/file.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
+#include "platform/db/Database.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -177,7 +178,7 @@ bool RelayEntries::saveRelays(const QString &fileName)
     return Profile::replaceFile(fileName, writes);
 }
 
-void RelayEntries::readRelays(const file &relaysFile)
+QStringList RelayEntries::readRelays(const file &relaysFile)
 {
     Profile settings;
     settings.setFilename(relaysFile.getFile());
@@ -186,20 +187,48 @@ void RelayEntries::readRelays(const file &relaysFile)
     m_eventEntries.clear();
     m_currentTeams.reset();
     m_hasTeams = false;
+    QStringList leftOut;
     for (int i = 1; i <= events; ++i) {
         auto entry = std::make_shared<RelayEventEntry>();
         entry->readEntry(i, stored);
+        const qint16 number = entry->getEventNumber();
+        // Teams on an event that is not a relay of this meet would go out as
+        // another event's entries.
+        const Meet::EventPtr event = m_meet ? m_meet->getEvent(number) : nullptr;
+        if (m_meet && (!event || !event->isRelay())) {
+            if (entry->count() > 0)
+                leftOut << QStringLiteral("The relay teams of event %1 were left out: the meet has no relay event %1 now.").arg(number);
+            continue;
+        }
         // An event named twice keeps its first section.
-        if (!findEventEntry(entry->getEventNumber()))
+        if (!findEventEntry(number))
             m_eventEntries.push_back(entry);
     }
+    return leftOut << dropSwimmersNoLongerStored();
 }
 
-void RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)
+QStringList RelayEntries::dropSwimmersNoLongerStored()
+{
+    if (!m_db)
+        return {};
+    const auto gone = [this](qint32 kidKey) {
+        return m_db->scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {kidKey}).toInt() == 0;
+    };
+    QStringList dropped;
+    for (const RelayEventEntryPtr &event : m_eventEntries)
+        for (int t = 1; t <= event->count(); ++t)
+            if (event->getRelayEntry(t)->dropSwimmers(gone))
+                dropped << QStringLiteral("Relay team %1 of event %2 named a swimmer who is no longer in the database: "
+                                          "the swimmer was taken off the team, whose time is now NT.")
+                               .arg(event->getRelayEntry(t)->getName(), QString::number(event->getEventNumber()));
+    return dropped;
+}
+
+QStringList RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)
 {
     setMeet(meet);
     loadAgeGroups();
     file relays;
     relays.setFile(relaysFile);
-    readRelays(relays);
+    return readRelays(relays);
 }

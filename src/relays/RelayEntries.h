@@ -88,9 +88,14 @@ public:
     // larger model stays). False when the file could not be written.
     bool saveRelays(const QString &fileName);
     // Replaces the whole model by the file's; a missing file gives none.
-    void readRelays(const file &relaysFile);
+    // The teams of an event that is no relay event of the meet (one deleted
+    // or renumbered since) are left out, and so is every swimmer no longer
+    // in the database (deleted since the teams were made), whose team then
+    // has no entry time (NT) until it is computed or picked again; what was
+    // left out is given back, to be said.
+    QStringList readRelays(const file &relaysFile);
     // The meet, its age groups and the teams of its relays.ini.
-    void loadRelays(const Meet &meet, const QString &relaysFile) override;
+    QStringList loadRelays(const Meet &meet, const QString &relaysFile) override;
 
     // The listings. The web page is written into a device the caller opened
     // and closes; the printed listing and the proofs go to the page printer.
@@ -124,6 +129,7 @@ private:
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;
+    QStringList dropSwimmersNoLongerStored();
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;
     BestTimes openBestTimes(qint16 strokeKey) const;

@@ -83,6 +83,16 @@ qint16 RelayEntry::legCount() const
                                 [](const RelayLegPtr &leg) { return validLegTime(leg->getTime()); }));
 }
 
+bool RelayEntry::dropSwimmers(const std::function<bool(qint32)> &gone)
+{
+    const auto isGone = [&gone](const RelayLegPtr &leg) { return leg->getKidKey() != 0 && gone(leg->getKidKey()); };
+    const std::size_t dropped = std::erase_if(m_computed, isGone) + std::erase_if(m_named, isGone);
+    if (dropped == 0)
+        return false;
+    m_time = RelayNoTime;
+    return true;
+}
+
 QString RelayEntry::letterOf(int position) { return QString(QChar(u'A' + position - 1)); }
 
 QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)

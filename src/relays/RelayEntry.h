@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     qint16 nameCount() const { return qint16(m_named.size()); }
     // Computed legs whose time is valid (above 0, below NT).
     qint16 legCount() const;
+    // Takes off every leg and named swimmer whose key is gone (a key of 0
+    // is an empty place, never gone); a team that lost one has no entry
+    // time. True when one was taken off.
+    bool dropSwimmers(const std::function<bool(qint32)> &gone);
 
     // The team's two keys in relays.ini (the letter of position j, and the
     // letter followed by "Names"). A stored time above NT becomes NT.

@@ -13,6 +13,8 @@
 
 #include <QDate>
 
+#include <array>
+
 #include <optional>
 #include <stdexcept>
 
@@ -167,14 +169,25 @@ void RelayEntries::computeMedleyRelays(std::vector<BestTimes> &lists)
     }
 }
 
+// The candidate takes its strokes in its own order, but its legs stand in
+// medley order (back, breast, fly, free): meet software reads a medley leg's
+// stroke from its number.
 RelayEntryPtr RelayEntries::medleyCandidate(std::vector<BestTimes> &lists, int first)
 {
     for (BestTimes &list : lists)
         list.rewind();
     ++m_candidates;
+    RelayEntry taken;
+    std::array<RelayLegPtr, 4> legOfStroke;
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t stroke = std::size_t((first + k) % 4);
+        if (tryStroke(lists[stroke], taken))
+            legOfStroke[stroke] = taken.getLeg(taken.computedCount());
+    }
     auto candidate = std::make_shared<RelayEntry>();
-    for (int k = 0; k < 4; ++k)
-        tryStroke(lists[std::size_t((first + k) % 4)], *candidate);
+    for (const RelayLegPtr &leg : legOfStroke)
+        if (leg)
+            candidate->addEntry(qint16(candidate->computedCount() + 1), leg->getKidKey(), leg->getTime(), leg->getName());
     return candidate;
 }
 

@@ -81,8 +81,7 @@ void Squads::setFile(const QString &path)
 void Squads::openFile()
 {
     m_names.clear();
-    if (!m_tableOpen)
-        openSquadsTable();
+    readSquadsAgain();
     if (m_rows->bof() && m_rows->eof())
         return;
     for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext())
@@ -154,8 +153,7 @@ QString Squads::sqname(qint32 key)
 
 qint32 Squads::getSquadKey(const QString &name)
 {
-    if (!m_tableOpen)
-        openSquadsTable();
+    readSquadsAgain();
     if (m_rows->bof() && m_rows->eof())
         return 0;
     for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext()) {
@@ -221,6 +219,17 @@ qint32 Squads::squadkey() const
 Database &Squads::database() const
 {
     return required(m_db, "the squads have no database");
+}
+
+// A table that stood empty when it was opened stays so for its recordset:
+// squads added since (Setup > Program parameters) are only seen when it is
+// opened again. The squad list that buildTable put in its place is read again.
+void Squads::readSquadsAgain()
+{
+    if (!m_tableOpen || m_rows->type() == RecordsetType::Table)
+        openSquadsTable();
+    else
+        m_rows->requery();
 }
 
 void Squads::openSquadsTable()

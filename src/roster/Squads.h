@@ -88,6 +88,7 @@ public:
 private:
     Database &database() const;
     void openSquadsTable();
+    void readSquadsAgain();
     void appendLoadedNames(Recordset &table) const;
 
     Database *m_db = nullptr;

@@ -5,6 +5,8 @@
 #include "entries/windows/seedCards.h"
 #include "relays/RelayEntries.h"
 #include "entries/windows/viewEntries.h"
+#include "meets/EventRenumbering.h"
+#include "relays/EntryFilesRenumbering.h"
 #include "entries/wizard/entryWizard.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -264,7 +266,12 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
         if (guard()) { entryWizard wizard(this); wizard.setDB(*m_db); wizard.setMeet(m_meet); wizard.exec(); }
     });
-    command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] { showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet)); });
+    command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
+        showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet, [](const EventRenumbering &renumbering) {
+            if (const QString said = EntryFilesRenumbering::follow(renumbering); !said.isEmpty())
+                Ui::instance().message(said);
+        }));
+    });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
     command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, m_dbOpen ? m_db.get() : nullptr); });

@@ -37,6 +37,12 @@ TEST_F(SquadFeeBillingTest, EveryActiveSwimmerOfTheChosenSquadsPaysItsSquadsAmou
     EXPECT_EQ(fees.squadAmounts(reg.key).at(0).amount, Currency::fromUnits(35));
     const SquadFeeBilling::Outcome outcome = fees.billSquads(reg, {1, 2});
     EXPECT_EQ(outcome.posted, 4);
+    EXPECT_EQ(outcome.total, Currency::fromUnits(105));
+    // Charged today: the swimmers of the squads billed, not those of another squad or day.
+    EXPECT_EQ(fees.alreadyPosted(reg, {1, 3}, QDate::currentDate()), 3);
+    EXPECT_EQ(fees.alreadyPosted(reg, {3}, QDate::currentDate()), 0);
+    EXPECT_EQ(fees.alreadyPosted(reg, {1}, QDate::currentDate().addDays(-1)), 0);
+    EXPECT_EQ(fees.alreadyPosted(fees.fees().at(0), {1}, QDate::currentDate()), 0);
     EXPECT_EQ(ledger(), QStringList({"1 2 Team Reg Fee -35.00", "2 2 Team Reg Fee -35.00", "3 2 Team Reg Fee -35.00",
                                      "5 2 Team Reg Fee 0.00"}));
     fees.billSquads(reg, {2});

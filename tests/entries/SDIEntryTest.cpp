@@ -3,6 +3,7 @@
 #include "entries/Swimmer.h"
 #include "foundation/Setupdata.h"
 #include "entries/SDIEntry.h"
+#include "entries/kidEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,4 +205,25 @@ TEST_F(SDIEntryTest, WritesIntoTheMeetFolderOrSaysWhy)
     EXPECT_FALSE(writer.writeEntry(name, false));
     EXPECT_TRUE(writer.error().startsWith("Could not write " + QDir::toNativeSeparators(folders.path("gone/cfile01.cl2")) + ": "))
         << writer.error().toStdString();
+}
+
+// Entries and teams of events the meet does not have (deleted or
+// renumbered since, or a relay team on an individual event) are never
+// written: meet software would seed them in another event.
+TEST_F(SDIEntryTest, NoRecordForAnEventTheMeetDoesNotHave)
+{
+    const QByteArray plain = build(false);
+    const QByteArray hytek = build(true);
+    relays.push_back({1, {{140.f, {bea}}}});
+    relays.push_back({9, {{130.f, {bea}}}});
+    addEntry(*entries.find(ann), 3, 99.f); // an individual entry on the relay event
+    auto gone = std::make_unique<kidEntry>();
+    auto deleted = std::make_shared<clsEvents>();
+    deleted->setEventnumber(2);
+    deleted->setDistance(100);
+    gone->setEvent(meet, deleted);
+    gone->setTime(75.f);
+    entries.find(ann)->addEntry(std::move(gone));
+    EXPECT_EQ(build(false), plain);
+    EXPECT_EQ(build(true), hytek);
 }

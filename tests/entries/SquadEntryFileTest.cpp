@@ -137,6 +137,7 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
               "[Swimmer 3]\nNickName=Cat\nKidkey= 3\nSquadKey= 1\nBirthday=31-31-2010\n"
               "[Swimmer 4]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
               "BestFree= 15, 30, 65\nAttached=TRUE\n");
+    ASSERT_EQ(addKid("Dee", "", "F", QDate(), 1), 4);
     const auto listHolder = newList();
     clsEntries &list = *listHolder;
     ASSERT_TRUE(read(list, "Gold"));
@@ -316,4 +317,55 @@ TEST_F(SquadEntryFileTest, ClassYearsAreWrittenAsAgeAndBirthdayCode)
     const QByteArray text = readFile(meetFolder + "Varsity.ini");
     EXPECT_TRUE(text.contains("Age= 3\r\n"));
     EXPECT_TRUE(text.contains("Birthday=01-03-1900\r\n"));
+}
+
+// A swimmer read back is who the roster says now: renamed, moved, made
+// inactive, born on another day, of the other sex, or deleted since the
+// entry was saved.
+TEST_F(SquadEntryFileTest, ReadBackSwimmersFollowTheRoster)
+{
+    const Meet::EventPtr girls10 = addEvent("F", 0, 10, 50, 4);
+    const qint32 dee = addKid("Dee", "Ray", "F", QDate(2012, 1, 1), 1);
+    const qint32 eve = addKid("Eve", "Ash", "F", QDate(2012, 1, 1), 1);
+    const auto annie = build(ann, 1);
+    const auto bobby = build(bob, 1);
+    const auto catherine = build(cat, 1);
+    const auto deborah = build(dee, 1);
+    const auto evelyn = build(eve, 1);
+    ASSERT_EQ(catherine->getAge(), 10);
+    kidEntry *inGirls10 = nullptr;
+    ASSERT_TRUE(catherine->isInEvent(girls10->eventnumber(), inGirls10));
+    save("Gold", {annie.get(), bobby.get(), catherine.get(), deborah.get(), evelyn.get()});
+
+    db.execute("UPDATE Kids SET Frname = 'Anne', Lname = 'Adams', Nickname = 'Nan', IDNumber = 'NEWID', "
+               "SquadKey = 2, Active = 0 WHERE KidKey = ?", {ann});
+    db.execute("UPDATE Kids SET Sex = 'F' WHERE KidKey = ?", {bob});
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(2013, 5, 7), cat});
+    db.execute("DELETE FROM Kids WHERE KidKey IN (?, ?)", {dee, eve});
+
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    list.setAgeDate(ageDate);
+    ASSERT_TRUE(read(list, "Gold"));
+    EXPECT_EQ(list.takeProblems(),
+              QStringList({"Anne Adams is no longer active in the roster but is still entered: remove the entries if "
+                           "Anne Adams is not to swim.",
+                           "The entry of Bob Lee in event 4 was left out: the event does not take Bob Lee as the roster "
+                           "has the swimmer now (F, age 13).",
+                           QStringLiteral("The entry of Cat Ng in event %1 was left out: the event does not take Cat Ng "
+                                          "as the roster has the swimmer now (F, age 11).")
+                               .arg(girls10->eventnumber()),
+                           "No longer in the database, so left out of the entry: Dee Ray, Eve Ash."}));
+    ASSERT_EQ(list.count(), 3);
+    const Swimmer &anne = *list.find(ann);
+    EXPECT_EQ(anne.FirstName() + '|' + anne.Nickname() + '|' + anne.LastName() + '|' + anne.getID(),
+              "Anne|Nan|Adams|NEWID");
+    EXPECT_EQ(anne.getSquadKey(), 2);
+    EXPECT_FALSE(anne.isActive());
+    EXPECT_EQ(list.find(bob)->Sex(), "F");
+    EXPECT_FALSE(list.find(bob)->hasEvents());
+    Swimmer &cathy = *list.find(cat);
+    EXPECT_EQ(cathy.bday(), QDate(2013, 5, 7));
+    EXPECT_FALSE(cathy.isInEvent(girls10->eventnumber(), inGirls10));
+    EXPECT_EQ(cathy.entryCount(), catherine->entryCount() - 1);
 }

@@ -84,6 +84,8 @@ TEST_F(Vessa4EntryTest, EntryLinesAndSwimmersLeftOutOrNoLongerStored)
 
 TEST_F(Vessa4EntryTest, RelayBlocksByLetterAndThirteenEventsABlock)
 {
+    addEvent("M", 9, 10, 200, 6);
+    addEvent("F", 9, 10, 200, 7);
     relays = {{3, {{60, {}}, {61, {}}}}, {4, {{62, {}}, {63, {}}}}};
     EXPECT_EQ(relayShape(), "A|F|*********|B|F|********* 36");
     relays.assign(20, {5, {{60, {}}}});

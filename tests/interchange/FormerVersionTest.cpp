@@ -103,6 +103,7 @@ TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
 {
     FamilyRecordBytes shaw = family("Mary & John", "Shaw");
     shaw.swimmer(0, "Sue", 7, 1, 850315, "SJA", "juniors ").swimmer(2, "Tim", 8, 0, 0, "STA", "Nobody", "CAN");
+    shaw.real(127 + 2 * 84 + 73, 0); // Tim was never registered
     FamilyRecordBytes empty = family("Ann", "Empty");
     FamilyRecordBytes skipped = family("Ghost", "");
     skipped.swimmer(0, "Gus", 9, 1, 850315, "GXG");
@@ -118,7 +119,7 @@ TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
                    "FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
                    "LEFT JOIN Squads s ON s.SquadKey = k.SquadKey ORDER BY k.KidKey"),
               QStringList({"Sue|Sue|J|SJA|1985-03-15|031585SJA|7|true|true|true|USA|Juniors|2024-09-01|1980-01-01|Shaw",
-                           "Tim|Tim|J|STA|1980-01-01|010180STA|8|false|true|true|CAN|Seniors|2024-09-01|1980-01-01|Shaw"}));
+                           "Tim|Tim|J|STA|1980-01-01|010180STA|8|false|true|true|CAN|Seniors|null|1980-01-01|Shaw"}));
 }
 
 TEST_F(FormerVersionTest, AFileCutShortStoresNothing)

@@ -76,6 +76,8 @@ TEST_F(HyPointTest, AthletesJoinFamiliesByLastAndMothersNameAndKeepTheirBestTime
               QStringList({"Amy|Amy|null|F|2012-05-06|true|true|1|" + QString::number(stored + 1),
                            "Ben|Benny|Q|M|null|true|true|1|" + QString::number(stored + 1),
                            "Cy|Cy|null|F|null|true|true|1|" + QString::number(stored)}));
+    // A swimmer the program adds is not registered until a registration file says so.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     EXPECT_EQ(rows("SELECT k.Frname, s.strokeKey, s.Distance, s.swimtime, s.courseKey, s.attached, s.swimTypeKey, m.MeetName "
                    "FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey JOIN Meets m ON m.Meetkey = s.meetKey ORDER BY s.eventKey"),
               QStringList({"Amy|1|100|105.32|1|true|1|Best times", "Ben|3|50|40.1|2|true|1|Best times"}));

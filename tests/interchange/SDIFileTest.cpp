@@ -219,6 +219,8 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     EXPECT_EQ(rows("SELECT Lname, Frname, Nickname, Sex, All_Initials, Initial, Birthday, SquadKey, Active, Attached "
                    "FROM Kids WHERE Lname = 'Quinn'"),
               QStringList({"Quinn|Tess|Tess|F|QTR|R|2013-07-08|1|true|true"}));
+    // A swimmer the program adds is not registered until a registration file says so.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents"), QStringList({"31.2|3"}));
     EXPECT_EQ(host.offered.back(), QStringList());
 }

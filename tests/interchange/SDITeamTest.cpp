@@ -64,6 +64,8 @@ TEST_F(SDITeamTest, EachSwimmerIsJoinedToTheFamilyOfItsOwnContactRecord)
     EXPECT_EQ(families[1].section('|', 1), "Brown|Ann|Bob|1 MAIN ST|SPRINGFIELD|IL|62701|555-9876");
     EXPECT_EQ(kidRows(), QStringList({"Jones|Mary|Mary|K|ABK|F|true|2003-03-15|USA|1|" + jonesKey,
                                       "Brown|Tom|Tom|C|ABC|M|false|null|USA|1|" + brownKey}));
+    // A swimmer the program adds is not registered until a registration file says so.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
 }
 
 TEST_F(SDITeamTest, MailingNamesGiveTheParentsFirstNames)

@@ -72,6 +72,8 @@ TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)
                                "Ann|Baker|c|ABC|F|true|true|1980-01-01||12|3|Baker|Ann",
                                "Cal|Day|||M|true|false|1985-03-15|031585ABCD|null|3|Day|Cal"};
     EXPECT_EQ(kidRows(), swimmers);
+    // A swimmer the program adds is not registered until a registration file says so.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     const QStringList swims{"Timer|City Open|2|100|61.5|1", "Baker|City Open|1|50|28.1|1",
                             "Baker|City Open|1|500|512.34|1", "Baker|Summer LC|1|400|455.5|2"};
     EXPECT_EQ(swimRows(), swims);

@@ -29,14 +29,16 @@ TEST(Ui, UnexpectedQuestionFailsTheTest)
     EXPECT_NONFATAL_FAILURE(ui.question("Overwrite?", "Overwrite database?", Ui::DefaultNo), "Unexpected question");
 }
 
-// Return must never delete or replace: such a question defaulting to Yes
-// fails the test that asks it.
+// Return must never delete, replace or throw away unsaved work: such a
+// question defaulting to Yes fails the test that asks it.
 TEST(Ui, AQuestionThatDeletesOrReplacesMustDefaultToNo)
 {
     ScriptedUi &ui = ScriptedUi::install();
     for (const auto &[text, title] : {std::pair{"Are you sure you want to delete this family?", "Delete family"},
                                       std::pair{"Database already exists. Do you want to replace it?", "Replace database?"},
-                                      std::pair{"Do you want to compress the bills?", "Compress bills to single balances"}}) {
+                                      std::pair{"Do you want to compress the bills?", "Compress bills to single balances"},
+                                      std::pair{"Do you want to quit without saving your work?", "Quit Press"},
+                                      std::pair{"Cancel this meet entry", "Cancel entry"}}) {
         ui.answerNo();
         EXPECT_NONFATAL_FAILURE(ui.question(text, title), "defaults to Yes");
         ui.answerNo();

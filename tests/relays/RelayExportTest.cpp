@@ -22,6 +22,8 @@ TEST_F(RelayExportTest, EventsTeamsTimesAndNamedLegsInOrder)
                                          "[Relay 2]\r\nEvent= 3\r\nTeams= 1\r\n"
                                          "A= 99; 1, 30, 2, 31, 3, 32, 9, 33\r\nANames= 1, 30, 2, 31, 3, 32, 9, 33\r\n"
                                          "[Relay 3]\r\nEvent= 5\r\nTeams= 0\r\n");
+    for (int i = 1; i <= 7; ++i)
+        addEvent("F", 9, 10, 200, i % 2 == 1 ? 6 : 1);
     RelayEntries relays;
     relays.setMeet(meet);
     file stored;

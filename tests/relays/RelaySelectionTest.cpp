@@ -6,6 +6,8 @@
 #include "roster/RosterTables.h"
 #include "roster/Squads.h"
 
+#include <array>
+
 namespace {
 
 // Kid keys of the team's computed legs, in leg order.
@@ -157,4 +159,36 @@ TEST_F(RelaySelection, MedleyTeamsKeepTheFastestCompleteCandidateAndUseNoSwimmer
     teamsOf(freeRelay, 1);
     relays.computeRelays(entries);
     EXPECT_EQ(relays.getRelayEventEntry().getRelayEntry(1)->getKidKey(1), relayOnly);
+}
+
+// Whichever candidate wins, the team's legs stand in medley order: back,
+// breast, fly, free, each swimmer on the stroke chosen for them. The star is
+// fastest in every stroke and far ahead in one, so the candidate that starts
+// with that stroke wins.
+TEST_F(RelaySelection, MedleyLegsStandInMedleyOrderWhicheverCandidateWins)
+{
+    const qint32 back = girl("Back", {{2, 40}});
+    const qint32 breast = girl("Breast", {{3, 40}});
+    const qint32 fly = girl("Fly", {{4, 40}});
+    const qint32 free = girl("Free", {{1, 40}});
+    enter({back, breast, fly, free});
+    const std::array<qint32, 4> specialists{back, breast, fly, free};
+    const std::array<qint16, 4> medleyStrokes{2, 3, 4, 1};
+    for (std::size_t starStroke = 0; starStroke < 4; ++starStroke) {
+        SCOPED_TRACE(starStroke);
+        const qint32 star = girl(QStringLiteral("Star%1").arg(starStroke), {});
+        for (std::size_t s = 0; s < 4; ++s)
+            addSwim(star, yardsMeet, medleyStrokes[s], 50, s == starStroke ? 30 : 39, 1);
+        enter({star});
+
+        teamsOf(medleyRelay, 1);
+        relays.computeRelays(entries);
+        const RelayEntry &team = *relays.getRelayEventEntry().getRelayEntry(1);
+        QList<qint32> expected;
+        for (std::size_t s = 0; s < 4; ++s)
+            expected << (s == starStroke ? star : specialists[s]);
+        EXPECT_EQ(legKeys(team), expected);
+        EXPECT_EQ(relays.cellValue(0, 1), "2:30.00");
+        db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {star});
+    }
 }

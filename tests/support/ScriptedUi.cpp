@@ -50,7 +50,8 @@ void ScriptedUi::message(const QString &text, const QString &title)
 
 bool ScriptedUi::destroys(const QString &text, const QString &title)
 {
-    static const QRegularExpression words(QStringLiteral("\\b(delet|replac|overwrit|remov|eras|compress)"),
+    static const QRegularExpression words(
+        QStringLiteral("\\b(delet|replac|overwrit|remov|eras|compress|discard|cancel)|without saving"),
                                           QRegularExpression::CaseInsensitiveOption);
     return words.match(text).hasMatch() || words.match(title).hasMatch();
 }

@@ -51,8 +51,9 @@ public:
     QString choosePrinter(const QStringList &printers, const QString &current) override;
     void setBusy(bool busy) override { m_busy = busy; }
 
-    // A question whose Yes deletes, replaces, overwrites, removes, erases or
-    // compresses something: asking one that defaults to Yes fails the test.
+    // A question whose Yes deletes, replaces, overwrites, removes, erases,
+    // compresses, discards or cancels something, or quits without saving:
+    // asking one that defaults to Yes fails the test.
     static bool destroys(const QString &text, const QString &title);
 
 private:

@@ -1,6 +1,7 @@
 #include "billing/windows/BillFees.h"
 
 #include "billing/windows/BillingAction.h"
+#include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
@@ -117,11 +118,45 @@ void BillFees::billThem()
         if (m_squads->item(i)->isSelected())
             chosen.append(m_squadKeys[i]);
     }
+    if (chosen.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the squads to bill."));
+        return;
+    }
     BillingAction::run(QStringLiteral("bill the swimmers"), [&] {
-        const WaitCursor wait;
-        const SquadFeeBilling::Outcome outcome = m_fees->billSquads(m_feeList[fee], chosen);
-        if (!outcome.skipped.isEmpty())
-            Ui::instance().message(QStringLiteral("No amount of %1 is set for: %2. Those squads were not billed.")
-                                       .arg(m_feeList[fee].name, outcome.skipped.join(QStringLiteral(", "))));
+        const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
+        if (!confirmBillingAgain(chosenFee, chosen))
+            return;
+        SquadFeeBilling::Outcome outcome;
+        {
+            const WaitCursor wait;
+            outcome = m_fees->billSquads(chosenFee, chosen);
+        }
+        Ui::instance().message(postedText(chosenFee, outcome));
     });
+}
+
+bool BillFees::confirmBillingAgain(const SquadFeeBilling::Fee &fee, const QList<qint32> &squadKeys)
+{
+    const int already = m_fees->alreadyPosted(fee, squadKeys, QDate::currentDate());
+    if (already == 0)
+        return true;
+    return Ui::instance().question(
+        QStringLiteral("%1 was already posted today to %2 of the swimmers of these squads.\nPost it again?")
+            .arg(fee.name)
+            .arg(already),
+        QStringLiteral("Bill Swimmers"), Ui::DefaultNo);
+}
+
+QString BillFees::postedText(const SquadFeeBilling::Fee &fee, const SquadFeeBilling::Outcome &outcome)
+{
+    QString text = outcome.posted == 0
+                       ? QStringLiteral("No charges were posted: the squads billed have no active swimmers.")
+                       : QStringLiteral("Posted %1 %2 of %3, %4 in all.")
+                             .arg(outcome.posted)
+                             .arg(outcome.posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges"), fee.name,
+                                  Setupdata().getCurrency() + outcome.total.toString(2));
+    if (!outcome.skipped.isEmpty())
+        text += QStringLiteral("\nNo amount of %1 is set for: %2. Those squads were not billed.")
+                    .arg(fee.name, outcome.skipped.join(QStringLiteral(", ")));
+    return text;
 }

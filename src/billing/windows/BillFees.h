@@ -24,6 +24,9 @@ private:
     void showAmounts();
     void amountEdited(int row, int column);
     void billThem();
+    // Asks before charging swimmers who were charged the fee today.
+    bool confirmBillingAgain(const SquadFeeBilling::Fee &fee, const QList<qint32> &squadKeys);
+    static QString postedText(const SquadFeeBilling::Fee &fee, const SquadFeeBilling::Outcome &outcome);
 
     std::unique_ptr<SquadFeeBilling> m_fees;
     QList<SquadFeeBilling::Fee> m_feeList;

@@ -207,14 +207,16 @@ void PrintEntries::takePrices()
     m_meet->setDistanceprice(priceOf(m_distance));
 }
 
-void PrintEntries::readRelays()
+QStringList PrintEntries::readRelays()
 {
     if (!m_relays)
-        return;
+        return {};
     // No meet folder: no relays.ini to read, so no teams.
     const QString folder = meetFolder();
-    m_relays->loadRelays(*m_meet, folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("relays.ini")));
+    const QStringList leftOut =
+        m_relays->loadRelays(*m_meet, folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("relays.ini")));
     m_entries->sheets().setRelays(m_relays);
+    return leftOut;
 }
 
 QString PrintEntries::readSquads()
@@ -243,11 +245,11 @@ void PrintEntries::print()
     else
         m_entries->setPortrait();
     takePrices();
-    readRelays();
+    const QStringList relaysLeftOut = readRelays();
     m_entries->setNameColWidth(setup.NameColumnWidth());
     m_entries->setMeet(*m_meet);
     m_entries->setSquads(readSquads());
-    const QStringList problems = m_entries->takeProblems();
+    const QStringList problems = m_entries->takeProblems() + relaysLeftOut;
     if (!problems.isEmpty())
         Ui::instance().message(problems.join('\n'));
     if (!m_printer)

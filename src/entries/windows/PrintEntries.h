@@ -39,7 +39,7 @@ private:
     void fillPrices();
     void print();
     void takePrices();
-    void readRelays();
+    QStringList readRelays();
     QString readSquads();
     float priceOf(const QLineEdit *box) const;
 

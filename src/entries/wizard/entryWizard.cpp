@@ -530,7 +530,8 @@ void entryWizard::back()
 
 void entryWizard::cancelEntry()
 {
-    if (Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry")))
+    // Yes drops what was chosen since the last save: Return keeps it.
+    if (Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo))
         reject();
 }
 

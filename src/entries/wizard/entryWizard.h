@@ -93,7 +93,7 @@ private:
     // The entry: building, saving, finalizing, printing.
     bool readOptions(MeetEntryOptions &options);
     void buildEntries();
-    void readRelays();
+    QStringList readRelays();
     void saveEntries();
     QString relaysFile() const;
     void finishEntry();

@@ -91,7 +91,7 @@ void entryWizard::buildEntries()
         for (const ChosenSquad &squad : m_chosenSquads)
             m_squads->addToSquadList(squad.name);
         m_relays->setSquads(*m_squads);
-        readRelays();
+        problems << readRelays();
     }
     m_eventsStep->setChosenSquads(m_chosenSquads);
     if (!problems.isEmpty())
@@ -100,11 +100,11 @@ void entryWizard::buildEntries()
 
 QString entryWizard::relaysFile() const { return m_meet->getPath() + QStringLiteral("relays.ini"); }
 
-void entryWizard::readRelays()
+QStringList entryWizard::readRelays()
 {
     file relays;
     relays.setFile(relaysFile());
-    m_relays->readRelays(relays);
+    return m_relays->readRelays(relays);
 }
 
 void entryWizard::saveEntries()

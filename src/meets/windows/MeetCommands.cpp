@@ -8,12 +8,15 @@
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
 
-QString MeetCommands::editMeet(QWidget *parent, Database *db, Meet &meet)
+QString MeetCommands::editMeet(QWidget *parent, Database *db, Meet &meet,
+                               const std::function<void(const EventRenumbering &)> &followEntries)
 {
     Mtimes editor(parent);
     editor.setDB(db);
     editor.setMeet(meet);
     editor.exec();
+    if (editor.renumbering() && followEntries)
+        followEntries(*editor.renumbering());
     if (!editor.lastMeetFile().isEmpty())
         return editor.lastMeetFile();
     // Events and cut times change in the meet at once. Closed without a

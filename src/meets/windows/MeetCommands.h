@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class Database;
+class EventRenumbering;
 class Meet;
 class QWidget;
 
@@ -13,8 +16,10 @@ namespace MeetCommands {
 // The meet editor on the current meet. Gives the meet file the main window
 // reads again into it: the .vs6 file the editor last opened or saved, else
 // the recorded meet file, so that changes not saved do not stay in the
-// current meet (which is emptied first).
-QString editMeet(QWidget *parent, Database *db, Meet &meet);
+// current meet (which is emptied first). When the meet was saved over its
+// own file with its events renumbered, followEntries is given how.
+QString editMeet(QWidget *parent, Database *db, Meet &meet,
+                 const std::function<void(const EventRenumbering &)> &followEntries = {});
 void createTimeStandards(QWidget *parent);
 void editTimeStandards(QWidget *parent);
 void standardsDistribution(QWidget *parent, Database *db);

@@ -216,6 +216,8 @@ void Mtimes::load()
     m_events->load(*m_meet, m_presets, MtimesDistancePresets);
     m_sessions->load(*m_meet);
     m_cuts->load(*m_meet);
+    m_readFile = m_meet->getFile().rootName().isEmpty() ? QString() : vs6Path();
+    m_readEvents = EventRenumbering::eventsOf(*m_meet);
 }
 
 // Without an open club database the meet types cannot be listed; the editor
@@ -282,6 +284,7 @@ bool Mtimes::save()
         return false;
     }
     m_lastFile = vs6Path();
+    noteRenumbering();
     if (!date)
         Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
                                    .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
@@ -306,7 +309,20 @@ void Mtimes::saveAs()
         return;
     }
     m_lastFile = vs6Path();
+    noteRenumbering();
     accept();
+}
+
+// Entry files name events by number: written over the file they were made
+// for, they follow the events inserted or deleted since.
+void Mtimes::noteRenumbering()
+{
+    if (m_readFile.isEmpty() || vs6Path() != m_readFile)
+        return;
+    EventRenumbering renumbering(m_meet->getPath(), m_readEvents, *m_meet);
+    if (renumbering.changesAnything())
+        m_renumbering = renumbering;
+    m_readEvents = EventRenumbering::eventsOf(*m_meet);
 }
 
 void Mtimes::newMeet()
@@ -343,7 +359,9 @@ void Mtimes::openMeet()
 
 void Mtimes::askToQuit()
 {
-    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press")))
+    // Yes throws the edits away: Return keeps them.
+    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press"),
+                                Ui::DefaultNo))
         QDialog::reject();
 }
 

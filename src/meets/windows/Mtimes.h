@@ -1,12 +1,14 @@
 #pragma once
 
 #include "meets/AgeGroup.h"
+#include "meets/EventRenumbering.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CutTimesTab;
@@ -35,6 +37,9 @@ public:
     void setMeet(Meet &meet);
     // The .vs6 file last opened or saved here; empty when none was.
     QString lastMeetFile() const { return m_lastFile; }
+    // After a save over the meet file the editor read: how its events were
+    // renumbered there, for the entry files of its folder to follow.
+    const std::optional<EventRenumbering> &renumbering() const { return m_renumbering; }
 
     static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
     void refreshGrid();
@@ -58,6 +63,7 @@ private:
     void openMeet();
     void askToQuit();
     QString vs6Path() const;
+    void noteRenumbering();
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;
@@ -66,6 +72,10 @@ private:
     bool m_frameClose = false;
     QString m_lastFile;
     std::vector<AgeGroup> m_presets;
+    // The meet file as it was read, with its events in their order then.
+    QString m_readFile;
+    std::vector<Meet::EventPtr> m_readEvents;
+    std::optional<EventRenumbering> m_renumbering;
 
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_fileName = nullptr;

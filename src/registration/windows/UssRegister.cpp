@@ -34,7 +34,6 @@ const char *const ussEthnicityColumns[] = {"African", "Asian", "Caucasian", "His
                                            "Decline"};
 const char *const ussEthnicityRows[] = {"African American", "Asian or Pacific Isl", "Caucasian", "Hispanic",
                                         "Native American", "Other", "Decline"};
-constexpr int ussCaucasianRow = 2;
 constexpr int ussDeclineRow = 6;
 
 QLineEdit *ussBox(QWidget *parent, const char *name)
@@ -357,14 +356,9 @@ void UssRegister::loadSwimmer()
         m_disability->item(i)->setSelected(RegistrationRows::flag(row, ussDisabilityColumns[i]));
     const QSignalBlocker quiet(m_ethnicity);
     m_ethnicity->clearSelection();
-    bool any = false;
-    for (int i = 0; i < 7; ++i) {
-        const bool set = RegistrationRows::flag(row, ussEthnicityColumns[i]);
-        m_ethnicity->item(i)->setSelected(set);
-        any = any || set;
-    }
-    if (!any)
-        m_ethnicity->item(ussCaucasianRow)->setSelected(true);
+    // An ethnicity never set is shown with nothing chosen.
+    for (int i = 0; i < 7; ++i)
+        m_ethnicity->item(i)->setSelected(RegistrationRows::flag(row, ussEthnicityColumns[i]));
     m_status->clear();
 }
 
@@ -373,23 +367,39 @@ void UssRegister::saveSwimmer()
     if (!m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
         return;
     Recordset &row = *m_rows;
-    row.edit();
+    // Only what the user changed is written: showing a swimmer and moving on
+    // leaves the row as it was (an unset column stays unset).
+    QList<std::pair<const char *, QVariant>> changes;
+    const auto putText = [&](const char *column, const QLineEdit *box) {
+        if (box->text() != RegistrationRows::text(row, column))
+            changes.append({column, box->text()});
+    };
+    const auto putFlag = [&](const char *column, bool set) {
+        if (set != RegistrationRows::flag(row, column))
+            changes.append({column, set});
+    };
     const struct { QLineEdit *box; const char *column; } texts[] = {
         {m_lname, "Lname"},     {m_frname, "Frname"}, {m_nick, "Nickname"}, {m_middle, "Middle"}, {m_idNum, "IDNumber"},
         {m_address, "Address"}, {m_phone, "Phone"},   {m_city, "Town"},     {m_state, "State"},   {m_zip, "Zip"}};
     for (const auto &t : texts)
-        row.setValue(t.column, t.box->text());
-    if (const auto birthday = DateText::read(m_bday->text()))
-        row.setValue("Birthday", *birthday);
-    row.setValue("Sex", m_sex->text());
-    row.setValue("Active", m_active->isChecked());
-    row.setValue("OtherFINA", m_anotherFina->isChecked());
-    row.setValue("DualCitizen", m_dualCitizen->isChecked());
-    row.setValue("UsCitizen", m_usCitizen->isChecked());
+        putText(t.column, t.box);
+    if (const auto birthday = DateText::read(m_bday->text()); birthday && *birthday != row.value("Birthday").toDate())
+        changes.append({"Birthday", *birthday});
+    if (m_sex->text() != RegistrationRows::text(row, "Sex"))
+        changes.append({"Sex", m_sex->text()});
+    putFlag("Active", m_active->isChecked());
+    putFlag("OtherFINA", m_anotherFina->isChecked());
+    putFlag("DualCitizen", m_dualCitizen->isChecked());
+    putFlag("UsCitizen", m_usCitizen->isChecked());
     for (int i = 0; i < 4; ++i)
-        row.setValue(ussDisabilityColumns[i], m_disability->item(i)->isSelected());
+        putFlag(ussDisabilityColumns[i], m_disability->item(i)->isSelected());
     for (int i = 0; i < 7; ++i)
-        row.setValue(ussEthnicityColumns[i], m_ethnicity->item(i)->isSelected());
+        putFlag(ussEthnicityColumns[i], m_ethnicity->item(i)->isSelected());
+    if (changes.isEmpty())
+        return;
+    row.edit();
+    for (const auto &[column, value] : changes)
+        row.setValue(column, value);
     row.update();
     // The family's columns are shown on every swimmer of the family: read
     // them again so the next swimmer does not carry the old address back.

@@ -133,9 +133,10 @@ void kDetails::setAdding(bool adding)
     if (!adding)
         return;
     loadSquadsAndList();
-    const QString today = DateText::format(QDate::currentDate(), DateMask);
-    m_regdate->setText(today);
-    m_joindate->setText(today);
+    // A new swimmer is registered by the first registration file written
+    // (or the date the user types for one registered elsewhere).
+    m_regdate->clear();
+    m_joindate->setText(DateText::format(QDate::currentDate(), DateMask));
     m_citizen->setText(setup().Country());
 }
 
@@ -174,7 +175,8 @@ void kDetails::loadSquadsAndList()
     for (squads.MoveFirst(); !squads.endFile(); squads.moveNext())
         m_squad->addItem(squads.SquadName(), squads.squadkey());
     if (m_squad->count() == 0) {
-        Ui::instance().message(QStringLiteral("You must define at least one squad before adding kids"));
+        Ui::instance().message(QStringLiteral("You must define at least one squad before adding kids") + u'\r' +
+                               QStringLiteral("Squads are added under Setup > Program parameters, on the tab \"Squad names\"."));
         m_squadErr = true;
     }
 }

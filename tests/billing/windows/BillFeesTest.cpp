@@ -5,6 +5,8 @@
 #include "support/windows/CaptionCheck.h"
 
 #include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -32,6 +34,44 @@ TEST_F(BillFeesTest, TheSquadAmountsFitTheGridAsItFirstShows)
         for (int row = 0; row < grid->rowCount(); ++row)
             EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(grid->item(row, column)->text())) << column;
     }
+}
+
+// Posting said nothing, and a second click charged everyone again.
+TEST_F(BillFeesTest, SaysWhatWasPostedAndAsksBeforePostingTheSameFeeAgainToday)
+{
+    const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
+    for (const char *name : {"Ann", "Bea", "Cy"})
+        addSwimmer(family, {.nickname = name, .squad = 1});
+    addSwimmer(family, {.nickname = "Old", .squad = 1, .active = false});
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*Currency::fromString("317.21"))});
+    BillFees window;
+    window.setDB(db);
+    window.show();
+    window.findChild<QListWidget *>("fee_type")->setCurrentRow(1);
+    auto *bill = window.findChild<QPushButton *>("Billthem");
+    const auto charges = [this] { return db.scalar("SELECT count(*) FROM Bills").toInt(); };
+
+    bill->click();
+    EXPECT_EQ(ui.messages().value(0), "Choose the squads to bill.");
+    EXPECT_EQ(charges(), 0);
+
+    window.findChild<QListWidget *>("squadlist")->item(0)->setSelected(true);
+    bill->click();
+    EXPECT_EQ(ui.messages().value(1), "Posted 3 charges of Team Reg Fee, $951.63 in all.");
+    EXPECT_TRUE(ui.questions().isEmpty());
+    ASSERT_EQ(charges(), 3);
+
+    ui.answerNo();
+    bill->click();
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(ui.questions()[0], "Team Reg Fee was already posted today to 3 of the swimmers of these squads.\nPost it again?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_EQ(charges(), 3);
+    ui.answerYes();
+    bill->click();
+    EXPECT_EQ(charges(), 6);
+    EXPECT_EQ(ui.messages().size(), 3);
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

@@ -56,12 +56,13 @@ protected:
         }
         ASSERT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, gold), 3);
         writeFile(meetFolder + "relays.ini", QStringLiteral("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\n"
-                                                            "A= 150.5;\r\nANames= %1, 0, %2, 0, 9999, 0, 0, 0\r\n")
+                                                            "A= 150.5;\r\nANames= %1, 0, %2, 0, %3, 0, 0, 0\r\n")
                                                  .arg(ann)
                                                  .arg(bea)
+                                                 .arg(cal)
                                                  .toLatin1());
         // The file names four legs; the fourth is nobody.
-        relays = {{3, {{150.5f, {ann, bea, 9999, 0}}}}};
+        relays = {{3, {{150.5f, {ann, bea, cal, 0}}}}};
     }
 
     void open()
@@ -189,6 +190,39 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     ASSERT_TRUE(stored.readMeet(meetFolder + "Summer.vs6"));
     EXPECT_FLOAT_EQ(stored.eventPrice(), 4.5f);
     EXPECT_FLOAT_EQ(stored.relayprice(), 0);
+}
+
+// Swimmers edited or deleted after the entry was saved: every file of the
+// finalize names them as the roster does now, and a deleted swimmer is in
+// none of them, neither as a swimmer nor as a relay leg. A swimmer moved to a
+// squad outside the entry stays in the file they came from.
+TEST_F(entryWizardTest, FinalizingFollowsTheRosterEditedSinceTheEntryWasSaved)
+{
+    saveGoldEntry();
+    db.execute("UPDATE Kids SET Frname = 'Annabel', Lname = 'Lee-Ross' WHERE KidKey = ?", {ann});
+    db.execute("UPDATE Kids SET SquadKey = 3 WHERE KidKey = ?", {bea});
+    db.execute("DELETE FROM Kids WHERE KidKey = ?", {cal});
+    openAtFinalizing();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    ASSERT_EQ(ui.messages().size(), 1) << ui.messages().join('\n').toStdString();
+    EXPECT_TRUE(ui.messages().first().contains("No longer in the database, so left out of the entry: Cal Roe."));
+    EXPECT_TRUE(ui.messages().first().contains("Relay team A of event 3 named a swimmer who is no longer in the "
+                                                "database"));
+
+    for (const QString name : {"CTABC.sd3", "cfile01.cl2", "ABC.Ent"}) {
+        const QByteArray written = readFile(meetFolder + name);
+        EXPECT_FALSE(written.contains("Roe")) << name.toStdString();
+        EXPECT_FALSE(written.contains("Lee, Ann")) << name.toStdString();
+        EXPECT_EQ(written.count("Lee-Ross"), name.endsWith("Ent") ? 1 : 2) << name.toStdString(); // D0 and F0
+    }
+    QByteArray team;
+    for (const QByteArray &record : records(readFile(meetFolder + "CTABC.sd3")))
+        if (record.startsWith("E0"))
+            team = record;
+    EXPECT_EQ(team.mid(45, 8).trimmed(), "NT");
+    EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 2);
+    EXPECT_TRUE(readFile(SquadEntryFile::pathFor(meetFolder, "Gold")).contains("FirstName=Annabel\r\n"));
 }
 
 TEST_F(entryWizardTest, StepsAndTheirRules)

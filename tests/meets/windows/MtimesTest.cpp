@@ -315,3 +315,46 @@ TEST_F(MtimesTest, GridsAndListsGrowWithTheWindow)
     control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(4);
     keepScreenshot(*editor);
 }
+
+// Saved over the file it was read from, the editor gives how the events were
+// renumbered, for the meet's entry files to follow; saved under another
+// name, the old files keep their meet.
+TEST_F(MtimesTest, SavingOverTheMeetFileGivesHowItsEventsWereRenumbered)
+{
+    const auto saved = [this](const char *button) {
+        Meet meet;
+        for (qint16 distance : {50, 100, 200})
+            meet.Addevent("F", 0, 10, distance, 1, 0, 0, false);
+        meet.resetFilename("Winter");
+        EXPECT_TRUE(meet.saveMeet());
+        ASSERT_TRUE(meet.readMeet(meetFile("Winter")));
+        open(meet);
+        choose(*editor, "eventlst", button == QStringLiteral("Delet") ? 1 : 0);
+        click(*editor, button);
+        click(*editor, "Save");
+    };
+    saved("Delet");
+    ASSERT_TRUE(editor->renumbering());
+    EXPECT_EQ(editor->renumbering()->folder(), Meet::meetsFolder() + "/Winter/");
+    EXPECT_EQ(editor->renumbering()->newNumber(1), 1);
+    EXPECT_EQ(editor->renumbering()->newNumber(2), 0);
+    EXPECT_EQ(editor->renumbering()->newNumber(3), 2);
+    saved("Insert");
+    ASSERT_TRUE(editor->renumbering());
+    EXPECT_EQ(editor->renumbering()->newNumber(1), 2);
+    EXPECT_EQ(editor->renumbering()->newNumber(3), 4);
+
+    // Under a new name the old folder keeps its meet file and its entries.
+    Meet meet;
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.Addevent("F", 0, 10, 100, 1, 0, 0, false);
+    meet.resetFilename("Autumn");
+    EXPECT_TRUE(meet.saveMeet());
+    open(meet);
+    choose(*editor, "eventlst", 0);
+    click(*editor, "Delet");
+    editor->findChild<QLineEdit *>("mFileName")->setText("Autumn2");
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(editor->renumbering());
+}

@@ -93,9 +93,9 @@ TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
     chooseSquad(0);
     chooseSwimmer(0);
     QListWidget *ethnicity = list("Ethnicity");
-    // Nothing stored shows Caucasian.
-    EXPECT_EQ(ethnicity->selectedItems().size(), 1);
-    EXPECT_EQ(ethnicity->selectedItems().first()->text(), "Caucasian");
+    // Nothing stored shows nothing chosen.
+    EXPECT_TRUE(ethnicity->selectedItems().isEmpty());
+    ethnicity->item(2)->setSelected(true);
     ethnicity->item(0)->setSelected(true);
     ethnicity->item(3)->setSelected(true);
     EXPECT_EQ(ui.beeps(), 1);
@@ -120,6 +120,35 @@ TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
     EXPECT_EQ(column("SELECT OtherFINA FROM Kids WHERE KidKey = ?", ana).toBool(), true);
     EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), QDate(2012, 3, 7));
     EXPECT_EQ(column("SELECT Sex FROM Kids WHERE KidKey = ?", ana), "M");
+}
+
+TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
+{
+    // A row as imports leave it: unset columns, no ethnicity.
+    db.execute("UPDATE Kids SET Caucasian = NULL, Decline = NULL, Nickname = NULL, Middle = NULL, UsCitizen = NULL "
+               "WHERE KidKey = ?",
+               {ana});
+    const auto rowText = [this] {
+        return db.scalar("SELECT quote(Lname) || quote(Nickname) || quote(Middle) || quote(Birthday) || "
+                         "quote(Caucasian) || quote(Decline) || quote(UsCitizen) || quote(Active) FROM Kids "
+                         "WHERE KidKey = ?",
+                         {ana})
+            .toString();
+    };
+    const QString before = rowText();
+    chooseSquad(0);
+    chooseSwimmer(0);
+    find<QRadioButton>("MSex")->click();
+    find<QRadioButton>("Fsex")->click();
+    chooseSwimmer(0);
+    menu("mnuregthis");
+    EXPECT_EQ(rowText(), before);
+
+    // A choice the user makes is stored.
+    list("Ethnicity")->item(3)->setSelected(true);
+    find<QRadioButton>("MSex")->click();
+    EXPECT_TRUE(column("SELECT Hispanic FROM Kids WHERE KidKey = ?", ana).toBool());
+    EXPECT_FALSE(column("SELECT Caucasian FROM Kids WHERE KidKey = ?", ana).toBool());
 }
 
 TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)

@@ -23,6 +23,11 @@
 
 #include <functional>
 
+// What the swimmer editor says when the club has no squad.
+inline const QString NoSquadsMessage = QStringLiteral(
+    "You must define at least one squad before adding kids\r"
+    "Squads are added under Setup > Program parameters, on the tab \"Squad names\".");
+
 // A club database with families, swimmers, squads and bills, Ledra6.ini
 // naming it (so Valin6.ini is in its folder), and the scripted interaction
 // service; helpers drive a window's controls by object name.

@@ -104,7 +104,8 @@ TEST_F(kDetailsTest, AddsTheSwimmerToTheFamily)
     EXPECT_EQ(boxText(*editor, "lname"), "Smith");
     EXPECT_EQ(boxText(*editor, "frname"), "");
     EXPECT_EQ(boxText(*editor, "bday"), "1-1-1900");
-    EXPECT_EQ(boxText(*editor, "Regdate"), Today);
+    // Not registered until a registration file is written.
+    EXPECT_EQ(boxText(*editor, "Regdate"), "");
     EXPECT_EQ(boxText(*editor, "Joindate"), Today);
     EXPECT_EQ(boxText(*editor, "Citizen"), "USA");
     EXPECT_FALSE(enabled(*editor, "deleteKid"));
@@ -129,12 +130,24 @@ TEST_F(kDetailsTest, AddsTheSwimmerToTheFamily)
     EXPECT_EQ(kid("SquadKey", key).toInt(), 2);
     EXPECT_EQ(kid("Sex", key), "M");
     EXPECT_EQ(kid("Citizen", key), "US");
-    EXPECT_EQ(kid("Regdate", key).toDate(), QDate::currentDate());
+    EXPECT_TRUE(kid("Regdate", key).isNull());
     EXPECT_EQ(kid("Startdate", key).toDate(), QDate::currentDate());
     EXPECT_TRUE(kid("Active", key).toBool());
     EXPECT_TRUE(kid("Attached", key).toBool());
     EXPECT_TRUE(kid("Billstat", key).toBool());
     EXPECT_FALSE(kid("MedicalRel", key).toBool());
+}
+
+TEST_F(kDetailsTest, AddedSwimmerKeepsTheRegistrationDateTyped)
+{
+    // A swimmer registered elsewhere.
+    auto editor = adding();
+    type(*editor, "frname", "Anna");
+    type(*editor, "Initial", "M");
+    type(*editor, "Regdate", "09-01-2024");
+    click(*editor, "OK");
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(kid("Regdate", lastKid()).toDate(), QDate(2024, 9, 1));
 }
 
 TEST_F(kDetailsTest, RefusesAnIncompleteSwimmerInOneMessage)
@@ -183,7 +196,14 @@ TEST_F(kDetailsTest, WithoutSquadsNothingCanBeAdded)
     editor.setSquads(squads);
     editor.setAdding(true);
     EXPECT_TRUE(editor.getSquadErr());
-    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    EXPECT_EQ(ui.messages(), QStringList{NoSquadsMessage});
+
+    // Squads added meanwhile (Setup > Program parameters) are seen at once.
+    ui.clear();
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Bronze')");
+    auto again = adding();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(entries(*again, "squad"), QStringList{"Bronze"});
 }
 
 TEST_F(kDetailsTest, EditingShowsEachSwimmerAndStoresIntoTheOneShown)
@@ -339,7 +359,7 @@ TEST_F(kDetailsTest, EditingWithoutSquadsKeepsTheSwimmersSquad)
     const qint32 key = addKid("Robert", "Bob", {"SquadKey", 2});
     db.execute("DELETE FROM Squads");
     auto editor = editing();
-    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    EXPECT_EQ(ui.messages(), QStringList{NoSquadsMessage});
     pick(*editor, "KidList", 0);
     type(*editor, "Nick", "Bobby");
     click(*editor, "OK");

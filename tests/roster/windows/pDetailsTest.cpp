@@ -196,7 +196,7 @@ TEST_F(pDetailsTest, AddKidWithoutSquadsStoresNothing)
     auto editor = addFamily();
     type(*editor, "lname1", "Lee");
     click(*editor, "Addkid");
-    EXPECT_EQ(ui.messages(), QStringList{"You must define at least one squad before adding kids"});
+    EXPECT_EQ(ui.messages(), QStringList{NoSquadsMessage});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(count("Parents"), 0);
     EXPECT_TRUE(entries(*editor, "kidlist").isEmpty());

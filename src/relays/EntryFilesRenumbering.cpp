@@ -1,0 +1,87 @@
+#include "relays/EntryFilesRenumbering.h"
+
+#include "entries/SquadEntryFile.h"
+#include "foundation/Numbers.h"
+#include "foundation/Profile.h"
+#include "meets/EventRenumbering.h"
+#include "platform/Folders.h"
+#include "relays/RelayEntry.h"
+#include "relays/RelayEventEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString RelaysFileName = QStringLiteral("relays.ini");
+
+QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section, qint16 event)
+{
+    const int teams = std::min<int>(RelayEntry::MaxTeams,
+                                    Numbers::integerValue(stored.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0"))));
+    QStringList letters;
+    for (int j = 1; j <= teams; ++j)
+        letters << RelayEntry::letterOf(j);
+    return QStringLiteral("relay teams %1 of event %2").arg(letters.join(QStringLiteral(", "))).arg(event);
+}
+
+} // namespace
+
+bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped)
+{
+    Profile relaysFile;
+    relaysFile.setFilename(path);
+    const Profile::Snapshot stored = relaysFile.snapshot();
+    const int events = Numbers::integerValue(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0")));
+    std::vector<Profile::Write> sections;
+    int kept = 0;
+    bool changed = false;
+    for (int i = 1; i <= events; ++i) {
+        const QString section = RelayEventEntry::sectionName(i);
+        const qint16 old = Numbers::integerValue(stored.getProfile(section, QStringLiteral("Event"), QStringLiteral("1")));
+        const qint16 now = renumbering.newNumber(old);
+        changed = changed || now != old;
+        if (now == 0) {
+            dropped << droppedTeamsText(stored, section, old);
+            continue;
+        }
+        const QString keptSection = RelayEventEntry::sectionName(++kept);
+        for (const auto &[key, value] : stored.sectionKeys(section)) {
+            const bool eventKey = key.compare(QStringLiteral("Event"), Qt::CaseInsensitive) == 0;
+            sections.push_back({keptSection, key, eventKey ? Numbers::str(int(now)) : value});
+        }
+    }
+    if (!changed)
+        return true;
+    std::vector<Profile::Write> writes{{QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)}};
+    writes.insert(writes.end(), sections.begin(), sections.end());
+    return Profile::replaceFile(path, writes);
+}
+
+QString EntryFilesRenumbering::follow(const EventRenumbering &renumbering)
+{
+    const QString folder = renumbering.folder();
+    if (folder.isEmpty() || !renumbering.changesAnything())
+        return {};
+    QStringList dropped;
+    QStringList failed;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = Folders::join(folder, name);
+        if (name.compare(RelaysFileName, Qt::CaseInsensitive) == 0) {
+            if (!renumberRelays(path, renumbering, dropped))
+                failed << QStringLiteral("Could not write ") + path;
+            continue;
+        }
+        QString error;
+        if (!SquadEntryFile::renumberEvents(path, renumbering, dropped, error))
+            failed << QStringLiteral("Could not write %1: %2").arg(path, error);
+    }
+    QStringList lines;
+    if (!dropped.isEmpty())
+        lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
+    if (!failed.isEmpty())
+        lines << QStringLiteral("These entry files still name the events by their old numbers:") << failed;
+    return lines.join(u'\r');
+}
