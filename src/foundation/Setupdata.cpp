@@ -170,9 +170,14 @@ QString Setupdata::getDatabase()
 {
     const QString database =
         Folders::fromWindowsPath(getAppProfile(kDatabase.section, kDatabase.name, kDatabase.defaultValue));
-    // A path without a folder leaves the data folder at the root, as it was.
-    m_dataFolder = withSlash(database.left(database.lastIndexOf('/') + 1));
+    useDatabaseFolder(database);
     return database;
+}
+
+void Setupdata::useDatabaseFolder(const QString &databasePath)
+{
+    // A path without a folder leaves the data folder at the root, as it was.
+    m_dataFolder = withSlash(databasePath.left(databasePath.lastIndexOf('/') + 1));
 }
 
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }

@@ -49,6 +49,9 @@ public:
     // The folder of the database path, with its trailing "/"; empty when the
     // path has no folder. Runs getDatabase.
     QString getPath();
+    // The data folder becomes the folder of this database path, whatever
+    // Ledra6.ini records (the window's settings follow the database it holds).
+    void useDatabaseFolder(const QString &databasePath);
     // [Directory] Database of Ledra6.ini, default ~/corv4/bills/corvalin.mdb;
     // the data folder follows it ("/" when the path has no folder).
     QString getDatabase();

@@ -4,33 +4,54 @@
 
 #include <zip.h>
 
-int Zipper::zipFile(const QString &sourcePath, const QString &archivePath)
+namespace {
+
+// libzip's words for an error, the system's reason included.
+QString zipErrorText(zip_error_t *error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+QString zipErrorCodeText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = zipErrorText(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// Why the archive failed, taken before it is discarded.
+QString zipFailure(zip_t *archive)
+{
+    const QString text = zipErrorText(zip_get_error(archive));
+    zip_discard(archive);
+    return text;
+}
+
+} // namespace
+
+QString Zipper::zipFile(const QString &sourcePath, const QString &archivePath)
 {
     const QFileInfo source(sourcePath);
     if (!source.isFile())
-        return SourceMissing;
+        return QStringLiteral("%1 is missing").arg(sourcePath);
 
     int error = 0;
+    // libzip writes the archive under a temporary name beside it and renames
+    // it into place only when whole.
     zip_t *archive = zip_open(archivePath.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
-        return error ? error : ZIP_ER_OPEN;
+        return zipErrorCodeText(error ? error : ZIP_ER_OPEN);
 
     zip_source_t *data = zip_source_file(archive, sourcePath.toLocal8Bit().constData(), 0, -1);
-    if (!data) {
-        error = zip_error_code_zip(zip_get_error(archive));
-        zip_discard(archive);
-        return error ? error : ZIP_ER_READ;
-    }
+    if (!data)
+        return zipFailure(archive);
     if (zip_file_add(archive, source.fileName().toLocal8Bit().constData(), data, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        error = zip_error_code_zip(zip_get_error(archive));
         zip_source_free(data);
-        zip_discard(archive);
-        return error ? error : ZIP_ER_INTERNAL;
+        return zipFailure(archive);
     }
-    if (zip_close(archive) < 0) {
-        error = zip_error_code_zip(zip_get_error(archive));
-        zip_discard(archive);
-        return error ? error : ZIP_ER_WRITE;
-    }
-    return 0;
+    if (zip_close(archive) < 0)
+        return zipFailure(archive);
+    return {};
 }

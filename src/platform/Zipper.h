@@ -2,12 +2,12 @@
 
 #include <QString>
 
-// Zips one file into an archive (replacing the archive). The result is 0 on
-// success, else a nonzero error number that the caller reports.
+// Zips one file into an archive (replacing the archive).
 class Zipper
 {
 public:
-    static int zipFile(const QString &sourcePath, const QString &archivePath);
-    // Error numbers of our own, beside libzip's (which are positive).
-    static constexpr int SourceMissing = -1;
+    // Empty on success, else why the archive could not be written, in words
+    // (libzip's text with the system's reason, such as "Failure to create
+    // temporary file: Permission denied").
+    static QString zipFile(const QString &sourcePath, const QString &archivePath);
 };

@@ -401,7 +401,9 @@ bool Ledra6::Load()
     }
     m_tabs->setCurrentIndex(FamiliesPage);
     readDatabasePath();
-    m_dbOpen = false;
+    // Run again after the zip backup: nothing of the database closed for it
+    // stays on show until it has opened again.
+    showNoDatabase();
     m_showAll = false;
     m_menus->action(QStringLiteral("View active families"))->setCheckable(true);
     m_menus->action(QStringLiteral("View all families"))->setCheckable(true);
@@ -439,13 +441,10 @@ void Ledra6::openAtStartup()
     }
     try {
         useOpenedDatabase(std::move(db));
-        m_relayAges = m_relayResults.getRelayAges();
-        m_relays->setAgeGroups(m_relayAges);
     } catch (...) {
         // A database the window cannot work on is not left open.
         dropDatabase();
-        m_dbOpen = false;
-        m_families->clear();
+        showNoDatabase();
         throw;
     }
 }
@@ -479,7 +478,7 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
     giveDatabaseToObjects();
     Refresh_ps();
     // Whatever the guard said before no longer holds.
-    setStatus(m_db->path());
+    showDatabasePanel();
 }
 
 void Ledra6::giveDatabaseToObjects()
@@ -497,6 +496,29 @@ void Ledra6::giveDatabaseToObjects()
     m_meetType.setDB(*m_db);
     m_relayResults.setDB(*m_db);
     m_swimmers->setDB(m_db.get());
+    // The team settings are the ones beside this database: a meet chosen now
+    // is recorded there, where the next start-up looks for it.
+    m_setup.useDatabaseFolder(m_db->path());
+    SettingsSeed::seed(m_setup.dataFolder());
+    m_relayAges = m_relayResults.getRelayAges();
+    m_relays->setAgeGroups(m_relayAges);
+}
+
+void Ledra6::showNoDatabase()
+{
+    m_dbOpen = false;
+    m_families->clear();
+    m_swimmers->clearLists();
+    m_relayAges.clear();
+    m_relays->setAgeGroups(m_relayAges);
+    showDatabasePanel();
+}
+
+// Status panel 4 names the database the commands work on, and none when
+// none is open.
+void Ledra6::showDatabasePanel()
+{
+    setStatus(m_dbOpen && m_db ? m_db->path() : QString());
 }
 
 void Ledra6::showMeetAtStartup()
@@ -506,13 +528,25 @@ void Ledra6::showMeetAtStartup()
         return;
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
     m_meet.readMeet(meetFile);
+    // Start-up run again (after the zip backup) shows the meet as it was
+    // shown before, not a second count beside the date.
+    if (m_meetShownWithDate) {
+        showChosenMeet();
+        return;
+    }
     m_panels[0]->setText(m_meet.Meetname());
-    showEventCount(2);
+    m_panels[1]->setText(eventCountText(m_meet.eventCount()));
+    m_panels[2]->clear();
 }
 
-void Ledra6::showEventCount(int panel)
+// The panels of a meet chosen by the user: name (and tooltip), date, count.
+void Ledra6::showChosenMeet()
 {
-    m_panels[panel - 1]->setText(eventCountText(m_meet.eventCount()));
+    m_meetShownWithDate = true;
+    m_panels[0]->setText(m_meet.Meetname());
+    m_panels[0]->setToolTip(m_meet.Meetname());
+    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    m_panels[2]->setText(eventCountText(m_meet.eventCount()));
 }
 
 void Ledra6::holdDatabase(std::unique_ptr<Database> db)
@@ -664,17 +698,15 @@ void Ledra6::createDatabase()
         db = DatabaseCreator::create(path);
     } catch (...) {
         // The window holds no half-built database.
-        if (!m_db) {
-            m_dbOpen = false;
-            Refresh_ps();
-        }
+        if (!m_db)
+            showNoDatabase();
         throw;
     }
     holdDatabase(std::move(db));
-    m_setup.read_setup();
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     giveDatabaseToObjects();
     Refresh_ps();
+    showDatabasePanel();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
     if (!m_dbOpen)
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
@@ -709,10 +741,7 @@ void Ledra6::showMeetFile(const QString &path)
     m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
     m_meet.readMeet(path);
     SettingsWrites::save([&] { m_setup.setMeetFile(path); });
-    m_panels[0]->setText(m_meet.Meetname());
-    m_panels[0]->setToolTip(m_meet.Meetname());
-    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
-    showEventCount(3);
+    showChosenMeet();
 }
 
 // Help

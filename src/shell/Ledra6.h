@@ -126,8 +126,11 @@ private:
     // Closes the database the window holds; objects still pointing at it
     // find it closed rather than gone.
     void dropDatabase();
-    void showEventCount(int panel);
     void showMeetFile(const QString &path);
+    void showChosenMeet();
+    // What the window shows while it holds no open database.
+    void showNoDatabase();
+    void showDatabasePanel();
 
     std::unique_ptr<SingleInstance> m_instance;
     Setupdata m_setup;
@@ -154,6 +157,8 @@ private:
     QString m_gridDatabase;
     bool m_dbOpen = false;
     bool m_showAll = false;
+    // The panels show the meet as Select meet does (date in panel 2).
+    bool m_meetShownWithDate = false;
     int m_tab = FamiliesPage;
 
     Ledra6Menus *m_menus = nullptr;

@@ -12,7 +12,7 @@ TEST(Zipper, ZipsOneFileThatReadsBackWhole)
     QByteArray content(100000, 'x');
     content[500] = '\0';
     writeFile(folders.path("Corvalin.mdb"), content);
-    ASSERT_EQ(Zipper::zipFile(folders.path("Corvalin.mdb"), folders.path("Corvalin.zip")), 0);
+    ASSERT_EQ(Zipper::zipFile(folders.path("Corvalin.mdb"), folders.path("Corvalin.zip")), "");
 
     int error = 0;
     zip_t *archive = zip_open(folders.path("Corvalin.zip").toLocal8Bit().constData(), ZIP_RDONLY, &error);
@@ -25,11 +25,13 @@ TEST(Zipper, ZipsOneFileThatReadsBackWhole)
     zip_close(archive);
 }
 
-TEST(Zipper, FailuresReportANonzeroNumber)
+TEST(Zipper, FailuresSayWhy)
 {
     TestFolders folders;
-    EXPECT_NE(Zipper::zipFile(folders.path("missing.mdb"), folders.path("a.zip")), 0);
+    EXPECT_EQ(Zipper::zipFile(folders.path("missing.mdb"), folders.path("a.zip")), folders.path("missing.mdb") + " is missing");
     EXPECT_FALSE(QFileInfo::exists(folders.path("a.zip")));
     writeFile(folders.path("db.mdb"), "data");
-    EXPECT_NE(Zipper::zipFile(folders.path("db.mdb"), folders.path("no/such/folder/a.zip")), 0);
+    // The system's reason after libzip's words, not a bare number.
+    EXPECT_TRUE(Zipper::zipFile(folders.path("db.mdb"), folders.path("no/such/folder/a.zip")).endsWith(": No such file or directory"));
+    EXPECT_TRUE(Zipper::zipFile(folders.path("db.mdb"), folders.path("db.mdb/a.zip")).endsWith(": Not a directory"));
 }

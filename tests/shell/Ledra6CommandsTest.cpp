@@ -12,10 +12,12 @@
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
+#include "shell/RelaysTab.h"
 #include "shell/SwimmersTab.h"
 #include "shell/Ledra6Menus.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTableView>
 #include <QToolBar>
 
 #include <sqlite3.h>
@@ -479,6 +482,74 @@ TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsN
     EXPECT_EQ(ui.shown().back().title, "Database not opened");
     EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
     EXPECT_EQ(Setupdata().getDatabase(), dbPath()) << "the next start-up opens the database that opened";
+}
+
+TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
+{
+    makeClub({}, {{0, 10}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    makeClubAt(other, {}, {{11, 12}, {13, 14}});
+    Ledra6 &w = start();
+    ASSERT_EQ(w.relaysTab().lsRelayAges()->count(), 1);
+
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    const QListWidget &ages = *w.relaysTab().lsRelayAges();
+    ASSERT_EQ(ages.count(), 2);
+    EXPECT_EQ(ages.item(0)->text(), " 11- 12");
+    EXPECT_EQ(ages.currentRow(), 0);
+    EXPECT_EQ(w.relaysTab().relayGrid()->model()->rowCount(), 1); // its relay, read from the new file
+
+    // A file that does not open: the database still open keeps its age
+    // groups and its name in the panel.
+    writeFile(folders.path("junk.mdb"), "not a database");
+    ui.answerWith(folders.path("junk.mdb"));
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ages.count(), 2);
+    EXPECT_EQ(w.panelText(4), other);
+}
+
+TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNewDatabase)
+{
+    makeClub({}, {{0, 10}});
+    const QString meetFile = recordMeet(3, "Spring Splash");
+    Ledra6 &w = start();
+    const QString folder = folders.path("newclub");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
+
+    // The meet chosen now is the new database's: the next start shows it.
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(setup.dataFolder(), folder + "/");
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+    window.reset();
+    EXPECT_EQ(start().panelText(1), "Spring Splash");
+}
+
+TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
+{
+    makeClub({});
+    const QString meetFile = recordMeet(8, "Spring Splash");
+    Ledra6 &w = start();
+    EXPECT_EQ(w.panelText(2), " 8 events");
+    EXPECT_EQ(w.panelText(3), "");
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    ui.answerWith(folders.path("backup.zip"));
+    w.menus().action("Make zip backup file")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(1), "Spring Splash");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 8 events");
+    EXPECT_EQ(w.panelText(4), dbPath());
 }
 
 TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)

@@ -7,6 +7,7 @@
 #include "shell/DatabaseCreator.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 Ledra6Test::Ledra6Test()
     : ui(ScriptedUi::install())
@@ -23,7 +24,14 @@ void Ledra6Test::recordDatabase(const QString &path) const
 void Ledra6Test::makeClub(const QList<std::tuple<QString, QString, QString, bool>> &families,
                           const QList<std::pair<int, int>> &relayAges) const
 {
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    makeClubAt(dbPath(), families, relayAges);
+}
+
+void Ledra6Test::makeClubAt(const QString &path, const QList<std::tuple<QString, QString, QString, bool>> &families,
+                            const QList<std::pair<int, int>> &relayAges) const
+{
+    QDir().mkpath(QFileInfo(path).path());
+    std::unique_ptr<Database> db = DatabaseCreator::create(path);
     Parents parents;
     parents.setDB(*db);
     parents.openTable();

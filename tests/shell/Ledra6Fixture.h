@@ -25,6 +25,9 @@ protected:
     // names, active) and relay results of these age pairs.
     void makeClub(const QList<std::tuple<QString, QString, QString, bool>> &families,
                   const QList<std::pair<int, int>> &relayAges = {}) const;
+    // The same club database at another path.
+    void makeClubAt(const QString &path, const QList<std::tuple<QString, QString, QString, bool>> &families,
+                    const QList<std::pair<int, int>> &relayAges = {}) const;
     // A meet file of n events, recorded as the current meet.
     QString recordMeet(int events, const QString &name) const;
     Ledra6 &start();

@@ -152,7 +152,8 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
     EXPECT_EQ(left, QList<qint32>({freeY, backA, backB, breastA, breastB, orphan1, orphan2}));
     EXPECT_FALSE(left.contains(freeM) || left.contains(backA2));
-    EXPECT_EQ(w.panelText(4), "Bob Jones");
+    // The panel says what was done, not the last swimmer looked at.
+    EXPECT_EQ(w.panelText(4), "Duplicate times removed: 2");
 }
 
 TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
@@ -324,7 +325,7 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
     w.menus().action("Make zip backup file")->trigger();
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
     int error = 0;
@@ -349,11 +350,13 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
         EXPECT_EQ(restored.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
     }
 
-    // An archive that cannot be written: the error number, the database open again.
+    // An archive that cannot be written: the path and why, the database open again.
+    ui.clear();
     ui.answerWith(folders.path("no such folder/backup.zip"));
     w.menus().action("Make zip backup file")->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().front().startsWith("Zip error:  ")) << ui.messages().front().toStdString();
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not write the zip backup " + folders.path("no such folder/backup.zip") + ": "));
+    EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }
@@ -409,6 +412,7 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
                            QString::number(ann) + "|3|Brought fwd|" + today + "|0.00",
                            QString::number(ann) + "|7|fee|2004-04-05|-1.00"}));
     EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(w.panelText(4), "Bills compressed to single balances"); // not the last family's name
 }
 
 TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)

@@ -45,6 +45,13 @@ Dupes::Status statusOf(Ledra6 &window)
     return [&window](const QString &text) { window.setStatus(text); };
 }
 
+// The outcome of a command, in status panel 4 and in a message.
+void showMaintenanceOutcome(Ledra6 &window, const QString &outcome)
+{
+    window.setStatus(outcome);
+    Ui::instance().message(outcome);
+}
+
 } // namespace
 
 void MaintenanceCommands::removeDuplicateTimes(Ledra6 &window)
@@ -56,7 +63,8 @@ void MaintenanceCommands::removeDuplicateTimes(Ledra6 &window)
         dupes.setDB(*window.database());
         removed = dupes.remove(statusOf(window));
     }
-    Ui::instance().message(QStringLiteral("Duplicate times removed: %1").arg(removed));
+    // The last swimmer's name in the panel would say the removal is still on it.
+    showMaintenanceOutcome(window, QStringLiteral("Duplicate times removed: %1").arg(removed));
 }
 
 void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
@@ -69,7 +77,7 @@ void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
         removed = db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE swimtime = 0"));
         unit.commit();
     }
-    Ui::instance().message(QStringLiteral("Zero times removed: %1").arg(removed));
+    showMaintenanceOutcome(window, QStringLiteral("Zero times removed: %1").arg(removed));
 }
 
 void MaintenanceCommands::compactDatabase(Ledra6 &window)
@@ -114,16 +122,18 @@ void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
         WaitCursor wait;
         window.database()->copyTo(copy);
     }
-    StartUpAgain restart(window);
-    window.closeDatabase();
-    int code = 0;
+    QString failure;
     {
+        StartUpAgain restart(window);
+        window.closeDatabase();
         WaitCursor wait;
-        code = Zipper::zipFile(copy, archive);
+        failure = Zipper::zipFile(copy, archive);
     }
-    if (code != 0)
-        Ui::instance().message(QStringLiteral("Zip error: ") + (code >= 0 ? QStringLiteral(" ") : QString()) +
-                               QString::number(code));
+    // Told once the window is working on the database again.
+    if (failure.isEmpty())
+        Ui::instance().message(QStringLiteral("The zip backup was written to ") + archive);
+    else
+        Ui::instance().message(QStringLiteral("Could not write the zip backup ") + archive + QStringLiteral(": ") + failure);
 }
 
 void MaintenanceCommands::convertNames(Ledra6 &window)
@@ -144,8 +154,12 @@ void MaintenanceCommands::compressBills(Ledra6 &window)
                                      u'\r' + QStringLiteral("Do you want to compress the bills?"),
                                  QStringLiteral("Compress bills to single balances"), Ui::DefaultNo))
         return;
-    WaitCursor wait;
-    BillCompression::compress(*window.database(), statusOf(window));
+    {
+        WaitCursor wait;
+        BillCompression::compress(*window.database(), statusOf(window));
+    }
+    // The panel named the last family compressed; say that all of them are.
+    window.setStatus(QStringLiteral("Bills compressed to single balances"));
 }
 
 void MaintenanceCommands::deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey)
