@@ -8,6 +8,33 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// The first bytes of a file, read through a descriptor of its own (these
+// files are never the database's).
+QByteArray entryFileStart(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+}
+
+// An .sd3 of ours names the program in its A0 record; a .Ent of ours opens
+// with the team block (name, address, initials, "M", " 800000 ").
+bool writtenAsEntryFile(const QString &path)
+{
+    if (path.endsWith(QStringLiteral(".sd3"), Qt::CaseInsensitive)) {
+        const QByteArray a0 = entryFileStart(path, 80);
+        return a0.startsWith("A0") && a0.mid(63, 10) == "KVR Vl 6.6";
+    }
+    if (path.endsWith(QStringLiteral(".Ent"), Qt::CaseInsensitive)) {
+        const QList<QByteArray> lines = entryFileStart(path, 1024).split('\n');
+        return lines.size() > 5 && lines[3].trimmed() == "M" && lines[4].trimmed() == "800000";
+    }
+    return false;
+}
+
+} // namespace
+
 MeetEntryFiles::MeetEntryFiles(Database &db, clsEntries &entries, const Meet &meet, const ExportRelays &relays)
     : m_db(db), m_entries(entries), m_meet(meet), m_relays(relays)
 {
@@ -60,4 +87,26 @@ QString MeetEntryFiles::copyTo(const QString &folder) const
                 .arg(QDir::toNativeSeparators(folder), source.errorString());
     }
     return {};
+}
+
+QStringList MeetEntryFiles::otherEntryFiles() const
+{
+    const QDir folder(m_meet.getPath());
+    QStringList others;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        if (!m_written.contains(name) && writtenAsEntryFile(folder.filePath(name)))
+            others << name;
+    return others;
+}
+
+QStringList MeetEntryFiles::removeFiles(const QStringList &names) const
+{
+    const QDir folder(m_meet.getPath());
+    QStringList failed;
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.remove())
+            failed << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    }
+    return failed;
 }

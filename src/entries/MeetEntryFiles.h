@@ -28,6 +28,14 @@ public:
     // folder into the folder (replacing files of those names). Empty when
     // done, else "Could not copy the entry files to <folder>: <reason>".
     QString copyTo(const QString &folder) const;
+    // Entry files of this program in the meet folder besides the ones the
+    // last finalize wrote: a .Ent or .sd3 written under other team initials
+    // or another LSC, which meet billing or meet software could take for
+    // this entry. Names without folder.
+    QStringList otherEntryFiles() const;
+    // Removes those files of the meet folder; gives "Could not remove
+    // <file>: <reason>" for each one left.
+    QStringList removeFiles(const QStringList &names) const;
 
 private:
     Database &m_db;

@@ -415,7 +415,9 @@ void RegistrationForm::swimmerForm(const Recordset &row)
         boxRow(10);
     const QDate birthday = row.value("Birthday").toDate();
     at(5.625);
-    dataText(birthday.isValid() ? DateText::shortDate(birthday) : QString());
+    // Month, day and year in two digits each, as the blank form's six boxes
+    // ask: a four-digit year runs into the sex column.
+    dataText(birthday.isValid() ? DateText::format(birthday, QStringLiteral("mm/dd/yy")) : QString());
     at(6.6);
     dataText(formText(row, "Sex"));
     at(7.0);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,6 +47,9 @@ public:
     // quarter of the relay distance (free or medley by the event's stroke).
     // Medley selection takes no swimmer the entry list has as scratched.
     void computeRelays(const clsEntries &entries);
+    // After computeRelays: why teams of the current event were left without
+    // four swimmers, and so without an entry time; empty when none was.
+    QString selectionShortfall() const { return m_shortfall; }
     // Candidate teams the selections have looked at so far.
     long candidateCount() const { return m_candidates; }
     void setDB(Database &db) { m_db = &db; }
@@ -132,7 +136,9 @@ private:
     QStringList dropSwimmersNoLongerStored();
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;
-    BestTimes openBestTimes(qint16 strokeKey) const;
+    BestTimes openBestTimes(qint16 strokeKey, bool attachedOnly = true) const;
+    QSet<qint32> qualifiers(bool attachedOnly) const;
+    QString describeShortfall() const;
     void computeFreeRelays(BestTimes &free);
     void computeMedleyRelays(std::vector<BestTimes> &lists);
     RelayEntryPtr medleyCandidate(std::vector<BestTimes> &lists, int first);
@@ -152,6 +158,7 @@ private:
     RelayEventEntry m_noTeams;
     KidsUsed m_used;
     long m_candidates = 0;
+    QString m_shortfall;
     QIODevice *m_page = nullptr;
     QTextStream *m_pageStream = nullptr;
     QDate m_ageDate;

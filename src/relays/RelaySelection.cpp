@@ -12,6 +12,7 @@
 #include "roster/Squads.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <array>
 
@@ -29,7 +30,7 @@ const QString BestTimesSql = QStringLiteral(
     "SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, Kids.Birthday, MIN(SwimEvents.swimtime) AS best "
     "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
     "INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
-    "WHERE Kids.Active <> 0 AND Kids.Attached <> 0 AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
+    "WHERE Kids.Active <> 0 %2 AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
     "AND SwimEvents.courseKey = ? AND Kids.Sex = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
     "AND Kids.SquadKey IN (%1) "
     "GROUP BY Kids.KidKey ORDER BY best, Kids.KidKey");
@@ -68,7 +69,7 @@ public:
     void rewind() { current = 0; }
 };
 
-RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey) const
+RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey, bool attachedOnly) const
 {
     if (!m_db)
         throw std::logic_error("The relay entries have no database.");
@@ -83,7 +84,8 @@ RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey) const
         marks << QStringLiteral("?");
         values << key;
     }
-    Statement rows(m_db->handle(), BestTimesSql.arg(marks.join(u',')));
+    Statement rows(m_db->handle(), BestTimesSql.arg(marks.join(u','),
+                                                    attachedOnly ? QStringLiteral("AND Kids.Attached <> 0") : QString()));
     rows.bindParameters(values);
     Statement::Reset reset(rows);
     while (rows.step()) {
@@ -99,17 +101,67 @@ RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey) const
 void RelayEntries::computeRelays(const clsEntries &entries)
 {
     m_selection = &entries;
+    m_shortfall.clear();
     if (!m_currentEvent || !m_hasTeams || !m_currentTeams || m_currentTeams->count() == 0)
         return;
     if (m_currentEvent->strokeKey() == FreeRelayStroke) {
         BestTimes free = openBestTimes(1);
         computeFreeRelays(free);
-        return;
+    } else {
+        std::vector<BestTimes> lists;
+        for (qint16 strokeKey : {2, 3, 4, 1})
+            lists.push_back(openBestTimes(strokeKey));
+        computeMedleyRelays(lists);
     }
-    std::vector<BestTimes> lists;
-    for (qint16 strokeKey : {2, 3, 4, 1})
-        lists.push_back(openBestTimes(strokeKey));
-    computeMedleyRelays(lists);
+    m_shortfall = describeShortfall();
+}
+
+// The swimmers who could swim a leg of the current event: of any stroke of
+// a medley (and not scratched), or free.
+QSet<qint32> RelayEntries::qualifiers(bool attachedOnly) const
+{
+    const bool medley = m_currentEvent->strokeKey() != FreeRelayStroke;
+    QSet<qint32> keys;
+    for (qint16 strokeKey : medley ? std::vector<qint16>{2, 3, 4, 1} : std::vector<qint16>{1})
+        for (const BestTimes::Candidate &row : openBestTimes(strokeKey, attachedOnly).rows)
+            if (!medley || !m_selection || !m_selection->isScratched(row.kidKey))
+                keys.insert(row.kidKey);
+    return keys;
+}
+
+// Teams left without four swimmers have no entry time: say why, with what
+// a relay swimmer needs and how many swimmers had it.
+QString RelayEntries::describeShortfall() const
+{
+    QStringList letters;
+    for (int t = 1; t <= m_currentTeams->count(); ++t)
+        if (m_currentTeams->getRelayEntry(t)->computedCount() < RelayEntry::LegsPerTeam)
+            letters << RelayEntry::letterOf(t);
+    if (letters.isEmpty())
+        return {};
+    const clsEvents &event = *m_currentEvent;
+    const bool medley = event.strokeKey() != FreeRelayStroke;
+    const qsizetype qualified = qualifiers(true).size();
+    const qsizetype unattached = qualifiers(false).size() - qualified;
+    QString text =
+        QStringLiteral("%1 %2 of event %3 (%4) could not be given four swimmers and %5 no entry time: %6."
+                       "\n\nA relay swimmer is active and marked Attached, of the event's "
+                       "sex and ages on the meet date, and has a time at %7 in %8%9.")
+            .arg(letters.size() == 1 ? QStringLiteral("Team") : QStringLiteral("Teams"), letters.join(QStringLiteral(", ")))
+            .arg(event.eventnumber())
+            .arg((event.sexString() + u' ' + event.AgeString() + u' ' + event.Strokename()).simplified())
+            .arg(letters.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"))
+            .arg(qualified == 0   ? QStringLiteral("no swimmer of the chosen squads qualifies")
+                 : qualified == 1 ? QStringLiteral("only 1 swimmer of the chosen squads qualifies")
+                                  : QStringLiteral("only %1 swimmers of the chosen squads qualify").arg(qualified))
+            .arg(Numbers::roundHalfEven(event.Distance() / 4.0))
+            .arg(meet().course())
+            .arg(medley ? QStringLiteral(" in the stroke of the leg, with an entry in this meet that is not scratched; "
+                                         "no one swims two legs")
+                        : QString());
+    if (unattached > 0)
+        text += QStringLiteral("\n%1 more would qualify if marked Attached.").arg(unattached);
+    return text;
 }
 
 void RelayEntries::computeFreeRelays(BestTimes &free)

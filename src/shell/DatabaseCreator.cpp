@@ -19,6 +19,7 @@
 #include "roster/Squads.h"
 #include "roster/kids.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -52,16 +53,22 @@ void createTables(Database &db)
 
 std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
 {
+    const QFileInfo target(path);
+    if (!target.absoluteDir().exists())
+        throw std::runtime_error(QStringLiteral("there is no folder %1 to hold %2")
+                                     .arg(QDir::toNativeSeparators(target.absolutePath()), target.fileName())
+                                     .toStdString());
     const QString built = path + QStringLiteral(".new");
     removeWithJournals(built);
     try {
         auto db = std::make_unique<Database>();
         db->create(built);
-        build(*db, QFileInfo(path).absolutePath());
+        build(*db, target.absolutePath());
         db->close();
-    } catch (...) {
+    } catch (const std::exception &error) {
         removeWithJournals(built);
-        throw;
+        // The work file is ours: the user knows only the database's own name.
+        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
     }
     replaceFile(built, path);
     auto db = std::make_unique<Database>();

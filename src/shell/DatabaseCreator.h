@@ -17,8 +17,9 @@ public:
 
     // Builds the database beside path and moves it onto path only when it is
     // complete, replacing a file that stands there. Returns it open. A failure
-    // throws (DbError, std::runtime_error) and leaves path as it was: a file
-    // the user agreed to replace is lost only once its successor is whole.
+    // throws std::runtime_error (its text names path and never the work file)
+    // and leaves path as it was: a file the user agreed to replace is lost only
+    // once its successor is whole. A missing folder is not made.
     static std::unique_ptr<Database> create(const QString &path);
 
     // The tables, rows and relations, in their order, on an open empty

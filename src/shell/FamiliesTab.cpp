@@ -70,6 +70,8 @@ void FamiliesTab::fill(Parents &parents, bool showAll)
         if (!parents.Active() && !showAll)
             continue;
         auto *item = new QListWidgetItem(entryText(parents.lname1(), parents.frname1(), parents.frname2()));
+        // A name too long for its column is read whole on pointing at it.
+        item->setToolTip(item->text());
         item->setData(Qt::UserRole, parents.parentkey());
         m_families->addItem(item);
     }

@@ -144,10 +144,12 @@ void Ledra6::connectCommands()
         if (!m_viewEntries) {
             m_viewEntries = new viewEntries(this);
             m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
-            m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
-            m_viewEntries->setMeet(m_meet);
             holdsDatabase(m_viewEntries);
         }
+        // The meet and database of now: another meet may have been chosen
+        // since the window opened.
+        m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
+        m_viewEntries->setMeet(m_meet);
         bringForward(*m_viewEntries);
     });
     command(QStringLiteral("Meet entries"), QStringLiteral("print the meet entries"), [this] {
@@ -476,6 +478,9 @@ void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
     if (const QString left = PendingFiles::finishAll(*m_db); !left.isEmpty())
         Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
     giveDatabaseToObjects();
+    // Opened before any database was: it takes this one, and closes with it.
+    if (m_viewEntries)
+        m_viewEntries->setDB(m_db.get());
     Refresh_ps();
     // Whatever the guard said before no longer holds.
     showDatabasePanel();
@@ -566,6 +571,8 @@ void Ledra6::dropDatabase()
     if (!m_db)
         return;
     m_roster.closeWindows();
+    if (m_viewEntries)
+        m_viewEntries->offerToSave();
     for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
         delete window.data();
     m_databaseWindows.clear();

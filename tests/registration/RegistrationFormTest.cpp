@@ -1,6 +1,7 @@
 #include "roster/PrintoutFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/printer/PrintFonts.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
 
@@ -34,10 +35,10 @@ protected:
                 found << p.from.x();
         return found;
     }
-    std::unique_ptr<Recordset> swimmer(const char *set)
+    std::unique_ptr<Recordset> swimmer(const char *set, const QDate &birthday = QDate(2012, 3, 7))
     {
         const qint32 family = addFamily({.lname1 = "Lopez", .frname1 = "Maria", .address = "5 Elm St"});
-        const qint32 kid = addSwimmer(family, {.nickname = "Ana", .lname = "Lopez", .birthday = QDate(2012, 3, 7)});
+        const qint32 kid = addSwimmer(family, {.nickname = "Ana", .lname = "Lopez", .birthday = birthday});
         if (qstrlen(set))
             db.execute(QString("UPDATE Kids SET %1 WHERE KidKey = ?").arg(set), {kid});
         auto rows = RegistrationRows::squad(db, 1);
@@ -133,3 +134,14 @@ TEST_F(RegistrationFormTest, FilledFormWithoutInitialOrEmailShowsBoxesAndNoEmail
     EXPECT_TRUE(texts().contains(" 14") || texts().contains(" 15")) << texts().join("|").toStdString();
 }
 
+
+TEST_F(RegistrationFormTest, FilledFormPrintsTheBirthDateClearOfTheSex)
+{
+    auto rows = swimmer("", QDate(2012, 11, 30));
+    form.swimmerForm(*rows);
+    form.endDoc();
+    const PrintPrimitive date = printed("11/30/12");
+    const PrintPrimitive sex = printed("F");
+    EXPECT_TRUE(near(sex.from.x(), formMargin + 6.6 * 1440));
+    EXPECT_LT(date.from.x() + PrintFonts::textWidth(date.font, date.text), sex.from.x());
+}

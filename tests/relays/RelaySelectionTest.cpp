@@ -192,3 +192,25 @@ TEST_F(RelaySelection, MedleyLegsStandInMedleyOrderWhicheverCandidateWins)
         db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {star});
     }
 }
+
+// A team left without four swimmers is said, with what a relay swimmer needs;
+// swimmers not marked Attached are counted apart.
+TEST_F(RelaySelection, TeamsLeftShortSayWhy)
+{
+    const qint32 fast = girl("Fast", {{1, 30}});
+    for (const char *name : {"U1", "U2", "U3"})
+        db.execute("UPDATE Kids SET Attached = 0 WHERE KidKey = ?", {girl(name, {{1, 31}})});
+    teamsOf(freeRelay, 1);
+    relays.computeRelays(entries);
+    EXPECT_EQ(relays.selectionShortfall(),
+              "Team A of event 2 (Girls 9- 10 200 Free Relay) could not be given four swimmers and has no entry time: "
+              "only 1 swimmer of the chosen squads qualifies.\n\nA relay swimmer is active and marked Attached, of the "
+              "event's sex and ages on the meet date, and has a time at 50 in YDS.\n3 more would qualify if marked "
+              "Attached.");
+
+    for (const char *name : {"A1", "A2", "A3"})
+        girl(name, {{1, 32}});
+    relays.computeRelays(entries);
+    EXPECT_EQ(relays.selectionShortfall(), "");
+    EXPECT_EQ(legKeys(*relays.getRelayEventEntry().getRelayEntry(1)).first(), fast);
+}

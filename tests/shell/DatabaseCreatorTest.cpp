@@ -110,3 +110,25 @@ TEST_F(DatabaseCreatorTest, ReplacesAnOldFileOnlyWhenTheNewOneIsWhole)
     EXPECT_ANY_THROW(DatabaseCreator::create(dbPath()));
     EXPECT_EQ(readFile(dbPath()), "keep me");
 }
+
+// What the refusal says names the database and its folder, never the work file.
+TEST_F(DatabaseCreatorTest, AFailureNamesTheDatabaseAndItsFolder)
+{
+    const QString missing = folders.path("no such folder");
+    const auto failure = [](const QString &path) {
+        try {
+            DatabaseCreator::create(path);
+        } catch (const std::exception &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure(missing + "/Corvalin.mdb"),
+              "there is no folder " + QDir::toNativeSeparators(missing) + " to hold Corvalin.mdb");
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    QDir().mkpath(dbPath() + ".new/in-the-way");
+    const QString said = failure(dbPath());
+    EXPECT_TRUE(said.contains(dbPath())) << said.toStdString();
+    EXPECT_FALSE(said.contains(".new")) << said.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 
+#include "platform/db/Database.h"
 #include "shell/RelaysTab.h"
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"

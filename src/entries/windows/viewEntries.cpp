@@ -101,17 +101,48 @@ QString viewEntries::meetFolder() const
     return meetFile.isEmpty() ? QString() : QFileInfo(meetFile).absolutePath() + u'/';
 }
 
+void viewEntries::setDB(Database *db)
+{
+    m_db = db;
+    if (m_entries && m_db)
+        m_entries->setDB(*m_db);
+}
+
+QStringList viewEntries::meetLayout(const Meet &meet)
+{
+    QStringList layout{meet.getFile().getFile()};
+    for (qint16 i = 1; i <= meet.eventCount(); ++i)
+        layout << meet.eventName(i);
+    return layout;
+}
+
+bool viewEntries::readForCurrentMeet() const { return m_entries && m_meet && meetLayout(*m_meet) == m_readLayout; }
+
 void viewEntries::setMeet(Meet &meet)
 {
     m_meet = &meet;
+    if (readForCurrentMeet())
+        return;
+    if (hasUnsavedScratches())
+        sayScratchesDropped();
+    m_entries.reset();
+    m_unsaved = false;
+    m_listed.clear();
+    m_entryList->clear();
+    m_read->setEnabled(true);
+    listEvents();
+    fillSquads();
+}
+
+void viewEntries::listEvents()
+{
     m_events->clear();
-    for (qint16 i = 1; i <= meet.eventCount(); ++i) {
-        const Meet::EventPtr event = meet.getEvent(i);
+    for (qint16 i = 1; i <= m_meet->eventCount(); ++i) {
+        const Meet::EventPtr event = m_meet->getEvent(i);
         m_events->addItem(Numbers::str(int(i)) + u' ' + event->sexString() + event->AgeString() + u'\t'
                           + Numbers::str(int(event->Distance())) + u' ' + event->stroke());
     }
     m_events->setEnabled(false);
-    fillSquads();
 }
 
 // Every squad entry file of the meet folder; relays.ini holds the relay
@@ -149,6 +180,9 @@ void viewEntries::readSquads()
         m_entries->readEntry(squadFile);
     }
     Ui::instance().setBusy(false);
+    m_readLayout = meetLayout(*m_meet);
+    m_readMeetName = m_meet->Meetname();
+    m_unsaved = false;
     for (const QString &problem : m_entries->takeProblems())
         Ui::instance().message(problem);
     m_read->setEnabled(false);
@@ -182,6 +216,7 @@ void viewEntries::scratchSelected(bool scratched)
     if (a < 0 || std::size_t(a) >= m_listed.size())
         return;
     m_listed[std::size_t(a)].second->setScratch(scratched);
+    m_unsaved = true;
     listEvent();
     if (!scratched)
         m_entryList->setCurrentRow(a);
@@ -210,11 +245,41 @@ void viewEntries::save()
         Ui::instance().message(QStringLiteral("Must open a database first"));
         return;
     }
+    if (!readForCurrentMeet()) {
+        Ui::instance().message(QStringLiteral("The squads were read for %1, which is not the current meet now, or its "
+                                              "events have changed: the scratches were not saved. Choose \"Meet entry "
+                                              "by event\" again and read the squads of the current meet.")
+                                   .arg(m_readMeetName));
+        return;
+    }
     try {
         const QStringList failed = m_entries->saveReadFiles();
         if (!failed.isEmpty())
             Ui::instance().message(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
+        else
+            m_unsaved = false;
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not save the entries: ") + QString::fromUtf8(error.what()));
     }
+}
+
+void viewEntries::sayScratchesDropped() const
+{
+    Ui::instance().message(QStringLiteral("The scratches not saved in %1 were dropped: it is not the current meet now, "
+                                          "or its events have changed.")
+                               .arg(m_readMeetName));
+}
+
+void viewEntries::offerToSave()
+{
+    if (!hasUnsavedScratches())
+        return;
+    if (!readForCurrentMeet()) {
+        sayScratchesDropped();
+        return;
+    }
+    if (Ui::instance().question(QStringLiteral("Save the scratches made in \"View meet entries\" before the database "
+                                               "closes?"),
+                                QStringLiteral("View meet entries")))
+        save();
 }

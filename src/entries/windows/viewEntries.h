@@ -3,6 +3,7 @@
 #include "entries/clsEntries.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -19,22 +20,41 @@ class kidEntry;
 // lists the swimmers entered in an event by entry time, scratches and
 // unscratches them, and "Save" writes every file read back whole, each
 // swimmer into the file it was read from. Shown modeless: setDB (optional:
-// saving needs it), setMeet, show.
+// saving needs it), setMeet, show; the main window gives both again each
+// time it brings the window forward. Scratches are saved only into the meet
+// they were read for: once another meet (or the same meet with other
+// events) is the current one, Save refuses and says why.
 class viewEntries : public QDialog
 {
 public:
     explicit viewEntries(QWidget *parent = nullptr);
     ~viewEntries() override;
 
-    void setDB(Database *db) { m_db = db; }
-    // Lists the meet's events (relays too) and the squad entry files of its folder.
+    // Also for the squads read before: a window opened before any database
+    // saves with the one opened since.
+    void setDB(Database *db);
+    // Lists the meet's events (relays too) and the squad entry files of its
+    // folder. Given again the meet whose squads were read, as it was read,
+    // the window keeps what it shows; any other meet starts it afresh (and
+    // says so when scratches not saved are dropped).
     void setMeet(Meet &meet);
+    // Scratches made since the squads were read or last saved.
+    bool hasUnsavedScratches() const { return m_entries && m_unsaved; }
+    // Before the database closes: asks whether to save the scratches not
+    // saved yet, and saves them on Yes.
+    void offerToSave();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString meetFolder() const;
+    // The meet file and the labels of its events: what the read squads'
+    // entries were made for.
+    static QStringList meetLayout(const Meet &meet);
+    bool readForCurrentMeet() const;
+    void listEvents();
+    void sayScratchesDropped() const;
     void fillSquads();
     void readSquads();
     void listEvent();
@@ -44,6 +64,10 @@ private:
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;
     std::unique_ptr<clsEntries> m_entries;
+    // The meet as its squads were read, and its name then.
+    QStringList m_readLayout;
+    QString m_readMeetName;
+    bool m_unsaved = false;
     // The listed event's swimmers and entries, in display order.
     std::vector<std::pair<Swimmer *, kidEntry *>> m_listed;
     QListWidget *m_squads = nullptr;

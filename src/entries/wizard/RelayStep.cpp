@@ -271,13 +271,17 @@ void RelayStep::computeClicked()
         m_relays->createRelays(qint16(std::max(teams, 1)));
         m_teamCount->setText(Numbers::str(int(m_relays->getEntryCount())));
     }
-    Ui::instance().setBusy(true);
-    struct BusyEnd
     {
-        ~BusyEnd() { Ui::instance().setBusy(false); }
-    } busyEnd;
-    m_relays->computeRelays(*m_entries);
-    m_model->refresh();
+        Ui::instance().setBusy(true);
+        struct BusyEnd
+        {
+            ~BusyEnd() { Ui::instance().setBusy(false); }
+        } busyEnd;
+        m_relays->computeRelays(*m_entries);
+        m_model->refresh();
+    }
+    if (const QString shortfall = m_relays->selectionShortfall(); !shortfall.isEmpty())
+        Ui::instance().message(shortfall);
 }
 
 void RelayStep::pickSwimmersClicked()

@@ -98,6 +98,7 @@ private:
     QString relaysFile() const;
     void finishEntry();
     void copyEntryFiles(const MeetEntryFiles &files);
+    void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
     void takeFees();
     bool printEntry();
     void fillPrices();

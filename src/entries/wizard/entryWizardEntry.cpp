@@ -142,8 +142,27 @@ void entryWizard::finishEntry()
     }
     m_lbFinished->setText(QStringLiteral("Entry files written in %1: %2")
                               .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", "))));
+    offerToRemoveOtherEntryFiles(files);
     if (m_diskette->isChecked())
         copyEntryFiles(files);
+}
+
+// Files of an earlier finalize under other team initials or LSC would stand
+// beside this entry's, and meet billing reads the .Ent by the initials.
+void entryWizard::offerToRemoveOtherEntryFiles(const MeetEntryFiles &files)
+{
+    const QStringList others = files.otherEntryFiles();
+    if (others.isEmpty())
+        return;
+    const QString question =
+        QStringLiteral("The folder of this meet also holds entry files written under other team initials or another "
+                       "LSC:\n%1\n\nThey are not this entry. Remove them?")
+            .arg(others.join(QStringLiteral(", ")));
+    if (!Ui::instance().question(question, QStringLiteral("Other entry files"), Ui::DefaultNo))
+        return;
+    const QStringList failed = files.removeFiles(others);
+    if (!failed.isEmpty())
+        Ui::instance().message(failed.join(u'\n'));
 }
 
 void entryWizard::copyEntryFiles(const MeetEntryFiles &files)

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
 
@@ -34,6 +36,20 @@ QString startPath(const FileDialogRequest &request)
     return Folders::join(request.initialFolder, request.proposedName);
 }
 
+// The details view shows the size, type and date whole; the name takes the
+// width that is left.
+void showWholeColumns(QFileDialog &dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (view == nullptr)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 // Every file dialog of the program is made here: Qt's own dialog (a desktop's
 // native one reads files to choose their icons), with icons and types taken
 // from the names, so a dialog shown in the data folder never opens the
@@ -47,6 +63,7 @@ QStringList runFileDialog(const QString &title, const QString &start, const QStr
     dialog.setIconProvider(&FileNameIconProvider::shared());
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
+    showWholeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

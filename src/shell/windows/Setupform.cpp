@@ -382,10 +382,13 @@ void Setupform::save()
             c.write(*m_setup, c.box->isChecked());
     }
     if (m_lsc->currentText() != m_loadedLsc)
-        m_setup->setLSC(m_lsc->currentText().left(2));
+        m_setup->setLSC(shownLsc());
     if (m_method != m_loadedMethod)
         m_setup->setIDPref(m_method);
 }
+
+// A line of lsclist.dat ("NE New England") stands for its code.
+QString Setupform::shownLsc() const { return m_lsc->currentText().left(2); }
 
 void Setupform::buildIds()
 {
@@ -397,7 +400,9 @@ void Setupform::buildIds()
     }
     try {
         WaitCursor wait;
-        IdNumbers::build(*m_db, m_method, m_setup->LSC());
+        // The LSC shown is the one OK will save: IDs built with the one saved
+        // before would give the entry files two LSCs.
+        IdNumbers::build(*m_db, m_method, shownLsc());
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not build the ID numbers: ") + QString::fromUtf8(error.what()));
     }

@@ -76,6 +76,7 @@ private:
     void bindGrids();
     void chooseMethod(const QString &method);
     void save();
+    QString shownLsc() const;
     void buildIds();
     void finish(bool keep);
 

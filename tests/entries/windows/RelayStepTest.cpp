@@ -220,7 +220,13 @@ TEST_F(RelayStepTest, ComputeSaysWhatIsMissingAndEntersTeamsWhenThereAreNone)
     control<QPushButton>(step, "computeRelays")->click();
     EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 3");
-    EXPECT_TRUE(ui.messages().isEmpty());
+    // No swimmer has a time: each computation says why its teams have none.
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages()[0].startsWith("Team A of event 2 (Girls 9- 10 200 Free Relay) could not be given four "
+                                            "swimmers and has no entry time: no swimmer of the chosen squads qualifies."))
+        << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[1].startsWith("Teams A, B, C of event 4")) << ui.messages()[1].toStdString();
+    ui.clear();
     click(ageGroups(), 1);
     click(events(), 0);
     control<QLineEdit>(step, "txRelayTotal")->setText("27");
@@ -250,7 +256,8 @@ TEST_F(RelayStepTest, ComputeAndPickNeedTheirEventAndSquads)
     ASSERT_TRUE(events()->currentItem() != nullptr);
     control<QPushButton>(step, "computeRelays")->click();
     EXPECT_EQ(teams(), QStringList{"A NT"});
-    EXPECT_EQ(ui.messages().size(), 1);
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages()[1].startsWith("Team A of event 2")) << ui.messages()[1].toStdString();
 
     EXPECT_EQ(windowsOpenedBy("RelaySwimmers"), QStringList{"Select relay swimmers"});
     click(events(), 1); // the girls' medley relay

@@ -225,6 +225,31 @@ TEST_F(entryWizardTest, FinalizingFollowsTheRosterEditedSinceTheEntryWasSaved)
     EXPECT_TRUE(readFile(SquadEntryFile::pathFor(meetFolder, "Gold")).contains("FirstName=Annabel\r\n"));
 }
 
+// The files of a finalize under other initials and LSC stay beside the new
+// ones only if the user wants them; files of other programs are not offered.
+TEST_F(entryWizardTest, FinalizingOffersToRemoveTheEntryFilesOfOtherInitials)
+{
+    saveGoldEntry();
+    const Setupdata setup;
+    setup.setLSC("IL");
+    setup.setTeamInitials("OLD");
+    writeFile(meetFolder + "ILOLD.sd3", expectedSdif(false));
+    writeFile(meetFolder + "OLD.Ent", expectedEnt());
+    writeFile(meetFolder + "results.sd3", sdifLine({{1, "A01"}, {64, "Hy-Tek, Ltd"}}));
+    setup.setLSC("CT");
+    setup.setTeamInitials("ABC");
+    openAtFinalizing();
+    ui.answerYes();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(ui.questions().first().contains("\nILOLD.sd3, OLD.Ent\n")) << ui.questions().first().toStdString();
+    EXPECT_FALSE(QFile::exists(meetFolder + "ILOLD.sd3"));
+    EXPECT_FALSE(QFile::exists(meetFolder + "OLD.Ent"));
+    for (const char *kept : {"results.sd3", "CTABC.sd3", "ABC.Ent", "cfile01.cl2"})
+        EXPECT_TRUE(QFile::exists(meetFolder + kept)) << kept;
+}
+
 TEST_F(entryWizardTest, StepsAndTheirRules)
 {
     Setupdata().setTeamInitials("");

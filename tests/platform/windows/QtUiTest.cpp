@@ -1,8 +1,13 @@
 #include "platform/windows/QtUi.h"
+#include "support/windows/NextModal.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +29,26 @@ TEST(QtUi, ReturnInAQuestionGivesItsDefaultAnswer)
         });
         EXPECT_EQ(ui.question("Do you want to delete it?", "Overwrite database?", byDefault), expected);
     }
+}
+
+// The details view of a file dialog shows the size, type and date whole.
+TEST(QtUi, FileDialogsShowSizeTypeAndDateWhole)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Corvalin with a long name.zip"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(123456, 'x'));
+    file.close();
+    QtUi ui;
+    whenModalOpens([&](QWidget &window) {
+        QTest::qWait(500); // the folder is read in a thread of the model's own
+        auto *view = window.findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->model()->rowCount(view->rootIndex()), 1);
+        for (int column = 1; column <= 3; ++column) {
+            const QString shown = view->model()->index(0, column, view->rootIndex()).data().toString();
+            EXPECT_GT(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
+        }
+    });
+    ui.openFile({QStringLiteral("Open"), QStringLiteral("All files|*.*"), folder.path(), QString()});
 }

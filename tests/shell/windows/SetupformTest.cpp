@@ -299,10 +299,11 @@ TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
     const qint32 al = addSwimmer("Al", "", "Ray", "Li", QDate(2001, 12, 25));
     const qint32 unborn = addSwimmer("Zed", "", "", "Zulu", QDate(), "TYPED");
     open();
-    control<QComboBox>("LSC")->setEditText("XX");
+    // The LSC typed, not the one saved before: the entry files carry one LSC.
+    control<QComboBox>("LSC")->setEditText("XX Typed");
     control<QRadioButton>("USS1997")->click();
     click("BuildIDs");
-    EXPECT_EQ(idOf(ann), "CT8SAB070390|SAB");
+    EXPECT_EQ(idOf(ann), "XX8SAB070390|SAB");
     EXPECT_EQ(idOf(unborn), "TYPED|");
 
     control<QRadioButton>("USS1998")->click();
