@@ -2,7 +2,9 @@
 
 #include "platform/db/Database.h"
 #include "shell/DatabaseCreator.h"
+#include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
+#include "shell/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
 
 #include <QAction>
