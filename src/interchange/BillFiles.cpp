@@ -25,7 +25,7 @@ QString BillFiles::fileName(qint16 number)
     return QStringLiteral("bills.%1").arg(int(number), 3, 10, QLatin1Char('0'));
 }
 
-bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
+bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
 {
     const QString path = Folders::findFile(m_folder, fileName(number));
     SizeLimitedFile file(path);
@@ -44,7 +44,14 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
         const QDate postDate = formerVersionDate(text.number());
         const qint16 type = text.shortNumber();
         const QString description = text.line().left(BillDescriptionSize);
-        const Currency amount = text.amount();
+        const int amountLine = text.lineNumber();
+        bool rounded = false;
+        const Currency amount = text.amount(&rounded);
+        if (rounded)
+            report.problems.append(QStringLiteral("%1, line %2: the amount was rounded to whole cents, %3.")
+                                       .arg(QFileInfo(path).fileName())
+                                       .arg(amountLine)
+                                       .arg(amount.toString(2)));
         bool isNew = false;
         const qint32 meetKey = meets.findKey(description, billDate, QString(), QString(), isNew);
         bills->addNew();
@@ -56,7 +63,7 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, int &rows)
         bills->setValue("PayType", 1);
         bills->setValue("MeetKey", meetKey);
         bills->update();
-        ++rows;
+        ++report.bills;
     }
     return true;
 }
@@ -75,7 +82,7 @@ ImportReport BillFiles::importFolder(Database &db, const QString &folder, const 
         for (; !swimmers->eof(); swimmers->moveNext()) {
             const qint16 number = qint16(swimmers->value("Billnum").toInt());
             try {
-                if (files.addBill(number, swimmers->value("KidKey").toInt(), report.bills))
+                if (files.addBill(number, swimmers->value("KidKey").toInt(), report))
                     ++report.billFiles;
             } catch (const SequentialTextDamaged &damaged) {
                 throw SequentialTextDamaged(

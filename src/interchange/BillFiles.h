@@ -21,9 +21,10 @@ public:
     void setStatus(std::function<void(const QString &)> status) { m_status = std::move(status); }
     // The file name of a former number: 7 gives "bills.007".
     static QString fileName(qint16 number);
-    // Appends the rows of that number's file under the swimmer; false when
-    // there is no such file. A damaged file throws SequentialTextDamaged.
-    bool addBill(qint16 number, qint32 kidKey, int &rows);
+    // Appends the rows of that number's file under the swimmer, counting
+    // them in the report and noting each amount rounded to whole cents; false
+    // when there is no such file. A damaged file throws SequentialTextDamaged.
+    bool addBill(qint16 number, qint32 kidKey, ImportReport &report);
 
     // "Import bills": the file of every swimmer with a former number, as one
     // transaction; a damaged file stores nothing of the run.

@@ -86,13 +86,15 @@ qint16 SequentialText::shortNumber()
     return qint16(result);
 }
 
-Currency SequentialText::amount()
+Currency SequentialText::amount(bool *rounded)
 {
     const int line = lineNumber();
     const QString text = value();
+    if (rounded)
+        *rounded = false;
     if (text.isEmpty())
         return Currency();
-    const std::optional<Currency> result = Currency::fromString(text);
+    const std::optional<Currency> result = Currency::fromStringInCents(text, rounded);
     if (!result)
         throw SequentialTextDamaged(QStringLiteral("\"%1\" is no amount at line %2").arg(text).arg(line).toStdString());
     return *result;

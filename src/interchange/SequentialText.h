@@ -30,9 +30,10 @@ public:
     QString line();
     QString value();
     float number();
-    // A decimal value read exactly as written ("1234.56", "-.5"): amounts of
-    // money never pass through a float.
-    Currency amount();
+    // A decimal value read as written ("1234.56", "-.5") into whole cents, a
+    // half cent away from zero: amounts of money never pass through a float.
+    // *rounded says whether the text held more than the cents.
+    Currency amount(bool *rounded = nullptr);
     qint16 shortNumber();
     // The line being read (from 1), for messages.
     int lineNumber() const { return int(m_line) + 1; }

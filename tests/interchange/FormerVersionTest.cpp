@@ -194,6 +194,28 @@ TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRe
     EXPECT_TRUE(damaged.problems[0].contains("\"12.3.4\" is no amount")) << damaged.problems[0].toStdString();
 }
 
+// Four decimals kept three shares of -3.333333 and a deposit of 10 from
+// settling: the family stood 0.0001 in credit.
+TEST_F(BillFilesTest, AmountsAreReadInWholeCentsAndARoundedOneIsNoted)
+{
+    const qint32 seven = swimmerNumbered(7);
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240315,240316,0\r\nRelay\r\n-3.333333\r\n"
+                                             "240401,240402,0\r\nUSS DEP\r\n10\r\n"
+                                             "240401,240402,0\r\nUSS DEP\r\n0.005\r\n");
+    const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT BillAmt FROM Bills ORDER BY BillKey"), QStringList({"-3.33", "-3.33", "-3.33", "10", "0.01"}));
+    EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills WHERE KidKey = ?", {seven})),
+              *Currency::fromString("0.02"));
+    EXPECT_EQ(report.problems, QStringList({"bills.007, line 3: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 6: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 9: the amount was rounded to whole cents, -3.33.",
+                                            "bills.007, line 15: the amount was rounded to whole cents, 0.01."}));
+}
+
 TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)
 {
     swimmerNumbered(7);

@@ -35,9 +35,19 @@ __int128 divideHalfEven(__int128 value, __int128 divisor)
     return quotient;
 }
 
-// Ten-thousandths of a decimal number text "[sign]digits[.digits][e[sign]digits]";
-// nothing for any other text.
-std::optional<__int128> parseScaled(const QString &text)
+// value / divisor rounded to the nearest whole number, a half away from zero.
+__int128 divideHalfAway(__int128 value, __int128 divisor)
+{
+    const __int128 magnitude = value < 0 ? -value : value;
+    const __int128 quotient = (magnitude + divisor / 2) / divisor;
+    return value < 0 ? -quotient : quotient;
+}
+
+enum class HalfRounding { ToEven, AwayFromZero };
+
+// A decimal number text "[sign]digits[.digits][e[sign]digits]" in units of
+// 10^-decimals; nothing for any other text.
+std::optional<__int128> parseScaled(const QString &text, int decimals = 4, HalfRounding half = HalfRounding::ToEven)
 {
     const QString t = text.trimmed();
     int i = 0;
@@ -75,7 +85,7 @@ std::optional<__int128> parseScaled(const QString &text)
     }
     if (i != t.size())
         return {};
-    int shift = exponent + 4;
+    int shift = exponent + decimals;
     __int128 scaled = digits;
     for (; shift > 0; --shift) {
         if (scaled > (__int128(1) << 100))
@@ -88,7 +98,7 @@ std::optional<__int128> parseScaled(const QString &text)
     if (shift < 0)
         scaled = 0;
     else if (divisor > 1)
-        scaled = divideHalfEven(scaled, divisor);
+        scaled = half == HalfRounding::ToEven ? divideHalfEven(scaled, divisor) : divideHalfAway(scaled, divisor);
     return negative ? -scaled : scaled;
 }
 
@@ -118,6 +128,20 @@ std::optional<Currency> Currency::fromString(const QString &text)
     if (!scaled || *scaled > std::numeric_limits<qint64>::max() || *scaled < std::numeric_limits<qint64>::min())
         return std::nullopt;
     return Currency(qint64(*scaled));
+}
+
+std::optional<Currency> Currency::fromStringInCents(const QString &text, bool *rounded)
+{
+    const auto cents = parseScaled(text, 2, HalfRounding::AwayFromZero);
+    if (!cents || *cents > std::numeric_limits<qint64>::max() / 100 || *cents < std::numeric_limits<qint64>::min() / 100)
+        return std::nullopt;
+    if (rounded) {
+        // Finer than any amount of money: what the text holds beyond the cents.
+        constexpr int Fine = 12;
+        const auto exact = parseScaled(text, Fine);
+        *rounded = !exact || *exact != *cents * __int128(10'000'000'000);
+    }
+    return Currency(qint64(*cents * 100));
 }
 
 Currency Currency::fromStored(const QVariant &stored)
