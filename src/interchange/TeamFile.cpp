@@ -8,6 +8,7 @@
 #include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/SwimEvents.h"
+#include "foundation/course.h"
 #include "foundation/stroke.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
@@ -114,6 +115,15 @@ qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s
     return kidKey;
 }
 
+// A meet block's course as the file gives it: "Y" or "YDS" in any case is
+// yards, "L" or "LCM" long course, "S" or "SCM" short course. Worked out once,
+// so the long free distances and the course stored agree.
+QString teamFileCourse(const QString &text)
+{
+    const course courses;
+    return courses.getCourseString(courses.getKey(text.trimmed().toUpper()));
+}
+
 // The meet blocks up to the swimmer's "**" line; gives the swims stored.
 int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey)
 {
@@ -121,7 +131,7 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
     const stroke strokes;
     for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
         const QDate date = formerVersionDate(reader.number());
-        const QString course = reader.value();
+        const QString course = teamFileCourse(reader.value());
         bool isNew = false;
         const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
         for (qint16 index = 1; index <= TeamFileEvents; ++index) {

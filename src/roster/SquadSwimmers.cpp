@@ -31,6 +31,13 @@ void SquadSwimmers::setSquad(Database &db, const QString &squadName)
     endResetModel();
 }
 
+void SquadSwimmers::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
 qint32 SquadSwimmers::kidKey(int row) const
 {
     return row >= 0 && row < rowCount() ? m_rows[size_t(row)].kidKey : 0;

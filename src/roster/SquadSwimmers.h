@@ -20,6 +20,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setSquad(Database &db, const QString &squadName);
+    // No squad to show.
+    void clear();
     // The key of a row's swimmer; 0 for no row.
     qint32 kidKey(int row) const;
 

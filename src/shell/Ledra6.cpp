@@ -356,6 +356,15 @@ void Ledra6::holdsDatabase(QWidget *window)
     m_databaseWindows.append(window);
 }
 
+bool Ledra6::closeDatabaseWindows()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows)) {
+        if (window && window->isVisible() && !window->close())
+            return false;
+    }
+    return true;
+}
+
 RosterCommands::Objects Ledra6::rosterObjects()
 {
     return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, &pagePrinter()};
@@ -650,7 +659,8 @@ void Ledra6::openDatabase()
                           .filter = QStringLiteral("Databases|*.mdb"),
                           .initialFolder = Folders::existingOrHome(QFileInfo(m_dbPath).path()),
                           .proposedName = QString()});
-    if (path.isEmpty())
+    // The windows close while the settings still name their own club's folder.
+    if (path.isEmpty() || !closeDatabaseWindows())
         return;
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     // Also the database Create left held but not open for the commands: no
@@ -681,13 +691,16 @@ void Ledra6::createDatabase()
     const QString path = picked.pathName() + DatabaseCreator::fileName();
     m_dbPath = path;
     WaitCursor wait;
-    if (QFileInfo::exists(path)) {
-        if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" already exists") + u'\r' +
-                                         QStringLiteral("Do you want to delete it?"),
-                                     QStringLiteral("Overwrite database?"), Ui::DefaultNo))
-            return;
+    const bool replacing = QFileInfo::exists(path);
+    if (replacing && !Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" already exists") + u'\r' +
+                                                  QStringLiteral("Do you want to delete it?"),
+                                              QStringLiteral("Overwrite database?"), Ui::DefaultNo))
+        return;
+    // The windows close while the settings still name their own club's folder.
+    if (!closeDatabaseWindows())
+        return;
+    if (replacing)
         dropDatabase();
-    }
     std::unique_ptr<Database> db;
     try {
         db = DatabaseCreator::create(path);

@@ -107,6 +107,10 @@ private:
     static void bringForward(QWidget &window);
     // Keeps a modeless window on the open database: it closes with it.
     void holdsDatabase(QWidget *window);
+    // Closes the modeless windows of the open database as the user would,
+    // so that each saves or asks about what it holds; false when one stays
+    // open at the user's word.
+    bool closeDatabaseWindows();
     // The page printer of the window's printouts and of Setup > Printers.
     clsPrinters &pagePrinter();
 

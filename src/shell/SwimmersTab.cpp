@@ -155,6 +155,10 @@ void SwimmersTab::setDB(Database *db)
     if (db != m_db) {
         m_kidKey = 0;
         m_kidName.clear();
+        // The chart shows a swimmer of the database left and would print
+        // into the next club's folder.
+        delete m_plot;
+        m_plot = nullptr;
     }
     m_db = db;
 }

@@ -88,6 +88,25 @@ TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)
     EXPECT_EQ(count("Meets"), 2);
 }
 
+// The fifth Free time was stored as a 400-yard swim for "Y" or "yds", and
+// "lcm" swims as yards.
+TEST_F(TeamFileTest, TheCourseTextGivesTheDistancesAndTheCourseInAnyCase)
+{
+    const struct
+    {
+        const char *course;
+        const char *swim;
+    } cases[] = {{"YDS", "500|1"}, {"Y", "500|1"}, {"yds", "500|1"}, {"y", "500|1"}, {"LCM", "400|2"},
+                 {"lcm", "400|2"}, {"L", "400|2"}, {"scm", "400|3"}, {"s", "400|3"}};
+    for (const auto &c : cases) {
+        db.execute("DELETE FROM SwimEvents");
+        const QByteArray file = QByteArray("Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,") + c.course + "\r\n" +
+                                times({{5, "512.34"}}) + "**\r\n";
+        ASSERT_TRUE(import(file).stored) << c.course;
+        EXPECT_EQ(rows("SELECT Distance, courseKey FROM SwimEvents"), QStringList({c.swim})) << c.course;
+    }
+}
+
 // A swimmer of the file is found again when the file is imported again: by
 // the ID text as stored for number 99, by name when the file gives none or
 // has no number, the last name as stored (cut to the field).

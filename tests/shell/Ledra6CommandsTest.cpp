@@ -30,7 +30,9 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QUrl>
@@ -755,6 +757,47 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     for (const char *name : {"Paybills", "BillSwim", "viewEntries"})
         EXPECT_TRUE(w.findChildren<QWidget *>(name).isEmpty()) << name;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+// Open database dropped an amount typed in Receive funds without a word,
+// and the window's message went to the next club's settings.
+TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    families->setCurrentRow(0);
+    emit families->itemClicked(families->item(0));
+    w.menus().action("&Receive funds")->trigger();
+    QWidget *bills = w.findChild<QWidget *>("Paybills");
+    ASSERT_NE(bills, nullptr);
+    QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
+    control<QPlainTextEdit>(*bills, "txMessage")->setPlainText("Dues by March");
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+
+    ui.answerWith(other);
+    ui.answerNo();
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John and  has not been posted.\r"
+                                           "Close the window and drop it?"}));
+    EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);
+    EXPECT_TRUE(bills->isVisible());
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+    EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
+
+    ui.answerWith(other);
+    ui.answerYes();
+    w.menus().action("Open database")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.findChild<QWidget *>("Paybills"), nullptr);
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));
+    QFile kept(dataFolder() + "/Valin6.ini");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("Dues by March"));
+    QFile next(folders.path("other/Valin6.ini"));
+    EXPECT_FALSE(next.open(QIODevice::ReadOnly) && next.readAll().contains("Dues by March"));
 }
 
 TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)

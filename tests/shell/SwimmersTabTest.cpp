@@ -1,6 +1,7 @@
 #include "Ledra6Fixture.h"
 
 #include "platform/db/Database.h"
+#include "history/windows/myPlot.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
@@ -80,20 +81,67 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
 
-TEST_F(Ledra6Test, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefilled)
+namespace {
+
+// The squad Juniors with Annie Miller, who swam a 100 free at one meet; gives
+// her key.
+class SwimmersTabClub : public Ledra6Test
 {
-    makeClub({{"Miller", "Anne", "", true}});
-    Database db;
-    db.open(dbPath());
-    db.execute("DELETE FROM Squads");
-    db.execute("INSERT INTO Squads (SquadName) VALUES ('Juniors')");
-    db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey) "
-               "SELECT 'Anne', 'Annie', 'Miller', 'F', -1, SquadKey FROM Squads");
-    db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES ('Open', '2024-03-09', 1)");
-    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
-               "SELECT KidKey, (SELECT max(Meetkey) FROM Meets), 1, 100, 105.32, 1 FROM Kids");
-    const qint32 annie = db.scalar("SELECT KidKey FROM Kids").toInt();
-    db.close();
+protected:
+    qint32 makeJuniorsClub()
+    {
+        makeClub({{"Miller", "Anne", "", true}});
+        Database db;
+        db.open(dbPath());
+        db.execute("DELETE FROM Squads");
+        db.execute("INSERT INTO Squads (SquadName) VALUES ('Juniors')");
+        db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey) "
+                   "SELECT 'Anne', 'Annie', 'Miller', 'F', -1, SquadKey FROM Squads");
+        db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES ('Open', '2024-03-09', 1)");
+        db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
+                   "SELECT KidKey, (SELECT max(Meetkey) FROM Meets), 1, 100, 105.32, 1 FROM Kids");
+        return db.scalar("SELECT KidKey FROM Kids").toInt();
+    }
+};
+
+} // namespace
+
+// The chart of a swimmer of the database left stayed open, and its Print
+// wrote into the next club's folder.
+TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
+{
+    makeJuniorsClub();
+    Ledra6 &w = start();
+    SwimmersTab &tab = w.swimmersTab();
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+    for (const char *command : {"Open database", "Create database"}) {
+        SCOPED_TRACE(command);
+        ui.answerWith(dbPath());
+        w.menus().action("Open database")->trigger();
+        w.fillSquads();
+        for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()}) {
+            list->setCurrentRow(0);
+            emit list->itemClicked(list->item(0));
+        }
+        auto *times = tab.findChild<QTableView *>("SwmrTimes");
+        times->setCurrentIndex(times->model()->index(0, 0));
+        tab.findChild<QPushButton *>("Plot")->click();
+        ASSERT_EQ(w.findChildren<myPlot *>().size(), 1);
+        EXPECT_TRUE(w.findChildren<myPlot *>().first()->isVisible());
+
+        ui.answerWith(other);
+        if (QString(command) == "Create database")
+            ui.answerYes(); // "Overwrite database?"
+        w.menus().action(command)->trigger();
+        EXPECT_TRUE(w.findChildren<myPlot *>().isEmpty());
+    }
+}
+
+TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefilled)
+{
+    const qint32 annie = makeJuniorsClub();
     Ledra6 &w = start();
     w.fillSquads();
     SwimmersTab &tab = w.swimmersTab();

@@ -10,12 +10,13 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/Ui.h"
-#include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,6 +92,8 @@ void Paybills::buildForm()
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
     connect(post, &QPushButton::clicked, this, &Paybills::postBill);
+    for (QLineEdit *typed : {m_desc, m_amount})
+        connect(typed, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(print, &QPushButton::clicked, this, &Paybills::printStatement);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     for (QRadioButton *option : m_feeTypes) {
@@ -118,42 +121,133 @@ void Paybills::buildForm()
 
 Paybills::~Paybills() = default;
 
+void Paybills::setDB(Database &db)
+{
+    m_db = &db;
+    connect(&db.changes(), &DatabaseChanges::committed, this, &Paybills::databaseChanged, Qt::UniqueConnection);
+}
+
+void Paybills::databaseChanged()
+{
+    BillingAction::run(QStringLiteral("read the family's bills again"), [this] { refresh(); });
+}
+
+bool Paybills::event(QEvent *event)
+{
+    // Coming forward, it shows the ledger as it stands.
+    if (event->type() == QEvent::WindowActivate && m_parents && m_db && m_db->isOpen()) {
+        BillingAction::run(QStringLiteral("read the family's bills again"), [this] {
+            if (!(m_db->changeStamp() == m_read))
+                refresh();
+        });
+    }
+    return QDialog::event(event);
+}
+
 void Paybills::setParents(const Parents &chosen)
 {
     if (!m_db)
         return;
-    m_parents = std::make_unique<Parents>();
-    m_parents->setDB(*m_db);
-    m_parents->openTable();
-    if (!m_parents->find(chosen.parentkey())) {
-        m_parents.reset();
+    m_familyKey = chosen.parentkey();
+    m_kidList->clear();
+    m_kidKeys.clear();
+    m_ledger.setDB(*m_db);
+    m_ledger.setParents(m_familyKey);
+    m_ledger.setFeeType(checkedFeeType());
+    if (readFamily(0))
+        m_message->setPlainText(Setupdata().getBillingMessage());
+}
+
+void Paybills::refresh()
+{
+    if (!m_parents || !m_db || !m_db->isOpen())
         return;
+    const int row = m_kidList->currentRow();
+    if (!readFamily(row >= 0 && row < m_kidKeys.size() ? m_kidKeys[row] : -1))
+        familyGone();
+}
+
+bool Paybills::readFamily(qint32 keepSwimmer)
+{
+    auto parents = std::make_unique<Parents>();
+    parents->setDB(*m_db);
+    parents->openTable();
+    if (!parents->find(m_familyKey)) {
+        m_parents.reset();
+        return false;
     }
-    Parents &parents = *m_parents;
-    m_message->setPlainText(Setupdata().getBillingMessage());
-    m_name->setText(parents.lname1() + QStringLiteral(", ") + parents.frname1() + QStringLiteral(" and ") + parents.frname2());
+    m_parents = std::move(parents);
+    m_name->setText(m_parents->lname1() + QStringLiteral(", ") + m_parents->frname1() + QStringLiteral(" and ") + m_parents->frname2());
+    fillSwimmers(keepSwimmer);
+    showFeeBills(checkedFeeType());
+    m_read = m_db->changeStamp();
+    return true;
+}
+
+void Paybills::fillSwimmers(qint32 keepSwimmer)
+{
     kids swimmers;
     swimmers.setDB(*m_db);
-    swimmers.setParentkey(parents.parentkey());
+    swimmers.setParentkey(m_familyKey);
     m_kidList->clear();
     m_kidKeys.clear();
     for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
         m_kidList->addItem(swimmers.frname());
         m_kidKeys.append(swimmers.kidkey());
     }
-    if (m_kidList->count() > 0)
-        m_kidList->setCurrentRow(0);
-    m_ledger.setDB(*m_db);
-    m_ledger.setParents(parents.parentkey());
-    m_ledger.setFeeType(checkedFeeType());
-    showFeeBills(checkedFeeType());
+    // The swimmer chosen stays chosen; one who has left the family is not
+    // replaced by another, so no money lands on a swimmer not chosen.
+    m_kidList->setCurrentRow(keepSwimmer == 0 ? (m_kidKeys.isEmpty() ? -1 : 0) : int(m_kidKeys.indexOf(keepSwimmer)));
+}
+
+void Paybills::familyGone()
+{
+    m_parents.reset();
+    Ui::instance().message(QStringLiteral("The family ") + m_name->text() +
+                               QStringLiteral(" has been deleted: nothing more can be posted or printed for it."),
+                           windowTitle());
+    QDialog::reject();
+}
+
+bool Paybills::stillBillable(bool onSwimmer)
+{
+    if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Parents WHERE ParentKey = ?"), {m_familyKey}).toInt() == 0) {
+        familyGone();
+        return false;
+    }
+    if (!onSwimmer)
+        return true;
+    const int row = m_kidList->currentRow();
+    const QVariant family = m_db->scalar(QStringLiteral("SELECT ParentKey FROM Kids WHERE KidKey = ?"), {m_kidKeys[row]});
+    if (!family.isNull() && family.toInt() == m_familyKey)
+        return true;
+    Ui::instance().message(m_kidList->item(row)->text() + QStringLiteral(" no longer belongs to the family ") + m_name->text() +
+                               QStringLiteral(": nothing was posted. Choose the swimmer again."),
+                           windowTitle());
+    refresh();
+    return false;
+}
+
+bool Paybills::hasUnpostedBill() const
+{
+    return m_typed && m_parents && (!m_amount->text().trimmed().isEmpty() || !m_desc->text().trimmed().isEmpty());
+}
+
+void Paybills::reject()
+{
+    if (hasUnpostedBill() &&
+        !Ui::instance().question(QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") +
+                                     u'\r' + QStringLiteral("Close the window and drop it?"),
+                                 windowTitle(), Ui::DefaultNo))
+        return;
+    QDialog::reject();
 }
 
 void Paybills::showFeeBills(qint16 feeType)
 {
     if (!m_db || !m_parents)
         return;
-    const auto rows = m_db->openRecordset(PaybillsRows, RecordsetType::Snapshot, {feeType, m_parents->parentkey()});
+    const auto rows = m_db->openRecordset(PaybillsRows, RecordsetType::Snapshot, {feeType, m_familyKey});
     m_grid->setRowCount(0);
     Currency sum;
     for (; !rows->eof(); rows->moveNext()) {
@@ -203,6 +297,8 @@ void Paybills::postBill()
         return;
     }
     BillingAction::run(QStringLiteral("post the bill"), [&] {
+        if (!stillBillable(true))
+            return;
         Currency amount = Currency::fromDouble(typed);
         if (m_charge->isChecked())
             amount = -amount;
@@ -216,6 +312,7 @@ void Paybills::postBill()
         m_ledger.set_FeeType(checkedFeeType());
         m_ledger.setPayType(checkedPayType());
         m_ledger.update();
+        m_typed = false;
         showFeeBills(checkedFeeType());
     });
 }
@@ -225,6 +322,8 @@ void Paybills::printStatement()
     if (!m_db || !m_parents || !m_printer)
         return;
     BillingAction::run(QStringLiteral("print the statement"), [this] {
+        if (!stillBillable(false))
+            return;
         FamilyStatement statement(*m_db, *m_printer);
         statement.printSummaryStatement(*m_parents, Currency::fromUnits(10000), m_byDate->isChecked());
         const QString message = m_message->toPlainText();

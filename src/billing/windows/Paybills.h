@@ -1,13 +1,13 @@
 #pragma once
 
 #include "billing/Bills.h"
+#include "platform/db/Database.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <memory>
 
-class Database;
 class Parents;
 class QCheckBox;
 class QLabel;
@@ -28,7 +28,9 @@ class Paybills : public QDialog
 public:
     explicit Paybills(QWidget *parent = nullptr);
     ~Paybills() override;
-    void setDB(Database &db) { m_db = &db; }
+    // The window reads its family again whenever rows are committed to the
+    // database: a swimmer moved, a family deleted, a payment posted elsewhere.
+    void setDB(Database &db);
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
     // The family to bill (the current row of the object given); fills the
     // dialog. The dialog keeps a family object of its own on that family, so
@@ -37,9 +39,30 @@ public:
 
     // Shows the family's rows of that fee type (1 to 4) and their total.
     void showFeeBills(qint16 feeType);
+    // Reads the family, its swimmers and its rows as they stand now; a family
+    // deleted meanwhile is said and the window closes.
+    void refresh();
+
+    // Close, Esc and the close box: a bill typed but not posted is dropped
+    // only when the user says so.
+    void reject() override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void buildForm();
+    // False when the family is no longer stored.
+    // keepSwimmer: the swimmer to keep chosen, 0 for the first, -1 for none.
+    bool readFamily(qint32 keepSwimmer);
+    void fillSwimmers(qint32 keepSwimmer);
+    void databaseChanged();
+    // Says that the family is gone and closes the window.
+    void familyGone();
+    // The family is still stored and the chosen swimmer still belongs to it;
+    // otherwise the user is told and the window follows.
+    bool stillBillable(bool onSwimmer);
+    bool hasUnpostedBill() const;
     void postBill();
     void printStatement();
     qint16 checkedFeeType() const;
@@ -47,6 +70,12 @@ private:
 
     Database *m_db = nullptr;
     std::unique_ptr<Parents> m_parents;
+    qint32 m_familyKey = 0;
+    QString m_familyName;
+    // What was read stands while the database's stamp is this one.
+    Database::ChangeStamp m_read;
+    // An amount or description typed since the last posting.
+    bool m_typed = false;
     clsPrinters *m_printer = nullptr;
     Bills m_ledger;
     QList<qint32> m_kidKeys;

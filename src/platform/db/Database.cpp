@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Currency.h"
+#include "platform/db/DatabaseChanges.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryRecordset.h"
@@ -540,7 +541,32 @@ int Database::walCommitted(void *database, sqlite3 *db, const char *name, int pa
     auto *self = static_cast<Database *>(database);
     self->m_journalHolds = true;
     self->scheduleTidy();
+    self->scheduleChangeNotice();
     return SQLITE_OK;
+}
+
+DatabaseChanges &Database::changes()
+{
+    if (!m_changes)
+        m_changes = std::make_unique<DatabaseChanges>();
+    return *m_changes;
+}
+
+void Database::scheduleChangeNotice()
+{
+    // Nobody listens before changes() is asked for.
+    if (m_noticeScheduled || !m_changes)
+        return;
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    m_noticeScheduled = true;
+    QTimer::singleShot(0, m_changes.get(), [this] {
+        m_noticeScheduled = false;
+        // A database closed meanwhile has nothing more to read.
+        if (m_db)
+            emit m_changes->committed();
+    });
 }
 
 void Database::tidy()

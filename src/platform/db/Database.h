@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+class DatabaseChanges;
 class Recordset;
 class RelationStore;
 class SchemaStore;
@@ -121,6 +122,9 @@ public:
         bool operator==(const ChangeStamp &) const = default;
     };
     ChangeStamp changeStamp();
+    // Signals, once the program is back in its event loop, that rows were
+    // committed through this connection (by the layer or by Qt's models).
+    DatabaseChanges &changes();
 
     // VACUUM: the file shrinks to what it holds.
     void compact();
@@ -150,6 +154,7 @@ private:
     // left standing, or a commit is still only in the journal.
     void scheduleTidy(int delayMs = 0);
     static int walCommitted(void *database, sqlite3 *db, const char *name, int pages);
+    void scheduleChangeNotice();
     void openConnection(const QString &path, const QString &mode);
     void configureConnection();
     void ensureOpen() const;
@@ -172,6 +177,8 @@ private:
     // Context of the idle tidy: gone with the database, and its timers with it.
     std::unique_ptr<QObject> m_idle;
     bool m_tidyScheduled = false;
+    std::unique_ptr<DatabaseChanges> m_changes;
+    bool m_noticeScheduled = false;
     // A commit not yet wholly checkpointed into the file.
     bool m_journalHolds = false;
 };

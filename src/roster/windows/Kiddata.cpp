@@ -2,6 +2,8 @@
 
 #include "roster/windows/BillingHooks.h"
 #include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
@@ -33,20 +36,10 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("Show Bills"), 5040, 3720, 1215, 375);
-    if (BillingHooks::instance().showBills) {
-        connect(m_showBills, &QPushButton::clicked, this, [this] {
-            const qint32 kid = currentKidKey();
-            if (!m_db || kid <= 0)
-                return;
-            try {
-                BillingHooks::instance().showBills(this, *m_db, kid);
-            } catch (const std::exception &error) {
-                Ui::instance().message(QStringLiteral("Could not show the bills: ") + QString::fromUtf8(error.what()));
-            }
-        });
-    } else {
+    if (BillingHooks::instance().showBills)
+        connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
+    else
         C::waitForBilling(m_showBills);
-    }
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
 
     // The squads and the swimmers' grid take the room of a larger window.
@@ -71,14 +64,52 @@ void Kiddata::showEvent(QShowEvent *event)
     }
 }
 
+void Kiddata::setDB(Database &db)
+{
+    m_db = &db;
+    connect(&db.changes(), &DatabaseChanges::committed, this, &Kiddata::databaseChanged, Qt::UniqueConnection);
+}
+
+void Kiddata::databaseChanged()
+{
+    if (!m_loaded || !m_db || !m_db->isOpen())
+        return;
+    try {
+        load();
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not read the squads again: ") + QString::fromUtf8(error.what()));
+    }
+}
+
 void Kiddata::load()
 {
-    Squads squads;
-    squads.buildTable(*m_db);
-    for (squads.MoveFirst(); !squads.endFile(); squads.moveNext())
-        m_teams->addItem(squads.SquadName());
-    if (m_teams->count() > 0)
-        m_teams->setCurrentRow(0);
+    const QListWidgetItem *chosen = m_teams->currentItem();
+    const qint32 squadKey = chosen ? chosen->data(Qt::UserRole).toInt() : 0;
+    const qint32 kidKey = currentKidKey();
+    int squadRow = 0;
+    {
+        // The list is refilled whole; the squad is shown once, below.
+        const QSignalBlocker quiet(m_teams);
+        m_teams->clear();
+        Squads squads;
+        squads.buildTable(*m_db);
+        for (squads.MoveFirst(); !squads.endFile(); squads.moveNext()) {
+            if (squads.squadkey() == squadKey)
+                squadRow = m_teams->count();
+            auto *item = new QListWidgetItem(squads.SquadName(), m_teams);
+            item->setData(Qt::UserRole, squads.squadkey());
+        }
+        m_teams->setCurrentRow(m_teams->count() > 0 ? squadRow : -1);
+    }
+    if (m_teams->count() == 0) {
+        m_swimmers.clear();
+        return;
+    }
+    showSquad(squadRow);
+    for (int row = 0; row < m_swimmers.rowCount(); ++row) {
+        if (kidKey != 0 && m_swimmers.kidKey(row) == kidKey)
+            m_grid->setCurrentIndex(m_swimmers.index(row, 0));
+    }
 }
 
 void Kiddata::showSquad(int row)
@@ -87,6 +118,24 @@ void Kiddata::showSquad(int row)
         return;
     m_swimmers.setSquad(*m_db, m_teams->item(row)->text());
     m_grid->resizeColumnsToContents();
+}
+
+void Kiddata::showBills()
+{
+    const qint32 kid = currentKidKey();
+    if (!m_db || kid <= 0)
+        return;
+    try {
+        // A swimmer deleted since the grid was read has no bills to show.
+        if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
+            Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
+            load();
+            return;
+        }
+        BillingHooks::instance().showBills(this, *m_db, kid);
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not show the bills: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 qint32 Kiddata::currentKidKey() const

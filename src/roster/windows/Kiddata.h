@@ -21,7 +21,9 @@ class Kiddata : public QDialog
 public:
     explicit Kiddata(QWidget *parent = nullptr);
 
-    void setDB(Database &db) { m_db = &db; }
+    // The window reads its squads and swimmers again whenever rows are
+    // committed to the database (a squad renamed, a family deleted).
+    void setDB(Database &db);
     // The swimmer of the grid's current row, the one whose bills the window
     // opens; 0 when no row is current.
     qint32 currentKidKey() const;
@@ -30,8 +32,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Lists the squads, keeping the squad and the swimmer chosen when they
+    // are still there.
     void load();
     void showSquad(int row);
+    void databaseChanged();
+    // Opens the bills of the grid's current swimmer.
+    void showBills();
 
     Database *m_db = nullptr;
     SquadSwimmers m_swimmers;

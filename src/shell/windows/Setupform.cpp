@@ -306,7 +306,6 @@ void Setupform::Load()
     m_lsc->setEditText(m_loadedLsc);
     m_loadedMethod = m_setup->getIDPref();
     chooseMethod(m_loadedMethod.isEmpty() ? QStringLiteral("USS 1997") : m_loadedMethod);
-    m_loadedMethod = m_method;
 }
 
 void Setupform::loadFeeNames()

@@ -5,7 +5,10 @@
 #include "platform/db/Recordset.h"
 #include "roster/Parents.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +47,16 @@ protected:
         child<QRadioButton>(feeType)->setChecked(true);
         child<QPushButton>("Postbill")->click();
     }
+
+    QStringList swimmersListed()
+    {
+        QStringList names;
+        const QListWidget *list = child<QListWidget>("kidlist");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text() + (i == list->currentRow() ? "*" : "");
+        return names;
+    }
+    int billCount() { return db.scalar("SELECT COUNT(*) FROM Bills").toInt(); }
 
     qint32 smith = 0, anna = 0, bob = 0;
     Parents families;
@@ -95,6 +108,102 @@ TEST_F(PaybillsTest, PrintsTheStatementWithTheMessageAndKeepsTheMessage)
     EXPECT_TRUE(texts().contains("Dues by March"));
     EXPECT_TRUE(texts().contains("Meet entry funds on deposit:"));
     EXPECT_EQ(Setupdata().getBillingMessage(), "Dues by March");
+}
+
+// Posting on a swimmer moved to the Carter family credited Carter.
+TEST_F(PaybillsTest, ASwimmerWhoLeftTheFamilyIsNotBilledAndTheListFollowsTheRoster)
+{
+    const qint32 carter = addFamily({.lname1 = "Carter", .frname1 = "Ann"});
+    child<QListWidget>("kidlist")->setCurrentRow(1);
+    db.execute("UPDATE Kids SET ParentKey = ? WHERE KidKey = ?", {carter, bob});
+    // Posted before the window has been told.
+    post("Deposit", "20", "deposit", "payType0", "feetype0");
+    EXPECT_EQ(ui.messages(), QStringList({"Bob no longer belongs to the family Smith, John and : nothing was posted. "
+                                          "Choose the swimmer again."}));
+    EXPECT_EQ(billCount(), 0);
+    // Nobody else is chosen in Bob's place.
+    EXPECT_EQ(swimmersListed(), QStringList({"Anna"}));
+
+    // Told of a change, the window reads its family again; the swimmer chosen stays chosen.
+    child<QListWidget>("kidlist")->setCurrentRow(0);
+    const qint32 cy = addSwimmer(smith, {.nickname = "Cy"});
+    db.execute("UPDATE Parents SET Lname1 = 'Smyth' WHERE ParentKey = ?", {smith});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(swimmersListed(), QStringList({"Anna*", "Cy"}));
+    EXPECT_EQ(child<QLabel>("lbName")->text(), "Smyth, John and ");
+    ui.clear();
+    child<QListWidget>("kidlist")->setCurrentRow(1);
+    post("Deposit", "20", "deposit", "payType0", "feetype0");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+    EXPECT_EQ(db.scalar("SELECT KidKey FROM Bills").toInt(), cy);
+}
+
+// A deleted family was posted to with a raw engine error, and its statement printed.
+TEST_F(PaybillsTest, AFamilyDeletedMeanwhileIsSaidAndTheWindowClosesPrintingNothing)
+{
+    const QString gone = "The family Smith, John and  has been deleted: nothing more can be posted or printed for it.";
+    for (const char *button : {"Postbill", "printStatement", ""}) {
+        SCOPED_TRACE(button);
+        const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
+        addSwimmer(family, {.nickname = "Anna"});
+        families.openTable();
+        families.find(family);
+        Paybills open;
+        open.setDB(db);
+        open.setprinters(*pages);
+        open.setParents(families);
+        open.show();
+        open.findChild<QLineEdit *>("Amt")->setText("20");
+        db.execute("DELETE FROM Kids WHERE ParentKey = ?", {family});
+        db.execute("DELETE FROM Parents WHERE ParentKey = ?", {family});
+        ui.clear();
+        if (*button)
+            open.findChild<QPushButton *>(button)->click();
+        else
+            QCoreApplication::processEvents();
+        EXPECT_EQ(ui.messages(), QStringList({gone}));
+        EXPECT_FALSE(open.isVisible());
+    }
+    EXPECT_EQ(billCount(), 0);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+}
+
+TEST_F(PaybillsTest, ShowsTheLedgerAsItStandsWhenItChangesOrComesForward)
+{
+    PrintoutFixture::post(anna, "-30");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-30.00");
+
+    // Another connection tells nothing: the window looks when it comes forward.
+    Database other;
+    other.open(db.path());
+    other.execute("UPDATE Bills SET BillAmt = ?", {QVariant::fromValue(Currency::fromUnits(-12))});
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.00");
+}
+
+TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)
+{
+    window.show();
+    QTest::keyClicks(child<QLineEdit>("Amt"), "20");
+    ui.answerNo();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(ui.shown().back().kind, "question");
+    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Smith, John and  has not been posted.\rClose the window and drop it?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    ui.answerYes();
+    child<QPushButton>("Cancel")->click();
+    EXPECT_FALSE(window.isVisible());
+
+    // Posted, it is no longer at risk.
+    window.show();
+    child<QPushButton>("Postbill")->click();
+    ui.clear();
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 } // namespace

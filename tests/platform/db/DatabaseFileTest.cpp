@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 
+#include "platform/db/DatabaseChanges.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -178,6 +179,36 @@ TEST_F(DatabaseFiles, TheChangeStampMovesWithEveryWriteCommitAndFile)
     db.close();
     db.open(dbPath());
     EXPECT_NE(db.changeStamp(), before) << "the file opened again";
+}
+
+// Windows that show stored rows read them again on this signal.
+TEST_F(DatabaseFiles, CommitsAreToldOnceBackInTheEventLoop)
+{
+    db.open(dbPath());
+    int told = 0;
+    QObject::connect(&db.changes(), &DatabaseChanges::committed, [&told] { ++told; });
+    const auto settle = [&told] {
+        told = 0;
+        QCoreApplication::processEvents();
+        return told;
+    };
+    addKid("Bo", "Lee");
+    db.execute("UPDATE Kids SET Frname = ?", {"Al"});
+    EXPECT_EQ(told, 0) << "not while the command runs";
+    EXPECT_EQ(settle(), 1) << "two commits, one notice";
+    EXPECT_EQ(settle(), 0);
+
+    db.beginTrans();
+    addKid("Cy", "Lee");
+    db.rollback();
+    db.scalar("SELECT count(*) FROM Kids");
+    EXPECT_EQ(settle(), 0) << "a rollback and a read change nothing";
+
+    db.beginTrans();
+    addKid("Di", "Lee");
+    db.commitTrans();
+    db.close();
+    EXPECT_EQ(settle(), 0) << "a closed database has nothing to read again";
 }
 
 TEST_F(DatabaseFiles, CompactShrinksTheFile)

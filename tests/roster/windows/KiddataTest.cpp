@@ -1,7 +1,10 @@
 #include "RosterWindowFixture.h"
 
+#include "roster/windows/BillingHooks.h"
 #include "roster/windows/Kiddata.h"
 
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -96,4 +99,55 @@ TEST_F(KiddataTest, WithoutSquadsEverythingStaysEmpty)
     EXPECT_TRUE(rows().isEmpty());
     click(window, "Cancel");
     EXPECT_FALSE(window.isVisible());
+}
+
+// A renamed squad showed its old name and an empty grid; swimmers of a
+// deleted family stayed listed.
+TEST_F(KiddataTest, FollowsSquadsAndSwimmersChangedWhileOpen)
+{
+    makeSquads({"Gold", "Silver"});
+    addSwimmer("Zoe", "Young", 1);
+    const qint32 ann = addSwimmer("Ann", "Adams", 1);
+    addSwimmer("Sid", "Stone", 2);
+    window.show();
+    pick(window, "Teams", 1);
+    db.execute("UPDATE Squads SET SquadName = 'Platinum' WHERE SquadKey = 2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entries(window, "Teams"), (QStringList{"Gold", "Platinum"}));
+    EXPECT_EQ(child<QListWidget>(window, "Teams")->currentRow(), 1);
+    EXPECT_EQ(rows(), QStringList{"Sid Sid Stone  active"});
+
+    pick(window, "Teams", 0);
+    grid()->setCurrentIndex(grid()->model()->index(1, 0));
+    const qint32 zoe = window.currentKidKey();
+    db.execute("DELETE FROM Kids WHERE KidKey = ?", {ann});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), QStringList{"Zoe Zoe Young  active"});
+    EXPECT_EQ(window.currentKidKey(), zoe) << "the swimmer chosen stays chosen";
+}
+
+// Show Bills on a swimmer deleted since opened an empty, nameless bill window.
+TEST_F(KiddataTest, ShowBillsOnASwimmerNoLongerStoredSaysSoAndOpensNothing)
+{
+    makeSquads({"Gold"});
+    const qint32 ann = addSwimmer("Ann", "Adams", 1);
+    const BillingHooks saved = BillingHooks::instance();
+    QList<qint32> opened;
+    BillingHooks::instance().showBills = [&opened](QWidget *, Database &, qint32 kid) { opened << kid; };
+    {
+        Kiddata own;
+        own.setDB(db);
+        own.show();
+        auto *ownGrid = child<QTableView>(own, "kidgrid");
+        ownGrid->setCurrentIndex(ownGrid->model()->index(0, 0));
+        emit child<QPushButton>(own, "ShowBills")->clicked();
+        EXPECT_EQ(opened, QList<qint32>{ann});
+        db.execute("DELETE FROM Kids WHERE KidKey = ?", {ann});
+        // Before the window has been told.
+        emit child<QPushButton>(own, "ShowBills")->clicked();
+        EXPECT_EQ(opened, QList<qint32>{ann});
+        EXPECT_EQ(ui.messages(), QStringList{"This swimmer is no longer in the database."});
+        EXPECT_EQ(ownGrid->model()->rowCount(), 0);
+    }
+    BillingHooks::instance() = saved;
 }

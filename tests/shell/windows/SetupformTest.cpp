@@ -163,6 +163,24 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
         EXPECT_FALSE(written.contains(key)) << key;
 }
 
+// An empty method showed the 1997-8 option but was never written, so new
+// swimmers got no ID number; a stored method stays as it is.
+TEST_F(SetupformTest, OkWritesTheMethodShownWhenTheStoredOneIsEmpty)
+{
+    const struct
+    {
+        const char *stored;
+        const char *written;
+    } cases[] = {{"Method=\r\n", "Method=USS 1997\r\n"}, {"Method=USS 1998\r\n", "Method=USS 1998\r\n"}};
+    for (const auto &c : cases) {
+        writeFile(valin6(), QByteArray(ValinLines) + "[ID Numbers]\r\n" + c.stored);
+        open();
+        EXPECT_TRUE(control<QRadioButton>(QByteArray(c.written).contains("1997") ? "USS1997" : "USS1998")->isChecked());
+        click("OK");
+        EXPECT_TRUE(readFile(valin6()).endsWith(c.written)) << readFile(valin6()).toStdString();
+    }
+}
+
 TEST_F(SetupformTest, AWriteThatFailsIsReportedAndTheDialogStaysOpen)
 {
     open();
