@@ -78,7 +78,7 @@ void EntriesWebPage::swimmerRow(EntrySheetGroup &group, Swimmer &swimmer, const 
                 continue;
             }
             m_page << "<td>" << formatted(m_times, entry->getTime());
-            if (options.proofs) {
+            if (options.proofs && Proofs::isProof(entry->getMeetKey())) {
                 proofs.addKey(entry->getMeetKey());
                 m_page << "<br> #" << entry->getMeetKey();
             }

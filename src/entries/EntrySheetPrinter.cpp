@@ -205,7 +205,7 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
         if (!options.proofs)
             return cell;
         for (kidEntry *entry : entriesIn(swimmer, e.evnum()))
-            if (!entry->isScratched()) {
+            if (!entry->isScratched() && Proofs::isProof(entry->getMeetKey())) {
                 proofs.addKey(entry->getMeetKey());
                 cell += QStringLiteral(" #") + QString::number(entry->getMeetKey());
             }

@@ -122,6 +122,9 @@ void EntryTimes::convertBest(qint16 courseKey, const clsEvents &event)
     float value = best;
     m_times->setSingle(value);
     best = m_times->multiply(*factor);
+    // Converted, the time is one of the meet's course; a factor of 1 leaves
+    // it the time of its own.
+    m_converted[std::size_t(courseKey)] = *factor != 1.0f;
 }
 
 bool EntryTimes::time_OK(clsEvents &event, float &time, qint16 &courseOut, const Meet &)
@@ -140,9 +143,10 @@ bool EntryTimes::time_OK(clsEvents &event, float &time, qint16 &courseOut, const
     }
     if (slow == 0 && fast == 0)
         answer = true;
+    m_converted.fill(false);
     const auto finish = [&](bool result) {
         time = candidate;
-        courseOut = m_chosenCourse;
+        courseOut = m_converted[std::size_t(m_chosenCourse)] ? m_meetCourse : m_chosenCourse;
         return result;
     };
     if (fast > 0 && candidate < fast)

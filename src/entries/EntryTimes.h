@@ -27,8 +27,9 @@ public:
     void setRec(const SwimRows &swims, qint16 meetCourse, bool allowNT, const QString &sex);
     void setConvert(bool doConvert, bool nonConform, const Conversions *conversions);
     // True when the swimmer is to be entered; then time and course hold the
-    // entry time and the course it was swum in. Sets the event's current
-    // course to the meet's.
+    // entry time and its course: the course it was swum in, or the meet's
+    // for a time converted into it. Sets the event's current course to the
+    // meet's.
     bool time_OK(clsEvents &event, float &time, qint16 &course, const Meet &meet);
     // The meet where the chosen time was swum; 0 when none.
     qint32 meetKey() const;
@@ -54,7 +55,10 @@ private:
     // By course key 0 to 3.
     std::array<float, 4> m_bestTime{};
     std::array<qint32, 4> m_bestMeet{};
+    // The course of the swim chosen (its meet is the proof), and which
+    // courses' best times were converted into the meet's course.
     qint16 m_chosenCourse = 0;
+    std::array<bool, 4> m_converted{};
     QStringList m_problems;
     // Made on the first conversion, with the divide limit the factors were read with.
     std::optional<times> m_times;

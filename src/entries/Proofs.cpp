@@ -7,7 +7,7 @@
 
 void Proofs::addKey(qint32 meetKey)
 {
-    if (std::find(m_keys.begin(), m_keys.end(), meetKey) == m_keys.end())
+    if (isProof(meetKey) && std::find(m_keys.begin(), m_keys.end(), meetKey) == m_keys.end())
         m_keys.push_back(meetKey);
 }
 

@@ -15,6 +15,10 @@ class clsPrinters;
 class Proofs
 {
 public:
+    // An entry time with no meet behind it (typed, NT, an event added by
+    // hand) has no proof: meet key 0.
+    static bool isProof(qint32 meetKey) { return meetKey > 0; }
+    // Keeps a proof's meet key once; no key that is no proof.
     void addKey(qint32 meetKey);
     void clear() { m_keys.clear(); }
     void setDB(Database &db);

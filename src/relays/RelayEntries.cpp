@@ -159,7 +159,9 @@ bool RelayEntries::writeData(int row, const QString &timeText)
     // The time as typed or shown: "1:05.32" is 1:05.32, not 1.
     times typed(4000);
     typed.setText(timeText.trimmed());
-    m_currentTeams->getRelayEntry(row + 1)->setTime(typed.getSingle());
+    // The typed time is the team's, as "Use this time as entry time" makes
+    // it: computed legs would otherwise put their sum back.
+    m_currentTeams->getRelayEntry(row + 1)->useAsEntryTime(typed.getSingle());
     return true;
 }
 

@@ -97,20 +97,18 @@ QString RelayEntry::letterOf(int position) { return QString(QChar(u'A' + positio
 
 QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
 {
-    if (legs.size() != LegsPerTeam)
-        return {};
     QStringList pairs;
-    for (const RelayLegPtr &leg : legs)
-        pairs << Numbers::str(int(leg->getKidKey())) + u',' + Numbers::str(leg->getTime());
+    for (std::size_t i = 0; i < legs.size() && i < LegsPerTeam; ++i)
+        pairs << Numbers::str(int(legs[i]->getKidKey())) + u',' + Numbers::str(legs[i]->getTime());
     return pairs.join(u',');
 }
 
-std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text)
+std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count)
 {
     Tokenizer tokens;
     tokens.setString(text);
     std::vector<RelayLegPtr> legs;
-    for (int i = 0; i < LegsPerTeam; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto leg = std::make_shared<RelayLeg>();
         const qint32 kidKey = Numbers::toLong(Numbers::val(tokens.nextToken()));
         leg->setLeg(kidKey, Numbers::singleValue(tokens.nextToken()));
@@ -124,7 +122,9 @@ void RelayEntry::saveentry(const QString &section, int position, std::vector<Pro
     if (m_time > RelayNoTime)
         m_time = RelayNoTime;
     const QString letter = letterOf(position);
-    writes.push_back({section, letter, Numbers::str(m_time) + u';' + pairsText(m_computed)});
+    // The computed legs decide the time only when there are four; the
+    // named swimmers are the team, however many they are.
+    writes.push_back({section, letter, Numbers::str(m_time) + u';' + (m_computed.size() == LegsPerTeam ? pairsText(m_computed) : QString())});
     writes.push_back({section, letter + QStringLiteral("Names"), pairsText(m_named)});
 }
 
@@ -137,9 +137,10 @@ void RelayEntry::readEntry(const Profile::Snapshot &file, const QString &section
     const QString legs = semicolon < 0 ? QString() : value.mid(semicolon + 1).trimmed();
     m_computed.clear();
     if (!legs.isEmpty())
-        m_computed = readPairs(legs);
+        m_computed = readPairs(legs, LegsPerTeam);
     const QString names = file.getProfile(section, m_letter + QStringLiteral("Names"), QString());
     m_named.clear();
+    // As many as were named: a slot nobody fills is no leg.
     if (!names.isEmpty())
-        m_named = readPairs(names);
+        m_named = readPairs(names, std::min<int>(LegsPerTeam, int((names.count(u',') + 2) / 2)));
 }

@@ -67,7 +67,9 @@ public:
 
 private:
     static QString pairsText(const std::vector<RelayLegPtr> &legs);
-    static std::vector<RelayLegPtr> readPairs(const QString &text);
+    // The first count kid key and time pairs of the text; pairs it lacks give
+    // legs of kid key 0.
+    static std::vector<RelayLegPtr> readPairs(const QString &text, int count);
 
     QString m_letter;
     float m_time = 10000;

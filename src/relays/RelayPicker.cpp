@@ -183,10 +183,20 @@ float RelayPicker::sum() const
     return m_picks.empty() ? summed.NT() : summed.getSingle();
 }
 
+bool RelayPicker::sumIsATeamTime() const
+{
+    times legTime(4000);
+    return m_picks.size() == RelayEntry::LegsPerTeam
+           && std::all_of(m_picks.begin(), m_picks.end(), [&legTime](const RelayLegPtr &pick) {
+                  const float time = pick->getTime();
+                  return time > 0 && time < legTime.NT();
+              });
+}
+
 bool RelayPicker::useSumAsTime(int position)
 {
     const RelayEntryPtr team = m_teams ? m_teams->getRelayEntry(position) : nullptr;
-    if (!team)
+    if (!team || !sumIsATeamTime())
         return false;
     team->useAsEntryTime(sum());
     return true;

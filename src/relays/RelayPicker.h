@@ -47,8 +47,12 @@ public:
     void clearPicks();
     // The picks' times summed (NT when there are none, or over NT).
     float sum() const;
+    // True with four picks, each with a time: only then is the sum a
+    // team's time (three legs of a 200 relay are no 200 time).
+    bool sumIsATeamTime() const;
     // Makes the sum the entry time of team position (from 1), in place of
-    // the sum of any legs computed for it.
+    // the sum of any legs computed for it. False, changing nothing, without
+    // such a team or when the sum is no team's time.
     bool useSumAsTime(int position);
     // What Close does: the picks reach the team when they changed.
     void close();

@@ -75,11 +75,10 @@ TEST_F(EntrySheetsTest, ColumnsAreWideEnoughForTheirMarks)
 TEST_F(EntrySheetsTest, SecondRowsAndProofsOfTime)
 {
     enterClub();
-    const QString today = DateText::format(QDate::currentDate(), "mm-dd-yyyy");
     struct Case { bool idNumbers, timesOmitted, proofs; QStringList annRows; QStringList proofLines; };
     const Case cases[] = {
         {true, false, true, {"Ann Lee| 12| 1:10.50| 20:00.00LB|", QString("IDANN| #%1| #%2|").arg(yardsMeet).arg(longMeet)},
-         {"Proofs of time", "", " 0||" + today, QString(" %1|Winter yards|02-01-2024").arg(yardsMeet),
+         {"Proofs of time", "", QString(" %1|Winter yards|02-01-2024").arg(yardsMeet),
           QString(" %1|Spring long course|03-01-2024").arg(longMeet),
           QString(" %1|Short metres|04-01-2024").arg(shortMetresMeet)}},
         {false, true, false, {"Ann Lee| 12||LB|", "IDANN|||"}, {}},
@@ -90,6 +89,8 @@ TEST_F(EntrySheetsTest, SecondRowsAndProofsOfTime)
         entries.sheets().proofs().clear();
         ASSERT_TRUE(print(c.idNumbers, c.timesOmitted, c.proofs));
         EXPECT_EQ(linesFrom(c.annRows.first(), 2), c.annRows) << c.idNumbers << c.timesOmitted << c.proofs;
+        // A time with no meet behind it (NT here) shows no proof "#0".
+        EXPECT_TRUE(lines().filter(" #0").isEmpty()) << lines().filter(" #0").join("; ").toStdString();
         if (!c.proofLines.isEmpty())
             EXPECT_EQ(lines().mid(lines().indexOf("Proofs of time")), c.proofLines);
         else

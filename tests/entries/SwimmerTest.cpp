@@ -220,9 +220,10 @@ TEST_F(SwimmerTest, EntryTimesFromOtherCoursesWithTheClubsFactors)
     Conversions settings;
     settings.read_conversions();
     swimmer = entered(settings);
-    // 65 s x 1.2 = 78 s (1:18.00); 70 s x 0.9 = 63 s (1:03.00) is faster.
+    // 65 s x 1.2 = 78 s (1:18.00); 70 s x 0.9 = 63 s (1:03.00) is faster,
+    // a time of the meet's course now.
     EXPECT_FLOAT_EQ(swimmer->getEntry(1).getTime(), 103.0f);
-    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 3);
+    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 1);
     EXPECT_EQ(swimmer->getEntry(1).getMeetKey(), shortMetresMeet);
 
     writeFile(folders.path("slow.cnv"), "[F LCM]\r\n100 Free= 1.3\r\n[F SCM]\r\n100 Free= 1.3\r\n");

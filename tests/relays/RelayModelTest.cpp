@@ -153,12 +153,15 @@ TEST_F(RelayStep, TypedTimesAreReadAsSwimTimes)
     }
     EXPECT_FALSE(relays.writeData(2, "1:00.00"));
 
-    // Four computed legs decide the time shown, whatever is typed.
+    // A time typed over a computed team's is the team's entry time from then
+    // on, as "Use this time as entry time" makes it; its swimmers stay.
     RelayEntry &team = *relays.getRelayEventEntry().getRelayEntry(2);
     for (qint16 leg = 1; leg <= 4; ++leg)
         team.addEntry(leg, leg, 30, QString());
-    relays.writeData(1, "1:00.00");
     EXPECT_EQ(relays.cellValue(1, 1), "2:00.00");
+    relays.writeData(1, "1:58.00");
+    EXPECT_EQ(relays.cellValue(1, 1), "1:58.00");
+    EXPECT_EQ(team.nameCount(), 4);
 }
 
 TEST_F(RelayStep, EntrantsAreOfTheEventsSexAndAgeAndRelayOnlyOrEntered)
@@ -219,7 +222,7 @@ TEST_F(RelayStep, RelaysIniIsWrittenAsStatedAndReadBackEqual)
                                               "B= 10000;\r\nBNames=\r\n"
                                               "C= 10000;\r\nCNames= 101, 0, 102, 0, 103, 0, 104, 0\r\n"
                                               "[Relay 2]\r\nEvent= 3\r\nTeams= 1\r\n"
-                                              "A= 10000;\r\nANames=\r\n"));
+                                              "A= 10000;\r\nANames= 51, 35, 52, 35, 53, 35\r\n"));
     EXPECT_FLOAT_EQ(free.getRelayEntry(2)->getTime(), 10000);
 
     RelayEntries back;
@@ -239,8 +242,12 @@ TEST_F(RelayStep, RelaysIniIsWrittenAsStatedAndReadBackEqual)
     }
     EXPECT_EQ(first->getRelayEntry(2)->computedCount(), 0);
     const RelayEntryPtr readMedley = back.getRevEntry(2)->getRelayEntry(1);
+    // A team of fewer than four keeps the swimmers named for it, as shown
+    // and exported before it was saved.
     EXPECT_EQ(readMedley->computedCount(), 0);
-    EXPECT_EQ(readMedley->nameCount(), 0);
+    ASSERT_EQ(readMedley->nameCount(), 3);
+    for (int leg = 1; leg <= 3; ++leg)
+        EXPECT_EQ(readMedley->getEntryleg(leg)->getKidKey(), 50 + leg);
     EXPECT_FLOAT_EQ(readMedley->getTime(), 10000);
     // The event numbers find their teams again.
     back.fillAgeGroups();

@@ -108,11 +108,13 @@ TEST_F(RelayPicks, FreeLegsArePickedAndRemovedAndReachTheTeamWhenAnotherIsChosen
     picker.chooseTeam(1);
     ASSERT_TRUE(picker.removePick(0));
     EXPECT_EQ(offeredNames(picker, 1), QStringList({"Bea Lee"}));
-    picker.useSumAsTime(1);
+    // Two legs' sum is no relay time: the team keeps its own.
+    EXPECT_FALSE(picker.sumIsATeamTime());
+    EXPECT_FALSE(picker.useSumAsTime(1));
     picker.close();
     EXPECT_EQ(namedKeys(*teams.getRelayEntry(1)), QList<qint32>({ann, cat}));
-    EXPECT_FLOAT_EQ(teams.getRelayEntry(1)->getTime(), 30);
-    EXPECT_EQ(picker.teamLines("SWIM"), QStringList({"SWIM A 30.00", "SWIM B NT"}));
+    EXPECT_FLOAT_EQ(teams.getRelayEntry(1)->getTime(), 10000);
+    EXPECT_EQ(picker.teamLines("SWIM"), QStringList({"SWIM A NT", "SWIM B NT"}));
 }
 
 TEST_F(RelayPicks, MedleyLegsComeInMedleyOrderAndClearEmptiesTheTeam)

@@ -25,6 +25,7 @@ addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_uniqu
     add->setDefault(true);
 
     connect(m_list, &QListWidget::itemClicked, this, [this] { eventClicked(); });
+    connect(m_seedTime, &QLineEdit::textEdited, this, [this] { m_seedTyped = true; });
     connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
 
@@ -42,6 +43,7 @@ void addEvents::setEvents(std::vector<Meet::EventPtr> events)
 {
     m_events = std::move(events);
     m_chosen = false;
+    m_seedTyped = false;
     m_entry = std::make_unique<kidEntry>();
     m_list->clear();
     for (const Meet::EventPtr &event : m_events)
@@ -58,7 +60,8 @@ Meet::EventPtr addEvents::chosenEvent() const
 void addEvents::eventClicked()
 {
     const Meet::EventPtr event = chosenEvent();
-    if (!event)
+    // A seed time typed first stays; the slow cut is only a proposal.
+    if (!event || m_seedTyped)
         return;
     float cut = event->slowcut();
     times shown;

@@ -12,7 +12,8 @@ class QLineEdit;
 class QListWidget;
 
 // "Add new  event for Swimmer": one of the events a swimmer is not entered
-// in, with a seed time (the event's slow cut until one is typed).
+// in, with a seed time (the event's slow cut until one is typed, before or
+// after the event is chosen).
 // setEvents, setMeet, exec; then isEvent and getEntry.
 class addEvents : public QDialog
 {
@@ -38,6 +39,7 @@ private:
     const Meet *m_meet = nullptr;
     std::unique_ptr<kidEntry> m_entry;
     bool m_chosen = false;
+    bool m_seedTyped = false;
     QLineEdit *m_seedTime = nullptr;
     QListWidget *m_list = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/times.h"
+#include "platform/Ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,9 +124,15 @@ void RelayLegsDialog::fillCandidateList(QListWidget *list, const std::vector<con
 void RelayLegsDialog::useThisTime()
 {
     const int row = m_teamList->currentRow();
-    if (row < 0 || !m_picker.useSumAsTime(row + 1))
+    if (row < 0)
         return;
-    fillTeams();
+    if (!m_picker.sumIsATeamTime()) {
+        Ui::instance().message(QStringLiteral("The entry time is the sum of four swimmers' times: pick four swimmers, "
+                                              "each with a time, first. The team keeps its entry time."));
+        return;
+    }
+    if (m_picker.useSumAsTime(row + 1))
+        fillTeams();
 }
 
 void RelayLegsDialog::closeClicked()

@@ -299,6 +299,19 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
     add->click();
     EXPECT_EQ(bea.entryCount(), 2);
     EXPECT_EQ(grid()->model()->rowCount(), 2);
+
+    // A seed time typed before the event is chosen stays.
+    whenModalOpens([](QWidget &dialog) {
+        auto *seed = control<QLineEdit>(dialog, "seedTime");
+        seed->selectAll();
+        QTest::keyClicks(seed, "1:02.50");
+        click(control<QListWidget>(dialog, "evlist"), 0);
+        EXPECT_EQ(seed->text(), "1:02.50");
+        control<QPushButton>(dialog, "Addit")->click();
+    });
+    add->click();
+    ASSERT_EQ(bea.entryCount(), 3);
+    EXPECT_FLOAT_EQ(bea.getEntry(3).getTime(), 102.5f);
 }
 
 TEST_F(SwimmerEventsStepTest, ShowsItsCaptionsWhole)

@@ -68,7 +68,7 @@ protected:
     RelayEventEntry teams;
 };
 
-TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndItsSumBecomesTheEntryTime)
+TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndOnlyFourLegsMakeItsEntryTime)
 {
     RelayNames window;
     window.setEntries(entries, teams, *meet.getEvent(2));
@@ -90,8 +90,11 @@ TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndItsSumBecomesTheEntryTime)
     EXPECT_EQ(listLines(control<QListWidget>(window, "lsEntrants")), QStringList({"Bea Lee 29.00", "Cat Lee 30.00"}));
     EXPECT_EQ(listLines(swimmers), QStringList({"Ann Lee"}));
     EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "59.00");
+    // Two legs' sum is no time of this relay: said, and the team keeps its own.
     control<QPushButton>(window, "UsethisTime")->click();
-    EXPECT_TRUE(listLines(control<QListWidget>(window, "lsEvents"))[0].endsWith(" A 59.00"));
+    EXPECT_EQ(ui.messages(), QStringList({"The entry time is the sum of four swimmers' times: pick four swimmers, each "
+                                          "with a time, first. The team keeps its entry time."}));
+    EXPECT_TRUE(listLines(control<QListWidget>(window, "lsEvents"))[0].endsWith(" A NT"));
     control<QPushButton>(window, "Closeit")->click();
     EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 2);
 }
