@@ -125,10 +125,7 @@ void BalanceReport::printFamilyLine(const Parents &parents, const std::map<qint3
 {
     m_printer.testPage(1);
     // A long name stops short of the account column.
-    QString name = parents.nameString();
-    while (!name.isEmpty() && m_printer.textWidth(name) > m_nameWidth)
-        name.chop(1);
-    m_printer.lPrint(name);
+    m_printer.lPrint(m_printer.cutToWidth(parents.nameString(), m_nameWidth));
     moveToColumn(BalanceAccountType);
     m_printer.lPrint(FormatMask::format(balanceSum(sums, BalanceAccountType), m_currency + QStringLiteral("####.00")));
     // Every other fee type in a column of its own; the fee type 2 column

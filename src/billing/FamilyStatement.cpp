@@ -57,7 +57,7 @@ bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, 
     if (balance >= minimum)
         return false;
     printHeading(parents);
-    printColumnHeads(typeSums);
+    printColumnHeads(typeSums, ussOnly);
     Currency runningTotal;
     for (const Bills::StatementLine &line : lines)
         printRow(line, runningTotal, ussOnly);
@@ -125,13 +125,14 @@ FamilyStatement::TypeColumns FamilyStatement::typeColumns(const std::map<qint32,
     return columns;
 }
 
-void FamilyStatement::printTypeValues(const std::map<qint32, Currency> &typeSums, const std::function<QString(qint32, Currency)> &text)
+void FamilyStatement::printTypeValues(const std::map<qint32, Currency> &typeSums, bool withZeroSums,
+                                      const std::function<QString(qint32, Currency)> &text)
 {
     for (int line = 0; line < m_columns.lines; ++line) {
         int column = 0;
         for (const auto &[billType, x] : m_columns.x) {
             const Currency sum = typeSums.at(billType);
-            if (column++ % m_columns.lines != line || sum == Currency())
+            if (column++ % m_columns.lines != line || (sum == Currency() && !withZeroSums))
                 continue;
             m_printer.setX(x);
             m_printer.lPrint(text(billType, sum));
@@ -140,7 +141,7 @@ void FamilyStatement::printTypeValues(const std::map<qint32, Currency> &typeSums
     }
 }
 
-void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSums)
+void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSums, bool ussOnly)
 {
     m_columns = typeColumns(typeSums);
     m_printer.lPrint(QStringLiteral("Bill date"));
@@ -150,14 +151,16 @@ void FamilyStatement::printColumnHeads(const std::map<qint32, Currency> &typeSum
     m_printer.lPrint(feeName(1));
     m_printer.setXinch(StatementRunningColumn);
     m_printer.lPrint(QStringLiteral("Running tot"));
-    printTypeValues(typeSums, [this](qint32 billType, Currency) { return feeName(billType).left(StatementHeadSize); });
+    // Every column that shows amounts has its head, also when they cancel
+    // out; with the amounts left out, the types that leave a sum.
+    printTypeValues(typeSums, !ussOnly, [this](qint32 billType, Currency) { return feeName(billType).left(StatementHeadSize); });
 }
 
 void FamilyStatement::printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly)
 {
     m_printer.lPrint(DateText::shortDate(line.postdate));
     m_printer.setXinch(StatementNameColumn);
-    m_printer.lPrint(line.amount > Currency() ? QStringLiteral("deposit") : line.frname);
+    m_printer.lPrint(m_printer.cutToWidth(line.amount > Currency() ? QStringLiteral("deposit") : line.frname, nameWidth()));
     m_printer.setXinch(StatementMeetColumn);
     m_printer.lPrint((line.desc + u' ').left(StatementDescWidth));
     if (line.billType == 1) {
@@ -188,7 +191,7 @@ void FamilyStatement::printClosingLine(Currency runningTotal, const std::map<qin
     if (ussOnly)
         m_printer.newLine();
     else
-        printTypeValues(typeSums, [this](qint32, Currency sum) { return money(sum); });
+        printTypeValues(typeSums, false, [this](qint32, Currency sum) { return money(sum); });
     m_printer.setPlain();
 }
 
@@ -228,6 +231,12 @@ const QString &FamilyStatement::feeName(qint32 billType)
     if (known == m_settings->feeNames.end())
         known = m_settings->feeNames.emplace(billType, m_feeTypes.getFeeName(billType)).first;
     return known->second;
+}
+
+qint32 FamilyStatement::nameWidth() const
+{
+    // A gap of an "n" before the Meet column.
+    return qint32((StatementMeetColumn - StatementNameColumn) * 1440) - m_printer.textWidth(QStringLiteral("n"));
 }
 
 QString FamilyStatement::money(Currency amount) const

@@ -57,13 +57,16 @@ private:
         int lines = 1;                // the lines side-by-side heads and sums take turns on
     };
     TypeColumns typeColumns(const std::map<qint32, Currency> &typeSums);
-    // The heads or sums of the fee type columns (not the 0 sums), then the
-    // line end.
-    void printTypeValues(const std::map<qint32, Currency> &typeSums, const std::function<QString(qint32, Currency)> &text);
-    void printColumnHeads(const std::map<qint32, Currency> &typeSums);
+    // The heads or sums of the fee type columns (those with a 0 sum left out
+    // when asked), then the line end.
+    void printTypeValues(const std::map<qint32, Currency> &typeSums, bool withZeroSums,
+                         const std::function<QString(qint32, Currency)> &text);
+    void printColumnHeads(const std::map<qint32, Currency> &typeSums, bool ussOnly);
     void printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly);
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
     QString money(Currency amount) const;
+    // Room for a first name between its column and the Meet column, in twips.
+    qint32 nameWidth() const;
 
     clsPrinters &m_printer;
     Bills m_ledger;

@@ -3,6 +3,7 @@
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
 #include "foundation/course.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -112,8 +113,8 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
 {
     Database &db = givenDatabase(m_db);
     // The day as a range: a stored date that carries a time of day is still that day's meet.
-    m_view = db.openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE MeetName = ? AND MeetDate >= ? AND MeetDate < ? "
-                                             "ORDER BY Meetkey"),
+    m_view = db.openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? "
+                                             "ORDER BY Meetkey").arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
                               RecordsetType::Dynaset, {name, date, date.addDays(1)});
     m_kind = View::Found;
     if (!m_view->eof()) {

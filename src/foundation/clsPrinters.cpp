@@ -302,6 +302,14 @@ void clsPrinters::Calibrate()
 }
 
 qint16 clsPrinters::textWidth(const QString &text) const { return rounded16(printer().textWidth(text)); }
+QString clsPrinters::cutToWidth(const QString &text, qint32 width) const
+{
+    QString cut = text;
+    while (!cut.isEmpty() && textWidth(cut) > width)
+        cut.chop(1);
+    return cut;
+}
+
 qint16 clsPrinters::textHeight(const QString &text) const { return rounded16(printer().textHeight(text)); }
 
 void clsPrinters::vBar() { bar(1); }

@@ -124,6 +124,9 @@ public:
     // Calibration ticks at the edges and centres of the sheet; ends the document.
     void Calibrate();
     qint16 textWidth(const QString &text) const;
+    // The longest start of the text that is no wider than width twips in
+    // the current font: a text cut to its column.
+    QString cutToWidth(const QString &text, qint32 width) const;
     qint16 textHeight(const QString &text) const;
     // A bar one line of "X" high down (vBar) or up (uvBar) from the current
     // position; X then moves 5 twips right.

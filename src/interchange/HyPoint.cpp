@@ -8,6 +8,7 @@
 #include "foundation/Meets.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
@@ -55,8 +56,12 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
 
 qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a)
 {
-    const QVariant stored = db.scalar(QStringLiteral("SELECT min(Parentkey) FROM Parents WHERE Lname1 = ? AND Frname1 = ?"),
-                                      {Parents::storedLname1(a.last), Parents::storedFrname1(a.mother)});
+    const QString last = Parents::storedLname1(a.last);
+    const QString mother = Parents::storedFrname1(a.mother);
+    const QVariant stored = db.scalar(QStringLiteral("SELECT min(Parentkey) FROM Parents WHERE %1 AND %2")
+                                          .arg(CaseFold::equals(QStringLiteral("Lname1"), last),
+                                               CaseFold::equals(QStringLiteral("Frname1"), mother)),
+                                      {last, mother});
     if (!stored.isNull())
         return stored.toInt();
     families.addNew();

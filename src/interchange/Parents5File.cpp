@@ -45,7 +45,7 @@ private:
 qint32 parents5SquadKey(Database &db, const QString &name)
 {
     const QVariant key = db.scalar(
-        QStringLiteral("SELECT min(SquadKey) FROM Squads WHERE upper(trim(SquadName)) = upper(?)"), {name.trimmed()});
+        QStringLiteral("SELECT min(SquadKey) FROM Squads WHERE fold_case(trim(SquadName)) = fold_case(?)"), {name.trimmed()});
     if (!key.isNull())
         return key.toInt();
     const QVariant first = db.scalar(QStringLiteral("SELECT min(SquadKey) FROM Squads"));

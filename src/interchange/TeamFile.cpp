@@ -10,6 +10,7 @@
 #include "foundation/SwimEvents.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
@@ -52,20 +53,27 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
 // gives none: an empty ID is stored as none, which no ID text matches), by
 // name for a swimmer without a number, the last name as it was stored (cut
 // to the field). 0 when none.
+// Last and first name, in any letter case of any letter.
+QString teamFileNameCondition(const QString &last, const QString &first)
+{
+    return CaseFold::equals(QStringLiteral("Lname"), last) + QStringLiteral(" AND ")
+           + CaseFold::equals(QStringLiteral("Frname"), first);
+}
+
 qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s)
 {
     const QString last = kids::storedLastName(s.last);
     const QString first = kids::storedFirstName(s.first);
     if (s.number == TeamFileBirthInId && s.id.trimmed().isEmpty())
-        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
-                                        "AND (IDNumber IS NULL OR IDNumber = '')"),
+        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE %1 "
+                                        "AND (IDNumber IS NULL OR IDNumber = '')").arg(teamFileNameCondition(last, first)),
                          {last, first})
             .toInt();
     if (s.number == TeamFileBirthInId)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE IDNumber = ?"), {s.id.trimmed()}).toInt();
     if (s.number == 0)
-        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE Lname = ? AND Frname = ? "
-                                        "AND (Billnum IS NULL OR Billnum = 0)"),
+        return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE %1 "
+                                        "AND (Billnum IS NULL OR Billnum = 0)").arg(teamFileNameCondition(last, first)),
                          {last, first})
             .toInt();
     return swimmers.findKey(s.last, s.first, s.number);

@@ -3,6 +3,7 @@
 
 #include "foundation/Indexer.h"
 #include "foundation/Required.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -108,7 +109,9 @@ bool Parents::find(qint32 key)
 
 bool Parents::findName(const QString &lastName, const QString &firstName)
 {
-    return findFamily(QStringLiteral("Lname1 = ? AND Frname1 = ?"), {lastName, firstName});
+    return findFamily(CaseFold::equals(QStringLiteral("Lname1"), lastName) + QStringLiteral(" AND ")
+                          + CaseFold::equals(QStringLiteral("Frname1"), firstName),
+                      {lastName, firstName});
 }
 
 bool Parents::findFamily(const QString &condition, const QVariantList &params)

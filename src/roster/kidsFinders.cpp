@@ -5,6 +5,7 @@
 #include "roster/kids.h"
 
 #include "foundation/DateText.h"
+#include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
@@ -19,17 +20,15 @@ namespace {
 // plan the engine picks.
 const QString ByIdNumber = QStringLiteral("SELECT * FROM Kids WHERE Kids.IDNumber = ? ORDER BY Kids.KidKey");
 const QString ByBirthday = QStringLiteral("SELECT * FROM Kids WHERE Kids.Birthday = ? ORDER BY Kids.KidKey");
-// The same among the swimmers of one last name (its index): the first pass
-// takes no candidate of another last name anyway.
-const QString ByIdNumberAndLastName =
-    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? AND Kids.IDNumber = ? ORDER BY Kids.KidKey");
-const QString ByBirthdayAndLastName =
-    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? AND Kids.Birthday = ? ORDER BY Kids.KidKey");
-const QString ByLastName = QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
-const QString NamesByLastName =
-    QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Nickname FROM Kids WHERE Kids.Lname = ? ORDER BY Kids.KidKey");
-const QString ByLastNameStart =
-    QStringLiteral("SELECT * FROM Kids WHERE Kids.Lname LIKE ? ESCAPE '\\' ORDER BY Kids.KidKey");
+
+// The swimmers of one last name, in any letter case of any letter (by its
+// index for a plain ASCII name), and the further condition.
+QString ofLastName(const QString &lastName, const QString &columns = QStringLiteral("*"),
+                   const QString &further = QString())
+{
+    return QStringLiteral("SELECT %1 FROM Kids WHERE %2%3 ORDER BY Kids.KidKey")
+        .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
+}
 
 // A stored column as text (Null as ""), in capitals.
 QString stored(const Recordset &rs, const char *column)
@@ -120,16 +119,18 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
     std::unique_ptr<Recordset> candidates;
     const bool named = !lastName.isEmpty();
     if (!idNumber.trimmed().isEmpty()) {
-        candidates = named ? db.openRecordset(ByIdNumberAndLastName, RecordsetType::Dynaset, {lastName, idNumber})
+        candidates = named ? db.openRecordset(ofLastName(lastName, QStringLiteral("*"), QStringLiteral(" AND Kids.IDNumber = ?")),
+                                              RecordsetType::Dynaset, {lastName, idNumber})
                            : db.openRecordset(ByIdNumber, RecordsetType::Dynaset, {idNumber});
     } else if (!birthDate.trimmed().isEmpty()) {
         if (const std::optional<QDate> born = ::birthDate(birthDate))
-            candidates = named ? db.openRecordset(ByBirthdayAndLastName, RecordsetType::Dynaset, {lastName, *born})
+            candidates = named ? db.openRecordset(ofLastName(lastName, QStringLiteral("*"), QStringLiteral(" AND Kids.Birthday = ?")),
+                                                  RecordsetType::Dynaset, {lastName, *born})
                                : db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
     }
     const bool byLastName = !candidates;
     if (byLastName)
-        candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+        candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
 
     found = firstFitting(*candidates, [&](const Recordset &rs) {
         return fitsFirstPass(rs, lastName, firstName, initials);
@@ -141,7 +142,7 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
 
     // The swimmers of that last name: the ones just walked, when they were.
     if (!byLastName)
-        candidates = db.openRecordset(ByLastName, RecordsetType::Dynaset, {lastName});
+        candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
     found = firstFitting(*candidates, [&](const Recordset &rs) { return fitsSecondPass(rs, lastName, firstName); });
     return candidates;
 }
@@ -151,7 +152,9 @@ qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
     const QString first = storedFirstName(firstName).toUpper();
     std::optional<qint32> key;
     // A kept statement: imports look up a name per record.
-    database().readRows(NamesByLastName, {storedLastName(lastName)}, [&](const Statement &row) {
+    const QString stored = storedLastName(lastName);
+    database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname")), {stored},
+                        [&](const Statement &row) {
         const QString nickname = row.column(2).toString().toUpper();
         if (!key && (nickname.contains(first) || row.column(1).toString().toUpper() == first || nickname == first))
             key = qint32(row.columnInt64(0));
@@ -170,10 +173,13 @@ qint32 kids::findKey(const QString &, const QString &, qint16 number)
 
 std::unique_ptr<Recordset> kids::fuzzyLastNames(const QString &text)
 {
-    return database().openRecordset(ByLastNameStart, RecordsetType::Dynaset, {startPattern(text)});
+    const QString pattern = startPattern(text);
+    return database().openRecordset(
+        QStringLiteral("SELECT * FROM Kids WHERE %1 ORDER BY Kids.KidKey").arg(CaseFold::like(QStringLiteral("Kids.Lname"), pattern)),
+        RecordsetType::Dynaset, {pattern});
 }
 
 std::unique_ptr<Recordset> kids::findLastNames(const QString &text)
 {
-    return database().openRecordset(ByLastName, RecordsetType::Dynaset, {text});
+    return database().openRecordset(ofLastName(text), RecordsetType::Dynaset, {text});
 }

@@ -105,7 +105,8 @@ TEST_F(FamilyStatementTest, AFamilyWithoutRowsAndAnExactlySettledOne)
     EXPECT_EQ(body(), QStringList({"Bill date|Meet|USS Fees|Running tot", "", "Meet entry funds on deposit:|$.00"}));
 
     // A hundred payments of 0.10 settle a charge of 10 exactly; a fee type
-    // whose rows cancel gets no head and no sum, but its rows keep their amounts.
+    // whose rows cancel gets no sum, but its rows keep their amounts under
+    // its head.
     const qint32 kid = addSwimmer(jones, {.nickname = "Dee"});
     bill(kid, 1, "-10", QDate(2026, 2, 1), "Dues");
     for (int i = 0; i < 100; ++i)
@@ -114,9 +115,26 @@ TEST_F(FamilyStatementTest, AFamilyWithoutRowsAndAnExactlySettledOne)
     bill(kid, 3, "5", QDate(2026, 2, 4), "Prog back");
     print(jones);
     const QStringList b = body();
-    EXPECT_EQ(b.first(), "Bill date|Meet|USS Fees|Running tot");
+    EXPECT_EQ(b.first(), "Bill date|Meet|USS Fees|Running tot|Team Pro");
     EXPECT_EQ(b.last(), "Meet entry funds on deposit:|$.00");
     EXPECT_TRUE(b[b.size() - 4].endsWith("|Prog |-$5.00"));
+    EXPECT_EQ(printed("Team Pro").from.x(), printed("$5.00").from.x()); // the refund of the fee
+}
+
+// A first name of 15 letters ran into the Meet column and pushed the rest of
+// its row onto a line of its own.
+TEST_F(FamilyStatementTest, AFirstNameIsCutToItsColumn)
+{
+    const QString name = "Maximilianneway";
+    bill(addSwimmer(jones, {.nickname = name, .lname = "Jones"}), 1, "-7", QDate(2026, 2, 1), "City Open");
+    print(jones);
+    const QStringList b = body();
+    ASSERT_EQ(b.size(), 4);
+    const QStringList row = b[1].split(u'|');
+    ASSERT_EQ(row.size(), 5) << b[1].toStdString();
+    EXPECT_TRUE(name.startsWith(row[1]) && row[1].size() >= 6 && row[1].size() < name.size()) << row[1].toStdString();
+    EXPECT_EQ(row.mid(2), QStringList({"City Open ", "-$7.00", "-$7.00"}));
+    EXPECT_EQ(crowded(), QStringList());
 }
 
 TEST_F(FamilyStatementTest, StatementsOnPagesOfTheirOwnWithAMessage)

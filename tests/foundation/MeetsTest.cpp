@@ -49,6 +49,11 @@ TEST_F(MeetsTable, FindKeyAddsAMeetOnceAndFindsItByNameInAnyCaseAndDay)
     EXPECT_EQ(find(name, day.addDays(1), ""), 2);
     EXPECT_TRUE(isNew);
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = 2"), 1);
+
+    // Every letter, not only A to Z.
+    const qint32 regional = find(QString::fromUtf8("Championnat Régional"), day);
+    EXPECT_EQ(find(QString::fromUtf8("CHAMPIONNAT RÉGIONAL"), day), regional);
+    EXPECT_FALSE(isNew);
 }
 
 TEST_F(MeetsTable, AStoredDateWithATimeOfDayIsStillThatDaysMeet)

@@ -179,6 +179,10 @@ TEST_F(ParentsTest, FindByNameAndKey)
     family.openTable();
     EXPECT_TRUE(family.findName("o'brien", "SEAN")); // letter case aside
     EXPECT_EQ(family.parentkey(), obrien);
+    const qint32 muller = RosterTables::addFamily(db, QString::fromUtf8("Müller"), QString::fromUtf8("Zoë"));
+    family.openTable();
+    EXPECT_TRUE(family.findName(QString::fromUtf8("MÜLLER"), QString::fromUtf8("ZOË"))); // of every letter
+    EXPECT_EQ(family.parentkey(), muller);
     EXPECT_TRUE(family.findName("Nick \"the fish\"", "Ed"));
     EXPECT_EQ(family.frname1(), "Ed");
     EXPECT_FALSE(family.findName("O'Brien", "Ed"));

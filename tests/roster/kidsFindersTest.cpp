@@ -171,3 +171,19 @@ TEST_F(KidsFinders, LastNameLists)
     EXPECT_EQ(lastNames(swimmers.findLastNames("mckay")), (QStringList{"MCKAY"}));
     EXPECT_EQ(lastNames(swimmers.findLastNames("Mc")), QStringList());
 }
+
+// Letter case is ignored over every letter the names can hold, not only A to
+// Z: a results file's "MÜLLER, JOSÉ" is the stored Müller, José.
+TEST_F(KidsFinders, AccentedNamesMatchInAnyLetterCase)
+{
+    store({"Adams", "Ben"});
+    const qint32 jose = store({QString::fromUtf8("Müller"), QString::fromUtf8("José"), QString::fromUtf8("Pépé"), {}, "ID1"});
+    store({"Muller", QString::fromUtf8("José")});
+    EXPECT_EQ(match(QString::fromUtf8("MÜLLER"), QString::fromUtf8("JOSÉ"), ""), jose);
+    EXPECT_EQ(match(QString::fromUtf8("müller"), QString::fromUtf8("pépé"), "", "", "id1"), jose);
+    EXPECT_EQ(swimmers.findKeybyName(QString::fromUtf8("MÜLLER"), QString::fromUtf8("JOSÉ")), jose);
+    EXPECT_EQ(lastNames(swimmers.findLastNames(QString::fromUtf8("MÜLLER"))), QStringList{QString::fromUtf8("Müller")});
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames(QString::fromUtf8("mÜ"))), QStringList{QString::fromUtf8("Müller")});
+    EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("MU")), QStringList{"Muller"});
+    EXPECT_EQ(db.scalar("SELECT fold_case(NULL) IS NULL").toInt(), 1);
+}

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/CaseFold.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DatabaseFile.h"
@@ -161,6 +162,7 @@ void Database::configureConnection()
                 throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
         }
         Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        CaseFold::registerFunction(m_db);
         // Each statement of a transaction that a relation's trigger may
         // abort keeps a journal of its own: in memory rather than a
         // temporary file written for every row.
