@@ -25,9 +25,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 namespace {
+
+// The amount column's width for the widest amount the window shows whole,
+// measured as the grid lays out a cell (and a pixel for the grid line).
+int paybillsAmountWidth(const QTableWidget &grid)
+{
+    QStyleOptionViewItem cell;
+    cell.initFrom(&grid);
+    cell.font = grid.font();
+    cell.fontMetrics = grid.fontMetrics();
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.text = QStringLiteral("-99999.99");
+    return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &grid).width() + 1;
+}
 
 const QString PaybillsRows = QStringLiteral(
     "SELECT Kids.Frname, Bills.Desc, Bills.Postdate, Bills.BillAmt FROM Kids INNER JOIN Bills ON Kids.KidKey = Bills.KidKey "
@@ -81,6 +96,14 @@ void Paybills::buildForm()
     const int widths[] = {1000, 1200, 1200, 800};
     for (int c = 0; c < 4; ++c)
         m_grid->setColumnWidth(c, widths[c] / FormGeometry::TwipsPerPixel);
+    // Amounts up to -99999.99 show whole; the description gives up the room
+    // they take, so the columns still fit the grid.
+    const int amountWidth = paybillsAmountWidth(*m_grid);
+    const int wider = amountWidth - m_grid->columnWidth(3);
+    if (wider > 0) {
+        m_grid->setColumnWidth(3, amountWidth);
+        m_grid->setColumnWidth(1, m_grid->columnWidth(1) - wider);
+    }
     m_sum = FormGeometry::named(new QLineEdit(this), "billSum", 3240, 5040, 1200, 315);
     m_sum->setReadOnly(true);
 

@@ -2,7 +2,9 @@
 
 #include "billing/windows/Paybills.h"
 #include "foundation/Setupdata.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Recordset.h"
+#include "support/windows/CaptionCheck.h"
 #include "roster/Parents.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 namespace {
@@ -86,6 +90,32 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(grid->item(0, 0)->text(), "Bob");
     EXPECT_EQ(grid->item(1, 0)->text(), "deposit");
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.50");
+}
+
+// Amounts of $100 or more showed as "-125....".
+TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
+{
+    for (const char *amount : {"-125.00", "-99999.99", "99999.99"})
+        db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Fee')",
+                   {anna, QVariant::fromValue(*Currency::fromString(amount)), QDate(2026, 1, 5)});
+    window.show();
+    child<QRadioButton>("feetype1")->setChecked(true);
+    child<QRadioButton>("feetype0")->setChecked(true);
+    QTableWidget *grid = child<QTableWidget>("grid");
+    ASSERT_EQ(grid->rowCount(), 3);
+    keepScreenshot(window);
+    EXPECT_EQ(grid->item(1, 3)->text(), "-99999.99");
+    QStyleOptionViewItem cell;
+    cell.initFrom(grid->viewport());
+    cell.font = grid->font(); // as the grid lays out its cells
+    for (int row = 0; row < grid->rowCount(); ++row) // the grid line takes a pixel
+        EXPECT_GE(grid->columnWidth(3), grid->itemDelegate()->sizeHint(cell, grid->model()->index(row, 3)).width() + 1) << row;
+    EXPECT_GE(grid->columnWidth(3), grid->horizontalHeader()->sectionSizeHint(3));
+    // The columns still fit the grid: nothing to scroll to.
+    int total = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        total += grid->columnWidth(c);
+    EXPECT_LE(total, grid->viewport()->width());
 }
 
 // Empty fields posted a deposit of 0.00 that then printed on the statement.
