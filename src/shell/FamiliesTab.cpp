@@ -1,5 +1,6 @@
 #include "shell/FamiliesTab.h"
 
+#include "platform/windows/ListChoice.h"
 #include "roster/Parents.h"
 #include "shell/ColumnList.h"
 
@@ -41,7 +42,7 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     layout->addWidget(m_families, 3);
     layout->addLayout(side, 1);
 
-    connect(m_families, &QListWidget::itemClicked, this, &FamiliesTab::listClicked);
+    ListChoice::connect(m_families, this, [this] { listClicked(); });
     connect(m_families, &QListWidget::itemDoubleClicked, this, &FamiliesTab::viewClicked);
     connect(m_view, &QPushButton::clicked, this, &FamiliesTab::viewClicked);
     connect(m_bill, &QPushButton::clicked, this, &FamiliesTab::billClicked);

@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
 #include "relays/windows/AllRelays.h"
 #include "shell/OptionFrame.h"
@@ -43,7 +44,7 @@ RelaysTab::RelaysTab(QWidget *parent)
     layout->addWidget(all, 2, 1, 1, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
 
-    connect(m_ages, &QListWidget::itemClicked, this, [this] { showRelayTimes(); });
+    ListChoice::connect(m_ages, this, [this] { showRelayTimes(); });
     connect(m_sex, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
     connect(m_course, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
     connect(all, &QPushButton::clicked, this, [this] { showAllRelays(); });

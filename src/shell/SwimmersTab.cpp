@@ -7,6 +7,7 @@
 #include "history/windows/myPlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
 #include "shell/OptionFrame.h"
 
@@ -68,9 +69,9 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     layout->addLayout(buttons, 1, 3);
     layout->setColumnStretch(2, 2);
 
-    connect(m_squads, &QListWidget::itemClicked, this, &SwimmersTab::squadClicked);
+    ListChoice::connect(m_squads, this, [this] { squadClicked(); });
     connect(m_sex, &OptionFrame::optionClicked, this, &SwimmersTab::sexClicked);
-    connect(m_swimmers, &QListWidget::itemClicked, this, &SwimmersTab::swimmerClicked);
+    ListChoice::connect(m_swimmers, this, [this] { swimmerClicked(); });
     connect(m_course, &OptionFrame::optionClicked, this, &SwimmersTab::showBestTimes);
     connect(m_printBestButton, &QPushButton::clicked, this, &SwimmersTab::printBest);
     connect(m_showMeetsButton, &QPushButton::clicked, this, &SwimmersTab::openMeets);

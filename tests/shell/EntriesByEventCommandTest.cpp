@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
@@ -52,11 +53,9 @@ protected:
         squads->item(0)->setSelected(true);
         control<QPushButton>(window, "cmdRead")->click();
         auto *events = control<QListWidget>(window, "lsEvents");
-        events->setCurrentRow(0);
-        emit events->itemClicked(events->item(0));
+        clickLine(events, 0);
         auto *entries = control<QListWidget>(window, "lsEntries");
-        entries->setCurrentRow(0);
-        emit entries->itemClicked(entries->item(0));
+        clickLine(entries, 0);
         control<QPushButton>(window, "cmdScratch")->click();
     }
     QByteArray gold() const

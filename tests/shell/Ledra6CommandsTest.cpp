@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
@@ -100,6 +101,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
 
 TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
 {
+    makeClub({{"Smith", "Ann", "", true}});
     Ledra6 &w = start();
     for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
                            "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
@@ -120,7 +122,7 @@ TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
     EXPECT_TRUE(w.menus().button("Import")->isEnabled());
     EXPECT_TRUE(w.menus().button("Add")->isEnabled());
     // The family list's buttons follow their commands.
-    emit w.familiesTab().parentList()->itemClicked(nullptr);
+    clickLine(w.familiesTab().parentList(), 0);
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "View")->isEnabled());
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "Bill")->isEnabled());
 }
@@ -145,8 +147,7 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
     ASSERT_EQ(families->count(), 2);
-    families->setCurrentRow(1);
-    emit families->itemClicked(families->item(1));
+    clickLine(families, 1);
 
     QStringList titles;
     closeNextModal(titles);
@@ -694,8 +695,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     const auto choose = [families](const QString &name) {
         QListWidgetItem *row = families->findItems(name, Qt::MatchStartsWith).value(0);
         ASSERT_NE(row, nullptr);
-        families->setCurrentItem(row);
-        emit families->itemClicked(row);
+        clickLine(row);
     };
     choose("Smith");
     for (const char *command : {"&Receive funds", "&Meet entries", "Meet entry by event"}) {
@@ -744,8 +744,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     makeClub({{"Smith", "John", "", true}});
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
-    families->setCurrentRow(0);
-    emit families->itemClicked(families->item(0));
+    clickLine(families, 0);
     w.menus().action("&Receive funds")->trigger();
     QWidget *bills = w.findChild<QWidget *>("Paybills");
     ASSERT_NE(bills, nullptr);
@@ -787,8 +786,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     QWidget *bill = control<QWidget>(w.familiesTab(), "Bill");
     w.menus().action("&Receive funds")->trigger();
     EXPECT_EQ(w.panelText(4), "First select a family");
-    families->setCurrentRow(0);
-    emit families->itemClicked(families->item(0));
+    clickLine(families, 0);
     // The family is chosen: the old request no longer stands.
     EXPECT_EQ(w.panelText(4), "");
     EXPECT_TRUE(view->isEnabled());

@@ -6,6 +6,7 @@
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
+#include "support/windows/ListClicks.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -145,11 +146,9 @@ TEST_F(Ledra6Test, ChoosingAFamilyListsItsSwimmers)
     }
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
-    families->setCurrentRow(1);
-    emit families->itemClicked(families->item(1));
+    clickLine(families, 1);
     EXPECT_EQ(entries(w.familiesTab().kidlist()), QStringList({"Sam", "Al"}));
-    families->setCurrentRow(0);
-    emit families->itemClicked(families->item(0));
+    clickLine(families, 0);
     EXPECT_EQ(entries(w.familiesTab().kidlist()), QStringList({"Dee"}));
     w.Refresh_ps();
     EXPECT_EQ(w.familiesTab().kidlist()->count(), 0);

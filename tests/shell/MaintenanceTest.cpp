@@ -6,6 +6,7 @@
 #include "shell/Dupes.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
 #include <QAction>
@@ -86,10 +87,8 @@ protected:
     {
         QListWidget *list = w.familiesTab().parentList();
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text().startsWith(text)) {
-                list->setCurrentRow(i);
-                emit list->itemClicked(list->item(i));
-            }
+            if (list->item(i)->text().startsWith(text))
+                clickLine(list, i);
         }
     }
 

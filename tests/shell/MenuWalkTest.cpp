@@ -6,6 +6,7 @@
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/ListClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,18 +151,15 @@ TEST_F(Ledra6Test, EveryCommandIsEnabledAndAnswersTheUser)
     w.show();
     QListWidget *families = w.familiesTab().parentList();
     ASSERT_EQ(families->count(), 1);
-    families->setCurrentRow(0);
-    emit families->itemClicked(families->item(0));
+    clickLine(families, 0);
     w.fillSquads();
     QListWidget *squads = w.swimmersTab().lsSquads();
     QListWidgetItem *squad = squads->item(0);
     ASSERT_NE(squad, nullptr);
-    squads->setCurrentItem(squad);
-    emit squads->itemClicked(squad);
+    clickLine(squad);
     QListWidget *swimmers = w.swimmersTab().lsSwimmers();
     ASSERT_EQ(swimmers->count(), 1);
-    swimmers->setCurrentRow(0);
-    emit swimmers->itemClicked(swimmers->item(0));
+    clickLine(swimmers, 0);
 
     const QTabWidget *tabs = w.findChild<QTabWidget *>("SSTab1");
     ASSERT_NE(tabs, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
+#include "support/windows/ListClicks.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -29,13 +30,11 @@ TEST_F(Ledra6Test, SwimmersPrintCommandsFollowTheChosenSwimmer)
 
     SwimmersTab &tab = w.swimmersTab();
     QListWidgetItem *squad = tab.lsSquads()->item(0);
-    tab.lsSquads()->setCurrentItem(squad);
-    emit tab.lsSquads()->itemClicked(squad);
+    clickLine(squad);
     EXPECT_FALSE(best->isEnabled());
     QListWidgetItem *annie = tab.lsSwimmers()->findItems("Annie Miller", Qt::MatchExactly).value(0);
     ASSERT_NE(annie, nullptr);
-    tab.lsSwimmers()->setCurrentItem(annie);
-    emit tab.lsSwimmers()->itemClicked(annie);
+    clickLine(annie);
     ASSERT_TRUE(best->isEnabled());
     ASSERT_TRUE(all->isEnabled());
 
@@ -51,6 +50,6 @@ TEST_F(Ledra6Test, SwimmersPrintCommandsFollowTheChosenSwimmer)
     EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 2);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 
-    emit tab.lsSquads()->itemClicked(squad);
+    clickLine(squad);
     EXPECT_FALSE(all->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include "shell/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
 #include <QAbstractItemModel>
@@ -45,8 +46,7 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     // Sorted squad lists must not change which squad a row names.
     QListWidgetItem *juniorRow = squads->findItems("Juniors", Qt::MatchExactly).value(0);
     ASSERT_NE(juniorRow, nullptr);
-    squads->setCurrentItem(juniorRow);
-    emit squads->itemClicked(juniorRow);
+    clickLine(juniorRow);
     ASSERT_EQ(tab.lsSwimmers()->count(), 1);
     EXPECT_EQ(tab.lsSwimmers()->item(0)->text(), "Annie Miller");
     tab.findChild<QRadioButton *>("Sex1")->click();
@@ -55,8 +55,7 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     tab.findChild<QRadioButton *>("Sex0")->click();
 
     QListWidgetItem *annie = tab.lsSwimmers()->item(0);
-    tab.lsSwimmers()->setCurrentItem(annie);
-    emit tab.lsSwimmers()->itemClicked(annie);
+    clickLine(annie);
     const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
     ASSERT_EQ(times->rowCount(), 1);
     EXPECT_EQ(times->index(0, 2).data().toString(), "31.50");
@@ -121,10 +120,8 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
         ui.answerWith(dbPath());
         w.menus().action("Open database")->trigger();
         w.fillSquads();
-        for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()}) {
-            list->setCurrentRow(0);
-            emit list->itemClicked(list->item(0));
-        }
+        for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()})
+            clickLine(list, 0);
         auto *times = tab.findChild<QTableView *>("SwmrTimes");
         times->setCurrentIndex(times->model()->index(0, 0));
         tab.findChild<QPushButton *>("Plot")->click();
@@ -150,8 +147,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     QPushButton *showMeetsButton = tab.findChild<QPushButton *>("btShowMeets");
     QAction *printMenu = w.menus().menu("Print...")->menuAction();
     const auto click = [](QListWidget *list) {
-        list->setCurrentRow(0);
-        emit list->itemClicked(list->item(0));
+        clickLine(list, 0);
     };
 
     click(squads);

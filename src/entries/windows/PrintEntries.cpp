@@ -11,6 +11,7 @@
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
 
 #include <QButtonGroup>
@@ -130,7 +131,7 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    connect(m_squads, &QListWidget::itemClicked, this, [this] { m_print->setEnabled(true); });
+    ListChoice::connect(m_squads, this, [this] { m_print->setEnabled(true); });
     connect(m_options->button(WithIds), &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             m_proofs->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "entries/clsEntries.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -33,8 +34,8 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     m_showAll = C::checkBox(this, "chkAll", QStringLiteral("Show all swimmers"), 120, 4500, 2535, 255);
     auto *ok = C::button(this, "OK", QStringLiteral("OK"), 4080, 4500, 1215, 375);
 
-    connect(m_left, &QListWidget::itemClicked, this, [this] { m_toRight->setEnabled(true); });
-    connect(m_right, &QListWidget::itemClicked, this, [this] { m_toLeft->setEnabled(true); });
+    ListChoice::connect(m_left, this, [this] { m_toRight->setEnabled(true); });
+    ListChoice::connect(m_right, this, [this] { m_toLeft->setEnabled(true); });
     connect(m_toRight, &QPushButton::clicked, this, [this] { moveRight(); });
     connect(m_toLeft, &QPushButton::clicked, this, [this] { moveLeft(); });
     connect(m_showAll, &QCheckBox::clicked, this, [this] { fillLeft(); });

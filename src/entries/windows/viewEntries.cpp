@@ -10,6 +10,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QDir>
@@ -66,8 +67,8 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
                                       QStringLiteral("Clsoe without saving scratches"), 7920, 5160, 1095);
 
     connect(m_read, &QPushButton::clicked, this, [this] { readSquads(); });
-    connect(m_events, &QListWidget::itemClicked, this, [this] { listEvent(); });
-    connect(m_entryList, &QListWidget::itemClicked, this, [this] {
+    ListChoice::connect(m_events, this, [this] { listEvent(); });
+    ListChoice::connect(m_entryList, this, [this] {
         m_scratch->setEnabled(true);
         m_unscratch->setEnabled(true);
     });

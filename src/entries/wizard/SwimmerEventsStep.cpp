@@ -6,6 +6,7 @@
 #include "entries/wizard/CourseChoiceDelegate.h"
 #include "entries/wizard/StepAction.h"
 #include "entries/wizard/addEvents.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ void SwimmerEventsStep::buildControls()
     connect(m_showAll, &QCheckBox::clicked, this, list);
     connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
             [this] { runStepAction([this] { showSwimmer(); }); });
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
+    ListChoice::connectPress(m_grid, this, [this](const QModelIndex &index) {
         runStepAction([this, index] { m_model->clickCell(index.row(), index.column()); });
     });
     connect(m_attached, &QCheckBox::clicked, this,

@@ -4,6 +4,7 @@
 #include "foundation/times.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QLineEdit>
@@ -24,7 +25,7 @@ addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_uniqu
     auto *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 3240, 3420, 1215, 375);
     add->setDefault(true);
 
-    connect(m_list, &QListWidget::itemClicked, this, [this] { eventClicked(); });
+    ListChoice::connect(m_list, this, [this] { eventClicked(); });
     connect(m_seedTime, &QLineEdit::textEdited, this, [this] { m_seedTyped = true; });
     connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });

@@ -12,6 +12,7 @@
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "relays/RelayEntries.h"
 #include "roster/Squads.h"
 
@@ -352,7 +353,7 @@ void entryWizard::connectControls()
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancelEntry(); });
     connect(m_selNewMeet, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
-    connect(m_sqdlist, &QListWidget::itemClicked, this, [this] {
+    ListChoice::connect(m_sqdlist, this, [this] {
         if (anySquadSelected())
             m_btNext->setEnabled(true);
     });

@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,7 +98,7 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     resize(760, 420);
 
     connect(m_meets, &QListWidget::currentRowChanged, this, &EnterResults::meetChosen);
-    connect(m_distances, &QListWidget::itemClicked, this, &EnterResults::distanceChosen);
+    ListChoice::connect(m_distances, this, [this] { distanceChosen(); });
     for (QRadioButton *button : m_strokes)
         connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
     connect(m_time, &QLineEdit::textChanged, this, [this] {

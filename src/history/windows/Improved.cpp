@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ Improved::Improved(QWidget *parent) : QDialog(parent)
     m_status->setObjectName(QStringLiteral("Status"));
     grid->addWidget(m_status, 3, 0, 1, 2);
     resize(560, 360);
-    connect(m_meets, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
+    ListChoice::connect(m_meets, m_print, [this] { m_print->setEnabled(true); });
     connect(m_print, &QPushButton::clicked, this, &Improved::printIt);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -81,7 +82,7 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     m_status = new QLabel(QStringLiteral(" "), this);
     m_status->setObjectName(QStringLiteral("status"));
     grid->addWidget(m_status, 6, 0, 1, 2);
-    connect(m_squads, &QListWidget::itemClicked, m_print, [this] { m_print->setEnabled(true); });
+    ListChoice::connect(m_squads, m_print, [this] { m_print->setEnabled(true); });
     connect(standards, &QPushButton::clicked, this, &PrintTimes::chooseStandards);
     connect(m_print, &QPushButton::clicked, this, &PrintTimes::printIt);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "history/windows/HistoryControls.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,7 +98,7 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     m_groups = FastestSwims::presetGroups(QStringLiteral("AgeGrps.dat"));
     for (const FastestSwims::AgeRange &group : m_groups)
         m_ageGroups->addItem(group.label);
-    connect(m_ageGroups, &QListWidget::itemClicked, this, &viewFastest::ageGroupChosen);
+    ListChoice::connect(m_ageGroups, this, [this] { ageGroupChosen(); });
     connect(show, &QPushButton::clicked, this, &viewFastest::showIt);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_distances->setCurrentRow(1);

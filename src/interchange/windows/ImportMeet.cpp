@@ -16,6 +16,7 @@
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/windows/FileNameIconProvider.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -146,12 +147,12 @@ void ImportMeet::buildForm()
         if (m_revealFolder)
             m_dir->scrollTo(m_dir->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
-    // A click lists the folder's files and leaves the tree where it is, so
-    // the next click lands on the row the user sees; once the user moves in
-    // the tree, folders read later scroll nothing.
-    connect(m_dir, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+    // A folder chosen (by a click or the keyboard) lists its files and leaves
+    // the tree where it is, so the next click lands on the row the user sees;
+    // once the user moves in the tree, folders read later scroll nothing.
+    ListChoice::connect(m_dir, this, [this] {
         m_revealFolder = false;
-        listFiles(m_folders->filePath(index));
+        listFiles(m_folders->filePath(m_dir->currentIndex()));
     });
     const auto userMoved = [this] { m_revealFolder = false; };
     connect(m_dir, &QTreeView::pressed, this, userMoved);
@@ -159,7 +160,7 @@ void ImportMeet::buildForm()
     connect(m_dir, &QTreeView::collapsed, this, userMoved);
     connect(m_dir->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     m_files = FormControls::listBox(this, "File1", 4440, 120, 2200, 2400);
-    connect(m_files, &QListWidget::itemClicked, this,
+    ListChoice::connect(m_files, this,
             [this] { guardedSlot("read the file", [this] { fileClicked(); }); });
 
     m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 6780,

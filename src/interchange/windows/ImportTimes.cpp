@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,7 +38,7 @@ void ImportTimes::buildForm()
     m_import->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 3960, 3840, 1695, 495);
     connect(select, &QPushButton::clicked, this, [this] { guardedSlot("choose the team file", [this] { selectFile(); }); });
-    connect(m_teams, &QListWidget::itemClicked, this, [this] { m_import->setEnabled(!m_path.isEmpty()); });
+    ListChoice::connect(m_teams, this, [this] { m_import->setEnabled(!m_path.isEmpty()); });
     connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the team file", [this] { importSquad(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

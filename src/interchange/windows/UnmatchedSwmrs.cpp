@@ -9,6 +9,7 @@
 #include "interchange/windows/SlotGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void UnmatchedSwmrs::buildForm()
     growth->follow(print, Share{.moveY = 1});
     growth->follow(m_delete, Share{.moveY = 1});
 
-    connect(m_unmatched, &QListWidget::itemClicked, this, [this] { guardedSlot("find the swimmers", [this] { entryClicked(); }); });
+    ListChoice::connect(m_unmatched, this, [this] { guardedSlot("find the swimmers", [this] { entryClicked(); }); });
     connect(part, &QPushButton::clicked, this, [this] { guardedSlot("find the swimmers", [this] { partialMatch(); }); });
     connect(m_assign, &QPushButton::clicked, this, [this] { guardedSlot("assign the swimmer", [this] { assign(); }); });
     connect(close, &QPushButton::clicked, this, [this] { reject(); });

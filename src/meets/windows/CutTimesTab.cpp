@@ -6,6 +6,7 @@
 #include "meets/CutTimes.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QButtonGroup>
@@ -93,7 +94,7 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     };
     for (QRadioButton *option : {m_fsex, m_msex, m_opboth})
         connect(option, &QRadioButton::clicked, this, sexClicked);
-    connect(m_cutAgeList, &QListWidget::itemClicked, this, [this] {
+    ListChoice::connect(m_cutAgeList, this, [this] {
         const int row = m_cutAgeList->currentRow();
         if (row < 0 || std::size_t(row) >= m_ageGroups.size())
             return;
@@ -108,13 +109,13 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
         m_cutAgeList->clearSelection();
         showEvents([](const clsEvents &) { return true; });
     });
-    connect(m_grid, &QTableWidget::cellClicked, this, [this] { m_assSingle->setEnabled(true); });
+    ListChoice::connect(m_grid, this, [this] { m_assSingle->setEnabled(true); });
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
         MeetForm::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
     });
     connect(getTimeStd, &QPushButton::clicked, this,
             [this] { MeetForm::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
-    connect(m_classList, &QListWidget::itemClicked, this, [this] { m_assign->setEnabled(true); });
+    ListChoice::connect(m_classList, this, [this] { m_assign->setEnabled(true); });
     connect(m_assign, &QPushButton::clicked, this,
             [this] { MeetForm::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
     connect(m_assSingle, &QPushButton::clicked, this,

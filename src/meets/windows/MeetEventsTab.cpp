@@ -4,6 +4,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QButtonGroup>
@@ -92,7 +93,7 @@ void MeetEventsTab::buildCyclePage(QWidget *page)
     clear->setToolTip(QStringLiteral("Clear all age groups in list"));
     C::checkBox(page, "add1", QStringLiteral("Add .01 sec to fast cut"), 120, 3840, 3000, 255);
     m_addcyc->setEnabled(false);
-    connect(m_cycsrc, &QListWidget::itemClicked, this, [this] { m_addcyc->setEnabled(true); });
+    ListChoice::connect(m_cycsrc, this, [this] { m_addcyc->setEnabled(true); });
     connect(m_addcyc, &QPushButton::clicked, this, [this] {
         const int row = m_cycsrc->currentRow();
         if (row < 0)

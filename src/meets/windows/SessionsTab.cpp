@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("Clear"), 7200, 4200, 1695, 375);
     clearButton->setToolTip(QStringLiteral("Remove all session names"));
 
-    connect(m_evlist, &QListWidget::itemClicked, this, [this] { m_moveit->setEnabled(true); });
+    ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });
     connect(m_moveit, &QPushButton::clicked, this, [this] { MeetForm::run(QStringLiteral("end the session"), [this] { endSession(); }); });
     connect(m_sesnames, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QGroupBox>
@@ -99,7 +100,7 @@ void TimeStdEditor::buildForm()
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
     const auto viewChanged = [this] { MeetForm::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
-    connect(m_ageList, &QListWidget::itemClicked, this, viewChanged);
+    ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
         connect(option, &QRadioButton::clicked, this, viewChanged);
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {

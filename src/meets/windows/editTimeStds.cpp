@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -113,12 +114,12 @@ void editTimeStds::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     growth->follow(m_status, Share{.growX = 1, .moveY = 1});
 
-    connect(m_lsAgeGroupsFile, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_txAges->setText(item->text());
+    ListChoice::connect(m_lsAgeGroupsFile, this, [this] {
+        m_txAges->setText(m_lsAgeGroupsFile->currentItem()->text());
         m_copyit->setEnabled(true);
     });
     connect(m_copyit, &QPushButton::clicked, this, [this] { copyAgeGroup(); });
-    connect(m_lsAgeGroups, &QListWidget::itemClicked, this, [this] { m_removeit->setEnabled(true); });
+    ListChoice::connect(m_lsAgeGroups, this, [this] { m_removeit->setEnabled(true); });
     connect(m_removeit, &QPushButton::clicked, this, [this] { delete m_lsAgeGroups->currentItem(); });
     connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
     connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });

@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/ListChoice.h"
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
@@ -162,10 +163,10 @@ void UssRegister::buildControls()
     outer->setMenuBar(buildMenus());
     outer->addLayout(body);
 
-    connect(m_squadList, &QListWidget::itemClicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
+    ListChoice::connect(m_squadList, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
     connect(m_fsex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
     connect(m_msex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
-    connect(m_lsKids, &QListWidget::itemClicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
+    ListChoice::connect(m_lsKids, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
     connect(prev, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
     connect(next, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(1); }); });
     connect(m_sex, &QPushButton::clicked, this, [this] {

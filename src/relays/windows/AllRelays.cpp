@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
 #include "relays/Relays.h"
 
@@ -158,7 +159,7 @@ void AllRelays::buildWindow()
     layout->setColumnStretch(0, 1);
     resize(760, 620);
 
-    connect(m_relayAges, &QListWidget::itemClicked, this, [this] { ageClicked(); });
+    ListChoice::connect(m_relayAges, this, [this] { ageClicked(); });
     connect(m_course, &QButtonGroup::idClicked, this, [this] { showRelays(); });
     connect(m_sex, &QButtonGroup::idClicked, this, [this] { showRelays(); });
     connect(add, &QPushButton::clicked, this, [this] { addRelay(); });

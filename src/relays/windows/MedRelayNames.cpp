@@ -1,6 +1,7 @@
 #include "relays/windows/MedRelayNames.h"
 
 #include "meets/clsEvents.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,8 +28,9 @@ MedRelayNames::MedRelayNames(QWidget *parent)
         grid->addWidget(listHeading(QString::fromLatin1(captions[i]), m_lists[i], this), 0, i);
         grid->addWidget(m_lists[i], 1, i);
         const qint16 strokeKey = MedleyListStrokes[i];
-        connect(m_lists[i], &QListWidget::itemClicked, this, [this, strokeKey](QListWidgetItem *line) {
-            picked(m_picker.addPick(line->data(Qt::UserRole).toInt(), strokeKey));
+        // A line adds a leg: moving through the list with the arrow keys adds none.
+        ListChoice::connectPress(m_lists[i], this, [this, strokeKey](const QModelIndex &line) {
+            picked(m_picker.addPick(line.data(Qt::UserRole).toInt(), strokeKey));
         });
     }
     auto *clear = new QPushButton(QStringLiteral("Clear"), this);

@@ -3,6 +3,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/times.h"
 #include "platform/Ui.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,7 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
     layout->addLayout(left, 1);
     layout->addLayout(right);
 
-    connect(m_teamList, &QListWidget::itemClicked, this, [this] { teamClicked(); });
+    ListChoice::connect(m_teamList, this, [this] { teamClicked(); });
     connect(useTime, &QPushButton::clicked, this, [this] { useThisTime(); });
     connect(close, &QPushButton::clicked, this, [this] { closeClicked(); });
 }

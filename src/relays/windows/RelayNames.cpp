@@ -1,4 +1,5 @@
 #include "relays/windows/RelayNames.h"
+#include "platform/windows/ListChoice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +35,10 @@ RelayNames::RelayNames(QWidget *parent)
     candidateArea()->addLayout(row);
     resize(520, 420);
 
-    connect(m_swimmers, &QListWidget::itemClicked, this, [this] { m_select->setEnabled(true); });
+    ListChoice::connect(m_swimmers, this, [this] { m_select->setEnabled(true); });
     connect(m_swimmers, &QListWidget::itemDoubleClicked, this, [this] { selectKid(); });
     connect(m_select, &QPushButton::clicked, this, [this] { selectKid(); });
-    connect(m_entrants, &QListWidget::itemClicked, this, [this] { m_remove->setEnabled(true); });
+    ListChoice::connect(m_entrants, this, [this] { m_remove->setEnabled(true); });
     connect(m_entrants, &QListWidget::itemDoubleClicked, this, [this] { removeKid(); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeKid(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/windows/ListClicks.h"
+
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
@@ -28,8 +30,7 @@ inline QStringList items(QListWidget *list)
 // A click on the item: selects it and tells the window.
 inline void click(QListWidget *list, int row)
 {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
+    clickLine(list, row);
 }
 
 } // namespace EntryWindowTest

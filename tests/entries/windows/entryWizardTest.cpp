@@ -12,6 +12,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
 #include <QCheckBox>
@@ -78,10 +79,8 @@ protected:
     static void chooseSquads(entryWizard &window, std::initializer_list<int> rows)
     {
         QListWidget *list = child<QListWidget>(window, "sqdlist");
-        for (int row : rows) {
-            list->item(row)->setSelected(true);
-            emit list->itemClicked(list->item(row));
-        }
+        for (int row : rows)
+            clickLine(list, row);
     }
     void chooseSquads(std::initializer_list<int> rows) { chooseSquads(wizard, rows); }
     // From step 1 through the options step with the squads chosen.

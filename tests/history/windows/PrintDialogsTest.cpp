@@ -11,6 +11,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/ListClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesPrintTheChosenSquadByItsKey)
     dialog.setDB(db);
     auto *squads = dialog.findChild<QListWidget *>("squadlist");
     ASSERT_EQ(squads->count(), 2);
-    squads->item(1)->setSelected(true);
-    emit squads->itemClicked(squads->item(1));
+    clickLine(squads, 1);
     dialog.findChild<QPushButton *>("Printit")->click();
     EXPECT_EQ(ui.messages(), QStringList({"Choose at least one squad and one course."}));
     dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
@@ -97,8 +97,7 @@ TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
     auto *meets = dialog.findChild<QListWidget *>("lsMeets");
     ASSERT_EQ(meets->count(), 2);
     EXPECT_TRUE(meets->item(0)->text().endsWith(" Open"));
-    meets->setCurrentRow(0);
-    emit meets->itemClicked(meets->item(0));
+    clickLine(meets, 0);
     dialog.findChild<QListWidget *>("lsSquads")->item(0)->setSelected(true);
     EXPECT_EQ(dialog.findChild<QLabel *>("Status")->text(), "");
     dialog.findChild<QPushButton *>("Printit")->click();
@@ -132,8 +131,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     }
     const auto chooseSquadAndYards = [](PrintTimes &dialog) {
         auto *squads = dialog.findChild<QListWidget *>("squadlist");
-        squads->item(0)->setSelected(true);
-        emit squads->itemClicked(squads->item(0));
+        clickLine(squads, 0);
         dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
     };
 

@@ -5,6 +5,7 @@
 #include "support/TestFolders.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/TableRows.h"
 
 #include <QLineEdit>
@@ -85,8 +86,7 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
     EXPECT_EQ(control<QLineEdit>(window, "minage")->text(), " 8");
     EXPECT_EQ(control<QLineEdit>(window, "maxage")->text(), " 10");
     control<QLineEdit>(window, "minage")->setText("3");
-    groups->setCurrentRow(1);
-    emit groups->itemClicked(groups->item(1));
+    clickLine(groups, 1);
     EXPECT_EQ(control<QLineEdit>(window, "minage")->text(), " 11");
     EXPECT_EQ(control<QLineEdit>(window, "maxage")->text(), " 12");
 

@@ -6,6 +6,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,8 +40,7 @@ TEST_F(ImportTimesWindow, SwimmersGoIntoTheSquadChosenByItsKey)
     ui.answerWith(path);
     control<QPushButton>(dialog, "Command1")->click();
     EXPECT_EQ(control<QLabel>(dialog, "Label2")->text(), path);
-    teams->setCurrentRow(1);
-    emit teams->itemClicked(teams->item(1));
+    clickLine(teams, 1);
     ASSERT_TRUE(import->isEnabled());
     import->click();
     EXPECT_EQ(rows("SELECT s.SquadName FROM Kids k JOIN Squads s ON s.SquadKey = k.SquadKey"), QStringList({"Bronze"}));

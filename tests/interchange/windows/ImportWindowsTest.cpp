@@ -6,6 +6,7 @@
 #include "foundation/Setupdata.h"
 #include "support/DatabaseFileOpens.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/ScriptedUi.h"
 
@@ -149,8 +150,7 @@ TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
         auto *entries = control<QListWidget>(unmatched, "unmatchedlist");
         ASSERT_EQ(entries->count(), 2);
         EXPECT_EQ(entries->item(0)->text(), "O'Neil, Kate - ABC");
-        entries->setCurrentRow(0);
-        emit entries->itemClicked(entries->item(0));
+        clickLine(entries, 0);
         auto *found = control<QListWidget>(unmatched, "swmrlist");
         ASSERT_EQ(found->count(), 1);
         EXPECT_EQ(found->item(0)->text(), "Katherine O'Neil");
@@ -196,8 +196,7 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     auto *entries = control<QListWidget>(unmatched, "unmatchedlist");
     auto *remove = control<QPushButton>(unmatched, "delete");
     EXPECT_FALSE(remove->isEnabled());
-    entries->setCurrentRow(1);
-    emit entries->itemClicked(entries->item(1));
+    clickLine(entries, 1);
     EXPECT_EQ(control<QListWidget>(unmatched, "swmrlist")->count(), 0);
     remove->click();
     EXPECT_EQ(entries->count(), 1);
@@ -260,7 +259,7 @@ TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
     auto *tree = control<QTreeView>(dialog, "Dir1");
     auto *model = qobject_cast<QFileSystemModel *>(tree->model());
     ASSERT_NE(model, nullptr);
-    emit tree->clicked(model->index(fall));
+    clickLine(tree, model->index(fall));
     ASSERT_EQ(control<QListWidget>(dialog, "File1")->count(), 1);
     EXPECT_EQ(dialog.pickedPath(), spring + "/results.sd3");
 
@@ -295,7 +294,7 @@ TEST_F(ImportWindows, TheFolderTreeOpensAtTheFolderLastUsedWideEnoughAndStaysWhe
 
     // A click lists the folder and leaves the tree where it stands.
     const int scrolled = tree->verticalScrollBar()->value();
-    emit tree->clicked(model->index(meets));
+    clickLine(tree, model->index(meets));
     EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(control<QListWidget>(next, "File1")->count(), 0);
 }

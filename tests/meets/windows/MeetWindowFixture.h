@@ -2,6 +2,7 @@
 
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/windows/ListClicks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,8 +39,7 @@ protected:
     static void choose(const QWidget &window, const char *name, int row)
     {
         auto *list = control<QListWidget>(window, name);
-        list->setCurrentRow(row);
-        emit list->itemClicked(list->item(row));
+        clickLine(list, row);
     }
     static QStringList lines(const QWidget &window, const char *name)
     {

@@ -3,6 +3,7 @@
 #include "support/windows/GrowthCheck.h"
 
 #include "registration/windows/UssRegister.h"
+#include "support/windows/ListClicks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,13 +35,11 @@ protected:
 
     void chooseSquad(int row)
     {
-        list("Squads")->setCurrentRow(row);
-        emit list("Squads")->itemClicked(list("Squads")->item(row));
+        clickLine(list("Squads"), row);
     }
     void chooseSwimmer(int row)
     {
-        list("lsKids")->setCurrentRow(row);
-        emit list("lsKids")->itemClicked(list("lsKids")->item(row));
+        clickLine(list("lsKids"), row);
     }
     void menu(const char *name)
     {

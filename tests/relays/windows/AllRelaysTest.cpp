@@ -7,6 +7,7 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,16 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-
-namespace {
-
-void clickLine(QListWidget *list, int row)
-{
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
-}
-
-} // namespace
 
 class AllRelaysWindow : public ClubDbTest
 {

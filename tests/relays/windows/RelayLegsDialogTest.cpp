@@ -8,6 +8,7 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/ListClicks.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,8 +27,7 @@ QStringList listLines(QListWidget *list)
 
 void clickListLine(QListWidget *list, int row)
 {
-    list->setCurrentRow(row);
-    emit list->itemClicked(list->item(row));
+    clickLine(list, row);
     QCoreApplication::processEvents();
 }
 

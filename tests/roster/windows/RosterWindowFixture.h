@@ -6,6 +6,7 @@
 #include "billing/Bills.h"
 #include "platform/db/Database.h"
 #include "roster/Squads.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
@@ -97,8 +98,7 @@ protected:
     static void pick(QWidget &window, const char *list, int row)
     {
         auto *box = child<QListWidget>(window, list);
-        box->setCurrentRow(row);
-        emit box->itemClicked(box->item(row));
+        clickLine(box, row);
     }
 
     // A list that takes the focus (by Tab) shows a current entry without

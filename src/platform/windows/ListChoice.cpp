@@ -1,0 +1,102 @@
+#include "platform/windows/ListChoice.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool isListUserInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
+bool isPlainSpace(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
+ListChoice::ListChoice(QAbstractItemView *view, Kind kind)
+    : QObject(view)
+    , m_view(view)
+    , m_kind(kind)
+{
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    if (kind == Kind::Choice)
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                         &ListChoice::selectionChanged);
+    QObject::connect(view, &QAbstractItemView::clicked, this, &ListChoice::clicked);
+}
+
+void ListChoice::connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen)
+{
+    auto *choice = new ListChoice(view, Kind::Choice);
+    QObject::connect(choice, &ListChoice::chosen, context, [chosen = std::move(chosen)] { chosen(); });
+}
+
+void ListChoice::connectPress(QAbstractItemView *view, QObject *context,
+                              std::function<void(const QModelIndex &)> pressed)
+{
+    auto *press = new ListChoice(view, Kind::Press);
+    QObject::connect(press, &ListChoice::chosen, context, std::move(pressed));
+}
+
+bool ListChoice::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every event of the view and its viewport passes here before the view
+    // handles it, so the flag tells whether the one handled now is the
+    // user's.
+    m_userInput = isListUserInput(event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_chosenSincePress = false;
+    if (watched == m_view && isPlainSpace(event) && m_view->currentIndex().isValid()) {
+        if (m_kind == Kind::Press)
+            emit chosen(m_view->currentIndex());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ListChoice::choosesMany() const
+{
+    return m_view->selectionMode() == QAbstractItemView::MultiSelection ||
+           m_view->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void ListChoice::selectionChanged()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!m_userInput || !current.isValid())
+        return;
+    // In a list of one choice the keyboard may move without choosing
+    // (Ctrl with an arrow key): only a line selected is chosen.
+    if (!choosesMany() && !m_view->selectionModel()->isSelected(current))
+        return;
+    m_chosenSincePress = true;
+    emit chosen(current);
+}
+
+void ListChoice::clicked(const QModelIndex &index)
+{
+    // A click on the line already chosen selects nothing new; it is a
+    // choice all the same.
+    if (m_kind == Kind::Press || !m_chosenSincePress)
+        emit chosen(index);
+    m_chosenSincePress = true;
+}

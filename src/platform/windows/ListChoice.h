@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QObject>
+
+#include <functional>
+
+class QAbstractItemView;
+
+// A choice of a line of a list (or a cell of a grid), the same by mouse or
+// keyboard: a click on a line, a click on it again, the arrow keys,
+// Home/End, Page Up/Down and typed first letters each call `chosen` once.
+// In a list of many choices (MultiSelection) the arrow keys only move and
+// Space chooses, as a click does. A line the program selects itself calls
+// nothing: the code that selects it does what that needs.
+// Connect after the view has its model (a new model brings a new selection).
+class ListChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The view's current line is the one chosen.
+    static void connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen);
+    // For a grid whose cells act as buttons (a click ticks a cell): a click
+    // on a cell, or Space on the current one, presses it; moving with the
+    // arrow keys presses nothing.
+    static void connectPress(QAbstractItemView *view, QObject *context,
+                             std::function<void(const QModelIndex &)> pressed);
+
+signals:
+    void chosen(const QModelIndex &index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Kind { Choice, Press };
+    ListChoice(QAbstractItemView *view, Kind kind);
+    void selectionChanged();
+    void clicked(const QModelIndex &index);
+    bool choosesMany() const;
+
+    QAbstractItemView *m_view;
+    Kind m_kind;
+    // The event the view handles now came from the user.
+    bool m_userInput = false;
+    // Since the last mouse press, a selection made the choice.
+    bool m_chosenSincePress = false;
+};
