@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
 class SwimEvents;
@@ -34,11 +35,23 @@ public:
     explicit dbUpdate(TableUpgrades upgrades = {});
     ~dbUpdate();
 
+    // Why the last open failed.
+    struct Refusal
+    {
+        enum Reason { Missing, NotADatabase, Damaged, Locked, NotWritable, NotUpToDate };
+        Reason reason = Damaged;
+        // The engine's or the layer's words, without the path.
+        QString detail;
+    };
+
     // The open, up-to-date database with ok True; on any failure (missing,
-    // read-only, damaged or foreign file, a Version table without a stamp,
-    // an upgrade the layout refuses) no database and ok False, and nothing
-    // is shown.
+    // read-only, locked, damaged or foreign file, one without the club's
+    // swimmer table, a Version table without a stamp, an upgrade the layout
+    // refuses) no database and ok False, and refusal() says why. Nothing is
+    // shown: the caller tells the user.
     std::unique_ptr<Database> openDB(const QString &path, bool &ok);
+    // Why the last openDB failed; none after one that succeeded.
+    const std::optional<Refusal> &refusal() const { return m_refusal; }
 
 private:
     void bringUpToDate(Database &db);
@@ -46,9 +59,11 @@ private:
     void upgradeFrom63(Database &db);
     void upgradeUnstamped(Database &db);
 
+    static Refusal refusalOf(const std::exception &error, bool opened);
     static void run(const std::function<void(Database &)> &upgrade, Database &db);
 
     TableUpgrades m_upgrades;
     std::unique_ptr<VERSION> m_version;
     std::unique_ptr<SwimEvents> m_swims;
+    std::optional<Refusal> m_refusal;
 };

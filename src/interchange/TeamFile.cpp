@@ -48,33 +48,51 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
     return s;
 }
 
+// Last and first name, in any letter case of any letter, with their values
+// to bind. An empty name is stored as none, so it is looked for as stored.
+struct TeamFileNameCondition
+{
+    QString sql;
+    QVariantList params;
+
+    TeamFileNameCondition(const QString &last, const QString &first)
+    {
+        add(QStringLiteral("Lname"), last);
+        sql += QStringLiteral(" AND ");
+        add(QStringLiteral("Frname"), first);
+    }
+
+private:
+    void add(const QString &column, const QString &value)
+    {
+        if (value.isEmpty()) {
+            sql += QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column);
+            return;
+        }
+        sql += CaseFold::equals(column, value);
+        params << value;
+    }
+};
+
 // The stored swimmer the file's swimmer is: by its number (Billnum), by the
 // ID text for number 99 (by name among swimmers without one when the file
 // gives none: an empty ID is stored as none, which no ID text matches), by
 // name for a swimmer without a number, the last name as it was stored (cut
 // to the field). 0 when none.
-// Last and first name, in any letter case of any letter.
-QString teamFileNameCondition(const QString &last, const QString &first)
-{
-    return CaseFold::equals(QStringLiteral("Lname"), last) + QStringLiteral(" AND ")
-           + CaseFold::equals(QStringLiteral("Frname"), first);
-}
-
 qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s)
 {
-    const QString last = kids::storedLastName(s.last);
-    const QString first = kids::storedFirstName(s.first);
+    const TeamFileNameCondition name(kids::storedLastName(s.last), kids::storedFirstName(s.first));
     if (s.number == TeamFileBirthInId && s.id.trimmed().isEmpty())
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE %1 "
-                                        "AND (IDNumber IS NULL OR IDNumber = '')").arg(teamFileNameCondition(last, first)),
-                         {last, first})
+                                        "AND (IDNumber IS NULL OR IDNumber = '')").arg(name.sql),
+                         name.params)
             .toInt();
     if (s.number == TeamFileBirthInId)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE IDNumber = ?"), {s.id.trimmed()}).toInt();
     if (s.number == 0)
         return db.scalar(QStringLiteral("SELECT min(KidKey) FROM Kids WHERE %1 "
-                                        "AND (Billnum IS NULL OR Billnum = 0)").arg(teamFileNameCondition(last, first)),
-                         {last, first})
+                                        "AND (Billnum IS NULL OR Billnum = 0)").arg(name.sql),
+                         name.params)
             .toInt();
     return swimmers.findKey(s.last, s.first, s.number);
 }

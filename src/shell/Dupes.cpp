@@ -1,6 +1,7 @@
 #include "shell/Dupes.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <stdexcept>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,6 +35,22 @@ const char *const SwimmerSwims =
 }
 
 const char *const DatabaseJournals[] = {"-wal", "-shm", "-journal"};
+
+// Why the engine could not write the compacted copy, in the user's words.
+QString compactedCopyFailure(const QString &fresh, const DbError &error)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(fresh).absolutePath());
+    switch (error.sqliteCode() & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full: there is no room for a compacted copy in %1").arg(folder);
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return QStringLiteral("you may not write in the folder %1, where the compacted copy is made").arg(folder);
+    default:
+        return QStringLiteral("the compacted copy could not be written in %1 (%2)").arg(folder, error.message());
+    }
+}
 
 // Removes a file and its journals; false when one of them stays.
 bool removeDatabaseFiles(const QString &path)
@@ -182,7 +201,12 @@ void Dupes::compact()
     // The compacted file is written while the original is still open and whole.
     m_swimmers.closeTable();
     m_db->checkpoint(); // lets go of every pending read, which VACUUM refuses
-    m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
+    try {
+        m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
+    } catch (const DbError &error) {
+        removeDatabaseFiles(fresh);
+        compactionFailed(compactedCopyFailure(fresh, error));
+    }
     if (!syncToDisk(fresh)) {
         removeDatabaseFiles(fresh);
         compactionFailed(QStringLiteral("could not write %1 to the disk").arg(fresh));
@@ -246,6 +270,9 @@ void Dupes::putBack(const QString &copy, const QString &databasePath)
 
 void Dupes::removeLeftovers(const QString &databasePath)
 {
-    if (QFileInfo(databasePath).isFile())
-        removeDatabaseFiles(workPath(databasePath));
+    if (!QFileInfo(databasePath).isFile())
+        return;
+    removeDatabaseFiles(workPath(databasePath));
+    // A copy of the old file stopped before it took its name.
+    QFile::remove(copyPath(databasePath) + QStringLiteral(".part"));
 }

@@ -49,7 +49,9 @@ public:
     // stays as well); raises the reason when it cannot.
     static void putBack(const QString &copy, const QString &databasePath);
     // Removes the work file of a compaction that did not finish, with its
-    // journals, when the database itself is whole at its path.
+    // journals, and a half-written copy of the old file, when the database
+    // itself is at its path (only a running compaction writes them, and none
+    // runs at start-up).
     static void removeLeftovers(const QString &databasePath);
 
 private:

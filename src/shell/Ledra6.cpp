@@ -39,6 +39,7 @@
 #include "shell/ClubUpgrades.h"
 #include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
+#include "shell/DatabaseRefusal.h"
 #include "shell/Dupes.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -438,13 +439,17 @@ void Ledra6::readDatabasePath()
 void Ledra6::openAtStartup()
 {
     const QString path = Folders::findPath(m_dbPath);
-    if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path))
+    if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path)) {
+        setStatus(DatabaseRefusal::missing(path));
         return;
+    }
     Dupes::removeLeftovers(path);
     bool ok = false;
     std::unique_ptr<Database> db = m_update.openDB(path, ok);
-    if (!ok)
+    if (!ok) {
+        Ui::instance().message(DatabaseRefusal::text(path, refusal()), DatabaseRefusal::title());
         return;
+    }
     try {
         useOpenedDatabase(std::move(db));
     } catch (...) {
@@ -662,19 +667,26 @@ void Ledra6::openDatabase()
     // The windows close while the settings still name their own club's folder.
     if (path.isEmpty() || !closeDatabaseWindows())
         return;
-    SettingsWrites::save([&] { m_setup.setDatabase(path); });
-    // Also the database Create left held but not open for the commands: no
-    // second connection to the same file stays behind.
-    dropDatabase();
     bool ok = false;
     std::unique_ptr<Database> db = m_update.openDB(path, ok);
     if (!ok) {
-        // Nothing of the closed database stays on show or in reach.
-        dropDatabase();
-        showNoDatabase();
+        // The database open before stays open, and stays the one the next
+        // start-up opens.
+        QString text = DatabaseRefusal::text(path, refusal());
+        if (m_dbOpen && m_db)
+            text += u'\r' + QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.");
+        Ui::instance().message(text, DatabaseRefusal::title());
         return;
     }
+    // Also the database Create left held but not open for the commands: no
+    // second connection to the same file stays behind.
     useOpenedDatabase(std::move(db));
+    SettingsWrites::save([&] { m_setup.setDatabase(path); });
+}
+
+dbUpdate::Refusal Ledra6::refusal() const
+{
+    return m_update.refusal().value_or(dbUpdate::Refusal{});
 }
 
 void Ledra6::createDatabase()

@@ -117,6 +117,8 @@ private:
     bool putBackAfterCompaction(const QString &path);
     void openAtStartup();
     void useOpenedDatabase(std::unique_ptr<Database> db);
+    // Why the opener refused the last database.
+    dbUpdate::Refusal refusal() const;
     // Hands the database the window now holds to its long-lived objects.
     void giveDatabaseToObjects();
     void showMeetAtStartup();

@@ -121,6 +121,9 @@ TEST_F(TeamFileTest, SwimmersAreFoundAgainWhenTheFileIsImportedAgain)
         {"99 with spaces around the ID", "Cal\r\nDay\r\nCD\r\nM\r\n\" 031585AB \",99,0\r\n"},
         {"no number, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",0,0\r\n"},
         {"99 without an ID, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",99,0\r\n"},
+        {"no number, no first name", "\r\nDay\r\nD\r\nM\r\n\"\",0,0\r\n"},
+        {"no number, no last name", "Cal\r\n\r\nC\r\nM\r\n\"\",0,0\r\n"},
+        {"99 without an ID, no names", "\r\n\r\n\r\nF\r\n\"\",99,0\r\n"},
     };
     for (const auto &c : cases) {
         db.execute("DELETE FROM Kids");

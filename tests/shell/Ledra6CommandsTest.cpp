@@ -451,17 +451,40 @@ TEST_F(Ledra6Test, OpenDatabase)
     EXPECT_EQ(w.panelText(4), other);
     EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
 
-    // A file that is no database: the old one is closed and nothing of it shows.
+    // A file that is no database is refused and said to be; the database
+    // open before stays open and recorded.
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
     w.menus().action("Open database")->trigger();
-    EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_FALSE(w.dbOpen());
-    EXPECT_EQ(w.database(), nullptr);
-    EXPECT_TRUE(familyNames(w).isEmpty());
-    EXPECT_EQ(Setupdata().getDatabase(), folders.path("junk.mdb"));
-    w.fillSquads();
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(folders.path("junk.mdb") + " is not a Corvalin Pro database.\r")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].endsWith("\r" + other + " stays open.")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->path(), other);
+    EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
+    EXPECT_EQ(Setupdata().getDatabase(), other);
+}
+
+TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsNothing)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+    Ledra6 &w = start();
+
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(other.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    sqlite3_close(holder);
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(other + " is locked by another program.\rClose the program that holds it")) << ui.messages()[0].toStdString();
+    EXPECT_EQ(ui.shown().back().title, "Database not opened");
+    EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
+    EXPECT_EQ(Setupdata().getDatabase(), dbPath()) << "the next start-up opens the database that opened";
 }
 
 TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
@@ -481,12 +504,13 @@ TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
     EXPECT_EQ(ages.currentRow(), 0);
     EXPECT_EQ(w.relaysTab().relayGrid()->model()->rowCount(), 1); // its relay, read from the new file
 
-    // A file that does not open: no age group of the closed database stays.
+    // A file that does not open: the database still open keeps its age
+    // groups and its name in the panel.
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
     w.menus().action("Open database")->trigger();
-    EXPECT_EQ(ages.count(), 0);
-    EXPECT_EQ(w.panelText(4), ""); // it named the database no longer open
+    EXPECT_EQ(ages.count(), 2);
+    EXPECT_EQ(w.panelText(4), other);
 }
 
 TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNewDatabase)

@@ -9,6 +9,7 @@
 #include "support/windows/ListClicks.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -63,8 +64,54 @@ TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
 TEST_F(Ledra6Test, EmptyMeetFileLeavesThePanelsEmpty)
 {
     Ledra6 &w = start();
-    for (int panel = 1; panel <= 4; ++panel)
+    for (int panel = 1; panel <= 3; ++panel)
         EXPECT_EQ(w.panelText(panel), "") << panel;
+    EXPECT_EQ(w.panelText(4), "No database at " + dbPath() + ": create or open one with File > Database...");
+}
+
+TEST_F(Ledra6Test, ADatabaseStartUpCannotOpenIsNamedWithWhyAndWhatToDo)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    const QByteArray whole = [&] {
+        QFile file(dbPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(whole.isEmpty());
+    writeFile(folders.path("club/Corvalin.mdo"), whole);
+    // Another program's database: refused and not written into.
+    const QString foreign = folders.path("foreign.db");
+    {
+        Database db;
+        db.create(foreign);
+        db.execute("CREATE TABLE Standards (Cut REAL)");
+    }
+    struct Case { const char *what; QByteArray content; QString says; };
+    const Case cases[] = {
+        {"not a database", "Jones,Ann,F,12\r\n", " is not a Corvalin Pro database.\rIf it is the club's database, unzip your last zip backup, or copy "},
+        {"cut short", whole.left(whole.size() - 4096), " is damaged: the database file is cut short.\rIf it is the club's database, unzip your last zip backup, or copy "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dbPath(), c.content);
+        window.reset();
+        ui.clear();
+        Ledra6 &w = start();
+        EXPECT_FALSE(w.dbOpen());
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages()[0].startsWith(dbPath() + c.says + folders.path("club/Corvalin.mdo"))) << ui.messages()[0].toStdString();
+        EXPECT_TRUE(ui.messages()[0].endsWith("and open that with File > Database... > Open database.")) << ui.messages()[0].toStdString();
+        EXPECT_EQ(ui.shown().back().title, "Database not opened");
+    }
+
+    recordDatabase(foreign);
+    window.reset();
+    ui.clear();
+    start();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(foreign + " is not a Corvalin Pro database.\r")) << ui.messages()[0].toStdString();
+    Database db;
+    db.open(foreign);
+    EXPECT_EQ(db.tableNames(), QStringList{"Standards"});
 }
 
 TEST_F(Ledra6Test, OpensTheRecordedDatabaseWithItsFamiliesAndRelayAges)

@@ -19,6 +19,14 @@
 #include <sqlite3.h>
 #include <zip.h>
 
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A club with the Smith family (John, SMITH) and the Jones family, their
@@ -465,4 +473,68 @@ TEST(Dupes, TheCopyIsNamedByTheRootBeforeTheFirstDot)
 {
     EXPECT_EQ(Dupes::copyPath("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
     EXPECT_EQ(Dupes::copyPath("/club/my.club.mdb"), "/club/my.mdo");
+}
+
+TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothingBehind)
+{
+    addSwimmer(smith, "Ann", "Smith");
+    db.reset();
+    struct Case
+    {
+        const char *what;
+        std::function<void()> refuse;
+        std::function<void()> allow;
+        const char *says;
+    };
+    const QByteArray folder = QFile::encodeName(dataFolder());
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const Case cases[] = {
+        // The file-size limit of the process stands for a full disk: every
+        // write past it fails, as on a disk with no room left.
+        {"disk full",
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit small = unlimited;
+             small.rlim_cur = 8192;
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }, "the compacted copy could not be written in "},
+        {"read-only folder", [&] { chmod(folder.constData(), 0555); }, [&] { chmod(folder.constData(), 0755); },
+         "you may not write in the folder "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.what == std::string("read-only folder") && geteuid() == 0)
+            continue; // root writes in any folder
+        QString said;
+        {
+            Database open;
+            open.open(dbPath());
+            open.checkpoint();
+            Dupes dupes;
+            dupes.setDB(open);
+            c.refuse();
+            try {
+                dupes.compact();
+            } catch (const std::exception &e) {
+                said = QString::fromUtf8(e.what());
+            }
+            c.allow();
+        }
+        EXPECT_TRUE(said.startsWith(c.says)) << said.toStdString();
+        EXPECT_FALSE(said.contains("unable to open")) << said.toStdString();
+        for (const char *left : {".compact", ".compact-journal", ".compact-wal"})
+            EXPECT_FALSE(QFile::exists(dbPath() + left)) << left;
+        Database reopened;
+        reopened.open(dbPath());
+        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+    }
+
+    // What a kill during a compaction leaves goes at the next start-up.
+    for (const char *left : {"/Corvalin.mdb.compact", "/Corvalin.mdb.compact-journal", "/Corvalin.mdo.part"})
+        writeFile(dataFolder() + left, "left by a kill");
+    Dupes::removeLeftovers(dbPath());
+    for (const char *left : {"/Corvalin.mdb.compact", "/Corvalin.mdb.compact-journal", "/Corvalin.mdo.part"})
+        EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left;
 }

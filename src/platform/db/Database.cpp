@@ -37,15 +37,29 @@ constexpr size_t StatementCacheSize = 64;
 constexpr int AutoCheckpointPages = 1000;
 // How soon a checkpoint that a reader held back is tried again.
 constexpr int TidyRetryMs = 2000;
+// How often an idle program looks for commits of other programs.
+constexpr int OthersWatchMs = 2000;
 
 QString savepointName(int level)
 {
     return QStringLiteral("corvalin_trans_%1").arg(level);
 }
 
-[[noreturn]] void cannotOpen(const QString &path, const QString &why)
+[[noreturn]] void cannotOpen(const QString &path, const QString &why, int sqliteCode = 0)
 {
-    throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': %2.").arg(QDir::toNativeSeparators(path), why));
+    throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': %2.").arg(QDir::toNativeSeparators(path), why), sqliteCode);
+}
+
+// What the engine said on opening a file, as the refusal to open it.
+[[noreturn]] void refuseOpen(const QString &path, const DbError &error)
+{
+    const int primary = error.sqliteCode() & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': %2").arg(QDir::toNativeSeparators(path), error.message()),
+                      error.sqliteCode());
+    throw DbError(DbError::UnrecognizedFormat,
+                  QStringLiteral("Unrecognized database format '%1': %2").arg(QDir::toNativeSeparators(path), error.message()),
+                  error.sqliteCode());
 }
 
 // Drops a copy that could not be written whole.
@@ -82,7 +96,7 @@ void Database::open(const QString &path, OpenMode mode)
     if (path.isEmpty() || !file.exists() || file.isDir())
         throw DbError(DbError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     if (!file.isReadable())
-        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': the file cannot be read.").arg(QDir::toNativeSeparators(path)));
+        cannotOpen(path, QStringLiteral("you may not read this file"));
     const bool readOnly = mode == OpenMode::ReadOnly;
     // Only looks at the file (no descriptor of its own: see DatabaseFile).
     if (!readOnly && !file.isWritable())
@@ -93,9 +107,16 @@ void Database::open(const QString &path, OpenMode mode)
     m_readOnly = readOnly;
     // The engine has opened the file and read nothing yet: look at its
     // header through the engine's own descriptor.
-    if (const QString problem = DatabaseFile::problem(m_db); !problem.isEmpty()) {
+    const DatabaseFile::Fault fault = DatabaseFile::fault(m_db);
+    // A file shorter than its header beside a journal is what a crash during
+    // a checkpoint that grew the file leaves: the journal still holds every
+    // page, so the engine is asked whether the database is whole.
+    const bool askEngine = fault == DatabaseFile::Fault::CutShort && QFileInfo(file.absoluteFilePath() + QStringLiteral("-wal")).size() > 0;
+    if (fault != DatabaseFile::Fault::None && !askEngine) {
         close();
-        throw DbError(DbError::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), problem));
+        throw DbError(DbError::UnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), DatabaseFile::describe(fault)),
+                      fault == DatabaseFile::Fault::CutShort ? SQLITE_CORRUPT : fault == DatabaseFile::Fault::Unreadable ? SQLITE_IOERR : SQLITE_NOTADB);
     }
     try {
         // Reading the schema proves the file is a database the engine can read.
@@ -104,11 +125,29 @@ void Database::open(const QString &path, OpenMode mode)
         check.step();
     } catch (const DbError &error) {
         close();
-        throw DbError(DbError::UnrecognizedFormat,
-                      QStringLiteral("Unrecognized database format '%1': %2").arg(QDir::toNativeSeparators(path), error.message()),
-                      error.sqliteCode());
+        refuseOpen(path, error);
     }
+    if (askEngine)
+        checkWhole(path);
     configureConnection();
+}
+
+void Database::checkWhole(const QString &path)
+{
+    QString verdict;
+    try {
+        Statement check(m_db, QStringLiteral("PRAGMA quick_check(1)"));
+        Statement::Reset reset(check);
+        verdict = check.step() ? check.column(0).toString() : QString();
+    } catch (const DbError &error) {
+        close();
+        refuseOpen(path, error);
+    }
+    if (verdict != u"ok") {
+        close();
+        throw DbError(DbError::UnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1': %2").arg(QDir::toNativeSeparators(path), verdict), SQLITE_CORRUPT);
+    }
 }
 
 void Database::create(const QString &path)
@@ -173,12 +212,14 @@ void Database::configureConnection()
         Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
         // Every commit, through the layer or through Qt's models, reaches the
         // file soon after, not only once the journal has grown large.
-        if (!m_readOnly)
+        if (!m_readOnly) {
             sqlite3_wal_hook(m_db, &Database::walCommitted, this);
+            watchOthers();
+        }
     } catch (const DbError &error) {
         const QString path = m_path;
         close();
-        cannotOpen(path, error.message());
+        cannotOpen(path, error.message(), error.sqliteCode());
     }
 }
 
@@ -193,6 +234,7 @@ void Database::close()
     m_relations.reset();
     m_transactionLevel = 0;
     m_journalHolds = false;
+    m_othersWatch.reset();
     if (m_db)
         sqlite3_wal_hook(m_db, nullptr, nullptr);
     m_db = nullptr;
@@ -532,6 +574,31 @@ void Database::scheduleTidy(int delayMs)
         m_tidyScheduled = false;
         tidy();
     });
+}
+
+void Database::watchOthers()
+{
+    // Commits of other programs (and what a crash left in the journal) do
+    // not pass through the hook of this connection.
+    m_othersVersion = changeStamp().dataVersion;
+    m_journalHolds = true;
+    scheduleTidy();
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    m_othersWatch = std::make_unique<QTimer>();
+    m_othersWatch->setInterval(OthersWatchMs);
+    QObject::connect(m_othersWatch.get(), &QTimer::timeout, m_othersWatch.get(), [this] {
+        if (!m_db || !sqlite3_get_autocommit(m_db))
+            return;
+        if (const qint64 version = changeStamp().dataVersion; version != m_othersVersion) {
+            m_othersVersion = version;
+            m_journalHolds = true;
+        }
+        if (m_journalHolds)
+            tidy();
+    });
+    m_othersWatch->start();
 }
 
 int Database::walCommitted(void *database, sqlite3 *db, const char *name, int pages)

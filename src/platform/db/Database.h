@@ -21,6 +21,7 @@
 
 struct sqlite3;
 class DatabaseChanges;
+class QTimer;
 class Recordset;
 class RelationStore;
 class SchemaStore;
@@ -155,8 +156,12 @@ private:
     void scheduleTidy(int delayMs = 0);
     static int walCommitted(void *database, sqlite3 *db, const char *name, int pages);
     void scheduleChangeNotice();
+    // Checkpoints, once the program is idle, what other programs committed.
+    void watchOthers();
     void openConnection(const QString &path, const QString &mode);
     void configureConnection();
+    // Closes and refuses a file the engine's own check finds damaged.
+    void checkWhole(const QString &path);
     void ensureOpen() const;
     Statement &cachedStatement(const QString &sql);
     // Keeps a prepared statement for its text; a full cache is emptied first.
@@ -181,4 +186,7 @@ private:
     bool m_noticeScheduled = false;
     // A commit not yet wholly checkpointed into the file.
     bool m_journalHolds = false;
+    // The engine's data version when this program last looked.
+    qint64 m_othersVersion = 0;
+    std::unique_ptr<QTimer> m_othersWatch;
 };

@@ -20,39 +20,54 @@ quint32 bigEndian32(const QByteArray &header, int offset)
 
 } // namespace
 
-QString problem(const QByteArray &header, qint64 size)
+Fault fault(const QByteArray &header, qint64 size)
 {
     if (header.size() < HeaderSize || size < HeaderSize || !header.startsWith(QByteArray(Magic, sizeof(Magic))))
-        return QStringLiteral("the file is not a database");
+        return Fault::NotADatabase;
     const quint32 rawPageSize = qFromBigEndian<quint16>(header.constData() + 16);
     const qint64 pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        return QStringLiteral("the file is not a database");
+        return Fault::NotADatabase;
     if (size < pageSize || size % pageSize != 0)
-        return QStringLiteral("the database file is cut short");
+        return Fault::CutShort;
     // The page count in the header holds when it was written with the change counter.
     const quint32 changeCounter = bigEndian32(header, 24);
     const quint32 pages = bigEndian32(header, 28);
     if (bigEndian32(header, 92) == changeCounter && pages > 0 && qint64(pages) * pageSize > size)
-        return QStringLiteral("the database file is cut short");
-    return {};
+        return Fault::CutShort;
+    return Fault::None;
 }
 
-QString problem(sqlite3 *db)
+Fault fault(sqlite3 *db)
 {
     sqlite3_file *file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
-        return QStringLiteral("the file cannot be read");
+        return Fault::Unreadable;
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        return QStringLiteral("the file cannot be read");
+        return Fault::Unreadable;
     QByteArray header(HeaderSize, '\0');
     const int rc = file->pMethods->xRead(file, header.data(), HeaderSize, 0);
     if (rc == SQLITE_IOERR_SHORT_READ)
         header.truncate(int(std::clamp<sqlite3_int64>(size, 0, HeaderSize)));
     else if (rc != SQLITE_OK)
+        return Fault::Unreadable;
+    return fault(header, size);
+}
+
+QString describe(Fault fault)
+{
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::Unreadable:
         return QStringLiteral("the file cannot be read");
-    return problem(header, size);
+    case Fault::NotADatabase:
+        return QStringLiteral("the file is not a database");
+    case Fault::CutShort:
+        return QStringLiteral("the database file is cut short");
+    }
+    return {};
 }
 
 } // namespace DatabaseFile

@@ -15,10 +15,21 @@ struct sqlite3;
 // connections to the same file included.
 namespace DatabaseFile {
 
-// Empty when a file of this size starting with this header is a whole
-// SQLite database; else why not.
-QString problem(const QByteArray &header, qint64 size);
+enum class Fault {
+    None,
+    Unreadable,
+    NotADatabase,
+    // Shorter than its header says or cut inside a page. Beside a journal
+    // that is what a crash during a checkpoint leaves: the journal still
+    // holds the pages, and the engine reads the database whole.
+    CutShort,
+};
+
+// What is wrong with a file of this size starting with this header.
+Fault fault(const QByteArray &header, qint64 size);
 // The same for the main file of a connection that has read nothing yet.
-QString problem(sqlite3 *db);
+Fault fault(sqlite3 *db);
+// The fault in words ("the database file is cut short").
+QString describe(Fault fault);
 
 } // namespace DatabaseFile

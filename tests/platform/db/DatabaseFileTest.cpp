@@ -5,6 +5,9 @@
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,4 +314,81 @@ TEST_F(DatabaseFiles, CommittedRowsAreInTheFileAloneOnceTheProgramIsIdle)
     Database other;
     other.open(copy);
     EXPECT_EQ(other.scalar("SELECT count(*) FROM Kids").toInt(), 3);
+}
+
+namespace {
+
+// What a crash during a checkpoint that grows the file leaves: the journal
+// holds every page, the main file has page 1 written from it (with the new
+// page count in its header) and none of the pages after its old end.
+void crashDuringGrowingCheckpoint(const QString &path)
+{
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; PRAGMA wal_checkpoint(TRUNCATE);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                           "INSERT INTO Kids (Frname, Lname) SELECT 'Kid' || i, printf('%.15d', i) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_close(raw), SQLITE_OK);
+
+    QFile journal(path + "-wal");
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray frames = journal.readAll();
+    const int pageSize = qFromBigEndian<quint32>(frames.constData() + 8);
+    QByteArray firstPage;
+    for (qsizetype at = 32; at + 24 + pageSize <= frames.size(); at += 24 + pageSize) {
+        if (qFromBigEndian<quint32>(frames.constData() + at) == 1)
+            firstPage = frames.mid(at + 24, pageSize);
+    }
+    ASSERT_EQ(firstPage.size(), pageSize);
+    QFile main(path);
+    ASSERT_TRUE(main.open(QIODevice::ReadWrite));
+    ASSERT_LT(main.size(), qint64(qFromBigEndian<quint32>(firstPage.constData() + 28)) * pageSize);
+    main.write(firstPage);
+}
+
+} // namespace
+
+TEST_F(DatabaseFiles, AFileCutShortByACrashedCheckpointOpensWholeFromItsJournal)
+{
+    crashDuringGrowingCheckpoint(dbPath());
+    const QString withoutJournal = folders.path("alone.mdb");
+    ASSERT_TRUE(QFile::copy(dbPath(), withoutJournal));
+
+    db.open(dbPath());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids").toInt(), 401);
+    EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
+
+    // Without the journal the same file is damaged, and said to be.
+    Database other;
+    try {
+        other.open(withoutJournal);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sqliteCode(), SQLITE_CORRUPT) << e.what();
+    }
+    EXPECT_FALSE(other.isOpen());
+}
+
+TEST_F(DatabaseFiles, RowsAnotherProgramCommitsReachTheFileWhileTheProgramIsIdle)
+{
+    db.open(dbPath());
+    otherProgram(dbPath(), "INSERT INTO Kids (Frname, Lname) VALUES ('Cy', 'Lee');");
+    const QString copy = folders.path("copy.mdb");
+    int rows = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (rows != 2 && waited.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        QThread::msleep(200);
+        QFile::remove(copy);
+        copyFileAlone(dbPath(), copy);
+        Database other;
+        other.open(copy);
+        rows = other.scalar("SELECT count(*) FROM Kids").toInt();
+    }
+    EXPECT_EQ(rows, 2);
 }
