@@ -35,10 +35,31 @@ void SDIFile::setLSC(const QString &lsc)
 
 bool SDIFile::readMeet(const QString &path)
 {
-    const SdifFileContents contents = SdifReader::read(path);
+    SdifFileContents contents = SdifReader::read(path);
+    refuseUnreadableUsed(contents);
     readHeader(contents.records);
     m_headerProblem = contents.problem;
     return contents.problem.isEmpty();
+}
+
+bool SDIFile::refuseUnreadableUsed(SdifFileContents &contents)
+{
+    // The header's records and the club's own; another club's records are
+    // skipped unread, whatever bytes they hold.
+    const QString team = Setupdata().TeamInitials();
+    std::vector<bool> used(contents.records.size(), false);
+    QString club;
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        const SdifRecord &record = contents.records[i];
+        const QString code = record.code();
+        if (code == u"C1")
+            club = clubCode(record);
+        if (code == u"A0" || code == u"B1")
+            used[i] = true;
+        else if (code == u"D0" || code == u"D3" || code == u"E0" || code == u"F0" || code == u"G0")
+            used[i] = !club.isEmpty() && club == team;
+    }
+    return contents.refuseUnreadable([&used](std::size_t record) { return used[record]; });
 }
 
 void SDIFile::readHeader(const std::vector<SdifRecord> &records)
@@ -80,8 +101,8 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
     m_unmatchedRecords.clear();
 
     // The file is read and checked whole before anything is stored.
-    const SdifFileContents contents = SdifReader::read(path);
-    if (!contents.problem.isEmpty()) {
+    SdifFileContents contents = SdifReader::read(path);
+    if (!contents.problem.isEmpty() || refuseUnreadableUsed(contents)) {
         const QString first = contents.isSdif() || contents.problemLine != 1
                                   ? QStringLiteral("The results file could not be read.")
                                   : SdifReader::notSdifText();

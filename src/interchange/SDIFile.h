@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+struct SdifFileContents;
+
 class Database;
 class ImportHost;
 class Parents;
@@ -87,6 +89,9 @@ private:
         bool attached;
     };
     void readHeader(const std::vector<SdifRecord> &records);
+    // Makes the first unreadable line among the records the import reads
+    // the file's problem; true when there was one.
+    static bool refuseUnreadableUsed(SdifFileContents &contents);
     void startRun(Database &db);
     void recordLoop(ImportHost &host);
     std::optional<SdifRecord> getRec();

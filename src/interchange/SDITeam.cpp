@@ -63,8 +63,9 @@ QString SDITeam::properCase(const QString &text)
 ImportReport SDITeam::readContacts(const QString &path)
 {
     ImportReport report;
-    const SdifFileContents contents = SdifReader::read(path, SdifReader::Lines::Trimmed);
-    if (!contents.problem.isEmpty()) {
+    // The first line is skipped whatever it holds.
+    SdifFileContents contents = SdifReader::read(path, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
+    if (!contents.problem.isEmpty() || contents.refuseUnreadable([](std::size_t record) { return record > 0; })) {
         report.problems << contents.problem;
         return report;
     }

@@ -69,28 +69,52 @@ std::optional<QString> lineText(const QByteArray &line)
     return Windows1252::decode(line);
 }
 
-// The file's bytes without a byte-order mark before them and without a DOS
-// end-of-file mark (and the line ends or marks after it) at their end.
+// The file's bytes without a byte-order mark before them, cut at a DOS
+// end-of-file mark: what follows it is no part of the file.
 QByteArray withoutMarks(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0) {
-        bool onlyEnds = true;
-        for (qsizetype i = eof; i < bytes.size() && onlyEnds; ++i)
-            onlyEnds = bytes[i] == '\x1A' || bytes[i] == '\r' || bytes[i] == '\n';
-        if (onlyEnds)
-            bytes.truncate(eof);
-    }
+    if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0)
+        bytes.truncate(eof);
     return bytes;
+}
+
+// A line that is no text, with "?" for each byte that makes it so.
+QString unreadableText(QByteArray line)
+{
+    for (char &byte : line) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (isControlByte(value) || isUnassigned1252(value) || value >= 0x80)
+            byte = '?';
+    }
+    return QString::fromLatin1(line);
+}
+
+QString unreadableLineText(int line)
+{
+    return QStringLiteral("line %1 is not text in the Windows-1252 or UTF-8 encoding").arg(line);
 }
 
 } // namespace
 
-SdifFileContents SdifReader::read(const QString &path, Lines lines)
+bool SdifFileContents::refuseUnreadable(const std::function<bool(std::size_t record)> &needed)
+{
+    for (const UnreadableLine &unread : unreadable) {
+        if (!needed || needed(unread.record)) {
+            problemLine = unread.line;
+            problem = QStringLiteral("%1: %2").arg(shownPath, unreadableLineText(unread.line));
+            return true;
+        }
+    }
+    return false;
+}
+
+SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine first)
 {
     SdifFileContents contents;
     const QString shown = QDir::toNativeSeparators(path);
+    contents.shownPath = shown;
     const auto fail = [&](int line, const QString &what) {
         contents.problemLine = line;
         contents.problem = QStringLiteral("%1: %2").arg(shown, what);
@@ -117,17 +141,23 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines)
         if (line.endsWith('\r'))
             line.chop(1);
         std::optional<QString> text = lineText(line);
-        if (!text)
-            return fail(lineNumber,
-                        QStringLiteral("line %1 is not text in the Windows-1252 or UTF-8 encoding").arg(lineNumber));
+        const bool mustBeA0 = lineNumber == 1 && first == FirstLine::MustBeA0;
+        if (!text && mustBeA0)
+            return fail(lineNumber, unreadableLineText(lineNumber));
+        if (!text) {
+            contents.unreadable.push_back({contents.records.size(), lineNumber});
+            text = unreadableText(line);
+        }
         if (lines == Lines::Trimmed)
             text = text->trimmed();
-        if (lineNumber == 1 && !text->startsWith(u"A0"))
+        if (mustBeA0 && !text->startsWith(u"A0"))
             return fail(1, QStringLiteral("line 1 is not an A0 (file description) record"));
         const QString stored = Windows1252::decode(Windows1252::encode(*text));
         if (stored != *text)
             replaced << lineNumber;
         contents.records.emplace_back(stored);
+        if (contents.records.back().code() == u"Z0")
+            break;
     }
     if (!replaced.isEmpty()) {
         QStringList numbers;

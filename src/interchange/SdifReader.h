@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The records of an SDIF or .cl2 file, read whole and checked before any of
@@ -20,8 +21,24 @@ struct SdifFileContents
     // What the reading changed in a file it read whole (characters that
     // Windows-1252 does not have), naming the file and the lines.
     QStringList notes;
+    // Lines that are not text (control characters, or neither UTF-8 nor
+    // Windows-1252): the record's index and the line. Such a record holds its
+    // line with "?" for each byte that is no text; a reader that needs it
+    // refuses the file (refuseUnreadable), one that skips it reads on.
+    struct UnreadableLine
+    {
+        std::size_t record;
+        int line;
+    };
+    std::vector<UnreadableLine> unreadable;
+    // The file's name as problems show it.
+    QString shownPath;
+
     // True when the first record is an A0 record (the file is of this kind).
     bool isSdif() const { return !records.empty() && records.front().code() == u"A0"; }
+    // Makes the first unreadable line among the records needed the problem
+    // (every record when none are named); true when there was one.
+    bool refuseUnreadable(const std::function<bool(std::size_t record)> &needed = {});
 };
 
 class SdifReader
@@ -35,15 +52,28 @@ public:
         Trimmed,
     };
 
-    // Reads every line of the file as a record of 160 columns: a shorter
-    // line (trailing blanks stripped, the last line without its line end) is
-    // padded with blanks, a longer one cut after column 160. A byte-order
-    // mark and a DOS end-of-file mark are no text. A line is read as UTF-8
-    // when it is that, else as Windows-1252; characters Windows-1252 does not
-    // have become "?" (noted). A line that is neither, or holds control
-    // characters, and a first line that is not an A0 record are problems; the
-    // records read so far are kept for the caller to look at, never to store.
-    static SdifFileContents read(const QString &path, Lines lines = Lines::AsWritten);
+    enum class FirstLine
+    {
+        // A first line that is not an A0 record refuses the file.
+        MustBeA0,
+        // The first line is read and skipped, whatever it holds.
+        Skipped,
+    };
+
+    // Reads the lines of the file as records of 160 columns, up to and with
+    // the Z0 (file terminator) record: a shorter line (trailing blanks
+    // stripped, the last line without its line end) is padded with blanks,
+    // a longer one cut after column 160. A byte-order mark is no text; a DOS
+    // end-of-file mark (Ctrl-Z) ends the file, and nothing after it or after
+    // Z0 is read (copies to removable media leave padding there). A line is
+    // read as UTF-8 when it is that, else as Windows-1252; characters
+    // Windows-1252 does not have become "?" (noted). A line that is neither,
+    // or holds control characters, is listed as unreadable for the caller to
+    // refuse when it needs that record. A first line that is not an A0
+    // record (when one must be) is a problem; the records read so far are
+    // kept for the caller to look at, never to store.
+    static SdifFileContents read(const QString &path, Lines lines = Lines::AsWritten,
+                                 FirstLine first = FirstLine::MustBeA0);
 
     // The text of "Not a USS SDI File" for a file of another kind.
     static QString notSdifText() { return QStringLiteral("Not a USS SDI File"); }

@@ -35,8 +35,8 @@ bool storeUssNumber(kids &swimmers, const SdifRecord &swimmer, const SdifRecord 
 ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
 {
     ImportReport report;
-    const SdifFileContents contents = SdifReader::read(path);
-    if (!contents.problem.isEmpty()) {
+    SdifFileContents contents = SdifReader::read(path);
+    if (!contents.problem.isEmpty() || contents.refuseUnreadable()) {
         report.problems << contents.problem;
         return report;
     }

@@ -81,8 +81,11 @@ void Vessa5Data::importRelays(int i)
         const Meet::EventPtr event = m_meet->getEvent(entry->event);
         if (!event)
             continue;
+        // The better of the two rounds; a relay without a prelim time (as a
+        // timed-finals meet leaves it) takes its finals time.
         float time = entry->prelimTime;
-        if (entry->finalsTime > 0 && entry->finalsTime != SiblingDisqualified && entry->finalsTime < time)
+        const bool finalsValid = entry->finalsTime > 0 && entry->finalsTime != SiblingDisqualified;
+        if (finalsValid && (time <= 0 || entry->finalsTime < time))
             time = entry->finalsTime;
         const qint32 key = m_relays->AddRelay(team.lastName, event->minage(), event->maxage(), event->isSenior(),
                                               event->Sex(), m_meet->courseKey(), event->strokeKey(),

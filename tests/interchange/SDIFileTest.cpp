@@ -172,6 +172,39 @@ TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)
     }
 }
 
+// What the import never reads cannot refuse the file: padding after Z0,
+// anything after a Ctrl-Z, a damaged byte in another club's swim.
+TEST_F(SdifImport, BytesTheImportNeverReadsRefuseNothing)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const auto line = [](const SdifRecord &record) { return record.text().toLatin1() + "\r\n"; };
+    const QByteArray ownSwim =
+        line(c1("ABC")) + line(d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"}));
+    QByteArray otherSwim = line(d0({.name = "Moe, Max", .birth = "010111", .finals = "1:01.00", .finalsCourse = "Y"}));
+    otherSwim[20] = '\x81';
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"NUL padding after Z0", line(a0()) + ownSwim + line(z0()) + QByteArray(512, '\0')},
+        {"a Ctrl-Z, then anything", line(a0()) + ownSwim + "\x1A" + QByteArray("\x81\0garbage\r\n\x02")},
+        {"another club's damaged swim", line(a0()) + line(c1("XYZ")) + otherSwim + ownSwim + line(z0())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        const QString path = folders.path("padded.sd3");
+        writeFile(path, c.bytes);
+        const ImportReport report = run(path);
+        EXPECT_TRUE(report.stored) << report.problems.join('|').toStdString();
+        EXPECT_EQ(report.swims, 1);
+        EXPECT_EQ(count("SwimEvents"), 1);
+    }
+}
+
 TEST_F(SdifImport, StoppingDuringTheRunStoresNothing)
 {
     const QString path = writeLines("stop.sd3", {a0(), c1("ABC"),

@@ -107,6 +107,25 @@ TEST_F(SDITeamTest, NamesWithoutACommaAndSwimmersWithoutAContactRecord)
     EXPECT_TRUE(familyRows().isEmpty());
 }
 
+// The first line is skipped whatever it holds, and nothing after Z0 is read.
+TEST_F(SDITeamTest, TheFirstLineAndWhatFollowsZ0AreNeverRead)
+{
+    const QString path = writeLines(QStringLiteral("contacts.cl2"),
+                                    {d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"), z0()});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = "Exported by a club program \x81\x01\r\n" + file.readAll() + QByteArray(300, '\0') + "\x81\r\n";
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+    SDITeam team;
+    team.setDB(db);
+    const ImportReport report = team.readContacts(path);
+    ASSERT_TRUE(report.stored) << report.problems.join('|').toStdString();
+    EXPECT_EQ(report.swimmersAdded, 1);
+    EXPECT_EQ(report.familiesAdded, 1);
+}
+
 TEST_F(SDITeamTest, ASecondContactRecordDoesNotMoveTheSwimmerToAnotherFamily)
 {
     const ImportReport report = import({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"),
@@ -141,10 +160,11 @@ TEST_F(SDITeamTest, IndentedLinesAndLongFirstNamesAreReadAndTheFamilyFoundByTheS
 TEST_F(SDITeamTest, ADamagedFileStoresNothing)
 {
     const QString path = writeLines(QStringLiteral("contacts.cl2"),
-                                    {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"), z0()});
+                                    {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN")});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("D1\x81\x8D\r\n"); // a line that is neither Windows-1252 nor UTF-8 text
+    file.write(z0().text().toLatin1() + "\r\n");
     file.close();
     SDITeam team;
     team.setDB(db);

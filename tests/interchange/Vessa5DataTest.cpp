@@ -169,11 +169,12 @@ TEST_F(SiblingImport, StoresSwimsSplitsAndRelaysOfTheClubAndListsTheUnmatched)
     EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime, SplitEventKey FROM SwimEvents "
                    "WHERE SplitEventKey <> 0 ORDER BY eventKey"),
               QStringList({a + "|1|100|59.8|" + swim, QString::number(bea) + "|1|50|29.5|-" + relay}));
-    // The second relay swim (prelim 0) stores nothing, legs included.
+    // The second relay swim has no prelim time (a timed-finals swim): it
+    // stores its finals time, with its legs.
     EXPECT_EQ(rows("SELECT relayName, minage, maxage, senior, Sex, courseKey, strokeKey, Distance, SwimTime FROM Relays"),
-              QStringList({"A|0|99|true|F|3|6|200|205"}));
+              QStringList({"A|0|99|true|F|3|6|200|205", "A|0|99|true|F|3|6|200|180"}));
     EXPECT_EQ(rows("SELECT KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
-              QStringList({QString::number(bea) + "|1", a + "|2"}));
+              QStringList({QString::number(bea) + "|1", a + "|2", QString::number(bea) + "|1", a + "|2"}));
     ASSERT_EQ(host.offered.size(), 1u);
     EXPECT_EQ(host.offered[0], QStringList({" 2 Olga Zed"}));
     EXPECT_EQ(QDir(meetFolder).entryList(QDir::Files), before) << "reading creates nothing in the meet folder";
