@@ -12,12 +12,21 @@ IniEdit::IniEdit(const QString &section, const QString &key, const std::optional
       m_sectionLine('[' + IniLine::storedName(section) + ']'),
       m_stored(value ? IniLine::oneLine(*value) : QByteArray()),
       m_keyLine(IniLine::storedName(key) + '=' + m_stored),
-      m_written(!value), m_changed(bool(value))
+      m_written(!value), m_changed(bool(value)), m_dropsSection(key.isEmpty() && !value)
 {
 }
 
 void IniEdit::take(IniLine line, Lines &out)
 {
+    if (m_dropsSection) {
+        if (line.isSection())
+            m_inSection = line.name() == m_section;
+        if (m_inSection)
+            m_changed = true;
+        else
+            out.push_back(std::move(line));
+        return;
+    }
     if (line.isSection()) {
         if (m_inSection && !m_written)
             addKey(out);

@@ -13,7 +13,8 @@
 // the key's stored spelling) and drops later ones; a missing key is added
 // after the section's last line, before the blank lines that end it; a
 // missing section is added at the end of the file. No value drops every line
-// of the key. Several edits in a row, each taking the lines the one before
+// of the key; no key and no value drop the whole section, as the Windows call
+// did. Several edits in a row, each taking the lines the one before
 // passes on, leave a file exactly as the same writes made one after another.
 class IniEdit
 {
@@ -49,5 +50,6 @@ private:
     bool m_inSection = false;
     bool m_written;
     bool m_changed;
+    bool m_dropsSection;
     Lines m_blanks; // blank lines at the end of the section seen so far
 };

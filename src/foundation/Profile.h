@@ -33,7 +33,7 @@ public:
     // Writes key=value into section, making the file and the section when
     // missing, replacing the key's value and keeping every other line. Empty
     // text writes the key with an empty value; no value (std::nullopt)
-    // removes the key. False when the write could not be made (errorString
+    // removes the key, and an empty key with no value the whole section. False when the write could not be made (errorString
     // says why); the file is then as it was.
     bool putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
 

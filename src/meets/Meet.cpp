@@ -75,7 +75,7 @@ void Meet::resetFilename(const QString &root)
         const QString parent = folder.chopped(1);
         base = parent.left(std::max(parent.lastIndexOf(u'/'), parent.lastIndexOf(u'\\')) + 1);
     } else {
-        base = meetsFolder() + u'/';
+        base = Folders::join(meetsFolder(), QString());
     }
     if (!base.contains(u'/') && !base.contains(u'\\'))
         return;
@@ -89,7 +89,8 @@ void Meet::resetFilename(const QString &root)
 
 QString Meet::meetsFolder()
 {
-    const QString folder = Folders::normalize(Setupdata().getMeetsPath());
+    // Without a trailing "/", so that a folder joined to it has one "/".
+    const QString folder = QDir::cleanPath(Folders::normalize(Setupdata().getMeetsPath()));
     QDir().mkpath(folder);
     return folder;
 }
@@ -408,6 +409,10 @@ bool Meet::saveMeet()
         session->setLastEvent(eventCount());
         m_sessions.push_back(session);
     }
+    // Counts of the file as it stands: its sections beyond the new counts go.
+    const Profile::Snapshot before = m_ini.snapshot();
+    const int oldEvents = Numbers::integerValue(before.getProfile(MeetFiles::meetSection, QStringLiteral("EventCount"), QStringLiteral("0")));
+    const int oldSessions = Numbers::integerValue(before.getProfile(MeetFiles::meetSection, QStringLiteral("Numsessions"), QStringLiteral("0")));
     MeetFiles::Vs6Writer out;
     out.put(MeetFiles::meetSection, "Name", m_name);
     out.put(MeetFiles::meetSection, "Date", DateText::format(m_date, "mm-dd-yyyy"));
@@ -425,6 +430,10 @@ bool Meet::saveMeet()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (const EventPtr &event : m_events)
         MeetFiles::writeVs6Event(out, ++n, *event, ageGroupMeet);
+    for (int stale = n + 1; stale <= std::min(oldEvents, largestEventCount); ++stale)
+        out.put(MeetFiles::eventSection(stale), QString(), std::nullopt);
+    for (int stale = int(m_sessions.size()) + 1; stale <= std::min(oldSessions, largestEventCount); ++stale)
+        out.put(MeetFiles::sessionSection(stale), QString(), std::nullopt);
     if (!out.writeTo(m_ini))
         return false;
     m_pendingPrices.clear();

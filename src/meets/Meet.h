@@ -123,6 +123,8 @@ public:
     // The event at that position, or nothing outside 1 to eventCount.
     EventPtr getEvent(qint16 position) const;
     QDate MeetDate() const { return m_date; }
+    // The date of a meet never given one (day 0 of the old calendar).
+    static QDate undated() { return QDate(1899, 12, 30); }
     void setMeetDate(const QDate &date) { m_date = date; }
     QString AgeStr(qint16 minage, qint16 maxage) const;
     // The event at a position in range; std::out_of_range otherwise.
@@ -181,7 +183,7 @@ private:
     std::optional<QString> m_location;
     std::optional<QString> m_course;
     std::optional<QString> m_meetType;
-    QDate m_date{1899, 12, 30};
+    QDate m_date = undated();
     qint32 m_meetTypeKey = 0;
     std::vector<EventPtr> m_events;
     SessionList m_sessions;

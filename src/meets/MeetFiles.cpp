@@ -17,8 +17,6 @@ constexpr qint64 longestMeetFileLine = 8192;
 // A message lists at most this many unreadable values.
 constexpr int meetFileProblemsShown = 10;
 
-QString meetEventSection(int n) { return QStringLiteral("Event %1").arg(n); }
-
 QString meetFileProblem(const QString &section, const QString &key, const QString &value, const QString &used)
 {
     return QStringLiteral("[%1] %2=%3 could not be read; %4 is used").arg(section, key, value, used);
@@ -29,6 +27,7 @@ QString meetFileProblem(const QString &section, const QString &key, const QStrin
 namespace MeetFiles {
 
 QString sessionSection(int n) { return QStringLiteral("Session %1").arg(n); }
+QString eventSection(int n) { return QStringLiteral("Event %1").arg(n); }
 
 std::optional<qint16> integerOf(double value)
 {
@@ -104,7 +103,7 @@ qint16 Vs6Values::noted(const QString &section, const QString &key, const QStrin
 
 std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet)
 {
-    const QString section = meetEventSection(n);
+    const QString section = eventSection(n);
     auto event = std::make_shared<clsEvents>();
     event->setEventnumber(qint16(n));
     event->setName(values.text(section, "Name", Numbers::str(n)));
@@ -152,7 +151,7 @@ void writeVs6Session(Vs6Writer &out, int n, const clsSession &session)
 
 void writeVs6Event(Vs6Writer &out, int n, const clsEvents &event, bool ageGroupMeet)
 {
-    const QString section = meetEventSection(n);
+    const QString section = eventSection(n);
     out.put(section, "Name", event.Name());
     out.put(section, "Sex", event.Sex());
     out.put(section, "Distance", Numbers::str(int(event.Distance())));

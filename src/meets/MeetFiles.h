@@ -25,6 +25,7 @@ inline const QString vs4Header = QStringLiteral("Corv 4.0");
 inline const QString ageGroupType = QStringLiteral("AgeGroup");
 
 QString sessionSection(int n);
+QString eventSection(int n);
 
 // A whole number of 16 bits, rounded half to even; nothing beyond the range.
 std::optional<qint16> integerOf(double value);

@@ -25,7 +25,6 @@
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
 #include "history/SwimmerTimesPrintout.h"
-#include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "platform/Ui.h"
@@ -46,6 +45,7 @@
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
 #include "shell/SettingsSeed.h"
+#include "shell/windows/HelpWindow.h"
 #include "shell/windows/MaintenanceCommands.h"
 #include "shell/windows/Setupform.h"
 #include "shell/SwimmersTab.h"
@@ -766,13 +766,27 @@ void Ledra6::showMeetFile(const QString &path)
 
 // Help
 
+// The page is shown in a window of the program's own, so it opens also
+// where the desktop has no web browser.
 void Ledra6::helpOnValin()
 {
     const QString page = HelpCommands::helpPage();
-    if (page.isEmpty())
+    if (page.isEmpty()) {
         Ui::instance().message(QStringLiteral("Help files are not installed"));
-    else if (!Desktop::open(page))
-        Ui::instance().message(QStringLiteral("Could not open the help page ") + page);
+        return;
+    }
+    if (!m_help) {
+        m_help = new HelpWindow(this);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    try {
+        m_help->showPage(page);
+    } catch (const std::exception &error) {
+        Ui::instance().message(QString::fromUtf8(error.what()));
+        delete m_help.data();
+        return;
+    }
+    bringForward(*m_help);
 }
 
 void Ledra6::gettingStarted()

@@ -25,6 +25,7 @@ class EnterResults;
 class Paybills;
 class clsPrinters;
 class FamiliesTab;
+class HelpWindow;
 class Ledra6Menus;
 class Parents;
 class QLabel;
@@ -174,6 +175,7 @@ private:
     QPointer<Paybills> m_payBills;
     QPointer<BillSwim> m_billSwim;
     QPointer<viewEntries> m_viewEntries;
+    QPointer<HelpWindow> m_help;
     RelaysTab *m_relays = nullptr;
     QLabel *m_panels[4] = {};
 };

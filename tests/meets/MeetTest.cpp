@@ -219,7 +219,8 @@ TEST(Meet, ResetFilenameOfANewMeetUsesTheMeetsFolder)
     CurrentFolder current;
     // The meets folder of the settings, under the home folder, made on use.
     const QString meets = Meet::meetsFolder();
-    EXPECT_EQ(meets, Folders::normalize(Setupdata().getMeetsPath()));
+    // Without its trailing "/": a meet folder joined to it has one.
+    EXPECT_EQ(meets + "/", Folders::normalize(Setupdata().getMeetsPath()));
     EXPECT_TRUE(meets.startsWith(folders.home() + "/"));
     EXPECT_TRUE(QFileInfo(meets).isDir());
     Meet meet;

@@ -87,14 +87,14 @@ TEST(MeetVs6, ManyEventsSavedReadAndSavedAgain)
     ASSERT_TRUE(again.saveMeet());
     EXPECT_EQ(readFile(path), saved);
 
-    // Every key of every event replaced where it stands; the last section stays.
+    // Every key of every event replaced where it stands; the last section goes.
     again.deleteEvent(1);
     ASSERT_TRUE(again.saveMeet());
     Meet shorter;
     ASSERT_TRUE(shorter.readMeet(path));
     ASSERT_EQ(shorter.eventCount(), events - 1);
     expectSameEvents(shorter, meet, 2);
-    expectKeys(path, {{"Meet", "EventCount", " 119"}, {"Event 120", "Name", " 120"}, {"Meet", "relayPrice", " 8.5"}});
+    expectKeys(path, {{"Meet", "EventCount", " 119"}, {"Event 120", "Name", "<absent>"}, {"Meet", "relayPrice", " 8.5"}});
 }
 
 // The most events a meet holds save and read back whole; one more is refused,

@@ -182,11 +182,13 @@ TEST(MeetVs6, EmptyMeetAndLeftoverSections)
     meet.deleteEvent(2);
     ASSERT_TRUE(meet.saveMeet());
 
-    // The section of the deleted event stays in the file ...
-    expectKeys(folders.path("Spring.vs6"), {{"Meet", "EventCount", " 1"}, {"Event 3", "Stroke", "Back"}});
+    // The sections of the deleted events go with them.
+    expectKeys(folders.path("Spring.vs6"), {{"Meet", "EventCount", " 1"}, {"Event 1", "Distance", " 50"}});
+    EXPECT_FALSE(readFile(folders.path("Spring.vs6")).contains("[Event 2]"));
+    EXPECT_FALSE(readFile(folders.path("Spring.vs6")).contains("[Event 3]"));
     Meet back;
     back.readMeet(folders.path("Spring.vs6"));
-    EXPECT_EQ(back.eventCount(), 1); // ... and not read
+    EXPECT_EQ(back.eventCount(), 1);
 
     Meet empty;
     empty.setFilename(folders.path("Empty"));

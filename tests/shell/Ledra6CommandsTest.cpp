@@ -15,6 +15,7 @@
 #include "shell/HelpCommands.h"
 #include "shell/RelaysTab.h"
 #include "shell/SwimmersTab.h"
+#include "shell/windows/HelpWindow.h"
 #include "shell/Ledra6Menus.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QToolBar>
 
 #include <sqlite3.h>
@@ -207,8 +210,27 @@ TEST_F(Ledra6Test, HelpMenu)
                            "5. Exit from Valin 6 and restart\r6. Now you can begin by adding Families\r",
                            "Help files are not installed"}));
 
-    writeFile(folders.program() + "/Help/index.htm", "<html></html>");
+    // The page shows in the program's own window, its links followed there.
+    writeFile(folders.program() + "/Help/index.htm",
+              "<html><head><title>Club help</title></head><body><p>Welcome</p><a href=\"more.htm\">More</a></body></html>");
+    writeFile(folders.program() + "/Help/more.htm", "<html><body><p>Second page</p></body></html>");
     EXPECT_EQ(HelpCommands::helpPage(), folders.program() + "/Help/index.htm");
+    ui.clear();
+    w.menus().action("Help on Valin 6.6")->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    HelpWindow *help = w.findChild<HelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Club help");
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Welcome"));
+    emit help->browser()->anchorClicked(QUrl("more.htm"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Second page"));
+    control<QPushButton>(*help, "btBack")->click();
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Welcome"));
+    // Chosen again: the same window, on the first page.
+    w.menus().action("Help on Valin 6.6")->trigger();
+    EXPECT_EQ(w.findChildren<HelpWindow *>().size(), 1);
+    help->close();
     // A copy run from the developers' projects reads the installed help.
     const QString projects = folders.path("Projects/corvalin");
     QDir().mkpath(projects);

@@ -365,6 +365,8 @@ void MeetEventsTab::deleteEvent()
     m_meet->deleteEvent(qint16(row + 1));
     m_delet->setEnabled(false);
     fillEventList();
+    // No event is chosen now: nothing names the one deleted.
+    m_eventext->clear();
 }
 
 void MeetEventsTab::selectAgeByName(const QString &name)

@@ -207,7 +207,9 @@ void Mtimes::load()
     m_fileName->setToolTip(QStringLiteral("Select File/New to unlock input"));
     m_name->setText(m_meet->Meetname());
     m_fileName->setText(m_meet->getFile().rootName());
-    m_date->setText(DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    // A meet never dated holds the day before the calendar starts: today instead.
+    const QDate date = m_meet->MeetDate() == Meet::undated() ? QDate::currentDate() : m_meet->MeetDate();
+    m_date->setText(DateText::format(date, QStringLiteral("mm-dd-yyyy")));
     m_location->setText(m_meet->location());
     const qint16 courseKey = m_meet->courseKey();
     m_seedCourse[std::size_t(courseKey >= 1 && courseKey <= 3 ? courseKey - 1 : 0)]->setChecked(true);

@@ -61,6 +61,7 @@ TEST_F(MtimesTest, AMeetBuiltInTheEditorIsSavedAndReadsBackEqual)
     EXPECT_EQ(meet.eventCount(), 0); // the caller's meet is not the new one
     const QString saved = meetFile("Spring");
     EXPECT_EQ(editor->lastMeetFile(), saved);
+    EXPECT_FALSE(saved.contains("//")) << saved.toStdString();
     ASSERT_TRUE(QFileInfo::exists(saved));
 
     // Opened again: the sessions tab lists the events; two sessions.
@@ -357,4 +358,20 @@ TEST_F(MtimesTest, SavingOverTheMeetFileGivesHowItsEventsWereRenumbered)
     click(*editor, "Save");
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_FALSE(editor->renumbering());
+}
+
+// A meet never dated shows today, not day 0 of the old calendar; an event
+// deleted leaves nothing that names it.
+TEST_F(MtimesTest, ANewMeetShowsTodayAndADeletedEventIsNotShown)
+{
+    Meet meet;
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.Addevent("M", 0, 10, 50, 1, 0, 0, false);
+    open(meet);
+    EXPECT_EQ(control<QLineEdit>(*editor, "mtDate")->text(), QDate::currentDate().toString("MM-dd-yyyy"));
+    choose(*editor, "eventlst", 1);
+    EXPECT_EQ(control<QLineEdit>(*editor, "eventext")->text(), " 2");
+    click(*editor, "Delet");
+    EXPECT_EQ(control<QLineEdit>(*editor, "eventext")->text(), "");
+    EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), -1);
 }
