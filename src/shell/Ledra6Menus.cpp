@@ -34,7 +34,7 @@ QList<MenuSpec> menuBar()
         {"F&amily",
          {"&Show kids by squad", "&Add family", "&Parent detail", "-", "View active families", "View all families",
           "Print active families", "Print inactive families", "-", "Delete family"}},
-        {"Meets",
+        {"&Meets",
          {"Create or Edit meet", "Select meet", "Edit meet names and dates", "-", "Enter team in meet", "-", "Import meet results"}},
         {"&Bill", {"&Receive funds", "&Meet entries", "&Fixed fees...", "-", "Compress bills to single balances"}},
         {"&Swimmers",
@@ -45,7 +45,7 @@ QList<MenuSpec> menuBar()
          {"&Roster or Attendance lists", "&Squad lists", ">&Labels", "&Address Labels", "Seed card labels", "<", ">Reports",
           "Fastest swims", "Times at one meet", "Print swimmers times", "Time standard distribution", "<", "-", "Meet entries", "-",
           "&Family balance report", "&Bills "}},
-        {"&Setup", {"&Program parameters", "&Printers", "Entry sheet format", "Define conversion factors"}},
+        {"Se&tup", {"&Program parameters", "&Printers", "Entry sheet format", "Define conversion factors"}},
         {"&Help", {"Help on Valin 6.6", "Getting Started", "&About"}},
     };
 }

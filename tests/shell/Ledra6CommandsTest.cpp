@@ -80,7 +80,7 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
         "Compact database", "Make zip backup file", "Convert names to mixed case", "<", "-", "E&xit", "<",
         "F&amily>", "&Show kids by squad", "&Add family", "&Parent detail", "-", "View active families", "View all families",
         "Print active families", "Print inactive families", "-", "Delete family", "<",
-        "Meets>", "Create or Edit meet", "Select meet", "Edit meet names and dates", "-", "Enter team in meet", "-",
+        "&Meets>", "Create or Edit meet", "Select meet", "Edit meet names and dates", "-", "Enter team in meet", "-",
         "Import meet results", "<",
         "&Bill>", "&Receive funds", "&Meet entries", "&Fixed fees...", "-", "Compress bills to single balances", "<",
         "&Swimmers>", "Enter results", "Print...>", "Best times for swimmer", "All times for swimmer", "<", "USS registration",
@@ -89,9 +89,14 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
         "&Print>", "&Roster or Attendance lists", "&Squad lists", "&Labels>", "&Address Labels", "Seed card labels", "<",
         "Reports>", "Fastest swims", "Times at one meet", "Print swimmers times", "Time standard distribution", "<", "-",
         "Meet entries", "-", "&Family balance report", "&Bills ", "<",
-        "&Setup>", "&Program parameters", "&Printers", "Entry sheet format", "Define conversion factors", "<",
+        "Se&tup>", "&Program parameters", "&Printers", "Entry sheet format", "Define conversion factors", "<",
         "&Help>", "Help on Valin 6.6", "Getting Started", "&About", "<"};
     EXPECT_EQ(captions(w.menuBar()->actions()), expected);
+    // Every top menu has an access key of its own.
+    QString keys;
+    for (QAction *menu : w.menuBar()->actions())
+        keys += menu->text().at(menu->text().indexOf('&') + 1).toLower();
+    EXPECT_EQ(keys, "fambsvpth");
     EXPECT_EQ(w.menus().action("Create database")->objectName(), "import");
     EXPECT_EQ(w.menus().action("Open database")->objectName(), "mnuopen");
 

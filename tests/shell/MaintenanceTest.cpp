@@ -486,10 +486,11 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     EXPECT_EQ(counts(*w.database()), "1,0,0,0");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 1);
     EXPECT_EQ(ui.questions(),
-              QStringList({"Are you sure you want to delete this family?", "Are you sure you want to delete this family?",
+              QStringList({"Are you sure you want to delete the family Smith, John?",
+                           "Are you sure you want to delete the family Smith, John?",
                            "You have just deleted a family along with kids. events and bill info.\r"
                            "Ae you sure you wanted to delete all this?",
-                           "Are you sure you want to delete this family?",
+                           "Are you sure you want to delete the family Smith, John?",
                            "You have just deleted a family along with kids. events and bill info.\r"
                            "Ae you sure you wanted to delete all this?"}));
 }

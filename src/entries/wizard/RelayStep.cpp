@@ -71,7 +71,7 @@ void RelayStep::buildControls()
                                     QStringLiteral("Number of relays you wish to enter"));
     m_teamCount->setMaximumWidth(60);
     m_teamCount->installEventFilter(this);
-    auto *enter = namedRelayControl(new QPushButton(QStringLiteral("Enter"), this), "relEnter",
+    auto *enter = namedRelayControl(new QPushButton(QStringLiteral("&Enter"), this), "relEnter",
                                     QStringLiteral("Create relay entries"));
 
     m_model = new RelayTeamsModel(this);
@@ -88,16 +88,16 @@ void RelayStep::buildControls()
     gridCaption->setFrameShape(QFrame::Panel);
     gridCaption->setFrameShadow(QFrame::Raised);
 
-    auto *compute = namedRelayControl(new QPushButton(QStringLiteral("Compute times"), this), "computeRelays",
+    auto *compute = namedRelayControl(new QPushButton(QStringLiteral("Co&mpute times"), this), "computeRelays",
                                       QStringLiteral("Compute relay times from best swimmer times"));
     // What it would look up (the club's best relay times) is not settled:
     // shown, but not offered.
-    auto *lookUp = namedRelayControl(new QPushButton(QStringLiteral("Look up times"), this), "Command3",
+    auto *lookUp = namedRelayControl(new QPushButton(QStringLiteral("&Look up times"), this), "Command3",
                                      QStringLiteral("Look up best achieved relay times"));
     lookUp->setEnabled(false);
-    auto *pick = namedRelayControl(new QPushButton(QStringLiteral("Pick relay swimmers"), this), "RelaySwimmers",
+    auto *pick = namedRelayControl(new QPushButton(QStringLiteral("&Pick relay swimmers"), this), "RelaySwimmers",
                                    QStringLiteral("Pick names of actual swimmers for each relay"));
-    auto *relayOnly = namedRelayControl(new QPushButton(QStringLiteral("Add relay only swimmers"), this),
+    auto *relayOnly = namedRelayControl(new QPushButton(QStringLiteral("&Add relay only swimmers"), this),
                                         "addRelayOnly", QStringLiteral("Select additional swimmers to add for relays"));
 
     auto *events = new QVBoxLayout;

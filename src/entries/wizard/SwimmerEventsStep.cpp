@@ -69,7 +69,7 @@ void SwimmerEventsStep::buildControls()
 
     m_attached = namedStepControl(new QCheckBox(QStringLiteral("Attached"), this), "ckAttached");
     m_scratchAll = namedStepControl(new QCheckBox(QStringLiteral("Scratch all events"), this), "scratchAll");
-    m_addEvent = namedStepControl(new QPushButton(QStringLiteral("Add event"), this), "Addevent");
+    m_addEvent = namedStepControl(new QPushButton(QStringLiteral("&Add event"), this), "Addevent");
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_girls);

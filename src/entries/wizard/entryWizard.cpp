@@ -111,7 +111,7 @@ void entryWizard::buildMeetStep()
     m_meetName->setFont(bold);
     m_meetDate = wizardControl<QLabel>("lbMeetDate");
     m_location = wizardControl<QLabel>("lbLocation");
-    m_selNewMeet = wizardControl<QPushButton>("SelNewMeet", QStringLiteral("Select different meet"));
+    m_selNewMeet = wizardControl<QPushButton>("SelNewMeet", QStringLiteral("&Select different meet"));
     auto *layout = static_cast<QVBoxLayout *>(box->layout());
     layout->addWidget(m_meetName);
     layout->addWidget(m_meetDate);
@@ -187,7 +187,7 @@ QWidget *entryWizard::buildConversionFrame()
                                             QStringLiteral("Use conversion table to convert times from other courses to this course"));
     m_nonConform = wizardControl<QRadioButton>("nonConform", QStringLiteral("Allow nonconforming times"),
                                                QStringLiteral("Entries use times from other course unconverted"));
-    m_showConvFactors = wizardControl<QPushButton>("showConvFactors", QStringLiteral("Conv factors..."),
+    m_showConvFactors = wizardControl<QPushButton>("showConvFactors", QStringLiteral("Con&v factors..."),
                                                    QStringLiteral("Display and edit conversion factor table"));
     m_noConv->setChecked(true);
     layout->addWidget(m_noConv);
@@ -330,10 +330,10 @@ QWidget *entryWizard::buildPrintOptionsFrame()
 
 void entryWizard::buildButtons()
 {
-    m_btBack = wizardControl<QPushButton>("btBack", QStringLiteral("<< Back"));
-    m_btNext = wizardControl<QPushButton>("btNext", QStringLiteral("Next >>"));
-    m_btFinish = wizardControl<QPushButton>("btFinish", QStringLiteral("Finish"));
-    m_cancel = wizardControl<QPushButton>("Cancel", QStringLiteral("Cancel"));
+    m_btBack = wizardControl<QPushButton>("btBack", QStringLiteral("<< &Back"));
+    m_btNext = wizardControl<QPushButton>("btNext", QStringLiteral("&Next >>"));
+    m_btFinish = wizardControl<QPushButton>("btFinish", QStringLiteral("&Finish"));
+    m_cancel = wizardControl<QPushButton>("Cancel", QStringLiteral("&Cancel"));
     // Return in a text box must not press a button behind the user's back.
     for (QPushButton *button : {m_btBack, m_btNext, m_btFinish, m_cancel})
         button->setAutoDefault(false);

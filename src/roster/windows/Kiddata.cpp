@@ -36,10 +36,19 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("Show Bills"), 5040, 3720, 1215, 375);
-    if (BillingHooks::instance().showBills)
+    if (BillingHooks::instance().showBills) {
         connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
-    else
+        // The bills of the current row, however it became current (a click,
+        // the arrow keys); a double click opens them at once.
+        m_showBills->setEnabled(false);
+        connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &Kiddata::enableShowBills);
+        connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+            if (index.isValid())
+                showBills();
+        });
+    } else {
         C::waitForBilling(m_showBills);
+    }
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
 
     // The squads and the swimmers' grid take the room of a larger window.
@@ -118,6 +127,13 @@ void Kiddata::showSquad(int row)
         return;
     m_swimmers.setSquad(*m_db, m_teams->item(row)->text());
     m_grid->resizeColumnsToContents();
+    enableShowBills();
+}
+
+void Kiddata::enableShowBills()
+{
+    if (BillingHooks::instance().showBills)
+        m_showBills->setEnabled(currentKidKey() > 0);
 }
 
 void Kiddata::showBills()

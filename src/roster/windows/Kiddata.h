@@ -11,9 +11,9 @@ class QTableView;
 
 // "Kids names": the swimmers of one squad at a time in a grid, the squad
 // chosen from the list of squads. Modeless: the main window gives it the
-// database and shows it beside itself. "Show Bills" opens the one-swimmer
-// billing window once billing's windows are part of the program; until
-// then it stays disabled.
+// database and shows it beside itself. "Show Bills" (or a double click on a
+// row) opens the one-swimmer billing window of the current row, once
+// billing's windows are part of the program; until then it stays disabled.
 class Kiddata : public QDialog
 {
     Q_OBJECT
@@ -39,6 +39,8 @@ private:
     void databaseChanged();
     // Opens the bills of the grid's current swimmer.
     void showBills();
+    // "Show Bills" is enabled while a swimmer's row is current.
+    void enableShowBills();
 
     Database *m_db = nullptr;
     SquadSwimmers m_swimmers;

@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 #include "platform/Zipper.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "roster/Parents.h"
 #include "shell/BillCompression.h"
@@ -162,10 +163,21 @@ void MaintenanceCommands::compressBills(Ledra6 &window)
     window.setStatus(QStringLiteral("Bills compressed to single balances"));
 }
 
+QString MaintenanceCommands::familyName(Database &db, qint32 familyKey)
+{
+    const auto family = db.openRecordset(QStringLiteral("SELECT Lname1, Frname1 FROM Parents WHERE Parentkey = ?"),
+                                         RecordsetType::Snapshot, {familyKey});
+    if (family->eof())
+        return {};
+    const QString first = family->value("Frname1").toString().trimmed();
+    return family->value("Lname1").toString().trimmed() + (first.isEmpty() ? QString() : QStringLiteral(", ") + first);
+}
+
 void MaintenanceCommands::deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey)
 {
-    if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete this family?"), QStringLiteral("Delete family"),
-                                 Ui::DefaultNo))
+    const QString question = QStringLiteral("Are you sure you want to delete the family %1?")
+                                 .arg(familyName(*window.database(), familyKey));
+    if (!Ui::instance().question(question, QStringLiteral("Delete family"), Ui::DefaultNo))
         return;
     {
         Transaction unit(*window.database());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
+class Database;
 class Ledra6;
 class Parents;
 class Setupdata;
@@ -30,4 +32,8 @@ public:
     // Family > Delete family on the chosen family, after a question; a second
     // question keeps or undoes the deletion.
     static void deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey);
+
+private:
+    // The family as the question names it: "Smith, John".
+    static QString familyName(Database &db, qint32 familyKey);
 };

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace EntryWindowTest;
@@ -247,6 +248,33 @@ TEST_F(entryWizardTest, FinalizingOffersToRemoveTheEntryFilesOfOtherInitials)
     EXPECT_FALSE(QFile::exists(meetFolder + "OLD.Ent"));
     for (const char *kept : {"results.sd3", "CTABC.sd3", "ABC.Ent", "cfile01.cl2"})
         EXPECT_TRUE(QFile::exists(meetFolder + kept)) << kept;
+}
+
+// The buttons shown at once each have an access key of their own.
+TEST_F(entryWizardTest, EveryStepsButtonsHaveTheirOwnAccessKeys)
+{
+    saveGoldEntry();
+    open();
+    for (int step = 1; step <= 5; ++step) {
+        QStringList keys;
+        for (QPushButton *button : wizard.findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const qsizetype mark = button->text().indexOf('&');
+            EXPECT_GE(mark, 0) << step << button->text().toStdString();
+            keys << button->text().mid(mark + 1, 1).toLower();
+        }
+        const QStringList unique(QSet<QString>(keys.begin(), keys.end()).values());
+        EXPECT_EQ(unique.size(), keys.size()) << step << keys.join(',').toStdString();
+        if (step == 1)
+            next();
+        else if (step == 2) {
+            chooseSquads({0});
+            next();
+        } else
+            next();
+        ASSERT_EQ(wizard.currentStep(), step + 1) << ui.messages().join('\n').toStdString();
+    }
 }
 
 TEST_F(entryWizardTest, StepsAndTheirRules)

@@ -4,6 +4,8 @@
 #include "roster/windows/Kiddata.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTableView>
 
@@ -148,6 +150,37 @@ TEST_F(KiddataTest, ShowBillsOnASwimmerNoLongerStoredSaysSoAndOpensNothing)
         EXPECT_EQ(opened, QList<qint32>{ann});
         EXPECT_EQ(ui.messages(), QStringList{"This swimmer is no longer in the database."});
         EXPECT_EQ(ownGrid->model()->rowCount(), 0);
+    }
+    BillingHooks::instance() = saved;
+}
+
+// "Show Bills" waits for a row, however it is chosen; a double click on a row
+// opens that swimmer's bills.
+TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
+{
+    makeSquads({"Gold", "Empty"});
+    addSwimmer("Ann", "Adams", 1);
+    const qint32 bob = addSwimmer("Bob", "Brown", 1);
+    const BillingHooks saved = BillingHooks::instance();
+    QList<qint32> opened;
+    BillingHooks::instance().showBills = [&opened](QWidget *, Database &, qint32 kid) { opened << kid; };
+    {
+        Kiddata own;
+        own.setDB(db);
+        own.show();
+        auto *showBills = child<QPushButton>(own, "ShowBills");
+        auto *ownGrid = child<QTableView>(own, "kidgrid");
+        EXPECT_FALSE(showBills->isEnabled());
+        ownGrid->setFocus();
+        QTest::keyClick(ownGrid, Qt::Key_Down);
+        QTest::keyClick(ownGrid, Qt::Key_Down);
+        EXPECT_TRUE(showBills->isEnabled());
+        const QModelIndex bobRow = ownGrid->model()->index(1, 0);
+        ASSERT_EQ(ownGrid->currentIndex().row(), 1);
+        emit ownGrid->doubleClicked(bobRow);
+        EXPECT_EQ(opened.value(0), bob);
+        child<QListWidget>(own, "Teams")->setCurrentRow(1);
+        EXPECT_FALSE(showBills->isEnabled());
     }
     BillingHooks::instance() = saved;
 }
