@@ -5,6 +5,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/SizeLimitedFile.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
 #include "platform/Folders.h"
@@ -86,6 +87,8 @@ QString SquadEntryFile::pathFor(const QString &meetFolder, const QString &squadN
 
 QString SquadEntryFile::squadNameOf(const QString &path)
 {
+    if (!SizeLimitedFile::refusalOf(path).isEmpty())
+        return QFileInfo(path).completeBaseName();
     Profile squadFile;
     squadFile.setFilename(path);
     const QString kept = squadFile.getProfile(SquadFileMeetSection, SquadNameKey, QString());
@@ -98,6 +101,9 @@ QString SquadEntryFile::squadNameOf(const QString &path)
 int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
                          const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept)
 {
+    // A file the reader refused holds what it could not read: never saved over.
+    if (!SizeLimitedFile::refusalOf(path).isEmpty())
+        return -1;
     std::vector<Profile::Write> writes;
     writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
     writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
@@ -127,6 +133,8 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
 bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
                                     QString &error)
 {
+    if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
+        return false;
     Profile squadFile;
     squadFile.setFilename(path);
     const Profile::Snapshot stored = squadFile.snapshot();

@@ -6,6 +6,7 @@
 #include "entries/Swimmer.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Required.h"
 #include "foundation/Setupdata.h"
 #include "entries/kidEntry.h"
@@ -13,6 +14,8 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "roster/Labels.h"
+
+#include <QDir>
 
 #include <stdexcept>
 
@@ -61,6 +64,11 @@ bool clsEntries::readEntry(const file &squadFile)
     if (!squadFile.exists())
         return false;
     const Meet &meet = required(m_meet, "meet of the entry list");
+    if (const QString refused = SizeLimitedFile::refusalOf(squadFile.getFile()); !refused.isEmpty()) {
+        m_problems << QStringLiteral("Could not read the squad entry file %1: %2. It is left as it is and not saved over "
+                                     "until it is fixed or removed.").arg(QDir::toNativeSeparators(squadFile.getFile()), refused);
+        return true;
+    }
     Profile source;
     source.setFilename(squadFile.getFile());
     const Profile::Snapshot snapshot = source.snapshot();

@@ -31,6 +31,17 @@ bool storable(const IniFile::Write &write)
            && IniLine::storableKey(IniLine::storedName(write.key));
 }
 
+// A file the user made read-only is left as it is, as Windows leaves it,
+// although a new file could be renamed over it in a folder that takes new
+// files. The write bits count, not only what this user may do: the
+// administrator may write anything.
+bool readOnlyIniFile(const QString &path)
+{
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(permissions & QFileDevice::WriteUser) || !(permissions & anyWrite);
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &path) : m_path(path) {}
@@ -70,6 +81,8 @@ bool IniFile::write(const std::vector<Write> &writes) const
         return true; // nothing to remove
     if (existed && !in.open(QIODevice::ReadOnly))
         return fail(in.errorString());
+    if (existed && readOnlyIniFile(m_path))
+        return leaveReadOnly(writes, in);
     QIODevice *lines = existed ? &in : nullptr;
     if (QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         return replace(writes, lines);
@@ -78,7 +91,8 @@ bool IniFile::write(const std::vector<Write> &writes) const
 
 bool IniFile::fail(const QString &reason) const
 {
-    m_error = reason + QStringLiteral(" (") + m_path + u')';
+    // Some of the system's reasons name the file already.
+    m_error = reason.contains(m_path) ? reason : reason + QStringLiteral(" (") + m_path + u')';
     return false;
 }
 
@@ -100,28 +114,54 @@ bool IniFile::replace(const std::vector<Write> &writes, QIODevice *in) const
     return out.commit() || fail(out.errorString());
 }
 
+// The file read whole, and as the writes leave it; nothing when it could not
+// be read (the reason is then set).
+std::optional<IniFile::WholeRewrite> IniFile::rewriteWhole(const std::vector<Write> &writes, QIODevice *in) const
+{
+    WholeRewrite whole;
+    QBuffer old(&whole.before);
+    if (in) {
+        whole.before = in->readAll();
+        if (!in->atEnd()) {
+            fail(in->errorString());
+            return std::nullopt;
+        }
+        old.open(QIODevice::ReadOnly);
+    }
+    QBuffer result(&whole.after);
+    result.open(QIODevice::WriteOnly);
+    IniRewrite rewrite = rewriteOf(writes);
+    if (!rewrite.run(in ? &old : nullptr, result)) {
+        fail(QStringLiteral("the file could not be read"));
+        return std::nullopt;
+    }
+    whole.changed = rewrite.changed();
+    return whole;
+}
+
 // A folder that takes no new file: the file can only be written over where it
 // is. Writing over it truncates it, so it is read whole first, and it is only
 // written when something changes.
 bool IniFile::overwrite(const std::vector<Write> &writes, QIODevice *in) const
 {
-    QBuffer old;
-    if (in) {
-        old.setData(in->readAll());
-        if (!in->atEnd())
-            return fail(in->errorString());
-        old.open(QIODevice::ReadOnly);
-    }
-    QBuffer result;
-    result.open(QIODevice::WriteOnly);
-    IniRewrite rewrite = rewriteOf(writes);
-    if (!rewrite.run(in ? &old : nullptr, result))
-        return fail(QStringLiteral("the file could not be read"));
-    if (!rewrite.changed())
+    const std::optional<WholeRewrite> whole = rewriteWhole(writes, in);
+    if (!whole)
+        return false;
+    if (!whole->changed)
         return true;
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);
-    if (out.open(QIODevice::WriteOnly) && out.write(result.data()) == result.data().size() && out.commit())
+    if (out.open(QIODevice::WriteOnly) && out.write(whole->after) == whole->after.size() && out.commit())
         return true;
     return fail(out.errorString());
+}
+
+// A file the user made read-only: writes that would leave it as it is are
+// done; any other is refused.
+bool IniFile::leaveReadOnly(const std::vector<Write> &writes, QIODevice &in) const
+{
+    const std::optional<WholeRewrite> whole = rewriteWhole(writes, &in);
+    if (!whole)
+        return false;
+    return whole->after == whole->before || fail(QStringLiteral("the file is read-only"));
 }

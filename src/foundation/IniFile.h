@@ -40,7 +40,8 @@ public:
     // not made). A value is cut at a NUL and its line breaks become blanks.
     // Every other line stays as it was; lines end in CR LF. The
     // file is replaced in one step, so a failed write leaves it whole.
-    // False when the file could not be written, or a name cannot stand in it.
+    // False when the file could not be written, or a name cannot stand in it;
+    // a file the user made read-only is never changed.
     bool write(const QString &section, const QString &key, const std::optional<QByteArray> &value) const;
     // Makes the writes in their order in one pass and one replacement of the
     // file, which ends up byte for byte as the same writes one after another
@@ -57,6 +58,14 @@ public:
 private:
     bool replace(const std::vector<Write> &writes, QIODevice *in) const;
     bool overwrite(const std::vector<Write> &writes, QIODevice *in) const;
+
+    struct WholeRewrite
+    {
+        QByteArray before, after;
+        bool changed = false;
+    };
+    std::optional<WholeRewrite> rewriteWhole(const std::vector<Write> &writes, QIODevice *in) const;
+    bool leaveReadOnly(const std::vector<Write> &writes, QIODevice &in) const;
 
     bool fail(const QString &reason) const;
 

@@ -1,10 +1,17 @@
 #include "foundation/SizeLimitedFile.h"
 
+#include <QFileInfo>
+
 QString SizeLimitedFile::refusal(qint64 size)
 {
     if (size <= largest)
         return {};
     return QStringLiteral("it is larger than %1 MB, the largest file the program reads").arg(largest / (1024 * 1024));
+}
+
+QString SizeLimitedFile::refusalOf(const QString &path)
+{
+    return refusal(QFileInfo(path).size());
 }
 
 bool SizeLimitedFile::open(OpenMode mode)

@@ -21,4 +21,6 @@ public:
     // Why a file of this many bytes is not read ("it is larger than 32 MB,
     // the largest file the program reads"); empty when it may be read.
     static QString refusal(qint64 size);
+    // The same for the file at a path (none there: empty).
+    static QString refusalOf(const QString &path);
 };

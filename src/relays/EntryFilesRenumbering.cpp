@@ -3,6 +3,7 @@
 #include "entries/SquadEntryFile.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/SizeLimitedFile.h"
 #include "meets/EventRenumbering.h"
 #include "platform/Folders.h"
 #include "relays/RelayEntry.h"
@@ -30,6 +31,9 @@ QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section
 
 bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped)
 {
+    // Too large to read: left as it is, which the caller reports.
+    if (!SizeLimitedFile::refusalOf(path).isEmpty())
+        return false;
     Profile relaysFile;
     relaysFile.setFilename(path);
     const Profile::Snapshot stored = relaysFile.snapshot();

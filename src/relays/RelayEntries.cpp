@@ -5,10 +5,13 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/file.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Database.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <stdexcept>
@@ -173,6 +176,9 @@ void RelayEntries::deleteRow(int row)
 
 bool RelayEntries::saveRelays(const QString &fileName)
 {
+    // A file the reader refused holds teams it could not read: never saved over.
+    if (!SizeLimitedFile::refusalOf(fileName).isEmpty())
+        return false;
     std::vector<Profile::Write> writes;
     writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
     for (int i = 1; i <= count(); ++i)
@@ -182,6 +188,13 @@ bool RelayEntries::saveRelays(const QString &fileName)
 
 QStringList RelayEntries::readRelays(const file &relaysFile)
 {
+    if (const QString refused = SizeLimitedFile::refusalOf(relaysFile.getFile()); !refused.isEmpty()) {
+        m_eventEntries.clear();
+        m_currentTeams.reset();
+        m_hasTeams = false;
+        return {QStringLiteral("Could not read the relay teams file %1: %2. It is left as it is and not saved over "
+                               "until it is fixed or removed.").arg(QDir::toNativeSeparators(relaysFile.getFile()), refused)};
+    }
     Profile settings;
     settings.setFilename(relaysFile.getFile());
     const Profile::Snapshot stored = settings.snapshot();

@@ -381,6 +381,8 @@ bool Ledra6::guard()
 void Ledra6::setStatus(const QString &text)
 {
     m_panels[3]->setText(text);
+    // A long path is cut by the panel's edge; pointing at it shows it whole.
+    m_panels[3]->setToolTip(text);
     statusBar()->repaint();
 }
 

@@ -5,6 +5,11 @@
 #include "entries/clsEntries.h"
 #include "foundation/Profile.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -368,4 +373,24 @@ TEST_F(SquadEntryFileTest, ReadBackSwimmersFollowTheRoster)
     EXPECT_EQ(cathy.bday(), QDate(2013, 5, 7));
     EXPECT_FALSE(cathy.isInEvent(girls10->eventnumber(), inGirls10));
     EXPECT_EQ(cathy.entryCount(), catherine->entryCount() - 1);
+}
+
+TEST_F(SquadEntryFileTest, AFileTooLargeToReadIsNamedAndNeverSavedOver)
+{
+    const QString path = SquadEntryFile::pathFor(meetFolder, "Gold");
+    writeFile(path, "[Meet]\r\nEntryCount= 1\r\n");
+    ASSERT_TRUE(QFile::resize(path, SizeLimitedFile::largest + 1)); // sparse: no time spent writing it
+    const auto listHolder = newList();
+    clsEntries &list = *listHolder;
+    EXPECT_TRUE(read(list, "Gold")) << "the squad is not built afresh from the roster";
+    const QStringList problems = list.takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith("Could not read the squad entry file " + QDir::toNativeSeparators(path) + ": it is larger than "))
+        << problems[0].toStdString();
+    EXPECT_EQ(list.count(), 0);
+    const std::unique_ptr<Swimmer> annie = build(ann, 1);
+    EXPECT_EQ(save("Gold", {annie.get()}), -1);
+    EXPECT_TRUE(list.saveReadFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), SizeLimitedFile::largest + 1);
+    EXPECT_EQ(readFile(path).left(8), "[Meet]\r\n");
 }

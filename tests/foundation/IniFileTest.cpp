@@ -193,6 +193,31 @@ TEST(IniFile, WritesOverAFileInAFolderThatTakesNoNewFile)
     EXPECT_EQ(readFile(path), QByteArray("[Team]\nLSC=NC\nInitials=BF\n"));
     EXPECT_TRUE(IniFile(path).write("Team", "Town", QByteArray("Y")));
     EXPECT_EQ(readFile(path), QByteArray("[Team]\r\nLSC=NC\r\nInitials=BF\r\nTown=Y\r\n"));
+    // Read-only as well: refused, the path named once.
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const IniFile locked(path);
+    EXPECT_FALSE(locked.write("Team", "Town", QByteArray("Z")));
+    EXPECT_EQ(locked.errorString(), "the file is read-only (" + path + ")");
+}
+
+// A new file was renamed over a file the user had made read-only.
+TEST(IniFile, AReadOnlyFileIsNotChanged)
+{
+    TestFolders folders;
+    const QString path = folders.path("Valin6.ini");
+    const QByteArray lines = "[Team]\r\nLSC=NC\r\n";
+    writeFile(path, lines);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const IniFile file(path);
+    const bool same = file.write("Team", "LSC", QByteArray("NC"));
+    EXPECT_TRUE(same) << file.errorString().toStdString(); // nothing to change
+    EXPECT_TRUE(file.write("Team", "Town", std::nullopt));
+    EXPECT_FALSE(file.write("Team", "LSC", QByteArray("CT")));
+    EXPECT_EQ(file.errorString(), "the file is read-only (" + path + ")");
+    EXPECT_EQ(readFile(path), lines);
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::WriteOwner, QFileDevice::Permissions());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(file.write("Team", "LSC", QByteArray("CT")));
 }
 
 TEST(IniSnapshot, AnswersLikeValue)

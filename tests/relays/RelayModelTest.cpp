@@ -6,6 +6,11 @@
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
 #include "support/TestFolders.h"
+#include "foundation/SizeLimitedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QBuffer>
 
@@ -344,4 +349,19 @@ TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySe
     relays.setHtml(again);
     relays.HTprintEntry();
     EXPECT_EQ(again.data(), page.data());
+}
+
+TEST_F(RelayStep, ARelaysIniTooLargeToReadIsNamedAndNeverSavedOver)
+{
+    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n");
+    ASSERT_TRUE(QFile::resize(iniPath(), SizeLimitedFile::largest + 1)); // sparse: no time spent writing it
+    file stored;
+    stored.setFile(iniPath());
+    const QStringList said = relays.readRelays(stored);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Could not read the relay teams file " + QDir::toNativeSeparators(iniPath()) + ": it is larger than "))
+        << said[0].toStdString();
+    EXPECT_EQ(relays.count(), 0);
+    EXPECT_FALSE(relays.saveRelays(iniPath()));
+    EXPECT_EQ(QFileInfo(iniPath()).size(), SizeLimitedFile::largest + 1);
 }

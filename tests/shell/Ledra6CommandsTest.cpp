@@ -546,6 +546,7 @@ TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNew
     w.menus().action("Create database")->trigger();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
+    EXPECT_EQ(w.panelToolTip(4), folder + "/Corvalin.mdb"); // read whole where the panel cuts it
     EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
 
     // The meet chosen now is the new database's: the next start shows it.

@@ -212,6 +212,22 @@ TEST_F(SetupformTest, AWriteThatFailsIsReportedAndTheDialogStaysOpen)
     EXPECT_EQ(Setupdata().Teamname(), "Sharks");
 }
 
+// A settings file made read-only was replaced without a word.
+TEST_F(SetupformTest, AReadOnlySettingsFileIsRefusedNamingItOnce)
+{
+    QFile::setPermissions(valin6(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    open();
+    box("team_name")->setText("Sharks");
+    click("OK");
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_EQ(ui.messages(), QStringList{"Could not save the settings: the file is read-only (" + valin6() + ")"});
+    EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    QFile::setPermissions(valin6(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Setupdata().Teamname(), "Sharks");
+}
+
 TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
 {
     db->execute("DELETE FROM SquadFees");
