@@ -29,6 +29,15 @@ const char *const SwimmerSwims =
     "WHERE SwimEvents.kidKey = ? "
     "ORDER BY SwimEvents.strokeKey DESC, SwimEvents.Distance DESC, SwimEvents.swimtime, SwimEvents.eventKey";
 
+// Relay results that repeat an earlier one (a lower key) of the same meet,
+// event, team and time: a meet imported twice stores each relay twice.
+const char *const RepeatedRelays =
+    "SELECT r.relayKey FROM Relays r WHERE r.Meetkey IS NOT NULL AND EXISTS (SELECT 1 FROM Relays o "
+    "WHERE o.relayKey < r.relayKey AND o.Meetkey = r.Meetkey AND o.relayName IS r.relayName "
+    "AND o.minage IS r.minage AND o.maxage IS r.maxage AND o.Senior IS r.Senior AND o.Sex IS r.Sex "
+    "AND o.courseKey IS r.courseKey AND o.strokeKey IS r.strokeKey AND o.distance IS r.distance "
+    "AND o.SwimTime IS r.SwimTime) ORDER BY r.relayKey";
+
 [[noreturn]] void compactionFailed(const QString &reason)
 {
     throw std::runtime_error(reason.toStdString());
@@ -130,6 +139,7 @@ int Dupes::remove(const Status &status)
             status(m_swimmers.Nickname() + u' ' + m_swimmers.LastName());
         removed += removeSwimmer(m_swimmers.kidkey());
     }
+    removed += removeRepeatedRelays();
     unit.commit();
     m_swimmers.closeTable();
     return removed;
@@ -164,6 +174,25 @@ int Dupes::removeSwimmer(qint32 kidKey)
     }
     for (qint32 key : doomed)
         m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE eventKey = ?"), {key});
+    return int(doomed.size());
+}
+
+int Dupes::removeRepeatedRelays()
+{
+    QList<qint32> doomed;
+    {
+        const std::unique_ptr<Recordset> relays =
+            m_db->openRecordset(QString::fromLatin1(RepeatedRelays), RecordsetType::Snapshot);
+        for (; !relays->eof(); relays->moveNext())
+            doomed << relays->value(0).toInt();
+    }
+    // Its legs and its lead-off split (named by the negative relay key) go
+    // with it.
+    for (qint32 key : doomed) {
+        m_db->execute(QStringLiteral("DELETE FROM RelayKid WHERE Eventkey = ?"), {key});
+        m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {-key});
+        m_db->execute(QStringLiteral("DELETE FROM Relays WHERE relayKey = ?"), {key});
+    }
     return int(doomed.size());
 }
 

@@ -19,8 +19,10 @@ public:
     void setDB(Database &db);
     // Removes, swimmer by swimmer, every swim that repeats the time, meet date,
     // stroke and distance of the swim it is compared with (the course is not
-    // compared), all in one transaction. Tells the status each swimmer's
-    // nickname and last name; gives the number of swims removed.
+    // compared), then every relay result that repeats another of the same
+    // meet, event, team and time, with its legs; all in one transaction.
+    // Tells the status each swimmer's nickname and last name; gives the
+    // number of swims and relays removed.
     int remove(const Status &status = {});
     // Compacts the open database into a new file and swaps it in; the old
     // file is kept beside it as <root>.mdo (replacing an older one). The
@@ -56,6 +58,7 @@ public:
 
 private:
     int removeSwimmer(qint32 kidKey);
+    int removeRepeatedRelays();
 
     void reached(CompactStep step) const;
 

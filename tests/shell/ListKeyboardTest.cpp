@@ -77,7 +77,7 @@ QStringList seen(const QWidget &window, const QWidget *walked)
         else if (const auto *combo = qobject_cast<const QComboBox *>(child))
             line += u' ' + combo->currentText();
         else if (const auto *view = qobject_cast<const QAbstractItemView *>(child); view && view->model())
-            line += u' ' + QString::number(view->currentIndex().row()) + u' ' + modelTexts(*view->model());
+            line += u' ' + view->currentIndex().data().toString() + u' ' + modelTexts(*view->model());
         state << line;
     }
     return state;

@@ -163,6 +163,40 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     EXPECT_EQ(w.panelText(4), "Duplicate times removed: 2");
 }
 
+// A meet imported twice stores its relays twice: the copies go with their
+// legs; a relay of another time, team or meet stays.
+TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
+{
+    const qint32 kid = addSwimmer(smith, "Ann", "Smith");
+    const qint32 meet = addMeet(QDate(2005, 4, 9));
+    const qint32 other = addMeet(QDate(2005, 5, 9));
+    const auto relay = [&](qint32 at, const char *team, double time) {
+        const qint32 key = addRow("Relays",
+                                  {{"relayName", team}, {"minage", 11}, {"maxage", 12}, {"Senior", false}, {"Sex", "F"},
+                                   {"courseKey", 1}, {"strokeKey", 6}, {"distance", 200}, {"SwimTime", time},
+                                   {"Meetkey", at}},
+                                  "relayKey");
+        for (int leg = 1; leg <= 4; ++leg)
+            addRow("RelayKid", {{"Eventkey", key}, {"KidKey", kid}, {"LegNumber", leg}}, "relayKidKey");
+        return key;
+    };
+    const qint32 first = relay(meet, "A", 120.5);
+    const qint32 teamB = relay(meet, "B", 120.5);
+    relay(meet, "A", 120.5);
+    const qint32 slower = relay(meet, "A", 125.0);
+    const qint32 elsewhere = relay(other, "A", 120.5);
+    relay(meet, "B", 120.5);
+
+    Ledra6 &w = startClub();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
+    EXPECT_EQ(keys(*w.database(), "SELECT relayKey FROM Relays ORDER BY relayKey"),
+              QList<qint32>({first, teamB, slower, elsewhere}));
+    EXPECT_EQ(keys(*w.database(), "SELECT DISTINCT Eventkey FROM RelayKid ORDER BY Eventkey"),
+              QList<qint32>({first, teamB, slower, elsewhere}));
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM RelayKid").toInt(), 16);
+}
+
 TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
 {
     const qint32 ann = addSwimmer(smith, "Ann", "Smith");

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 
 namespace {
@@ -68,8 +69,9 @@ QString startFolder()
     QString folder = lastResultsFolder();
     if (folder.isEmpty())
         folder = Setupdata().getProfile(LastFolderSection, LastFolderKey, QString());
+    // Else the club's data folder, where its database is.
     if (folder.isEmpty() || !QDir(folder).exists())
-        folder = Folders::existingOrHome(Folders::dataFolder());
+        folder = Folders::existingOrHome(Setupdata().dataFolder());
     return folder;
 }
 
@@ -145,7 +147,7 @@ void ImportMeet::buildForm()
     // been read (the model reads folders in the background).
     connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
         if (m_revealFolder)
-            m_dir->scrollTo(m_dir->currentIndex(), QAbstractItemView::PositionAtCenter);
+            revealFolder();
     });
     // A folder chosen (by a click or the keyboard) lists its files and leaves
     // the tree where it is, so the next click lands on the row the user sees;
@@ -232,9 +234,25 @@ void ImportMeet::showFolder(const QString &folder)
 {
     const QModelIndex shown = m_folders->index(Folders::normalize(folder));
     m_dir->setCurrentIndex(shown);
-    m_dir->scrollTo(shown, QAbstractItemView::PositionAtCenter);
     m_revealFolder = true;
+    revealFolder();
     listFiles(folder);
+}
+
+void ImportMeet::revealFolder()
+{
+    const QModelIndex shown = m_dir->currentIndex();
+    m_dir->scrollTo(shown, QAbstractItemView::PositionAtCenter);
+    // Sideways only as far as the folder's name needs: the names above it
+    // stay in view as long as it fits.
+    QScrollBar *sideways = m_dir->horizontalScrollBar();
+    const QRect rect = m_dir->visualRect(shown);
+    if (!rect.isValid())
+        return;
+    const int left = rect.left() + sideways->value();
+    const int right = left + m_dir->fontMetrics().horizontalAdvance(shown.data().toString()) +
+                      m_dir->iconSize().width() + 3 * m_dir->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    sideways->setValue(qMin(left, qMax(0, right - m_dir->viewport()->width())));
 }
 
 void ImportMeet::listFiles(const QString &folder)
@@ -414,16 +432,30 @@ void ImportMeet::importClicked()
     showReport(report);
 }
 
+QString ImportMeet::importSummary(const ImportReport &report) const
+{
+    const auto counted = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("%1 (%2) imported: %3, %4 and %5 stored, %6 added.")
+        .arg(m_meetName->text().trimmed(), m_date->text().trimmed(), counted(report.swims, "swim", "swims"),
+             counted(report.splits, "split", "splits"), counted(report.relays, "relay", "relays"),
+             counted(report.swimmersAdded, "swimmer", "swimmers"));
+}
+
 void ImportMeet::showReport(const ImportReport &report)
 {
-    // One message for all of them: a file may leave many notes.
+    // One message for all of them, the summary first: a file may leave
+    // many notes.
     constexpr int shownAtMost = 20;
-    if (!report.problems.isEmpty()) {
-        QStringList shown = report.problems.mid(0, shownAtMost);
-        if (report.problems.size() > shownAtMost)
-            shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - shownAtMost);
+    QStringList shown;
+    if (report.stored)
+        shown << importSummary(report);
+    shown << report.problems.mid(0, shownAtMost);
+    if (report.problems.size() > shownAtMost)
+        shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - shownAtMost);
+    if (!shown.isEmpty())
         Ui::instance().message(shown.join(u'\r'));
-    }
     if (!m_status)
         return;
     if (report.stored)
@@ -434,9 +466,10 @@ void ImportMeet::showReport(const ImportReport &report)
 
 bool ImportMeet::continueDuplicateMeet()
 {
+    // Return must not import the meet a second time.
     return Ui::instance().question(QStringLiteral("A meet with this name and date has already been imported.\r"
                                                   "Do you want to continue anyway?"),
-                                   QStringLiteral("Duplicate meet"));
+                                   QStringLiteral("Duplicate meet"), Ui::DefaultNo);
 }
 
 bool ImportMeet::progress(const QString &status, qint64 done, qint64 total)

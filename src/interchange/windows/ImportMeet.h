@@ -63,6 +63,8 @@ private:
     void buildForm();
     void fileClicked();
     void listFiles(const QString &folder);
+    // Scrolls the tree to its current folder, its name in view.
+    void revealFolder();
     void showVs4Header();
     void showVs6Header();
     void showSdifHeader();
@@ -71,6 +73,9 @@ private:
     void importClicked();
     void runImport();
     void showReport(const ImportReport &report);
+    // "Spring Meet (04-09-2025) imported: 12 swims, 3 splits and 2 relays
+    // stored, 1 swimmer added."
+    QString importSummary(const ImportReport &report) const;
 
     Database *m_db = nullptr;
     std::function<void(const QString &)> m_status;

@@ -164,7 +164,9 @@ TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
     click("Import");
     EXPECT_EQ(ui.questions(), QStringList({"Store events for O'Neil, Kate - ABC\ras Katherine O'Neil",
                                            "Some swimmers are still unmatched.\rDo you want to skip them for now?"}));
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    // The import ends with what it stored.
+    EXPECT_EQ(ui.messages(),
+              QStringList({"Fall Classic (10-05-2024) imported: 2 swims, 0 splits and 0 relays stored, 0 swimmers added."}));
     EXPECT_EQ(rows("SELECT kidKey, swimtime, courseKey FROM SwimEvents ORDER BY eventKey"),
               QStringList({QString::number(anna) + "|101|2", QString::number(kate) + "|59|2"}));
     EXPECT_EQ(rows("SELECT Nickname FROM Kids WHERE KidKey = " + QString::number(kate)), QStringList({"KATE"}));
@@ -176,6 +178,8 @@ TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
     click("Import");
     EXPECT_EQ(ui.questions(), QStringList({"A meet with this name and date has already been imported.\r"
                                            "Do you want to continue anyway?"}));
+    // Return answers No: the meet is not imported twice by a slip.
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     EXPECT_EQ(count("SwimEvents"), 2);
     EXPECT_EQ(count("Meets"), 1);
 }
@@ -265,7 +269,8 @@ TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
 
     whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
     click("Import");
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(ui.messages(),
+              QStringList({"Spring Meet (04-05-2024) imported: 1 swim, 0 splits and 0 relays stored, 0 swimmers added."}));
     EXPECT_EQ(rows("SELECT m.MeetName, s.kidKey, s.swimtime FROM SwimEvents s JOIN Meets m ON m.Meetkey = s.meetKey"),
               QStringList({"Spring Meet|" + QString::number(anna) + "|58"}));
 }
@@ -297,4 +302,19 @@ TEST_F(ImportWindows, TheFolderTreeOpensAtTheFolderLastUsedWideEnoughAndStaysWhe
     clickLine(tree, model->index(meets));
     EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(control<QListWidget>(next, "File1")->count(), 0);
+
+    // A long name beside it widens the tree's column: the tree still stands
+    // at its left edge while the folder's name fits, not scrolled sideways.
+    {
+        QDir().mkpath(meets + "/Documents/" + QString(120, u'x'));
+        ImportMeet wide;
+        wide.show();
+        auto *wideTree = control<QTreeView>(wide, "Dir1");
+        for (int i = 0; i < 50; ++i)
+            QApplication::processEvents();
+        const QRect name = wideTree->visualRect(wideTree->currentIndex());
+        ASSERT_TRUE(name.isValid());
+        EXPECT_EQ(wideTree->horizontalScrollBar()->value(), 0);
+        EXPECT_GE(name.left(), 0);
+    }
 }
