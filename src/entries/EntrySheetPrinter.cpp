@@ -57,7 +57,7 @@ void EntrySheetPrinter::teamHead(const EntrySheetHeading &heading)
 void EntrySheetPrinter::message(const QString &text)
 {
     clsPrinters &p = m_printer;
-    p.HLine();
+    p.HLineInMargins();
     p.newLine();
     // Lines end with a carriage return; a text box may give line feeds too.
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -65,7 +65,7 @@ void EntrySheetPrinter::message(const QString &text)
         lines.removeLast();
     for (const QString &line : lines)
         p.lPrintcr(line);
-    p.HLine();
+    p.HLineInMargins();
     p.newLine();
 }
 
@@ -95,7 +95,7 @@ void EntrySheetPrinter::ruleFromFirstColumn()
     clsPrinters &p = m_printer;
     const qint32 y = p.Y();
     p.setX(firstColumn());
-    p.drawLineHere(p.width(), y);
+    p.drawLineHere(p.rightMargin(), y);
     p.setY(y);
     p.leftSide();
 }
@@ -114,20 +114,27 @@ void EntrySheetPrinter::eventHead(EntrySheetGroup &group)
 
 void EntrySheetPrinter::tableHead(EntrySheetGroup &group)
 {
-    m_printer.HLine();
+    m_printer.HLineInMargins();
     eventHead(group);
-    m_printer.HLine();
+    m_printer.HLineInMargins();
+}
+
+// The age group and sex, over the table and over each page it runs on to.
+void EntrySheetPrinter::groupTitle(const EntrySheetGroup &group)
+{
+    clsPrinters &p = m_printer;
+    p.setSubHeadFont();
+    p.Centerit(group.heading);
+    p.setPageFont();
 }
 
 void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs)
 {
     clsPrinters &p = m_printer;
-    p.HLine();
+    p.HLineInMargins();
     p.newLine();
     p.testPage(8);
-    p.setSubHeadFont();
-    p.Centerit(group.heading);
-    p.setPageFont();
+    groupTitle(group);
     for (printEvent &column : group.events)
         column.width();
     tableHead(group);
@@ -136,12 +143,13 @@ void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &o
         // and only a page that has rows of this table.
         if (i > 0 && !p.testPage(3)) {
             p.performPendingBreak();
+            groupTitle(group);
             tableHead(group);
         }
         swimmerRows(group, *group.swimmers[i], options, proofs);
-        p.HLine();
+        p.HLineInMargins();
     }
-    p.HLine();
+    p.HLineInMargins();
     if (options.pagePerGroup)
         p.newPage();
 }
@@ -220,12 +228,12 @@ void EntrySheetPrinter::longFormTable(const LongFormTable &table)
     p.testPage(LongFormLines + 2);
     p.setSubHeadFont();
     p.lPrintcr(table.heading);
-    p.HLine();
+    p.HLineInMargins();
     p.setPageFont();
     for (Swimmer *swimmer : table.swimmers) {
         p.testPage(LongFormLines);
         longFormSwimmer(*swimmer);
-        p.HLine();
+        p.HLineInMargins();
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void eventHead(EntrySheetGroup &group);
     // The column heads between two full-width lines.
     void tableHead(EntrySheetGroup &group);
+    void groupTitle(const EntrySheetGroup &group);
     void columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText);
     void columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText);
     void ruleFromFirstColumn();

@@ -285,6 +285,17 @@ void clsPrinters::HLine()
     leftSide();
 }
 
+qint32 clsPrinters::rightMargin() const { return qint32(printer().width() - m_leftMargin); }
+
+void clsPrinters::HLineInMargins()
+{
+    Printer &p = printer();
+    const qint16 y = rounded16(p.currentY());
+    p.line(rounded16(m_leftMargin), y, rightMargin(), y);
+    p.setCurrentY(y + 10);
+    leftSide();
+}
+
 void clsPrinters::Calibrate()
 {
     Printer &p = printer();

@@ -121,6 +121,11 @@ public:
     void setPlain();
     // A rule across the sheet at the current Y.
     void HLine();
+    // A rule at the current Y from the left margin to as far from the right
+    // edge: a table's rule stays within the margins its text keeps.
+    void HLineInMargins();
+    // The right end of such a rule.
+    qint32 rightMargin() const;
     // Calibration ticks at the edges and centres of the sheet; ends the document.
     void Calibrate();
     qint16 textWidth(const QString &text) const;

@@ -145,6 +145,9 @@ void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
             for (const auto &[event, entry] : block.columns) {
                 if (entry->count() >= k) {
                     const RelayEntry &team = *entry->getRelayEntry(k);
+                    // A team's line and its swimmers go on one page.
+                    if (showNames)
+                        printer.testPage(qint16(1 + team.nameCount()));
                     // A break taken by the text would put it at the margin.
                     printer.performPendingBreak();
                     printer.Tabbit(tab);

@@ -113,6 +113,17 @@ TEST_F(EntrySheetsTest, LongNamesSplitAndPageBreaksRepeatTheColumnHeads)
     EXPECT_GE(lastPage, 2);
     for (int page = 1; page <= lastPage; ++page)
         EXPECT_TRUE(pagesWithHeads.contains(page)) << page;
+    // The table's title comes with them, once on each page.
+    QList<int> pagesWithTitle;
+    for (const PrintPrimitive &p : textsOf(" 10&U Girls"))
+        if (p.from.x() > 2000) // centred; the fee table's row starts at the margin
+            pagesWithTitle << p.page;
+    EXPECT_EQ(pagesWithTitle, QList<int>({1, 2}));
+    // Rules keep within the margins the text keeps.
+    for (const PrintPrimitive &line : rec->record().primitives(PrintPrimitive::Line)) {
+        EXPECT_GE(std::min(line.from.x(), line.to.x()), 720);
+        EXPECT_LE(std::max(line.from.x(), line.to.x()), pages->width() - 720);
+    }
 }
 
 TEST_F(EntrySheetsTest, EveryRunChargesAfresh)
