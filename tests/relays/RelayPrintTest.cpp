@@ -74,13 +74,19 @@ TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
         relays.printEntry(sheets, meet.MeetDate(), true);
         sheets.endDoc();
         QList<PrintPrimitive> secondColumnTeams;
+        // A team's line and its four swimmers go on one page.
+        QList<int> teamAPages;
         for (const PrintPrimitive &p : printer->primitives(PrintPrimitive::Text)) {
             if (p.text == "A. 2:00.00" || p.text == "Ann Lee 9 ANNID") {
                 ASSERT_EQ(p.from.x(), 720) << p.text.toStdString();
             }
+            if (p.text == "A. 2:00.00" || p.text == "Ann Lee 9 ANNID" || p.text == " 0 ")
+                teamAPages << p.page;
             if (p.text == "A. NT")
                 secondColumnTeams << p;
         }
+        ASSERT_EQ(teamAPages.size(), 5);
+        EXPECT_EQ(teamAPages.count(teamAPages.first()), 5) << teamAPages.first() << " " << teamAPages.last();
         ASSERT_EQ(secondColumnTeams.size(), 1);
         ASSERT_NEAR(secondColumnTeams.first().from.x(), secondColumn, 1) << "page " << secondColumnTeams.first().page;
     }

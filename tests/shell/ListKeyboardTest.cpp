@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 
+#include "entries/wizard/addEvents.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
@@ -179,7 +180,7 @@ protected:
         meet.setMeetDate(QDate(2025, 4, 9));
         for (const auto &[sex, minage, maxage, distance] : {std::tuple{"F", 0, 10, 50}, std::tuple{"M", 11, 12, 100},
                                                             std::tuple{"F", 13, 14, 200}})
-            meet.Addevent(sex, qint16(minage), qint16(maxage), qint16(distance), 1, 0, 0, false);
+            meet.Addevent(sex, qint16(minage), qint16(maxage), qint16(distance), 1, float(distance) * 0.7f, 0, false);
         EXPECT_TRUE(meet.saveMeet());
     }
 
@@ -279,6 +280,16 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
          },
          "lsSwimmers"},
         {"Main window", mainWindow(), "lsRelayAges"},
+        {"Add events",
+         [this]() -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<addEvents>();
+             std::vector<Meet::EventPtr> events;
+             for (qint16 i = 1; i <= meet.eventCount(); ++i)
+                 events.push_back(meet.Events(i));
+             window->setEvents(events);
+             return window;
+         },
+         "evlist"},
     };
     QStringList faults;
     for (const KeyboardList &list : lists)
