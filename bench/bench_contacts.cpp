@@ -1,7 +1,10 @@
 // Importing a contacts file of 3,000 swimmers and 1,500 families into an empty
 // club database, against a floor of reading the same file and inserting the
 // same rows with one prepared statement each in one transaction. The ratio
-// is printed after the runs (the goal is at most 3).
+// is printed after the runs (the goal is at most 3). Then contacts files of
+// 1, 2, 4 and 8 MB whose records repeat one swimmer and one family (every D2
+// names a last name all the swimmers added before share), and how much the
+// import grows with each doubling (the goal is at most 2.2 times).
 
 #include "BenchClub.h"
 #include "BenchSeconds.h"
@@ -10,6 +13,7 @@
 #include "foundation/Setupdata.h"
 #include "interchange/SDITeam.h"
 #include "interchange/SdifReader.h"
+#include "interchange/SdifRecord.h"
 #include "platform/db/Database.h"
 
 #include <QFile>
@@ -17,7 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,6 +38,33 @@ SdifRecord contactRecord(const char *code, int i)
     return r;
 }
 
+constexpr double GrowthGoal = 2.2;
+const int GrowthSizes[] = {1, 2, 4, 8};
+
+QByteArray recordLine(const SdifRecord &record)
+{
+    return record.text().toLatin1() + "\r\n";
+}
+
+// One swimmer and the family after it, as a contacts file gives them.
+QByteArray repeatedPair()
+{
+    SdifRecord d1 = contactRecord("D1", 0);
+    d1.setText(19, 46, QStringLiteral("SMITH, ANN"));
+    d1.setText(64, 71, QStringLiteral("03152010"));
+    d1.setText(74, 74, QStringLiteral("F"));
+    SdifRecord d2 = contactRecord("D2", 0);
+    d2.setText(19, 46, QStringLiteral("SMITH, ANN"));
+    d2.setText(47, 76, QStringLiteral("JOHN&MARY SMITH"));
+    d2.setText(77, 106, QStringLiteral("1 MAIN ST"));
+    return recordLine(d1) + recordLine(d2);
+}
+
+int repeatedPairs(int megabytes)
+{
+    return megabytes * 1024 * 1024 / int(repeatedPair().size());
+}
+
 class ContactsBench
 {
 public:
@@ -43,6 +76,7 @@ public:
     QString emptyClub() const { return m_folder.filePath("empty.mdb"); }
     QString contactsFile() const { return m_folder.filePath("contacts.cl2"); }
     QString workFile() const { return m_folder.filePath("Corvalin.mdb"); }
+    QString repeatedFile(int megabytes) const { return m_folder.filePath(QStringLiteral("repeated%1.cl2").arg(megabytes)); }
     void freshCopy() const
     {
         copyBenchDatabase(emptyClub(), workFile());
@@ -60,6 +94,21 @@ private:
         RosterTables::create(db);
         db.close();
         makeFile();
+        makeRepeatedFiles();
+    }
+
+    void makeRepeatedFiles() const
+    {
+        SdifRecord a0;
+        a0.setText(1, 2, QStringLiteral("A0"));
+        const QByteArray pair = repeatedPair();
+        for (int megabytes : GrowthSizes) {
+            QFile file(repeatedFile(megabytes));
+            file.open(QIODevice::WriteOnly);
+            file.write(recordLine(a0));
+            for (int i = repeatedPairs(megabytes); i > 0; --i)
+                file.write(pair);
+        }
     }
 
     // Two swimmers per last name, a D2 after the first of each pair.
@@ -98,7 +147,8 @@ private:
     BenchFolder m_folder;
 };
 
-void Import(benchmark::State &state)
+// Imports the file into a fresh copy of the empty club, each time.
+void importInto(benchmark::State &state, const QString &contacts, int swimmers, int families)
 {
     ContactsBench &bench = ContactsBench::instance();
     for (auto _ : state) {
@@ -109,13 +159,25 @@ void Import(benchmark::State &state)
         state.ResumeTiming();
         SDITeam team;
         team.setDB(db);
-        const ImportReport report = team.readContacts(bench.contactsFile());
+        const ImportReport report = team.readContacts(contacts);
         state.PauseTiming();
-        if (!report.stored || report.swimmersAdded != ContactSwimmers || report.familiesAdded != ContactFamilies)
+        if (!report.stored || report.swimmersAdded != swimmers || report.familiesAdded != families)
             state.SkipWithError("the import did not store the roster");
         db.close();
         state.ResumeTiming();
     }
+}
+
+void Import(benchmark::State &state)
+{
+    importInto(state, ContactsBench::instance().contactsFile(), ContactSwimmers, ContactFamilies);
+}
+
+template <int Megabytes>
+void ImportRepeated(benchmark::State &state)
+{
+    const int pairs = repeatedPairs(Megabytes);
+    importInto(state, ContactsBench::instance().repeatedFile(Megabytes), pairs, pairs);
 }
 
 // The same file read, and the same swimmers and families inserted with one
@@ -179,6 +241,32 @@ void Floor(benchmark::State &state)
 
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(ImportRepeated, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(ImportRepeated, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(ImportRepeated, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(ImportRepeated, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Prints each size's time and its growth over the size before; gives the
+// largest growth.
+double printGrowth(const BenchSeconds &seconds)
+{
+    double worst = 0;
+    double before = 0;
+    for (int megabytes : GrowthSizes) {
+        const double now = seconds.of("ImportRepeated<" + std::to_string(megabytes) + ">");
+        if (now <= 0)
+            continue;
+        std::printf("%d MB: %.2f s", megabytes, now);
+        if (before > 0) {
+            std::printf(", %.2f times the size before", now / before);
+            worst = std::max(worst, now / before);
+        }
+        std::printf("\n");
+        before = now;
+    }
+    std::printf("largest growth per doubling %.2f (goal: at most %.1f)\n", worst, GrowthGoal);
+    return worst;
+}
 
 } // namespace
 
@@ -187,6 +275,8 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
         if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > 3)
             std::printf("over the goal\n");
+        if (printGrowth(seconds) > GrowthGoal)
+            std::printf("over the growth goal\n");
         return 0;
     });
 }

@@ -116,7 +116,11 @@ ImportReport SDITeam::readContacts(const QString &path)
                 noteCutName(report, name.last, name.first);
             } else if (code == u"D2") {
                 const ContactName name = splitContactName(record.trimmed(19, 46));
-                if (pending == 0 || swimmers.findKeybyName(name.last, name.first) == 0)
+                // Most often the D2 names the swimmer of the D1 before it: that
+                // swimmer is tried first, by key, so a file of many swimmers of
+                // one last name is not read through again for every record.
+                if (pending == 0 ||
+                    (!swimmers.nameFits(pending, name.last, name.first) && swimmers.findKeybyName(name.last, name.first) == 0))
                     continue;
                 families.addNew();
                 families.setPhone(phone);

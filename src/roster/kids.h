@@ -113,6 +113,10 @@ public:
     // The key of the first swimmer of that last name whose nickname holds
     // the first name or whose first name or nickname is it; 0 when none.
     qint32 findKeybyName(const QString &lastName, const QString &firstName);
+    // True when the swimmer of this key is one findKeybyName would take for
+    // these names: one indexed lookup, where findKeybyName reads every
+    // swimmer of that last name.
+    bool nameFits(qint32 kidKey, const QString &lastName, const QString &firstName);
     // The key of the swimmer whose Billnum is the number without its sign,
     // 0 when none. The table it sought on becomes the current recordset, so
     // addNew adds a swimmer the caller did not find. The names are not used.

@@ -147,6 +147,18 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
     return candidates;
 }
 
+namespace {
+
+// A row of KidKey, Frname and Nickname whose names fit a first name given
+// in capitals: the nickname holds it, or the first name or nickname is it.
+bool firstNameFits(const Statement &row, const QString &first)
+{
+    const QString nickname = row.column(2).toString().toUpper();
+    return nickname.contains(first) || row.column(1).toString().toUpper() == first || nickname == first;
+}
+
+} // namespace
+
 qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
 {
     const QString first = storedFirstName(firstName).toUpper();
@@ -155,11 +167,20 @@ qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
     const QString stored = storedLastName(lastName);
     database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname")), {stored},
                         [&](const Statement &row) {
-        const QString nickname = row.column(2).toString().toUpper();
-        if (!key && (nickname.contains(first) || row.column(1).toString().toUpper() == first || nickname == first))
+        if (!key && firstNameFits(row, first))
             key = qint32(row.columnInt64(0));
     });
     return key.value_or(0);
+}
+
+bool kids::nameFits(qint32 kidKey, const QString &lastName, const QString &firstName)
+{
+    const QString first = storedFirstName(firstName).toUpper();
+    const QString stored = storedLastName(lastName);
+    bool fits = false;
+    database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname"), QStringLiteral(" AND Kids.KidKey = ?")),
+                        {stored, kidKey}, [&](const Statement &row) { fits = fits || firstNameFits(row, first); });
+    return fits;
 }
 
 qint32 kids::findKey(const QString &, const QString &, qint16 number)

@@ -95,9 +95,11 @@ TEST_F(ImportWindows, TheFolderTreeListsTheDataFolderWithoutOpeningTheDatabaseFi
     auto *model = qobject_cast<QFileSystemModel *>(tree->model());
     ASSERT_NE(model, nullptr);
     data.opened();
-    const QModelIndex folder = model->index(data.folder());
-    tree->expand(folder);
+    tree->expand(model->index(data.folder()));
     QTest::qWait(500);
+    // The model may have rebuilt its nodes while the events ran: take the
+    // folder's index again rather than one from before the wait.
+    const QPersistentModelIndex folder = model->index(data.folder());
     for (int row = 0; row < model->rowCount(folder); ++row)
         model->data(model->index(row, 0, folder), Qt::DecorationRole);
     QTest::qWait(100);
