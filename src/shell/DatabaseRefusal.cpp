@@ -29,7 +29,8 @@ QString DatabaseRefusal::text(const QString &path, const dbUpdate::Refusal &refu
 
 QString DatabaseRefusal::missing(const QString &path)
 {
-    return QStringLiteral("No database at ") + shown(path) + QStringLiteral(": create or open one with File > Database...");
+    // What to do first: a long path is cut off at the panel's end.
+    return QStringLiteral("No database: create or open one with File > Database... (none at ") + shown(path) + u')';
 }
 
 QString DatabaseRefusal::reason(const QString &path, const dbUpdate::Refusal &refusal)

@@ -66,7 +66,7 @@ TEST_F(Ledra6Test, EmptyMeetFileLeavesThePanelsEmpty)
     Ledra6 &w = start();
     for (int panel = 1; panel <= 3; ++panel)
         EXPECT_EQ(w.panelText(panel), "") << panel;
-    EXPECT_EQ(w.panelText(4), "No database at " + dbPath() + ": create or open one with File > Database...");
+    EXPECT_EQ(w.panelText(4), "No database: create or open one with File > Database... (none at " + dbPath() + ")");
 }
 
 TEST_F(Ledra6Test, ADatabaseStartUpCannotOpenIsNamedWithWhyAndWhatToDo)

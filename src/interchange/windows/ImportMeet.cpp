@@ -232,15 +232,18 @@ void ImportMeet::showFolder(const QString &folder)
 {
     const QModelIndex shown = m_folders->index(Folders::normalize(folder));
     m_dir->setCurrentIndex(shown);
-    m_revealFolder = true;
     revealFolder();
+    m_revealFolder = true;
     listFiles(folder);
 }
 
 void ImportMeet::revealFolder()
 {
     const QModelIndex shown = m_dir->currentIndex();
+    // Opening the folder's parents is the program's move, not the user's.
+    const bool revealing = m_revealFolder;
     m_dir->scrollTo(shown, QAbstractItemView::PositionAtCenter);
+    m_revealFolder = revealing;
     // Sideways only as far as the folder's name needs: the names above it
     // stay in view as long as it fits.
     QScrollBar *sideways = m_dir->horizontalScrollBar();
