@@ -45,6 +45,20 @@ protected:
         return shown;
     }
 
+    // Records the swimmers whose bills are opened, while it lives.
+    struct BillsRecorder
+    {
+        BillsRecorder()
+        {
+            BillingHooks::instance().showBills = [this](QWidget *, Database &, qint32 kid) { opened << kid; };
+        }
+        ~BillsRecorder() { BillingHooks::instance() = saved; }
+        BillsRecorder(const BillsRecorder &) = delete;
+        BillsRecorder &operator=(const BillsRecorder &) = delete;
+        const BillingHooks saved = BillingHooks::instance();
+        QList<qint32> opened;
+    };
+
     qint32 family = 0;
     Kiddata window;
 };
@@ -133,9 +147,8 @@ TEST_F(KiddataTest, ShowBillsOnASwimmerNoLongerStoredSaysSoAndOpensNothing)
 {
     makeSquads({"Gold"});
     const qint32 ann = addSwimmer("Ann", "Adams", 1);
-    const BillingHooks saved = BillingHooks::instance();
-    QList<qint32> opened;
-    BillingHooks::instance().showBills = [&opened](QWidget *, Database &, qint32 kid) { opened << kid; };
+    const BillsRecorder bills;
+    const QList<qint32> &opened = bills.opened;
     {
         Kiddata own;
         own.setDB(db);
@@ -151,7 +164,6 @@ TEST_F(KiddataTest, ShowBillsOnASwimmerNoLongerStoredSaysSoAndOpensNothing)
         EXPECT_EQ(ui.messages(), QStringList{"This swimmer is no longer in the database."});
         EXPECT_EQ(ownGrid->model()->rowCount(), 0);
     }
-    BillingHooks::instance() = saved;
 }
 
 // "Show Bills" waits for a row, however it is chosen; a double click on a row
@@ -161,9 +173,8 @@ TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
     makeSquads({"Gold", "Empty"});
     addSwimmer("Ann", "Adams", 1);
     const qint32 bob = addSwimmer("Bob", "Brown", 1);
-    const BillingHooks saved = BillingHooks::instance();
-    QList<qint32> opened;
-    BillingHooks::instance().showBills = [&opened](QWidget *, Database &, qint32 kid) { opened << kid; };
+    const BillsRecorder bills;
+    const QList<qint32> &opened = bills.opened;
     {
         Kiddata own;
         own.setDB(db);
@@ -182,5 +193,4 @@ TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
         child<QListWidget>(own, "Teams")->setCurrentRow(1);
         EXPECT_FALSE(showBills->isEnabled());
     }
-    BillingHooks::instance() = saved;
 }
