@@ -1,11 +1,11 @@
 #include "support/windows/AccessKeyCheck.h"
 
-#include <QAbstractButton>
 #include <QMap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
-#include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -25,10 +25,9 @@ QChar accessKey(const QString &caption)
 // Return and Escape already reach a dialog's default and cancelling buttons;
 // a caption of fewer than two letters (">>", a sex shown as "F") is a sign or
 // a value, not a word to take a key from.
-bool needsNoKey(const QAbstractButton &button)
+bool needsNoKey(const QPushButton &button)
 {
-    const auto *push = qobject_cast<const QPushButton *>(&button);
-    if (push && push->isDefault())
+    if (button.isDefault())
         return true;
     const QString bare = QString(button.text()).remove('&');
     if (bare == "OK" || bare == "Cancel" || bare == "Close")
@@ -36,25 +35,20 @@ bool needsNoKey(const QAbstractButton &button)
     return std::count_if(bare.begin(), bare.end(), [](QChar c) { return c.isLetter(); }) < 2;
 }
 
-} // namespace
-
-QStringList accessKeyFaults(QWidget &form)
+QStringList faultsAsShown(const QWidget &form)
 {
-    form.show();
-    QTest::qWait(20);
     QMap<QChar, QStringList> owners;
-    QList<const QAbstractButton *> buttons;
-    for (const QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+    QList<const QPushButton *> buttons;
+    for (const QPushButton *button : form.findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(&form) || button->text().isEmpty())
             continue;
         const QChar key = accessKey(button->text());
         if (!key.isNull())
             owners[key] << button->text();
-        if (qobject_cast<const QPushButton *>(button))
-            buttons << button;
+        buttons << button;
     }
     QStringList faults;
-    for (const QAbstractButton *button : buttons) {
+    for (const QPushButton *button : buttons) {
         const QChar key = accessKey(button->text());
         if (key.isNull() && !needsNoKey(*button))
             faults << button->text() + ": no access key";
@@ -64,6 +58,33 @@ QStringList accessKeyFaults(QWidget &form)
             faults << button->text() + ": shares " + QString(key) + " with " + others.join(", ");
         }
     }
+    return faults;
+}
+
+} // namespace
+
+QStringList accessKeyFaultsShown(QWidget &form)
+{
+    QStringList faults = faultsAsShown(form);
+    for (QTabWidget *tabs : form.findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(&form))
+            continue;
+        const int current = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            faults << faultsAsShown(form);
+        }
+        tabs->setCurrentIndex(current);
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList accessKeyFaults(QWidget &form)
+{
+    form.show();
+    QTest::qWait(20);
+    const QStringList faults = accessKeyFaultsShown(form);
     form.close();
     return faults;
 }
