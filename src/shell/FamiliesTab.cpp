@@ -17,10 +17,10 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     m_kids = new QListWidget(this);
     m_kids->setObjectName(QStringLiteral("kidlist"));
     m_kids->setSelectionMode(QAbstractItemView::NoSelection);
-    m_view = new QPushButton(QStringLiteral("View"), this);
+    m_view = new QPushButton(QStringLiteral("V&iew"), this);
     m_view->setObjectName(QStringLiteral("View"));
     m_view->setToolTip(QStringLiteral("Show family and swimmer details"));
-    m_bill = new QPushButton(QStringLiteral("Bill"), this);
+    m_bill = new QPushButton(QStringLiteral("Bi&ll"), this);
     m_bill->setObjectName(QStringLiteral("Bill"));
     m_bill->setToolTip(QStringLiteral("Show bills for family"));
     m_view->setEnabled(false);

@@ -29,7 +29,7 @@ RelaysTab::RelaysTab(QWidget *parent)
     m_grid->setModel(m_rows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    auto *all = new QPushButton(QStringLiteral("View/edit all relays"), this);
+    auto *all = new QPushButton(QStringLiteral("View/e&dit all relays"), this);
     all->setObjectName(QStringLiteral("rlShowMeets"));
     all->setToolTip(QStringLiteral("Display all meets and allow manual entry of results"));
     m_sex = new OptionFrame(QStringLiteral("Sex"), {QStringLiteral("opF"), QStringLiteral("opM")},

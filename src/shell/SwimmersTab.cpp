@@ -51,9 +51,9 @@ SwimmersTab::SwimmersTab(QWidget *parent)
         buttons->addWidget(button);
         return button;
     };
-    m_printBestButton = addButton("printBest", "Print best times", "");
-    m_showMeetsButton = addButton("btShowMeets", "Show meets", "Show all swimmer's meets");
-    m_plotButton = addButton("Plot", "Plot", "PLot selected stroke");
+    m_printBestButton = addButton("printBest", "Print b&est times", "");
+    m_showMeetsButton = addButton("btShowMeets", "Sh&ow meets", "Show all swimmer's meets");
+    m_plotButton = addButton("Plot", "P&lot", "PLot selected stroke");
     // Enabled once something prints the sheet.
     m_printBestButton->setEnabled(false);
     buttons->addStretch();

@@ -5,6 +5,7 @@
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/SwimmersTab.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
 
@@ -44,16 +45,28 @@ QHash<QString, QAction *> commandsOf(Ledra6 &w)
     return commands;
 }
 
-// Closes every modal window a command opens, whatever it is, and counts them.
+// The buttons of a shown window that no key of its own reaches, each led by
+// the window's name.
+void addAccessKeyFaults(QWidget &window, QStringList *faults)
+{
+    if (!faults)
+        return;
+    for (const QString &fault : accessKeyFaultsShown(window))
+        *faults << window.objectName() + ": " + fault;
+}
+
+// Closes every modal window a command opens, whatever it is, and counts them;
+// given a list, keeps their access key faults in it first.
 class ModalCloser
 {
 public:
-    ModalCloser()
+    explicit ModalCloser(QStringList *keyFaults = nullptr)
     {
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, keyFaults] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 ++m_closed;
+                addAccessKeyFaults(*modal, keyFaults);
                 modal->close();
             }
         });
@@ -66,13 +79,15 @@ private:
     int m_closed = 0;
 };
 
-// Closes the windows a command left open; true when there was one.
-bool closeOtherWindows(const QWidget &main)
+// Closes the windows a command left open; true when there was one. Given a
+// list, keeps their access key faults in it first.
+bool closeOtherWindows(const QWidget &main, QStringList *keyFaults = nullptr)
 {
     bool any = false;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top != &main && top->isVisible() && top->isWindow() && !qobject_cast<QMenu *>(top)) {
             any = true;
+            addAccessKeyFaults(*top, keyFaults);
             top->close();
         }
     }
@@ -164,7 +179,9 @@ TEST_F(Ledra6Test, EveryCommandIsEnabledAndAnswersTheUser)
     const QTabWidget *tabs = w.findChild<QTabWidget *>("SSTab1");
     ASSERT_NE(tabs, nullptr);
     const QHash<QString, QAction *> commands = commandsOf(w);
-    ModalCloser closer;
+    QStringList keyFaults;
+    addAccessKeyFaults(w, &keyFaults);
+    ModalCloser closer(&keyFaults);
     QStringList disabled;
     QStringList silent;
     QStringList failed;
@@ -186,7 +203,7 @@ TEST_F(Ledra6Test, EveryCommandIsEnabledAndAnswersTheUser)
         const int modals = closer.closed();
         const int tab = tabs->currentIndex();
         command->trigger();
-        const bool window = closeOtherWindows(w) || closer.closed() > modals;
+        const bool window = closeOtherWindows(w, &keyFaults) || closer.closed() > modals;
         // A choice such as "View all families" shows as its check mark.
         const bool marked = command->isCheckable() && command->isChecked();
         if (!window && !marked && ui.shown().empty() && w.panelText(4).isEmpty() && tabs->currentIndex() == tab)
@@ -197,6 +214,8 @@ TEST_F(Ledra6Test, EveryCommandIsEnabledAndAnswersTheUser)
         }
     }
     EXPECT_TRUE(disabled.isEmpty()) << "disabled: " << disabled.join(", ").toStdString();
+    keyFaults.removeDuplicates();
+    EXPECT_EQ(keyFaults, QStringList());
     EXPECT_TRUE(silent.isEmpty()) << "silent: " << silent.join(", ").toStdString();
     EXPECT_TRUE(failed.isEmpty()) << failed.join("\n").toStdString();
 }

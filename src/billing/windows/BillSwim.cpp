@@ -35,7 +35,7 @@ BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("BillSwim"));
     setWindowTitle(QStringLiteral("Bill Swimmers for Meet Entries"));
     FormGeometry::setUpForm(this, 6000, 4200);
-    auto *choose = FormGeometry::named(new QPushButton(QStringLiteral("Select meet file..."), this), "SelectMeet", 120, 120, 2400, 375);
+    auto *choose = FormGeometry::named(new QPushButton(QStringLiteral("&Select meet file..."), this), "SelectMeet", 120, 120, 2400, 375);
     m_meetName = FormGeometry::named(new QLabel(this), "Meetname", 2640, 165, 3240, 285);
     m_eventPrice = billSwimPrice(this, "evprice", QStringLiteral("Price per event"), 720);
     m_relayPrice = billSwimPrice(this, "relayprice", QStringLiteral("Price per relay"), 1140);
@@ -46,7 +46,7 @@ BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
     m_bill = FormGeometry::named(new QPushButton(QStringLiteral("Bill"), this), "Bill", 1440, 3240, 1400, 375);
     m_bill->setDefault(true);
     m_bill->setEnabled(false);
-    auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("Quit"), this), "Cancel", 3120, 3240, 1400, 375);
+    auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("&Quit"), this), "Cancel", 3120, 3240, 1400, 375);
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString path = Ui::instance().openFile({.title = QStringLiteral("Select meet file"),
                                                       .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),

@@ -111,7 +111,7 @@ void Paybills::buildForm()
     m_message = FormGeometry::named(new QPlainTextEdit(this), "txMessage", 4560, 4100, 3720, 900);
     m_byDate = FormGeometry::named(new QCheckBox(QStringLiteral("Print in date order"), this), "ckByDate", 4560, 5100, 2400, 285);
     m_byDate->setChecked(true);
-    auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
+    auto *print = FormGeometry::named(new QPushButton(QStringLiteral("&Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
     connect(post, &QPushButton::clicked, this, &Paybills::postBill);

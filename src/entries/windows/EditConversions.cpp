@@ -56,7 +56,7 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
     m_opF->setChecked(true);
     m_opLCM->setChecked(true);
     m_reciprocal = FormControls::checkBox(this, "reciprocal", QStringLiteral("Show reciprocals"), 5880, 2280, 2175, 255);
-    auto *readFile = FormControls::button(this, "readFile", QStringLiteral("Read in file..."), 5880, 3960, 2175, 375);
+    auto *readFile = FormControls::button(this, "readFile", QStringLiteral("&Read in file..."), 5880, 3960, 2175, 375);
     auto *closeButton = FormControls::button(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175, 375);
 
     for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})

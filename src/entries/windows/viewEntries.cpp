@@ -49,19 +49,19 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
     FormGeometry::setUpForm(this, 9135, 5700);
     m_squads = entriesList(this, "lsSquads", QStringLiteral("Select squads to read in"), 120, 120, 1695, 4335);
     m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_read = entriesButton(this, "cmdRead", QStringLiteral("Read in squads"), QStringLiteral("Begin reading in squads"),
+    m_read = entriesButton(this, "cmdRead", QStringLiteral("&Read in squads"), QStringLiteral("Begin reading in squads"),
                            120, 4680, 1695);
     m_events = entriesList(this, "lsEvents", QStringLiteral("Select event to view"), 1920, 120, 3735, 4935);
     m_events->setEnabled(false);
     m_entryList = entriesList(this, "lsEntries", QStringLiteral("Select swimmer to scratch"), 6735, 120, 2280, 4935);
     m_entryList->installEventFilter(this);
-    m_scratch = entriesButton(this, "cmdScratch", QStringLiteral("<--Scr"), QStringLiteral("Sratch highlighted swimmer"),
+    m_scratch = entriesButton(this, "cmdScratch", QStringLiteral("<--&Scr"), QStringLiteral("Sratch highlighted swimmer"),
                               5760, 1560, 855);
-    m_unscratch = entriesButton(this, "cmdUnscratch", QStringLiteral("<--unScr"),
+    m_unscratch = entriesButton(this, "cmdUnscratch", QStringLiteral("<--&unScr"),
                                 QStringLiteral("unScratch highligted swimmer"), 5760, 2160, 855);
     m_scratch->setEnabled(false);
     m_unscratch->setEnabled(false);
-    auto *saveButton = entriesButton(this, "cmdSave", QStringLiteral("Save"), QStringLiteral("Save with new scratches"),
+    auto *saveButton = entriesButton(this, "cmdSave", QStringLiteral("Sa&ve"), QStringLiteral("Save with new scratches"),
                                      6735, 5160, 1095);
     auto *closeButton = entriesButton(this, "cmdClose", QStringLiteral("Close"),
                                       QStringLiteral("Clsoe without saving scratches"), 7920, 5160, 1095);

@@ -85,7 +85,7 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     grid->setRowStretch(3, 1);
 
     auto *buttons = new QHBoxLayout;
-    auto *newMeetButton = new QPushButton(QStringLiteral("Add new meet"), this);
+    auto *newMeetButton = new QPushButton(QStringLiteral("&Add new meet"), this);
     newMeetButton->setObjectName(QStringLiteral("addNew"));
     newMeetButton->setToolTip(QStringLiteral("Enter new meet date and description"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);

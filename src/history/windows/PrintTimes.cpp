@@ -69,7 +69,7 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     grid->addLayout(standardsRow, 4, 0, 1, 2);
 
     auto *buttons = new QHBoxLayout;
-    m_print = new QPushButton(QStringLiteral("Print"), this);
+    m_print = new QPushButton(QStringLiteral("&Print"), this);
     m_print->setObjectName(QStringLiteral("Printit"));
     m_print->setEnabled(false);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);

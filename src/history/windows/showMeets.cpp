@@ -96,7 +96,7 @@ showMeets::showMeets(QWidget *parent) : QDialog(parent)
     m_printCourses[0]->setChecked(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(printFrame);
-    m_printButton = new QPushButton(QStringLiteral("Print all meets"), this);
+    m_printButton = new QPushButton(QStringLiteral("&Print all meets"), this);
     m_printButton->setObjectName(QStringLiteral("Printit"));
     m_printButton->setToolTip(QStringLiteral("Print all meet results"));
     m_printButton->setEnabled(false);

@@ -193,7 +193,7 @@ void ImportMeet::buildForm()
     m_progress = FormGeometry::named(new QProgressBar(this), "progress", 120, 3900, 6520, 300);
     m_progress->setVisible(false);
 
-    m_import = FormControls::button(this, "Import", QStringLiteral("Import"), 6900, 3360, 1500, 420);
+    m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
     connect(m_import, &QPushButton::clicked, this, [this] { guardedSlot("import the results", [this] { importClicked(); }); });
     connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);

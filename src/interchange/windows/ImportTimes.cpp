@@ -34,7 +34,7 @@ void ImportTimes::buildForm()
     m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Make swimmers all inactive"), this), "MakeInactive", 840,
                                      3120, 2415, 255);
     m_teams = FormGeometry::named(new QListWidget(this), "Teams", 3840, 240, 1935, 2595);
-    m_import = FormGeometry::named(new QPushButton(QStringLiteral("Import Squad"), this), "Import", 1320, 3840, 1935, 495);
+    m_import = FormGeometry::named(new QPushButton(QStringLiteral("&Import Squad"), this), "Import", 1320, 3840, 1935, 495);
     m_import->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 3960, 3840, 1695, 495);
     connect(select, &QPushButton::clicked, this, [this] { guardedSlot("choose the team file", [this] { selectFile(); }); });

@@ -33,16 +33,16 @@ void UnmatchedSwmrs::buildForm()
     m_unmatched = FormControls::listBox(this, "unmatchedlist", 480, 480, 2775, 3375);
     m_fuzzName = FormControls::textBox(this, "fuzzName", 4320, 240, 1815, 285);
     // Wide enough for its caption.
-    QPushButton *part = FormControls::button(this, "part", QStringLiteral("Partial last name match"), 6240, 240, 2850, 375);
+    QPushButton *part = FormControls::button(this, "part", QStringLiteral("&Partial last name match"), 6240, 240, 2850, 375);
     part->setToolTip(QStringLiteral("Search for last names starting with..."));
     m_swimmers = FormControls::listBox(this, "swmrlist", 4320, 720, 3615, 2400);
-    m_assign = FormControls::button(this, "Assign", QStringLiteral("Assign"), 4920, 3480, 1335, 495);
+    m_assign = FormControls::button(this, "Assign", QStringLiteral("&Assign"), 4920, 3480, 1335, 495);
     m_assign->setToolTip(QStringLiteral("Assign swimmer to correctly spelled name"));
     QPushButton *close = FormControls::button(this, "Closit", QStringLiteral("Close"), 6960, 3480, 975, 495);
     close->setToolTip(QStringLiteral("Quit working with unmatched"));
-    QPushButton *print = FormControls::button(this, "Printnames", QStringLiteral("Print"), 480, 4080, 1095, 375);
+    QPushButton *print = FormControls::button(this, "Printnames", QStringLiteral("P&rint"), 480, 4080, 1095, 375);
     print->setToolTip(QStringLiteral("Print list of swimmers and events"));
-    m_delete = FormControls::button(this, "delete", QStringLiteral("Delete"), 2040, 4080, 975, 375);
+    m_delete = FormControls::button(this, "delete", QStringLiteral("&Delete"), 2040, 4080, 975, 375);
     m_delete->setToolTip(QStringLiteral("Delete selected  swimmer"));
     m_delete->setEnabled(false);
 

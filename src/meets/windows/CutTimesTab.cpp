@@ -71,13 +71,13 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     cutOptionGroup(bySex, {m_fsex, m_msex, m_opboth});
     C::label(page, QStringLiteral("Show  events by age group"), 6480, 1260, 2535, 255);
     m_cutAgeList = C::listBox(page, "cutAgeList", 6480, 1530, 1455, 1335);
-    QPushButton *showAll = C::button(page, "Showall", QStringLiteral("Show all"), 8040, 1530, 975, 375);
+    QPushButton *showAll = C::button(page, "Showall", QStringLiteral("S&how all"), 8040, 1530, 975, 375);
     QGroupBox *select = MeetForm::frame(page, QStringLiteral("Select time standards"), 6480, 2940, 2535, 2055);
-    QPushButton *getTimeStd = C::button(select, "getTimeStd", QStringLiteral("Select..."), 120, 240, 1095, 375);
+    QPushButton *getTimeStd = C::button(select, "getTimeStd", QStringLiteral("S&elect..."), 120, 240, 1095, 375);
     m_classList = C::listBox(select, "classList", 120, 660, 1155, 1275);
     m_lsAges = C::listBox(select, "lsAges", 1320, 660, 1095, 1275);
-    m_assign = C::button(select, "Assign", QStringLiteral("Assign"), 1320, 240, 1095, 375);
-    m_assSingle = C::button(page, "AssSingle", QStringLiteral("Assign single..."), 4800, 4620, 1575, 375);
+    m_assign = C::button(select, "Assign", QStringLiteral("&Assign"), 1320, 240, 1095, 375);
+    m_assSingle = C::button(page, "AssSingle", QStringLiteral("Assign si&ngle..."), 4800, 4620, 1575, 375);
     m_assSingle->setToolTip(QStringLiteral("Assign time to selected event only"));
     m_assign->setEnabled(false);
     m_assSingle->setEnabled(false);

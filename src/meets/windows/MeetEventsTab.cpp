@@ -66,8 +66,8 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_both = C::checkBox(page, "Both", QStringLiteral("&Alternate Sexes"), 3960, 3720, 2055, 255);
     QPushButton *add = C::button(page, "ADDEV", QStringLiteral("&Add Event"), 6120, 3600, 1275, 375);
     m_edit = C::button(page, "Edit", QStringLiteral("&Change Evt"), 7500, 3600, 1275, 375);
-    m_insert = C::button(page, "Insert", QStringLiteral("Insert event"), 6120, 4050, 1275, 375);
-    m_delet = C::button(page, "Delet", QStringLiteral("Del Event"), 7500, 4050, 1275, 375);
+    m_insert = C::button(page, "Insert", QStringLiteral("Insert e&vent"), 6120, 4050, 1275, 375);
+    m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
     connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
         MeetForm::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
@@ -89,7 +89,7 @@ void MeetEventsTab::buildCyclePage(QWidget *page)
     m_addcyc = C::button(page, "addcyc", QStringLiteral("&>>"), 2520, 1500, 615, 375);
     m_addcyc->setToolTip(QStringLiteral("Select age group and click here"));
     m_cycdest = C::listBox(page, "cycdest", 3240, 420, 2295, 3255);
-    QPushButton *clear = C::button(page, "clr", QStringLiteral("Clr"), 2520, 2040, 615, 375);
+    QPushButton *clear = C::button(page, "clr", QStringLiteral("Cl&r"), 2520, 2040, 615, 375);
     clear->setToolTip(QStringLiteral("Clear all age groups in list"));
     C::checkBox(page, "add1", QStringLiteral("Add .01 sec to fast cut"), 120, 3840, 3000, 255);
     m_addcyc->setEnabled(false);

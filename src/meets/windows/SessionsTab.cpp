@@ -91,7 +91,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_sestext->installEventFilter(this);
     for (QListWidget *list : {m_evlist, m_sessends})
         list->setItemDelegate(new SessionLineDelegate(list));
-    QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("Clear"), 7200, 4200, 1695, 375);
+    QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("&Clear"), 7200, 4200, 1695, 375);
     clearButton->setToolTip(QStringLiteral("Remove all session names"));
 
     ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });

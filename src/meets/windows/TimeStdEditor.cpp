@@ -82,9 +82,9 @@ void TimeStdEditor::buildForm()
     FormGeometry::named(new QLabel(QStringLiteral("Distance"), insertFrame), "Label1", 1560, 240, 1095, 255);
     m_txDist = C::textBox(insertFrame, "txDist", 1560, 510, 1095, 315);
     m_txDist->setText(QStringLiteral("25"));
-    QPushButton *insert = C::button(insertFrame, "Insertit", QStringLiteral("Insert"), 1560, 1560, 1095, 375);
+    QPushButton *insert = C::button(insertFrame, "Insertit", QStringLiteral("&Insert"), 1560, 1560, 1095, 375);
     insert->setToolTip(QStringLiteral("Insert this dist and stroke for both sexes this age and course"));
-    QPushButton *save = C::button(this, "Saveit", QStringLiteral("Save"), 6360, 4920, 1455, 495);
+    QPushButton *save = C::button(this, "Saveit", QStringLiteral("&Save"), 6360, 4920, 1455, 495);
     save->setToolTip(QStringLiteral("Save changes to time standards"));
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 8040, 4920, 1455, 495);
 

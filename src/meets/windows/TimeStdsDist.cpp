@@ -20,14 +20,14 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TimeStdsDist"));
     setWindowTitle(QStringLiteral("Compute time standars distribution"));
     FormGeometry::setUpForm(this, 6600, 5160);
-    QPushButton *seltimes = C::button(this, "seltimes", QStringLiteral("Select time standards..."), 120, 120, 2415, 375);
+    QPushButton *seltimes = C::button(this, "seltimes", QStringLiteral("&Select time standards..."), 120, 120, 2415, 375);
     m_lbtstd = FormGeometry::named(new QLabel(QStringLiteral("No time standards selected"), this), "lbtstd", 120, 600, 6315, 315);
     m_lbtstd->setFrameShape(QFrame::Box);
-    m_compute = C::button(this, "Compute", QStringLiteral("Compute"), 2640, 120, 1215, 375);
+    m_compute = C::button(this, "Compute", QStringLiteral("&Compute"), 2640, 120, 1215, 375);
     m_pbar = FormGeometry::named(new QProgressBar(this), "pbar", 120, 1020, 6315, 255);
     m_lbName = FormGeometry::named(new QLabel(QStringLiteral(" "), this), "lbName", 120, 1380, 6315, 255);
     m_tlist = C::listBox(this, "tlist", 120, 1740, 4335, 3255);
-    m_saveas = C::button(this, "Saveas", QStringLiteral("Save As..."), 4680, 1740, 1755, 375);
+    m_saveas = C::button(this, "Saveas", QStringLiteral("Save &As..."), 4680, 1740, 1755, 375);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 4680, 4620, 1755, 375);
 
     // The distribution list takes the room of a larger window.

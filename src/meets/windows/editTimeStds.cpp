@@ -60,18 +60,18 @@ void editTimeStds::buildForm()
     FormGeometry::named(new QLabel(QStringLiteral("Enter time class name "), this), "En", 120, 3240, 2295, 255);
     m_txTimeClass = C::textBox(this, "txTimeClass", 120, 3510, 2295, 315);
     m_txTimeClass->setMaxLength(StandardsClassNameWidth);
-    QPushButton *addit = C::button(this, "Addit", QStringLiteral("Add"), 120, 3900, 1095, 375);
+    QPushButton *addit = C::button(this, "Addit", QStringLiteral("&Add"), 120, 3900, 1095, 375);
     addit->setToolTip(QStringLiteral("Add class name to list"));
-    QPushButton *removeClass = C::button(this, "RemoveClass", QStringLiteral("Remove"), 1320, 3900, 1095, 375);
+    QPushButton *removeClass = C::button(this, "RemoveClass", QStringLiteral("&Remove"), 1320, 3900, 1095, 375);
     removeClass->setToolTip(QStringLiteral("Remove class name from list"));
     FormGeometry::named(new QLabel(QStringLiteral("Age groups"), this), "Label2", 2640, 600, 1695, 255);
     m_lsAgeGroupsFile = C::listBox(this, "lsAgeGroupsFile", 2640, 870, 1695, 2295);
     m_txAges = C::textBox(this, "txAges", 2640, 3240, 1695, 315);
-    m_copyit = C::button(this, "Copyit", QStringLiteral("Copy->"), 4440, 1500, 855, 375);
+    m_copyit = C::button(this, "Copyit", QStringLiteral("&Copy->"), 4440, 1500, 855, 375);
     m_copyit->setToolTip(QStringLiteral("Add age group to list"));
     m_copyit->setEnabled(false);
     m_lsAgeGroups = C::listBox(this, "lsAgeGroups", 5400, 870, 1695, 2295);
-    m_removeit = C::button(this, "Removeit", QStringLiteral("Remove"), 5400, 3240, 1095, 375);
+    m_removeit = C::button(this, "Removeit", QStringLiteral("Re&move"), 5400, 3240, 1095, 375);
     m_removeit->setToolTip(QStringLiteral("Remove age group from list"));
     m_removeit->setEnabled(false);
     QGroupBox *sexes = MeetForm::frame(this, QStringLiteral("Sexes"), 7200, 870, 1215, 855);
@@ -88,7 +88,7 @@ void editTimeStds::buildForm()
         m_opCourse[std::size_t(i)]->setObjectName(QStringLiteral("opCourse%1").arg(i));
         m_opCourse[std::size_t(i)]->setChecked(true);
     }
-    QPushButton *create = C::button(this, "createFile", QStringLiteral("Create file"), 5400, 4440, 1335, 495);
+    QPushButton *create = C::button(this, "createFile", QStringLiteral("Create &file"), 5400, 4440, 1335, 495);
     create->setToolTip(QStringLiteral("Create database with zero times"));
     QPushButton *close = C::button(this, "Cancel", QStringLiteral("Close"), 6960, 4440, 1335, 495);
     m_status = FormGeometry::named(new QLabel(this), "Status", 120, 4500, 5175, 375);

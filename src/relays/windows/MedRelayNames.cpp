@@ -33,7 +33,7 @@ MedRelayNames::MedRelayNames(QWidget *parent)
             picked(m_picker.addPick(line.data(Qt::UserRole).toInt(), strokeKey));
         });
     }
-    auto *clear = new QPushButton(QStringLiteral("Clear"), this);
+    auto *clear = new QPushButton(QStringLiteral("&Clear"), this);
     clear->setObjectName(QStringLiteral("Clearit"));
     grid->addWidget(clear, 2, 3, Qt::AlignRight);
     candidateArea()->addLayout(grid);

@@ -35,7 +35,7 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     auto *data1 = new DataControl(QStringLiteral("Kids"), m_grid, this);
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
-    m_showBills = C::button(this, "ShowBills", QStringLiteral("Show Bills"), 5040, 3720, 1215, 375);
+    m_showBills = C::button(this, "ShowBills", QStringLiteral("&Show Bills"), 5040, 3720, 1215, 375);
     if (BillingHooks::instance().showBills) {
         connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
         // The bills of the current row, however it became current (a click,

@@ -21,7 +21,7 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     m_kidnames = C::listBox(this, "kidnames", 120, 420, 2655, 2895);
     C::blueLabel(this, "Label2", QStringLiteral("Move swimmers to"), 3120, 120, 2775, 255);
     m_familyList = C::listBox(this, "families", 3120, 420, 2895, 2895);
-    m_moveit = C::button(this, "moveit", QStringLiteral("Move"), 1200, 3480, 1215, 375);
+    m_moveit = C::button(this, "moveit", QStringLiteral("&Move"), 1200, 3480, 1215, 375);
     m_moveit->setEnabled(false);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 3600, 3480, 1215, 375);
 

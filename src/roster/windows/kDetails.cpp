@@ -92,7 +92,7 @@ void kDetails::buildForm()
     m_seniorCode = C::checkBox(this, "Seniorcode", QStringLiteral("Senior code of conduct"), 3480, 1320, 2295, 255);
 
     m_kidList = C::listBox(this, "KidList", 5880, 120, 1815, 2535);
-    m_deleteKid = C::button(this, "deleteKid", QStringLiteral("Delete kid"), 5880, 2760, 1815, 375);
+    m_deleteKid = C::button(this, "deleteKid", QStringLiteral("&Delete kid"), 5880, 2760, 1815, 375);
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 3480, 4200, 1095, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 4800, 4200, 1095, 375);

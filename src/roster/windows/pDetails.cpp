@@ -51,11 +51,11 @@ void pDetails::buildForm()
     m_category = C::dropDown(this, "Category", 2400, 4620, 1815, 315);
 
     m_kidlist = C::listBox(this, "kidlist", 5760, 120, 2775, 1815);
-    m_kidDetails = C::button(this, "kid_details", QStringLiteral("Kid details"), 5760, 2040, 1335, 375);
-    QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("Add kid"), 7200, 2040, 1335, 375);
+    m_kidDetails = C::button(this, "kid_details", QStringLiteral("&Kid details"), 5760, 2040, 1335, 375);
+    QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("&Add kid"), 7200, 2040, 1335, 375);
     m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5760, 2520, 2775, 255);
-    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("Print statement"), 5760, 2880, 2775, 375);
-    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show billing"), 5760, 3300, 2775, 375);
+    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("&Print statement"), 5760, 2880, 2775, 375);
+    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show &billing"), 5760, 3300, 2775, 375);
     hookBilling(statement, BillingHooks::instance().printStatement);
     hookBilling(billing, BillingHooks::instance().showBilling);
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);

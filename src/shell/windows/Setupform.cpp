@@ -204,7 +204,7 @@ void Setupform::buildTabs()
     addCheck(form, "ckClassYear", QStringLiteral("Use class years instead of birthdays"), std::mem_fn(&Setupdata::UseClassYear),
              std::mem_fn(&Setupdata::setUseClassYear));
 
-    buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("Add squad"));
+    buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("&Add squad"));
     m_feeTypes = new QListWidget(this);
     m_feeTypes->setObjectName(QStringLiteral("lsFeetypes"));
     m_feeTypes->hide();
@@ -226,7 +226,7 @@ void Setupform::buildTabs()
     addText(form, "regFee", QStringLiteral("Registration fee"), reader(&Setupdata::getRegFee), writer(&Setupdata::putRegFee));
     addText(form, "txRegyear", QStringLiteral("Year"), reader(&Setupdata::regyear), writer(&Setupdata::setRegyear));
 
-    buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("Add fee"));
+    buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         // The squad grid is read again each time its tab is shown.
@@ -250,7 +250,7 @@ void Setupform::buildIdTab()
         m_methods.insert(method, option);
         connect(option, &QRadioButton::clicked, this, [this, method] { m_method = method; });
     }
-    auto *build = new QPushButton(QStringLiteral("Build them now"), frame);
+    auto *build = new QPushButton(QStringLiteral("&Build them now"), frame);
     build->setObjectName(QStringLiteral("BuildIDs"));
     options->addWidget(build, 0, Qt::AlignLeft);
     connect(build, &QPushButton::clicked, this, [this] { buildIds(); });

@@ -10,6 +10,7 @@
 #include "entries/wizard/addEvents.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 namespace {
@@ -36,45 +37,59 @@ protected:
     clsEntries entries;
 };
 
-TEST_F(GrowingEntryWindows, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
+// The suite's windows, each opened as a user finds it.
+class GrowingEntryWindowsTable : public GrowingEntryWindows
 {
-    const std::vector<GrowingWindow> windows = {
-        {[this] {
-             auto window = std::make_unique<viewEntries>();
-             window->setDB(&db);
-             window->setMeet(meet);
-             return window;
-         },
-         {"lsSquads", "lsEvents", "lsEntries"}},
-        {[this] {
-             auto window = std::make_unique<chooseRelayOnly>();
-             window->setEntries(entries);
-             return window;
-         },
-         {"lsNoEvents", "lsRelayOnly"}},
-        {[] { return std::make_unique<EditConversions>(); }, {"tgrid"}},
-        {[this] {
-             auto window = std::make_unique<addEvents>();
-             window->setEvents({meet.getEvent(1)});
-             return window;
-         },
-         {"evlist"}},
-        {[this] {
-             auto window = std::make_unique<PrintEntries>();
-             window->setDB(db);
-             window->setMeet(meet);
-             return window;
-         },
-         {"lstSquads"}},
-        {[this] {
-             auto window = std::make_unique<seedCards>();
-             window->setDB(db);
-             window->setMeet(meet);
-             return window;
-         },
-         {"lstSquads"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        return {
+            {[this] {
+                 auto window = std::make_unique<viewEntries>();
+                 window->setDB(&db);
+                 window->setMeet(meet);
+                 return window;
+             },
+             {"lsSquads", "lsEvents", "lsEntries"}},
+            {[this] {
+                 auto window = std::make_unique<chooseRelayOnly>();
+                 window->setEntries(entries);
+                 return window;
+             },
+             {"lsNoEvents", "lsRelayOnly"}},
+            {[] { return std::make_unique<EditConversions>(); }, {"tgrid"}},
+            {[this] {
+                 auto window = std::make_unique<addEvents>();
+                 window->setEvents({meet.getEvent(1)});
+                 return window;
+             },
+             {"evlist"}},
+            {[this] {
+                 auto window = std::make_unique<PrintEntries>();
+                 window->setDB(db);
+                 window->setMeet(meet);
+                 return window;
+             },
+             {"lstSquads"}},
+            {[this] {
+                 auto window = std::make_unique<seedCards>();
+                 window->setDB(db);
+                 window->setMeet(meet);
+                 return window;
+             },
+             {"lstSquads"}},
+        };
+    }
+};
+
+TEST_F(GrowingEntryWindowsTable, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(GrowingEntryWindowsTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "history/windows/showMeets.h"
 #include "history/windows/viewFastest.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 namespace {
@@ -29,30 +30,44 @@ protected:
     qint32 kid = 0;
 };
 
-TEST_F(GrowingHistoryWindows, TimesGridsAndMeetListsGrowWithTheWindowAndNothingOverlaps)
+// The suite's windows, each opened as a user finds it.
+class GrowingHistoryWindowsTable : public GrowingHistoryWindows
 {
-    const std::vector<GrowingWindow> windows = {
-        {[this] {
-             auto window = std::make_unique<EnterResults>();
-             window->setDB(db);
-             window->setKid(kid, "Ann Lee");
-             return window;
-         },
-         {"mtList", "meetTimes"}},
-        {[this] {
-             auto window = std::make_unique<showMeets>();
-             window->setDB(db);
-             window->setKidkey(kid);
-             return window;
-         },
-         {"meetList", "meetTimes"}},
-        {openOn<editMeets>(db), {"mtGrid"}},
-        {openOn<Improved>(db), {"lsMeets", "lsSquads"}},
-        {openOn<PrintTimes>(db), {"squadlist"}},
-        {openOn<viewFastest>(db), {"grid"}},
-        {openOn<fastSwims>(db), {"lsagrps"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        return {
+            {[this] {
+                 auto window = std::make_unique<EnterResults>();
+                 window->setDB(db);
+                 window->setKid(kid, "Ann Lee");
+                 return window;
+             },
+             {"mtList", "meetTimes"}},
+            {[this] {
+                 auto window = std::make_unique<showMeets>();
+                 window->setDB(db);
+                 window->setKidkey(kid);
+                 return window;
+             },
+             {"meetList", "meetTimes"}},
+            {openOn<editMeets>(db), {"mtGrid"}},
+            {openOn<Improved>(db), {"lsMeets", "lsSquads"}},
+            {openOn<PrintTimes>(db), {"squadlist"}},
+            {openOn<viewFastest>(db), {"grid"}},
+            {openOn<fastSwims>(db), {"lsagrps"}},
+        };
+    }
+};
+
+TEST_F(GrowingHistoryWindowsTable, TimesGridsAndMeetListsGrowWithTheWindowAndNothingOverlaps)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(GrowingHistoryWindowsTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "roster/RosterTables.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 namespace {
@@ -20,20 +21,34 @@ protected:
     }
 };
 
-TEST_F(GrowingImportWindows, ListsGrowWithTheWindowAndNothingOverlaps)
+// The suite's windows, each opened as a user finds it.
+class GrowingImportWindowsTable : public GrowingImportWindows
 {
-    const std::vector<GrowingWindow> windows = {
-        {openOn<ImportMeet>(db), {"Dir1", "File1"}},
-        {openOn<ImportTimes>(db), {"Teams"}},
-        {[this] {
-             auto dialog = std::make_unique<UnmatchedSwmrs>();
-             dialog->setDB(db);
-             dialog->setCollection({"O'Neil, Kate - ABC", "Smith, John Q - ABC"});
-             return dialog;
-         },
-         {"unmatchedlist", "swmrlist"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        return {
+            {openOn<ImportMeet>(db), {"Dir1", "File1"}},
+            {openOn<ImportTimes>(db), {"Teams"}},
+            {[this] {
+                 auto dialog = std::make_unique<UnmatchedSwmrs>();
+                 dialog->setDB(db);
+                 dialog->setCollection({"O'Neil, Kate - ABC", "Smith, John Q - ABC"});
+                 return dialog;
+             },
+             {"unmatchedlist", "swmrlist"}},
+        };
+    }
+};
+
+TEST_F(GrowingImportWindowsTable, ListsGrowWithTheWindowAndNothingOverlaps)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(GrowingImportWindowsTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }
 
 } // namespace

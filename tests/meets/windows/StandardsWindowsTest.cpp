@@ -9,6 +9,7 @@
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
 #include "platform/db/Recordset.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 #include <QFileInfo>
@@ -241,17 +242,33 @@ TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)
     EXPECT_EQ(ui.messages(), QStringList({"Must open a database first"}));
 }
 
-TEST_F(StandardsWindowsTest, GridsAndListsGrowWithTheWindowAndNothingOverlaps)
+// The suite's windows, each opened as a user finds it.
+class StandardsWindowsTestTable : public StandardsWindowsTest
 {
-    const QString path = standardsFile();
-    const std::vector<GrowingWindow> windows = {
-        {[this, &path] {
-             ui.answerWith(path);
-             return std::make_unique<TimeStdEditor>();
-         },
-         {"tGrid"}},
-        {[] { return std::make_unique<TimeStdsDist>(); }, {"tlist"}},
-        {[] { return std::make_unique<editTimeStds>(); }, {"lsTimeClasses", "lsAgeGroupsFile", "lsAgeGroups"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        path = standardsFile();
+        return {
+            {[this] {
+                 ui.answerWith(path);
+                 return std::make_unique<TimeStdEditor>();
+             },
+             {"tGrid"}},
+            {[] { return std::make_unique<TimeStdsDist>(); }, {"tlist"}},
+            {[] { return std::make_unique<editTimeStds>(); }, {"lsTimeClasses", "lsAgeGroupsFile", "lsAgeGroups"}},
+        };
+    }
+
+    QString path;
+};
+
+TEST_F(StandardsWindowsTestTable, GridsAndListsGrowWithTheWindowAndNothingOverlaps)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(StandardsWindowsTestTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }

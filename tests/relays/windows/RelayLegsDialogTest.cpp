@@ -7,6 +7,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/ListClicks.h"
 
@@ -126,23 +127,37 @@ TEST_F(RelayLegsWindow, MedleyLegsAreTakenOnlyInMedleyOrder)
     EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "NT");
 }
 
-TEST_F(RelayLegsWindow, ThePickersListsGrowWithTheWindow)
+// The suite's windows, each opened as a user finds it.
+class RelayLegsWindowTable : public RelayLegsWindow
 {
-    const std::vector<GrowingWindow> windows = {
-        {[this] {
-             auto window = std::make_unique<RelayNames>();
-             window->setObjectName("RelayNames");
-             window->setEntries(entries, teams, *meet.getEvent(2));
-             return window;
-         },
-         {"lsSwimmers"}},
-        {[this] {
-             auto window = std::make_unique<MedRelayNames>();
-             window->setObjectName("MedRelayNames");
-             window->setEntries(entries, teams, *meet.getEvent(3));
-             return window;
-         },
-         {"FreeList", "BackList"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        return {
+            {[this] {
+                 auto window = std::make_unique<RelayNames>();
+                 window->setObjectName("RelayNames");
+                 window->setEntries(entries, teams, *meet.getEvent(2));
+                 return window;
+             },
+             {"lsSwimmers"}},
+            {[this] {
+                 auto window = std::make_unique<MedRelayNames>();
+                 window->setObjectName("MedRelayNames");
+                 window->setEntries(entries, teams, *meet.getEvent(3));
+                 return window;
+             },
+             {"FreeList", "BackList"}},
+        };
+    }
+};
+
+TEST_F(RelayLegsWindowTable, ThePickersListsGrowWithTheWindow)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(RelayLegsWindowTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }

@@ -1,5 +1,6 @@
 #include "RosterWindowFixture.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 #include "billing/feetype.h"
@@ -106,69 +107,85 @@ TEST_F(RosterCaptions, EveryRosterFormShowsItsCaptionsWhole)
     expectWholeCaptions(squadLists);
 }
 
-TEST_F(RosterCaptions, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
+// The suite's windows, each opened as a user finds it.
+class RosterCaptionsTable : public RosterCaptions
 {
-    std::unique_ptr<kids> swimmers = families.kiddies();
-    const std::vector<GrowingWindow> windows = {
-        {[this] {
-             auto form = std::make_unique<Kiddata>();
-             form->setDB(db);
-             return form;
-         },
-         {"Teams", "kidgrid"}},
-        {[this] {
-             auto form = std::make_unique<pDetails>();
-             form->setDB(db);
-             form->setParents(families);
-             form->setSquads(squads);
-             form->setCategories(categories);
-             form->setSetupdata(setup);
-             return form;
-         },
-         {"kidlist"}},
-        {[this, &swimmers] {
-             auto form = std::make_unique<kDetails>();
-             form->setSquads(squads);
-             form->setAdding(true);
-             form->setKids(*swimmers);
-             form->setParents(families);
-             return form;
-         },
-         {"KidList"}},
-        {[this] {
-             auto form = std::make_unique<MoveSwim>();
-             form->setParentkey(families, family);
-             return form;
-         },
-         {"kidnames", "families"}},
-        {[this] {
-             auto form = std::make_unique<MoveSqds>();
-             form->setDB(db);
-             return form;
-         },
-         {"lsFrom", "lsSwimmers", "lsTo", "toSwimmers"}},
-        {[this] {
-             auto form = std::make_unique<teamlist>();
-             form->setDB(db);
-             form->setprinters(printer);
-             return form;
-         },
-         {"tlist"}},
-        {[this] {
-             auto form = std::make_unique<printLabels>();
-             form->setDB(db);
-             form->setSquads(squads);
-             return form;
-         },
-         {"squadlist", "catlist"}},
-        {[this] {
-             auto form = std::make_unique<prRoster>();
-             form->setprinters(printer);
-             form->setParents(families);
-             form->setDB(db);
-             return form;
-         },
-         {"lsSquads"}},
-    };
-    EXPECT_EQ(growthFaults(windows), QStringList());
+protected:
+    std::vector<GrowingWindow> windows()
+    {
+        swimmers = families.kiddies();
+        return {
+            {[this] {
+                 auto form = std::make_unique<Kiddata>();
+                 form->setDB(db);
+                 return form;
+             },
+             {"Teams", "kidgrid"}},
+            {[this] {
+                 auto form = std::make_unique<pDetails>();
+                 form->setDB(db);
+                 form->setParents(families);
+                 form->setSquads(squads);
+                 form->setCategories(categories);
+                 form->setSetupdata(setup);
+                 return form;
+             },
+             {"kidlist"}},
+            {[this] {
+                 auto form = std::make_unique<kDetails>();
+                 form->setSquads(squads);
+                 form->setAdding(true);
+                 form->setKids(*swimmers);
+                 form->setParents(families);
+                 return form;
+             },
+             {"KidList"}},
+            {[this] {
+                 auto form = std::make_unique<MoveSwim>();
+                 form->setParentkey(families, family);
+                 return form;
+             },
+             {"kidnames", "families"}},
+            {[this] {
+                 auto form = std::make_unique<MoveSqds>();
+                 form->setDB(db);
+                 return form;
+             },
+             {"lsFrom", "lsSwimmers", "lsTo", "toSwimmers"}},
+            {[this] {
+                 auto form = std::make_unique<teamlist>();
+                 form->setDB(db);
+                 form->setprinters(printer);
+                 return form;
+             },
+             {"tlist"}},
+            {[this] {
+                 auto form = std::make_unique<printLabels>();
+                 form->setDB(db);
+                 form->setSquads(squads);
+                 return form;
+             },
+             {"squadlist", "catlist"}},
+            {[this] {
+                 auto form = std::make_unique<prRoster>();
+                 form->setprinters(printer);
+                 form->setParents(families);
+                 form->setDB(db);
+                 return form;
+             },
+             {"lsSquads"}},
+        };
+    }
+
+    std::unique_ptr<kids> swimmers;
+};
+
+TEST_F(RosterCaptionsTable, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
+{
+    EXPECT_EQ(growthFaults(windows()), QStringList());
+}
+
+TEST_F(RosterCaptionsTable, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }
