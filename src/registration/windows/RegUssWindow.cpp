@@ -54,7 +54,7 @@ RegUssWindow::RegUssWindow(QWidget *parent) : QDialog(parent)
     m_folder = regUssBox(this, "Drive1", Setupdata().getPath());
     m_folder->setReadOnly(true);
     m_folder->setMinimumWidth(260);
-    auto *browse = new QPushButton(QStringLiteral("Folder..."), this);
+    auto *browse = new QPushButton(QStringLiteral("&Folder..."), this);
     browse->setObjectName(QStringLiteral("chooseFolder"));
     browse->setAutoDefault(false);
     m_fileName = regUssBox(this, "expfile", QStringLiteral("regfile.sdi"));

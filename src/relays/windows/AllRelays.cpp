@@ -124,7 +124,7 @@ void AllRelays::buildWindow()
     m_time->setObjectName(QStringLiteral("txTime"));
     m_name = new QLineEdit(QStringLiteral("A"), addFrame);
     m_name->setObjectName(QStringLiteral("txRlaName"));
-    auto *add = new QPushButton(QStringLiteral("Add"), addFrame);
+    auto *add = new QPushButton(QStringLiteral("&Add"), addFrame);
     add->setObjectName(QStringLiteral("AddRelay"));
     auto *addLayout = new QGridLayout(addFrame);
     addLayout->addWidget(m_distances, 0, 0, 4, 1);
@@ -135,7 +135,7 @@ void AllRelays::buildWindow()
     addLayout->addWidget(m_name, 2, 2);
     addLayout->addWidget(add, 3, 2);
 
-    auto *change = new QPushButton(QStringLiteral("Change meet name"), this);
+    auto *change = new QPushButton(QStringLiteral("&Change meet name"), this);
     change->setObjectName(QStringLiteral("ChangeMeetName"));
     change->setToolTip(QStringLiteral("Change meet name stored for selected relay"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);

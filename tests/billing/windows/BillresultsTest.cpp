@@ -6,6 +6,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
 
@@ -100,4 +101,9 @@ TEST_F(BillresultsTest, TheListGrowsWithTheWindow)
 {
     const std::unique_ptr<Billresults> results = show();
     EXPECT_EQ(growthFaults(*results, {"List1"}), QStringList());
+}
+
+TEST_F(BillresultsTest, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(*show()), QStringList());
 }

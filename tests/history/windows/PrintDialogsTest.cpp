@@ -4,12 +4,14 @@
 #include "history/windows/PrintTimes.h"
 #include "history/windows/fastSwims.h"
 #include "history/windows/myPlot.h"
+#include "history/windows/newMeet.h"
 #include "foundation/Setupdata.h"
 #include "meets/TimeStandards.h"
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
 
@@ -235,4 +237,12 @@ TEST_F(PrintDialogsTest, SwimmerTimesAndChartCaptionsShowWhole)
     chart.plotit_Click();
     keepScreenshot(chart);
     EXPECT_EQ(cutCaptions(chart), QStringList());
+}
+
+TEST_F(PrintDialogsTest, ChartAndNewMeetGiveEachButtonItsOwnAccessKey)
+{
+    myPlot chart;
+    newMeet meet;
+    EXPECT_EQ(accessKeyFaults(chart), QStringList());
+    EXPECT_EQ(accessKeyFaults(meet), QStringList());
 }

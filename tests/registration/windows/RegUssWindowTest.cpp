@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 
@@ -92,4 +93,9 @@ TEST_F(RegUssWindowTest, NamesWithAFolderAndUnwritableFoldersAreRefusedAndSaid)
                                                  QDir::toNativeSeparators(folders.path("missing/regfile.sdi")) + ": "))
         << ui.messages().first().toStdString();
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(RegUssWindowTest, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(window), QStringList());
 }

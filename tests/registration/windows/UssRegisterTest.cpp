@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/GrowthCheck.h"
 
@@ -213,4 +214,9 @@ TEST_F(UssRegisterTest, StepsThroughTheListAndPrintsTheSwimmerOnScreenAfterSavin
 TEST_F(UssRegisterTest, TheSquadAndSwimmerListsGrowWithTheWindow)
 {
     EXPECT_EQ(growthFaults(window, {"Squads", "lsKids"}), QStringList());
+}
+
+TEST_F(UssRegisterTest, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(window), QStringList());
 }

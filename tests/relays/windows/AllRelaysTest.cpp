@@ -4,6 +4,7 @@
 #include "relays/RelayResultTables.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/Controls.h"
@@ -123,4 +124,9 @@ TEST_F(AllRelaysWindow, TheRelayGridAndListsGrowWithTheWindow)
 {
     window.setObjectName("AllRelays");
     EXPECT_EQ(growthFaults(window, {"relayGrid", "lsMeets"}), QStringList());
+}
+
+TEST_F(AllRelaysWindow, EveryButtonHasItsOwnAccessKey)
+{
+    EXPECT_EQ(accessKeyFaults(window), QStringList());
 }
