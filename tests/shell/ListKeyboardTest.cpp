@@ -360,6 +360,21 @@ protected:
             return window;
         };
     }
+    // A new standards file's three classes and three age groups, as typed and copied.
+    static std::function<std::unique_ptr<QWidget>()> standardsCreator()
+    {
+        return []() -> std::unique_ptr<QWidget> {
+            auto window = std::make_unique<editTimeStds>();
+            window->show();
+            for (int row = 0; row < 3; ++row) {
+                clickLine(control<QListWidget>(*window, "lsAgeGroupsFile"), row);
+                control<QAbstractButton>(*window, "Copyit")->click();
+                control<QLineEdit>(*window, "txTimeClass")->setText(QStringList{"AAA", "AA", "B"}[row]);
+                control<QAbstractButton>(*window, "Addit")->click();
+            }
+            return window;
+        };
+    }
     // Time standards for girls and boys of three age groups.
     QString standardsFile()
     {
@@ -526,17 +541,9 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
              return window;
          },
          "Teams"},
-        {"Create time standards",
-         [] {
-             auto window = std::make_unique<editTimeStds>();
-             window->show();
-             for (int row = 0; row < 3; ++row) {
-                 clickLine(control<QListWidget>(*window, "lsAgeGroupsFile"), row);
-                 control<QAbstractButton>(*window, "Copyit")->click();
-             }
-             return window;
-         },
-         "lsAgeGroups"},
+        {"Create time standards", standardsCreator(), "lsAgeGroups"},
+        // Its Remove button is enabled from the start: what it will remove is the choice.
+        {"Create time standards", standardsCreator(), "lsTimeClasses", Walk::Choose, currentLine("lsTimeClasses")},
         {"Edit time standards",
          [this]() -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<TimeStdEditor>();
