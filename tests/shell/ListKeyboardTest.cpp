@@ -400,9 +400,9 @@ protected:
             return window;
         };
     }
-    std::function<std::unique_ptr<QWidget>()> mainWindow()
+    static std::function<std::unique_ptr<QWidget>()> mainWindow()
     {
-        return [this]() -> std::unique_ptr<QWidget> {
+        return []() -> std::unique_ptr<QWidget> {
             auto window = std::make_unique<Ledra6>();
             window->Load();
             return window;
@@ -505,7 +505,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
         {"Main window", mainWindow(), "parentList"},
         {"Main window", mainWindow(), "lsSquads"},
         {"Main window",
-         [this]() -> std::unique_ptr<QWidget> {
+         []() -> std::unique_ptr<QWidget> {
              auto window = mainWindow()();
              clickLine(control<QListWidget>(*window, "lsSquads"), 0);
              return window;
