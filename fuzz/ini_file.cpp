@@ -86,10 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         FUZZ_CHECK(single.putProfile(write.section, write.key, write.value));
     FUZZ_CHECK(fuzzing::readBytes(batchPath) == fuzzing::readBytes(singlePath));
 
-    // The last write of each name counts.
+    // The last write of each name counts; a write of no key and no value
+    // drops its whole section, with what was written there before it.
     std::map<std::pair<IniLine::Name, IniLine::Name>, const Profile::Write *> last;
-    for (const Profile::Write &write : writes)
-        last[{IniLine::nameOf(write.section), IniLine::nameOf(write.key)}] = &write;
+    for (const Profile::Write &write : writes) {
+        const IniLine::Name section = IniLine::nameOf(write.section);
+        if (write.key.isEmpty() && !write.value) {
+            std::erase_if(last, [&section](const auto &entry) { return entry.first.first == section; });
+            continue;
+        }
+        last[{section, IniLine::nameOf(write.key)}] = &write;
+    }
     const Profile::Snapshot snapshot = batch.snapshot();
     const QString missing = QStringLiteral("<missing>");
     for (const auto &[names, write] : last) {

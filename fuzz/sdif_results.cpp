@@ -21,9 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const SdifFileContents contents = SdifReader::read(path);
     FUZZ_CHECK(contents.problem.isEmpty() == (contents.problemLine == 0));
 
+    // A file the reader refuses is refused by the header check with the same
+    // words; a line that is not text refuses it only when the header or the
+    // club's own records need that line.
     SDIFile header;
-    FUZZ_CHECK(header.readMeet(path) == contents.problem.isEmpty());
-    FUZZ_CHECK(header.headerProblem() == contents.problem);
+    const bool headerRead = header.readMeet(path);
+    FUZZ_CHECK(headerRead == header.headerProblem().isEmpty());
+    if (!contents.problem.isEmpty() || contents.unreadable.empty())
+        FUZZ_CHECK(header.headerProblem() == contents.problem);
 
     std::unique_ptr<Database> db = fuzzing::freshClub();
     fuzzing::addSwimmers(*db, 4);
@@ -39,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                                                 longCourse, addUnmatched, host);
     if (!check.stored(report))
         return 0;
-    FUZZ_CHECK(contents.problem.isEmpty());
+    FUZZ_CHECK(contents.problem.isEmpty() && headerRead);
     FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
     FUZZ_CHECK(check.added(QStringLiteral("SwimEvents")) == report.swims + report.splits);
     FUZZ_CHECK(check.added(QStringLiteral("Relays")) == report.relays);
