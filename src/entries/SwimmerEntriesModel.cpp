@@ -2,10 +2,25 @@
 
 #include "entries/Swimmer.h"
 #include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "platform/Ui.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 const char *const SwimmerEntriesHeaders[] = {"Ev #", "Dist", "Stroke", "Seed", "Course", "sc", "bon ", "COT"};
+
+// A seed time as typed: 1:05.32, 105.32, 32.10, .50 or NT; a stray key or
+// 65.32 (seconds past 59.99) is not one.
+bool isTypedSeedTime(const QString &text)
+{
+    if (text.compare(QStringLiteral("NT"), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression form(QStringLiteral("^(?=.*[0-9])([0-9]+:)?[0-9]*(\\.[0-9]*)?$"));
+    times time(4000);
+    return form.match(text).hasMatch() && time.setText(text);
+}
 
 } // namespace
 
@@ -118,6 +133,12 @@ bool SwimmerEntriesModel::setData(const QModelIndex &index, const QVariant &valu
     case SeedColumn:
         if (text.trimmed().isEmpty())
             return false;
+        if (!isTypedSeedTime(text.trimmed())) {
+            Ui::instance().message(QStringLiteral("\"%1\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. "
+                                                  "The seed time stays %2.")
+                                       .arg(text.trimmed(), data(index).toString()));
+            return false;
+        }
         m_swimmer->setSeed(row + 1, text.trimmed());
         break;
     case ScratchColumn:

@@ -38,7 +38,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Seed: a non-empty text is the new entry time. Course: the number,
+    // Seed: a non-empty text that is a time is the new entry time; any
+    // other text is refused with a message and the cell keeps its time. Course: the number,
     // rounded, is the course key. sc: anything but a single blank scratches.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 

@@ -236,6 +236,11 @@ void SwimmersTab::plot()
         m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
         m_plot->clear();
         m_plot->add(series);
+        const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+        const qint16 strokeKey = stroke().getStrokeKey(strokeName);
+        m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
+            return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);
+        });
         m_plot->show();
         m_plot->raise();
         m_plot->plotit_Click();

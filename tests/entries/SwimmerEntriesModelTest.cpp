@@ -2,6 +2,7 @@
 
 #include "entries/Swimmer.h"
 #include "entries/SwimmerEntriesModel.h"
+#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -75,4 +76,28 @@ TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
     EXPECT_FALSE(swimmer.getEntry(2).isScratched());
     EXPECT_FALSE(set(1, SwimmerEntriesModel::BonusColumn, "B"));
     EXPECT_FALSE(set(5, SwimmerEntriesModel::SeedColumn, "32.10"));
+}
+
+// Only a time is taken into the Seed cell: a stray key or seconds past 59.99
+// would have become NT (or a code) without a word.
+TEST_F(SwimmerEntriesModelTest, ASeedCellTakesOnlyATime)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    const struct
+    {
+        const char *typed;
+        bool taken;
+        float time;
+    } cases[] = {{"1:05.32", true, 105.32f}, {"32.10", true, 32.10f}, {" 40 ", true, 40.0f}, {".50", true, 0.5f},
+                 {"nt", true, 0.0f},         {"q", false, 0},         {"40.00q", false, 0},  {"65.32", false, 0},
+                 {"1:75", false, 0},         {"S", false, 0},         {"DQ", false, 0},      {"-5", false, 0},
+                 {"1:05:32", false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.clear();
+        swimmer.getEntry(1).setTime(12.34f);
+        EXPECT_EQ(set(0, SwimmerEntriesModel::SeedColumn, c.typed), c.taken);
+        EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), c.taken ? c.time : 12.34f);
+        EXPECT_EQ(ui.messages().size(), c.taken ? 0 : 1);
+    }
 }

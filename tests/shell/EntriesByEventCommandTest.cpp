@@ -58,6 +58,19 @@ protected:
         clickLine(entries, 0);
         control<QPushButton>(window, "cmdScratch")->click();
     }
+    // Makes the meet "Autumn" of three events and chooses it by Select meet.
+    void selectAutumn(Ledra6 &w)
+    {
+        Meet autumn;
+        QDir().mkpath(folders.path("meets/autumn"));
+        autumn.setFilename(folders.path("meets/autumn/autumn"));
+        autumn.setMeetname("Autumn");
+        for (int i = 0; i < 3; ++i)
+            autumn.Addevent("M", 0, 10, 100, 2, 0, 0, false);
+        ASSERT_TRUE(autumn.saveMeet());
+        ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
+        w.menus().action("Select meet")->trigger();
+    }
     QByteArray gold() const
     {
         QFile file(goldFile);
@@ -109,15 +122,7 @@ TEST_F(EntriesByEventCommandTest, AnotherMeetChosenNeverTakesTheScratchesOfTheFi
     EXPECT_FALSE(control<QPushButton>(window, "cmdRead")->isEnabled()) << "the same meet keeps what was read";
 
     const QString before = QString::fromLatin1(gold());
-    Meet autumn;
-    QDir().mkpath(folders.path("meets/autumn"));
-    autumn.setFilename(folders.path("meets/autumn/autumn"));
-    autumn.setMeetname("Autumn");
-    for (int i = 0; i < 3; ++i)
-        autumn.Addevent("M", 0, 10, 100, 2, 0, 0, false);
-    ASSERT_TRUE(autumn.saveMeet());
-    ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
-    w.menus().action("Select meet")->trigger();
+    selectAutumn(w);
 
     control<QPushButton>(window, "cmdSave")->click();
     ASSERT_EQ(ui.messages().size(), 1);
@@ -131,4 +136,28 @@ TEST_F(EntriesByEventCommandTest, AnotherMeetChosenNeverTakesTheScratchesOfTheFi
     EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
     EXPECT_EQ(control<QListWidget>(window, "lsSquads")->count(), 0);
     EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+}
+
+// Another meet chosen while the window is open with nothing read: "Read in
+// squads" read Spring's files with Autumn's events, and Save then wrote
+// Spring's Gold.ini with Autumn's name and no entries.
+TEST_F(EntriesByEventCommandTest, ReadingAfterAnotherMeetIsChosenTurnsTheWindowToThatMeet)
+{
+    recordDatabase(dbPath());
+    recordMeet(2, "Spring");
+    Ledra6 &w = start();
+    QWidget &window = byEvent(w);
+    const QByteArray before = gold();
+    selectAutumn(w);
+
+    control<QListWidget>(window, "lsSquads")->item(0)->setSelected(true);
+    control<QPushButton>(window, "cmdRead")->click();
+    EXPECT_EQ(ui.messages(), QStringList({"The current meet is no longer Spring, or its events have changed: nothing "
+                                          "was read. The window now lists the events and squads of Autumn; choose the "
+                                          "squads to read again."}));
+    EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
+    EXPECT_EQ(control<QListWidget>(window, "lsSquads")->count(), 0);
+    EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+    control<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(gold(), before);
 }

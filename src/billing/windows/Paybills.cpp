@@ -59,6 +59,12 @@ QList<QRadioButton *> paybillsOptions(QGroupBox *frame, const QStringList &capti
     return options;
 }
 
+// "Smith, John and Mary": the family's name line.
+QString paybillsFamilyLine(const Parents &family)
+{
+    return family.lname1() + QStringLiteral(", ") + family.frname1() + QStringLiteral(" and ") + family.frname2();
+}
+
 } // namespace
 
 Paybills::Paybills(QWidget *parent) : QDialog(parent)
@@ -171,14 +177,38 @@ void Paybills::setParents(const Parents &chosen)
 {
     if (!m_db)
         return;
+    const bool turning = !m_parents || chosen.parentkey() != m_familyKey;
+    if (turning && !mayTurnTo(chosen))
+        return;
+    const bool messageTyped = m_parents && m_message->toPlainText() != m_storedMessage;
     m_familyKey = chosen.parentkey();
     m_kidList->clear();
     m_kidKeys.clear();
     m_ledger.setDB(*m_db);
     m_ledger.setParents(m_familyKey);
     m_ledger.setFeeType(checkedFeeType());
-    if (readFamily(0))
-        m_message->setPlainText(Setupdata().getBillingMessage());
+    if (!readFamily(0))
+        return;
+    // A bill typed belongs to the family it was typed for; the message on
+    // the bill is the club's and stays as typed.
+    if (turning) {
+        m_desc->setText(QStringLiteral(" "));
+        m_amount->setText(QStringLiteral(" "));
+        m_typed = false;
+    }
+    m_storedMessage = Setupdata().getBillingMessage();
+    if (!messageTyped)
+        m_message->setPlainText(m_storedMessage);
+}
+
+bool Paybills::mayTurnTo(const Parents &chosen)
+{
+    if (!hasUnpostedBill())
+        return true;
+    return Ui::instance().question(QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") +
+                                       u'\r' + QStringLiteral("Turn the window to the family ") + paybillsFamilyLine(chosen) +
+                                       QStringLiteral(" and drop the bill?"),
+                                   windowTitle(), Ui::DefaultNo);
 }
 
 void Paybills::refresh()
@@ -200,7 +230,7 @@ bool Paybills::readFamily(qint32 keepSwimmer)
         return false;
     }
     m_parents = std::move(parents);
-    m_name->setText(m_parents->lname1() + QStringLiteral(", ") + m_parents->frname1() + QStringLiteral(" and ") + m_parents->frname2());
+    m_name->setText(paybillsFamilyLine(*m_parents));
     fillSwimmers(keepSwimmer);
     showFeeBills(checkedFeeType());
     m_read = m_db->changeStamp();
@@ -353,6 +383,7 @@ void Paybills::printStatement()
         if (!message.isEmpty()) {
             statement.printMessage(message);
             SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
+            m_storedMessage = message;
         }
         statement.endPrint();
     });

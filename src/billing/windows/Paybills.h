@@ -63,6 +63,9 @@ private:
     // otherwise the user is told and the window follows.
     bool stillBillable(bool onSwimmer);
     bool hasUnpostedBill() const;
+    // Before the window turns to another family: a bill typed and not
+    // posted is dropped only when the user says so.
+    bool mayTurnTo(const Parents &chosen);
     void postBill();
     void printStatement();
     qint16 checkedFeeType() const;
@@ -72,6 +75,9 @@ private:
     std::unique_ptr<Parents> m_parents;
     qint32 m_familyKey = 0;
     QString m_familyName;
+    // The billing message as stored when last read or printed; a message
+    // typed since is kept when the window turns to another family.
+    QString m_storedMessage;
     // What was read stands while the database's stamp is this one.
     Database::ChangeStamp m_read;
     // An amount or description typed since the last posting.

@@ -6,6 +6,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
 
 #include <QGroupBox>
@@ -53,6 +54,26 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
     growth->followArea(this, QRect(0, 4100, Far, Far), Share{.moveX = 1, .moveY = 1});
     growth->follow(frame, Share{.moveX = 1});
     growth->follow(m_grid, Share{.growX = 1, .growY = 1});
+}
+
+void billdata::setDB(Database &db)
+{
+    m_db = &db;
+    connect(&db.changes(), &DatabaseChanges::committed, this, &billdata::databaseChanged, Qt::UniqueConnection);
+}
+
+void billdata::databaseChanged()
+{
+    if (m_kidKey != 0 && m_db->isOpen())
+        BillingAction::run(QStringLiteral("read the bills again"), [this] { showFeeType(shownFeeType()); });
+}
+
+qint16 billdata::shownFeeType() const
+{
+    for (int i = 0; i < m_options.size(); ++i)
+        if (m_options[i]->isChecked())
+            return qint16(i + 1);
+    return 1;
 }
 
 void billdata::setKey(qint32 kidKey, const QString &firstName, const QString &lastName)

@@ -13,7 +13,10 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -39,6 +42,18 @@ QListWidget *entriesList(QWidget *form, const char *name, const QString &tip, in
 }
 
 constexpr int SquadPathRole = Qt::UserRole;
+
+// What a squad entry file holds now, to tell whether it changed since it
+// was read; empty for a file that cannot be read.
+QByteArray squadFileStamp(const QString &path)
+{
+    QFile squadFile(path);
+    if (!squadFile.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&squadFile);
+    return hash.result();
+}
 
 } // namespace
 
@@ -126,13 +141,32 @@ void viewEntries::setMeet(Meet &meet)
         return;
     if (hasUnsavedScratches())
         sayScratchesDropped();
+    showCurrentMeet();
+}
+
+void viewEntries::showCurrentMeet()
+{
     m_entries.reset();
+    m_readStamps.clear();
     m_unsaved = false;
     m_listed.clear();
     m_entryList->clear();
     m_read->setEnabled(true);
+    m_shownLayout = meetLayout(*m_meet);
+    m_shownMeetName = m_meet->Meetname();
     listEvents();
     fillSquads();
+}
+
+bool viewEntries::showsCurrentMeet() const { return m_meet && meetLayout(*m_meet) == m_shownLayout; }
+
+bool viewEntries::event(QEvent *event)
+{
+    // Coming forward with nothing read, it lists the meet of now: another
+    // may have been chosen, made or edited meanwhile.
+    if (event->type() == QEvent::WindowActivate && !m_entries && m_meet && !showsCurrentMeet())
+        showCurrentMeet();
+    return QDialog::event(event);
 }
 
 void viewEntries::listEvents()
@@ -167,7 +201,24 @@ void viewEntries::readSquads()
 {
     if (!m_meet)
         return;
+    // The squad files listed are those of the meet shown: read with another
+    // meet's events, a save would give them that meet's name, date and events.
+    if (!showsCurrentMeet()) {
+        const QString shown = m_shownMeetName;
+        showCurrentMeet();
+        Ui::instance().message(QStringLiteral("The current meet is no longer %1, or its events have changed: nothing was "
+                                              "read. The window now lists the events and squads of %2; choose the squads "
+                                              "to read again.")
+                                   .arg(shown, m_meet->Meetname()));
+        return;
+    }
+    readSelectedSquads();
+}
+
+void viewEntries::readSelectedSquads()
+{
     Ui::instance().setBusy(true);
+    m_readStamps.clear();
     m_entries = std::make_unique<clsEntries>();
     m_entries->setMeet(*m_meet);
     if (m_db)
@@ -178,6 +229,7 @@ void viewEntries::readSquads()
             continue;
         file squadFile;
         squadFile.setFile(item->data(SquadPathRole).toString());
+        m_readStamps.insert(squadFile.getFile(), squadFileStamp(squadFile.getFile()));
         m_entries->readEntry(squadFile);
     }
     Ui::instance().setBusy(false);
@@ -253,8 +305,12 @@ void viewEntries::save()
                                    .arg(m_readMeetName));
         return;
     }
+    if (!readFilesUnchanged())
+        return;
     try {
         const QStringList failed = m_entries->saveReadFiles();
+        for (const QString &path : m_entries->readFiles())
+            m_readStamps.insert(path, squadFileStamp(path));
         if (!failed.isEmpty())
             Ui::instance().message(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
         else
@@ -262,6 +318,29 @@ void viewEntries::save()
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not save the entries: ") + QString::fromUtf8(error.what()));
     }
+}
+
+bool viewEntries::readFilesUnchanged()
+{
+    QStringList changed;
+    for (const QString &path : m_entries->readFiles())
+        if (squadFileStamp(path) != m_readStamps.value(path))
+            changed << QDir::toNativeSeparators(path);
+    if (changed.isEmpty())
+        return true;
+    // Another window (the entry wizard, most often) saved the file since:
+    // writing the copy read here would undo what it saved.
+    if (Ui::instance().question(QStringLiteral("%1 changed since the squads were read here: nothing was saved.\r"
+                                               "Read the squads again, dropping the scratches made here since?")
+                                    .arg(changed.join(QStringLiteral(", "))),
+                                windowTitle(), Ui::DefaultNo)) {
+        const QStringList squads = m_entries->readFiles();
+        for (int row = 0; row < m_squads->count(); ++row)
+            m_squads->item(row)->setSelected(squads.contains(m_squads->item(row)->data(SquadPathRole).toString()));
+        readSelectedSquads();
+        listEvent();
+    }
+    return false;
 }
 
 void viewEntries::sayScratchesDropped() const

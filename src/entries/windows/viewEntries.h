@@ -3,6 +3,8 @@
 #include "entries/clsEntries.h"
 
 #include <QDialog>
+#include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -23,7 +25,9 @@ class kidEntry;
 // saving needs it), setMeet, show; the main window gives both again each
 // time it brings the window forward. Scratches are saved only into the meet
 // they were read for: once another meet (or the same meet with other
-// events) is the current one, Save refuses and says why.
+// events) is the current one, Save refuses and says why, and "Read in
+// squads" turns the window to the current meet instead of reading. Nor does
+// Save write over a file that changed since it was read.
 class viewEntries : public QDialog
 {
 public:
@@ -45,6 +49,7 @@ public:
     void offerToSave();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -53,6 +58,14 @@ private:
     // entries were made for.
     static QStringList meetLayout(const Meet &meet);
     bool readForCurrentMeet() const;
+    // The events and squads listed are those of the current meet.
+    bool showsCurrentMeet() const;
+    // Lists the current meet afresh, with nothing read.
+    void showCurrentMeet();
+    void readSelectedSquads();
+    // True when no file read changed since; otherwise nothing is saved and
+    // the user may read the squads again.
+    bool readFilesUnchanged();
     void listEvents();
     void sayScratchesDropped() const;
     void fillSquads();
@@ -67,6 +80,11 @@ private:
     // The meet as its squads were read, and its name then.
     QStringList m_readLayout;
     QString m_readMeetName;
+    // The meet whose events and squads are listed.
+    QStringList m_shownLayout;
+    QString m_shownMeetName;
+    // Each file read and what it held then.
+    QHash<QString, QByteArray> m_readStamps;
     bool m_unsaved = false;
     // The listed event's swimmers and entries, in display order.
     std::vector<std::pair<Swimmer *, kidEntry *>> m_listed;

@@ -4,6 +4,8 @@
 #include "history/ProgressChartPrintout.h"
 #include "history/windows/HistoryControls.h"
 #include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -72,6 +74,27 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(print, &QPushButton::clicked, this, &myPlot::Printit);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void myPlot::follow(Database &db, std::function<strokeset()> load)
+{
+    if (m_db && m_db != &db)
+        disconnect(&m_db->changes(), nullptr, this, nullptr);
+    m_db = &db;
+    m_load = std::move(load);
+    connect(&db.changes(), &DatabaseChanges::committed, this, &myPlot::databaseChanged, Qt::UniqueConnection);
+}
+
+void myPlot::databaseChanged()
+{
+    if (!m_load || !m_db->isOpen())
+        return;
+    try {
+        m_series = {m_load()};
+        plotit_Click();
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("The chart could not be drawn again: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 void myPlot::setStrokeName(const QString &text)

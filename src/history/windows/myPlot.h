@@ -6,6 +6,9 @@
 #include <QList>
 #include <QPixmap>
 
+#include <functional>
+
+class Database;
 class QLabel;
 class QRadioButton;
 
@@ -21,8 +24,14 @@ public:
     void setStrokeName(const QString &text);
     void add(const strokeset &series) { m_series.append(series); }
     void clear() { m_series.clear(); }
+    // The chart reads its series again through load, and draws it again,
+    // whenever rows are committed to the database: a time deleted or
+    // changed elsewhere is neither shown nor printed.
+    void follow(Database &db, std::function<strokeset()> load);
     void plotit_Click();
     const QPixmap &chart() const { return m_chart; }
+    // What is drawn and printed.
+    const QList<strokeset> &series() const { return m_series; }
     // The time at a height of the picture, as the tooltip shows it.
     QString tipAt(int y) const;
     // Prints the chart on the printer the user chooses, in colour or in
@@ -33,6 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void databaseChanged();
     float xPos(const QDate &date) const;
     float yPos(float seconds) const;
 
@@ -43,4 +53,6 @@ private:
     QString m_swimmerName;
     QString m_strokeText;
     ChartScale::Geometry m_geometry;
+    Database *m_db = nullptr;
+    std::function<strokeset()> m_load;
 };

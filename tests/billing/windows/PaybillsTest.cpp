@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
@@ -234,6 +235,57 @@ TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)
     ui.clear();
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(ui.questions().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Receive funds chosen again for the Baker family turned the window with the
+// Adams bill still typed, and posting charged a Baker swimmer.
+TEST_F(PaybillsTest, TurningToAnotherFamilyAsksFirstAndKeepsTheTypedMessage)
+{
+    const qint32 baker = addFamily({.lname1 = "Baker", .frname1 = "Bea"});
+    const qint32 ben = addSwimmer(baker, {.nickname = "Ben"});
+    Parents bakers;
+    bakers.setDB(db);
+    bakers.openTable();
+    bakers.find(baker);
+    window.show();
+    QTest::keyClicks(child<QLineEdit>("Desc"), "Smith fee");
+    QTest::keyClicks(child<QLineEdit>("Amt"), "25");
+    QTest::keyClicks(child<QPlainTextEdit>("txMessage"), "Dues by May");
+
+    ui.answerNo();
+    window.setParents(bakers);
+    ASSERT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John and  has not been posted.\r"
+                                           "Turn the window to the family Baker, Bea and  and drop the bill?"}));
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_EQ(child<QLabel>("lbName")->text(), "Smith, John and ");
+    EXPECT_EQ(child<QLineEdit>("Amt")->text().trimmed(), "25");
+    child<QRadioButton>("Charge")->setChecked(true);
+    child<QPushButton>("Postbill")->click();
+    EXPECT_EQ(db.scalar("SELECT KidKey FROM Bills").toInt(), anna);
+
+    // On Yes the bill typed is dropped and does not follow the window.
+    ui.clear();
+    QTest::keyClicks(child<QLineEdit>("Amt"), "9");
+    ui.answerYes();
+    window.setParents(bakers);
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(child<QLabel>("lbName")->text(), "Baker, Bea and ");
+    EXPECT_EQ(swimmersListed(), QStringList({"Ben*"}));
+    EXPECT_EQ(child<QLineEdit>("Amt")->text().trimmed(), "");
+    EXPECT_EQ(child<QLineEdit>("Desc")->text().trimmed(), "");
+    EXPECT_EQ(child<QPlainTextEdit>("txMessage")->toPlainText(), "Dues by May");
+    child<QPushButton>("Postbill")->click();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE KidKey = ?", {ben}).toInt(), 0);
+
+    // Nothing typed: the window turns without a question.
+    ui.clear();
+    window.setParents(families);
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_EQ(child<QLabel>("lbName")->text(), "Smith, John and ");
 }
 
 } // namespace

@@ -90,6 +90,13 @@ protected:
         return grid()->findChild<Editor *>();
     }
 
+    void typeSeed(int row, const QString &text)
+    {
+        auto *seed = editCell<QLineEdit>(row, SwimmerEntriesModel::SeedColumn);
+        ASSERT_NE(seed, nullptr);
+        seed->setText(text);
+        commitEditor(seed);
+    }
     // Enter in the editor: the grid takes the value once the event loop runs.
     static void commitEditor(QWidget *editor)
     {
@@ -146,10 +153,7 @@ TEST_F(SwimmerEventsStepTest, GridEditsGoStraightIntoTheEntries)
     showSwimmer(0, 0);
     Swimmer &ann = entries.getSwimmer(1);
 
-    auto *seed = editCell<QLineEdit>(0, SwimmerEntriesModel::SeedColumn);
-    ASSERT_NE(seed, nullptr);
-    seed->setText("1:05.32");
-    commitEditor(seed);
+    typeSeed(0, "1:05.32");
     EXPECT_FLOAT_EQ(ann.getEntry(1).getTime(), 105.32f);
     EXPECT_EQ(cell(0, 3), "1:05.32");
 
@@ -325,4 +329,24 @@ TEST_F(SwimmerEventsStepTest, ShowsItsCaptionsWhole)
     dialog.show();
     keepScreenshot(dialog);
     EXPECT_EQ(cutCaptions(dialog), QStringList());
+}
+
+// A stray key in a Seed cell turned a 40.00 entry time into NT without a word.
+TEST_F(SwimmerEventsStepTest, ASeedThatIsNotATimeIsRefusedAndTheCellKeepsItsTime)
+{
+    showSwimmer(0, 0);
+    Swimmer &ann = entries.getSwimmer(1);
+    typeSeed(0, "40.00");
+    ASSERT_FLOAT_EQ(ann.getEntry(1).getTime(), 40.0f);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor of 40.00
+    typeInCell(0, SwimmerEntriesModel::SeedColumn, Qt::Key_Q);
+    auto *seed = grid()->findChild<QLineEdit *>();
+    ASSERT_NE(seed, nullptr);
+    EXPECT_EQ(seed->text(), "q");
+    commitEditor(seed);
+    EXPECT_EQ(ui.messages(), QStringList({"\"q\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. "
+                                          "The seed time stays 40.00."}));
+    EXPECT_FLOAT_EQ(ann.getEntry(1).getTime(), 40.0f);
+    EXPECT_EQ(cell(0, SwimmerEntriesModel::SeedColumn), "40.00");
 }

@@ -6,6 +6,8 @@
 #include "entries/windows/viewEntries.h"
 #include "support/ScriptedUi.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +60,16 @@ protected:
         child<QPushButton>(window, "cmdRead")->click();
     }
     static void chooseEvent(viewEntries &window, int row) { click(child<QListWidget>(window, "lsEvents"), row); }
+    // Reads Gold, lists event 1 and scratches its first entry; gives the entries list.
+    QListWidget *scratchFirstOfGold(viewEntries &window)
+    {
+        open(window, {"Gold"});
+        chooseEvent(window, 0);
+        QListWidget *entries = child<QListWidget>(window, "lsEntries");
+        click(entries, 0);
+        child<QPushButton>(window, "cmdScratch")->click();
+        return entries;
+    }
 
     ScriptedUi &ui;
     qint32 ann = 0, bea = 0, cal = 0;
@@ -99,11 +111,7 @@ TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
     db.execute("UPDATE Kids SET SquadKey = 2 WHERE KidKey = ?", {ann});
     {
         viewEntries window;
-        open(window, {"Gold"});
-        chooseEvent(window, 0);
-        QListWidget *entries = child<QListWidget>(window, "lsEntries");
-        click(entries, 0);
-        child<QPushButton>(window, "cmdScratch")->click();
+        scratchFirstOfGold(window);
         child<QPushButton>(window, "cmdSave")->click();
     }
     const QByteArray gold = readFile(meetFolder + "Gold.ini");
@@ -144,4 +152,55 @@ TEST_F(ViewEntriesTest, SaveKeepsSwimmersWithAnEventGoneOrASectionItCannotRead)
     EXPECT_FALSE(saved.contains("Event 2= 7,"));
     EXPECT_TRUE(saved.endsWith("[Swimmer 3]\r\nNickName=Dee\r\nKidkey= 77\r\nSquadKey=x\r\n")) << saved.toStdString();
     EXPECT_EQ(ui.messages().size(), 2);
+}
+
+// The entry wizard scratched Bea and saved Gold.ini while the window had it
+// read: Save wrote the window's old copy back, and Bea was entered again.
+TEST_F(ViewEntriesTest, SaveNeverWritesOverAFileChangedSinceItWasRead)
+{
+    viewEntries window;
+    QListWidget *entries = scratchFirstOfGold(window);
+    ASSERT_EQ(items(entries), (QStringList{"Ann Lee\tSCR", "Bea Ng\tNT"}));
+
+    QByteArray wizard = readFile(meetFolder + "Gold.ini");
+    const qsizetype beaEntry = wizard.lastIndexOf(", OK\r\n");
+    ASSERT_GT(beaEntry, 0);
+    wizard.replace(beaEntry, 6, ", Scratched\r\n");
+    writeFile(meetFolder + "Gold.ini", wizard);
+
+    ui.answerNo();
+    child<QPushButton>(window, "cmdSave")->click();
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(ui.questions().first(), QDir::toNativeSeparators(meetFolder + "Gold.ini") +
+                                          " changed since the squads were read here: nothing was saved.\r"
+                                          "Read the squads again, dropping the scratches made here since?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), wizard);
+    EXPECT_TRUE(window.hasUnsavedScratches());
+
+    // Read again, the window shows the file as it stands and saves over it.
+    ui.answerYes();
+    child<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(items(entries), (QStringList{"Ann Lee\t1:10.00", "Bea Ng\tSCR"}));
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), wizard);
+    click(entries, 0);
+    child<QPushButton>(window, "cmdScratch")->click();
+    child<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(ui.questions().size(), 2);
+    const QByteArray saved = readFile(meetFolder + "Gold.ini");
+    EXPECT_EQ(saved.count(", Scratched\r\n"), 2) << saved.toStdString();
+    EXPECT_FALSE(window.hasUnsavedScratches());
+}
+
+// Coming forward with nothing read, the window lists the meet as it is now.
+TEST_F(ViewEntriesTest, ComingForwardWithNothingReadListsTheMeetOfNow)
+{
+    viewEntries window;
+    window.setMeet(meet);
+    ASSERT_EQ(child<QListWidget>(window, "lsEvents")->count(), 2);
+    meet.Addevent("M", 0, 99, 50, 1, 0, 0, false);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(child<QListWidget>(window, "lsEvents")->count(), 3);
+    EXPECT_TRUE(ui.messages().isEmpty());
 }

@@ -38,3 +38,39 @@ TEST(myPlotTest, SeasonsAreLaidOverTheFirstInTheirOwnColours)
     // The axis runs from 65 to 75 s; the tooltip reads the time at a height.
     EXPECT_TRUE(chart.tipAt(124).startsWith(" 1:")) << chart.tipAt(124).toStdString();
 }
+
+#include "history/HistoryDb.h"
+#include "history/ProgressSeries.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class myPlotFollowTest : public HistoryDb
+{
+};
+
+// The chart left open kept plotting, and would print, a time deleted in
+// Show meets.
+TEST_F(myPlotFollowTest, TheChartDrawsAgainWhenTimesAreCommitted)
+{
+    const qint32 ann = addKid("Ann", "Lee");
+    addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 70.5f);
+    const qint32 spring = addMeet("Spring", QDate(2024, 3, 9));
+    const qint32 deleted = addSwim(ann, spring, 1, 100, 68.2f);
+    const auto load = [this, ann] { return ProgressSeries::load(db, ann, 1, 100, 1); };
+    myPlot chart;
+    chart.add(load());
+    chart.follow(db, load);
+    chart.plotit_Click();
+    ASSERT_EQ(chart.series().size(), 1);
+    EXPECT_EQ(chart.series().first().counter(), 2);
+
+    db.execute("DELETE FROM SwimEvents WHERE eventKey = ?", {deleted});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chart.series().size(), 1);
+    ASSERT_EQ(chart.series().first().counter(), 1);
+    EXPECT_EQ(chart.series().first().dt(1), QDate(2023, 10, 1));
+}
+
+} // namespace
