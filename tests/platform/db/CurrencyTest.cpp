@@ -57,6 +57,8 @@ TEST(Currency, ReadsATextIntoWholeCentsAHalfAwayFromZero)
         ASSERT_TRUE(cents.has_value());
         EXPECT_EQ(cents->toString(2), QString(c.cents));
         EXPECT_EQ(rounded, c.rounded);
+        // An amount held finer than a cent rounds the same way.
+        EXPECT_EQ(Currency::fromString(c.text)->inCents(), *cents);
     }
     EXPECT_FALSE(Currency::fromStringInCents("1.2.3").has_value());
     EXPECT_TRUE(Currency::fromStringInCents("922337203685477.58").has_value());
