@@ -24,7 +24,8 @@ QList<SquadFeeBilling::SquadAmount> SquadFeeBilling::squadAmounts(qint32 feeKey)
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 squad = rows->value(0).toInt();
         if (result.isEmpty() || result.last().squadKey != squad)
-            result.append({squad, rows->value(1).toString(), rows->currency(QStringLiteral("SqFeeAmt"))});
+            // An amount stored finer than a cent is billed and shown in cents.
+            result.append({squad, rows->value(1).toString(), rows->currency(QStringLiteral("SqFeeAmt")).inCents()});
     }
     return result;
 }
@@ -32,7 +33,7 @@ QList<SquadFeeBilling::SquadAmount> SquadFeeBilling::squadAmounts(qint32 feeKey)
 void SquadFeeBilling::setAmount(qint32 feeKey, qint32 squadKey, Currency amount)
 {
     m_db.execute(QStringLiteral("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = ? AND Squadkey = ?"),
-                 {QVariant::fromValue(amount), feeKey, squadKey});
+                 {QVariant::fromValue(amount.inCents()), feeKey, squadKey});
 }
 
 SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList<qint32> &squadKeys)

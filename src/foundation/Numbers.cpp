@@ -2,6 +2,8 @@
 
 #include "foundation/DecimalDigits.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -177,3 +179,16 @@ QString Numbers::str(int value)
 QString Numbers::str(float value) { return strOf(value, DecimalDigits::singleDigits); }
 
 QString Numbers::str(double value) { return strOf(value, DecimalDigits::doubleDigits); }
+
+std::optional<Currency> Numbers::amountValue(const QString &text)
+{
+    // The double's shortest text holds the digits as typed: 0.285 rounds up
+    // as typed, not down as the double just below it would.
+    return Currency::fromStringInCents(QString::number(val(text), 'g', QLocale::FloatingPointShortest));
+}
+
+float Numbers::priceValue(const QString &text)
+{
+    const std::optional<Currency> amount = amountValue(text);
+    return amount ? float(amount->toDouble()) : singleValue(text);
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/db/Currency.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // The number rules every part of the program shares. Look here before
 // writing another number parser or rounding helper.
@@ -30,6 +34,15 @@ public:
     // The value of a text as an Integer (16-bit) and as a Single.
     static qint16 integerValue(const QString &text) { return toInteger(val(text)); }
     static float singleValue(const QString &text) { return toSingle(val(text)); }
+
+    // A typed amount of money: the number value of the text in whole cents, a
+    // half cent going away from zero ("50.005" is 50.01, "12.5abc" 12.50, a
+    // text without a number 0). Nothing when the amount is beyond what a
+    // currency column holds.
+    static std::optional<Currency> amountValue(const QString &text);
+    // A typed price kept as a Single: amountValue's cents; a number beyond
+    // a currency's range as singleValue reads it.
+    static float priceValue(const QString &text);
 
     // A number as the program writes it into INI files and texts: a blank in
     // front when not negative and no 0 before the point (" 10", " .5", "-3",

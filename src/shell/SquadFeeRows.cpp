@@ -14,8 +14,8 @@ int SquadFeeRows::addMissing(Database &db)
     {
         const std::unique_ptr<Recordset> pairs = db.openRecordset(
             QStringLiteral("SELECT Squads.SquadKey, FeeType.feekey FROM Squads, FeeType "
-                           "WHERE NOT EXISTS (SELECT 1 FROM SquadFees WHERE SquadFees.Squadkey = Squads.SquadKey "
-                           "AND SquadFees.FeeKey = FeeType.feekey) ORDER BY Squads.SquadKey, FeeType.feekey"),
+                           "WHERE NOT EXISTS (SELECT 1 FROM SquadFees WHERE SquadFees.Squadkey = Squads.SquadKey) "
+                           "ORDER BY Squads.SquadKey, FeeType.feekey"),
             RecordsetType::Snapshot);
         for (; !pairs->eof(); pairs->moveNext())
             missing.emplace_back(pairs->value(0).toInt(), pairs->value(1).toInt());

@@ -2,9 +2,10 @@
 
 class Database;
 
-// Every squad has a default amount for every fee type (table SquadFees): a
-// squad or a fee type added in the settings dialog gets its missing rows,
-// amount 1. Rows already there keep their amounts.
+// The default amount of each fee type for a squad (table SquadFees): a squad
+// without any squad-fee rows, such as one added in the settings dialog, gets
+// one row per fee type, amount 1. A squad that has rows is left alone, so a
+// fee type added later or a row the treasurer deleted stays unbilled.
 class SquadFeeRows
 {
 public:

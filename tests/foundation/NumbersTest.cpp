@@ -57,6 +57,25 @@ TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
     EXPECT_EQ(Numbers::singleValue("1e300"), FLT_MAX);
 }
 
+TEST(Numbers, TypedAmountsAreWholeCentsAHalfAwayFromZero)
+{
+    struct Case { const char *text; const char *cents; float price; };
+    const Case cases[] = {
+        {"35.555", "35.56", 35.56f}, {"50.005", "50.01", 50.01f}, {"-50.005", "-50.01", -50.01f},
+        {"0.285", "0.29", 0.29f},    {"12.5abc", "12.50", 12.5f}, {"1 0.004", "10.00", 10.f},
+        {"981.104", "981.10", 981.1f}, {"abc", "0.00", 0.f},      {"", "0.00", 0.f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Currency> amount = Numbers::amountValue(c.text);
+        ASSERT_TRUE(amount.has_value());
+        EXPECT_EQ(amount->toString(2), QString(c.cents));
+        EXPECT_EQ(Numbers::priceValue(c.text), c.price);
+    }
+    EXPECT_FALSE(Numbers::amountValue("1e300").has_value());
+    EXPECT_EQ(Numbers::priceValue("1e300"), FLT_MAX);
+}
+
 TEST(Numbers, StrWritesTheLeadingBlank)
 {
     EXPECT_EQ(Numbers::str(10), " 10");

@@ -95,7 +95,8 @@ void BillFees::amountEdited(int row, int column)
     const int fee = m_feeType->currentRow();
     if (m_filling || column != 1 || fee < 0)
         return;
-    const std::optional<Currency> amount = Currency::fromString(m_grid->item(row, 1)->text());
+    QTableWidgetItem *cell = m_grid->item(row, 1);
+    const std::optional<Currency> amount = Currency::fromStringInCents(cell->text());
     if (!amount) {
         Ui::instance().message(QStringLiteral("The amount must be a number, such as 35.00."));
         showAmounts();
@@ -103,6 +104,10 @@ void BillFees::amountEdited(int row, int column)
     }
     BillingAction::run(QStringLiteral("store the amount"), [&] {
         m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
+        // The cell shows the amount as stored, in whole cents.
+        m_filling = true;
+        cell->setText(amount->toString(2));
+        m_filling = false;
     });
 }
 

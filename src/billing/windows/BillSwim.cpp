@@ -3,7 +3,6 @@
 #include "billing/windows/BillingAction.h"
 #include "billing/windows/Billresults.h"
 #include "foundation/FormatMask.h"
-#include "foundation/Numbers.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/Ui.h"
 #include "platform/db/Transaction.h"
@@ -21,11 +20,6 @@ QLineEdit *billSwimPrice(QWidget *form, const char *name, const QString &caption
     FormGeometry::named(new QLabel(caption, form), QByteArray(QByteArray("lb") + name).constData(), 120, top, 2400, 285);
     auto *box = FormGeometry::named(new QLineEdit(QStringLiteral("0.00"), form), name, 2640, top, 1200, 315);
     return box;
-}
-
-Currency billSwimAmount(const QLineEdit *box)
-{
-    return Currency::fromDouble(Numbers::val(box->text())).rounded(2);
 }
 
 } // namespace
@@ -87,8 +81,9 @@ void BillSwim::billIt()
 {
     if (!m_db || m_meetFile.isEmpty())
         return;
-    const billkid::Prices prices{billSwimAmount(m_eventPrice), billSwimAmount(m_swimmerPrice), billSwimAmount(m_distancePrice),
-                                 billSwimAmount(m_relayPrice)};
+    using BillingAction::typedAmount;
+    const billkid::Prices prices{typedAmount(m_eventPrice), typedAmount(m_swimmerPrice), typedAmount(m_distancePrice),
+                                 typedAmount(m_relayPrice)};
     auto run = std::make_unique<Transaction>(*m_db);
     {
         const WaitCursor wait;

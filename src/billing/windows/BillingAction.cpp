@@ -1,8 +1,12 @@
 #include "billing/windows/BillingAction.h"
 
+#include "foundation/Numbers.h"
 #include "platform/Ui.h"
 
+#include <QLineEdit>
+
 #include <exception>
+#include <stdexcept>
 
 bool BillingAction::run(const QString &what, const std::function<void()> &work)
 {
@@ -14,4 +18,13 @@ bool BillingAction::run(const QString &what, const std::function<void()> &work)
         Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
         return false;
     }
+}
+
+Currency BillingAction::typedAmount(QLineEdit *box)
+{
+    const std::optional<Currency> amount = Numbers::amountValue(box->text());
+    if (!amount)
+        throw std::runtime_error(QStringLiteral("the amount %1 is too large.").arg(box->text().trimmed()).toStdString());
+    box->setText(amount->toString(2));
+    return *amount;
 }

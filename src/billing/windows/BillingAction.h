@@ -1,13 +1,22 @@
 #pragma once
 
+#include "platform/db/Currency.h"
+
 #include <QString>
 
 #include <functional>
+
+class QLineEdit;
 
 // Runs a button's work; a database or printer error becomes a message
 // ("Could not post the bill: ...") instead of leaving the slot.
 namespace BillingAction {
 
 bool run(const QString &what, const std::function<void()> &work);
+
+// The amount typed in the box in whole cents, a half cent away from zero, and
+// shown so in the box; an amount beyond what the ledger holds throws, for run
+// to report.
+Currency typedAmount(QLineEdit *box);
 
 } // namespace BillingAction

@@ -341,10 +341,15 @@ void Paybills::postBill()
         Ui::instance().message(QStringLiteral("Choose the swimmer to post the bill on; a family without swimmers cannot be billed."));
         return;
     }
-    // A text without a number reads 0: a row of 0.00 would only print on
-    // the statement.
-    const double typed = Numbers::val(m_amount->text());
-    if (typed == 0) {
+    // A text without a number, or under half a cent, reads 0: a row of 0.00
+    // would only print on the statement.
+    const std::optional<Currency> typed = Numbers::amountValue(m_amount->text());
+    if (!typed) {
+        Ui::instance().message(QStringLiteral("The amount is too large: nothing was posted."));
+        m_amount->setFocus();
+        return;
+    }
+    if (*typed == Currency()) {
         Ui::instance().message(QStringLiteral("Type the amount of the bill: nothing was posted."));
         m_amount->setFocus();
         return;
@@ -352,7 +357,7 @@ void Paybills::postBill()
     BillingAction::run(QStringLiteral("post the bill"), [&] {
         if (!stillBillable(true))
             return;
-        Currency amount = Currency::fromDouble(typed);
+        Currency amount = *typed;
         if (m_charge->isChecked())
             amount = -amount;
         m_ledger.openNewBills();
@@ -365,6 +370,8 @@ void Paybills::postBill()
         m_ledger.set_FeeType(checkedFeeType());
         m_ledger.setPayType(checkedPayType());
         m_ledger.update();
+        // The box shows what was posted: whole cents, as the statement adds them.
+        m_amount->setText(typed->toString(2));
         m_typed = false;
         showFeeBills(checkedFeeType());
     });

@@ -2,7 +2,6 @@
 
 #include "billing/BalanceReport.h"
 #include "billing/windows/BillingAction.h"
-#include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/Ui.h"
@@ -35,8 +34,8 @@ void printBalances::printIt()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    const Currency minimum = m_delinquents->isChecked() ? Currency::fromDouble(Numbers::val(m_below->text())) : BalanceReport::allFamilies();
     const bool done = BillingAction::run(QStringLiteral("print the balances"), [&] {
+        const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
         const WaitCursor wait;
         BalanceReport(*m_db, *m_printer).printDelinquents(*m_parents, minimum, m_inactive->isChecked());
     });

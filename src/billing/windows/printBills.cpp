@@ -2,7 +2,6 @@
 
 #include "billing/FamilyStatement.h"
 #include "billing/windows/BillingAction.h"
-#include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/Ui.h"
@@ -40,9 +39,8 @@ void printBills::printIt()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    const Currency minimum =
-        m_all->isChecked() ? Currency::fromUnits(10000) : -Currency::fromDouble(Numbers::val(m_minArrears->text()));
     const bool done = BillingAction::run(QStringLiteral("print the statements"), [&] {
+        const Currency minimum = m_all->isChecked() ? Currency::fromUnits(10000) : -BillingAction::typedAmount(m_minArrears);
         const WaitCursor wait;
         FamilyStatement statement(*m_db, *m_printer);
         for (m_parents->MoveFirst(); !m_parents->eof(); m_parents->moveNext()) {

@@ -194,7 +194,7 @@ void PrintEntries::fillPrices()
     m_relay->setText(printEntriesNumberText(m_meet->relayprice()));
 }
 
-float PrintEntries::priceOf(const QLineEdit *box) const { return float(Numbers::val(box->text())); }
+float PrintEntries::priceOf(const QLineEdit *box) const { return Numbers::priceValue(box->text()); }
 
 void PrintEntries::takePrices()
 {

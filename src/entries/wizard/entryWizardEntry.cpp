@@ -196,10 +196,10 @@ void entryWizard::fillPrices()
 
 void entryWizard::takeFees()
 {
-    const float splash = Numbers::singleValue(m_txSplashpr->text());
-    const float distance = Numbers::singleValue(m_txDistpr->text());
-    const float swimmer = Numbers::singleValue(m_txSwimmerpr->text());
-    const float relay = Numbers::singleValue(m_txrelaypr->text());
+    const float splash = Numbers::priceValue(m_txSplashpr->text());
+    const float distance = Numbers::priceValue(m_txDistpr->text());
+    const float swimmer = Numbers::priceValue(m_txSwimmerpr->text());
+    const float relay = Numbers::priceValue(m_txrelaypr->text());
     m_entries->setSplashFee(splash);
     m_entries->setDistanceFee(distance);
     m_entries->setRelayFee(relay);

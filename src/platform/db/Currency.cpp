@@ -179,6 +179,12 @@ Currency Currency::rounded(int decimals) const
     return Currency(checked(divideHalfEven(m_value, unit) * unit));
 }
 
+Currency Currency::inCents() const
+{
+    constexpr qint64 Cent = Scale / 100;
+    return Currency(checked(divideHalfAway(m_value, Cent) * Cent));
+}
+
 Currency Currency::operator-() const
 {
     return Currency(checked(-__int128(m_value)));

@@ -41,6 +41,9 @@ public:
     QString toString(int minDecimals = 0) const;
     // Rounded to 0 to 4 decimals, a half going to the even neighbour.
     Currency rounded(int decimals) const;
+    // In whole cents, a half cent going away from zero (35.555 is 35.56,
+    // -0.005 is -0.01): the rule of every amount the user types or reads.
+    Currency inCents() const;
 
     Currency operator-() const;
     Currency operator+(Currency other) const;

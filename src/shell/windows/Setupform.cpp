@@ -398,13 +398,38 @@ void Setupform::buildIds()
         return;
     }
     try {
+        if (!saveLscForIds())
+            return;
         WaitCursor wait;
-        // The LSC shown is the one OK will save: IDs built with the one saved
-        // before would give the entry files two LSCs.
-        IdNumbers::build(*m_db, m_method, shownLsc());
+        IdNumbers::build(*m_db, m_method, m_setup->LSC());
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not build the ID numbers: ") + QString::fromUtf8(error.what()));
     }
+}
+
+bool Setupform::saveLscForIds()
+{
+    // Only the 1997 method puts the LSC into the ID numbers.
+    const QString lsc = shownLsc().toUpper();
+    if (m_method != u"USS 1997" || lsc == m_setup->LSC())
+        return true;
+    if (lsc.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the LSC first: the ID numbers start with it."));
+        return false;
+    }
+    // The IDs carry the LSC shown; it is saved with them, so that Cancel
+    // cannot leave IDs with an LSC the club never kept.
+    if (!Ui::instance().question(QStringLiteral("The ID numbers will start with the LSC %1, which is not saved yet.\n"
+                                                "Save the LSC %1 now and build the ID numbers?")
+                                     .arg(lsc),
+                                 QStringLiteral("Build ID numbers")))
+        return false;
+    SettingsWrites writes;
+    m_setup->setLSC(lsc);
+    if (!writes.report())
+        return false;
+    m_loadedLsc = m_lsc->currentText();
+    return true;
 }
 
 void Setupform::finish(bool keep)
@@ -417,11 +442,10 @@ void Setupform::finish(bool keep)
             save();
             if (!writes.report())
                 return;
+            // A squad added in the grid gets its squad-fee rows.
+            if (m_db && m_db->isOpen())
+                SquadFeeRows::addMissing(*m_db);
         }
-        // Squads and fee types added in the grids get their squad-fee rows,
-        // whichever button closes the dialog: the grids have stored them.
-        if (m_db && m_db->isOpen())
-            SquadFeeRows::addMissing(*m_db);
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not save the settings: ") + QString::fromUtf8(error.what()));
         return;

@@ -78,6 +78,9 @@ private:
     void save();
     QString shownLsc() const;
     void buildIds();
+    // Saves an LSC changed on screen before the IDs are built with it, when
+    // the user agrees; false when the IDs are not to be built.
+    bool saveLscForIds();
     void finish(bool keep);
 
     Setupdata *m_setup = nullptr;

@@ -74,4 +74,37 @@ TEST_F(BillFeesTest, SaysWhatWasPostedAndAsksBeforePostingTheSameFeeAgainToday)
     EXPECT_TRUE(window.isVisible());
 }
 
+// 35.555 typed in the grid was stored and charged to every swimmer, and the
+// message showed "$106.665".
+TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
+{
+    const qint32 family = addFamily({.lname1 = "Huang", .frname1 = "Li"});
+    for (const char *name : {"Ann", "Bea", "Cy"})
+        addSwimmer(family, {.nickname = name, .squad = 1});
+    const auto stored = [this] {
+        return Currency::fromStored(db.scalar("SELECT SqFeeAmt FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 1")).toString(4);
+    };
+    // Stored so by an earlier version: billed and shown in cents all the same.
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*Currency::fromString("35.555"))});
+    BillFees window;
+    window.setDB(db);
+    window.show();
+    window.findChild<QListWidget *>("fee_type")->setCurrentRow(1);
+    auto *grid = window.findChild<QTableWidget *>("SquadGrid");
+    EXPECT_EQ(grid->item(0, 1)->text(), "35.56");
+    window.findChild<QListWidget *>("squadlist")->item(0)->setSelected(true);
+    window.findChild<QPushButton *>("Billthem")->click();
+    EXPECT_EQ(ui.messages().value(0), "Posted 3 charges of Team Reg Fee, $106.68 in all.");
+
+    struct Case { const char *typed, *cents; };
+    for (const Case &c : {Case{"35.555", "35.5600"}, Case{"-0.005", "-0.0100"}, Case{"20.004", "20.0000"}, Case{"12.5", "12.5000"}}) {
+        SCOPED_TRACE(c.typed);
+        grid->item(0, 1)->setText(c.typed);
+        EXPECT_EQ(stored(), c.cents);
+        EXPECT_EQ(grid->item(0, 1)->text(), QString(c.cents).chopped(2));
+    }
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*Currency::fromString("-35.56"))}).toInt(), 3);
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
 } // namespace

@@ -119,10 +119,30 @@ TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
     EXPECT_LE(total, grid->viewport()->width());
 }
 
+// 50.005 was posted as typed, and the statement's rows no longer added up.
+TEST_F(PaybillsTest, PostsAndShowsAmountsInWholeCentsAHalfCentAwayFromZero)
+{
+    post("Check 12", "50.005", "deposit", "payType0", "feetype0");
+    EXPECT_EQ(child<QLineEdit>("Amt")->text(), "50.01");
+    post("Meet", "35.555", "Charge", "payType0", "feetype0");
+    EXPECT_EQ(child<QLineEdit>("Amt")->text(), "35.56");
+    const auto rows = db.openRecordset("SELECT BillAmt FROM Bills ORDER BY BillKey", RecordsetType::Snapshot);
+    QStringList stored;
+    for (; !rows->eof(); rows->moveNext())
+        stored << rows->currency("BillAmt").toString();
+    EXPECT_EQ(stored, QStringList({"50.01", "-35.56"}));
+    EXPECT_EQ(child<QLineEdit>("billSum")->text(), "14.45");
+
+    ui.clear();
+    post("Meet", "1e300", "Charge", "payType0", "feetype0");
+    EXPECT_EQ(ui.messages(), QStringList({"The amount is too large: nothing was posted."}));
+    EXPECT_EQ(billCount(), 2);
+}
+
 // Empty fields posted a deposit of 0.00 that then printed on the statement.
 TEST_F(PaybillsTest, PostingWithoutAnAmountPostsNothingAndSaysWhatIsMissing)
 {
-    for (const char *amount : {" ", "", "abc", "0", "0.00"}) {
+    for (const char *amount : {" ", "", "abc", "0", "0.00", "0.004"}) {
         SCOPED_TRACE(amount);
         ui.clear();
         post("", amount, "deposit", "payType0", "feetype0");

@@ -58,6 +58,11 @@ TEST(Currency, ReadsATextIntoWholeCentsAHalfAwayFromZero)
         EXPECT_EQ(cents->toString(2), QString(c.cents));
         EXPECT_EQ(rounded, c.rounded);
     }
+    // An amount held finer than a cent rounds the same way.
+    for (const char *held : {"35.555", "-0.005", "2.125", "-2.135", "0.0049", "-0.0049", "12.5"}) {
+        SCOPED_TRACE(held);
+        EXPECT_EQ(Currency::fromString(held)->inCents(), Currency::fromStringInCents(held));
+    }
     EXPECT_FALSE(Currency::fromStringInCents("1.2.3").has_value());
     EXPECT_TRUE(Currency::fromStringInCents("922337203685477.58").has_value());
     EXPECT_FALSE(Currency::fromStringInCents("922337203685477.59").has_value());

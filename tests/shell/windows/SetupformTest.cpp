@@ -236,16 +236,22 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
     box("team_name")->setText("Other");
     form->reject(); // Esc
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    // Squads without squad-fee rows get them whichever way the dialog closes.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 2);
+    // Squad-fee rows are added on OK only.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 0);
     EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
     EXPECT_EQ(db->scalar("SELECT feeName FROM FeeType").toString(), "USS Fees");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType"), 1);
 }
 
-TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndNewRowsGetSquadFees)
+// A new fee type made every squad billable at $1.00 for it, and a squad-fee
+// row the treasurer deleted came back.
+TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsGetsThem)
 {
     db->execute("UPDATE SquadFees SET SqFeeAmt = 25 WHERE Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Gold')");
+    db->execute("DELETE FROM SquadFees WHERE FeeKey = 2 AND Squadkey = (SELECT SquadKey FROM Squads WHERE SquadName = 'Blue')");
+    open();
+    click("Cancel");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 7);
     open();
     for (const char *grid : {"squadgrid", "feeGrid"}) {
         auto *model = qobject_cast<QSqlTableModel *>(control<QTableView>(grid)->model());
@@ -266,9 +272,13 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndNewRowsGetSquadFees)
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType WHERE feeName = 'Swim Camp'"), 1);
-    // Three squads, five fee types: one row each, the amounts already set kept.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 15);
+    // The new squad gets a row for each of the five fee types; Gold and Blue
+    // keep their rows as they were, with no row for the new fee type.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 12);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees WHERE SqFeeAmt = 25"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey "
+                    "WHERE SquadName = 'Silver'"),
+              5);
     const std::unique_ptr<Recordset> silver = db->openRecordset(
         "SELECT SqFeeAmt FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey WHERE SquadName = 'Silver'",
         RecordsetType::Snapshot);
@@ -333,12 +343,11 @@ TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
     const qint32 al = addSwimmer("Al", "", "Ray", "Li", QDate(2001, 12, 25));
     const qint32 unborn = addSwimmer("Zed", "", "", "Zulu", QDate(), "TYPED");
     open();
-    // The LSC typed, not the one saved before: the entry files carry one LSC.
-    control<QComboBox>("LSC")->setEditText("XX Typed");
     control<QRadioButton>("USS1997")->click();
     click("BuildIDs");
-    EXPECT_EQ(idOf(ann), "XX8SAB070390|SAB");
+    EXPECT_EQ(idOf(ann), "CT8SAB070390|SAB");
     EXPECT_EQ(idOf(unborn), "TYPED|");
+    EXPECT_TRUE(ui.questions().isEmpty());
 
     control<QRadioButton>("USS1998")->click();
     click("BuildIDs");
@@ -350,6 +359,39 @@ TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
     EXPECT_EQ(idOf(al), "122501AL*RLI**|");
     EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(form->idMethod(), "Manual ID");
+}
+
+// IDs built with an LSC typed but never saved kept it after Cancel.
+TEST_F(SetupformTest, BuildThemNowWithAnLscTypedSavesItWithTheIds)
+{
+    setup.getDatabase();
+    setup.setLSC("CT");
+    const qint32 ann = addSwimmer("Ann", "B", "", "Smith", QDate(1990, 7, 3), "OLD");
+    open();
+    control<QRadioButton>("USS1997")->click();
+    control<QComboBox>("LSC")->setEditText("ne New England");
+    ui.answerNo();
+    click("BuildIDs");
+    ASSERT_EQ(ui.questions(), QStringList({"The ID numbers will start with the LSC NE, which is not saved yet.\n"
+                                           "Save the LSC NE now and build the ID numbers?"}));
+    EXPECT_EQ(idOf(ann), "OLD|");
+    EXPECT_EQ(Setupdata().LSC(), "CT");
+
+    ui.answerYes();
+    click("BuildIDs");
+    EXPECT_EQ(idOf(ann), "NE8SAB070390|SAB");
+    click("Cancel");
+    EXPECT_EQ(Setupdata().LSC(), "NE");
+
+    // The 1999 method has no LSC in it: nothing to ask.
+    open();
+    control<QComboBox>("LSC")->setEditText("XX");
+    control<QRadioButton>("USS1998")->click();
+    click("BuildIDs");
+    EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(idOf(ann), "070390ANNBSMIT|");
+    click("Cancel");
+    EXPECT_EQ(Setupdata().LSC(), "NE");
 }
 
 TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
