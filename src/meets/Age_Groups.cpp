@@ -68,7 +68,8 @@ const Age_Groups::List &Age_Groups::readAges(const QString &path)
 Age_Groups::List Age_Groups::editorPresets()
 {
     const QString path = ProgramFiles::find(AgesFile);
-    if (QFileInfo(path).isFile()) {
+    // A file too large to read counts as missing: the defaults hold.
+    if (QFileInfo(path).isFile() && !RefusedFiles::refused(path)) {
         Age_Groups reader;
         List presets = reader.readAges(path);
         for (AgeGroup &group : presets)

@@ -74,7 +74,7 @@ TEST(Age_Groups, AFileTooLargeIsToldAndTheDefaultsHold)
     ASSERT_TRUE(grown.resize(SizeLimitedFile::largest + 1));
     EXPECT_EQ(rangesOf(Age_Groups::editorPresets()),
               Ranges({{0, 10}, {11, 12}, {13, 14}, {0, 99}, {0, 120}, {0, 100}, {0, 110}}));
-    Age_Groups::editorPresets();
+    EXPECT_EQ(rangesOf(Age_Groups::standardsPresets()).size(), 10u);
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().front().startsWith("The file " + path + " is not read: it is larger than 32 MB"))
         << ui.messages().front().toStdString();

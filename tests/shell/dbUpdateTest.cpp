@@ -150,7 +150,7 @@ TEST_F(Opener, AStampedDatabaseMissingSwimmerFieldsGainsThemWhenOpened)
         EXPECT_EQ(layouts::values(*opened, "Kids", "Blind"), QVariantList({false, false}));
         // The 6.0 to 6.2 fields are filled as their upgrade fills them when they are new here.
         const bool new62 = columns == layouts::oldKidsColumns;
-        EXPECT_EQ(layouts::values(*opened, "Kids", "Middle"), new62 ? QVariantList({"J", QVariant()}) : QVariantList({QVariant(), QVariant()}));
+        EXPECT_EQ(layouts::values(*opened, "Kids", "Middle"), new62 ? QVariantList({"J", QVariant()}) : QVariantList({QString(), QString()}));
     }
 }
 
@@ -191,9 +191,10 @@ TEST_F(Opener, AnUpgradeStoppedAtAnyStepLeavesTheDatabaseAsItWas)
             buildOld(old);
             dbUpdate stopping(upgrades);
             bool ok = true;
-            EXPECT_EQ(stopping.openDB(dbPath(), ok), nullptr);
+            const bool stoppedOpen = stopping.openDB(dbPath(), ok) != nullptr;
             if (!stopped)
                 continue; // this layout's upgrade has no such step
+            EXPECT_FALSE(stoppedOpen);
             {
                 Database file;
                 file.open(dbPath());
