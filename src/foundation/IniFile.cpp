@@ -3,7 +3,9 @@
 #include "foundation/IniEdit.h"
 #include "foundation/IniLineReader.h"
 #include "foundation/IniRewrite.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/ReplacingFile.h"
+#include "foundation/SizeLimitedFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -49,7 +51,7 @@ IniFile::IniFile(const QString &path) : m_path(path) {}
 std::optional<QByteArray> IniFile::value(const QString &section, const QString &key) const
 {
     QFile file(m_path);
-    if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (m_path.isEmpty() || RefusedFiles::refused(m_path) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const IniLine::Name sectionName = IniLine::nameOf(section);
     const IniLine::Name keyName = IniLine::nameOf(key);
@@ -69,11 +71,8 @@ bool IniFile::write(const QString &section, const QString &key, const std::optio
 
 bool IniFile::write(const std::vector<Write> &writes) const
 {
-    m_error.clear();
-    if (m_path.isEmpty())
-        return fail(QStringLiteral("the file has no name"));
-    if (!std::all_of(writes.begin(), writes.end(), storable))
-        return fail(QStringLiteral("a name cannot stand in the file"));
+    if (!writable(writes))
+        return false;
     QFile in(m_path);
     const bool existed = in.exists();
     const bool adds = std::any_of(writes.begin(), writes.end(), [](const Write &write) { return bool(write.value); });
@@ -87,6 +86,24 @@ bool IniFile::write(const std::vector<Write> &writes) const
     if (QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         return replace(writes, lines);
     return overwrite(writes, lines);
+}
+
+bool IniFile::writeAfresh(const std::vector<Write> &writes) const
+{
+    return writable(writes) && replace(writes, nullptr);
+}
+
+bool IniFile::writable(const std::vector<Write> &writes) const
+{
+    m_error.clear();
+    if (m_path.isEmpty())
+        return fail(QStringLiteral("the file has no name"));
+    if (!std::all_of(writes.begin(), writes.end(), storable))
+        return fail(QStringLiteral("a name cannot stand in the file"));
+    // A file too large to read is never written over: what it holds stays.
+    if (const QString refused = SizeLimitedFile::refusalOf(m_path); !refused.isEmpty())
+        return fail(refused);
+    return true;
 }
 
 bool IniFile::fail(const QString &reason) const

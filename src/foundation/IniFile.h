@@ -49,6 +49,10 @@ public:
     // cannot stand in it (IniLine::storableSection, storableKey); it is then
     // as it was.
     bool write(const std::vector<Write> &writes) const;
+    // Writes the file afresh from the writes alone (nothing of the old file
+    // stays), replacing it in one step. False when it could not be written,
+    // or a name cannot stand in it; it is then as it was.
+    bool writeAfresh(const std::vector<Write> &writes) const;
     // Why the last write returned false, in the system's words.
     QString errorString() const { return m_error; }
 
@@ -56,6 +60,8 @@ public:
     static constexpr int lineHead = IniLine::headSize;
 
 private:
+    // False (the reason set) for a file without a name or a name that cannot stand in it.
+    bool writable(const std::vector<Write> &writes) const;
     bool replace(const std::vector<Write> &writes, QIODevice *in) const;
     bool overwrite(const std::vector<Write> &writes, QIODevice *in) const;
 

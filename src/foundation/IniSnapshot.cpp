@@ -1,13 +1,14 @@
 #include "foundation/IniSnapshot.h"
 
 #include "foundation/IniLineReader.h"
+#include "foundation/RefusedFiles.h"
 
 #include <QFile>
 
 IniSnapshot::IniSnapshot(const QString &path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || RefusedFiles::refused(path) || !file.open(QIODevice::ReadOnly))
         return;
     IniLineReader(file).forEachKey([this](const IniLine::Name &section, const IniLine &line) {
         const IniLine::Name name = entry(section, line.name());

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <filesystem>
-
 void Profile::setFilename(const QString &name) { m_filename = name; }
 
 QString Profile::getProfile(const QString &section, const QString &key, const QString &defaultValue) const
@@ -43,6 +41,19 @@ QString Profile::valueText(const std::optional<QByteArray> &stored, const QStrin
     return length < 0 ? stripend(text) : WholeCharacters::left(stripend(text), length);
 }
 
+std::vector<IniFile::Write> Profile::bytesOf(const std::vector<Write> &writes)
+{
+    std::vector<IniFile::Write> bytes;
+    bytes.reserve(writes.size());
+    for (const Write &write : writes) {
+        std::optional<QByteArray> value;
+        if (write.value)
+            value = Windows1252::encode(*write.value);
+        bytes.push_back({write.section, write.key, std::move(value)});
+    }
+    return bytes;
+}
+
 bool Profile::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
 {
     return putProfiles({{section, key, value}});
@@ -53,16 +64,8 @@ bool Profile::putProfiles(const std::vector<Write> &writes) const
     const bool bare = !m_filename.contains('/') && !m_filename.contains('\\');
     if (bare && !m_filename.isEmpty())
         QDir().mkpath(Folders::configFolder()); // the Windows folder always exists
-    std::vector<IniFile::Write> bytes;
-    bytes.reserve(writes.size());
-    for (const Write &write : writes) {
-        std::optional<QByteArray> value;
-        if (write.value)
-            value = Windows1252::encode(*write.value);
-        bytes.push_back({write.section, write.key, std::move(value)});
-    }
     const IniFile file(pathOf(m_filename));
-    if (file.write(bytes)) {
+    if (file.write(bytesOf(writes))) {
         m_error.clear();
         return true;
     }
@@ -85,23 +88,12 @@ QString Profile::pathOf(const QString &name)
     return Folders::findPath(Folders::fromWindowsPath(name));
 }
 
-bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes)
+bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes, QString *error)
 {
-    const QString target = pathOf(name);
-    const QString fresh = target + QStringLiteral(".new");
-    QFile::remove(fresh);
-    Profile freshFile;
-    freshFile.setFilename(fresh);
-    if (!freshFile.putProfiles(writes)) {
-        QFile::remove(fresh);
-        return false;
-    }
-    // rename replaces the old file in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(target).toStdString(), error);
-    if (error) {
-        QFile::remove(fresh);
-        return false;
-    }
-    return true;
+    const IniFile file(pathOf(name));
+    if (file.writeAfresh(bytesOf(writes)))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IniFile.h"
 #include "foundation/IniSnapshot.h"
 
 #include <QString>
@@ -56,8 +57,9 @@ public:
     QString errorString() const { return m_error; }
     // Writes a whole file afresh from the writes (nothing of an earlier file
     // stays): into a new file beside it, which then replaces it in one step.
-    // False, the old file untouched, when that could not be done.
-    static bool replaceFile(const QString &name, const std::vector<Write> &writes);
+    // False, the old file untouched, when that could not be done (error,
+    // when given, says why).
+    static bool replaceFile(const QString &name, const std::vector<Write> &writes, QString *error = nullptr);
 
     // For files of many keys: the file read once, answering getProfile
     // exactly as getProfile would have when it was read.
@@ -83,6 +85,7 @@ public:
     static QString pathOf(const QString &name);
 
 private:
+    static std::vector<IniFile::Write> bytesOf(const std::vector<Write> &writes);
     // A stored value as getProfile gives it.
     static QString valueText(const std::optional<QByteArray> &stored, const QString &defaultValue,
                              int length = valueLength);

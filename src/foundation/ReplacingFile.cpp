@@ -1,5 +1,7 @@
 #include "foundation/ReplacingFile.h"
 
+#include "foundation/ReplacingFileSet.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,23 @@ QString replacedTarget(const QString &path)
     return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
 }
 
+ReplacingFile::StepHook &stepHook()
+{
+    static ReplacingFile::StepHook hook;
+    return hook;
+}
+
+// The error a test injects before the step, 0 when none.
+int injectedError(ReplacingFile::Step step, const QString &target)
+{
+    return stepHook() ? stepHook()(step, target) : 0;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 ReplacingFile::ReplacingFile(const QString &path)
@@ -25,9 +45,18 @@ ReplacingFile::ReplacingFile(const QString &path)
 {
 }
 
+void ReplacingFile::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
 bool ReplacingFile::open()
 {
     clearStale();
+    if (const int error = injectedError(Step::Create, m_target)) {
+        m_error = systemReason(error);
+        return false;
+    }
     if (!m_temporary.open()) {
         m_error = m_temporary.errorString();
         return false;
@@ -47,11 +76,15 @@ bool ReplacingFile::keep()
     errno = 0;
     if (!m_temporary.flush() || m_temporary.error() != QFileDevice::NoError) {
         const int code = errno;
-        failed(code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : m_temporary.errorString());
+        failed(code != 0 ? systemReason(code) : m_temporary.errorString());
+        return false;
+    }
+    if (const int error = injectedError(Step::Sync, m_target)) {
+        failed(systemReason(error));
         return false;
     }
     if (::fsync(m_temporary.handle()) != 0) {
-        failed(QString::fromLocal8Bit(std::strerror(errno)));
+        failed(systemReason(errno));
         return false;
     }
     if (QFileInfo::exists(m_target))
@@ -67,6 +100,12 @@ bool ReplacingFile::commit()
 {
     if (!keep())
         return false;
+    if (ReplacingFileSet *set = ReplacingFileSet::collecting(m_target)) {
+        if (set->add(m_temporaryName, m_target, &m_error))
+            return true;
+        QFile::remove(m_temporaryName);
+        return false;
+    }
     if (!putInPlace(m_temporaryName, m_target, &m_error)) {
         QFile::remove(m_temporaryName);
         return false;
@@ -77,9 +116,12 @@ bool ReplacingFile::commit()
 bool ReplacingFile::putInPlace(const QString &temporary, const QString &target, QString *error)
 {
     // rename() puts the new file in place in one step, over the old one.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    int failure = injectedError(Step::Rename, target);
+    if (failure == 0 && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        failure = errno;
+    if (failure != 0) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = systemReason(failure);
         return false;
     }
     // The rename itself reaches the disk with its folder.

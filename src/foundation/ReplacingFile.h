@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include <functional>
+
 // A file written anew beside its old self, under the program's own temporary
 // name ("Valin6.ini.corvalin-save-XXXXXX"), then put in its place in one step:
 // a reader sees the old file or the new one, never part of either. A write
@@ -17,7 +19,9 @@ public:
     bool open();
     QIODevice &device() { return m_temporary; }
     // Puts the new file in place, with the old file's permissions; false when
-    // that failed, and the old file is then as it was.
+    // that failed, and the old file is then as it was. While a
+    // ReplacingFileSet collects, the file is kept (see keep) and handed to
+    // the set, which puts it in place with the others.
     bool commit();
     // Drops what was written; the old file stays.
     void cancel();
@@ -36,6 +40,15 @@ public:
     static constexpr int staleSeconds = 60;
     // The marker of the program's temporary names, after the file's name.
     static QString temporaryMarker() { return QStringLiteral(".corvalin-save-"); }
+
+    // The steps of a replacement: making the temporary file, bringing it whole
+    // to the disk, renaming it over the file.
+    enum class Step { Create, Sync, Rename };
+    // For tests: called before each step with the file it is for; a nonzero
+    // system error number fails the step with that error. A hook that throws
+    // stops the program there, as a kill would.
+    using StepHook = std::function<int(Step, const QString &target)>;
+    static void setStepHook(StepHook hook);
 
 private:
     void clearStale() const;

@@ -80,16 +80,31 @@ void dbUpdate::bringUpToDate(Database &db)
     // Another program's database is not written into.
     if (!db.hasTable(QStringLiteral("Kids")))
         throw DbError(DbError::UnrecognizedFormat, QStringLiteral("it holds no swimmers table"), SQLITE_NOTADB);
+    db.beginTrans();
+    try {
+        upgrade(db);
+        db.commitTrans();
+    } catch (...) {
+        if (db.transactionLevel() > 0)
+            db.rollback();
+        throw;
+    }
+}
+
+void dbUpdate::upgrade(Database &db)
+{
     m_version->setDB(db);
     // Only the exact name: a table "version" in other letter case is not the stamp.
     if (db.tableNames().contains(m_version->getTableName(), Qt::CaseSensitive)) {
         if (m_version->getVersion() == u"6.2")
             upgradeFrom62(db);
         if (m_version->getVersion() == u"6.3")
-            upgradeFrom63(db);
+            upgradeFrom63();
     } else {
         upgradeUnstamped(db);
     }
+    if (m_version->getVersion() == VERSION::current())
+        run(m_upgrades.swimmersMissingFields, db);
     m_swims->setDB(db);
     bool hasPoints = false;
     for (const QString &field : m_swims->FieldList())
@@ -105,10 +120,11 @@ void dbUpdate::upgradeFrom62(Database &db)
     m_version->setVersion(QStringLiteral("6.3"));
 }
 
-void dbUpdate::upgradeFrom63(Database &db)
+void dbUpdate::upgradeFrom63()
 {
+    // The swimmer fields follow as for every database stamped current: those
+    // that swimmers have already are not added again.
     m_version->setVersion(VERSION::current());
-    run(m_upgrades.swimmers66To67, db);
 }
 
 void dbUpdate::upgradeUnstamped(Database &db)

@@ -18,17 +18,22 @@ struct TableUpgrades
     std::function<void(Database &)> relays62To63;
     std::function<void(Database &)> swimmers60To62;
     std::function<void(Database &)> swimmers66To67;
+    // Adds the swimmer fields of both upgrades that a database stamped
+    // current lacks.
+    std::function<void(Database &)> swimmersMissingFields;
 };
 
 // Opens club databases and brings an older layout up to date by the stamp
 // in table Version: none (the oldest layout), "6.2" or "6.3" run their
 // upgrades in a fixed order and end stamped "6.7"; any other stamp is left
-// alone. Then the swims get Place and Points when they lack them, and the
+// alone. A database stamped current gets the swimmer fields it lacks (an
+// older release wrote the stamp first and could be stopped before the
+// fields). Then the swims get Place and Points when they lack them, and the
 // foreign field of every relation an index where it has none.
 //
-// There is no transaction: what an upgrade wrote before a failing step
-// stays. That is what lets a "6.3" database whose swimmers already have the
-// 6.7 fields open on the second try: the stamp is written first.
+// All of it, stamp included, is one transaction: an upgrade that fails or
+// is killed half way leaves the file as it was, to be upgraded whole by the
+// next open.
 class dbUpdate
 {
 public:
@@ -55,8 +60,9 @@ public:
 
 private:
     void bringUpToDate(Database &db);
+    void upgrade(Database &db);
     void upgradeFrom62(Database &db);
-    void upgradeFrom63(Database &db);
+    void upgradeFrom63();
     void upgradeUnstamped(Database &db);
 
     static Refusal refusalOf(const std::exception &error, bool opened);

@@ -1,6 +1,7 @@
 #include "meets/Age_Groups.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "meets/ProgramFiles.h"
@@ -23,11 +24,12 @@ AgeGroup ageGroupOf(qint16 minage, qint16 maxage)
     return group;
 }
 
-// The lines of ages.dat; nothing when it is missing or unreadable.
+// The lines of ages.dat; nothing when it is missing, unreadable or too large
+// (the user told).
 std::optional<QStringList> agesLines(const QString &path)
 {
     SizeLimitedFile in(path);
-    if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || RefusedFiles::refused(path) || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringList lines = Windows1252::decode(in.readAll()).split(u'\n');
     for (QString &line : lines)
@@ -66,7 +68,8 @@ const Age_Groups::List &Age_Groups::readAges(const QString &path)
 Age_Groups::List Age_Groups::editorPresets()
 {
     const QString path = ProgramFiles::find(AgesFile);
-    if (QFileInfo(path).isFile()) {
+    // A file too large to read counts as missing: the defaults hold.
+    if (QFileInfo(path).isFile() && !RefusedFiles::refused(path)) {
         Age_Groups reader;
         List presets = reader.readAges(path);
         for (AgeGroup &group : presets)

@@ -3,6 +3,8 @@
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Numbers.h"
+#include "foundation/ReplacingFile.h"
+#include "foundation/ReplacingFileSet.h"
 #include "foundation/Windows1252.h"
 #include "foundation/course.h"
 #include "meets/MeetFiles.h"
@@ -225,6 +227,9 @@ void Meet::setEventPrice(float price) { setPrice("eventPrice", price); }
 
 bool Meet::readMeet(const QString &path)
 {
+    // A save of the meet's files stopped half way is finished first, so the
+    // meet file and its entry files agree on the events' numbers.
+    const bool finished = finishSave(path);
     m_file.setFile(path);
     m_ini.setFilename(file::changeExtension(path, QStringLiteral("vs6")));
     m_exists = false;
@@ -245,7 +250,19 @@ bool Meet::readMeet(const QString &path)
     ini.setFile(m_ini.filename());
     if (!ini.exists() && m_unreadVs4.isEmpty())
         saveMeet();
-    return whole;
+    return whole && finished;
+}
+
+bool Meet::finishSave(const QString &path)
+{
+    const QString folder = QFileInfo(Profile::pathOf(path)).absolutePath();
+    QString error;
+    if (ReplacingFileSet::finish(folder, &error))
+        return true;
+    Ui::instance().message(QStringLiteral("The last save of the meet's files in %1 could not be finished: %2. "
+                                          "Its entry files may name events by their old numbers.")
+                               .arg(folder, error));
+    return false;
 }
 
 void Meet::clear()
@@ -473,7 +490,19 @@ bool Meet::saveVessa5()
     QByteArray bytes;
     for (const QString &line : vs4Lines())
         bytes += Windows1252::encode(line) + "\r\n";
-    QSaveFile out(Profile::pathOf(path));
+    const QString target = Profile::pathOf(path);
+    // Replaced in one step, and with the other files of a save in one set.
+    if (QFileInfo(QFileInfo(target).absolutePath()).isWritable()) {
+        ReplacingFile replacing(target);
+        if (!replacing.open())
+            return false;
+        if (replacing.device().write(bytes) == bytes.size())
+            return replacing.commit();
+        replacing.cancel();
+        return false;
+    }
+    // A folder that takes no new file: written over where it is.
+    QSaveFile out(target);
     out.setDirectWriteFallback(true);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }

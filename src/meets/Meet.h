@@ -101,8 +101,9 @@ public:
     void setFilename(const QString &pathWithoutExtension);
     // Reads a .vs6 or .vs4 meet file; when no .vs6 file exists beside it
     // afterwards, writes one (which converts a .vs4 meet). A .vs4 file not read
-    // to its end is not converted. False when something could not be read;
-    // the user has been told what.
+    // to its end is not converted. A save of the folder's files (meet file,
+    // entry files, relays.ini) stopped half way is finished first. False when
+    // something could not be read or finished; the user has been told what.
     bool readMeet(const QString &path);
     // Back to a meet as a new object starts: no file, no events, no
     // sessions, no header; the database is kept.
@@ -168,6 +169,9 @@ private:
     static std::size_t indexOf(qint16 position, std::size_t size);
     QString vs4Path() const;
     bool readVs6();
+    // Finishes a save of the files of path's folder that was stopped; false
+    // (the user told) when that failed.
+    static bool finishSave(const QString &path);
     // True (and the user told) when the file is beyond largestFile.
     bool tooLarge(const QString &path) const;
     bool isAgeGroupMeet() const;

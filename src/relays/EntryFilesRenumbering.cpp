@@ -29,10 +29,11 @@ QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section
 
 } // namespace
 
-bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped)
+bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
+                                           QString &error)
 {
-    // Too large to read: left as it is, which the caller reports.
-    if (!SizeLimitedFile::refusalOf(path).isEmpty())
+    // Too large to read: left as it is.
+    if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
         return false;
     Profile relaysFile;
     relaysFile.setFilename(path);
@@ -60,32 +61,32 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
         return true;
     std::vector<Profile::Write> writes{{QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)}};
     writes.insert(writes.end(), sections.begin(), sections.end());
-    return Profile::replaceFile(path, writes);
+    return Profile::replaceFile(path, writes, &error);
 }
 
-QString EntryFilesRenumbering::follow(const EventRenumbering &renumbering)
+bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, QString &said)
 {
+    said.clear();
     const QString folder = renumbering.folder();
     if (folder.isEmpty() || !renumbering.changesAnything())
-        return {};
+        return true;
     QStringList dropped;
     QStringList failed;
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
         const QString path = Folders::join(folder, name);
-        if (name.compare(RelaysFileName, Qt::CaseInsensitive) == 0) {
-            if (!renumberRelays(path, renumbering, dropped))
-                failed << QStringLiteral("Could not write ") + path;
-            continue;
-        }
         QString error;
-        if (!SquadEntryFile::renumberEvents(path, renumbering, dropped, error))
+        const bool written = name.compare(RelaysFileName, Qt::CaseInsensitive) == 0
+                                 ? renumberRelays(path, renumbering, dropped, error)
+                                 : SquadEntryFile::renumberEvents(path, renumbering, dropped, error);
+        if (!written)
             failed << QStringLiteral("Could not write %1: %2").arg(path, error);
     }
     QStringList lines;
-    if (!dropped.isEmpty())
-        lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
     if (!failed.isEmpty())
-        lines << QStringLiteral("These entry files still name the events by their old numbers:") << failed;
-    return lines.join(u'\r');
+        lines << QStringLiteral("These entry files could not follow the new event numbers:") << failed;
+    else if (!dropped.isEmpty())
+        lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
+    said = lines.join(u'\r');
+    return failed.isEmpty();
 }

@@ -10,14 +10,16 @@ class EventRenumbering;
 // events deleted are dropped. Nothing moves onto another event.
 namespace EntryFilesRenumbering {
 
-// What the user is told: the entries and relay teams dropped, the files that
-// could not be written (they stay as they were); empty when there is
-// nothing to say.
-QString follow(const EventRenumbering &renumbering);
+// Writes every entry file of the folder that changes. True when all could
+// be written; said then names the entries and relay teams dropped (empty
+// when there is nothing to say). False when some could not: said names
+// them and why, and the caller drops the whole save (written inside a
+// ReplacingFileSet, none of it takes effect).
+bool follow(const EventRenumbering &renumbering, QString &said);
 
 // relays.ini alone; the teams of events deleted go into dropped ("relay
 // teams A, B of event 7"). False, the file as it was, when it could not be
-// written.
-bool renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped);
+// read or written (error says why).
+bool renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped, QString &error);
 
 } // namespace EntryFilesRenumbering

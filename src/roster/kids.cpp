@@ -97,36 +97,66 @@ void kids::createTable()
 
 void kids::upgrade_60_62()
 {
+    addFields62(false);
+}
+
+void kids::upgrade_66_67()
+{
+    addFields67(false);
+}
+
+void kids::addMissingFields()
+{
+    addFields62(true);
+    addFields67(true);
+}
+
+void kids::addFields62(bool onlyMissing)
+{
     Database &db = givenDatabase(m_db);
+    const TableDef stored = db.tableDef(getTableName());
+    const auto wanted = [&](const char *field) { return !onlyMissing || !stored.hasField(QString::fromLatin1(field)); };
     Indexer builder;
     builder.openTable(db, getTableName());
-    builder.createText(QStringLiteral("Middle"), 15);
+    const bool middle = wanted("Middle");
+    if (middle)
+        builder.createText(QStringLiteral("Middle"), 15);
     for (const char *field : {"Registered", "JrHi", "SrHi", "YMCA", "College", "Summer", "Masters", "Disabled",
                               "WaterPolo", "African", "Asian", "Caucasian", "Hispanic", "NativeAmerican", "Other"})
-        builder.createBoolean(QString::fromLatin1(field));
-    builder.createBooleanTrue(QStringLiteral("UsCitizen"));
+        if (wanted(field))
+            builder.createBoolean(QString::fromLatin1(field));
+    const bool citizen = wanted("UsCitizen");
+    if (citizen)
+        builder.createBooleanTrue(QStringLiteral("UsCitizen"));
     for (const char *field : {"DualCitizen", "OtherFINA", "Decline"})
-        builder.createBoolean(QString::fromLatin1(field));
+        if (wanted(field))
+            builder.createBoolean(QString::fromLatin1(field));
+    if (!middle && !citizen)
+        return;
 
     // The new fields are empty in stored rows: only a US code makes a citizen.
     replaceCurrent(db.openRecordset(getTableName(), RecordsetType::Table));
     Recordset &rows = *m_kids;
     for (; !rows.eof(); rows.moveNext()) {
         rows.edit();
-        if (rows.value(QStringLiteral("Citizen")).toString().toUpper().left(2) == u"US")
+        if (citizen && rows.value(QStringLiteral("Citizen")).toString().toUpper().left(2) == u"US")
             rows.setValue(QStringLiteral("UsCitizen"), true);
-        rows.setValue(QStringLiteral("Middle"), rows.value(QStringLiteral("Initial")));
+        if (middle)
+            rows.setValue(QStringLiteral("Middle"), rows.value(QStringLiteral("Initial")));
         rows.update();
     }
     m_kids.reset();
 }
 
-void kids::upgrade_66_67()
+void kids::addFields67(bool onlyMissing)
 {
+    Database &db = givenDatabase(m_db);
+    const TableDef stored = db.tableDef(getTableName());
     Indexer builder;
-    builder.openTable(givenDatabase(m_db), getTableName());
+    builder.openTable(db, getTableName());
     for (const char *field : {"Blind", "Deaf", "Amputee", "Cognitive"})
-        builder.createBoolean(QString::fromLatin1(field));
+        if (!onlyMissing || !stored.hasField(QString::fromLatin1(field)))
+            builder.createBoolean(QString::fromLatin1(field));
 }
 
 // The current recordset.

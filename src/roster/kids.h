@@ -48,6 +48,10 @@ public:
     void upgrade_60_62();
     // Adds Blind, Deaf, Amputee and Cognitive (False in stored rows).
     void upgrade_66_67();
+    // Adds those fields of both upgrades that the table lacks (an upgrade an
+    // older release cut short under its new stamp), filling Middle and
+    // UsCitizen as upgrade_60_62 does when they are among them.
+    void addMissingFields();
 
     // The current recordset.
     // Keeps the family key and makes that family's swimmers current.
@@ -185,6 +189,9 @@ public:
     QString squad();
 
 private:
+    // The fields of each upgrade; only those the table lacks when onlyMissing.
+    void addFields62(bool onlyMissing);
+    void addFields67(bool onlyMissing);
     Database &database() const;
     Recordset &current() const;
     // Makes a recordset current, dropping the one before and the table mark.

@@ -22,5 +22,10 @@ TableUpgrades clubTableUpgrades()
         swimmers.setDB(db);
         swimmers.upgrade_66_67();
     };
+    upgrades.swimmersMissingFields = [](Database &db) {
+        kids swimmers;
+        swimmers.setDB(db);
+        swimmers.addMissingFields();
+    };
     return upgrades;
 }

@@ -269,10 +269,7 @@ void Ledra6::connectCommands()
         if (guard()) { entryWizard wizard(this); wizard.setDB(*m_db); wizard.setMeet(m_meet); wizard.exec(); }
     });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
-        showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet, [](const EventRenumbering &renumbering) {
-            if (const QString said = EntryFilesRenumbering::follow(renumbering); !said.isEmpty())
-                Ui::instance().message(said);
-        }));
+        showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet, EntryFilesRenumbering::follow));
     });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });

@@ -1,11 +1,16 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
+#include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -296,6 +301,55 @@ TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)
     writeFile(folders.config() + "/corv4.ini", "[Team]\r\nPath=c:\\swim\\\r\n[Meets]\r\nPath=/srv/meets/\r\n");
     EXPECT_EQ(s.getTeamsPath(), folders.home() + "/swim/");
     EXPECT_EQ(s.getMeetsPath(), "/srv/meets/");
+}
+
+// A settings file beyond the size rule is read as missing: the defaults hold,
+// the file is named once in a message, and it is never written over.
+TEST_F(SetupdataTest, ASettingsFileTooLargeIsToldOnceReadAsMissingAndNeverWrittenOver)
+{
+    struct Case
+    {
+        const char *name;
+        QString path;
+        Text read;
+        QString fallback;
+        std::function<void(const Setupdata &)> write;
+    };
+    const Case cases[] = {
+        {"Valin6.ini", valin6(), [](const Setupdata &s) { return s.Teamname(); }, "",
+         [](const Setupdata &s) { s.setTeamname("Dolphins"); }},
+        {"Ledra6.ini", ledra6(), [](const Setupdata &s) { return s.getAppProfile("F LCM", "50 1", "none"); }, "none",
+         [](const Setupdata &s) { s.putAppProfile("F LCM", "50 1", " 1.11"); }},
+        {"corv4.ini", folders.config() + "/corv4.ini", [](const Setupdata &s) { return s.getMeetsPath(); },
+         folders.home() + "/corv4/meets/", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUi &ui = ScriptedUi::install();
+        // A real section at its head, then far more than any settings file holds.
+        writeFile(c.path, "[Team]\r\nTeamname=Sharks\r\n[F LCM]\r\n50 1= 2.22\r\n[Meets]\r\nPath=/srv/meets/\r\n");
+        {
+            QFile grown(c.path);
+            ASSERT_TRUE(grown.resize(SizeLimitedFile::largest + 1));
+        }
+        const QDateTime written = QFileInfo(c.path).lastModified();
+        const Setupdata s;
+        EXPECT_EQ(c.read(s), c.fallback);
+        EXPECT_EQ(c.read(s), c.fallback);
+        const auto told = std::count_if(ui.shown().begin(), ui.shown().end(), [&](const ScriptedUi::Shown &shown) {
+            return shown.text.contains(c.path) && shown.text.contains("larger than 32 MB");
+        });
+        EXPECT_EQ(told, 1);
+        if (c.write) {
+            SettingsWrites watch;
+            c.write(s);
+            EXPECT_TRUE(watch.failure().contains(c.path)) << watch.failure().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(c.path).size(), SizeLimitedFile::largest + 1);
+        EXPECT_EQ(QFileInfo(c.path).lastModified(), written);
+        QFile::remove(c.path);
+    }
+    writeFile(ledra6(), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
 }
 
 TEST(Setupdata, StripendTrimsAroundTheNul)

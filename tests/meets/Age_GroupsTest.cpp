@@ -1,5 +1,9 @@
 #include "meets/Age_Groups.h"
+#include "foundation/SizeLimitedFile.h"
+#include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +61,21 @@ TEST(Age_Groups, AFileWithoutUsableLinesGivesNoPresets)
     TestFolders folders;
     writeFile(folders.program() + "/ages.dat", "Junk\n\n");
     EXPECT_TRUE(Age_Groups::editorPresets().empty());
+}
+
+// Beyond the size rule the file is named once and the defaults hold.
+TEST(Age_Groups, AFileTooLargeIsToldAndTheDefaultsHold)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString path = folders.program() + "/ages.dat";
+    writeFile(path, "11,12\n");
+    QFile grown(path);
+    ASSERT_TRUE(grown.resize(SizeLimitedFile::largest + 1));
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()),
+              Ranges({{0, 10}, {11, 12}, {13, 14}, {0, 99}, {0, 120}, {0, 100}, {0, 110}}));
+    EXPECT_EQ(rangesOf(Age_Groups::standardsPresets()).size(), 10u);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("The file " + path + " is not read: it is larger than 32 MB"))
+        << ui.messages().front().toStdString();
 }

@@ -4,10 +4,18 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
+#include "support/ScriptedUi.h"
 #include "meets/EventRenumbering.h"
+#include "foundation/ReplacingFile.h"
+#include "foundation/ReplacingFileSet.h"
+#include "meets/MeetFilesSave.h"
 #include "relays/RelayEntries.h"
 
+#include <QDir>
+#include <QScopeGuard>
+
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -43,7 +51,9 @@ protected:
     QString renumber(const std::function<void()> &change)
     {
         change();
-        return EntryFilesRenumbering::follow(EventRenumbering(meetFolder, before, meet));
+        QString said;
+        EXPECT_TRUE(EntryFilesRenumbering::follow(EventRenumbering(meetFolder, before, meet), said));
+        return said;
     }
     // Event, time, bonus, course and scratch of each entry read back, by swimmer.
     QStringList entriesReadBack()
@@ -131,4 +141,97 @@ TEST_F(EntryFilesRenumberingTest, TeamsOfAnEventThatIsNoRelayAreLeftOutWhenRead)
                            "The relay teams of event 9 were left out: the meet has no relay event 9 now."}));
     ASSERT_EQ(relays.count(), 1);
     EXPECT_EQ(relays.getRevEntry(1)->getEventNumber(), 4);
+}
+
+namespace {
+
+// What a kill at a step leaves: nothing after it runs.
+struct Killed
+{
+};
+
+using Files = std::map<QString, QByteArray>;
+
+} // namespace
+
+// The meet file, its .vs4 twin, the squad entry file and relays.ini are
+// saved as one: a failure or a kill at any step of any of their writes
+// leaves, once the meet is read again, every file on the old numbers or
+// every file on the new.
+TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsStoppedAtAnyStepLeavesAllFilesOldOrAllNew)
+{
+    const QString meetFile = meetFolder + "Summer.vs6";
+    ASSERT_TRUE(meet.saveMeet());
+    writeFile(meetFolder + "Summer.vs4", "old\r\n");
+    // The files a reader sees: none of the save's temporary files or its journal.
+    const auto seen = [this] {
+        Files files;
+        for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
+            if (!name.contains(ReplacingFile::temporaryMarker()) && name != ReplacingFileSet::journalName())
+                files[name] = readFile(meetFolder + name);
+        return files;
+    };
+    const Files old = seen();
+    const auto resetFolder = [&] {
+        for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(meetFolder + name);
+        for (const auto &[name, bytes] : old)
+            writeFile(meetFolder + name, bytes);
+    };
+    const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
+    // Reads the meet, deletes its event 2 and saves; the hook sees every step.
+    const auto save = [&](const ReplacingFile::StepHook &hook, QString &said) {
+        resetFolder();
+        Meet edited;
+        EXPECT_TRUE(edited.readMeet(meetFile));
+        const std::vector<Meet::EventPtr> read = EventRenumbering::eventsOf(edited);
+        edited.deleteEvent(2);
+        ReplacingFile::setStepHook(hook);
+        const bool saved = MeetFilesSave::save(edited, EventRenumbering(meetFolder, read, edited), EntryFilesRenumbering::follow, said);
+        ReplacingFile::setStepHook(nullptr);
+        return saved;
+    };
+
+    int steps = 0;
+    QString said;
+    ASSERT_TRUE(save([&](ReplacingFile::Step, const QString &) { ++steps; return 0; }, said));
+    EXPECT_EQ(said, "These entries were of events deleted from the meet and were dropped:\rCal Roe in event 2");
+    const Files renumbered = seen();
+    ASSERT_EQ(renumbered.size(), 4u);
+    for (const auto &[name, bytes] : renumbered)
+        EXPECT_NE(bytes, old.at(name)) << name.toStdString();
+    EXPECT_EQ(steps, 3 * 5); // each of the four files and the journal: made, synced, renamed
+
+    ScriptedUi::install();
+    for (const bool kill : {false, true}) {
+        for (int stop = 1; stop <= steps; ++stop) {
+            SCOPED_TRACE(QStringLiteral("%1 at step %2").arg(kill ? "kill" : "failure").arg(stop).toStdString());
+            int step = 0;
+            bool saved = false;
+            try {
+                saved = save([&](ReplacingFile::Step, const QString &) {
+                    if (++step != stop)
+                        return 0;
+                    if (kill)
+                        throw Killed();
+                    return ENOSPC;
+                }, said);
+            } catch (const Killed &) {
+                ReplacingFile::setStepHook(nullptr);
+            }
+            EXPECT_FALSE(saved);
+            if (!kill) {
+                EXPECT_TRUE(said.startsWith("Could not save the meet file " + meetFile)) << said.toStdString();
+            }
+            Meet reread;
+            EXPECT_TRUE(reread.readMeet(meetFile));
+            const Files after = seen();
+            EXPECT_TRUE(after == old || after == renumbered);
+            // Once the journal is in place the save goes through; before, nothing of it does.
+            const int journalRenamed = 4 * 2 + 3;
+            EXPECT_EQ(after == renumbered, stop > journalRenamed);
+            EXPECT_FALSE(QFile::exists(meetFolder + ReplacingFileSet::journalName()));
+            EXPECT_EQ(reread.eventCount(), after == renumbered ? 3 : 4);
+        }
+    }
 }

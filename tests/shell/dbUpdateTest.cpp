@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <stdexcept>
+
 #include <unistd.h>
 
 namespace {
@@ -117,19 +119,101 @@ TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
     EXPECT_EQ(layouts::values(*opened, "Relays", "Meetkey"), QVariantList{QVariant(1)});
 }
 
-TEST_F(Opener, A63DatabaseWhoseSwimmersHaveTheNewFieldsOpensOnTheSecondTry)
+TEST_F(Opener, A63DatabaseWhoseSwimmersHaveSomeOrAllNewFieldsOpensAtOnce)
 {
-    buildOld({"6.3 with 6.7 swimmers", "6.3", int(layouts::kids().size()), int(layouts::swimEvents().size()),
-              int(layouts::relays().size())});
-    EXPECT_FALSE(open());
-    {
-        Database file;
-        file.open(dbPath());
-        EXPECT_EQ(stampOf(file), "6.7"); // written before the swimmer upgrade failed
+    for (int fields = 0; fields <= 4; ++fields) {
+        SCOPED_TRACE(fields);
+        QFile::remove(dbPath());
+        db.create(dbPath());
+        buildOld({"6.3 with new swimmer fields", "6.3", layouts::kids63Columns + fields,
+                  int(layouts::swimEvents().size()), int(layouts::relays().size())});
+        auto opened = open();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(stampOf(*opened), "6.7");
+        layouts::expectLayout(*opened, "Kids", layouts::kids());
     }
-    auto opened = open();
-    ASSERT_TRUE(opened);
-    layouts::expectLayout(*opened, "Kids", layouts::kids());
+}
+
+// As an older release left a database it was stopped upgrading: the stamp
+// written first, then none or some of the swimmer fields.
+TEST_F(Opener, AStampedDatabaseMissingSwimmerFieldsGainsThemWhenOpened)
+{
+    for (const int columns : {layouts::oldKidsColumns, layouts::oldKidsColumns + 5, layouts::kids63Columns,
+                              layouts::kids63Columns + 1, layouts::kids63Columns + 3}) {
+        SCOPED_TRACE(columns);
+        QFile::remove(dbPath());
+        db.create(dbPath());
+        buildOld({"6.7 cut short", "6.7", columns, int(layouts::swimEvents().size()), int(layouts::relays().size())});
+        auto opened = open();
+        ASSERT_TRUE(opened);
+        layouts::expectLayout(*opened, "Kids", layouts::kids());
+        EXPECT_EQ(layouts::values(*opened, "Kids", "Blind"), QVariantList({false, false}));
+        // The 6.0 to 6.2 fields are filled as their upgrade fills them when they are new here.
+        const bool new62 = columns == layouts::oldKidsColumns;
+        EXPECT_EQ(layouts::values(*opened, "Kids", "Middle"), new62 ? QVariantList({"J", QVariant()}) : QVariantList({QString(), QString()}));
+    }
+}
+
+// A failure at any step of an upgrade, the stamp's included, leaves the file
+// on its old layout and stamp; the next open upgrades it whole.
+TEST_F(Opener, AnUpgradeStoppedAtAnyStepLeavesTheDatabaseAsItWas)
+{
+    struct Stop
+    {
+        const char *name;
+        std::function<void(Database &)> TableUpgrades::*step;
+        bool after;
+    };
+    const Stop stops[] = {
+        {"before the relay meet key", &TableUpgrades::relays62To63, false},
+        {"after the relay meet key", &TableUpgrades::relays62To63, true},
+        {"after the 6.0 to 6.2 swimmer fields", &TableUpgrades::swimmers60To62, true},
+        {"after the 6.6 to 6.7 swimmer fields", &TableUpgrades::swimmers66To67, true},
+        {"before the missing swimmer fields (the stamp written)", &TableUpgrades::swimmersMissingFields, false},
+        {"after the missing swimmer fields", &TableUpgrades::swimmersMissingFields, true},
+    };
+    for (const OldLayout &old : {unstamped, release62, release63}) {
+        for (const Stop &stop : stops) {
+            TableUpgrades upgrades = clubTableUpgrades();
+            std::function<void(Database &)> &step = upgrades.*stop.step;
+            const std::function<void(Database &)> real = step;
+            bool stopped = false;
+            step = [&, real](Database &database) {
+                if (stop.after)
+                    real(database);
+                stopped = true;
+                throw std::runtime_error("stopped");
+            };
+            SCOPED_TRACE(old.name);
+            SCOPED_TRACE(stop.name);
+            QFile::remove(dbPath());
+            db.create(dbPath());
+            buildOld(old);
+            dbUpdate stopping(upgrades);
+            bool ok = true;
+            const bool stoppedOpen = stopping.openDB(dbPath(), ok) != nullptr;
+            if (!stopped)
+                continue; // this layout's upgrade has no such step
+            EXPECT_FALSE(stoppedOpen);
+            {
+                Database file;
+                file.open(dbPath());
+                EXPECT_EQ(file.tableNames().contains("Version"), old.stamp.has_value());
+                if (old.stamp) {
+                    EXPECT_EQ(stampOf(file), *old.stamp);
+                }
+                EXPECT_EQ(file.tableDef("Kids").fields.size(), old.kidColumns);
+                EXPECT_EQ(file.tableDef("SwimEvents").fields.size(), old.swimColumns);
+                if (old.relayColumns) {
+                    EXPECT_EQ(file.tableDef("Relays").fields.size(), old.relayColumns);
+                }
+            }
+            auto opened = open();
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(stampOf(*opened), "6.7");
+            layouts::expectLayout(*opened, "Kids", layouts::kids());
+        }
+    }
 }
 
 TEST_F(Opener, OtherStampsRunNoUpgradeButSwimsStillGetPoints)

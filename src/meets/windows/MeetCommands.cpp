@@ -9,14 +9,13 @@
 #include "meets/windows/editTimeStds.h"
 
 QString MeetCommands::editMeet(QWidget *parent, Database *db, Meet &meet,
-                               const std::function<void(const EventRenumbering &)> &followEntries)
+                               const MeetFilesSave::FollowEntries &followEntries)
 {
     Mtimes editor(parent);
     editor.setDB(db);
     editor.setMeet(meet);
+    editor.setFollowEntries(followEntries);
     editor.exec();
-    if (editor.renumbering() && followEntries)
-        followEntries(*editor.renumbering());
     if (!editor.lastMeetFile().isEmpty())
         return editor.lastMeetFile();
     // Events and cut times change in the meet at once. Closed without a

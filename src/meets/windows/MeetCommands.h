@@ -1,11 +1,10 @@
 #pragma once
 
+#include "meets/MeetFilesSave.h"
+
 #include <QString>
 
-#include <functional>
-
 class Database;
-class EventRenumbering;
 class Meet;
 class QWidget;
 
@@ -16,10 +15,11 @@ namespace MeetCommands {
 // The meet editor on the current meet. Gives the meet file the main window
 // reads again into it: the .vs6 file the editor last opened or saved, else
 // the recorded meet file, so that changes not saved do not stay in the
-// current meet (which is emptied first). When the meet was saved over its
-// own file with its events renumbered, followEntries is given how.
+// current meet (which is emptied first). A save over the meet's own file
+// with its events renumbered has followEntries write the folder's entry
+// files in the same set (Mtimes::setFollowEntries).
 QString editMeet(QWidget *parent, Database *db, Meet &meet,
-                 const std::function<void(const EventRenumbering &)> &followEntries = {});
+                 const MeetFilesSave::FollowEntries &followEntries = {});
 void createTimeStandards(QWidget *parent);
 void editTimeStandards(QWidget *parent);
 void standardsDistribution(QWidget *parent, Database *db);

@@ -6,6 +6,7 @@
 #include "foundation/MeetType.h"
 #include "meets/Age_Groups.h"
 #include "meets/Meet.h"
+#include "meets/MeetFilesSave.h"
 #include "meets/ProgramFiles.h"
 #include "meets/windows/CutTimesTab.h"
 #include "meets/windows/MeetEventsTab.h"
@@ -281,12 +282,8 @@ bool Mtimes::save()
     m_meet->setDB(m_db);
     if (rename)
         m_meet->resetFilename(typed);
-    if (!m_meet->saveMeet()) {
-        Ui::instance().message(QStringLiteral("Could not save the meet file ") + vs6Path());
+    if (!saveFiles())
         return false;
-    }
-    m_lastFile = vs6Path();
-    noteRenumbering();
     if (!date)
         Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
                                    .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
@@ -306,25 +303,34 @@ void Mtimes::saveAs()
     target.setFile(file::withExtension(Folders::fromWindowsPath(chosen), QStringLiteral("vs6")));
     m_meet->setDB(m_db);
     m_meet->setFilename(target.pathName() + target.rootName());
-    if (!m_meet->saveMeet()) {
-        Ui::instance().message(QStringLiteral("Could not save the meet file ") + vs6Path());
+    if (!saveFiles())
         return;
-    }
-    m_lastFile = vs6Path();
-    noteRenumbering();
     accept();
 }
 
 // Entry files name events by number: written over the file they were made
-// for, they follow the events inserted or deleted since.
-void Mtimes::noteRenumbering()
+// for, they follow the events inserted or deleted since, in one set with the
+// meet file, so that a kill leaves all of them on the old numbers or all on
+// the new.
+bool Mtimes::saveFiles()
 {
-    if (m_readFile.isEmpty() || vs6Path() != m_readFile)
-        return;
-    EventRenumbering renumbering(m_meet->getPath(), m_readEvents, *m_meet);
-    if (renumbering.changesAnything())
+    std::optional<EventRenumbering> renumbering;
+    if (!m_readFile.isEmpty() && vs6Path() == m_readFile) {
+        EventRenumbering made(m_meet->getPath(), m_readEvents, *m_meet);
+        if (made.changesAnything())
+            renumbering = made;
+    }
+    QString said;
+    const bool saved = MeetFilesSave::save(*m_meet, renumbering, m_followEntries, said);
+    if (!said.isEmpty())
+        Ui::instance().message(said);
+    if (!saved)
+        return false;
+    m_lastFile = vs6Path();
+    if (renumbering)
         m_renumbering = renumbering;
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
+    return true;
 }
 
 void Mtimes::newMeet()

@@ -2,6 +2,7 @@
 
 #include "meets/AgeGroup.h"
 #include "meets/EventRenumbering.h"
+#include "meets/MeetFilesSave.h"
 
 #include <QDialog>
 #include <QString>
@@ -38,8 +39,11 @@ public:
     // The .vs6 file last opened or saved here; empty when none was.
     QString lastMeetFile() const { return m_lastFile; }
     // After a save over the meet file the editor read: how its events were
-    // renumbered there, for the entry files of its folder to follow.
+    // renumbered there.
     const std::optional<EventRenumbering> &renumbering() const { return m_renumbering; }
+    // A save over the meet file read writes the entry files of its folder on
+    // the new event numbers through this, in one set with the meet file.
+    void setFollowEntries(MeetFilesSave::FollowEntries follow) { m_followEntries = std::move(follow); }
 
     static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
     void refreshGrid();
@@ -63,7 +67,7 @@ private:
     void openMeet();
     void askToQuit();
     QString vs6Path() const;
-    void noteRenumbering();
+    bool saveFiles();
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;
@@ -76,6 +80,7 @@ private:
     QString m_readFile;
     std::vector<Meet::EventPtr> m_readEvents;
     std::optional<EventRenumbering> m_renumbering;
+    MeetFilesSave::FollowEntries m_followEntries;
 
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_fileName = nullptr;

@@ -33,6 +33,15 @@ protected:
     }
     // Meets are saved in the meets folder of the settings.
     static QString meetFile(const QString &root) { return Meet::meetsFolder() + "/" + root + "/" + root + ".vs6"; }
+    // The meet "Winter" of three events saved and read back from its file.
+    static void saveWinter(Meet &meet)
+    {
+        for (qint16 distance : {50, 100, 200})
+            meet.Addevent("F", 0, 10, distance, 1, 0, 0, false);
+        meet.resetFilename("Winter");
+        EXPECT_TRUE(meet.saveMeet());
+        EXPECT_TRUE(meet.readMeet(meetFile("Winter")));
+    }
 
     std::unique_ptr<Mtimes> editor;
 };
@@ -324,11 +333,7 @@ TEST_F(MtimesTest, SavingOverTheMeetFileGivesHowItsEventsWereRenumbered)
 {
     const auto saved = [this](const char *button) {
         Meet meet;
-        for (qint16 distance : {50, 100, 200})
-            meet.Addevent("F", 0, 10, distance, 1, 0, 0, false);
-        meet.resetFilename("Winter");
-        EXPECT_TRUE(meet.saveMeet());
-        ASSERT_TRUE(meet.readMeet(meetFile("Winter")));
+        saveWinter(meet);
         open(meet);
         choose(*editor, "eventlst", button == QStringLiteral("Delet") ? 1 : 0);
         click(*editor, button);
@@ -357,6 +362,32 @@ TEST_F(MtimesTest, SavingOverTheMeetFileGivesHowItsEventsWereRenumbered)
     editor->findChild<QLineEdit *>("mFileName")->setText("Autumn2");
     click(*editor, "Save");
     EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(editor->renumbering());
+}
+
+// The entry files are written with the meet file: when one cannot follow
+// the new numbers, nothing is saved and the editor stays open.
+TEST_F(MtimesTest, AnEntryFileThatCannotFollowStopsTheWholeSave)
+{
+    Meet meet;
+    saveWinter(meet);
+    const QByteArray before = readFile(meetFile("Winter"));
+    open(meet);
+    int asked = 0;
+    editor->setFollowEntries([&](const EventRenumbering &renumbering, QString &said) {
+        ++asked;
+        EXPECT_EQ(renumbering.newNumber(2), 0);
+        said = "Could not write Gold.ini: disk full";
+        return false;
+    });
+    choose(*editor, "eventlst", 1);
+    click(*editor, "Delet");
+    click(*editor, "Save");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ui.messages(), QStringList({"Could not save the meet file " + meetFile("Winter")
+                                          + ": nothing was saved.\rCould not write Gold.ini: disk full"}));
+    EXPECT_EQ(readFile(meetFile("Winter")), before);
+    EXPECT_NE(editor->result(), QDialog::Accepted);
     EXPECT_FALSE(editor->renumbering());
 }
 

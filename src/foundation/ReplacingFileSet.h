@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// Files of one folder replaced together, all or none, even across a kill.
+// While the object lives, every ReplacingFile of that folder committed in
+// this thread is only made whole under its temporary name and noted here.
+// commit() then writes the list of renames (the journal) under a temporary
+// name and renames it into place, and only then renames each file over the
+// old one, removing the journal last. Whoever next reads the folder calls
+// finish(): a journal found there is carried out to the end; without one
+// every old file stands, and the temporary files left are cleared later as
+// any left-behind temporary file is.
+class ReplacingFileSet
+{
+public:
+    explicit ReplacingFileSet(const QString &folder);
+    // A set not committed drops what it collected: the old files stay.
+    ~ReplacingFileSet();
+    ReplacingFileSet(const ReplacingFileSet &) = delete;
+    ReplacingFileSet &operator=(const ReplacingFileSet &) = delete;
+
+    // Puts every collected file in place and stops collecting. False when
+    // that failed (errorString says why): before the journal was in place
+    // every old file is as it was; after it (pending()), the files not yet
+    // renamed are put in place by the next finish().
+    bool commit();
+    bool pending() const { return m_listed && !m_done; }
+    QString errorString() const { return m_error; }
+
+    // Carries out a journal a set left in the folder. True when there was
+    // none, or every rename of it was made; false, the journal kept, when
+    // one failed (error says why).
+    static bool finish(const QString &folder, QString *error = nullptr);
+    // The journal's file name in the folder.
+    static QString journalName() { return QStringLiteral(".corvalin-save.journal"); }
+
+    // The set that collects this thread's replacement of target: the
+    // innermost living one of target's folder, or none.
+    static ReplacingFileSet *collecting(const QString &target);
+    // Takes a temporary file made whole for target; false (error says why)
+    // when the set has one for that file already.
+    bool add(const QString &temporary, const QString &target, QString *error);
+
+private:
+    bool writeJournal();
+    void stopCollecting();
+    bool fail(const QString &reason);
+
+    QString m_folder;
+    std::vector<std::pair<QString, QString>> m_files; // temporary, target
+    ReplacingFileSet *m_outer = nullptr;
+    bool m_collecting = true;
+    bool m_listed = false;
+    bool m_done = false;
+    QString m_error;
+};
