@@ -196,7 +196,7 @@ TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
 {
     store({"O'Brien", "Anne", "Annie"});
     store({"O'Brien", "Robert", "\"Bo\""});
-    store({"Smith", "Mary", "Mary K"});
+    store({"Smith", "Mary", "Marykate"});
     store({QString::fromUtf8("Müller"), QString::fromUtf8("José"), QString::fromUtf8("Pépé")});
     store({"Smith", "Ann", ""});
     KidNameIndex names;
@@ -205,7 +205,7 @@ TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
     names.add(added, "SMITH", "ROSEMARY", "ROSEMARY");
     const QStringList lookups[] = {
         {"O'Brien", "Ann"}, {"o'brien", ""}, {"O'Brien", "robert"}, {"O'BRIEN", "\"BO\""}, {"O'Brien", " Anne"},
-        {"O'Brien", "Rob"}, {"Brien", "Anne"}, {"Smith", "ARY"}, {"Smith", "Y K"}, {"Smith", "ann"}, {"smith", "MARYANNE"},
+        {"O'Brien", "Rob"}, {"Brien", "Anne"}, {"Smith", "ARY"}, {"Smith", "kate"}, {"Smith", "Y K"}, {"Smith", "ann"}, {"smith", "MARYANNE"},
         {QString::fromUtf8("MÜLLER"), QString::fromUtf8("JOSÉ")}, {QString::fromUtf8("müller"), QString::fromUtf8("ÉPÉ")},
         {"Smith", "rose"}, {"", "Nolast"}, {"Nobody", ""},
     };
@@ -217,12 +217,12 @@ TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
     };
     agree();
     EXPECT_EQ(names.findKeybyName("Smith", "rose"), added);
-    EXPECT_NE(names.findKeybyName("Smith", "Y K"), 0);
+    EXPECT_NE(names.findKeybyName("Smith", "kate"), 0);
 
     // Renamed: the names it had no longer find it.
-    db.execute("UPDATE Kids SET Nickname = 'Mary' WHERE Nickname = 'Mary K'");
+    db.execute("UPDATE Kids SET Nickname = 'Mary' WHERE Nickname = 'Marykate'");
     const qint32 mary = db.scalar("SELECT KidKey FROM Kids WHERE Nickname = 'Mary'").toInt();
     names.add(mary, "Smith", "Mary", "Mary");
     agree();
-    EXPECT_EQ(names.findKeybyName("Smith", "Y K"), 0);
+    EXPECT_EQ(names.findKeybyName("Smith", "kate"), 0);
 }
