@@ -2,9 +2,11 @@
 // club database, against a floor of reading the same file and inserting the
 // same rows with one prepared statement each in one transaction. The ratio
 // is printed after the runs (the goal is at most 3). Then contacts files of
-// 1, 2, 4 and 8 MB whose records repeat one swimmer and one family (every D2
-// names a last name all the swimmers added before share), and how much the
-// import grows with each doubling (the goal is at most 2.2 times).
+// 1, 2, 4 and 8 MB in two shapes, and how much the import grows with each
+// doubling (the goal is at most 2.2 times in both): records that repeat one
+// swimmer and its family (every D2 names a last name all the swimmers added
+// before share), and records whose D2 does not fit the D1 before it (it
+// names a first name none of the many swimmers of that last name has).
 
 #include "BenchClub.h"
 #include "BenchSeconds.h"
@@ -46,23 +48,38 @@ QByteArray recordLine(const SdifRecord &record)
     return record.text().toLatin1() + "\r\n";
 }
 
+// The two shapes of the growth files.
+enum class Shape
+{
+    // Each D2 names the swimmer of the D1 before it.
+    Fits,
+    // Each D2 names nobody stored: every swimmer of the last name is a
+    // candidate the lookup must rule out.
+    FitsNobody,
+};
+
 // One swimmer and the family after it, as a contacts file gives them.
-QByteArray repeatedPair()
+QByteArray repeatedPair(Shape shape)
 {
     SdifRecord d1 = contactRecord("D1", 0);
     d1.setText(19, 46, QStringLiteral("SMITH, ANN"));
     d1.setText(64, 71, QStringLiteral("03152010"));
     d1.setText(74, 74, QStringLiteral("F"));
     SdifRecord d2 = contactRecord("D2", 0);
-    d2.setText(19, 46, QStringLiteral("SMITH, ANN"));
+    d2.setText(19, 46, shape == Shape::Fits ? QStringLiteral("SMITH, ANN") : QStringLiteral("SMITH, BOB"));
     d2.setText(47, 76, QStringLiteral("JOHN&MARY SMITH"));
     d2.setText(77, 106, QStringLiteral("1 MAIN ST"));
     return recordLine(d1) + recordLine(d2);
 }
 
-int repeatedPairs(int megabytes)
+int repeatedPairs(int megabytes, Shape shape)
 {
-    return megabytes * 1024 * 1024 / int(repeatedPair().size());
+    return megabytes * 1024 * 1024 / int(repeatedPair(shape).size());
+}
+
+const char *shapeName(Shape shape)
+{
+    return shape == Shape::Fits ? "fits" : "fitsNobody";
 }
 
 class ContactsBench
@@ -76,7 +93,10 @@ public:
     QString emptyClub() const { return m_folder.filePath("empty.mdb"); }
     QString contactsFile() const { return m_folder.filePath("contacts.cl2"); }
     QString workFile() const { return m_folder.filePath("Corvalin.mdb"); }
-    QString repeatedFile(int megabytes) const { return m_folder.filePath(QStringLiteral("repeated%1.cl2").arg(megabytes)); }
+    QString repeatedFile(int megabytes, Shape shape) const
+    {
+        return m_folder.filePath(QStringLiteral("repeated%1%2.cl2").arg(megabytes).arg(QString::fromLatin1(shapeName(shape))));
+    }
     void freshCopy() const
     {
         copyBenchDatabase(emptyClub(), workFile());
@@ -101,13 +121,15 @@ private:
     {
         SdifRecord a0;
         a0.setText(1, 2, QStringLiteral("A0"));
-        const QByteArray pair = repeatedPair();
-        for (int megabytes : GrowthSizes) {
-            QFile file(repeatedFile(megabytes));
-            file.open(QIODevice::WriteOnly);
-            file.write(recordLine(a0));
-            for (int i = repeatedPairs(megabytes); i > 0; --i)
-                file.write(pair);
+        for (const Shape shape : {Shape::Fits, Shape::FitsNobody}) {
+            const QByteArray pair = repeatedPair(shape);
+            for (int megabytes : GrowthSizes) {
+                QFile file(repeatedFile(megabytes, shape));
+                file.open(QIODevice::WriteOnly);
+                file.write(recordLine(a0));
+                for (int i = repeatedPairs(megabytes, shape); i > 0; --i)
+                    file.write(pair);
+            }
         }
     }
 
@@ -173,11 +195,11 @@ void Import(benchmark::State &state)
     importInto(state, ContactsBench::instance().contactsFile(), ContactSwimmers, ContactFamilies);
 }
 
-template <int Megabytes>
+template <int Megabytes, Shape S>
 void ImportRepeated(benchmark::State &state)
 {
-    const int pairs = repeatedPairs(Megabytes);
-    importInto(state, ContactsBench::instance().repeatedFile(Megabytes), pairs, pairs);
+    const int pairs = repeatedPairs(Megabytes, S);
+    importInto(state, ContactsBench::instance().repeatedFile(Megabytes, S), pairs, S == Shape::Fits ? pairs : 0);
 }
 
 // The same file read, and the same swimmers and families inserted with one
@@ -241,19 +263,30 @@ void Floor(benchmark::State &state)
 
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_TEMPLATE(ImportRepeated, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_TEMPLATE(ImportRepeated, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_TEMPLATE(ImportRepeated, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_TEMPLATE(ImportRepeated, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Named by size and shape ("ImportRepeated<8, fitsNobody>") for the growth.
+#define CONTACTS_GROWTH(megabytes, shape, name)                                                                      \
+    BENCHMARK_TEMPLATE2(ImportRepeated, megabytes, shape)                                                              \
+        ->Name("ImportRepeated<" #megabytes ", " name ">")                                                            \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(1)
+CONTACTS_GROWTH(1, Shape::Fits, "fits");
+CONTACTS_GROWTH(2, Shape::Fits, "fits");
+CONTACTS_GROWTH(4, Shape::Fits, "fits");
+CONTACTS_GROWTH(8, Shape::Fits, "fits");
+CONTACTS_GROWTH(1, Shape::FitsNobody, "fitsNobody");
+CONTACTS_GROWTH(2, Shape::FitsNobody, "fitsNobody");
+CONTACTS_GROWTH(4, Shape::FitsNobody, "fitsNobody");
+CONTACTS_GROWTH(8, Shape::FitsNobody, "fitsNobody");
 
-// Prints each size's time and its growth over the size before; gives the
-// largest growth.
-double printGrowth(const BenchSeconds &seconds)
+// Prints each size's time and its growth over the size before, for one
+// shape; gives the largest growth.
+double printGrowth(const BenchSeconds &seconds, Shape shape)
 {
+    std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
     double worst = 0;
     double before = 0;
     for (int megabytes : GrowthSizes) {
-        const double now = seconds.of("ImportRepeated<" + std::to_string(megabytes) + ">");
+        const double now = seconds.of("ImportRepeated<" + std::to_string(megabytes) + ", " + shapeName(shape) + ">");
         if (now <= 0)
             continue;
         std::printf("%d MB: %.2f s", megabytes, now);
@@ -275,8 +308,9 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
         if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > 3)
             std::printf("over the goal\n");
-        if (printGrowth(seconds) > GrowthGoal)
-            std::printf("over the growth goal\n");
+        for (const Shape shape : {Shape::Fits, Shape::FitsNobody})
+            if (printGrowth(seconds, shape) > GrowthGoal)
+                std::printf("over the growth goal\n");
         return 0;
     });
 }

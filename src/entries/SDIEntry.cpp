@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString SdifNoId = QStringLiteral("0000000000");
-
 QString sdifDate(const QDate &date) { return date.isValid() ? DateText::format(date, "mmddyyyy") : QString(); }
 
 QString sdifEventSex(const clsEvents &event) { return event.Sex() == u"N" ? QStringLiteral("X") : event.Sex(); }
@@ -313,22 +311,22 @@ void SDIEntry::appendRelayTeam(QByteArray &out, const ExportRelayEvent &event, i
     kids &swimmers = *m_kids;
     for (std::size_t leg = 0; leg < team.legKidKeys.size(); ++leg) {
         const qint32 key = team.legKidKeys[leg];
+        const QString sdiName = swimmers.getSDIName(key);
+        // ", " at least for a stored swimmer, empty for a key not stored. A leg
+        // without a stored swimmer has nothing meet software could take.
+        if (sdiName.isEmpty())
+            continue;
+        const QString storedId = swimmers.IdNumber();
         FixedRecord f0("F0");
         f0.put(3, 1, QStringLiteral("1"));
         f0.put(16, 6, m_lsc + m_initials);
         f0.put(22, 1, letter);
-        const QString sdiName = swimmers.getSDIName(key);
-        // ", " at least for a stored swimmer, empty for a key not stored.
-        const bool stored = !sdiName.isEmpty();
-        const QString storedId = stored ? swimmers.IdNumber() : SdifNoId;
         f0.put(23, 28, sdiName);
         if (storedId.size() >= 12)
             f0.put(51, 12, storedId.left(12));
         Swimmer *listed = listedSwimmer(key);
-        if (stored) {
-            f0.put(66, 8, sdifDate(swimmers.birthday()));
-            f0.put(76, 1, swimmers.Sex());
-        }
+        f0.put(66, 8, sdifDate(swimmers.birthday()));
+        f0.put(76, 1, swimmers.Sex());
         f0.put(74, 2, listed ? QStringLiteral("%1").arg(listed->getAge(), 2, 10, QChar('0')) : QStringLiteral("00"));
         f0.put(77, 1, QString::number(leg + 1));
         f0.put(78, 2, QStringLiteral("00"));

@@ -3,6 +3,7 @@
 #include "interchange/AccessTables.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifSwimmerColumns.h"
+#include "interchange/SkippedValues.h"
 #include "interchange/SwimRows.h"
 
 #include "foundation/Meets.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -108,9 +110,29 @@ qint16 hyPointCourse(const QString &unit)
     return 1;
 }
 
+// The distance of a fastest time: a whole number that is a distance of its
+// stroke (Free 25 to 1650, Back, Breast and Fly 25 to 200); nothing for any
+// other value (it would not fit the column or would wrap in it).
+std::optional<qint16> hyPointDistance(const stroke &strokes, qint16 strokeKey, const QString &text)
+{
+    bool whole = false;
+    const int distance = text.trimmed().toInt(&whole);
+    if (!whole)
+        return std::nullopt;
+    // The distances the event index gives the stroke, in yards or metres.
+    for (qint16 index = 1; index <= 22; ++index) {
+        for (const QString &course : {QStringLiteral("YDS"), QStringLiteral("LCM")}) {
+            qint16 known = 0;
+            if (strokes.getStrokeDist(index, known, course) == strokeKey && known == distance)
+                return known;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
+ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const QString &fileName)
 {
     ImportReport report;
     std::vector<HyPointAthlete> athletes;
@@ -139,6 +161,8 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
         SwimRows swims(db);
         const stroke strokes;
         times time;
+        SkippedValues skipped;
+        const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
         for (const HyPointAthlete &a : athletes) {
             if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
                 report.problems << QStringLiteral("Athlete %1 has no first or last name and was not imported.").arg(a.id);
@@ -154,15 +178,22 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
                 const qint16 strokeKey = strokes.getStrokeKey(stats.value(row, sStroke));
                 if (strokeKey < 1 || strokeKey > 4)
                     continue;
-                if (!time.setText(text) || time.getSingle() <= 0 || time.getSingle() >= time.NT()) {
-                    ++report.timesSkipped;
+                const QString where = QStringLiteral("%1, athlete %2 (%3, %4)").arg(file, a.id, a.last, a.first);
+                if (!time.setText(text) || !SkippedValues::isSwimTime(time.getSingle())) {
+                    skipped.add(QStringLiteral("%1: time \"%2\"").arg(where, text));
+                    continue;
+                }
+                const QString distanceText = stats.value(row, sDistance);
+                const std::optional<qint16> distance = hyPointDistance(strokes, strokeKey, distanceText);
+                if (!distance) {
+                    skipped.add(QStringLiteral("%1: distance \"%2\" of %3").arg(where, distanceText, strokes.getStrokeName(strokeKey)));
                     continue;
                 }
                 SwimRow swim;
                 swim.kidKey = kidKey;
                 swim.meetKey = meetKey;
                 swim.strokeKey = strokeKey;
-                swim.distance = qint16(stats.value(row, sDistance).toInt());
+                swim.distance = *distance;
                 swim.time = time.getSingle();
                 swim.courseKey = hyPointCourse(stats.value(row, sUnit));
                 swim.attached = true;
@@ -171,9 +202,8 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source)
                 ++report.swims;
             }
         }
+        skipped.addTo(report);
         return true;
     });
-    if (report.timesSkipped > 0)
-        report.problems << QStringLiteral("%1 times could not be read and were skipped.").arg(report.timesSkipped);
     return report;
 }

@@ -2,6 +2,8 @@
 
 #include "interchange/ImportReport.h"
 
+#include <QString>
+
 class AccessTables;
 class Database;
 
@@ -12,5 +14,6 @@ class Database;
 class HyPoint
 {
 public:
-    static ImportReport importSwimmers(Database &db, AccessTables &athletes);
+    // The file's name names it in what the report says of its rows.
+    static ImportReport importSwimmers(Database &db, AccessTables &athletes, const QString &fileName = {});
 };

@@ -23,6 +23,19 @@ namespace {
 
 constexpr int SdifMaxPushedBack = 11;
 
+// What the import takes of each record: the code of every record, the
+// header's columns, the club code of C1 and the columns of the club's own
+// swims; relay and split records of the club are read whole.
+const SdifColumnList ResultsCodeColumns = {{1, 2}};
+const SdifColumnList ResultsA0Columns = {{1, 2}, {106, 113}};
+const SdifColumnList ResultsB1Columns = {{1, 2}, {12, 41}, {86, 107}, {122, 129}};
+const SdifColumnList ResultsC1Columns = {{1, 2}, {14, 17}, {150, 150}};
+const SdifColumnList ResultsD0Columns = {{1, 2}, {12, 52}, {56, 63}, {66, 66}, {68, 72}, {89, 106}, {116, 124}, {136, 142}};
+// The file's first D0, of any club, gives the course of the file.
+const SdifColumnList ResultsFirstD0Columns = {{1, 2}, {106, 106}, {124, 124}};
+const SdifColumnList ResultsD3Columns = {{1, 16}};
+const SdifColumnList ResultsWholeRecord = {{1, SdifRecord::Width}};
+
 } // namespace
 
 SDIFile::SDIFile() = default;
@@ -47,19 +60,31 @@ bool SDIFile::refuseUnreadableUsed(SdifFileContents &contents)
     // The header's records and the club's own; another club's records are
     // skipped unread, whatever bytes they hold.
     const QString team = Setupdata().TeamInitials();
-    std::vector<bool> used(contents.records.size(), false);
+    std::vector<const SdifColumnList *> used(contents.records.size(), &ResultsCodeColumns);
     QString club;
+    bool firstD0 = true;
     for (std::size_t i = 0; i < contents.records.size(); ++i) {
         const SdifRecord &record = contents.records[i];
         const QString code = record.code();
-        if (code == u"C1")
+        const bool own = !club.isEmpty() && club == team;
+        if (code == u"C1") {
             club = clubCode(record);
-        if (code == u"A0" || code == u"B1")
-            used[i] = true;
-        else if (code == u"D0" || code == u"D3" || code == u"E0" || code == u"F0" || code == u"G0")
-            used[i] = !club.isEmpty() && club == team;
+            used[i] = &ResultsC1Columns;
+        } else if (code == u"A0") {
+            used[i] = &ResultsA0Columns;
+        } else if (code == u"B1") {
+            used[i] = &ResultsB1Columns;
+        } else if (code == u"D0") {
+            used[i] = own ? &ResultsD0Columns : firstD0 ? &ResultsFirstD0Columns : &ResultsCodeColumns;
+            firstD0 = false;
+        } else if (code == u"D3" && own) {
+            used[i] = &ResultsD3Columns;
+        } else if ((code == u"E0" || code == u"F0" || code == u"G0") && own) {
+            used[i] = &ResultsWholeRecord;
+        }
     }
-    return contents.refuseUnreadable([&used](std::size_t record) { return used[record]; });
+    return contents.refuseUnreadable(
+        [&used](std::size_t record, int column) { return holdsColumn(*used[record], column); });
 }
 
 void SDIFile::readHeader(const std::vector<SdifRecord> &records)

@@ -5,6 +5,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 
 #include "foundation/Setupdata.h"
+#include "roster/KidNameIndex.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
@@ -51,6 +52,24 @@ void setContactParentNames(Parents &family, const QString &mailingName)
     family.setFrname2(SDITeam::properCase(word.mid(split + 1)));
 }
 
+// What the import takes of each record: the code of every record after the
+// first line (up to Z0), and the named columns of D1 and D2 records.
+const SdifColumnList ContactCodeColumns = {{1, 2}};
+const SdifColumnList ContactD1Columns = {{1, 2}, {19, 46}, {51, 53}, {60, 60}, {64, 71}, {74, 74}, {125, 136}};
+const SdifColumnList ContactD2Columns = {{1, 2}, {19, 46}, {47, 128}, {141, 150}};
+
+// Refuses the file for a byte that is no text only where the import reads it.
+bool refuseUnreadableRead(SdifFileContents &contents)
+{
+    return contents.refuseUnreadable([&contents](std::size_t record, int column) {
+        if (record == 0)
+            return false;
+        const QString code = contents.records[record].code();
+        const SdifColumnList &read = code == u"D1" ? ContactD1Columns : code == u"D2" ? ContactD2Columns : ContactCodeColumns;
+        return holdsColumn(read, column);
+    });
+}
+
 } // namespace
 
 QString SDITeam::properCase(const QString &text)
@@ -65,7 +84,7 @@ ImportReport SDITeam::readContacts(const QString &path)
     ImportReport report;
     // The first line is skipped whatever it holds.
     SdifFileContents contents = SdifReader::read(path, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
-    if (!contents.problem.isEmpty() || contents.refuseUnreadable([](std::size_t record) { return record > 0; })) {
+    if (!contents.problem.isEmpty() || refuseUnreadableRead(contents)) {
         report.problems << contents.problem;
         return report;
     }
@@ -77,13 +96,16 @@ ImportReport SDITeam::readContacts(const QString &path)
         Parents families;
         families.setDB(*m_db);
         families.openTable();
+        KidNameIndex names;
+        names.load(*m_db);
         const QString country = Setupdata().Countrycode();
         QString phone;
         // The swimmer of the latest D1 not yet joined to a family: a second
         // D2 does not move a joined swimmer to another family.
         qint32 pending = 0;
         bool started = false;
-        for (const SdifRecord &record : contents.records) {
+        for (std::size_t line = 1; line < contents.records.size(); ++line) {
+            const SdifRecord &record = contents.records[line];
             const QString code = record.code();
             started = started || code == u"D1";
             if (!started)
@@ -112,15 +134,17 @@ ImportReport SDITeam::readContacts(const QString &path)
                 phone = record.trimmed(125, 136);
                 swimmers.updateRecord();
                 pending = swimmers.kidkey();
+                names.add(pending, swimmers.LastName(), swimmers.frname(), swimmers.Nickname());
                 ++report.swimmersAdded;
                 noteCutName(report, name.last, name.first);
             } else if (code == u"D2") {
                 const ContactName name = splitContactName(record.trimmed(19, 46));
                 // Most often the D2 names the swimmer of the D1 before it: that
-                // swimmer is tried first, by key, so a file of many swimmers of
-                // one last name is not read through again for every record.
+                // swimmer is tried first, by key; any other through the names
+                // in memory, so many swimmers of one last name are not read
+                // through again for every record.
                 if (pending == 0 ||
-                    (!swimmers.nameFits(pending, name.last, name.first) && swimmers.findKeybyName(name.last, name.first) == 0))
+                    (!swimmers.nameFits(pending, name.last, name.first) && names.findKeybyName(name.last, name.first) == 0))
                     continue;
                 families.addNew();
                 families.setPhone(phone);
@@ -147,6 +171,7 @@ ImportReport SDITeam::readContacts(const QString &path)
                 swimmers.setNickname(properCase(swimmers.frname()));
                 swimmers.setParentkeyProc(familyKey);
                 swimmers.updateRecord();
+                names.add(pending, swimmers.LastName(), swimmers.frname(), swimmers.Nickname());
                 pending = 0;
                 ++report.familiesAdded;
             }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -91,6 +92,27 @@ QString unreadableText(QByteArray line)
     return QString::fromLatin1(line);
 }
 
+// The columns (from 1) of a line's bytes that are no text, once the blanks
+// before the record are taken off.
+std::vector<int> unreadableColumns(const QByteArray &line, qsizetype blanksBefore)
+{
+    std::vector<int> columns;
+    for (qsizetype i = blanksBefore; i < line.size(); ++i) {
+        const auto value = static_cast<unsigned char>(line[i]);
+        if (isControlByte(value) || isUnassigned1252(value) || value >= 0x80)
+            columns.push_back(int(i - blanksBefore + 1));
+    }
+    return columns;
+}
+
+qsizetype blanksBefore(const QString &text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks].isSpace())
+        ++blanks;
+    return blanks;
+}
+
 QString unreadableLineText(int line)
 {
     return QStringLiteral("line %1 is not text in the Windows-1252 or UTF-8 encoding").arg(line);
@@ -98,10 +120,12 @@ QString unreadableLineText(int line)
 
 } // namespace
 
-bool SdifFileContents::refuseUnreadable(const std::function<bool(std::size_t record)> &needed)
+bool SdifFileContents::refuseUnreadable(const NeededColumn &needed)
 {
     for (const UnreadableLine &unread : unreadable) {
-        if (!needed || needed(unread.record)) {
+        const bool used = !needed || std::any_of(unread.columns.begin(), unread.columns.end(),
+                                                 [&](int column) { return needed(unread.record, column); });
+        if (used) {
             problemLine = unread.line;
             problem = QStringLiteral("%1: %2").arg(shownPath, unreadableLineText(unread.line));
             return true;
@@ -142,11 +166,14 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
             line.chop(1);
         std::optional<QString> text = lineText(line);
         const bool mustBeA0 = lineNumber == 1 && first == FirstLine::MustBeA0;
-        if (!text && mustBeA0)
-            return fail(lineNumber, unreadableLineText(lineNumber));
         if (!text) {
-            contents.unreadable.push_back({contents.records.size(), lineNumber});
             text = unreadableText(line);
+            const qsizetype blanks = lines == Lines::Trimmed ? blanksBefore(*text) : 0;
+            std::vector<int> columns = unreadableColumns(line, blanks);
+            // The record code tells what the file is: it must be text.
+            if (mustBeA0 && !columns.empty() && columns.front() <= 2)
+                return fail(lineNumber, unreadableLineText(lineNumber));
+            contents.unreadable.push_back({contents.records.size(), lineNumber, std::move(columns)});
         }
         if (lines == Lines::Trimmed)
             text = text->trimmed();
@@ -156,7 +183,8 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
         if (stored != *text)
             replaced << lineNumber;
         contents.records.emplace_back(stored);
-        if (contents.records.back().code() == u"Z0")
+        const bool skipped = lineNumber == 1 && first == FirstLine::Skipped;
+        if (!skipped && contents.records.back().code() == u"Z0")
             break;
     }
     if (!replaced.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct SdifFileContents
     {
         std::size_t record;
         int line;
+        // The record's columns (from 1) that hold such bytes.
+        std::vector<int> columns;
     };
     std::vector<UnreadableLine> unreadable;
     // The file's name as problems show it.
@@ -36,10 +39,27 @@ struct SdifFileContents
 
     // True when the first record is an A0 record (the file is of this kind).
     bool isSdif() const { return !records.empty() && records.front().code() == u"A0"; }
-    // Makes the first unreadable line among the records needed the problem
-    // (every record when none are named); true when there was one.
-    bool refuseUnreadable(const std::function<bool(std::size_t record)> &needed = {});
+    // Makes the first unreadable line whose bad bytes stand in a column the
+    // reader needs the problem (every column of every record when none are
+    // named); true when there was one.
+    using NeededColumn = std::function<bool(std::size_t record, int column)>;
+    bool refuseUnreadable(const NeededColumn &needed = {});
 };
+
+// Columns first to last of a record, both included: what a reader takes of
+// a record, so that bytes elsewhere in it do not refuse the file.
+struct SdifColumns
+{
+    int first;
+    int last;
+};
+using SdifColumnList = std::vector<SdifColumns>;
+
+inline bool holdsColumn(const SdifColumnList &read, int column)
+{
+    return std::any_of(read.begin(), read.end(),
+                       [column](const SdifColumns &span) { return column >= span.first && column <= span.last; });
+}
 
 class SdifReader
 {
@@ -56,7 +76,8 @@ public:
     {
         // A first line that is not an A0 record refuses the file.
         MustBeA0,
-        // The first line is read and skipped, whatever it holds.
+        // The first line is read and skipped, whatever it holds: a Z0 there
+        // does not end the file.
         Skipped,
     };
 
@@ -69,9 +90,10 @@ public:
     // read as UTF-8 when it is that, else as Windows-1252; characters
     // Windows-1252 does not have become "?" (noted). A line that is neither,
     // or holds control characters, is listed as unreadable for the caller to
-    // refuse when it needs that record. A first line that is not an A0
-    // record (when one must be) is a problem; the records read so far are
-    // kept for the caller to look at, never to store.
+    // refuse when it reads the columns of those bytes. A first line that is
+    // not an A0 record (when one must be; its code must be text) is a
+    // problem; the records read so far are kept for the caller to look at,
+    // never to store.
     static SdifFileContents read(const QString &path, Lines lines = Lines::AsWritten,
                                  FirstLine first = FirstLine::MustBeA0);
 

@@ -4,6 +4,7 @@
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SequentialText.h"
+#include "interchange/SkippedValues.h"
 
 #include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
@@ -150,8 +151,10 @@ QString teamFileCourse(const QString &text)
     return courses.getCourseString(courses.getKey(text.trimmed().toUpper()));
 }
 
-// The meet blocks up to the swimmer's "**" line; gives the swims stored.
-int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey)
+// The meet blocks up to the swimmer's "**" line; gives the swims stored. A
+// time no swim can be is skipped and named by its line.
+int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey, SkippedValues &skipped,
+                      const QString &fileName)
 {
     int stored = 0;
     const stroke strokes;
@@ -161,11 +164,20 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
         bool isNew = false;
         const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
         for (qint16 index = 1; index <= TeamFileEvents; ++index) {
+            const int line = reader.lineNumber();
             const float time = reader.number();
             if (time == 0.0f)
                 continue;
             qint16 distance = 0;
             const qint16 strokeKey = strokes.getStrokeDist(index, distance, course);
+            if (!SkippedValues::isSwimTime(time)) {
+                skipped.add(QStringLiteral("%1, line %2: %3 %4 time %5")
+                                .arg(fileName)
+                                .arg(line)
+                                .arg(distance)
+                                .arg(strokes.getStrokeName(strokeKey), SkippedValues::shown(double(time))));
+                continue;
+            }
             swims.Addevent(strokeKey, meetKey, kidKey, distance, time, course);
             ++stored;
         }
@@ -192,6 +204,7 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
         SwimEvents swims;
         swims.setDB(db);
         swims.openTable();
+        SkippedValues skipped;
         while (!reader.atEnd()) {
             const TeamFileSwimmer s = readTeamFileSwimmer(reader);
             if (options.progress && !options.progress(s.first + u' ' + s.last))
@@ -202,8 +215,9 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
                 ++report.swimmersAdded;
                 noteCutName(report, s.last, s.first);
             }
-            report.swims += readTeamFileMeets(reader, meets, swims, kidKey);
+            report.swims += readTeamFileMeets(reader, meets, swims, kidKey, skipped, QFileInfo(path).fileName());
         }
+        skipped.addTo(report);
         return true;
     });
     return report;

@@ -5,6 +5,7 @@
 #include "foundation/dates.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/SkippedValues.h"
 #include "interchange/SwimRows.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
@@ -65,6 +66,7 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
                                 const QDate &date, const QString &courseText, bool includeSplits, ImportHost &host)
 {
     m_report = ImportReport();
+    m_skipped = SkippedValues();
     m_unmatched.clear();
     m_matched.clear();
     if (!loadMeet(meetFile))
@@ -88,6 +90,7 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         startRun(db);
         walkSwimmers(host);
         host.offerUnmatched(m_unmatched, *this);
+        m_skipped.addTo(m_report);
         return true;
     });
     m_running = false;
@@ -166,14 +169,28 @@ std::optional<qint32> Vessa5Data::matchSwimmer(const Vessa5Swimmer &s)
     return match->value(QStringLiteral("KidKey")).toInt();
 }
 
+// A time the program takes (not 0, no exclusion mark) and a swim can be.
 bool Vessa5Data::prelimUsable(const Vessa5Entry &entry)
 {
-    return entry.prelimTime != 0 && entry.prelimMarkA == 0 && entry.prelimMarkB == 0;
+    return entry.prelimTime != 0 && entry.prelimMarkA == 0 && entry.prelimMarkB == 0 &&
+           SkippedValues::isSwimTime(entry.prelimTime);
 }
 
 bool Vessa5Data::finalsUsable(const Vessa5Entry &entry)
 {
-    return entry.finalsTime != 0 && entry.finalsMarkA == 0 && entry.finalsMarkB == 0;
+    return entry.finalsTime != 0 && entry.finalsMarkA == 0 && entry.finalsMarkB == 0 &&
+           SkippedValues::isSwimTime(entry.finalsTime);
+}
+
+void Vessa5Data::noteImpossibleTimes(const Vessa5Entry &entry)
+{
+    const auto note = [&](float time, quint8 markA, quint8 markB, const char *round) {
+        if (time != 0 && markA == 0 && markB == 0 && !SkippedValues::isSwimTime(time))
+            m_skipped.add(QStringLiteral("%1: %2 time %3")
+                              .arg(m_records.entryPlace(entry), QLatin1String(round), SkippedValues::shown(double(time))));
+    };
+    note(entry.prelimTime, entry.prelimMarkA, entry.prelimMarkB, "prelim");
+    note(entry.finalsTime, entry.finalsMarkA, entry.finalsMarkB, "finals");
 }
 
 std::optional<std::pair<float, int>> Vessa5Data::chooseTime(const Vessa5Entry &entry) const
@@ -206,6 +223,7 @@ void Vessa5Data::storeSwims(int i)
         const Meet::EventPtr event = m_meet->getEvent(entry->event);
         if (!event)
             continue;
+        noteImpossibleTimes(*entry);
         if (m_choice == TimeChoice::Both) {
             if (prelimUsable(*entry))
                 storeSwim(*entry, *event, entry->prelimTime, 1, true);

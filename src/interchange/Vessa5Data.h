@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interchange/ImportReport.h"
+#include "interchange/SkippedValues.h"
 #include "interchange/TimeChoice.h"
 #include "interchange/Vessa5Records.h"
 
@@ -61,10 +62,13 @@ private:
     std::optional<std::pair<float, int>> chooseTime(const Vessa5Entry &entry) const;
     static bool prelimUsable(const Vessa5Entry &entry);
     static bool finalsUsable(const Vessa5Entry &entry);
+    // Notes the entry's times that the program would take but no swim can
+    // be (negative, not a number, NT and above).
+    void noteImpossibleTimes(const Vessa5Entry &entry);
 
     // Splits and relays (Vessa5DataRelays.cpp).
     void storeSplits(qint32 swimKey, const Vessa5Entry &entry, const clsEvents &event, int round);
-    void addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey);
+    void addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey, bool butterfly);
     void importRelays(int i);
     void storeRelayLegs(const Vessa5Entry &entry, const clsEvents &event, qint32 relayKey);
 
@@ -85,6 +89,7 @@ private:
     std::map<int, qint32> m_matched;
     QStringList m_unmatched;
     ImportReport m_report;
+    SkippedValues m_skipped;
     std::unique_ptr<kids> m_kids;
     std::unique_ptr<Relays> m_relays;
     std::unique_ptr<RelayKid> m_legs;

@@ -2,18 +2,20 @@
 
 #include "interchange/Vessa5Data.h"
 
+#include "interchange/SkippedValues.h"
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
 #include "meets/Meet.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr qint16 SiblingPrelimRound = 2;
 constexpr qint16 SiblingFinalsRound = 3;
 constexpr qint32 SiblingButterfly = 4;
-constexpr float SiblingNoTime = 10000;
 constexpr float SiblingDisqualified = 20000;
 
 // The lead-off leg of a relay: its distance and which of the first leg's
@@ -46,21 +48,23 @@ void Vessa5Data::storeSplits(qint32 swimKey, const Vessa5Entry &entry, const cls
     const SplitRule *rule = SplitRules::sibling(event.Distance(), m_strokeKey, int(splits.size()));
     if (!rule)
         return;
-    const qint32 stroke = rule->butterfly() ? SiblingButterfly : m_strokeKey;
-    addSplit(swimKey, rule->firstDistance, splits[size_t(rule->firstSplit - 1)], stroke);
+    const bool butterfly = rule->butterfly();
+    addSplit(swimKey, rule->firstDistance, splits[size_t(rule->firstSplit - 1)], m_strokeKey, butterfly);
     if (rule->secondSplit > 0)
-        addSplit(swimKey, rule->secondDistance, splits[size_t(rule->secondSplit - 1)], stroke);
+        addSplit(swimKey, rule->secondDistance, splits[size_t(rule->secondSplit - 1)], m_strokeKey, butterfly);
 }
 
-void Vessa5Data::addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey)
+void Vessa5Data::addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey, bool butterfly)
 {
-    // A butterfly leg needs only a time; other splits also below NT.
-    if (time <= 0 || (strokeKey != SiblingButterfly && time >= SiblingNoTime))
+    // The butterfly leg of a medley needs only a time; any other split, a
+    // butterfly swim's included, also one below NT.
+    const bool timed = butterfly ? time > 0 && std::isfinite(time) : SkippedValues::isSwimTime(time);
+    if (!timed)
         return;
     SwimRow row;
     row.kidKey = m_kidKey;
     row.meetKey = m_meetKey;
-    row.strokeKey = strokeKey;
+    row.strokeKey = butterfly ? SiblingButterfly : strokeKey;
     row.distance = distance;
     row.time = time;
     row.courseKey = m_meet->courseKey();

@@ -182,6 +182,11 @@ std::vector<const Vessa5Entry *> Vessa5Records::entriesOf(int swimmer) const
     return chain;
 }
 
+QString Vessa5Records::entryPlace(const Vessa5Entry &entry) const
+{
+    return QStringLiteral("%1, record %2").arg(QFileInfo(m_entryFile).fileName()).arg(&entry - m_entries.data() + 1);
+}
+
 std::vector<float> Vessa5Records::splitsOf(const Vessa5Entry &entry, qint16 round) const
 {
     std::vector<float> times;

@@ -69,6 +69,9 @@ public:
     const Vessa5Entry &entry(int number) const { return m_entries.at(size_t(number - 1)); }
     // The entries of a swimmer, in chain order.
     std::vector<const Vessa5Entry *> entriesOf(int swimmer) const;
+    // Where an entry of entriesOf stands, for messages: "Meetentr.rc5,
+    // record 7".
+    QString entryPlace(const Vessa5Entry &entry) const;
     // The split times of one round of an entry, in chain order (at most 70).
     std::vector<float> splitsOf(const Vessa5Entry &entry, qint16 round) const;
     // The swimmer record numbers of the four legs of a relay record (0: none).

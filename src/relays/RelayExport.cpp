@@ -3,6 +3,8 @@
 #include "relays/RelayEntries.h"
 #include "relays/RelayLeg.h"
 
+#include "foundation/times.h"
+
 ExportRelays exportRelays(const RelayEntries &relays)
 {
     ExportRelays events;
@@ -15,7 +17,9 @@ ExportRelays exportRelays(const RelayEntries &relays)
         for (int t = 1; t <= eventEntry->count(); ++t) {
             const RelayEntryPtr team = eventEntry->getRelayEntry(t);
             ExportRelayTeam exported;
-            exported.time = team->getTime();
+            // A team short of legs times 0 in the model; every file writes it NT.
+            const float time = team->getTime();
+            exported.time = time == 0 ? times(4000).NT() : time;
             for (int leg = 1; leg <= team->nameCount(); ++leg)
                 if (const RelayLegPtr swimmer = team->getEntryleg(leg))
                     exported.legKidKeys.push_back(swimmer->getKidKey());

@@ -88,7 +88,6 @@ TEST_F(SDIEntryTest, PlainFileByteForByte)
         sdifLine({{1, "F01"}, {16, "CTABC ALee, Ann"}, {51, "050114ANNQLE"}, {66, "0501201410F100"}, {88, "Y"},
                   {93, "050114ANNQLEE"}}),
         sdifLine({{1, "F01"}, {16, "CTABC AFox, Bea"}, {66, "0808201409F200"}, {88, "Y"}, {93, "IDBEA"}}),
-        sdifLine({{1, "F01"}, {16, "CTABC A"}, {74, "00 300"}, {88, "Y"}, {93, "0000000000"}}),
         sdifLine({{1, "D01"}, {12, "Fox, Bea"}, {40, "CT4EA IDBEA A"}, {56, "08082014 9F"}, {81, "07042024"}}),
         sdifLine({{1, "D3IDBEA"}, {17, "Bea"}}),
         sdifLine({{1, "Z01"}, {12, "01"}}),
@@ -102,7 +101,7 @@ TEST_F(SDIEntryTest, PlainFileByteForByte)
 TEST_F(SDIEntryTest, HytekFileHeaderTrailerAndChecks)
 {
     const QList<QByteArray> lines = records(build(true));
-    ASSERT_EQ(lines.size(), 15);
+    ASSERT_EQ(lines.size(), 14);
     EXPECT_EQ(lines[0], withCheck(sdifLine({{1, "A0TM Entrie20Meet Entries"}, {44, "Hy-Tek, Ltd"},
                                             {64, "CL II  5.1Hy-Tek, Ltd"}, {94, "000-000-000012142026"},
                                             {150, "TM41"}})));
@@ -116,10 +115,28 @@ TEST_F(SDIEntryTest, HytekFileHeaderTrailerAndChecks)
     EXPECT_EQ(breaststroke.mid(3, 8), "CT      ");
     EXPECT_EQ(breaststroke.mid(71, 5), "3    ");  // stroke, then no event number
     EXPECT_EQ(breaststroke.mid(149, 1), "3");
-    EXPECT_EQ(lines[12].mid(149, 1), " ");        // relay-only D0
+    EXPECT_EQ(lines[11].mid(149, 1), " ");        // relay-only D0
     // Two entry records (the relay-only one is not counted), three swimmers, one team.
-    EXPECT_EQ(lines[14], withCheck(sdifLine({{1, "Z0TM Entrie"}, {14, "Successful Build on 12-14-2026"},
+    EXPECT_EQ(lines[13], withCheck(sdifLine({{1, "Z0TM Entrie"}, {14, "Successful Build on 12-14-2026"},
                                              {44, "  1  1   1   1     2     3    1     0     0"}})));
+}
+
+// A leg whose swimmer is gone (key 0, or deleted since) gets no F0 in either
+// file: the stored legs keep their leg order; a team short of legs is NT.
+TEST_F(SDIEntryTest, NoF0ForALegWithoutAStoredSwimmer)
+{
+    relays = {{3, {{10000.f, {0, ann, 9999, bea}}}}};
+    for (const bool hytek : {false, true}) {
+        QByteArray legs;
+        for (const QByteArray &line : records(build(hytek))) {
+            if (line.startsWith("F0")) {
+                legs += line.mid(22, 8).trimmed() + line.mid(76, 1) + ' ';
+            } else if (line.startsWith("E0")) {
+                EXPECT_EQ(line.mid(45, 8), "NT      ");
+            }
+        }
+        EXPECT_EQ(legs, "Lee, Ann2 Fox, Bea4 ") << (hytek ? "cl2" : "sd3");
+    }
 }
 
 TEST_F(SDIEntryTest, ScratchedAndNoEventsAndRelayOrder)

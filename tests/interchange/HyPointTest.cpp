@@ -134,3 +134,26 @@ TEST(AccessFileTest, ReadsTablesOfAnAccessFileAndRefusesOtherFiles)
 }
 
 } // namespace
+
+// A distance no swim of its stroke has (50000 wrapped in the 16-bit column;
+// text was stored as 0) and a time no swim can be are skipped and named by
+// the athlete; the athlete's other times are stored.
+TEST_F(HyPointTest, DistancesAndTimesNoSwimCanBeAreSkippedAndNamed)
+{
+    athlete({"7", "Amy", "Moss", "", "", "0", ""}, "Jo");
+    time("7", "50000", "Free", "1:05.32", "Y");
+    time("7", "far", "Back", "35.00", "Y");
+    time("7", "400", "Fly", "4:30.00", "Y");
+    time("7", "100", "Breast", "-5", "Y");
+    time("7", "1650", "Free", "17:30.00", "Y");
+    const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"), QStringList({"1|1650|1730"}));
+    EXPECT_EQ(report.timesSkipped, 4);
+    EXPECT_EQ(report.problems,
+              QStringList({"4 times could not be read and were skipped: "
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"50000\" of Free; "
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"far\" of Back; "
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly; "
+                           "athletes.mdb, athlete 7 (Moss, Amy): time \"-5\"."}));
+}

@@ -182,6 +182,13 @@ TEST_F(SdifImport, BytesTheImportNeverReadsRefuseNothing)
         line(c1("ABC")) + line(d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"}));
     QByteArray otherSwim = line(d0({.name = "Moe, Max", .birth = "010111", .finals = "1:01.00", .finalsCourse = "Y"}));
     otherSwim[20] = '\x81';
+    // A byte that is no text in a column the import never reads.
+    const auto damaged = [&line](const SdifRecord &record, int column) {
+        QByteArray bytes = line(record);
+        bytes[column - 1] = '\x81';
+        return bytes;
+    };
+    const SdifRecord ownD0 = d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00", .finalsCourse = "Y"});
     struct Case
     {
         const char *label;
@@ -191,6 +198,9 @@ TEST_F(SdifImport, BytesTheImportNeverReadsRefuseNothing)
         {"NUL padding after Z0", line(a0()) + ownSwim + line(z0()) + QByteArray(512, '\0')},
         {"a Ctrl-Z, then anything", line(a0()) + ownSwim + "\x1A" + QByteArray("\x81\0garbage\r\n\x02")},
         {"another club's damaged swim", line(a0()) + line(c1("XYZ")) + otherSwim + ownSwim + line(z0())},
+        {"the A0's software name", damaged(a0(), 50) + ownSwim + line(z0())},
+        {"the B1's facility", line(a0()) + damaged(b1("Meet", "City", "CT", "03152024"), 60) + ownSwim + line(z0())},
+        {"the own swim's event age code", line(a0()) + line(c1("ABC")) + damaged(ownD0, 78) + line(z0())},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -126,6 +126,66 @@ TEST_F(SDITeamTest, TheFirstLineAndWhatFollowsZ0AreNeverRead)
     EXPECT_EQ(report.familiesAdded, 1);
 }
 
+// Line 1 is no record of the import, whatever its code: a D1 there adds
+// nobody and a Z0 there does not end the file.
+TEST_F(SDITeamTest, ARecordOnTheFirstLineIsNeverRead)
+{
+    const SdifRecord first[] = {d1("FIRST, LINE", "010LIF000000", " ", "01012010", "F"), z0()};
+    for (const SdifRecord &line1 : first) {
+        SCOPED_TRACE(line1.code().toStdString());
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        const ImportReport report = import({line1, d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"), z0()});
+        ASSERT_TRUE(report.stored) << report.problems.join('|').toStdString();
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(report.familiesAdded, 1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT Lname FROM Kids")), QStringList({"Kim"}));
+    }
+}
+
+// A byte that is no text refuses the file only where the import reads it:
+// in a record's code or a column of a D1 or D2 it takes.
+TEST_F(SDITeamTest, OnlyBytesTheImportReadsRefuseTheFile)
+{
+    const auto damaged = [](SdifRecord record, int column) {
+        QByteArray line = record.text().toLatin1();
+        line[column - 1] = '\x81';
+        return line + "\r\n";
+    };
+    const auto line = [](const SdifRecord &record) { return record.text().toLatin1() + "\r\n"; };
+    const SdifRecord swimmer = d1("KIM, JO", "010JOK000000", " ", "01012010", "F");
+    const SdifRecord family = d2("KIM, JO", "ANN");
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a team record", line(a0()) + damaged(record("C1", {{18, "KIM SWIM CLUB"}}), 20) + line(swimmer) + line(family), false},
+        {"a D1 column not read", line(a0()) + damaged(swimmer, 100) + line(family), false},
+        {"a D2 column not read", line(a0()) + line(swimmer) + damaged(family, 135), false},
+        {"a D1 name", line(a0()) + damaged(swimmer, 21) + line(family), true},
+        {"a D2 town", line(a0()) + line(swimmer) + damaged(family, 110), true},
+        {"a record code", line(a0()) + line(swimmer) + damaged(record("C1", {}), 2) + line(family), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        const QString path = folders.path(QStringLiteral("damaged.cl2"));
+        writeFile(path, c.bytes + line(z0()));
+        SDITeam team;
+        team.setDB(db);
+        const ImportReport report = team.readContacts(path);
+        EXPECT_EQ(report.stored, !c.refused) << report.problems.join('|').toStdString();
+        EXPECT_EQ(count(QStringLiteral("Kids")), c.refused ? 0 : 1);
+        if (c.refused) {
+            EXPECT_TRUE(report.problems.value(0).contains(QStringLiteral("is not text"))) << report.problems.join('|').toStdString();
+        }
+    }
+}
+
 TEST_F(SDITeamTest, ASecondContactRecordDoesNotMoveTheSwimmerToAnotherFamily)
 {
     const ImportReport report = import({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN"),
@@ -163,7 +223,7 @@ TEST_F(SDITeamTest, ADamagedFileStoresNothing)
                                     {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), d2("KIM, JO", "ANN")});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("D1\x81\x8D\r\n"); // a line that is neither Windows-1252 nor UTF-8 text
+    file.write("D1" + QByteArray(17, ' ') + "\x81\x8D\r\n"); // a name that is neither Windows-1252 nor UTF-8 text
     file.write(z0().text().toLatin1() + "\r\n");
     file.close();
     SDITeam team;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -228,4 +229,38 @@ TEST_F(SiblingImport, DamagedRecordFilesStoreNothing)
     EXPECT_EQ(report.problems[0], "The results could not be read.\rSprientr.rc5, record 7: the file has no such record");
     EXPECT_EQ(count("Meets"), 0);
     EXPECT_EQ(count("SwimEvents"), 0);
+}
+
+// Only the butterfly leg of a medley may be 10000 or more; a butterfly swim's
+// own splits are held to NT like any other. A time no swim can be is skipped
+// and named by its record, never stored.
+TEST_F(SiblingImport, SplitAndSwimTimesAreHeldToWhatASwimCanBe)
+{
+    writeFile(meetFile, "[Meet]\r\nName=Sprint\r\nDate=07-01-2024\r\nSeedCourse=LCM\r\nEventCount= 2\r\n"
+                        "[Event 1]\r\nSex=F\r\nDistance= 200\r\nStroke=Fly\r\nMinage= 11\r\nMaxage= 12\r\n"
+                        "Finals=false\r\n"
+                        "[Event 2]\r\nSex=F\r\nDistance= 200\r\nStroke=IM\r\nMinage= 11\r\nMaxage= 12\r\n"
+                        "Finals=false\r\n");
+    const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1)}));
+    writeFile(meetFolder + "/Sprientr.rc5",
+              siblingFile({siblingEntry(1, 201.5f, 0, 2, 1), siblingEntry(2, 230.0f, 0, 3, 5),
+                           siblingEntry(1, -5.0f, 0, 4), siblingEntry(1, std::nanf(""), 0, 5),
+                           siblingEntry(1, HUGE_VALF, 0, 6), siblingEntry(1, 1e30f, 0, 0)}));
+    writeFile(meetFolder + "/Sprisplt.rc5",
+              siblingFile({siblingSplit(30.0f, 2, 2), siblingSplit(10500.0f, 2, 3), siblingSplit(130.0f, 2, 4),
+                           siblingSplit(201.5f, 2, 0), siblingSplit(15000.0f, 2, 6), siblingSplit(60.0f, 2, 7),
+                           siblingSplit(170.0f, 2, 8), siblingSplit(230.0f, 2, 0)}));
+    importer.importPrelims();
+    const ImportReport report = run();
+    ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+    const QString a = QString::number(anna);
+    EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
+              QStringList({a + "|4|200|201.5", a + "|5|200|230", a + "|4|50|15000"}));
+    EXPECT_EQ(report.timesSkipped, 4);
+    EXPECT_EQ(report.problems, QStringList({"4 times could not be read and were skipped: "
+                                            "Sprientr.rc5, record 3: prelim time -5; "
+                                            "Sprientr.rc5, record 4: prelim time not a number; "
+                                            "Sprientr.rc5, record 5: prelim time inf; "
+                                            "Sprientr.rc5, record 6: prelim time 1e+30."}));
 }

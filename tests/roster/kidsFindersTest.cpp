@@ -1,6 +1,7 @@
 #include "SwimmerFixture.h"
 
 #include "platform/db/Recordset.h"
+#include "roster/KidNameIndex.h"
 
 #include <QDate>
 
@@ -186,4 +187,42 @@ TEST_F(KidsFinders, AccentedNamesMatchInAnyLetterCase)
     EXPECT_EQ(lastNames(swimmers.fuzzyLastNames(QString::fromUtf8("mÜ"))), QStringList{QString::fromUtf8("Müller")});
     EXPECT_EQ(lastNames(swimmers.fuzzyLastNames("MU")), QStringList{"Muller"});
     EXPECT_EQ(db.scalar("SELECT fold_case(NULL) IS NULL").toInt(), 1);
+}
+
+// The names held in memory answer as the table's lookup does, for stored
+// swimmers, for ones the run adds or renames afterwards, and in any case of
+// any letter.
+TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
+{
+    store({"O'Brien", "Anne", "Annie"});
+    store({"O'Brien", "Robert", "\"Bo\""});
+    store({"Smith", "Mary", "Marykate"});
+    store({QString::fromUtf8("Müller"), QString::fromUtf8("José"), QString::fromUtf8("Pépé")});
+    store({"Smith", "Ann", ""});
+    KidNameIndex names;
+    names.load(db);
+    const qint32 added = store({"SMITH", "ROSEMARY", "ROSEMARY"});
+    names.add(added, "SMITH", "ROSEMARY", "ROSEMARY");
+    const QStringList lookups[] = {
+        {"O'Brien", "Ann"}, {"o'brien", ""}, {"O'Brien", "robert"}, {"O'BRIEN", "\"BO\""}, {"O'Brien", " Anne"},
+        {"O'Brien", "Rob"}, {"Brien", "Anne"}, {"Smith", "ARY"}, {"Smith", "kate"}, {"Smith", "Y K"}, {"Smith", "ann"}, {"smith", "MARYANNE"},
+        {QString::fromUtf8("MÜLLER"), QString::fromUtf8("JOSÉ")}, {QString::fromUtf8("müller"), QString::fromUtf8("ÉPÉ")},
+        {"Smith", "rose"}, {"", "Nolast"}, {"Nobody", ""},
+    };
+    const auto agree = [&] {
+        for (const QStringList &lookup : lookups) {
+            SCOPED_TRACE((lookup[0] + u',' + lookup[1]).toStdString());
+            EXPECT_EQ(names.findKeybyName(lookup[0], lookup[1]), swimmers.findKeybyName(lookup[0], lookup[1]));
+        }
+    };
+    agree();
+    EXPECT_EQ(names.findKeybyName("Smith", "rose"), added);
+    EXPECT_NE(names.findKeybyName("Smith", "kate"), 0);
+
+    // Renamed: the names it had no longer find it.
+    db.execute("UPDATE Kids SET Nickname = 'Mary' WHERE Nickname = 'Marykate'");
+    const qint32 mary = db.scalar("SELECT KidKey FROM Kids WHERE Nickname = 'Mary'").toInt();
+    names.add(mary, "Smith", "Mary", "Mary");
+    agree();
+    EXPECT_EQ(names.findKeybyName("Smith", "kate"), 0);
 }

@@ -88,7 +88,7 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     ImportReport report;
     try {
         AccessFile athletes(path);
-        report = HyPoint::importSwimmers(db, athletes);
+        report = HyPoint::importSwimmers(db, athletes, QFileInfo(path).fileName());
     } catch (const AccessTableMissing &unreadable) {
         report.problems << QString::fromStdString(unreadable.what());
     }

@@ -179,7 +179,8 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     QByteArray codes;
     for (const QByteArray &record : records(readFile(meetFolder + "CTABC.sd3")))
         codes += record.left(2) + ' ';
-    EXPECT_EQ(codes, "A0 B1 C1 C2 D0 D3 D0 D3 E0 F0 F0 F0 F0 D0 D3 Z0 ");
+    // The team's fourth slot names nobody: it has no F0.
+    EXPECT_EQ(codes, "A0 B1 C1 C2 D0 D3 D0 D3 E0 F0 F0 F0 D0 D3 Z0 ");
     EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().contains("ABC.Ent, cfile01.cl2, CTABC.sd3"));
     // The fees go into the meet file as the wizard closes.
     child<QLineEdit>(wizard, "txSplashpr")->setText(" 4.5");

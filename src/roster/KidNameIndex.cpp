@@ -1,0 +1,91 @@
+#include "roster/KidNameIndex.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "roster/kids.h"
+
+namespace {
+
+// Last names in any letter case of any letter, as the table's lookup
+// compares them, and a separator no name holds.
+QString nameIndexLastName(const QString &lastName) { return lastName.toCaseFolded() + QChar(0x1F); }
+
+qint32 lowestKeyOf(const std::set<qint32> &keys) { return keys.empty() ? 0 : *keys.begin(); }
+
+} // namespace
+
+void KidNameIndex::load(Database &db)
+{
+    db.readRows(QStringLiteral("SELECT Kids.KidKey, Kids.Lname, Kids.Frname, Kids.Nickname FROM Kids"), {},
+                [this](const Statement &row) {
+        add(qint32(row.columnInt64(0)), row.column(1).toString(), row.column(2).toString(), row.column(3).toString());
+    });
+}
+
+template<typename Action>
+void KidNameIndex::forEachEntry(const Names &names, Action action)
+{
+    action(m_lastNames, names.last);
+    action(m_firstNames, names.last + names.first);
+    for (qsizetype start = 0; start <= names.nick.size(); ++start)
+        action(m_nicknameEnds, names.last + names.nick.mid(start));
+}
+
+void KidNameIndex::add(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname)
+{
+    remove(kidKey);
+    // A swimmer without a last name has none to be found by.
+    if (lastName.isEmpty())
+        return;
+    const Names names{nameIndexLastName(lastName), firstName.toUpper(), nickname.toUpper()};
+    forEachEntry(names, [kidKey](KeysByName &keys, const QString &entry) { keys[entry].insert(kidKey); });
+    m_held.emplace(kidKey, names);
+}
+
+void KidNameIndex::remove(qint32 kidKey)
+{
+    const auto held = m_held.find(kidKey);
+    if (held == m_held.end())
+        return;
+    forEachEntry(held->second, [kidKey](KeysByName &keys, const QString &entry) {
+        const auto at = keys.find(entry);
+        if (at == keys.end())
+            return;
+        at->second.erase(kidKey);
+        if (at->second.empty())
+            keys.erase(at);
+    });
+    m_held.erase(held);
+}
+
+qint32 KidNameIndex::findKeybyName(const QString &lastName, const QString &firstName) const
+{
+    const QString stored = kids::storedLastName(lastName);
+    if (stored.isEmpty())
+        return 0;
+    const QString last = nameIndexLastName(stored);
+    const QString first = kids::storedFirstName(firstName).toUpper();
+    // Every nickname holds the empty name: the first swimmer of the name.
+    if (first.isEmpty()) {
+        const auto any = m_lastNames.find(last);
+        return any == m_lastNames.end() ? 0 : lowestKeyOf(any->second);
+    }
+    qint32 key = 0;
+    if (const auto named = m_firstNames.find(last + first); named != m_firstNames.end())
+        key = lowestKeyOf(named->second);
+    const qint32 held = lowestBeginningWith(m_nicknameEnds, last + first);
+    if (held != 0 && (key == 0 || held < key))
+        key = held;
+    return key;
+}
+
+qint32 KidNameIndex::lowestBeginningWith(const KeysByName &keys, const QString &text)
+{
+    qint32 found = 0;
+    for (auto at = keys.lower_bound(text); at != keys.end() && at->first.startsWith(text); ++at) {
+        const qint32 key = lowestKeyOf(at->second);
+        if (found == 0 || key < found)
+            found = key;
+    }
+    return found;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+class Database;
+
+// The swimmers' names held in memory for a run of many lookups by name (an
+// import): kids::findKeybyName reads every swimmer of the last name for each
+// lookup, so a file of many swimmers of one name took the square of its
+// size. Here a lookup is a search of sorted keys: the stored first names,
+// and every ending of every stored nickname (a nickname holds a name when
+// one of its endings begins with it).
+class KidNameIndex
+{
+public:
+    // The names of every stored swimmer.
+    void load(Database &db);
+    // A swimmer the run added or renamed: its names as stored replace the
+    // ones held for its key.
+    void add(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname);
+    // As kids::findKeybyName: the key of the first swimmer (lowest key) of
+    // that last name whose nickname holds the first name or whose first name
+    // is it; 0 when none.
+    qint32 findKeybyName(const QString &lastName, const QString &firstName) const;
+
+private:
+    struct Names
+    {
+        QString last;
+        QString first;
+        QString nick;
+    };
+    using KeysByName = std::map<QString, std::set<qint32>>;
+
+    // The entries of a swimmer's names, each handed to the action with the
+    // keys it belongs to.
+    template<typename Action>
+    void forEachEntry(const Names &names, Action action);
+    void remove(qint32 kidKey);
+    // The smallest key among the names that begin with the text.
+    static qint32 lowestBeginningWith(const KeysByName &keys, const QString &text);
+
+    std::unordered_map<qint32, Names> m_held;
+    KeysByName m_lastNames;
+    // Last name and first name.
+    KeysByName m_firstNames;
+    // Last name and each ending of the nickname, the empty one included.
+    KeysByName m_nicknameEnds;
+};
