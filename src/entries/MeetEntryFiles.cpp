@@ -2,6 +2,7 @@
 
 #include "entries/SDIEntry.h"
 #include "entries/Vessa4Entry.h"
+#include "foundation/FolderCopy.h"
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
 
@@ -73,19 +74,14 @@ bool MeetEntryFiles::finalize(bool noEvents)
 QString MeetEntryFiles::copyTo(const QString &folder) const
 {
     SDIEntry sdif;
-    QStringList names = {sdif.fileName()};
+    QStringList files = {m_meet.getPath() + sdif.fileName()};
     if (QFile::exists(m_meet.getPath() + QStringLiteral("cfile01.cl2")))
-        names << QStringLiteral("cfile01.cl2");
-    const QDir target(folder);
-    for (const QString &name : names) {
-        const QString to = target.filePath(name);
-        QFile source(m_meet.getPath() + name);
-        if (QFile::exists(to))
-            QFile::remove(to);
-        if (!source.copy(to))
-            return QStringLiteral("Could not copy the entry files to %1: %2")
-                .arg(QDir::toNativeSeparators(folder), source.errorString());
-    }
+        files << m_meet.getPath() + QStringLiteral("cfile01.cl2");
+    const FolderCopy::Result result = FolderCopy::copyToFolder(files, folder);
+    if (!result.failure.isEmpty())
+        return QStringLiteral("Could not copy the entry files to %1: %2").arg(QDir::toNativeSeparators(folder), result.failure);
+    if (result.copied.isEmpty())
+        return QStringLiteral("No entry file was copied to %1: the files there were kept.").arg(QDir::toNativeSeparators(folder));
     return {};
 }
 

@@ -25,8 +25,9 @@ public:
     // The names written, without folder.
     QStringList written() const { return m_written; }
     // Copies the .sd3 file, then cfile01.cl2 when it exists, from the meet
-    // folder into the folder (replacing files of those names). Empty when
-    // done, else "Could not copy the entry files to <folder>: <reason>".
+    // folder into the folder; a file of the same name there is replaced
+    // only after a question. Empty when done, else "Could not copy the entry
+    // files to <folder>: <reason>" or why nothing was copied.
     QString copyTo(const QString &folder) const;
     // Entry files of this program in the meet folder besides the ones the
     // last finalize wrote: a .Ent or .sd3 written under other team initials

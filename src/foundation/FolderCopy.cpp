@@ -1,10 +1,12 @@
 #include "foundation/FolderCopy.h"
 
 #include "platform/Folders.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 FolderCopy::Result FolderCopy::copyToChosenFolder(const QStringList &files, const QString &title,
                                                   const QString &initialFolder)
@@ -20,21 +22,45 @@ FolderCopy::Result FolderCopy::copyToFolder(const QStringList &files, const QStr
     Result result;
     for (const QString &file : files) {
         const QString target = Folders::join(folder, QFileInfo(file).fileName());
-        // Copying a file onto itself would delete it first.
+        // A file onto itself: nothing to copy.
         if (QFileInfo::exists(target) && QFileInfo(target).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
             result.copied << target;
             continue;
         }
-        QFile source(file);
-        if (QFile::exists(target) && !QFile::remove(target)) {
-            result.failure = target + QStringLiteral(": could not be replaced");
+        // The open database is read by its own connection alone.
+        if (SaveTarget::isOpenDatabaseFile(file)) {
+            result.failure = file + QStringLiteral(": a file of the open database is not copied (Make zip backup file copies it)");
             break;
         }
-        if (!source.copy(target)) {
-            result.failure = file + QStringLiteral(": ") + source.errorString();
+        if (!SaveTarget::mayWrite(target, QStringLiteral("Copy"))) {
+            result.kept << target;
+            continue;
+        }
+        if (const QString failed = copyWhole(file, target); !failed.isEmpty()) {
+            result.failure = failed;
             break;
         }
         result.copied << target;
     }
     return result;
+}
+
+QString FolderCopy::copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return from + QStringLiteral(": ") + source.errorString();
+    QSaveFile copy(to);
+    if (!copy.open(QIODevice::WriteOnly))
+        return to + QStringLiteral(": ") + copy.errorString();
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            return from + QStringLiteral(": ") + source.errorString();
+        if (copy.write(chunk) != chunk.size())
+            return to + QStringLiteral(": ") + copy.errorString();
+    }
+    if (!copy.commit())
+        return to + QStringLiteral(": ") + copy.errorString();
+    return {};
 }

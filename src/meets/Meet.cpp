@@ -71,6 +71,17 @@ void Meet::setCourseKey(qint32 key)
 
 void Meet::resetFilename(const QString &root)
 {
+    const QString folder = folderFor(root);
+    if (folder.isEmpty())
+        return;
+    if (!QDir(folder).exists())
+        QDir().mkdir(folder);
+    QDir::setCurrent(folder);
+    setFilename(Folders::join(folder, root));
+}
+
+QString Meet::folderFor(const QString &root) const
+{
     QString base;
     const QString folder = m_file.pathName();
     if (!folder.isEmpty()) {
@@ -80,13 +91,8 @@ void Meet::resetFilename(const QString &root)
         base = Folders::join(meetsFolder(), QString());
     }
     if (!base.contains(u'/') && !base.contains(u'\\'))
-        return;
-    base = Folders::fromWindowsPath(base);
-    const QDir baseFolder(base);
-    if (!baseFolder.exists(root))
-        baseFolder.mkdir(root);
-    QDir::setCurrent(Folders::join(base, root));
-    setFilename(Folders::join(Folders::join(base, root), root));
+        return {};
+    return Folders::join(Folders::fromWindowsPath(base), root);
 }
 
 QString Meet::meetsFolder()

@@ -94,6 +94,9 @@ public:
     // and names the meet files after it. The process's current folder stays
     // at the new meet folder.
     void resetFilename(const QString &root);
+    // The meet folder resetFilename(root) names the files in; empty when it
+    // would change no name.
+    QString folderFor(const QString &root) const;
     // The folder that holds every meet's folder ([Meets] Path of the
     // settings), made when missing: where meet file dialogs start.
     static QString meetsFolder();

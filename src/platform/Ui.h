@@ -33,7 +33,8 @@ public:
                           QuestionDefault byDefault = DefaultYes) = 0;
     virtual void beep() = 0;
     // File and folder choices; an empty result means the user cancelled.
-    // Choosing an existing file to save over asks nothing: the caller asks.
+    // Choosing an existing file to save over asks nothing here: callers
+    // check the choice with SaveTarget.
     virtual QString openFile(const FileDialogRequest &request) = 0;
     // Several files at once; by default the one file of openFile.
     virtual QStringList openFiles(const FileDialogRequest &request);

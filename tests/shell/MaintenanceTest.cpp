@@ -360,6 +360,21 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     Database *before = w.database();
     EXPECT_EQ(before, w.database()); // cancelled: no restart
 
+    // The archive is never written over the database itself, and over
+    // another file only after a question.
+    ui.answerWith(dbPath());
+    w.menus().action("Make zip backup file")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{dbPath() + " is the open database. It is not written over: choose another file."});
+    EXPECT_EQ(before, w.database());
+    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+    writeFile(folders.path("old.zip"), "old");
+    ui.answerWith(folders.path("old.zip"));
+    ui.answerNo();
+    w.menus().action("Make zip backup file")->trigger();
+    EXPECT_EQ(readFile(folders.path("old.zip")), "old");
+    EXPECT_EQ(before, w.database());
+    ui.clear();
+
     // A family added just now is still only in the journal beside the file.
     w.database()->execute("INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
                           "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");

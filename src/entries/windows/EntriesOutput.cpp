@@ -3,6 +3,7 @@
 #include "entries/EntrySheets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/file.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ bool chooseEntriesOutput(EntrySheets &sheets, bool webPage)
     const Setupdata setup;
     file meetFile;
     meetFile.setFile(setup.getMeetFile());
-    const QString chosen = Ui::instance().saveFile({QStringLiteral("Save the entries web page"),
+    const QString chosen = SaveTarget::chooseFile({QStringLiteral("Save the entries web page"),
                                                     QStringLiteral("Web pages|*.htm;*.html"), meetFile.pathName(),
                                                     setup.TeamInitials() + QStringLiteral("Entries.htm")});
     // A cancelled choice produces nothing, not a paper print instead.

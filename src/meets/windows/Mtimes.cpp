@@ -13,6 +13,7 @@
 #include "meets/windows/MeetForm.h"
 #include "meets/windows/SessionsTab.h"
 #include "platform/Folders.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "roster/windows/FormControls.h"
@@ -269,6 +270,10 @@ bool Mtimes::save()
             return false;
         }
     }
+    // Another meet of that name is replaced only when the user says so.
+    if (const QString folder = rename ? m_meet->folderFor(typed) : QString();
+        !folder.isEmpty() && !SaveTarget::mayWrite(Folders::join(folder, typed) + QStringLiteral(".vs6"), QStringLiteral("Save")))
+        return false;
     m_meet->setSessions(m_sessions->sessions());
     m_meet->setLocation(m_location->text());
     const auto date = DateText::read(m_date->text());
@@ -301,6 +306,8 @@ void Mtimes::saveAs()
         return;
     file target;
     target.setFile(file::withExtension(Folders::fromWindowsPath(chosen), QStringLiteral("vs6")));
+    if (!SaveTarget::mayWrite(target.pathName() + target.rootName() + QStringLiteral(".vs6")))
+        return;
     m_meet->setDB(m_db);
     m_meet->setFilename(target.pathName() + target.rootName());
     if (!saveFiles())

@@ -5,6 +5,7 @@
 #include "foundation/file.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "roster/windows/FormControls.h"
@@ -92,7 +93,7 @@ void TimeStdsDist::saveAs()
 {
     file standardsFile;
     standardsFile.setFile(m_path);
-    const QString path = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
+    const QString path = SaveTarget::chooseFile(FileDialogRequest{.title = QString(),
                                                                    .filter = QStringLiteral("*.*"),
                                                                    .initialFolder = standardsFile.pathName(),
                                                                    .proposedName = standardsFile.rootName() + QStringLiteral(".txt")});

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
@@ -71,7 +72,21 @@ QString savepointName(int level)
     throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1': %2").arg(QDir::toNativeSeparators(target), why));
 }
 
+QMutex openFilesLock;
+
+QStringList &openFilesHeld()
+{
+    static QStringList files;
+    return files;
+}
+
 } // namespace
+
+QStringList Database::openFiles()
+{
+    const QMutexLocker lock(&openFilesLock);
+    return openFilesHeld();
+}
 
 Database::Database()
 {
@@ -185,6 +200,10 @@ void Database::openConnection(const QString &path, const QString &mode)
         cannotOpen(path, QStringLiteral("the SQLite driver of Qt is missing"));
     }
     m_path = path;
+    {
+        const QMutexLocker lock(&openFilesLock);
+        openFilesHeld().append(path);
+    }
     m_connection = connection;
     m_schema = std::make_unique<SchemaStore>(m_db);
     m_relations = std::make_unique<RelationStore>(m_db);
@@ -239,6 +258,10 @@ void Database::close()
         sqlite3_wal_hook(m_db, nullptr, nullptr);
     m_db = nullptr;
     m_readOnly = false;
+    if (!m_path.isEmpty()) {
+        const QMutexLocker lock(&openFilesLock);
+        openFilesHeld().removeOne(m_path);
+    }
     m_path.clear();
     if (m_sql.isValid()) {
         const QString name = m_sql.connectionName();

@@ -58,6 +58,9 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
+    // The files of every database this program has open, through any
+    // connection: files no other descriptor may open, copy or replace.
+    static QStringList openFiles();
 
     // The same connection for Qt's SQL models (QSqlTableModel, QSqlQueryModel).
     QSqlDatabase sqlDatabase() const { return m_sql; }

@@ -104,7 +104,8 @@ QStringList QtUi::openFiles(const FileDialogRequest &request)
 
 QString QtUi::saveFile(const FileDialogRequest &request)
 {
-    // Callers that replace a file ask their own question, in their own words.
+    // Callers check the file chosen with SaveTarget, which asks before
+    // replacing one.
     return runFileDialog(request.title, startPath(request), qtFilter(request.filter), QFileDialog::AnyFile,
                          QFileDialog::AcceptSave, QFileDialog::DontConfirmOverwrite)
         .value(0);

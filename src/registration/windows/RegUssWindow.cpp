@@ -3,6 +3,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "platform/Folders.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "registration/RegUss.h"
 
@@ -129,6 +130,8 @@ void RegUssWindow::createFile()
         return;
     }
     const QString path = Folders::join(folder(), name);
+    if (!SaveTarget::mayWrite(path))
+        return;
     if (!m_printer)
         m_printer = std::make_unique<clsPrinters>();
     QString failure;

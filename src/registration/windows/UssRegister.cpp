@@ -4,6 +4,7 @@
 #include "foundation/FolderCopy.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -439,13 +439,9 @@ void UssRegister::saveRegistrationFile()
     if (!m_db || !squad)
         return;
     Setupdata settings;
-    const QString path = Ui::instance().saveFile(
+    const QString path = SaveTarget::chooseFile(
         {QString(), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), squad->text() + QStringLiteral(".sd3")});
     if (path.isEmpty())
-        return;
-    if (QFileInfo::exists(path) &&
-        !Ui::instance().question(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                 QStringLiteral("Save As"), Ui::DefaultNo))
         return;
     m_rows = RegistrationRows::squad(*m_db, chosenSquad());
     writeRegFile(path);

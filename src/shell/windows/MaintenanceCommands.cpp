@@ -2,6 +2,7 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/file.h"
+#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/Zipper.h"
 #include "platform/db/Database.h"
@@ -111,7 +112,7 @@ void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
                                                                       .filter = QString(),
                                                                       .initialFolder = database.pathName(),
                                                                       .proposedName = database.rootName() + QStringLiteral(".zip")});
-    if (archive.isEmpty())
+    if (archive.isEmpty() || !SaveTarget::mayWrite(archive))
         return;
     // The engine writes a consistent copy of every committed row, which is
     // zipped; the live file is never read from outside the engine.

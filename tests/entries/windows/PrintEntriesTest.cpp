@@ -126,6 +126,19 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     child<QPushButton>(window, "cmdPrint")->click();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains("could not be written"));
+
+    // Never over the club's database; over another page only when the user says so.
+    ui.clear();
+    ui.answerWith(folders.path("Corvalin.mdb"));
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_EQ(ui.messages(), QStringList({folders.path("Corvalin.mdb") + " is the open database. It is not written over: choose another file."}));
+    EXPECT_GT(db.scalar("SELECT COUNT(*) FROM Kids").toInt(), 0);
+    writeFile(chosen, "kept");
+    ui.answerWith(chosen);
+    ui.answerNo();
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_EQ(readFile(chosen), "kept");
+    EXPECT_EQ(ui.messages().size(), 1);
 }
 
 TEST_F(PrintEntriesTest, LongFormWithTheRelayTeamsOfRelaysIni)

@@ -154,6 +154,46 @@ TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
     EXPECT_EQ(read.eventCount(), 1);
 }
 
+// Another meet's file is replaced only when the user says so, by Save As and
+// by Save with that meet's name typed.
+TEST_F(MtimesTest, AnotherMeetIsReplacedOnlyAfterAQuestion)
+{
+    Meet two;
+    two.setMeetname("Meet two");
+    two.resetFilename("MeetTwo");
+    ASSERT_TRUE(two.saveMeet());
+    const QByteArray twoBytes = readFile(meetFile("MeetTwo"));
+    Meet meet;
+    meet.setMeetname("Meet one");
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.resetFilename("MeetOne");
+    open(meet);
+    const QString question = "MeetTwo.vs6 already exists.\nDo you want to replace it?";
+
+    ui.answerWith(meetFile("MeetTwo"));
+    ui.answerNo();
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(readFile(meetFile("MeetTwo")), twoBytes);
+
+    control<QLineEdit>(*editor, "mFileName")->setReadOnly(false);
+    type(*editor, "mFileName", "MeetTwo");
+    ui.answerNo();
+    click(*editor, "Save");
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(readFile(meetFile("MeetTwo")), twoBytes);
+    EXPECT_EQ(meet.getFile().rootName(), "MeetOne");
+    EXPECT_EQ(ui.questions(), QStringList(2, question));
+
+    ui.answerYes();
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    Meet read;
+    ASSERT_TRUE(read.readMeet(meetFile("MeetTwo")));
+    EXPECT_EQ(read.Meetname(), "Meet one");
+    EXPECT_EQ(ui.questions(), QStringList(3, question));
+}
+
 TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
 {
     Meet meet;

@@ -12,6 +12,7 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -230,6 +231,27 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     click(dialog, "Saveas");
     EXPECT_EQ(ui.shown().back().request.proposedName, "TimesTest.txt");
     EXPECT_EQ(readFile(folders.path("dist.txt")), "A\t 0\r\nB\t 1\r\n \t 1\r\n");
+
+    // Neither the open database nor another club's is written over; another
+    // file only after a question.
+    QDir().mkpath(folders.path("other"));
+    const QString otherClub = folders.path("other/Corvalin.mdb");
+    { ClubSwims other(otherClub); }
+    const QByteArray otherBytes = readFile(otherClub);
+    ui.clear();
+    ui.answerWith(folders.path("club.mdb"));
+    click(dialog, "Saveas");
+    ui.answerWith(otherClub);
+    click(dialog, "Saveas");
+    EXPECT_EQ(ui.messages(), QStringList({folders.path("club.mdb") + " is the open database. It is not written over: choose another file.",
+                                          otherClub + " is a club database. It is not written over: choose another file."}));
+    EXPECT_EQ(readFile(otherClub), otherBytes);
+    EXPECT_EQ(club.db.scalar("SELECT COUNT(*) FROM Kids").toInt(), 2);
+    writeFile(folders.path("dist.txt"), "kept");
+    ui.answerWith(folders.path("dist.txt"));
+    ui.answerNo();
+    click(dialog, "Saveas");
+    EXPECT_EQ(readFile(folders.path("dist.txt")), "kept");
 }
 
 TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)

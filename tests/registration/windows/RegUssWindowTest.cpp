@@ -7,6 +7,7 @@
 #include "registration/windows/RegUssWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +85,14 @@ TEST_F(RegUssWindowTest, NamesWithAFolderAndUnwritableFoldersAreRefusedAndSaid)
         EXPECT_EQ(ui.messages(), QStringList({"Type a file name without a folder, such as regfile.sdi."})) << name;
         EXPECT_TRUE(window.isVisible()) << name;
     }
+    // The club's database is not written over.
+    ui.clear();
+    const QFileInfo database(db.path());
+    exportInto(database.path());
+    box("expfile")->setText(database.fileName());
+    click("Createfile");
+    EXPECT_EQ(ui.messages(), QStringList({db.path() + " is the open database. It is not written over: choose another file."}));
+    EXPECT_TRUE(window.isVisible());
     ui.clear();
     exportInto(folders.path("missing"));
     box("expfile")->setText("regfile.sdi");
