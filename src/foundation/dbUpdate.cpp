@@ -5,6 +5,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
+
 #include <sqlite3.h>
 
 #include <exception>
@@ -21,6 +24,28 @@ QString afterPath(const QString &message)
     while (why.endsWith(u'.'))
         why.chop(1);
     return why;
+}
+
+// Less room than this is a full disk: the engine's journal and its index
+// of the journal need more.
+constexpr qint64 FullDiskRoom = 1024 * 1024;
+// How long the write-lock attempt waits for another program's lock.
+constexpr int LockProbeMs = 200;
+
+qint64 roomBeside(const QString &path)
+{
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
+int busyTimeout(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    int timeout = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        timeout = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return timeout;
 }
 
 } // namespace
@@ -41,16 +66,30 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok)
         auto db = std::make_unique<Database>();
         db->open(path);
         opened = true;
+        tryWriteLock(*db);
         bringUpToDate(*db);
         ok = true;
         return db;
     } catch (const std::exception &error) {
-        m_refusal = refusalOf(error, opened);
+        m_refusal = refusalOf(error, opened, roomBeside(path));
         return nullptr;
     }
 }
 
-dbUpdate::Refusal dbUpdate::refusalOf(const std::exception &error, bool opened)
+void dbUpdate::tryWriteLock(Database &db)
+{
+    sqlite3 *handle = db.handle();
+    const int timeout = busyTimeout(handle);
+    sqlite3_busy_timeout(handle, LockProbeMs);
+    int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, timeout);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': another program holds it locked for writing").arg(db.path()), rc);
+}
+
+dbUpdate::Refusal dbUpdate::refusalOf(const std::exception &error, bool opened, qint64 roomOnDisk)
 {
     const auto *dbError = dynamic_cast<const DbError *>(&error);
     if (!dbError)
@@ -61,7 +100,11 @@ dbUpdate::Refusal dbUpdate::refusalOf(const std::exception &error, bool opened)
         return {Refusal::Locked, why};
     if (code == SQLITE_NOTADB)
         return {Refusal::NotADatabase, why};
-    if (code == SQLITE_CORRUPT || code == SQLITE_IOERR)
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && roomOnDisk >= 0 && roomOnDisk < FullDiskRoom))
+        return {Refusal::DiskFull, why};
+    if (code == SQLITE_IOERR)
+        return {Refusal::Unreadable, why};
+    if (code == SQLITE_CORRUPT)
         return {Refusal::Damaged, why};
     if (opened)
         return {Refusal::NotUpToDate, why};

@@ -43,7 +43,7 @@ public:
     // Why the last open failed.
     struct Refusal
     {
-        enum Reason { Missing, NotADatabase, Damaged, Locked, NotWritable, NotUpToDate };
+        enum Reason { Missing, NotADatabase, Damaged, Locked, NotWritable, NotUpToDate, DiskFull, Unreadable };
         Reason reason = Damaged;
         // The engine's or the layer's words, without the path.
         QString detail;
@@ -57,15 +57,24 @@ public:
     std::unique_ptr<Database> openDB(const QString &path, bool &ok);
     // Why the last openDB failed; none after one that succeeded.
     const std::optional<Refusal> &refusal() const { return m_refusal; }
+    // The refusal an error raised while opening stands for; roomOnDisk is
+    // what the disk of the file's folder has free. Only the engine's finding
+    // of damage is damage: a read or write the system refused is a full
+    // disk when the disk has no room, else a file that could not be read.
+    static Refusal refusalOf(const std::exception &error, bool opened, qint64 roomOnDisk);
 
 private:
+    // Another program that holds the file locked for writing lets it be
+    // read, and every write then waits and fails: a brief write lock, undone,
+    // finds it now.
+    static void tryWriteLock(Database &db);
+
     void bringUpToDate(Database &db);
     void upgrade(Database &db);
     void upgradeFrom62(Database &db);
     void upgradeFrom63();
     void upgradeUnstamped(Database &db);
 
-    static Refusal refusalOf(const std::exception &error, bool opened);
     static void run(const std::function<void(Database &)> &upgrade, Database &db);
 
     TableUpgrades m_upgrades;

@@ -1,7 +1,5 @@
 #include "platform/Zipper.h"
 
-#include <QFileInfo>
-
 #include <zip.h>
 
 namespace {
@@ -12,46 +10,58 @@ QString zipErrorText(zip_error_t *error)
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
 
-QString zipErrorCodeText(int code)
+// The archive's bytes, read back from the buffer it was written into.
+QByteArray readBack(zip_source_t *buffer, QString &failure)
 {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = zipErrorText(&error);
-    zip_error_fini(&error);
-    return text;
-}
-
-// Why the archive failed, taken before it is discarded.
-QString zipFailure(zip_t *archive)
-{
-    const QString text = zipErrorText(zip_get_error(archive));
-    zip_discard(archive);
-    return text;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_open(buffer) < 0) {
+        failure = zipErrorText(zip_source_error(buffer));
+        return {};
+    }
+    QByteArray bytes;
+    if (zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        bytes.resize(qsizetype(stat.size));
+        if (zip_source_read(buffer, bytes.data(), stat.size) != zip_int64_t(stat.size)) {
+            failure = zipErrorText(zip_source_error(buffer));
+            bytes.clear();
+        }
+    } else {
+        failure = zipErrorText(zip_source_error(buffer));
+    }
+    zip_source_close(buffer);
+    return bytes;
 }
 
 } // namespace
 
-QString Zipper::zipFile(const QString &sourcePath, const QString &archivePath)
+QByteArray Zipper::zipped(const QString &entryName, const QByteArray &data, QString &failure)
 {
-    const QFileInfo source(sourcePath);
-    if (!source.isFile())
-        return QStringLiteral("%1 is missing").arg(sourcePath);
-
-    int error = 0;
-    // libzip writes the archive under a temporary name beside it and renames
-    // it into place only when whole.
-    zip_t *archive = zip_open(archivePath.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return zipErrorCodeText(error ? error : ZIP_ER_OPEN);
-
-    zip_source_t *data = zip_source_file(archive, sourcePath.toLocal8Bit().constData(), 0, -1);
-    if (!data)
-        return zipFailure(archive);
-    if (zip_file_add(archive, source.fileName().toLocal8Bit().constData(), data, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        zip_source_free(data);
-        return zipFailure(archive);
+    failure.clear();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t *archive = buffer ? zip_open_from_source(buffer, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        failure = zipErrorText(&error);
+        zip_error_fini(&error);
+        zip_source_free(buffer);
+        return {};
     }
-    if (zip_close(archive) < 0)
-        return zipFailure(archive);
-    return {};
+    zip_error_fini(&error);
+    // The buffer outlives the archive: it holds what zip_close wrote.
+    zip_source_keep(buffer);
+    zip_source_t *entry = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+    bool added = entry && zip_file_add(archive, entryName.toUtf8().constData(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
+    if (entry && !added)
+        zip_source_free(entry);
+    if (!added || zip_close(archive) < 0) {
+        failure = zipErrorText(zip_get_error(archive));
+        zip_discard(archive);
+        zip_source_free(buffer);
+        return {};
+    }
+    QByteArray bytes = readBack(buffer, failure);
+    zip_source_free(buffer);
+    return bytes;
 }

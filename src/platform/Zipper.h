@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-// Zips one file into an archive (replacing the archive).
+// Zips one file's bytes into an archive made in memory: the caller writes it
+// where it belongs, so no half-written archive of libzip's is ever left on
+// disk.
 class Zipper
 {
 public:
-    // Empty on success, else why the archive could not be written, in words
-    // (libzip's text with the system's reason, such as "Failure to create
-    // temporary file: Permission denied").
-    static QString zipFile(const QString &sourcePath, const QString &archivePath);
+    // The archive holding data as the entry entryName; empty, with failure
+    // saying why in libzip's words, when it could not be made.
+    static QByteArray zipped(const QString &entryName, const QByteArray &data, QString &failure);
 };

@@ -47,6 +47,10 @@ QString DatabaseRefusal::reason(const QString &path, const dbUpdate::Refusal &re
         return file + QStringLiteral(" is locked by another program.");
     case dbUpdate::Refusal::NotWritable:
         return file + QStringLiteral(" cannot be opened: ") + refusal.detail + u'.';
+    case dbUpdate::Refusal::DiskFull:
+        return file + QStringLiteral(" cannot be opened: the disk is full (") + refusal.detail + QStringLiteral(").");
+    case dbUpdate::Refusal::Unreadable:
+        return file + QStringLiteral(" could not be read: ") + refusal.detail + u'.';
     case dbUpdate::Refusal::NotUpToDate:
         break;
     }
@@ -62,6 +66,12 @@ QString DatabaseRefusal::advice(const QString &path, const dbUpdate::Refusal &re
         return QStringLiteral("Close the program that holds it, then open it again with ") + OpenCommand + u'.';
     case dbUpdate::Refusal::NotWritable:
         return QStringLiteral("Ask for the right to change the file and its folder, then open it again with ") + OpenCommand + u'.';
+    // The file itself may be whole: nothing is to be put over it.
+    case dbUpdate::Refusal::DiskFull:
+        return QStringLiteral("Free some room on the disk, then open it again with ") + OpenCommand + u'.';
+    case dbUpdate::Refusal::Unreadable:
+        return QStringLiteral("Check that the disk or network folder that holds it is there and working, then open it again with ") +
+            OpenCommand + u'.';
     case dbUpdate::Refusal::NotADatabase:
     case dbUpdate::Refusal::Damaged:
     case dbUpdate::Refusal::NotUpToDate:

@@ -38,8 +38,6 @@
 #include "shell/ClubUpgrades.h"
 #include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/DatabaseRefusal.h"
-#include "shell/Dupes.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/Ledra6Menus.h"
@@ -53,7 +51,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -77,11 +75,12 @@ QString eventCountText(int count)
 } // namespace
 
 Ledra6::Ledra6(QWidget *parent)
-    : QMainWindow(parent), m_update(clubTableUpgrades()), m_parents(std::make_unique<Parents>()),
+    : QMainWindow(parent), m_life(clubTableUpgrades()), m_parents(std::make_unique<Parents>()),
       m_squads(std::make_unique<Squads>())
 {
     buildWindow();
     connectCommands();
+    m_life.setBeforeDrop([this] { beforeDatabaseCloses(); });
 }
 
 Ledra6::~Ledra6() = default;
@@ -99,7 +98,7 @@ void Ledra6::buildWindow()
     m_families = new FamiliesTab(m_tabs);
     m_swimmers = new SwimmersTab(m_tabs);
     m_relays = new RelaysTab(m_tabs);
-    m_relays->setDatabaseSource([this] { return m_dbOpen ? m_db.get() : nullptr; });
+    m_relays->setDatabaseSource([this] { return dbOpen() ? database() : nullptr; });
     m_tabs->addTab(m_families, QStringLiteral("Families"));
     m_tabs->addTab(m_swimmers, QStringLiteral("Swimmers"));
     m_tabs->addTab(m_relays, QStringLiteral("Relays"));
@@ -148,7 +147,7 @@ void Ledra6::connectCommands()
         }
         // The meet and database of now: another meet may have been chosen
         // since the window opened.
-        m_viewEntries->setDB(m_dbOpen ? m_db.get() : nullptr);
+        m_viewEntries->setDB(dbOpen() ? database() : nullptr);
         m_viewEntries->setMeet(m_meet);
         bringForward(*m_viewEntries);
     });
@@ -156,41 +155,41 @@ void Ledra6::connectCommands()
         if (!guard())
             return;
         RelayEntries relays;
-        relays.setDB(*m_db);
+        relays.setDB(*database());
         PrintEntries dialog(this);
-        dialog.setDB(*m_db);
+        dialog.setDB(*database());
         dialog.setMeet(m_meet);
         dialog.setRelays(&relays);
         dialog.exec();
     });
     command(QStringLiteral("Seed card labels"), QStringLiteral("print the seed cards"), [this] {
-        if (guard()) { seedCards dialog(this); dialog.setDB(*m_db); dialog.setMeet(m_meet); dialog.exec(); }
+        if (guard()) { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); dialog.exec(); }
     });
     command(QStringLiteral("Define conversion factors"), QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
     command(QStringLiteral("Edit meet names and dates"), QStringLiteral("edit the meets"), [this] {
-        if (guard()) { editMeets window(this); window.setDB(*m_db); window.exec(); }
+        if (guard()) { editMeets window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
     command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
-        if (guard()) { fastSwims window(this); window.setDB(*m_db); window.exec(); }
+        if (guard()) { fastSwims window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Fastest times"), QStringLiteral("show the fastest times"), [this] {
-        if (guard()) { viewFastest window(this); window.setDB(*m_db); window.exec(); }
+        if (guard()) { viewFastest window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Times at one meet"), QStringLiteral("print the meet's times"), [this] {
-        if (guard()) { Improved window(this); window.setDB(*m_db); window.exec(); }
+        if (guard()) { Improved window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Print swimmers times"), QStringLiteral("print the swimmers' times"), [this] {
-        if (guard()) { PrintTimes window(this); window.setDB(*m_db); window.exec(); }
+        if (guard()) { PrintTimes window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Best times for swimmer"), QStringLiteral("print the swimmer's best times"), [this] {
-        if (guard()) SwimmerTimesPrintout::bestTimesForSwimmer(*m_db, m_swimmers->kidKey());
+        if (guard()) SwimmerTimesPrintout::bestTimesForSwimmer(*database(), m_swimmers->kidKey());
     });
     command(QStringLiteral("All times for swimmer"), QStringLiteral("print the swimmer's times"), [this] {
-        if (guard()) SwimmerTimesPrintout::allTimesForSwimmer(*m_db, m_swimmers->kidKey());
+        if (guard()) SwimmerTimesPrintout::allTimesForSwimmer(*database(), m_swimmers->kidKey());
     });
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
         m_menus->action(QStringLiteral("Enter results"))->setEnabled(chosen);
@@ -207,13 +206,13 @@ void Ledra6::connectCommands()
     m_swimmers->setPrintBest([this](qint32 kidKey) {
         runCommand(QStringLiteral("print the swimmer's best times"), [this, kidKey] {
             if (guard())
-                SwimmerTimesPrintout::bestTimesForSwimmer(*m_db, kidKey);
+                SwimmerTimesPrintout::bestTimesForSwimmer(*database(), kidKey);
         });
     });
     m_swimmers->setPrintAllMeets([this](qint32 kidKey, bool yards, bool lcm, bool scm) {
         runCommand(QStringLiteral("print the swimmer's times"), [this, kidKey, yards, lcm, scm] {
             if (guard())
-                SwimmerTimesPrintout::allTimesForSwimmer(*m_db, kidKey, yards, lcm, scm);
+                SwimmerTimesPrintout::allTimesForSwimmer(*database(), kidKey, yards, lcm, scm);
         });
     });
     command(QStringLiteral("&Show kids by squad"), QStringLiteral("show the swimmers by squad"), [this] {
@@ -252,39 +251,39 @@ void Ledra6::connectCommands()
     printCommand(QStringLiteral("&Address Labels"), &RosterCommands::printAddressLabels);
     command(QStringLiteral("Import meet results"), QStringLiteral("import the meet results"), [this] {
         if (guard())
-            ImportMeet::showFor(this, *m_db, [this](const QString &text) { setStatus(text); });
+            ImportMeet::showFor(this, *database(), [this](const QString &text) { setStatus(text); });
     });
     command(QStringLiteral("Import SDI Team Results"), QStringLiteral("import the team results"), [this] {
-        if (guard() && ImportMeet::showForTeamResults(this, *m_db, [this](const QString &text) { setStatus(text); }))
+        if (guard() && ImportMeet::showForTeamResults(this, *database(), [this](const QString &text) { setStatus(text); }))
             Refresh_ps();
     });
     const auto status = [this](const QString &text) { setStatus(text); };
-    command(QStringLiteral("Import SDI contact files"), QStringLiteral("import the contacts"), [this, status] { if (guard() && RosterImports::importContacts(*m_db, status)) Refresh_ps(); });
-    command(QStringLiteral("Import USS Numbers"), QStringLiteral("import the ID numbers"), [this, status] { if (guard()) RosterImports::importUssNumbers(*m_db, status); });
-    command(QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this] { if (guard() && ImportTimes::showFor(this, *m_db)) Refresh_ps(); });
-    command(QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*m_db, status); Refresh_ps(); });
-    command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*m_db, status)) Refresh_ps(); });
-    command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*m_db, QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
+    command(QStringLiteral("Import SDI contact files"), QStringLiteral("import the contacts"), [this, status] { if (guard() && RosterImports::importContacts(*database(), status)) Refresh_ps(); });
+    command(QStringLiteral("Import USS Numbers"), QStringLiteral("import the ID numbers"), [this, status] { if (guard()) RosterImports::importUssNumbers(*database(), status); });
+    command(QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this] { if (guard() && ImportTimes::showFor(this, *database())) Refresh_ps(); });
+    command(QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*database(), status); Refresh_ps(); });
+    command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*database(), status)) Refresh_ps(); });
+    command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
     command(QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
-        if (guard()) { entryWizard wizard(this); wizard.setDB(*m_db); wizard.setMeet(m_meet); wizard.exec(); }
+        if (guard()) { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meet); wizard.exec(); }
     });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
-        showMeetFile(MeetCommands::editMeet(this, m_dbOpen ? m_db.get() : nullptr, m_meet, EntryFilesRenumbering::follow));
+        showMeetFile(MeetCommands::editMeet(this, dbOpen() ? database() : nullptr, m_meet, EntryFilesRenumbering::follow));
     });
     command(QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
-    command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, m_dbOpen ? m_db.get() : nullptr); });
+    command(QStringLiteral("Time standard distribution"), QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, dbOpen() ? database() : nullptr); });
     command(QStringLiteral("Remove duplicate times"), QStringLiteral("remove the duplicate times"), [this] { if (guard()) MaintenanceCommands::removeDuplicateTimes(*this); });
     command(QStringLiteral("Remove zero times"), QStringLiteral("remove the zero times"), [this] { if (guard()) MaintenanceCommands::removeZeroTimes(*this); });
     command(QStringLiteral("Compact database"), QStringLiteral("compact the database"), [this] { if (guard()) MaintenanceCommands::compactDatabase(*this); });
     command(QStringLiteral("Make zip backup file"), QStringLiteral("make the zip backup"), [this] { MaintenanceCommands::makeZipBackup(*this, m_setup); });
-    command(QStringLiteral("Convert names to mixed case"), QStringLiteral("convert the names"), [this] { if (m_dbOpen) MaintenanceCommands::convertNames(*this); });
+    command(QStringLiteral("Convert names to mixed case"), QStringLiteral("convert the names"), [this] { if (dbOpen()) MaintenanceCommands::convertNames(*this); });
     command(QStringLiteral("Compress bills to single balances"), QStringLiteral("compress the bills"), [this] { if (guard()) MaintenanceCommands::compressBills(*this); });
     command(QStringLiteral("Delete family"), QStringLiteral("delete the family"), [this] { if (guard() && familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
-    command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *m_db); });
+    command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *database()); });
     command(QStringLiteral("USS registration"), QStringLiteral("show the registration data"), [this] {
         if (guard())
-            UssRegister::showFor(*this, *m_db);
+            UssRegister::showFor(*this, *database());
     });
     connectBillingCommands();
     m_menus->disableUnconnected();
@@ -313,7 +312,7 @@ void Ledra6::enterResults()
     // One window for the program's life: it keeps its meet, distance and stroke.
     if (m_enterResults == nullptr)
         m_enterResults = new EnterResults(this);
-    m_enterResults->setDB(*m_db);
+    m_enterResults->setDB(*database());
     m_enterResults->setKid(m_swimmers->kidKey(), m_swimmers->kidName());
     m_enterResults->exec();
 }
@@ -351,28 +350,36 @@ void Ledra6::bringForward(QWidget &window)
 
 void Ledra6::holdsDatabase(QWidget *window)
 {
-    m_databaseWindows.append(window);
+    m_life.holds(window);
 }
 
-bool Ledra6::closeDatabaseWindows()
+bool Ledra6::mayCloseDatabase()
 {
-    for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows)) {
-        if (window && window->isVisible() && !window->close())
-            return false;
-    }
-    return true;
+    return m_life.mayLetGo();
+}
+
+// The title bar's close and File > Exit: the windows that hold the database
+// are asked first, and one that stays open keeps the program running.
+void Ledra6::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    runCommand(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.mayLetGo(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 RosterCommands::Objects Ledra6::rosterObjects()
 {
-    return {this, m_db.get(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, &pagePrinter()};
+    return {this, database(), m_parents.get(), m_squads.get(), &m_kids, &m_categories, &m_setup, &pagePrinter()};
 }
 
 bool Ledra6::guard()
 {
-    if (!m_dbOpen)
+    if (!dbOpen())
         noDatabase();
-    return m_dbOpen;
+    return dbOpen();
 }
 
 void Ledra6::setStatus(const QString &text)
@@ -411,7 +418,7 @@ bool Ledra6::Load()
     }
     m_tabs->setCurrentIndex(FamiliesPage);
     readDatabasePath();
-    // Run again after the zip backup: nothing of the database closed for it
+    // Run again after a compaction that failed: nothing of the database closed for it
     // stays on show until it has opened again.
     showNoDatabase();
     m_showAll = false;
@@ -437,16 +444,11 @@ void Ledra6::readDatabasePath()
 
 void Ledra6::openAtStartup()
 {
-    const QString path = Folders::findPath(m_dbPath);
-    if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path)) {
-        setStatus(DatabaseRefusal::missing(path));
-        return;
-    }
-    Dupes::removeLeftovers(path);
-    bool ok = false;
-    std::unique_ptr<Database> db = m_update.openDB(path, ok);
-    if (!ok) {
-        Ui::instance().message(DatabaseRefusal::text(path, refusal()), DatabaseRefusal::title());
+    QString missing;
+    std::unique_ptr<Database> db = m_life.openAtStartup(m_dbPath, missing);
+    if (!db) {
+        if (!missing.isEmpty())
+            setStatus(missing);
         return;
     }
     try {
@@ -459,36 +461,19 @@ void Ledra6::openAtStartup()
     }
 }
 
-// A compaction stopped halfway by an older version of the program could
-// leave the database only as the compacted file or the pre-compaction copy.
-bool Ledra6::putBackAfterCompaction(const QString &path)
-{
-    const QString copy = Dupes::leftCopy(path);
-    if (copy.isEmpty())
-        return false;
-    const QString saved = QLocale::system().toString(QFileInfo(copy).lastModified(), QLocale::ShortFormat);
-    if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" is missing, but ") + copy +
-                                     QStringLiteral(" beside it holds the whole database as it was on ") + saved +
-                                     QStringLiteral(".") + u'\r' + QStringLiteral("Do you want to put it back?"),
-                                 QStringLiteral("Database missing")))
-        return false;
-    Dupes::putBack(copy, path);
-    return true;
-}
-
 // What start-up and Open database do with a database that opened.
 void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
 {
-    holdDatabase(std::move(db));
-    m_dbOpen = true;
+    m_life.hold(std::move(db));
+    m_life.setOpen(true);
     // A registration file whose dates were stored when the program was
     // stopped takes its place now.
-    if (const QString left = PendingFiles::finishAll(*m_db); !left.isEmpty())
+    if (const QString left = PendingFiles::finishAll(*database()); !left.isEmpty())
         Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
     giveDatabaseToObjects();
     // Opened before any database was: it takes this one, and closes with it.
     if (m_viewEntries)
-        m_viewEntries->setDB(m_db.get());
+        m_viewEntries->setDB(database());
     Refresh_ps();
     // Whatever the guard said before no longer holds.
     showDatabasePanel();
@@ -499,19 +484,19 @@ void Ledra6::giveDatabaseToObjects()
     // New family and squad objects: the old ones stand on rows of the
     // database the window held before.
     m_parents = std::make_unique<Parents>();
-    m_parents->setDB(*m_db);
+    m_parents->setDB(*database());
     // Refresh_ps, which every caller runs next, opens the families.
     m_squads = std::make_unique<Squads>();
-    m_squads->buildTable(*m_db);
-    m_kids.setDB(*m_db);
-    m_categories.setDB(*m_db);
-    m_youngOld.setDB(*m_db);
-    m_meetType.setDB(*m_db);
-    m_relayResults.setDB(*m_db);
-    m_swimmers->setDB(m_db.get());
+    m_squads->buildTable(*database());
+    m_kids.setDB(*database());
+    m_categories.setDB(*database());
+    m_youngOld.setDB(*database());
+    m_meetType.setDB(*database());
+    m_relayResults.setDB(*database());
+    m_swimmers->setDB(database());
     // The team settings are the ones beside this database: a meet chosen now
     // is recorded there, where the next start-up looks for it.
-    m_setup.useDatabaseFolder(m_db->path());
+    m_setup.useDatabaseFolder(database()->path());
     SettingsSeed::seed(m_setup.dataFolder());
     m_relayAges = m_relayResults.getRelayAges();
     m_relays->setAgeGroups(m_relayAges);
@@ -519,7 +504,7 @@ void Ledra6::giveDatabaseToObjects()
 
 void Ledra6::showNoDatabase()
 {
-    m_dbOpen = false;
+    m_life.setOpen(false);
     m_families->clear();
     m_swimmers->clearLists();
     m_relayAges.clear();
@@ -531,7 +516,7 @@ void Ledra6::showNoDatabase()
 // none is open.
 void Ledra6::showDatabasePanel()
 {
-    setStatus(m_dbOpen && m_db ? m_db->path() : QString());
+    setStatus(dbOpen() ? database()->path() : QString());
 }
 
 void Ledra6::showMeetAtStartup()
@@ -539,9 +524,9 @@ void Ledra6::showMeetAtStartup()
     const QString meetFile = m_setup.getMeetFile();
     if (meetFile.isEmpty())
         return;
-    m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
+    m_meet.setDB(dbOpen() ? database() : nullptr);
     m_meet.readMeet(meetFile);
-    // Start-up run again (after the zip backup) shows the meet as it was
+    // Start-up run again (after a compaction that failed) shows the meet as it was
     // shown before, not a second count beside the date.
     if (m_meetShownWithDate) {
         showChosenMeet();
@@ -550,6 +535,25 @@ void Ledra6::showMeetAtStartup()
     m_panels[0]->setText(m_meet.Meetname());
     m_panels[1]->setText(eventCountText(m_meet.eventCount()));
     m_panels[2]->clear();
+}
+
+// After Open and Create database: the meet that the settings beside the
+// database now in use name, or none. The meet already current stays as it
+// is, with the windows that read it.
+void Ledra6::showRecordedMeet()
+{
+    const QString meetFile = m_setup.getMeetFile();
+    const QString current = m_meet.getFile().getFile();
+    m_meet.setDB(dbOpen() ? database() : nullptr);
+    if (!meetFile.isEmpty() && !current.isEmpty() && QFileInfo(meetFile) == QFileInfo(current))
+        return;
+    m_meet.clear();
+    m_meetShownWithDate = false;
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i]->clear();
+        m_panels[i]->setToolTip(QString());
+    }
+    showMeetAtStartup();
 }
 
 // The panels of a meet chosen by the user: name (and tooltip), date, count.
@@ -562,34 +566,27 @@ void Ledra6::showChosenMeet()
     m_panels[2]->setText(eventCountText(m_meet.eventCount()));
 }
 
-void Ledra6::holdDatabase(std::unique_ptr<Database> db)
-{
-    dropDatabase();
-    m_db = std::move(db);
-}
-
 void Ledra6::closeDatabase()
 {
-    dropDatabase();
-    m_dbOpen = false;
+    m_life.drop();
+    m_life.setOpen(false);
 }
 
 void Ledra6::dropDatabase()
 {
-    if (!m_db)
-        return;
+    m_life.drop();
+}
+
+// The main window's own part of closing the database.
+void Ledra6::beforeDatabaseCloses()
+{
     m_roster.closeWindows();
     if (m_viewEntries)
         m_viewEntries->offerToSave();
-    for (const QPointer<QWidget> &window : std::as_const(m_databaseWindows))
-        delete window.data();
-    m_databaseWindows.clear();
     // A swimmer chosen in this database is no swimmer of the next.
     m_swimmers->setDB(nullptr);
     m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
     m_menus->button(QStringLiteral("Results"))->setEnabled(false);
-    m_db->close();
-    m_closed.push_back(std::move(m_db));
 }
 
 // Tabs and lists
@@ -611,7 +608,7 @@ void Ledra6::tabChanged(int now)
 
 void Ledra6::fillSquads()
 {
-    if (!m_dbOpen) {
+    if (!dbOpen()) {
         noDatabase();
         return;
     }
@@ -622,7 +619,7 @@ void Ledra6::fillSquads()
 void Ledra6::Refresh_ps()
 {
     m_families->clear();
-    if (m_db && m_db->isOpen()) {
+    if (database() && database()->isOpen()) {
         m_parents->openTable();
         m_families->fill(*m_parents, m_showAll);
     }
@@ -632,7 +629,7 @@ void Ledra6::Refresh_ps()
 
 void Ledra6::familyClicked(qint32 parentKey)
 {
-    if (parentKey < 0 || !m_db || !m_db->isOpen())
+    if (parentKey < 0 || !database() || !database()->isOpen())
         return;
     if (panelText(4) == FirstSelectAFamily)
         setStatus(QString());
@@ -664,28 +661,16 @@ void Ledra6::openDatabase()
                           .initialFolder = Folders::existingOrHome(QFileInfo(m_dbPath).path()),
                           .proposedName = QString()});
     // The windows close while the settings still name their own club's folder.
-    if (path.isEmpty() || !closeDatabaseWindows())
+    if (path.isEmpty() || !m_life.mayLetGo())
         return;
-    bool ok = false;
-    std::unique_ptr<Database> db = m_update.openDB(path, ok);
-    if (!ok) {
-        // The database open before stays open, and stays the one the next
-        // start-up opens.
-        QString text = DatabaseRefusal::text(path, refusal());
-        if (m_dbOpen && m_db)
-            text += u'\r' + QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.");
-        Ui::instance().message(text, DatabaseRefusal::title());
+    std::unique_ptr<Database> db = m_life.open(path);
+    if (!db)
         return;
-    }
     // Also the database Create left held but not open for the commands: no
     // second connection to the same file stays behind.
     useOpenedDatabase(std::move(db));
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
-}
-
-dbUpdate::Refusal Ledra6::refusal() const
-{
-    return m_update.refusal().value_or(dbUpdate::Refusal{});
+    showRecordedMeet();
 }
 
 void Ledra6::createDatabase()
@@ -708,7 +693,7 @@ void Ledra6::createDatabase()
                                               QStringLiteral("Overwrite database?"), Ui::DefaultNo))
         return;
     // The windows close while the settings still name their own club's folder.
-    if (!closeDatabaseWindows())
+    if (!m_life.mayLetGo())
         return;
     if (replacing)
         dropDatabase();
@@ -717,17 +702,18 @@ void Ledra6::createDatabase()
         db = DatabaseCreator::create(path);
     } catch (...) {
         // The window holds no half-built database.
-        if (!m_db)
+        if (!database())
             showNoDatabase();
         throw;
     }
-    holdDatabase(std::move(db));
+    m_life.hold(std::move(db));
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     giveDatabaseToObjects();
     Refresh_ps();
     showDatabasePanel();
+    showRecordedMeet();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
-    if (!m_dbOpen)
+    if (!dbOpen())
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
     Ui::instance().message(done);
 }
@@ -757,7 +743,7 @@ void Ledra6::showMeetFile(const QString &path)
 {
     if (path.isEmpty())
         return;
-    m_meet.setDB(m_dbOpen ? m_db.get() : nullptr);
+    m_meet.setDB(dbOpen() ? database() : nullptr);
     m_meet.readMeet(path);
     SettingsWrites::save([&] { m_setup.setMeetFile(path); });
     showChosenMeet();

@@ -4,11 +4,11 @@
 #include "foundation/MeetType.h"
 #include "foundation/Setupdata.h"
 #include "foundation/YoungOld.h"
-#include "foundation/dbUpdate.h"
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
 #include "relays/Relays.h"
 #include "roster/kids.h"
+#include "shell/DatabaseLife.h"
 #include "shell/RosterCommands.h"
 
 #include <QList>
@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class BillSwim;
 class Database;
@@ -28,6 +27,7 @@ class FamiliesTab;
 class HelpWindow;
 class Ledra6Menus;
 class Parents;
+class QCloseEvent;
 class QLabel;
 class QTabWidget;
 class RelaysTab;
@@ -61,12 +61,15 @@ public:
     // Refills the family list.
     void Refresh_ps();
 
-    bool dbOpen() const { return m_dbOpen; }
+    bool dbOpen() const { return m_life.isOpen(); }
     // Closes the open database; dbOpen is False until it is opened again.
     void closeDatabase();
     // The database the window holds (also after Create database while
     // dbOpen stays False); none after a failed Open database.
-    Database *database() const { return m_db.get(); }
+    Database *database() const { return m_life.database(); }
+    // The question every way out asks: the windows that hold the database
+    // close, each asking about its unsaved work; false when one stays open.
+    bool mayCloseDatabase();
     QString dbPath() const { return m_dbPath; }
     const QList<AgeGroup> &relayAges() const { return m_relayAges; }
     Meet &currentMeet() { return m_meet; }
@@ -90,6 +93,9 @@ public:
     void importSetup();
     void fillSquads();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildWindow();
     void connectCommands();
@@ -107,30 +113,23 @@ private:
     static void bringForward(QWidget &window);
     // Keeps a modeless window on the open database: it closes with it.
     void holdsDatabase(QWidget *window);
-    // Closes the modeless windows of the open database as the user would,
-    // so that each saves or asks about what it holds; false when one stays
-    // open at the user's word.
-    bool closeDatabaseWindows();
     // The page printer of the window's printouts and of Setup > Printers.
     clsPrinters &pagePrinter();
 
     void readDatabasePath();
-    bool putBackAfterCompaction(const QString &path);
     void openAtStartup();
     void useOpenedDatabase(std::unique_ptr<Database> db);
-    // Why the opener refused the last database.
-    dbUpdate::Refusal refusal() const;
     // Hands the database the window now holds to its long-lived objects.
     void giveDatabaseToObjects();
     void showMeetAtStartup();
     void tabChanged(int now);
     void familyClicked(qint32 parentKey);
 
-    // Keeps a database in use and the window's objects on it.
-    void holdDatabase(std::unique_ptr<Database> db);
     // Closes the database the window holds; objects still pointing at it
     // find it closed rather than gone.
     void dropDatabase();
+    void beforeDatabaseCloses();
+    void showRecordedMeet();
     void showMeetFile(const QString &path);
     void showChosenMeet();
     // What the window shows while it holds no open database.
@@ -139,11 +138,7 @@ private:
 
     std::unique_ptr<SingleInstance> m_instance;
     Setupdata m_setup;
-    dbUpdate m_update;
-    std::unique_ptr<Database> m_db;
-    std::vector<std::unique_ptr<Database>> m_closed;
-    // Modeless windows that hold the open database: closed before it goes.
-    QList<QPointer<QWidget>> m_databaseWindows;
+    DatabaseLife m_life;
     std::unique_ptr<Parents> m_parents;
     std::unique_ptr<Squads> m_squads;
     kids m_kids;
@@ -160,7 +155,6 @@ private:
     QString m_dbPath;
     // The database file the grids of the Swimmers and Relays tabs read.
     QString m_gridDatabase;
-    bool m_dbOpen = false;
     bool m_showAll = false;
     // The panels show the meet as Select meet does (date in panel 2).
     bool m_meetShownWithDate = false;

@@ -63,7 +63,7 @@ void Ledra6::connectBillingCommands()
         if (!m_payBills) {
             m_payBills = new Paybills(this);
             m_payBills->setAttribute(Qt::WA_DeleteOnClose);
-            m_payBills->setDB(*m_db);
+            m_payBills->setDB(*database());
             m_payBills->setprinters(printer());
             holdsDatabase(m_payBills);
         }
@@ -77,7 +77,7 @@ void Ledra6::connectBillingCommands()
         if (!m_billSwim) {
             m_billSwim = new BillSwim(this);
             m_billSwim->setAttribute(Qt::WA_DeleteOnClose);
-            m_billSwim->setDB(*m_db);
+            m_billSwim->setDB(*database());
             m_billSwim->setprinters(printer());
             holdsDatabase(m_billSwim);
         }
@@ -87,14 +87,14 @@ void Ledra6::connectBillingCommands()
         if (!guard())
             return;
         BillFees window(this);
-        window.setDB(*m_db);
+        window.setDB(*database());
         window.exec();
     });
     command(QStringLiteral("&Family balance report"), QStringLiteral("print the balances"), [this, printer] {
         if (!guard())
             return;
         printBalances dialog(this);
-        dialog.setDB(*m_db);
+        dialog.setDB(*database());
         dialog.setParents(*m_parents);
         dialog.setprinters(printer());
         dialog.exec();
@@ -103,7 +103,7 @@ void Ledra6::connectBillingCommands()
         if (!guard())
             return;
         printBills dialog(this);
-        dialog.setDB(*m_db);
+        dialog.setDB(*database());
         dialog.setParents(*m_parents);
         dialog.setprinters(printer());
         dialog.exec();

@@ -87,6 +87,10 @@ protected:
 // saves its scratches with it.
 TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
 {
+    // The club's settings name the same meet, which stays current.
+    Setupdata club;
+    club.useDatabaseFolder(dbPath());
+    club.setMeetFile(folders.path("meets/spring/spring.vs6"));
     Ledra6 &w = start();
     QWidget &window = byEvent(w);
     readGoldAndScratchAnn(window);

@@ -346,7 +346,7 @@ TEST_F(MaintenanceTest, AtStartADatabaseLeftOnlyAsItsCompactedFileOrOldCopyIsOff
     EXPECT_TRUE(ui.questions().isEmpty());
 }
 
-TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhateverHappens)
+TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseWhichStaysOpenWhateverHappens)
 {
     // The fixture's connection stays open, as another program's may: closing
     // the window's connection then moves nothing from the journal into the file.
@@ -358,7 +358,6 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     EXPECT_EQ(asked.request.proposedName, "Corvalin.zip");
     EXPECT_TRUE(w.dbOpen());
     Database *before = w.database();
-    EXPECT_EQ(before, w.database()); // cancelled: no restart
 
     // The archive is never written over the database itself, and over
     // another file only after a question.
@@ -382,8 +381,9 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
     ui.answerWith(archive);
     w.menus().action("Make zip backup file")->trigger();
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
+    // The database stays open through the backup: the same connection.
     EXPECT_TRUE(w.dbOpen());
-    EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
+    EXPECT_EQ(w.database(), before);
     int error = 0;
     zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr);
@@ -406,7 +406,7 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseAndTheDatabaseIsOpenAgainWhatev
         EXPECT_EQ(restored.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
     }
 
-    // An archive that cannot be written: the path and why, the database open again.
+    // An archive that cannot be written: the path and why, the database still open.
     ui.clear();
     ui.answerWith(folders.path("no such folder/backup.zip"));
     w.menus().action("Make zip backup file")->trigger();

@@ -3,9 +3,28 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ValueCodec.h"
 
+#include <QDir>
+
 #include <sqlite3.h>
 
 #include <utility>
+
+namespace {
+
+// The engine's words; a write that meets another program's lock names the
+// database and what to do instead of "database is locked".
+QString engineMessage(sqlite3 *db, int code)
+{
+    if ((code & 0xff) == SQLITE_BUSY) {
+        const char *file = sqlite3_db_filename(db, "main");
+        if (file && *file)
+            return QStringLiteral("%1 is locked by another program. Close the program that holds it, then try again")
+                .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
+    }
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+} // namespace
 
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
@@ -98,7 +117,8 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const DbError error(DbError::NotFromDao, QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db));
+    const int code = sqlite3_extended_errcode(m_db);
+    const DbError error(DbError::NotFromDao, engineMessage(m_db, code), code);
     sqlite3_reset(m_stmt);
     throw error;
 }
@@ -160,5 +180,5 @@ void Statement::exec(sqlite3 *db, const QString &sql)
 void Statement::raise(sqlite3 *db, int resultCode)
 {
     const int code = db ? sqlite3_extended_errcode(db) : resultCode;
-    throw DbError(DbError::NotFromDao, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode)), code);
+    throw DbError(DbError::NotFromDao, db ? engineMessage(db, code) : QString::fromUtf8(sqlite3_errstr(resultCode)), code);
 }

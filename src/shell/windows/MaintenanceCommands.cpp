@@ -4,7 +4,6 @@
 #include "foundation/file.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
-#include "platform/Zipper.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -13,34 +12,12 @@
 #include "shell/Dupes.h"
 #include "shell/Ledra6.h"
 #include "shell/MixedCaseNames.h"
+#include "shell/ZipBackup.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <stdexcept>
 
 namespace {
-
-// Runs the window's start-up when it goes out of scope, however the command ends.
-class StartUpAgain
-{
-public:
-    explicit StartUpAgain(Ledra6 &window) : m_window(window) {}
-    ~StartUpAgain()
-    {
-        try {
-            m_window.Load();
-        } catch (...) {
-            // Load reports its own failures; nothing may leave a destructor.
-        }
-    }
-    StartUpAgain(const StartUpAgain &) = delete;
-    StartUpAgain &operator=(const StartUpAgain &) = delete;
-
-private:
-    Ledra6 &m_window;
-};
 
 Dupes::Status statusOf(Ledra6 &window)
 {
@@ -84,6 +61,10 @@ void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
 
 void MaintenanceCommands::compactDatabase(Ledra6 &window)
 {
+    // The program ends after it: the windows that hold the database ask
+    // about their unsaved work first, and No compacts nothing.
+    if (!window.mayCloseDatabase())
+        return;
     {
         WaitCursor wait;
         Dupes dupes;
@@ -96,7 +77,7 @@ void MaintenanceCommands::compactDatabase(Ledra6 &window)
             throw;
         }
     }
-    // The program ends at once, also when a modeless window is still open.
+    // The program ends at once; the windows on the database closed above.
     window.close();
     QCoreApplication::quit();
 }
@@ -114,24 +95,13 @@ void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
                                                                       .proposedName = database.rootName() + QStringLiteral(".zip")});
     if (archive.isEmpty() || !SaveTarget::mayWrite(archive))
         return;
-    // The engine writes a consistent copy of every committed row, which is
-    // zipped; the live file is never read from outside the engine.
-    QTemporaryDir work;
-    if (!work.isValid())
-        throw std::runtime_error(QStringLiteral("no temporary folder: %1").arg(work.errorString()).toStdString());
-    const QString copy = work.filePath(QFileInfo(databasePath).fileName());
-    {
-        WaitCursor wait;
-        window.database()->copyTo(copy);
-    }
+    // Zipped from the engine's image of the database, which stays open with
+    // every window on it.
     QString failure;
     {
-        StartUpAgain restart(window);
-        window.closeDatabase();
         WaitCursor wait;
-        failure = Zipper::zipFile(copy, archive);
+        failure = ZipBackup::write(*window.database(), archive);
     }
-    // Told once the window is working on the database again.
     if (failure.isEmpty())
         Ui::instance().message(QStringLiteral("The zip backup was written to ") + archive);
     else

@@ -1,0 +1,246 @@
+#include "Ledra6Fixture.h"
+#include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
+
+#include "foundation/Setupdata.h"
+#include "foundation/dbUpdate.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/DatabaseRefusal.h"
+#include "shell/FamiliesTab.h"
+#include "shell/Ledra6Menus.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString DropBillQuestion = "The bill typed for the family Smith, John and  has not been posted.\rClose the window and drop it?";
+
+// Receive funds open on the Smith family with a bill typed but not posted.
+QWidget *typeBill(Ledra6 &w)
+{
+    clickLine(w.familiesTab().parentList(), 0);
+    w.menus().action("&Receive funds")->trigger();
+    auto *bills = w.findChild<QWidget *>("Paybills");
+    if (!bills)
+        return nullptr;
+    QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
+    control<QPlainTextEdit>(*bills, "txMessage")->setPlainText("Dues by March");
+    return bills;
+}
+
+// Another program inside a write transaction on the file, as an outside
+// sqlite3 inside BEGIN EXCLUSIVE is: it may still be read.
+class OutsideWriter
+{
+public:
+    explicit OutsideWriter(const QString &path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &m_db);
+        m_held = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OutsideWriter() { sqlite3_close(m_db); }
+    OutsideWriter(const OutsideWriter &) = delete;
+    OutsideWriter &operator=(const OutsideWriter &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
+
+} // namespace
+
+TEST_F(Ledra6Test, ExitAndTheCloseButtonAskBeforeDroppingABillTypedAndNoKeepsTheProgramRunning)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    w.show();
+    QWidget *bills = typeBill(w);
+    ASSERT_NE(bills, nullptr);
+
+    for (const char *way : {"Exit", "close button"}) {
+        SCOPED_TRACE(way);
+        ui.clear();
+        ui.answerNo();
+        if (QString(way) == "Exit")
+            w.menus().action("E&xit")->trigger();
+        else
+            w.close();
+        EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(bills->isVisible());
+        EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+        EXPECT_TRUE(w.dbOpen());
+    }
+
+    ui.clear();
+    ui.answerYes();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Ledra6Test, CompactionAsksBeforeDroppingABillTypedAndNoCompactsNothing)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    w.show();
+    QWidget *bills = typeBill(w);
+    ASSERT_NE(bills, nullptr);
+    ui.answerNo();
+    w.menus().action("Compact database")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Corvalin.mdo"));
+}
+
+TEST_F(Ledra6Test, TheZipBackupClosesNoWindowAndLeavesNothingBesideTheArchive)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    QWidget *bills = typeBill(w);
+    ASSERT_NE(bills, nullptr);
+    Database *held = w.database();
+    // What killed backups left: ours and those of libzip, which wrote the
+    // archive under its own temporary name before.
+    const QString archive = folders.path("backups/Corvalin.zip");
+    QDir().mkpath(folders.path("backups"));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const QStringList left = {archive + ".corvalin-save-a1B2c3", archive + ".Xy12Zq"};
+    for (const QString &path : left) {
+        writeFile(path, QByteArray("PK\x03\x04 part of an archive", 25));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    // A file of the user's that only looks like one.
+    writeFile(archive + ".notes1", "the club's own notes");
+
+    ui.answerWith(archive);
+    w.menus().action("Make zip backup file")->trigger();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
+    EXPECT_EQ(w.database(), held);
+    EXPECT_TRUE(w.dbOpen());
+    ASSERT_EQ(w.findChild<QWidget *>("Paybills"), bills);
+    EXPECT_TRUE(bills->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+    EXPECT_EQ(QDir(folders.path("backups")).entryList(QDir::Files | QDir::Hidden), QStringList({"Corvalin.zip", "Corvalin.zip.notes1"}));
+}
+
+TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartUpAndOpen)
+{
+    makeClub({{"Smith", "John", "", true}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    makeClubAt(other, {{"Baker", "Di", "", true}});
+    const QString says = " is locked by another program.\rClose the program that holds it, then open it again with "
+                         "File > Database... > Open database.";
+    {
+        OutsideWriter writer(dbPath());
+        ASSERT_TRUE(writer.held());
+        Ledra6 &w = start();
+        EXPECT_FALSE(w.dbOpen());
+        EXPECT_EQ(ui.messages(), QStringList{dbPath() + says});
+    }
+    window.reset();
+    ui.clear();
+    Ledra6 &w = start();
+    ASSERT_TRUE(w.dbOpen());
+    OutsideWriter writer(other);
+    ASSERT_TRUE(writer.held());
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{other + says + "\r" + dbPath() + " stays open."});
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+    EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
+}
+
+TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysTyped)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    w.database()->execute("INSERT INTO Kids (ParentKey, Frname, Nickname, Lname) SELECT ParentKey, 'Ann', 'Ann', 'Smith' FROM Parents");
+    QWidget *bills = typeBill(w);
+    ASSERT_NE(bills, nullptr);
+    control<QListWidget>(*bills, "kidlist")->setCurrentRow(0);
+    // Not the engine's usual wait: the test need not sit through it.
+    sqlite3_busy_timeout(w.database()->handle(), 50);
+    OutsideWriter writer(dbPath());
+    ASSERT_TRUE(writer.held());
+    control<QPushButton>(*bills, "Postbill")->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0], "Could not post the bill: " + dbPath() +
+                                    " is locked by another program. Close the program that holds it, then try again");
+    EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+}
+
+TEST(DatabaseRefusalText, OnlyTheEnginesFindingOfDamageAdvisesABackup)
+{
+    const qint64 roomy = qint64(1) << 30;
+    struct Case { const char *what; int code; qint64 room; dbUpdate::Refusal::Reason reason; const char *says; };
+    const Case cases[] = {
+        {"no room for the journal", SQLITE_FULL, roomy, dbUpdate::Refusal::DiskFull, "/c/Corvalin.mdb cannot be opened: the disk is full (why)."},
+        {"a write refused on a full disk", SQLITE_IOERR_WRITE, 4096, dbUpdate::Refusal::DiskFull, "/c/Corvalin.mdb cannot be opened: the disk is full (why)."},
+        {"a read refused with room", SQLITE_IOERR_READ, roomy, dbUpdate::Refusal::Unreadable, "/c/Corvalin.mdb could not be read: why."},
+        {"damage", SQLITE_CORRUPT, 0, dbUpdate::Refusal::Damaged, "/c/Corvalin.mdb is damaged: why."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const dbUpdate::Refusal refusal = dbUpdate::refusalOf(DbError(DbError::CannotOpen, "Could not open '/c/Corvalin.mdb': why.", c.code), true, c.room);
+        EXPECT_EQ(refusal.reason, c.reason);
+        const QString text = DatabaseRefusal::text("/c/Corvalin.mdb", refusal);
+        EXPECT_TRUE(text.startsWith(QString(c.says) + "\r")) << text.toStdString();
+        EXPECT_EQ(text.contains("zip backup"), c.reason == dbUpdate::Refusal::Damaged) << text.toStdString();
+    }
+}
+
+TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInUse)
+{
+    makeClub({});
+    const QString meetFile = recordMeet(3, "Spring Meet");
+    const QString other = folders.path("other/Corvalin.mdb");
+    makeClubAt(other, {});
+    Ledra6 &w = start();
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    ASSERT_EQ(w.panelText(1), "Spring Meet");
+
+    // The other club's settings name no meet.
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    ASSERT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));
+    for (int panel = 1; panel <= 3; ++panel) {
+        EXPECT_EQ(w.panelText(panel), "") << panel;
+        EXPECT_EQ(w.panelToolTip(panel), "") << panel;
+    }
+    EXPECT_EQ(w.currentMeet().eventCount(), 0);
+
+    // Back to the first club: its meet, as start-up shows it.
+    ui.answerWith(dbPath());
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(w.panelText(1), "Spring Meet");
+    EXPECT_EQ(w.panelText(2), " 3 events");
+    EXPECT_EQ(w.panelText(3), "");
+
+    QDir().mkpath(folders.path("new"));
+    ui.answerWith(folders.path("new/Corvalin.mdb"));
+    w.menus().action("Create database")->trigger();
+    EXPECT_EQ(w.panelText(1), "");
+    EXPECT_EQ(w.panelText(2), "");
+}
