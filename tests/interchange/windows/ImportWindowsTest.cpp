@@ -357,7 +357,7 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
         QTest::qWait(100);
-        EXPECT_TRUE(control<QListWidget>(next, "File1")->hasFocus());
+        EXPECT_EQ(next.focusWidget(), control<QListWidget>(next, "File1"));
         EXPECT_TRUE(inView());
         keepScreenshot(next);
     }
