@@ -34,9 +34,12 @@ QString EntriesWebPage::escaped(const QString &text)
 void EntriesWebPage::teamHead(const EntrySheetHeading &heading)
 {
     m_page << "<center>\n"
-           << "<h1>" << escaped(heading.team) << "</h1>\n"
-           << "<h2>" << escaped(heading.address) << "</h2>\n"
-           << escaped(heading.town) << "<br><b>" << escaped(heading.email) << "<br>\n"
+           << "<h1>" << escaped(heading.team) << "</h1>\n";
+    if (!heading.address.isEmpty())
+        m_page << "<h2>" << escaped(heading.address) << "</h2>\n";
+    if (!heading.town.isEmpty())
+        m_page << escaped(heading.town) << "<br>";
+    m_page << "<b>" << escaped(heading.email) << "<br>\n"
            << escaped(heading.meet) << "<br></center>\n"
            << escaped(heading.squads) << "<br>Contact: </b>" << escaped(heading.contact) << "\n";
 }

@@ -39,9 +39,11 @@ void EntrySheetPrinter::teamHead(const EntrySheetHeading &heading)
     p.setHeaderFont();
     p.Centerit(heading.team);
     p.setSubHeadFont();
-    p.Centerit(heading.address);
+    if (!heading.address.isEmpty())
+        p.Centerit(heading.address);
     p.setPageFont();
-    p.Centerit(heading.town);
+    if (!heading.town.isEmpty())
+        p.Centerit(heading.town);
     p.Centerit(heading.email);
     p.newLine();
     p.setBold();

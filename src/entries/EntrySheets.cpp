@@ -23,6 +23,17 @@ namespace {
 
 const QStringList EntrySheetSexes = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N")};
 
+// The parts given, joined by ", ": no line of bare commas for a club
+// without an address.
+QString addressLine(const QStringList &parts)
+{
+    QStringList given;
+    for (const QString &part : parts)
+        if (!part.trimmed().isEmpty())
+            given << part;
+    return given.join(QStringLiteral(", "));
+}
+
 bool entrySheetGroupTakesEvent(const AgeGroup &group, const clsEvents &event)
 {
     return event.maxage() == group.maxage() ||
@@ -72,8 +83,8 @@ EntrySheetHeading EntrySheets::heading() const
     const Meet &meet = *m_entries.meet();
     return {
         setup.Teamname() + QStringLiteral(" - ") + setup.TeamInitials(),
-        setup.Address1() + QStringLiteral(", ") + setup.Address2(),
-        setup.teamTown() + QStringLiteral(", ") + setup.TeamState() + ' ' + setup.TeamZip(),
+        addressLine({setup.Address1(), setup.Address2()}),
+        addressLine({setup.teamTown(), (setup.TeamState() + ' ' + setup.TeamZip()).trimmed()}),
         setup.TeamEmail(),
         QStringLiteral("Entries in ") + meet.Meetname() + ' ' + DateText::format(meet.MeetDate(), "mm-dd-yyyy") + ' ' +
             meet.location(),

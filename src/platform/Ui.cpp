@@ -54,6 +54,11 @@ WaitCursor::~WaitCursor()
         Ui::instance().setBusy(false);
 }
 
+bool Ui::warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault)
+{
+    return question(text, title, byDefault);
+}
+
 QStringList Ui::openFiles(const FileDialogRequest &request)
 {
     const QString file = openFile(request);

@@ -31,6 +31,9 @@ public:
     // A Yes/No question: true for Yes.
     virtual bool question(const QString &text, const QString &title = QString(),
                           QuestionDefault byDefault = DefaultYes) = 0;
+    // The same question shown with the warning icon, for a Yes that loses
+    // something the user may still want.
+    virtual bool warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault);
     virtual void beep() = 0;
     // File and folder choices; an empty result means the user cancelled.
     // Choosing an existing file to save over asks nothing here: callers

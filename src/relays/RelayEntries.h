@@ -129,6 +129,7 @@ private:
     static QString columnHeader(const clsEvents &event);
     static QString teamText(const RelayEntry &team);
     void writeHtml(const QString &text);
+    void printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames);
     void printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint16 tab);
     qint16 countTeamsOfSex(const QString &sex) const;
 

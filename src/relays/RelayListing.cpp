@@ -25,6 +25,16 @@ struct RelayEntries::ListingBlock
 {
     std::vector<std::pair<Meet::EventPtr, RelayEventEntryPtr>> columns;
     int rows = 0;
+
+    // The printed lines of row k's tallest cell: the team and its names.
+    int rowLines(int k, bool showNames) const
+    {
+        int lines = 0;
+        for (const auto &column : columns)
+            if (column.second->count() >= k)
+                lines = std::max(lines, 1 + (showNames ? column.second->getRelayEntry(k)->nameCount() : 0));
+        return lines;
+    }
 };
 
 void RelayEntries::setHtml(QIODevice &page)
@@ -106,6 +116,9 @@ void RelayEntries::HTprintEntry()
     const QString end = QStringLiteral("\r\n");
     writeHtml(QStringLiteral("<h3>Relay Entries</h3>") + end);
     for (const ListingBlock &block : listingBlocks()) {
+        // An age group and sex without teams gets no empty table.
+        if (block.columns.empty())
+            continue;
         writeHtml(QStringLiteral("<table border>") + end + QStringLiteral("<tr>") + end);
         for (const auto &[event, entry] : block.columns)
             writeHtml(QStringLiteral("<td>") + columnHeader(*event) + QStringLiteral("</td>"));
@@ -127,7 +140,9 @@ void RelayEntries::HTprintEntry()
 void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
 {
     for (const ListingBlock &block : listingBlocks()) {
-        printer.testPage(qint16(block.rows + 2));
+        // The titles go on the page of the first teams: room for the empty
+        // line, the titles and the whole first row.
+        printer.testPage(qint16(std::max(block.rows, block.rowLines(1, showNames)) + 2));
         if (block.rows > 0)
             printer.newLine();
         printer.setBold();
@@ -141,27 +156,38 @@ void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
         if (!block.columns.empty())
             printer.newLine();
         for (int k = 1; k <= block.rows; ++k) {
-            tab = 0;
-            for (const auto &[event, entry] : block.columns) {
-                if (entry->count() >= k) {
-                    const RelayEntry &team = *entry->getRelayEntry(k);
-                    // A team's line and its swimmers go on one page.
-                    if (showNames)
-                        printer.testPage(qint16(1 + team.nameCount()));
-                    // A break taken by the text would put it at the margin.
-                    printer.performPendingBreak();
-                    printer.Tabbit(tab);
-                    printer.lPrintcr(teamText(team));
-                    if (showNames)
-                        printNamedSwimmers(printer, team, tab);
-                }
-                tab = qint16(tab + ListingTabWidth);
-            }
+            printListingRow(printer, block, k, showNames);
             printer.newLine();
         }
         if (block.rows > 0)
             printer.newLine();
     }
+}
+
+// Row k: every column's team k starts on the same line, its named swimmers
+// below it; the row ends below its tallest cell.
+void RelayEntries::printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames)
+{
+    // The whole row goes on one page; a break taken by the text would put
+    // it at the margin.
+    printer.testPage(qint16(block.rowLines(k, showNames)));
+    printer.performPendingBreak();
+    const qint32 top = printer.Y();
+    qint32 bottom = top;
+    qint16 tab = 0;
+    for (const auto &[event, entry] : block.columns) {
+        if (entry->count() >= k) {
+            const RelayEntry &team = *entry->getRelayEntry(k);
+            printer.setY(top);
+            printer.Tabbit(tab);
+            printer.lPrintcr(teamText(team));
+            if (showNames)
+                printNamedSwimmers(printer, team, tab);
+            bottom = std::max(bottom, printer.Y());
+        }
+        tab = qint16(tab + ListingTabWidth);
+    }
+    printer.setY(bottom);
 }
 
 void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint16 tab)

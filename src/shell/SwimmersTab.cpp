@@ -146,6 +146,10 @@ void SwimmersTab::showBestTimes()
         for (const SwimmerTimes::Best &best : bests)
             m_times->appendRow({new QStandardItem(QString::number(best.distance)), new QStandardItem(best.strokeName),
                                 new QStandardItem(SwimmerMeets::storedTime(best.time))});
+        // Rows replaced in a grid on view leave its column widths as they
+        // were: the distance and the time take the room of their new values.
+        m_timesView->resizeColumnToContents(0);
+        m_timesView->resizeColumnToContents(2);
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The best times could not be read: ") + error.message());
     }

@@ -65,6 +65,16 @@ TEST_F(EntriesWebPageTest, WritesTheSheetsAsMarkUp)
     EXPECT_FALSE(entries.printEntry(*pages, false, false, false, false, false));
 }
 
+TEST_F(EntriesWebPageTest, AClubWithoutAddressWritesNoLineOfCommas)
+{
+    const Setupdata setup;
+    for (const auto &clear : {&Setupdata::setAddress1, &Setupdata::setAddress2, &Setupdata::setTeamTown,
+                              &Setupdata::setTeamState, &Setupdata::setTeamZip})
+        (setup.*clear)(QString());
+    const QString page = writePage(false, false, false);
+    EXPECT_TRUE(page.startsWith("<center>\n<h1>Dolphins - DOL</h1>\n<b>swim@example.org<br>\n")) << page.toStdString();
+}
+
 TEST_F(EntriesWebPageTest, IdNumbersProofsScratchesAndEscapedTexts)
 {
     Setupdata().setTeamname("Fish & <Chips>");

@@ -4,6 +4,7 @@
 #include "entries/Proofs.h"
 #include "entries/printEvent.h"
 #include "foundation/DateText.h"
+#include "foundation/Setupdata.h"
 #include "meets/clsEvents.h"
 
 #include <QRegularExpression>
@@ -135,6 +136,25 @@ TEST_F(EntrySheetsTest, EveryRunChargesAfresh)
     ASSERT_TRUE(print());
     EXPECT_EQ(feeTable(), first);
     EXPECT_EQ(entries.sheets().ageGroups().size(), 3u);
+}
+
+TEST_F(EntrySheetsTest, AClubWithoutAddressPrintsNoLineOfCommas)
+{
+    const Setupdata setup;
+    setup.setAddress2("");
+    setup.setTeamState("");
+    ASSERT_TRUE(print());
+    EXPECT_EQ(lines().mid(0, 4), QStringList({"Dolphins - DOL", "1 Pool Rd", "Avon, 06001", "swim@example.org"}));
+
+    // Nothing of the address: neither line, on the sheets or the long form.
+    setup.setAddress1("");
+    setup.setTeamTown("");
+    setup.setTeamZip("");
+    for (bool longForm : {false, true}) {
+        freshPrinter();
+        ASSERT_TRUE(longForm ? entries.printLongForm(*pages, false, false, false, false, false) : print());
+        EXPECT_EQ(lines().mid(0, 3), QStringList({"Dolphins - DOL", "swim@example.org", ""})) << longForm;
+    }
 }
 
 TEST_F(EntrySheetsTest, EmptyEntryPrintsHeadingAndAZeroFeeTable)

@@ -333,12 +333,12 @@ TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySe
                                "<tr><td>A. 2:00.00</td><td>A. NT</td></tr>"
                                "<tr><td>B. NT</td><td>-</td>\r\n</tr>"
                                "<tr><td>C. NT</td><td>-</td>\r\n</tr></table>\r\n";
-    const QString empty = "<table border>\r\n<tr>\r\n</tr>\r\n</table>\r\n";
     const QString text = QString::fromLatin1(page.data());
     EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
-    // 9-10 F holds both; its M, N, then 11-12 F, M (event 3), N, then 10&U: nine blocks.
-    EXPECT_EQ(text.count("<table border>"), 9);
-    EXPECT_EQ(text.count(empty), 7);
+    // 9-10 F holds both, 11-12 M event 3; the seven age groups and sexes
+    // without teams write no empty table.
+    EXPECT_EQ(text.count("<table border>"), 2);
+    EXPECT_FALSE(text.contains("<tr>\r\n</tr>"));
     EXPECT_EQ(relays.getGirlRelayCount(), 4);
     EXPECT_EQ(relays.getBoyRelayCount(), 2);
     EXPECT_EQ(relays.getNeuterRelayCount(), 0);

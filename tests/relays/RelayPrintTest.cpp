@@ -43,7 +43,6 @@ TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetP
     ASSERT_GE(printed.size(), 8) << printed.join("\n").toStdString();
     EXPECT_EQ(printed[0], "");
     EXPECT_EQ(printed[1], " 1. " + ages + " 200 Free Relay| 2. " + ages + " 200 Medley Relay|");
-    // Each cell of a row starts below the one before it.
     EXPECT_EQ(printed[2], "A. 2:00.00");
     // Ann is nine on the meet day, a day before her birthday; swimmers not
     // in the roster print with no name and age 0.
@@ -51,6 +50,13 @@ TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetP
     EXPECT_EQ(printed.mid(4, 3), QStringList({" 0 ", " 0 ", " 0 "}));
     EXPECT_EQ(printed[7], "A. NT");
     EXPECT_TRUE(printed.contains("B. NT"));
+    // The cells of a row start on one line, each at its column; the next
+    // row starts below the tallest cell.
+    QMap<QString, double> heights; // of each text's lowest line
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        heights[p.text] = std::max(heights.value(p.text), p.from.y());
+    EXPECT_EQ(heights["A. NT"], heights["A. 2:00.00"]);
+    EXPECT_GT(heights["B. NT"], heights[" 0 "]);
     const qsizetype proofs = printed.indexOf("Proofs of computed relays");
     ASSERT_GT(proofs, 0);
     ASSERT_GE(printed.size(), proofs + 4);
@@ -74,9 +80,15 @@ TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
         relays.printEntry(sheets, meet.MeetDate(), true);
         sheets.endDoc();
         QList<PrintPrimitive> secondColumnTeams;
+        QList<PrintPrimitive> firstColumnTeams;
+        QList<int> titlePages;
         // A team's line and its four swimmers go on one page.
         QList<int> teamAPages;
         for (const PrintPrimitive &p : printer->primitives(PrintPrimitive::Text)) {
+            if (p.text.startsWith(" 1. "))
+                titlePages << p.page;
+            if (p.text == "A. 2:00.00")
+                firstColumnTeams << p;
             if (p.text == "A. 2:00.00" || p.text == "Ann Lee 9 ANNID") {
                 ASSERT_EQ(p.from.x(), 720) << p.text.toStdString();
             }
@@ -89,5 +101,12 @@ TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
         EXPECT_EQ(teamAPages.count(teamAPages.first()), 5) << teamAPages.first() << " " << teamAPages.last();
         ASSERT_EQ(secondColumnTeams.size(), 1);
         ASSERT_NEAR(secondColumnTeams.first().from.x(), secondColumn, 1) << "page " << secondColumnTeams.first().page;
+        // The event titles stay with their first teams, and the teams of a
+        // row stand side by side.
+        ASSERT_EQ(titlePages.size(), 1);
+        EXPECT_EQ(titlePages.first(), teamAPages.first());
+        ASSERT_EQ(firstColumnTeams.size(), 1);
+        EXPECT_EQ(secondColumnTeams.first().page, firstColumnTeams.first().page);
+        EXPECT_NEAR(secondColumnTeams.first().from.y(), firstColumnTeams.first().from.y(), 1);
     }
 }

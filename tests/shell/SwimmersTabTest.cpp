@@ -36,6 +36,8 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     db.execute("INSERT INTO Meets (MeetName, MeetDate, ResultCourse) VALUES ('Open', '2024-03-09', 1)");
     db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
                "SELECT KidKey, (SELECT max(Meetkey) FROM Meets), 1, 50, 31.5, 1 FROM Kids WHERE Nickname = 'Annie'");
+    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
+               "SELECT KidKey, (SELECT max(Meetkey) FROM Meets), 1, 1500, 2015.5, 1 FROM Kids WHERE Nickname = 'Annie'");
     db.close();
     Ledra6 &w = start();
     w.fillSquads();
@@ -54,23 +56,34 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     EXPECT_EQ(tab.lsSwimmers()->item(0)->text(), "Tom Miller");
     tab.findChild<QRadioButton *>("Sex0")->click();
 
-    QListWidgetItem *annie = tab.lsSwimmers()->item(0);
-    clickLine(annie);
-    const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
-    ASSERT_EQ(times->rowCount(), 1);
-    EXPECT_EQ(times->index(0, 2).data().toString(), "31.50");
-    EXPECT_EQ(times->headerData(0, Qt::Horizontal).toString(), "Dist");
-    EXPECT_EQ(times->headerData(2, Qt::Horizontal).toString(), "Best time");
-    // Every head shows whole ("Best time" was cut).
+    // The tab in view while a swimmer is chosen: its columns follow the values.
     w.show();
     auto *tabs = w.findChild<QTabWidget *>("SSTab1");
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->widget(i) == &tab || tabs->widget(i)->isAncestorOf(&tab))
             tabs->setCurrentIndex(i);
     }
+    QCoreApplication::processEvents();
+    QListWidgetItem *annie = tab.lsSwimmers()->item(0);
+    clickLine(annie);
+    QCoreApplication::processEvents();
+    const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
+    ASSERT_EQ(times->rowCount(), 2);
+    EXPECT_EQ(times->index(0, 2).data().toString(), "31.50");
+    EXPECT_EQ(times->headerData(0, Qt::Horizontal).toString(), "Dist");
+    EXPECT_EQ(times->headerData(2, Qt::Horizontal).toString(), "Best time");
+    // Every head shows whole ("Best time" was cut).
     const QHeaderView *heads = tab.findChild<QTableView *>("SwmrTimes")->horizontalHeader();
-    for (int column = 0; column < 3; ++column)
+    // ... and every value ("1500" showed as "1...").
+    const auto *timesView = tab.findChild<QTableView *>("SwmrTimes");
+    for (int column = 0; column < 3; ++column) {
         EXPECT_GE(heads->sectionSize(column), heads->sectionSizeHint(column)) << column;
+        for (int row = 0; row < times->rowCount(); ++row) {
+            const QString value = times->index(row, column).data().toString();
+            EXPECT_GE(heads->sectionSize(column), timesView->fontMetrics().horizontalAdvance(value) + 6) << value.toStdString();
+        }
+    }
+    keepScreenshot(w);
     ASSERT_TRUE(w.menus().action("Enter results")->isEnabled());
 
     QStringList titles;

@@ -51,7 +51,7 @@ void ScriptedUi::message(const QString &text, const QString &title)
 bool ScriptedUi::destroys(const QString &text, const QString &title)
 {
     static const QRegularExpression words(
-        QStringLiteral("\\b(delet|replac|overwrit|remov|eras|compress|discard|cancel)|without saving"),
+        QStringLiteral("\\b(delet|replac|overwrit|remov|eras|compress|discard|skip|cancel)|without saving"),
                                           QRegularExpression::CaseInsensitiveOption);
     return words.match(text).hasMatch() || words.match(title).hasMatch();
 }
@@ -64,6 +64,13 @@ bool ScriptedUi::question(const QString &text, const QString &title, QuestionDef
                       << text.toStdString();
     m_shown.push_back({"question", title, text, {}, byDefault});
     return nextAnswer("question", text) == "Yes";
+}
+
+bool ScriptedUi::warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault)
+{
+    const bool yes = question(text, title, byDefault);
+    m_shown.back().warning = true;
+    return yes;
 }
 
 void ScriptedUi::beep()

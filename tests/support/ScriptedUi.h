@@ -22,6 +22,8 @@ public:
         FileDialogRequest request;
         // Questions: the answer Return gives.
         QuestionDefault byDefault = DefaultYes;
+        // Questions: shown with the warning icon.
+        bool warning = false;
     };
 
     // Installs a fresh scripted service and returns it; it stays installed
@@ -44,6 +46,7 @@ public:
 
     void message(const QString &text, const QString &title) override;
     bool question(const QString &text, const QString &title = QString(), QuestionDefault byDefault = DefaultYes) override;
+    bool warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault) override;
     void beep() override;
     QString openFile(const FileDialogRequest &request) override;
     QString saveFile(const FileDialogRequest &request) override;
@@ -52,7 +55,7 @@ public:
     void setBusy(bool busy) override { m_busy = busy; }
 
     // A question whose Yes deletes, replaces, overwrites, removes, erases,
-    // compresses, discards or cancels something, or quits without saving:
+    // compresses, discards, skips or cancels something, or quits without saving:
     // asking one that defaults to Yes fails the test.
     static bool destroys(const QString &text, const QString &title);
 

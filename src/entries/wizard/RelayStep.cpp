@@ -181,9 +181,6 @@ void RelayStep::enter(bool anySquadChosen)
         if (!sameGroups) {
             // Another meet's age groups: its relay events no longer apply.
             m_events->clear();
-            m_swimmerCount->clear();
-            m_relayCount->clear();
-            m_teamCount->clear();
         } else if (groupRow >= 0) {
             // Back where the user was: the group's events listed afresh from
             // the meet, the event chosen again with its counts.
@@ -192,7 +189,7 @@ void RelayStep::enter(bool anySquadChosen)
                 m_events->setCurrentRow(eventRow);
         }
         if (!relayEventSelected())
-            m_model->refresh();
+            showNoEvent();
     });
 }
 
@@ -205,6 +202,8 @@ void RelayStep::ageGroupChosen()
         return;
     m_events->clear();
     m_events->addItems(m_relays->fillAgeRelays(group + 1));
+    // No event of the new group is chosen yet: nothing of the last one shows.
+    showNoEvent();
 }
 
 void RelayStep::relayEventChosen()
@@ -222,9 +221,17 @@ void RelayStep::showCurrentEvent()
     m_swimmerCount->setText(Numbers::str(int(entrants)));
     m_relayCount->setText(Numbers::str(entrants / 4));
     m_teamCount->setText(Numbers::str(int(m_relays->getEntryCount())));
-    m_model->refresh();
+    m_model->setRelays(m_relays);
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
+}
+
+void RelayStep::showNoEvent()
+{
+    m_swimmerCount->clear();
+    m_relayCount->clear();
+    m_teamCount->clear();
+    m_model->setRelays(nullptr);
 }
 
 int RelayStep::typedTeamCount() const
@@ -242,7 +249,8 @@ int RelayStep::typedTeamCount() const
 
 void RelayStep::enterClicked()
 {
-    if (!m_relays)
+    // Teams go to the event shown, never to one of another age group.
+    if (!m_relays || !relayEventSelected())
         return;
     const int teams = typedTeamCount();
     if (teams < 1)

@@ -42,6 +42,7 @@ private:
     void relayEventChosen();
     // The counts of the current event, and its teams read again.
     void showCurrentEvent();
+    void showNoEvent();
     // The number of teams typed: 0 for no number or one that rounds to 0 or
     // less, -1 (and said) for more than A to Z.
     int typedTeamCount() const;

@@ -140,6 +140,9 @@ void SwimmerEventsStep::setChosenSquads(const std::vector<ChosenSquad> &squads)
         item->setData(StepSquadKeyRole, squad.key);
     }
     m_swimmerList->clear();
+    // The step opens on the first squad's swimmers, not on an empty grid.
+    if (m_squadList->count() > 0)
+        m_squadList->setCurrentRow(0);
 }
 
 void SwimmerEventsStep::forgetSwimmer()

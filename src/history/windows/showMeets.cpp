@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -108,7 +109,9 @@ showMeets::showMeets(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(900, 460);
 
-    connect(m_meets, &QListWidget::currentRowChanged, this, &showMeets::meetChosen);
+    // A meet is chosen when its line is selected, by mouse or keyboard; the
+    // line the list makes current on getting the focus chooses nothing.
+    connect(m_meets, &QListWidget::itemSelectionChanged, this, &showMeets::meetChosen);
     connect(m_distances, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item != nullptr)
             m_distance->setText(item->text());
@@ -166,14 +169,24 @@ void showMeets::fillMeetList()
         item->setData(Qt::UserRole, entry.meetKey);
         m_meets->addItem(item);
     }
+    showWholeMeetLines();
+}
+
+void showMeets::showWholeMeetLines()
+{
+    // Every meet's name and date in view, beside the scroll bar.
+    const int lines = m_meets->sizeHintForColumn(0);
+    if (lines > 0)
+        m_meets->setMinimumWidth(lines + 2 * m_meets->frameWidth()
+                                 + m_meets->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 }
 
 void showMeets::meetChosen()
 {
-    const QListWidgetItem *item = m_meets->currentItem();
-    if (item == nullptr || !m_entry)
+    const QList<QListWidgetItem *> chosen = m_meets->selectedItems();
+    if (chosen.isEmpty() || !m_entry)
         return;
-    m_meetKey = item->data(Qt::UserRole).toInt();
+    m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
     try {
         const qint16 courseKey = m_entry->meetCourse(m_meetKey);
         historyCheckCourse(m_courses, courseKey);

@@ -34,6 +34,7 @@ public:
 
 private:
     void fillMeetList();
+    void showWholeMeetLines();
     void meetChosen();
     void showSwims();
     void addTime();

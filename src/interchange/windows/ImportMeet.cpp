@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -141,12 +142,13 @@ void ImportMeet::buildForm()
     m_dir->header()->setStretchLastSection(false);
     m_dir->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_dir->setTextElideMode(Qt::ElideNone);
-    // The folder shown at opening is scrolled into view once its parents have
-    // been read (the model reads folders in the background).
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (m_revealFolder)
-            revealFolder();
-    });
+    // The model reads and sorts folders in the background, moving the rows:
+    // the folder shown at opening is scrolled into view again after each
+    // change, until the user moves in the tree.
+    const auto follow = [this] { queueReveal(); };
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, follow);
     // A folder chosen (by a click or the keyboard) lists its files and leaves
     // the tree where it is, so the next click lands on the row the user sees;
     // once the user moves in the tree, folders read later scroll nothing.
@@ -235,6 +237,25 @@ void ImportMeet::showFolder(const QString &folder)
     revealFolder();
     m_revealFolder = true;
     listFiles(folder);
+}
+
+void ImportMeet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Scrolled before the tree had its size: again at the size shown.
+    queueReveal();
+}
+
+void ImportMeet::queueReveal()
+{
+    if (!m_revealFolder || m_revealQueued)
+        return;
+    m_revealQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_revealQueued = false;
+        if (m_revealFolder)
+            revealFolder();
+    });
 }
 
 void ImportMeet::revealFolder()

@@ -59,12 +59,17 @@ public:
     // Cancel while an import runs stops the import; otherwise it closes.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
     void fileClicked();
     void listFiles(const QString &folder);
     // Scrolls the tree to its current folder, its name in view.
     void revealFolder();
+    // revealFolder once pending events have run, while the folder is followed.
+    void queueReveal();
     void showVs4Header();
     void showVs6Header();
     void showSdifHeader();
@@ -85,6 +90,7 @@ private:
     QString m_picked;
     QString m_pickedPath;
     bool m_revealFolder = false;
+    bool m_revealQueued = false;
     bool m_running = false;
     bool m_stopRequested = false;
 

@@ -215,8 +215,9 @@ void UnmatchedSwmrs::reject()
 void UnmatchedSwmrs::closeSteps()
 {
     if (m_unmatched->count() > 0
-        && !Ui::instance().question(QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?"),
-                                    QStringLiteral("Unmatched Swimmers")))
+        && !Ui::instance().warningQuestion(
+            QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?"),
+            QStringLiteral("Unmatched Swimmers"), Ui::DefaultNo))
         return;
     if (m_sdif)
         m_sdif->setMatched(m_assignments);

@@ -84,6 +84,13 @@ bool QtUi::question(const QString &text, const QString &title, QuestionDefault b
            == QMessageBox::Yes;
 }
 
+bool QtUi::warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault)
+{
+    return QMessageBox::warning(parentWindow(), captionOr(title), displayText(text), QMessageBox::Yes | QMessageBox::No,
+                                byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
 void QtUi::beep()
 {
     QApplication::beep();

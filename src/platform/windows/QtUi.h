@@ -9,6 +9,7 @@ class QtUi : public Ui
 public:
     void message(const QString &text, const QString &title) override;
     bool question(const QString &text, const QString &title, QuestionDefault byDefault) override;
+    bool warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault) override;
     void beep() override;
     QString openFile(const FileDialogRequest &request) override;
     QStringList openFiles(const FileDialogRequest &request) override;

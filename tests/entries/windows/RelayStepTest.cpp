@@ -179,8 +179,18 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(teams(), (QStringList{"A NT", "C NT"}));
 
-    // Back on the event later: its count and teams.
+    // Another age group with no event chosen shows no teams or counts, and
+    // Enter leaves the event of the group before alone.
     click(ageGroups(), 1);
+    EXPECT_TRUE(teams().isEmpty());
+    EXPECT_EQ(label("lbTotSwimage"), "");
+    EXPECT_EQ(label("lbtotrelays"), "");
+    EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), "");
+    enterTeams("4");
+    EXPECT_EQ(relays.getEntryCount(), 2);
+    EXPECT_TRUE(teams().isEmpty());
+
+    // Back on the event later: its count and teams.
     click(events(), 0);
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 0");
     click(ageGroups(), 0);

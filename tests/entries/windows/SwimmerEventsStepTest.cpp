@@ -113,9 +113,10 @@ protected:
 
 TEST_F(SwimmerEventsStepTest, ListsTheSquadsSwimmersOfOneSexWithEntriesOrAll)
 {
-    EXPECT_TRUE(items(swimmers()).isEmpty()); // no squad picked yet
-    EXPECT_EQ(grid()->model()->rowCount(), 0);
-    EXPECT_FALSE(control<QPushButton>(step, "Addevent")->isEnabled());
+    // The step opens on the first squad, its swimmers listed and the first shown.
+    EXPECT_EQ(control<QListWidget>(step, "subsqdlist")->currentRow(), 0);
+    EXPECT_EQ(items(swimmers()), (QStringList{"Lee, Ann", "Ray, Cal"}));
+    EXPECT_TRUE(control<QPushButton>(step, "Addevent")->isEnabled());
 
     click(control<QListWidget>(step, "subsqdlist"), 0);
     // Cal's entries are all scratched: still listed. Bea has none.

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -154,4 +155,29 @@ TEST_F(showMeetsTest, CaptionsShowWhole)
     window.show();
     keepScreenshot(window);
     EXPECT_EQ(cutCaptions(window), QStringList());
+}
+
+TEST_F(showMeetsTest, OpensWithNoMeetChosenAndEveryMeetLineWhole)
+{
+    // One meet of a long name: the list taking the focus chooses nothing,
+    // and Add Time waits for a choice.
+    const qint32 newcomer = addKid("Cy", "New");
+    addSwim(newcomer, addMeet("Connecticut Senior Championships Long Course", QDate(2024, 5, 12)), 1, 1500, 1200.0f);
+    open(newcomer);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    meets->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(meets->selectedItems().isEmpty());
+    EXPECT_TRUE(rows().isEmpty());
+    typeTime("30.00");
+    EXPECT_FALSE(control<QPushButton>(window, "AddStroke")->isEnabled());
+    // The date is in view, not behind the scroll bar.
+    EXPECT_EQ(meets->horizontalScrollBar()->maximum(), 0);
+
+    // Space on the line the focus is on chooses it, as a click does.
+    QTest::keyClick(meets, Qt::Key_Space);
+    EXPECT_EQ(rows(), QStringList({"1500|Free|1200.00|"}));
+    keepScreenshot(window);
 }

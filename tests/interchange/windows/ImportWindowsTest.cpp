@@ -222,11 +222,16 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     EXPECT_EQ(entries->count(), 1);
     EXPECT_EQ(rows("SELECT Nickname FROM Kids"), QStringList({"Tee"}));
 
-    // Closing with an entry left asks; No keeps the dialog as it is.
+    // Escape with an entry left asks, with the warning icon and No on
+    // Return, since Yes drops that swimmer's swims; No keeps the dialog.
     ui.answerNo();
-    unmatched.reject();
+    QTest::keyClick(&unmatched, Qt::Key_Escape);
     EXPECT_EQ(entries->count(), 1);
-    EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_TRUE(unmatched.isVisible());
+    ASSERT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(ui.shown().back().title, "Unmatched Swimmers");
+    EXPECT_TRUE(ui.shown().back().warning);
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
 }
 
 TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)
@@ -318,5 +323,42 @@ TEST_F(ImportWindows, TheFolderTreeOpensAtTheFolderLastUsedWideEnoughAndStaysWhe
         ASSERT_TRUE(name.isValid());
         EXPECT_EQ(wideTree->horizontalScrollBar()->value(), 0);
         EXPECT_GE(name.left(), 0);
+    }
+}
+
+TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfterTab)
+{
+    // Sixty folders sort before the one last used: the tree reads and sorts
+    // them after it has first scrolled to that folder.
+    for (int i = 0; i < 60; ++i)
+        QDir().mkpath(meets + QStringLiteral("/a%1").arg(i, 2, 10, QChar(u'0')));
+    const QString used = meets + "/zz results";
+    QDir().mkpath(used);
+    writeSdif("zz results/fall.sd3");
+    dialog.showFolder(used);
+    dialog.pickFile("fall.sd3");
+
+    for (const char *opening : {"first opening", "reopening"}) {
+        SCOPED_TRACE(opening);
+        ImportMeet next;
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        auto *tree = control<QTreeView>(next, "Dir1");
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        ASSERT_NE(model, nullptr);
+        for (int waited = 0; waited < 5000 && model->rowCount(model->index(meets)) < 61; waited += 20)
+            QTest::qWait(20);
+        QTest::qWait(300); // the model sorts what it has read a moment later
+        EXPECT_EQ(model->filePath(tree->currentIndex()), used);
+        const auto inView = [tree] {
+            return tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex()));
+        };
+        EXPECT_TRUE(inView());
+        tree->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tree, Qt::Key_Tab);
+        QTest::qWait(100);
+        EXPECT_EQ(next.focusWidget(), control<QListWidget>(next, "File1"));
+        EXPECT_TRUE(inView());
+        keepScreenshot(next);
     }
 }
