@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // "LAST, FIRST M" split at the first comma; no comma makes it all last name.
@@ -82,6 +84,7 @@ ImportReport SDITeam::readContacts(const QString &path)
         // The swimmer of the latest D1 not yet joined to a family: a second
         // D2 does not move a joined swimmer to another family.
         qint32 pending = 0;
+        std::optional<qint32> squad;
         bool started = false;
         for (const SdifRecord &record : contents.records) {
             const QString code = record.code();
@@ -91,6 +94,8 @@ ImportReport SDITeam::readContacts(const QString &path)
             if (code == u"Z0")
                 break;
             if (code == u"D1") {
+                if (!squad)
+                    squad = squadForAddedSwimmers(*m_db, report);
                 const ContactName name = splitContactName(record.trimmed(19, 46));
                 swimmers.addNew();
                 swimmers.setLastName(name.last);
@@ -99,7 +104,7 @@ ImportReport SDITeam::readContacts(const QString &path)
                 swimmers.setAttached(record.column(60) != u'U');
                 swimmers.setActive(true);
                 swimmers.setSex(record.columns(74, 74));
-                swimmers.setSquadkey(1);
+                swimmers.setSquadkey(*squad);
                 swimmers.setStartDate(QDate::currentDate());
                 swimmers.setCitizen(country);
                 const QDate born = contactBirthDate(record);

@@ -6,13 +6,35 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 
-TEST_F(Ledra6Test, UssRegistrationNeedsADatabase)
+// Without a database these four open their windows, empty, and every button
+// there works (the guarded commands beep instead).
+TEST_F(Ledra6Test, CommandsWithoutTheDatabaseTestOpenTheirWindowsEmpty)
 {
     Ledra6 &w = start();
-    w.menus().action("USS registration")->trigger();
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
-    EXPECT_EQ(ui.beeps(), 1);
+    ASSERT_FALSE(w.dbOpen());
+    QStringList titles;
+    for (const char *command : {"Fastest times", "USS registration", "Move between squads", "Edit meet names and dates"}) {
+        whenModalOpens(
+            [command](QWidget &window) {
+                for (QListWidget *list : window.findChildren<QListWidget *>())
+                    EXPECT_EQ(list->count(), 0) << command << " " << list->objectName().toStdString();
+                for (QPushButton *button : window.findChildren<QPushButton *>()) {
+                    const QString caption = QString(button->text()).remove('&');
+                    if (button->isVisible() && button->isEnabled() && caption != "Close" && caption != "Cancel")
+                        button->click();
+                }
+            },
+            &titles);
+        w.menus().action(command)->trigger();
+    }
+    EXPECT_EQ(titles, QStringList({"View fastest times", "Enter USS Registration data", "Move swimmers between squads",
+                                   "Edit meet information"}));
+    EXPECT_EQ(ui.beeps(), 0);
+    EXPECT_NE(w.panelText(4), "Must open a database first");
+    // Show has no times to read and says so; nothing failed.
+    EXPECT_EQ(ui.messages(), QStringList({"No database is open: there are no times to show."}));
 }
 
 TEST_F(Ledra6Test, UssRegistrationOpensOnTheClubsSquads)
