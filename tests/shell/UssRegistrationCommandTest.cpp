@@ -5,6 +5,7 @@
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -15,11 +16,19 @@ TEST_F(Ledra6Test, CommandsWithoutTheDatabaseTestOpenTheirWindowsEmpty)
     Ledra6 &w = start();
     ASSERT_FALSE(w.dbOpen());
     QStringList titles;
-    for (const char *command : {"Fastest times", "USS registration", "Move between squads", "Edit meet names and dates"}) {
+    // Each command with the list or grid of the club's rows its window shows.
+    const std::pair<const char *, const char *> commands[] = {{"Fastest times", "grid"},
+                                                              {"USS registration", "Squads"},
+                                                              {"Move between squads", "lsFrom"},
+                                                              {"Edit meet names and dates", "mtGrid"}};
+    for (const auto &entry : commands) {
+        const char *command = entry.first;
+        const char *rows = entry.second;
         whenModalOpens(
-            [command](QWidget &window) {
-                for (QListWidget *list : window.findChildren<QListWidget *>())
-                    EXPECT_EQ(list->count(), 0) << command << " " << list->objectName().toStdString();
+            [command, rows](QWidget &window) {
+                const auto *view = window.findChild<QAbstractItemView *>(rows);
+                ASSERT_NE(view, nullptr) << command;
+                EXPECT_EQ(view->model()->rowCount(), 0) << command;
                 for (QPushButton *button : window.findChildren<QPushButton *>()) {
                     const QString caption = QString(button->text()).remove('&');
                     if (button->isVisible() && button->isEnabled() && caption != "Close" && caption != "Cancel")
