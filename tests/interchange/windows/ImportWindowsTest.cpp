@@ -251,6 +251,7 @@ TEST_F(ImportWindows, TheSummaryNamesTheSquadOfTheSwimmersAdded)
     dialog.showFolder(meets);
     dialog.pickFile("fall.sd3");
     control<QCheckBox>(dialog, "ckAddUnmatched")->setChecked(true);
+    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Fall Classic (10-05-2024) imported: 3 swims, 0 splits and 0 relays stored, "
                                           "3 swimmers added to squad Gold."}));
