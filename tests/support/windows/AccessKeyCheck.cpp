@@ -97,9 +97,15 @@ QStringList accessKeyFaultsShown(QWidget &form)
 
 QStringList accessKeyFaults(QWidget &form)
 {
-    // Only the default the form chose: a dialog shown without one makes its
-    // first button the default, and the one with the focus is default while
-    // it has it, so neither tells that Return is the button's key.
+    form.show();
+    QTest::qWait(20);
+    const QStringList faults = accessKeyFaultsShown(form);
+    form.close();
+    return faults;
+}
+
+QStringList accessKeyFaultsOwnDefault(QWidget &form)
+{
     QSet<const QPushButton *> chosen;
     for (const QPushButton *button : form.findChildren<QPushButton *>()) {
         if (button->isDefault())
