@@ -79,7 +79,7 @@ qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a)
     return families.parentkey();
 }
 
-qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey)
+qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey, qint32 squadKey)
 {
     swimmers.openTable();
     swimmers.addNew();
@@ -93,7 +93,7 @@ qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyK
     swimmers.setSex(a.sex.trimmed() == u"1" ? QStringLiteral("M") : QStringLiteral("F"));
     swimmers.setActive(true);
     swimmers.setAttached(true);
-    swimmers.setSquadkey(1);
+    swimmers.setSquadkey(squadKey);
     swimmers.setParentkeyProc(familyKey);
     swimmers.updateRecord();
     return swimmers.kidkey();
@@ -163,12 +163,15 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
         times time;
         SkippedValues skipped;
         const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
+        std::optional<qint32> squad;
         for (const HyPointAthlete &a : athletes) {
             if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
                 report.problems << QStringLiteral("Athlete %1 has no first or last name and was not imported.").arg(a.id);
                 continue;
             }
-            const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a));
+            if (!squad)
+                squad = squadForAddedSwimmers(db, report);
+            const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a), *squad);
             ++report.swimmersAdded;
             noteCutName(report, a.last, a.first);
             for (const QStringList &row : stats.rows) {

@@ -20,6 +20,8 @@ struct ImportReport
     int legs = 0;
     int swimmersAdded = 0;
     int familiesAdded = 0;
+    // The squad the added swimmers joined.
+    QString squadOfAdded;
     // Swimmers whose ID number was stored.
     int idNumbers = 0;
     // Ledger rows and the bill files they came from.

@@ -13,8 +13,19 @@ struct ImportStopped
 {
 };
 
+// Thrown inside an import that cannot go on; the reason is told as it is.
+struct ImportRefused
+{
+    QString reason;
+};
+
 // Runs one import run as one transaction: committed when the work returns
 // true; rolled back when it returns false (the user declined to go on),
-// throws ImportStopped, or fails. Unless committed, the report then holds no
+// throws ImportStopped or ImportRefused, or fails. Unless committed, the report then holds no
 // counts, only why nothing was stored.
 void runImportTransaction(Database &db, const QString &path, ImportReport &report, const std::function<bool()> &work);
+
+// The squad the swimmers an import adds join (squad 1, else the club's first),
+// named in the report; a club without squads refuses the run (ImportRefused),
+// so that no swimmer is stored in a squad that does not exist.
+qint32 squadForAddedSwimmers(Database &db, ImportReport &report);

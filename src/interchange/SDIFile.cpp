@@ -175,6 +175,7 @@ void SDIFile::startRun(Database &db)
     m_kids = std::make_unique<kids>();
     m_kids->setDB(db);
     m_parents.reset();
+    m_addedSquad.reset();
     m_relays = std::make_unique<Relays>();
     m_relays->setDB(db);
     m_legs = std::make_unique<RelayKid>();
@@ -298,6 +299,8 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
 
 qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who)
 {
+    if (!m_addedSquad)
+        m_addedSquad = squadForAddedSwimmers(*m_db, m_report);
     if (!m_parents) {
         m_parents = std::make_unique<Parents>();
         m_parents->setDB(*m_db);
@@ -324,7 +327,7 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
     kid.setSex(d0.column(66));
     kid.setParentkeyProc(family);
     kid.setBirthday(who.birthday.value_or(QDate(1900, 1, 1)));
-    kid.setSquadkey(1);
+    kid.setSquadkey(*m_addedSquad);
     kid.setStartDate(today);
     kid.setCitizen(Setupdata().Countrycode());
     if (who.datedId) {

@@ -38,7 +38,9 @@ public:
     SDIFile(const SDIFile &) = delete;
     SDIFile &operator=(const SDIFile &) = delete;
 
-    // True: swimmers without a match are added as new families and swimmers.
+    // True: swimmers without a match are added as new families and swimmers,
+    // in squad 1 or else the club's first squad; a club without squads refuses
+    // the run when the file has a swimmer to add.
     void addUnmatched(bool add) { m_addUnmatched = add; }
     void setDB(Database &db) { m_db = &db; }
     void importBetter() { m_choice = TimeChoice::Better; }
@@ -119,6 +121,8 @@ private:
     bool m_includeSplits = false;
     bool m_useSeed = false;
     bool m_addUnmatched = false;
+    // The squad of the swimmers this run adds, found at the first.
+    std::optional<qint32> m_addedSquad;
     std::optional<QString> m_lsc;
 
     QString m_meetName;

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // "LAST, FIRST M" split at the first comma; no comma makes it all last name.
@@ -103,6 +105,7 @@ ImportReport SDITeam::readContacts(const QString &path)
         // The swimmer of the latest D1 not yet joined to a family: a second
         // D2 does not move a joined swimmer to another family.
         qint32 pending = 0;
+        std::optional<qint32> squad;
         bool started = false;
         for (std::size_t line = 1; line < contents.records.size(); ++line) {
             const SdifRecord &record = contents.records[line];
@@ -113,6 +116,8 @@ ImportReport SDITeam::readContacts(const QString &path)
             if (code == u"Z0")
                 break;
             if (code == u"D1") {
+                if (!squad)
+                    squad = squadForAddedSwimmers(*m_db, report);
                 const ContactName name = splitContactName(record.trimmed(19, 46));
                 swimmers.addNew();
                 swimmers.setLastName(name.last);
@@ -121,7 +126,7 @@ ImportReport SDITeam::readContacts(const QString &path)
                 swimmers.setAttached(record.column(60) != u'U');
                 swimmers.setActive(true);
                 swimmers.setSex(record.columns(74, 74));
-                swimmers.setSquadkey(1);
+                swimmers.setSquadkey(*squad);
                 swimmers.setStartDate(QDate::currentDate());
                 swimmers.setCitizen(country);
                 const QDate born = contactBirthDate(record);

@@ -2,11 +2,14 @@
 
 #include "platform/windows/ListChoice.h"
 #include "roster/Parents.h"
+#include "roster/kids.h"
 #include "shell/ColumnList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 FamiliesTab::FamiliesTab(QWidget *parent)
@@ -60,9 +63,6 @@ void FamiliesTab::clear()
 {
     m_families->clear();
     m_kids->clear();
-    // Nothing is chosen, so there is nothing to view or bill.
-    m_view->setEnabled(false);
-    m_bill->setEnabled(false);
 }
 
 void FamiliesTab::fill(Parents &parents, bool showAll)
@@ -76,6 +76,37 @@ void FamiliesTab::fill(Parents &parents, bool showAll)
         item->setData(Qt::UserRole, parents.parentkey());
         m_families->addItem(item);
     }
+}
+
+void FamiliesTab::refill(Parents &parents, bool showAll)
+{
+    const qint32 chosen = chosenFamily();
+    const int scrolled = m_families->horizontalScrollBar()->value();
+    {
+        // The program chooses the family again: no click, no command.
+        const QSignalBlocker quiet(m_families->selectionModel());
+        m_families->clear();
+        fill(parents, showAll);
+        for (int row = 0; chosen >= 0 && row < m_families->count(); ++row) {
+            if (m_families->item(row)->data(Qt::UserRole).toInt() == chosen)
+                m_families->setCurrentRow(row);
+        }
+    }
+    m_families->viewport()->update();
+    m_families->horizontalScrollBar()->setValue(scrolled);
+    if (chosen >= 0 && chosenFamily() == chosen && parents.find(chosen))
+        showSwimmersOf(parents);
+    else
+        m_kids->clear();
+}
+
+void FamiliesTab::showSwimmersOf(const Parents &family)
+{
+    QStringList nicknames;
+    const std::unique_ptr<kids> swimmers = family.kiddies();
+    for (swimmers->MoveFirst(); !swimmers->eof(); swimmers->moveNext())
+        nicknames << swimmers->Nickname();
+    showSwimmers(nicknames);
 }
 
 void FamiliesTab::setButtonsAvailable(bool view, bool bill)

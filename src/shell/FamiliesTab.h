@@ -22,13 +22,20 @@ public:
     // second first name is blank.
     static QString entryText(const QString &lname1, const QString &frname1, const QString &frname2);
 
-    // Empties both lists; no family is chosen afterwards, and View and Bill
-    // wait for the next click.
+    // Empties both lists; no family is chosen afterwards. View and Bill stay
+    // as they are: once a family was clicked they stay enabled.
     void clear();
     // Adds every family of the open family rows that is active, or every one
     // when showAll; the entry's data is the family key. Leaves parents past
     // its last row.
     void fill(Parents &parents, bool showAll);
+    // Lists the families of the open family rows again, the family chosen
+    // staying chosen while it is listed (its swimmers are then read again
+    // through parents); nothing is chosen, and no swimmer listed, when it is
+    // gone. Choosing it again does not count as a click.
+    void refill(Parents &parents, bool showAll);
+    // Lists the swimmers of the family parents stands on.
+    void showSwimmersOf(const Parents &family);
     // The button commands that can run now; a button is enabled by the first
     // click on the family list only when its command can run.
     void setButtonsAvailable(bool view, bool bill);

@@ -29,6 +29,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/Squads.h"
@@ -169,15 +170,22 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Help on Valin 6.6"), QStringLiteral("show the help"), [this] { helpOnValin(); });
     command(QStringLiteral("Getting Started"), QStringLiteral("show the help"), [this] { gettingStarted(); });
     command(QStringLiteral("&About"), QStringLiteral("show the about box"), [this] { about(); });
+    // These open without a database too, empty.
     command(QStringLiteral("Edit meet names and dates"), QStringLiteral("edit the meets"), [this] {
-        if (guard()) { editMeets window(this); window.setDB(*database()); window.exec(); }
+        editMeets window(this);
+        if (dbOpen())
+            window.setDB(*database());
+        window.exec();
     });
     command(QStringLiteral("Enter results"), QStringLiteral("enter results"), [this] { enterResults(); });
     command(QStringLiteral("Fastest swims"), QStringLiteral("print the fastest swims"), [this] {
         if (guard()) { fastSwims window(this); window.setDB(*database()); window.exec(); }
     });
     command(QStringLiteral("Fastest times"), QStringLiteral("show the fastest times"), [this] {
-        if (guard()) { viewFastest window(this); window.setDB(*database()); window.exec(); }
+        viewFastest window(this);
+        if (dbOpen())
+            window.setDB(*database());
+        window.exec();
     });
     command(QStringLiteral("Times at one meet"), QStringLiteral("print the meet's times"), [this] {
         if (guard()) { Improved window(this); window.setDB(*database()); window.exec(); }
@@ -282,8 +290,10 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Delete family"), QStringLiteral("delete the family"), [this] { if (guard() && familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
     command(QStringLiteral("&Program parameters"), QStringLiteral("set the program parameters"), [this] { if (guard()) Setupform::run(this, m_setup, *database()); });
     command(QStringLiteral("USS registration"), QStringLiteral("show the registration data"), [this] {
-        if (guard())
+        if (dbOpen())
             UssRegister::showFor(*this, *database());
+        else
+            UssRegister(this).exec();
     });
     connectBillingCommands();
     m_menus->disableUnconnected();
@@ -500,6 +510,7 @@ void Ledra6::giveDatabaseToObjects()
     SettingsSeed::seed(m_setup.dataFolder());
     m_relayAges = m_relayResults.getRelayAges();
     m_relays->setAgeGroups(m_relayAges);
+    connect(&database()->changes(), &DatabaseChanges::committed, this, &Ledra6::followDatabase, Qt::UniqueConnection);
 }
 
 void Ledra6::showNoDatabase()
@@ -635,11 +646,7 @@ void Ledra6::familyClicked(qint32 parentKey)
         setStatus(QString());
     runCommand(QStringLiteral("show the family"), [this, parentKey] {
         m_parents->find(parentKey);
-        QStringList nicknames;
-        const std::unique_ptr<kids> swimmers = m_parents->kiddies();
-        for (swimmers->MoveFirst(); !swimmers->eof(); swimmers->moveNext())
-            nicknames << swimmers->Nickname();
-        m_families->showSwimmers(nicknames);
+        m_families->showSwimmersOf(*m_parents);
     });
 }
 

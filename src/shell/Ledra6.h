@@ -123,6 +123,9 @@ private:
     void giveDatabaseToObjects();
     void showMeetAtStartup();
     void tabChanged(int now);
+    // Shows the families, squads, swimmers and best times as stored now,
+    // after rows were committed (Ledra6Follow.cpp).
+    void followDatabase();
     void familyClicked(qint32 parentKey);
 
     // Closes the database the window holds; objects still pointing at it

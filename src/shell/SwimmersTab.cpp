@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -107,9 +108,14 @@ void SwimmersTab::fillSwimmers()
 {
     m_showMeetsButton->setEnabled(false);
     emit swimmerChosen(false);
+    listSwimmers();
+}
+
+bool SwimmersTab::listSwimmers()
+{
     const QListWidgetItem *squad = m_squads->currentItem();
     if (squad == nullptr || !squad->isSelected())
-        return;
+        return false;
     try {
         // The squad is known by its key, never by its place in the list.
         const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
@@ -123,6 +129,7 @@ void SwimmersTab::fillSwimmers()
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The swimmers could not be listed: ") + error.message());
     }
+    return true;
 }
 
 void SwimmersTab::swimmerClicked()
@@ -140,6 +147,11 @@ void SwimmersTab::showBestTimes()
         return;
     m_kidKey = item->data(Qt::UserRole).toInt();
     m_kidName = item->text();
+    readBestTimes();
+}
+
+void SwimmersTab::readBestTimes()
+{
     try {
         const auto bests = SwimmerTimes::bestTimes(*m_db, m_kidKey, qint16(m_course->chosen() + 1));
         m_times->removeRows(0, m_times->rowCount());
@@ -153,6 +165,51 @@ void SwimmersTab::showBestTimes()
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The best times could not be read: ") + error.message());
     }
+}
+
+namespace {
+
+// The key of the line chosen in a list, 0 when none is.
+qint32 chosenKey(const QListWidget &list)
+{
+    const QListWidgetItem *item = list.currentItem();
+    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+// Chooses the line of a key again, as the program does: no click follows.
+void chooseKey(QListWidget &list, qint32 key)
+{
+    const QSignalBlocker quiet(list.selectionModel());
+    for (int row = 0; key != 0 && row < list.count(); ++row) {
+        if (list.item(row)->data(Qt::UserRole).toInt() == key)
+            list.setCurrentRow(row);
+    }
+    list.viewport()->update();
+}
+
+} // namespace
+
+void SwimmersTab::followDatabase(Squads &squads)
+{
+    if (m_db == nullptr)
+        return;
+    const qint32 squad = chosenKey(*m_squads);
+    const qint32 swimmer = chosenKey(*m_swimmers);
+    {
+        const QSignalBlocker quiet(m_squads->selectionModel());
+        m_squads->clear();
+    }
+    fillSquads(squads);
+    chooseKey(*m_squads, squad);
+    if (squad != 0) {
+        if (listSwimmers())
+            chooseKey(*m_swimmers, swimmer);
+        else
+            m_swimmers->clear();
+    }
+    // The grid shows the swimmer last chosen, also while another squad is listed.
+    if (m_kidKey != 0)
+        readBestTimes();
 }
 
 void SwimmersTab::setDB(Database *db)

@@ -32,6 +32,12 @@ public:
     // Lists every squad of the open squad walk; the entry's data is its key.
     void fillSquads(Squads &squads);
 
+    // Lists the squads of the squad walk, the swimmers of the squad chosen
+    // and the best times of the swimmer last chosen again, as stored now; the
+    // squad and swimmer chosen stay chosen while they are listed. Choosing
+    // them again does not count as a click.
+    void followDatabase(Squads &squads);
+
     // The open database, or none; the lists and the grid read it. Another
     // database forgets the swimmer chosen.
     void setDB(Database *db);
@@ -64,7 +70,12 @@ private:
     void sexClicked();
     void swimmerClicked();
     void fillSwimmers();
+    // The active swimmers of the chosen squad and sex; false when no squad
+    // is chosen.
+    bool listSwimmers();
     void showBestTimes();
+    // The best times of kidKey in the chosen course.
+    void readBestTimes();
     void openMeets();
     void plot();
 

@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         ResultsFixture::SetUp();
+        addSquads({{1, "Seniors"}});
         source.tables["Athletes (Primary Info)"] = {{"ID", "First_name", "Last_name", "Mid_int", "Nickname", "SEX", "DOB"}, {}};
         source.tables["Athletes (Personal Information)"] = {
             {"ID", "Home_phone", "Home_Street", "Home_City", "Home_State", "Home_Zip_code", "Mothers_name", "Fathers_name"}, {}};
@@ -87,6 +88,25 @@ TEST_F(HyPointTest, AthletesJoinFamiliesByLastAndMothersNameAndKeepTheirBestTime
     EXPECT_EQ(count("Meets"), 1);
     EXPECT_EQ(count("Kids"), 6);
     EXPECT_EQ(count("Parents"), 2);
+}
+
+// Athletes were added to squad 1 also in a club without it.
+TEST_F(HyPointTest, AthletesJoinTheFirstSquadAndNoSquadStoresNothing)
+{
+    athlete({"1", "Amy", "Moss", "", "", "0", ""}, "Jo");
+    db.execute("DELETE FROM Squads");
+    const ImportReport refused = HyPoint::importSwimmers(db, source);
+    EXPECT_FALSE(refused.stored);
+    ASSERT_FALSE(refused.problems.isEmpty());
+    EXPECT_TRUE(refused.problems.first().startsWith("You must define at least one squad")) << refused.problems.first().toStdString();
+    EXPECT_EQ(count("Kids"), 0);
+    EXPECT_EQ(count("Meets"), 0);
+
+    addSquads({{4, "Gold"}});
+    const ImportReport report = HyPoint::importSwimmers(db, source);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.squadOfAdded, "Gold");
+    EXPECT_EQ(rows("SELECT SquadKey FROM Kids"), QStringList({"4"}));
 }
 
 TEST_F(HyPointTest, AMissingTableStoresNothing)

@@ -50,6 +50,14 @@ void ResultsFixture::SetUp()
     settings.setTeamInitials(QStringLiteral("ABC"));
 }
 
+void ResultsFixture::addSquads(const QList<std::pair<int, QString>> &squads)
+{
+    if (!db.hasTable(QStringLiteral("Squads")))
+        db.execute(QStringLiteral("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)"));
+    for (const auto &[key, name] : squads)
+        db.execute(QStringLiteral("INSERT INTO Squads (SquadKey, SquadName) VALUES (?, ?)"), {key, name});
+}
+
 qint32 ResultsFixture::addSwimmer(const QString &last, const QString &first, const QString &initials,
                                   const QDate &birthday, const QString &id, const QString &sex, const QString &nickname)
 {

@@ -71,6 +71,8 @@ protected:
     static SdifRecord d3(const QString &id);
     static SdifRecord z0();
 
+    // Squads with these names and keys; the table is made when there is none.
+    void addSquads(const QList<std::pair<int, QString>> &squads);
     // SELECT rows of one query as text lists (every column joined by "|").
     QStringList rows(const QString &sql);
     int count(const QString &table);

@@ -27,6 +27,13 @@ QByteArray stripped(const SdifRecord &record)
 class SdifRealFiles : public ResultsFixture
 {
 protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        // Swimmers added by an import join squad 1.
+        addSquads({{1, "Seniors"}});
+    }
+
     ImportReport run(const QString &path)
     {
         importer.setDB(db);

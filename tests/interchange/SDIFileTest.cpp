@@ -220,6 +220,7 @@ TEST_F(SdifImport, StoppingDuringTheRunStoresNothing)
     const QString path = writeLines("stop.sd3", {a0(), c1("ABC"),
                                                  d0({.name = "Lee, Anna", .finals = "58.00", .finalsCourse = "Y"}),
                                                  d0({.name = "Ray, Bo", .finals = "58.00", .finalsCourse = "Y"})});
+    addSquads({{1, "Seniors"}});
     importer.addUnmatched(true);
     host.stopAfter = 1;
     const ImportReport report = run(path);
@@ -251,6 +252,7 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     db.execute("DELETE FROM SwimEvents");
     db.execute("DELETE FROM Meets");
     host.onSdifUnmatched = nullptr;
+    addSquads({{1, "Seniors"}});
     importer.addUnmatched(true);
     const QString added = writeLines("added.sd3", {a0(), c1("ABC"),
                                                    d0({.name = "Quinn, Tess R", .initials = "QTR", .birth = "070813",
@@ -266,6 +268,76 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents"), QStringList({"31.2|3"}));
     EXPECT_EQ(host.offered.back(), QStringList());
+}
+
+// Added swimmers were given squad 1 also where there was none, and so were
+// listed in no squad.
+TEST_F(SdifImport, AddedSwimmersJoinSquadOneOrElseTheFirstSquad)
+{
+    struct Case
+    {
+        const char *label;
+        QList<std::pair<int, QString>> squads;
+        int squadKey;
+        QString squadName;
+    };
+    const Case cases[] = {
+        {"squad 1 first", {{2, "Gold"}, {1, "Seniors"}}, 1, "Seniors"},
+        {"no squad 1: the first", {{5, "Blue"}, {3, "Gold"}}, 3, "Gold"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        db.execute("DELETE FROM Meets");
+        if (db.hasTable("Squads"))
+            db.execute("DELETE FROM Squads");
+        addSquads(c.squads);
+        importer.addUnmatched(true);
+        const QString path = writeLines("added.sd3", {a0(), c1("ABC"),
+                                                      d0({.name = "Quinn, Tess", .finals = "31.20", .finalsCourse = "Y"})});
+        const ImportReport report = run(path);
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(report.squadOfAdded, c.squadName);
+        EXPECT_EQ(rows("SELECT SquadKey FROM Kids"), QStringList({QString::number(c.squadKey)}));
+    }
+}
+
+// A club without squads: the import says so and stores nothing, unless every
+// swimmer of the file is known.
+TEST_F(SdifImport, AClubWithoutSquadsAddsNoSwimmers)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "empty squads table" : "no squads table");
+        if (table)
+            addSquads({});
+        importer.addUnmatched(true);
+        const QString path =
+            writeLines("nosquad.sd3", {a0(), c1("ABC"), d0({.name = "Lee, Anna", .finals = "58.00", .finalsCourse = "Y"}),
+                                       d0({.name = "Quinn, Tess", .finals = "31.20", .finalsCourse = "Y"})});
+        const qint32 anna = addSwimmer("Lee", "Anna", "", QDate(2012, 5, 4));
+        const ImportReport report = run(path);
+        EXPECT_FALSE(report.stored);
+        ASSERT_FALSE(report.problems.isEmpty());
+        EXPECT_TRUE(report.problems.first().startsWith("You must define at least one squad before adding swimmers"))
+            << report.problems.first().toStdString();
+        EXPECT_EQ(count("Meets"), 0);
+        EXPECT_EQ(count("SwimEvents"), 0);
+        EXPECT_EQ(count("Kids"), 1);
+        EXPECT_EQ(count("Parents"), 1);
+
+        const QString known = writeLines("known.sd3", {a0(), c1("ABC"),
+                                                       d0({.name = "Lee, Anna", .finals = "58.00", .finalsCourse = "Y"})});
+        const ImportReport stored = run(known);
+        EXPECT_TRUE(stored.stored) << stored.problems.join("\n").toStdString();
+        EXPECT_EQ(rows("SELECT kidKey FROM SwimEvents"), QStringList({QString::number(anna)}));
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+    }
 }
 
 TEST_F(SdifImport, TheMeetHeaderOfAFile)

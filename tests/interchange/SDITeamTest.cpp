@@ -15,6 +15,7 @@ protected:
     {
         ResultsFixture::SetUp();
         Setupdata().setCountrycode(QStringLiteral("USA"));
+        addSquads({{1, "Seniors"}});
     }
 
     static SdifRecord d1(const QString &name, const QString &registration, const QString &attach, const QString &birth,
@@ -249,3 +250,23 @@ TEST(SDITeamProperCase, CapitalsOnlyBecomeProperCase)
 }
 
 } // namespace
+
+// Swimmers were added to squad 1 also in a club without it.
+TEST_F(SDITeamTest, AddedSwimmersJoinTheFirstSquadAndNoSquadStoresNothing)
+{
+    db.execute("DELETE FROM Squads");
+    const std::vector<SdifRecord> file = {a0(), d1("JONES, MARY K", "031ABK000000", " ", "03152003", "F"),
+                                          d2("JONES, MARY K", "JOHN&MARY SMITH"), z0()};
+    const ImportReport refused = import(file);
+    EXPECT_FALSE(refused.stored);
+    ASSERT_FALSE(refused.problems.isEmpty());
+    EXPECT_TRUE(refused.problems.first().startsWith("You must define at least one squad")) << refused.problems.first().toStdString();
+    EXPECT_EQ(count("Kids"), 0);
+    EXPECT_EQ(count("Parents"), 0);
+
+    addSquads({{7, "Gold"}, {9, "Blue"}});
+    const ImportReport report = import(file);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.squadOfAdded, "Gold");
+    EXPECT_EQ(rows("SELECT SquadKey FROM Kids"), QStringList({"7"}));
+}

@@ -124,7 +124,7 @@ TEST_F(Ledra6Test, TheZipBackupClosesNoWindowAndLeavesNothingBesideTheArchive)
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
     const QStringList left = {archive + ".corvalin-save-a1B2c3", archive + ".Xy12Zq"};
     for (const QString &path : left) {
-        writeFile(path, QByteArray("PK\x03\x04 part of an archive", 25));
+        writeFile(path, QByteArray("PK\x03\x04 part of an archive", 23));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));

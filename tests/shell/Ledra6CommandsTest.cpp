@@ -844,12 +844,24 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     EXPECT_TRUE(view->isEnabled());
     EXPECT_TRUE(bill->isEnabled());
 
-    // After Delete family nothing is chosen, so there is nothing to view or bill.
+    // After Delete family nothing is chosen; View and Bill stay enabled and
+    // ask for a family.
     ui.answerYes();
     ui.answerYes();
     w.menus().action("Delete family")->trigger();
     EXPECT_EQ(families->count(), 1);
     EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
-    EXPECT_FALSE(view->isEnabled());
-    EXPECT_FALSE(bill->isEnabled());
+    ASSERT_TRUE(view->isEnabled());
+    ASSERT_TRUE(bill->isEnabled());
+    for (const char *button : {"View", "Bill"}) {
+        const int beeps = ui.beeps();
+        w.setStatus("");
+        control<QPushButton>(w.familiesTab(), button)->click();
+        EXPECT_EQ(w.panelText(4), "First select a family") << button;
+        EXPECT_EQ(ui.beeps(), beeps + 1) << button;
+    }
+    // A refill after View all families leaves them enabled too.
+    w.menus().action("View all families")->trigger();
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(bill->isEnabled());
 }

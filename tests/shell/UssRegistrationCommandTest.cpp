@@ -5,14 +5,45 @@
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QListWidget>
+#include <QPushButton>
 
-TEST_F(Ledra6Test, UssRegistrationNeedsADatabase)
+// Without a database these four open their windows, empty, and every button
+// there works (the guarded commands beep instead).
+TEST_F(Ledra6Test, CommandsWithoutTheDatabaseTestOpenTheirWindowsEmpty)
 {
     Ledra6 &w = start();
-    w.menus().action("USS registration")->trigger();
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
-    EXPECT_EQ(ui.beeps(), 1);
+    ASSERT_FALSE(w.dbOpen());
+    QStringList titles;
+    // Each command with the list or grid of the club's rows its window shows.
+    const std::pair<const char *, const char *> commands[] = {{"Fastest times", "grid"},
+                                                              {"USS registration", "Squads"},
+                                                              {"Move between squads", "lsFrom"},
+                                                              {"Edit meet names and dates", "mtGrid"}};
+    for (const auto &entry : commands) {
+        const char *command = entry.first;
+        const char *rows = entry.second;
+        whenModalOpens(
+            [command, rows](QWidget &window) {
+                const auto *view = window.findChild<QAbstractItemView *>(rows);
+                ASSERT_NE(view, nullptr) << command;
+                EXPECT_EQ(view->model()->rowCount(), 0) << command;
+                for (QPushButton *button : window.findChildren<QPushButton *>()) {
+                    const QString caption = QString(button->text()).remove('&');
+                    if (button->isVisible() && button->isEnabled() && caption != "Close" && caption != "Cancel")
+                        button->click();
+                }
+            },
+            &titles);
+        w.menus().action(command)->trigger();
+    }
+    EXPECT_EQ(titles, QStringList({"View fastest times", "Enter USS Registration data", "Move swimmers between squads",
+                                   "Edit meet information"}));
+    EXPECT_EQ(ui.beeps(), 0);
+    EXPECT_NE(w.panelText(4), "Must open a database first");
+    // Show has no times to read and says so; nothing failed.
+    EXPECT_EQ(ui.messages(), QStringList({"No database is open: there are no times to show."}));
 }
 
 TEST_F(Ledra6Test, UssRegistrationOpensOnTheClubsSquads)

@@ -83,7 +83,7 @@ void Paybills::buildForm()
     m_desc = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Desc", 2040, 740, 2400, 315);
     FormGeometry::named(new QLabel(QStringLiteral("Amount"), this), "lbAmt", 2040, 1140, 1800, 255);
     m_amount = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Amt", 2040, 1400, 1200, 315);
-    auto *post = FormGeometry::named(new QPushButton(QStringLiteral("Post bill"), this), "Postbill", 3360, 1380, 1080, 375);
+    auto *post = FormGeometry::named(new QPushButton(QStringLiteral("P&ost bill"), this), "Postbill", 3360, 1380, 1080, 375);
 
     auto *sign = FormGeometry::named(new QGroupBox(QStringLiteral("Charge /credit"), this), "frSign", 4560, 480, 1800, 900);
     m_charge = FormGeometry::named(new QRadioButton(QStringLiteral("Charge"), sign), "Charge", 120, 240, 1500, 285);

@@ -41,7 +41,7 @@ Improved::Improved(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_improved);
     buttons->addWidget(all);
     buttons->addStretch();
-    m_print = new QPushButton(QStringLiteral("Print"), this);
+    m_print = new QPushButton(QStringLiteral("&Print"), this);
     m_print->setObjectName(QStringLiteral("Printit"));
     m_print->setEnabled(false);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);

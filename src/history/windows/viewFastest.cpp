@@ -73,7 +73,7 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     strokeColumn->addWidget(historyOptionFrame(QStringLiteral("Strokes"), {"Free", "Back", "Breast", "Fly", "IM"},
                                                QStringLiteral("Opstroke"), m_strokes, this));
     strokeColumn->addStretch();
-    auto *show = new QPushButton(QStringLiteral("Show"), this);
+    auto *show = new QPushButton(QStringLiteral("&Show"), this);
     show->setObjectName(QStringLiteral("Show"));
     show->setDefault(true);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
@@ -131,8 +131,10 @@ bool viewFastest::typedAge(const QLineEdit *box, qint16 &age)
 
 void viewFastest::showIt()
 {
-    if (m_db == nullptr)
+    if (m_db == nullptr) {
+        Ui::instance().message(QStringLiteral("No database is open: there are no times to show."));
         return;
+    }
     FastestSwims::EventChoice choice;
     if (!typedAge(m_minage, choice.minage) || !typedAge(m_maxage, choice.maxage))
         return;

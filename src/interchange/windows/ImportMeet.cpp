@@ -459,10 +459,14 @@ QString ImportMeet::importSummary(const ImportReport &report) const
     const auto counted = [](int n, const char *one, const char *many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
-    return QStringLiteral("%1 (%2) imported: %3, %4 and %5 stored, %6 added.")
+    // Added swimmers are found by their squad.
+    const QString squad = report.swimmersAdded > 0 && !report.squadOfAdded.isEmpty()
+                              ? QStringLiteral(" to squad ") + report.squadOfAdded
+                              : QString();
+    return QStringLiteral("%1 (%2) imported: %3, %4 and %5 stored, %6 added%7.")
         .arg(m_meetName->text().trimmed(), m_date->text().trimmed(), counted(report.swims, "swim", "swims"),
              counted(report.splits, "split", "splits"), counted(report.relays, "relay", "relays"),
-             counted(report.swimmersAdded, "swimmer", "swimmers"));
+             counted(report.swimmersAdded, "swimmer", "swimmers"), squad);
 }
 
 void ImportMeet::showReport(const ImportReport &report)

@@ -20,6 +20,15 @@ QString chooseRosterFile(const QString &title, const QString &filter, const QStr
         FileDialogRequest{.title = title, .filter = filter, .initialFolder = folder, .proposedName = proposed});
 }
 
+// "12 swimmers (squad Gold)": where the swimmers added are found.
+QString swimmersAdded(const ImportReport &report)
+{
+    QString text = QStringLiteral("%1 swimmers").arg(report.swimmersAdded);
+    if (report.swimmersAdded > 0 && !report.squadOfAdded.isEmpty())
+        text += QStringLiteral(" (squad ") + report.squadOfAdded + u')';
+    return text;
+}
+
 } // namespace
 
 bool RosterImports::tell(const ImportReport &report, const QString &summary, const Status &status)
@@ -40,7 +49,7 @@ bool RosterImports::importContacts(Database &db, const Status &status)
     SDITeam team;
     team.setDB(db);
     const ImportReport report = team.readContacts(path);
-    return tell(report, QStringLiteral("%1 swimmers and %2 families added").arg(report.swimmersAdded).arg(report.familiesAdded),
+    return tell(report, QStringLiteral("%1 and %2 families added").arg(swimmersAdded(report)).arg(report.familiesAdded),
                 status);
 }
 
@@ -92,5 +101,5 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     } catch (const AccessTableMissing &unreadable) {
         report.problems << QString::fromStdString(unreadable.what());
     }
-    return tell(report, QStringLiteral("%1 swimmers and %2 times added").arg(report.swimmersAdded).arg(report.swims), status);
+    return tell(report, QStringLiteral("%1 and %2 times added").arg(swimmersAdded(report)).arg(report.swims), status);
 }

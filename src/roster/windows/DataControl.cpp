@@ -20,6 +20,8 @@ DataControl::DataControl(const QString &caption, QAbstractItemView *grid, QWidge
     };
     addButton("First", QStringLiteral("|<"), [] { return 0; });
     addButton("Previous", QStringLiteral("<"), [this] { return currentRow() - 1; });
+    // A key in the caption ("&Kids") takes the keyboard to the grid.
+    m_caption->setBuddy(grid);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::Panel);
     layout->addWidget(m_caption, 1);

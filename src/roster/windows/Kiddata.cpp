@@ -32,7 +32,7 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->setDefaultSectionSize(FormGeometry::size(0, 255).height());
     FormGeometry::place(m_grid, 2160, 120, 5400, 3495);
-    auto *data1 = new DataControl(QStringLiteral("Kids"), m_grid, this);
+    auto *data1 = new DataControl(QStringLiteral("&Kids"), m_grid, this);
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("&Show Bills"), 5040, 3720, 1215, 375);

@@ -249,6 +249,20 @@ TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)
     EXPECT_EQ(ticked, QStringList({"use_seed=1", "ckAddUnmatched=1", "includeSplits=0"}));
 }
 
+TEST_F(ImportWindows, TheSummaryNamesTheSquadOfTheSwimmersAdded)
+{
+    addSquads({{4, "Gold"}});
+    writeSdif("fall.sd3");
+    dialog.showFolder(meets);
+    dialog.pickFile("fall.sd3");
+    control<QCheckBox>(dialog, "ckAddUnmatched")->setChecked(true);
+    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Fall Classic (10-05-2024) imported: 3 swims, 0 splits and 0 relays stored, "
+                                          "3 swimmers added to squad Gold."}));
+    EXPECT_EQ(rows("SELECT DISTINCT SquadKey FROM Kids"), QStringList({"4"}));
+}
+
 TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
 {
     const qint32 anna = addSwimmer("Lee", "Anna", "", QDate(2012, 5, 4));

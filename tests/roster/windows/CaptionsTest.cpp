@@ -20,6 +20,8 @@
 
 #include <QDialog>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -188,4 +190,20 @@ TEST_F(RosterCaptionsTable, ListsAndGridsGrowWithTheWindowAndNothingOverlaps)
 TEST_F(RosterCaptionsTable, EveryButtonHasItsOwnAccessKey)
 {
     EXPECT_EQ(accessKeyFaults(windows()), QStringList());
+}
+
+// The caption of the swimmers' grid in "Kids names" has a key that takes the
+// keyboard to the grid.
+TEST_F(RosterCaptions, KidsNamesGridIsReachedByTheKeyOfItsCaption)
+{
+    Kiddata bySquad;
+    bySquad.setDB(db);
+    bySquad.show();
+    bySquad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bySquad));
+    auto *grid = bySquad.findChild<QTableView *>("kidgrid");
+    ASSERT_FALSE(grid->hasFocus());
+    QTest::keyClick(&bySquad, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(grid->hasFocus());
+    bySquad.close();
 }

@@ -1,11 +1,13 @@
 #include "support/windows/AccessKeyCheck.h"
 
 #include <QMap>
+#include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -22,12 +24,15 @@ QChar accessKey(const QString &caption)
     return {};
 }
 
+// Whether Return reaches a button: its form's default.
+using DefaultTest = std::function<bool(const QPushButton &)>;
+
 // Return and Escape already reach a dialog's default and cancelling buttons;
 // a caption of fewer than two letters (">>", a sex shown as "F") is a sign or
 // a value, not a word to take a key from.
-bool needsNoKey(const QPushButton &button)
+bool needsNoKey(const QPushButton &button, const DefaultTest &isDefault)
 {
-    if (button.isDefault())
+    if (isDefault(button))
         return true;
     const QString bare = QString(button.text()).remove('&');
     if (bare == "OK" || bare == "Cancel" || bare == "Close")
@@ -35,7 +40,7 @@ bool needsNoKey(const QPushButton &button)
     return std::count_if(bare.begin(), bare.end(), [](QChar c) { return c.isLetter(); }) < 2;
 }
 
-QStringList faultsAsShown(const QWidget &form)
+QStringList faultsAsShown(const QWidget &form, const DefaultTest &isDefault)
 {
     QMap<QChar, QStringList> owners;
     QList<const QPushButton *> buttons;
@@ -50,7 +55,7 @@ QStringList faultsAsShown(const QWidget &form)
     QStringList faults;
     for (const QPushButton *button : buttons) {
         const QChar key = accessKey(button->text());
-        if (key.isNull() && !needsNoKey(*button))
+        if (key.isNull() && !needsNoKey(*button, isDefault))
             faults << button->text() + ": no access key";
         else if (!key.isNull() && owners[key].size() > 1) {
             QStringList others = owners[key];
@@ -63,16 +68,19 @@ QStringList faultsAsShown(const QWidget &form)
 
 } // namespace
 
-QStringList accessKeyFaultsShown(QWidget &form)
+namespace {
+
+// The faults of each page of the form's tabs in turn.
+QStringList faultsShown(QWidget &form, const DefaultTest &isDefault)
 {
-    QStringList faults = faultsAsShown(form);
+    QStringList faults = faultsAsShown(form, isDefault);
     for (QTabWidget *tabs : form.findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(&form))
             continue;
         const int current = tabs->currentIndex();
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            faults << faultsAsShown(form);
+            faults << faultsAsShown(form, isDefault);
         }
         tabs->setCurrentIndex(current);
     }
@@ -80,11 +88,33 @@ QStringList accessKeyFaultsShown(QWidget &form)
     return faults;
 }
 
+} // namespace
+
+QStringList accessKeyFaultsShown(QWidget &form)
+{
+    return faultsShown(form, [](const QPushButton &button) { return button.isDefault(); });
+}
+
 QStringList accessKeyFaults(QWidget &form)
 {
     form.show();
     QTest::qWait(20);
     const QStringList faults = accessKeyFaultsShown(form);
+    form.close();
+    return faults;
+}
+
+QStringList accessKeyFaultsOwnDefault(QWidget &form)
+{
+    QSet<const QPushButton *> chosen;
+    for (const QPushButton *button : form.findChildren<QPushButton *>()) {
+        if (button->isDefault())
+            chosen.insert(button);
+    }
+    form.show();
+    QTest::qWait(20);
+    const QStringList faults =
+        faultsShown(form, [&chosen](const QPushButton &button) { return chosen.contains(&button); });
     form.close();
     return faults;
 }

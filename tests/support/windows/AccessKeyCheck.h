@@ -13,6 +13,12 @@ class QWidget;
 // and a caption of fewer than two letters needs none.
 QStringList accessKeyFaults(QWidget &form);
 
+// The same, where only a button the form made its default itself needs no
+// key: a dialog shown without a default makes its first button the default,
+// and the button with the focus is default while it has it, and neither
+// tells that Return is that button's key.
+QStringList accessKeyFaultsOwnDefault(QWidget &form);
+
 // The same of a window already shown, each page of its tabs in turn.
 QStringList accessKeyFaultsShown(QWidget &form);
 

@@ -1,0 +1,25 @@
+// The tabs of the main window follow what the commands store.
+#include "shell/Ledra6.h"
+
+#include "platform/db/Database.h"
+#include "roster/Parents.h"
+#include "roster/Squads.h"
+#include "shell/FamiliesTab.h"
+#include "shell/SwimmersTab.h"
+
+void Ledra6::followDatabase()
+{
+    if (!dbOpen() || !database()->isOpen())
+        return;
+    runCommand(QStringLiteral("show the families and swimmers as stored now"), [this] {
+        // Rows of their own: the window's Parents may be in a dialog's hands
+        // now, standing on the family it edits.
+        Parents families;
+        families.setDB(*database());
+        families.openTable();
+        m_families->refill(families, m_showAll);
+        // The window's Squads too: the squad lists of its dialogs come from it.
+        m_squads->buildTable(*database());
+        m_swimmers->followDatabase(*m_squads);
+    });
+}
