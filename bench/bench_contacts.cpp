@@ -112,6 +112,9 @@ private:
         Database db;
         db.create(emptyClub());
         RosterTables::create(db);
+        // Swimmers the import adds join the club's first squad: a club has one.
+        db.execute(QStringLiteral("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO Squads (SquadKey, SquadName) VALUES (1, 'Gold')"));
         db.close();
         makeFile();
         makeRepeatedFiles();
@@ -183,9 +186,11 @@ void importInto(benchmark::State &state, const QString &contacts, int swimmers, 
         team.setDB(db);
         const ImportReport report = team.readContacts(contacts);
         state.PauseTiming();
-        if (!report.stored || report.swimmersAdded != swimmers || report.familiesAdded != families)
-            state.SkipWithError("the import did not store the roster");
         db.close();
+        if (!report.stored || report.swimmersAdded != swimmers || report.familiesAdded != families) {
+            state.SkipWithError("the import did not store the roster");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -268,7 +273,7 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
     BENCHMARK_TEMPLATE2(ImportRepeated, megabytes, shape)                                                              \
         ->Name("ImportRepeated<" #megabytes ", " name ">")                                                            \
         ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)
+        ->Iterations(3)
 CONTACTS_GROWTH(1, Shape::Fits, "fits");
 CONTACTS_GROWTH(2, Shape::Fits, "fits");
 CONTACTS_GROWTH(4, Shape::Fits, "fits");
