@@ -112,9 +112,7 @@ private:
         Database db;
         db.create(emptyClub());
         RosterTables::create(db);
-        // Swimmers the import adds join the club's first squad: a club has one.
-        db.execute(QStringLiteral("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)"));
-        db.execute(QStringLiteral("INSERT INTO Squads (SquadKey, SquadName) VALUES (1, 'Gold')"));
+        addBenchSquad(db);
         db.close();
         makeFile();
         makeRepeatedFiles();

@@ -94,6 +94,7 @@ private:
         Database db;
         db.create(clubFile());
         ResultsTables::create(db);
+        addBenchSquad(db);
         db.beginTrans();
         for (int i = 0; i < 400; ++i)
             db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES (?, ?)",
@@ -182,9 +183,11 @@ void runImport(benchmark::State &state, bool addUnmatched)
         const ImportReport report = importer.import(bench.resultsFile(), QStringLiteral("Bench Invitational"), QString(),
                                                     QDate(2024, 3, 16), QStringLiteral("YDS"), false, false, host);
         state.PauseTiming();
-        if (!report.stored || report.swims != expected)
-            state.SkipWithError("the import did not store the swims");
         db.close();
+        if (!report.stored || report.swims != expected) {
+            state.SkipWithError("the import did not store the swims");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -19,6 +19,13 @@ BenchClub::BenchClub(int tables, std::initializer_list<const char *> subfolders)
     }
 }
 
+void addBenchSquad(Database &db)
+{
+    if (!db.hasTable(QStringLiteral("Squads")))
+        db.execute(QStringLiteral("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO Squads (SquadKey, SquadName) VALUES (1, 'Gold')"));
+}
+
 void addBenchMeets(Database &db, int count, const QDate &first, int daysApart)
 {
     for (int m = 0; m < count; ++m)

@@ -28,5 +28,9 @@ public:
 // results in the three courses in turn.
 void addBenchMeets(Database &db, int count, const QDate &first, int daysApart);
 
+// The squad "Gold" (key 1), where imports put the swimmers they add: a club
+// without squads refuses them.
+void addBenchSquad(Database &db);
+
 // Replaces target (and its journal files) by a copy of the database source.
 void copyBenchDatabase(const QString &source, const QString &target);
