@@ -37,7 +37,7 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     m_squads = FormGeometry::named(new QListWidget(this), "squadlist", 5640, 720, 2040, 3360);
     m_squads->setSelectionMode(QAbstractItemView::MultiSelection);
     m_all = FormGeometry::named(new QCheckBox(QStringLiteral("Bill all squads"), this), "allsquads", 5640, 4200, 2040, 285);
-    auto *bill = FormGeometry::named(new QPushButton(QStringLiteral("Bill Swimmers"), this), "Billthem", 120, 3360, 2400, 375);
+    auto *bill = FormGeometry::named(new QPushButton(QStringLiteral("&Bill Swimmers"), this), "Billthem", 120, 3360, 2400, 375);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
 
     connect(m_feeType, &QListWidget::currentRowChanged, this,

@@ -114,7 +114,7 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
     // A taller window lengthens the squad list, not the output choice.
     optionBox->addStretch();
 
-    m_print = new QPushButton(QStringLiteral("Print"));
+    m_print = new QPushButton(QStringLiteral("&Print"));
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setEnabled(false);
     auto *close = new QPushButton(QStringLiteral("Close"));

@@ -30,7 +30,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     m_omitEvents = new QCheckBox(QStringLiteral("omit event numbers and times"));
     m_omitEvents->setObjectName(QStringLiteral("chkOmitEvents"));
 
-    auto *printButton = new QPushButton(QStringLiteral("Print"));
+    auto *printButton = new QPushButton(QStringLiteral("&Print"));
     printButton->setObjectName(QStringLiteral("cmdPrint"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cmdCancel"));

@@ -60,7 +60,7 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     grid->addWidget(buildTimesFrame(), 2, 1);
 
     auto *standardsRow = new QHBoxLayout;
-    auto *standards = new QPushButton(QStringLiteral("Time standards..."), this);
+    auto *standards = new QPushButton(QStringLiteral("&Time standards..."), this);
     standards->setObjectName(QStringLiteral("btTimestds"));
     m_standardsLabel = new QLabel(noTimeStandards, this);
     m_standardsLabel->setObjectName(QStringLiteral("lbTmstd"));

@@ -69,7 +69,7 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     m_grid->setItemDelegateForColumn(CourseColumn, new MeetsGridCourseEditor(m_grid));
     layout->addWidget(m_grid);
     auto *buttons = new QHBoxLayout;
-    auto *remove = new QPushButton(QStringLiteral("Delete meet"), this);
+    auto *remove = new QPushButton(QStringLiteral("&Delete meet"), this);
     remove->setObjectName(QStringLiteral("deleteMeet"));
     remove->setToolTip(QStringLiteral("Delete all meet results from database"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);

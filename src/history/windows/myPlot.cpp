@@ -63,7 +63,7 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     monochrome->setObjectName(QStringLiteral("bwPrinter"));
     styleColumn->addWidget(m_colour);
     styleColumn->addWidget(monochrome);
-    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    auto *print = new QPushButton(QStringLiteral("&Print"), this);
     print->setObjectName(QStringLiteral("Printit"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));

@@ -76,7 +76,7 @@ showMeets::showMeets(QWidget *parent) : QDialog(parent)
     m_time = new QLineEdit(this);
     m_time->setObjectName(QStringLiteral("txTime"));
     addColumn->addWidget(m_time);
-    m_add = new QPushButton(QStringLiteral("Add Time"), this);
+    m_add = new QPushButton(QStringLiteral("&Add Time"), this);
     m_add->setObjectName(QStringLiteral("AddStroke"));
     m_add->setEnabled(false);
     addColumn->addWidget(m_add);

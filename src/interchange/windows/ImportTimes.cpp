@@ -30,7 +30,7 @@ void ImportTimes::buildForm()
     m_file = FormGeometry::named(new QLabel(QStringLiteral("none selected"), this), "Label2", 120, 1200, 3615, 375);
     m_status = FormGeometry::named(new QLabel(QStringLiteral(" "), this), "status", 120, 1800, 2895, 375);
     m_status->setWordWrap(true);
-    auto *select = FormGeometry::named(new QPushButton(QStringLiteral("Select Squad file"), this), "Command1", 840, 2280, 1455, 495);
+    auto *select = FormGeometry::named(new QPushButton(QStringLiteral("&Select Squad file"), this), "Command1", 840, 2280, 1455, 495);
     m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Make swimmers all inactive"), this), "MakeInactive", 840,
                                      3120, 2415, 255);
     m_teams = FormGeometry::named(new QListWidget(this), "Teams", 3840, 240, 1935, 2595);

@@ -35,7 +35,7 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
     m_sum->setToolTip(QStringLiteral("Summed entry time"));
     m_sum->setFrameShape(QFrame::Box);
     m_sum->setStyleSheet(QStringLiteral("background: white; color: red;"));
-    auto *useTime = new QPushButton(QStringLiteral("Use this time as entry time"), this);
+    auto *useTime = new QPushButton(QStringLiteral("&Use this time as entry time"), this);
     useTime->setObjectName(QStringLiteral("UsethisTime"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closeit"));

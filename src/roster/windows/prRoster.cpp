@@ -35,7 +35,7 @@ void prRoster::buildForm()
     FormGeometry::setUpForm(this, 6720, 4560);
     m_squadList = FormGeometry::named(new QListWidget(this), "lsSquads", 120, 120, 2535, 4215);
     m_squadList->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto *entire = FormGeometry::named(new QPushButton(QStringLiteral("Print entire roster"), this), "PrintEntire", 2880, 120, 1695, 375);
+    auto *entire = FormGeometry::named(new QPushButton(QStringLiteral("Print &entire roster"), this), "PrintEntire", 2880, 120, 1695, 375);
     m_printSelected = FormGeometry::named(new QPushButton(QStringLiteral("&Print"), this), "PrintSel", 2880, 600, 1695, 375);
     m_printSelected->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 2880, 1080, 1695, 375);

@@ -62,14 +62,4 @@ TEST_F(GrowingBillingWindowsTable, EveryButtonHasItsOwnAccessKey)
     EXPECT_EQ(accessKeyFaults(windows()), QStringList());
 }
 
-// "Post bill" was the default only as the first button of the window.
-TEST_F(GrowingBillingWindows, BillFamiliesButtonsHaveKeysOfTheirOwn)
-{
-    Paybills window;
-    window.setDB(db);
-    window.setprinters(*pages);
-    window.setParents(families);
-    EXPECT_EQ(accessKeyFaultsOwnDefault(window), QStringList());
-}
-
 } // namespace

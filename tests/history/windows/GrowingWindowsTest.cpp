@@ -65,18 +65,6 @@ TEST_F(GrowingHistoryWindowsTable, TimesGridsAndMeetListsGrowWithTheWindowAndNot
     EXPECT_EQ(growthFaults(windows()), QStringList());
 }
 
-// "Show" and "Print" were the default only as the first button, or while
-// they had the focus.
-TEST_F(GrowingHistoryWindows, FastestTimesAndTimesAtOneMeetButtonsHaveKeysOfTheirOwn)
-{
-    viewFastest fastest;
-    fastest.setDB(db);
-    EXPECT_EQ(accessKeyFaultsOwnDefault(fastest), QStringList());
-    Improved oneMeet;
-    oneMeet.setDB(db);
-    EXPECT_EQ(accessKeyFaultsOwnDefault(oneMeet), QStringList());
-}
-
 TEST_F(GrowingHistoryWindowsTable, EveryButtonHasItsOwnAccessKey)
 {
     EXPECT_EQ(accessKeyFaults(windows()), QStringList());

@@ -97,15 +97,10 @@ QStringList accessKeyFaultsShown(QWidget &form)
 
 QStringList accessKeyFaults(QWidget &form)
 {
-    form.show();
-    QTest::qWait(20);
-    const QStringList faults = accessKeyFaultsShown(form);
-    form.close();
-    return faults;
-}
-
-QStringList accessKeyFaultsOwnDefault(QWidget &form)
-{
+    // Only the default the form chose before it is shown: a dialog shown
+    // without one makes its first button the default, and the button with
+    // the focus is default while it has it, so neither tells that Return is
+    // that button's key.
     QSet<const QPushButton *> chosen;
     for (const QPushButton *button : form.findChildren<QPushButton *>()) {
         if (button->isDefault())
