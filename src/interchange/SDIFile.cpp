@@ -49,7 +49,9 @@ void SDIFile::setLSC(const QString &lsc)
 bool SDIFile::readMeet(const QString &path)
 {
     SdifFileContents contents = SdifReader::read(path);
-    refuseUnreadableUsed(contents);
+    // A file the reader refused keeps its words.
+    if (contents.problem.isEmpty())
+        refuseUnreadableUsed(contents);
     readHeader(contents.records);
     m_headerProblem = contents.problem;
     return contents.problem.isEmpty();

@@ -142,6 +142,8 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
     const auto fail = [&](int line, const QString &what) {
         contents.problemLine = line;
         contents.problem = QStringLiteral("%1: %2").arg(shown, what);
+        // The line that failed may be listed before its record was kept.
+        contents.unreadable.clear();
         return contents;
     };
 

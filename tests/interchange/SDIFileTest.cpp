@@ -153,6 +153,9 @@ TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)
     const Case cases[] = {
         {"another kind of file", b1("Meet", "", "", "").text().toLatin1() + "\r\n" + good,
          "Not a USS SDI File\r%1: line 1 is not an A0 (file description) record"},
+        {"another kind of file, its line 1 no text past its code",
+         b1("Meet", "", "", "").text().toLatin1().left(20) + '\x01' + "\r\n" + good,
+         "Not a USS SDI File\r%1: line 1 is not an A0 (file description) record"},
         {"neither Windows-1252 nor UTF-8", good + swim.left(20) + '\x81' + swim.mid(21) + "\r\n",
          "The results file could not be read.\r%1: line 3 is not text in the Windows-1252 or UTF-8 encoding"},
         {"a control character", good + swim.left(20) + '\0' + swim.mid(21) + "\r\n",
@@ -163,6 +166,8 @@ TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)
         SCOPED_TRACE(c.label);
         const QString path = folders.path("bad.sd3");
         writeFile(path, c.bytes);
+        SDIFile header;
+        EXPECT_FALSE(header.readMeet(path));
         const ImportReport report = run(path);
         EXPECT_FALSE(report.stored);
         EXPECT_EQ(report.problems, QStringList({c.expected.arg(path)}));
