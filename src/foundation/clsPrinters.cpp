@@ -151,15 +151,23 @@ void clsPrinters::Centerit(const QString &text)
     performPendingBreak();
     Printer &p = printer();
     const qint16 paper = rounded16(p.width());
-    const qint16 wide = rounded16(p.textWidth(text));
-    if (wide < paper)
-        p.setCurrentX((paper - wide) / 2.0);
-    p.print(text);
+    // A text wider than the printable area is cut to it; one nearly as wide
+    // moves left so that it ends within it.
+    const QString shown = cutToWidth(text, printableRight());
+    const qint16 wide = rounded16(p.textWidth(shown));
+    p.setCurrentX(std::min((paper - wide) / 2.0, double(printableRight() - wide)));
+    p.print(shown);
 }
 
 void clsPrinters::Tabbit(qint16 n)
 {
     printer().setCurrentX(n * printer().textWidth(QStringLiteral("n")) + m_leftMargin);
+}
+
+// Rounded, as X() gives it.
+qint32 clsPrinters::tabX(qint16 n) const
+{
+    return Numbers::toLong(n * printer().textWidth(QStringLiteral("n")) + m_leftMargin);
 }
 
 QString clsPrinters::get_token(QString &text) { return FontValue::takeToken(text); }
@@ -207,6 +215,16 @@ void clsPrinters::lPrintcr(const QString &text)
     printer().print(text);
     leftSide();
 }
+
+void clsPrinters::lPrintTo(const QString &text, qint32 right)
+{
+    // Measured after a waiting break, in the font the text prints in.
+    performPendingBreak();
+    const qint32 room = right - X() - textWidth(QStringLiteral(" "));
+    lPrint(cutToWidth(text, room));
+}
+
+qint32 clsPrinters::printableRight() const { return Numbers::toLong(printer().scaleWidth()); }
 
 void clsPrinters::rightAlign(const QString &templateText, const QString &text)
 {
@@ -372,15 +390,18 @@ void clsPrinters::performPendingBreak()
         breakPage();
 }
 
-// The page number at the right, then the header, on a new page.
+// The page number at the right, then the header, on a new page; the text
+// that took the break prints in the font it was given (a bold name stays bold).
 void clsPrinters::breakPage()
 {
+    const PrintFont font = printer().font();
     printer().newPage();
     PageState &state = page();
     ++state.pageNumber;
     rightPrint(QStringLiteral("Page") + Numbers::str(int(state.pageNumber)));
     state.breakPending = false;
     printHeader();
+    printer().setFont(font);
     leftSide();
     page().breakPending = false;
 }

@@ -78,10 +78,13 @@ public:
     float Xinch() const;
     void setXinch(float inches);
     void setFont(const PrintFont &font);
-    // Prints the text centred on the paper with a line end.
+    // Prints the text centred on the paper with a line end, never past the
+    // printable area: a text too wide for it is cut.
     void Centerit(const QString &text);
     // X = n widths of "n" in the current font right of the left margin.
     void Tabbit(qint16 n);
+    // The X Tabbit(n) moves to.
+    qint32 tabX(qint16 n) const;
     // The text before the first comma, removed from the text with the comma.
     static QString get_token(QString &text);
     // Makes the installed printer with both names the page printer and the
@@ -95,11 +98,18 @@ public:
     void setLeftMargin(float inches);
     // Prints the text with a line end; X goes to the left margin.
     void lPrintcr(const QString &text);
+    // Prints the text at the current position without a line end, cut so
+    // that it ends a blank's width before X = right (the next column, or
+    // printableRight()): a long value never prints over the next field.
+    void lPrintTo(const QString &text, qint32 right);
+    // The right edge of the printable area, in the same twips as X.
+    qint32 printableRight() const;
     // Prints the text right-aligned in a field as wide as the template.
     void rightAlign(const QString &templateText, const QString &text);
     // Prints the text with a line end, ending 1000 twips from the right edge.
     void rightPrint(const QString &text);
-    // A page break waits for the next text.
+    // A page break waits for the next text. The text after it keeps the
+    // font it was to print in; the page number and header have their own.
     void newPage();
     // Performs a waiting page break now, as the next text would, so that a
     // row placed by position (columns, bars) lands whole on the new page.

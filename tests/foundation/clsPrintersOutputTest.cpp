@@ -132,7 +132,7 @@ TEST_F(PagePrinterOutput, EachDocumentStartsOnPageOneWithoutTheHeaderOrBreakBefo
     EXPECT_EQ(rec->pages().size(), 2 + 2 + 2) << "no blank first page";
 }
 
-TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
+TEST_F(PagePrinterOutput, CentredTextsStayWithinThePrintableArea)
 {
     clsPrinters pages;
     pages.setCenterHead(true);
@@ -142,8 +142,16 @@ TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
     pages.newPage();
     pages.lPrint("x");
     const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
-    EXPECT_EQ(texts[2].text, wide);
-    EXPECT_EQ(texts[2].from.x(), 0);
+    EXPECT_TRUE(wide.startsWith(texts[2].text));
+    EXPECT_LT(texts[2].text.size(), wide.size());
+    EXPECT_GE(texts[2].from.x(), 0);
+    EXPECT_LE(texts[2].from.x() + pages.textWidth(texts[2].text), pages.printableRight());
+
+    // Nearly as wide as the area: whole, ending at its edge rather than past it.
+    const QString nearly = pages.cutToWidth(wide, pages.printableRight() - 200);
+    pages.Centerit(nearly);
+    EXPECT_EQ(lastText().text, nearly);
+    EXPECT_NEAR(lastText().from.x() + pages.textWidth(nearly), pages.printableRight(), 1);
 
     pages.Centerit("Roster");
     const double w = Numbers::toInteger(Printer::current().textWidth("Roster"));
@@ -151,20 +159,49 @@ TEST_F(PagePrinterOutput, CentredHeaderAndTextsTooWideStartAtTheEdge)
     EXPECT_EQ(pages.X(), 0);
 }
 
-TEST_F(PagePrinterOutput, BoldBeforeABreakGivesWayToThePageFont)
+TEST_F(PagePrinterOutput, TheTextAfterABreakKeepsItsFont)
 {
     clsPrinters pages;
+    pages.setHeaderFont(font("Times New Roman", 14, true));
+    pages.setHeader("Times");
     pages.lPrint("before");
+    pages.setFont(font("Courier New", 12));
     pages.setBold();
     pages.newPage();
     pages.lPrint("after");
-    EXPECT_FALSE(lastText().font.bold);
+    EXPECT_EQ(lastText().font, font("Courier New", 12, true));
+    EXPECT_EQ(rec->primitives(PrintPrimitive::Text)[2].font, font("Times New Roman", 14, true)) << "the header";
     pages.setItalic();
     pages.lPrint("italic");
     EXPECT_TRUE(lastText().font.italic);
     pages.setPlain();
     pages.lPrint("plain");
     EXPECT_FALSE(lastText().font.italic);
+}
+
+TEST_F(PagePrinterOutput, LPrintToCutsTheTextBeforeTheNextColumnOrTheEdge)
+{
+    clsPrinters pages;
+    const QString name = "Wolfeschlegelsteinhausen-Bergerdorff, Maximiliana";
+    pages.lPrintTo(name, pages.tabX(20));
+    const PrintPrimitive cut = lastText();
+    EXPECT_TRUE(name.startsWith(cut.text));
+    EXPECT_LT(cut.text.size(), name.size());
+    EXPECT_LE(cut.from.x() + pages.textWidth(cut.text + " "), pages.tabX(20));
+    EXPECT_GT(cut.from.x() + pages.textWidth(name.left(cut.text.size() + 1) + " "), pages.tabX(20)) << "cut no shorter than needed";
+
+    pages.Tabbit(2);
+    pages.lPrintTo("short", pages.tabX(20));
+    EXPECT_EQ(lastText().text, "short");
+
+    pages.setX(pages.printableRight() - 1000);
+    pages.lPrintTo(name, pages.printableRight());
+    EXPECT_LE(lastText().from.x() + pages.textWidth(lastText().text), pages.printableRight());
+    EXPECT_EQ(pages.printableRight(), 12240 - 2 * 360);
+
+    pages.setX(pages.tabX(30));
+    pages.lPrintTo(name, pages.tabX(20));
+    EXPECT_EQ(lastText().text, "") << "no room at all";
 }
 
 TEST_F(PagePrinterOutput, LPrintContinuesTheLineAndRightAlignFillsItsField)
