@@ -265,6 +265,11 @@ bool Mtimes::save()
     const QString typed = m_fileName->text().trimmed();
     const bool rename = typed != m_meet->getFile().rootName();
     if (rename || m_meet->getFile().rootName().isEmpty()) {
+        // The name box takes a name only after File > New or Open.
+        if (m_fileName->isReadOnly()) {
+            Ui::instance().message(QStringLiteral("Choose File > New or Open first"));
+            return false;
+        }
         if (const QString problem = ProgramFiles::nameProblem(typed); !problem.isEmpty()) {
             Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
             return false;
