@@ -265,8 +265,9 @@ bool Mtimes::save()
     const QString typed = m_fileName->text().trimmed();
     const bool rename = typed != m_meet->getFile().rootName();
     if (rename || m_meet->getFile().rootName().isEmpty()) {
-        // The name box takes a name only after File > New or Open.
-        if (m_fileName->isReadOnly()) {
+        // A meet without a file gets its name after File > New or Open,
+        // which unlock the name box.
+        if (m_fileName->isReadOnly() && m_meet->getFile().rootName().isEmpty()) {
             Ui::instance().message(QStringLiteral("Choose File > New or Open first"));
             return false;
         }
