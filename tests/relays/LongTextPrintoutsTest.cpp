@@ -25,6 +25,8 @@ protected:
         setup.setTeamInitials("GRCAF");
         meet.setMeetname("Twenty-Fifth Annual Midsummer Long Course Classic");
         meet.setLocation("Northern Riverside Natatorium and Pool Complex");
+        db.execute("UPDATE Meets SET MeetName = ? WHERE Meetkey = ?",
+                   {"Thirty-Second Invitational Winter Yards Championship Meet", yardsMeet}); // a proof of time
         meet.getEvent(3)->setSlowCut(1, 1234.56f); // 12:34.56 over a 100
         addEvent("F", 11, 12, 500, 1, 1234.56f);    // 8
         for (qint16 stroke : {6, 7, 6, 7})            // 9 to 12: relays
