@@ -1,5 +1,6 @@
 #include "entries/EntrySheetPrinter.h"
 
+#include "entries/EntryPrintFit.h"
 #include "entries/Proofs.h"
 #include "entries/RelayListing.h"
 #include "entries/Swimmer.h"
@@ -36,23 +37,24 @@ qint32 EntrySheetPrinter::firstColumn() const
 void EntrySheetPrinter::teamHead(const EntrySheetHeading &heading)
 {
     clsPrinters &p = m_printer;
+    // A long club or meet name goes on as many lines as it needs.
     p.setHeaderFont();
-    p.Centerit(heading.team);
+    EntryPrintFit::centred(p, heading.team);
     p.setSubHeadFont();
     if (!heading.address.isEmpty())
-        p.Centerit(heading.address);
+        EntryPrintFit::centred(p, heading.address);
     p.setPageFont();
     if (!heading.town.isEmpty())
-        p.Centerit(heading.town);
-    p.Centerit(heading.email);
+        EntryPrintFit::centred(p, heading.town);
+    EntryPrintFit::centred(p, heading.email);
     p.newLine();
     p.setBold();
-    p.Centerit(heading.meet);
+    EntryPrintFit::centred(p, heading.meet);
     p.leftSide();
-    p.lPrintcr(heading.squads);
+    EntryPrintFit::lines(p, heading.squads);
     p.lPrint(QStringLiteral("Contact: "));
     p.setPlain();
-    p.lPrint(heading.contact);
+    p.lPrint(EntryPrintFit::restOfLine(p, heading.contact));
     p.newLine();
 }
 
@@ -65,8 +67,10 @@ void EntrySheetPrinter::message(const QString &text)
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (const QString &line : lines)
-        p.lPrintcr(line);
+    for (const QString &line : lines) {
+        p.leftSide();
+        EntryPrintFit::lines(p, line);
+    }
     p.HLineInMargins();
     p.newLine();
 }
@@ -84,9 +88,11 @@ void EntrySheetPrinter::columnRow(std::vector<printEvent> &columns, const std::f
     p.setX(firstColumn());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const qint32 start = p.X();
+        const qint32 width = columns[i].storedWidth();
         p.setX(start + 5);
-        p.lPrint(cellText(i));
-        p.setX(start + columns[i].storedWidth());
+        // What the column cannot hold is cut, never printed over the next.
+        p.lPrint(p.cutToWidth(cellText(i), width - 10));
+        p.setX(start + width);
         p.vBar();
     }
     p.newLine();
@@ -126,19 +132,70 @@ void EntrySheetPrinter::groupTitle(const EntrySheetGroup &group)
 {
     clsPrinters &p = m_printer;
     p.setSubHeadFont();
-    p.Centerit(group.heading);
+    EntryPrintFit::centred(p, group.heading);
     p.setPageFont();
 }
 
 void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs)
+{
+    for (printEvent &column : group.events)
+        column.width();
+    // The event columns a line cannot hold make a table of their own below,
+    // with the swimmers entered in them.
+    for (EntrySheetGroup &part : columnBands(group))
+        table(part, options, proofs);
+    if (options.pagePerGroup)
+        m_printer.newPage();
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> EntrySheetPrinter::columnRanges(const std::vector<printEvent> &columns) const
+{
+    const qint32 room = EntryPrintFit::rightEdge(m_printer) - firstColumn();
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    qint32 used = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        // Each column ends with a bar, which moves the next five twips on.
+        if (ranges.empty() || (used + columns[i].storedWidth() > room && ranges.back().second > ranges.back().first)) {
+            ranges.emplace_back(i, i);
+            used = 0;
+        }
+        ranges.back().second = i + 1;
+        used += columns[i].storedWidth() + 5;
+    }
+    return ranges;
+}
+
+std::vector<EntrySheetGroup> EntrySheetPrinter::columnBands(const EntrySheetGroup &group) const
+{
+    const std::vector<std::pair<std::size_t, std::size_t>> ranges = columnRanges(group.events);
+    if (ranges.size() <= 1)
+        return {group};
+    std::vector<EntrySheetGroup> bands;
+    for (const auto &[first, end] : ranges) {
+        EntrySheetGroup band{group.heading, {}, {}};
+        band.events.assign(group.events.begin() + std::ptrdiff_t(first), group.events.begin() + std::ptrdiff_t(end));
+        for (Swimmer *swimmer : group.swimmers) {
+            // Relay-only swimmers stand in the first table.
+            bool entered = first == 0 && swimmer->relayOnly();
+            for (const printEvent &column : band.events)
+                for (const kidEntry *entry : entriesIn(*swimmer, column.evnum()))
+                    entered = entered || !entry->isScratched();
+            if (entered)
+                band.swimmers.push_back(swimmer);
+        }
+        if (!band.swimmers.empty())
+            bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+void EntrySheetPrinter::table(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs)
 {
     clsPrinters &p = m_printer;
     p.HLineInMargins();
     p.newLine();
     p.testPage(8);
     groupTitle(group);
-    for (printEvent &column : group.events)
-        column.width();
     tableHead(group);
     for (std::size_t i = 0; i < group.swimmers.size(); ++i) {
         // A swimmer's rows go on one page; the heads open each page of rows,
@@ -152,24 +209,30 @@ void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &o
         p.HLineInMargins();
     }
     p.HLineInMargins();
-    if (options.pagePerGroup)
-        p.newPage();
 }
 
 void EntrySheetPrinter::nameAndAge(const QString &name, Swimmer &swimmer)
 {
     clsPrinters &p = m_printer;
+    const qint32 room = nameRoom();
     p.leftSide();
-    p.setXinch(m_nameColumn);
-    const qint32 nameColumnEnd = p.X();
-    p.leftSide();
-    if (p.textWidth(name) < nameColumnEnd) {
+    if (p.textWidth(name) <= room) {
         p.lPrint(name);
     } else {
-        p.lPrintcr(swimmer.Nickname());
-        p.lPrint(name.mid(swimmer.Nickname().size() + 1));
+        // First name above, the rest on the row; either is cut at the bar.
+        p.lPrintcr(p.cutToWidth(swimmer.Nickname(), room));
+        p.lPrint(p.cutToWidth(name.mid(swimmer.Nickname().size() + 1), room));
     }
     ageColumn(number(swimmer.getAge()));
+}
+
+qint32 EntrySheetPrinter::nameRoom() const
+{
+    m_printer.setXinch(m_nameColumn);
+    const qint32 bar = m_printer.X();
+    m_printer.leftSide();
+    // As a cell keeps five twips either side of its text.
+    return bar - m_printer.X() - 10;
 }
 
 void EntrySheetPrinter::ageColumn(const QString &ageText)
@@ -208,7 +271,7 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
     if (!options.idNumbers && !options.timesOmitted)
         return;
     p.leftSide();
-    p.lPrint(swimmer.getID());
+    p.lPrint(p.cutToWidth(swimmer.getID(), nameRoom()));
     ageColumn(QString());
     columnRow(group, [&](printEvent &e) {
         QString cell;
@@ -229,11 +292,11 @@ void EntrySheetPrinter::longFormTable(const LongFormTable &table)
     // The heading goes with its first swimmer.
     p.testPage(LongFormLines + 2);
     p.setSubHeadFont();
-    p.lPrintcr(table.heading);
+    p.leftSide();
+    p.lPrintcr(EntryPrintFit::restOfLine(p, table.heading));
     p.HLineInMargins();
     p.setPageFont();
     for (Swimmer *swimmer : table.swimmers) {
-        p.testPage(LongFormLines);
         longFormSwimmer(*swimmer);
         p.HLineInMargins();
     }
@@ -242,31 +305,46 @@ void EntrySheetPrinter::longFormTable(const LongFormTable &table)
 void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
 {
     clsPrinters &p = m_printer;
-    // No bonus or course marks: each column is as wide as its event's time.
+    // No bonus or course marks: each column is as wide as its event's time
+    // (and its distance and stroke).
     std::vector<printEvent> columns(std::size_t(swimmer.entryCount()));
-    for (int e = 1; e <= swimmer.entryCount(); ++e)
-        columns[std::size_t(e - 1)].setEvent(swimmer.getEntry(e).event(), p);
-    // A scratched entry keeps its column, empty.
-    const auto cells = [&](const std::function<QString(const kidEntry &)> &cellText) {
-        columnRow(columns, [&](std::size_t i) {
-            const kidEntry &entry = swimmer.getEntry(int(i) + 1);
-            return entry.isScratched() ? QString() : cellText(entry);
-        });
-    };
-    const struct { QString name; QString age; std::function<QString(const kidEntry &)> cell; } lines[] = {
-        {swimmer.Nickname() + ' ' + (swimmer.isAttached() ? QString() : QStringLiteral(" UN")),
-         number(swimmer.getAge()), [](const kidEntry &e) { return number(e.Eventnum()); }},
-        {swimmer.LastName(), ' ' + swimmer.Sex(), [](const kidEntry &e) { return number(e.dist()); }},
-        {swimmer.getID(), QString(), [](const kidEntry &e) { return e.Strokename(); }},
-        {QString(), QString(), [this](const kidEntry &e) { return formatted(m_times, e.getTime()); }},
-    };
-    for (const auto &line : lines) {
-        p.performPendingBreak();
-        p.leftSide();
-        if (!line.name.isEmpty())
-            p.lPrint(line.name);
-        ageColumn(line.age);
-        cells(line.cell);
+    for (int e = 1; e <= swimmer.entryCount(); ++e) {
+        printEvent &column = columns[std::size_t(e - 1)];
+        const kidEntry &entry = swimmer.getEntry(e);
+        column.setEvent(entry.event(), p);
+        column.fitTime(formatted(m_times, entry.getTime()));
+        column.fitText(entry.Strokename());
+    }
+    // The entries a line cannot hold go on four more lines below; the
+    // swimmer's lines go on one page.
+    const std::vector<std::pair<std::size_t, std::size_t>> bands = columnRanges(columns);
+    p.testPage(qint16(LongFormLines * std::max<std::size_t>(1, bands.size())));
+    for (std::size_t b = 0; b < std::max<std::size_t>(1, bands.size()); ++b) {
+        const auto [first, end] = b < bands.size() ? bands[b] : std::pair<std::size_t, std::size_t>(0, 0);
+        std::vector<printEvent> band(columns.begin() + std::ptrdiff_t(first), columns.begin() + std::ptrdiff_t(end));
+        // A scratched entry keeps its column, empty.
+        const auto cells = [&](const std::function<QString(const kidEntry &)> &cellText) {
+            columnRow(band, [&](std::size_t i) {
+                const kidEntry &entry = swimmer.getEntry(int(first + i) + 1);
+                return entry.isScratched() ? QString() : cellText(entry);
+            });
+        };
+        const bool named = b == 0;
+        const struct { QString name; QString age; std::function<QString(const kidEntry &)> cell; } lines[] = {
+            {swimmer.Nickname() + ' ' + (swimmer.isAttached() ? QString() : QStringLiteral(" UN")),
+             number(swimmer.getAge()), [](const kidEntry &e) { return number(e.Eventnum()); }},
+            {swimmer.LastName(), ' ' + swimmer.Sex(), [](const kidEntry &e) { return number(e.dist()); }},
+            {swimmer.getID(), QString(), [](const kidEntry &e) { return e.Strokename(); }},
+            {QString(), QString(), [this](const kidEntry &e) { return formatted(m_times, e.getTime()); }},
+        };
+        for (const auto &line : lines) {
+            p.performPendingBreak();
+            p.leftSide();
+            if (named && !line.name.isEmpty())
+                p.lPrint(p.cutToWidth(line.name, nameRoom()));
+            ageColumn(named ? line.age : QString());
+            cells(line.cell);
+        }
     }
 }
 
@@ -285,10 +363,13 @@ void EntrySheetPrinter::relayOnly(const std::vector<Swimmer *> &swimmers)
     p.setSubHeadFont();
     p.lPrintcr(QStringLiteral("Relay Only Swimmers"));
     p.setPageFont();
+    p.Tabbit(20);
+    const qint32 nameTab = p.X();
+    p.leftSide();
     for (const Swimmer *swimmer : swimmers) {
-        p.lPrint(swimmer->getID());
+        p.lPrint(p.cutToWidth(swimmer->getID(), nameTab - p.X() - EntryPrintFit::ColumnGap));
         p.Tabbit(20);
-        p.lPrintcr(swimmer->Nickname() + ' ' + swimmer->LastName());
+        p.lPrintcr(EntryPrintFit::restOfLine(p, swimmer->Nickname() + ' ' + swimmer->LastName()));
     }
 }
 
@@ -296,7 +377,12 @@ void EntrySheetPrinter::feeRow(const QString &label, const std::vector<std::pair
 {
     clsPrinters &p = m_printer;
     p.leftSide();
-    p.lPrint(label);
+    if (!cells.empty()) {
+        p.Tabbit(cells.front().first);
+        const qint32 firstTab = p.X();
+        p.leftSide();
+        p.lPrint(p.cutToWidth(label, firstTab - p.X() - EntryPrintFit::ColumnGap));
+    }
     for (const auto &[tab, cell] : cells) {
         p.Tabbit(tab);
         p.lPrint(cell);
@@ -336,7 +422,8 @@ void EntrySheetPrinter::totals(const EntryFeeTable &fees, const EntrySheetOption
     p.lPrintcr(QStringLiteral("Total Swims and Fees"));
     p.setPageFont();
     feeTable(fees);
-    if (options.proofs) {
+    // A page of proofs only when some time on the sheets points to one.
+    if (options.proofs && !proofs.keys().empty()) {
         p.newPage();
         if (m_db)
             proofs.setDB(*m_db);

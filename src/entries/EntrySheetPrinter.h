@@ -36,11 +36,18 @@ private:
     // The column heads between two full-width lines.
     void tableHead(EntrySheetGroup &group);
     void groupTitle(const EntrySheetGroup &group);
+    // The columns as runs [first, end) of as many as a line holds.
+    std::vector<std::pair<std::size_t, std::size_t>> columnRanges(const std::vector<printEvent> &columns) const;
+    // The group as tables of as many event columns as a line holds.
+    std::vector<EntrySheetGroup> columnBands(const EntrySheetGroup &group) const;
+    void table(EntrySheetGroup &group, const EntrySheetOptions &options, Proofs &proofs);
     void columnRow(EntrySheetGroup &group, const std::function<QString(printEvent &)> &cellText);
     void columnRow(std::vector<printEvent> &columns, const std::function<QString(std::size_t)> &cellText);
     void ruleFromFirstColumn();
     void swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, const EntrySheetOptions &options, Proofs &proofs);
     void nameAndAge(const QString &name, Swimmer &swimmer);
+    // The width a text of the name column may take, up to a gap before its bar.
+    qint32 nameRoom() const;
     // The bars of the age column, the age text between them.
     void ageColumn(const QString &ageText);
     void longFormSwimmer(Swimmer &swimmer);

@@ -1,6 +1,7 @@
 #include "entries/EntrySheets.h"
 
 #include "entries/EntriesWebPage.h"
+#include "entries/EntryPrintFit.h"
 #include "entries/EntrySheetPrinter.h"
 #include "entries/RelayListing.h"
 #include "entries/Swimmer.h"
@@ -9,6 +10,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
+#include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Ui.h"
@@ -159,6 +161,11 @@ EntrySheetGroup EntrySheets::findGroup(const AgeGroup &group, const QString &sex
 void EntrySheets::markEventColumns(EntrySheetGroup &group) const
 {
     const qint16 meetCourse = m_entries.meet()->courseKey();
+    times shown;
+    for (printEvent &column : group.events) {
+        column.fitTime(EntrySheetText::formatted(shown, column.getEvent()->slowcut()));
+        column.fitTime(EntrySheetText::formatted(shown, column.getEvent()->fastcut()));
+    }
     for (Swimmer *swimmer : group.swimmers)
         for (printEvent &column : group.events)
             for (const kidEntry *entry : EntrySheetText::entriesIn(*swimmer, column.evnum())) {
@@ -166,6 +173,7 @@ void EntrySheets::markEventColumns(EntrySheetGroup &group) const
                     column.setXCourse(true);
                 if (entry->getBonus())
                     column.setBonus(true);
+                column.fitTime(EntrySheetText::formatted(shown, entry->getTime()));
             }
 }
 
@@ -221,7 +229,9 @@ void EntrySheets::eachGroupTable(clsPrinters &printer, const std::function<void(
             if (!hasGroupEntries(group, sex))
                 continue;
             EntrySheetGroup table = findGroup(group, sex, printer);
-            if (table.events.empty())
+            // A group whose entries are all scratched lists no one: no
+            // heading stands over an empty table.
+            if (table.events.empty() || table.swimmers.empty())
                 continue;
             countFees(group, table);
             show(table);
@@ -357,8 +367,13 @@ void EntrySheets::printUSSNumberList(clsPrinters &printer)
         std::stable_sort(swimmers.begin(), swimmers.end(), [](const Swimmer *a, const Swimmer *b) {
             return a->LastName().compare(b->LastName(), Qt::CaseSensitive) < 0;
         });
+        printer.Tabbit(30);
+        const qint32 idTab = printer.X();
+        printer.leftSide();
         for (const Swimmer *swimmer : swimmers) {
-            printer.lPrint(swimmer->LastName() + QStringLiteral(", ") + swimmer->Nickname());
+            // A long name is cut before the ID number's column.
+            printer.lPrint(printer.cutToWidth(swimmer->LastName() + QStringLiteral(", ") + swimmer->Nickname(),
+                                              idTab - printer.X() - EntryPrintFit::ColumnGap));
             printer.Tabbit(30);
             printer.lPrintcr(swimmer->getID());
         }

@@ -1,5 +1,6 @@
 #include "entries/Proofs.h"
 
+#include "entries/EntryPrintFit.h"
 #include "foundation/DateText.h"
 #include "foundation/clsPrinters.h"
 
@@ -29,10 +30,14 @@ void Proofs::printMeets()
     p.lPrintcr(QStringLiteral("Proofs of time"));
     p.newLine();
     p.setPageFont();
+    p.Tabbit(30);
+    const qint32 dateTab = p.X();
+    p.leftSide();
     for (const qint32 key : sorted) {
         p.lPrint(key < 0 ? QString::number(key) : ' ' + QString::number(key));
         p.Tabbit(8);
-        p.lPrint(m_hasDB ? m_meets.getName(key) : QString());
+        // A long meet name is cut before the date's column.
+        p.lPrint(p.cutToWidth(m_hasDB ? m_meets.getName(key) : QString(), dateTab - p.X() - EntryPrintFit::ColumnGap));
         p.Tabbit(30);
         p.lPrintcr(m_hasDB ? DateText::format(m_meets.getDate(key), "mm-dd-yyyy") : QString());
     }

@@ -17,6 +17,12 @@ public:
     void setEvent(Meet::EventPtr event, clsPrinters &printer);
     void setBonus(bool flag) { m_bonus = flag; }
     void setXCourse(bool flag) { m_otherCourse = flag; }
+    // Widens the template to " 19:99.99 " when a time printed in the column
+    // (a cut, an entry time of ten minutes or more) is wider than " 9:99.99 ".
+    void fitTime(const QString &formattedTime);
+    // Makes the column at least wide enough for the text and the five twips
+    // either side of a cell.
+    void fitText(const QString &text);
     bool bonus() const { return m_bonus; }
     bool otherCourse() const { return m_otherCourse; }
     qint16 evnum() const;
@@ -25,8 +31,8 @@ public:
     // The width measured last.
     qint16 storedWidth() const { return m_width; }
     const Meet::EventPtr &getEvent() const { return m_event; }
-    // " 9:99.99 " (" 19:99.99 " over 500), then "B" when bonus, then "L"
-    // when off-course.
+    // " 9:99.99 " (" 19:99.99 " over 500 or for a longer time), then "B"
+    // when bonus, then "L" when off-course.
     QString timeTemplate() const;
 
 private:
@@ -34,5 +40,7 @@ private:
     clsPrinters *m_printer = nullptr;
     bool m_bonus = false;
     bool m_otherCourse = false;
+    bool m_longTimes = false;
+    qint16 m_fitWidth = 0;
     qint16 m_width = 0;
 };

@@ -124,13 +124,16 @@ public:
 private:
     class BestTimes;
     struct ListingBlock;
+    struct ListingColumns;
 
     std::vector<ListingBlock> listingBlocks();
     static QString columnHeader(const clsEvents &event);
     static QString teamText(const RelayEntry &team);
     void writeHtml(const QString &text);
-    void printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames);
-    void printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint16 tab);
+    void printListingHeads(clsPrinters &printer, const ListingBlock &block, const ListingColumns &layout);
+    void printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames,
+                         const ListingColumns &layout);
+    void printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint32 x, qint32 width);
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;

@@ -2,10 +2,12 @@
 // proofs of computed relays and the team counts by sex.
 #include "relays/RelayEntries.h"
 
+#include "entries/EntryPrintFit.h"
 #include "foundation/Numbers.h"
 #include "foundation/Windows1252.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/times.h"
+#include "platform/printer/Printer.h"
 #include "meets/clsEvents.h"
 #include "roster/kids.h"
 
@@ -35,6 +37,40 @@ struct RelayEntries::ListingBlock
                 lines = std::max(lines, 1 + (showNames ? column.second->getRelayEntry(k)->nameCount() : 0));
         return lines;
     }
+
+    // The block as blocks of at most perBand columns each.
+    std::vector<ListingBlock> bands(std::size_t perBand) const
+    {
+        std::vector<ListingBlock> result;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i % perBand == 0)
+                result.emplace_back();
+            result.back().columns.push_back(columns[i]);
+            result.back().rows = std::max(result.back().rows, columns[i].second->count());
+        }
+        return result;
+    }
+};
+
+// Where each column of the printed listing starts and how wide its text may
+// be: a column every 35 widths of "n" of the page font, none past the line.
+struct RelayEntries::ListingColumns
+{
+    explicit ListingColumns(const clsPrinters &printer)
+        : left(EntryPrintFit::leftEdge(printer)), right(EntryPrintFit::rightEdge(printer)),
+          step(qRound(ListingTabWidth * Printer::current().textWidth(QStringLiteral("n"))))
+    {
+    }
+    std::size_t perLine() const { return std::size_t(std::max<qint32>(1, (right - left) / std::max<qint32>(1, step))); }
+    qint32 start(std::size_t column) const { return left + qint32(column) * step; }
+    qint32 width(std::size_t column) const
+    {
+        return std::min(step, right - start(column)) - EntryPrintFit::ColumnGap;
+    }
+
+    qint32 left;
+    qint32 right;
+    qint32 step;
 };
 
 void RelayEntries::setHtml(QIODevice &page)
@@ -139,58 +175,64 @@ void RelayEntries::HTprintEntry()
 
 void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
 {
-    for (const ListingBlock &block : listingBlocks()) {
-        // The titles go on the page of the first teams: room for the empty
-        // line, the titles and the whole first row.
-        printer.testPage(qint16(std::max(block.rows, block.rowLines(1, showNames)) + 2));
-        if (block.rows > 0)
-            printer.newLine();
-        printer.setBold();
-        qint16 tab = 0;
-        for (const auto &[event, entry] : block.columns) {
-            printer.lPrint(columnHeader(*event));
-            tab = qint16(tab + ListingTabWidth);
-            printer.Tabbit(tab);
+    const ListingColumns layout(printer);
+    // The columns a line cannot hold follow below, under heads of their own.
+    for (const ListingBlock &whole : listingBlocks())
+        for (const ListingBlock &block : whole.bands(layout.perLine())) {
+            // The titles go on the page of the first teams: room for the
+            // empty line, the titles and the whole first row.
+            printer.testPage(qint16(std::max(block.rows, block.rowLines(1, showNames)) + 2));
+            if (block.rows > 0)
+                printer.newLine();
+            printListingHeads(printer, block, layout);
+            for (int k = 1; k <= block.rows; ++k) {
+                printListingRow(printer, block, k, showNames, layout);
+                printer.newLine();
+            }
+            if (block.rows > 0)
+                printer.newLine();
         }
-        printer.setPlain();
-        if (!block.columns.empty())
-            printer.newLine();
-        for (int k = 1; k <= block.rows; ++k) {
-            printListingRow(printer, block, k, showNames);
-            printer.newLine();
-        }
-        if (block.rows > 0)
-            printer.newLine();
+}
+
+void RelayEntries::printListingHeads(clsPrinters &printer, const ListingBlock &block, const ListingColumns &layout)
+{
+    printer.performPendingBreak();
+    printer.setBold();
+    for (std::size_t i = 0; i < block.columns.size(); ++i) {
+        printer.setX(layout.start(i));
+        printer.lPrint(printer.cutToWidth(columnHeader(*block.columns[i].first), layout.width(i)));
     }
+    printer.setPlain();
+    printer.newLine();
 }
 
 // Row k: every column's team k starts on the same line, its named swimmers
 // below it; the row ends below its tallest cell.
-void RelayEntries::printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames)
+void RelayEntries::printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames,
+                                   const ListingColumns &layout)
 {
-    // The whole row goes on one page; a break taken by the text would put
-    // it at the margin.
-    printer.testPage(qint16(block.rowLines(k, showNames)));
+    // The whole row goes on one page, under its event heads.
+    if (!printer.testPage(qint16(block.rowLines(k, showNames))))
+        printListingHeads(printer, block, layout);
     printer.performPendingBreak();
     const qint32 top = printer.Y();
     qint32 bottom = top;
-    qint16 tab = 0;
-    for (const auto &[event, entry] : block.columns) {
-        if (entry->count() >= k) {
-            const RelayEntry &team = *entry->getRelayEntry(k);
-            printer.setY(top);
-            printer.Tabbit(tab);
-            printer.lPrintcr(teamText(team));
-            if (showNames)
-                printNamedSwimmers(printer, team, tab);
-            bottom = std::max(bottom, printer.Y());
-        }
-        tab = qint16(tab + ListingTabWidth);
+    for (std::size_t i = 0; i < block.columns.size(); ++i) {
+        const RelayEventEntryPtr &entry = block.columns[i].second;
+        if (entry->count() < k)
+            continue;
+        const RelayEntry &team = *entry->getRelayEntry(k);
+        printer.setY(top);
+        printer.setX(layout.start(i));
+        printer.lPrintcr(printer.cutToWidth(teamText(team), layout.width(i)));
+        if (showNames)
+            printNamedSwimmers(printer, team, layout.start(i), layout.width(i));
+        bottom = std::max(bottom, printer.Y());
     }
     printer.setY(bottom);
 }
 
-void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint16 tab)
+void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint32 x, qint32 width)
 {
     if (!m_db)
         return;
@@ -212,9 +254,12 @@ void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &te
             }
             id = roster.IdNumber();
         }
+        // A long name is cut so that the age and ID number still show.
+        const QString tail = Numbers::str(age) + u' ' + id;
+        const QString line = printer.cutToWidth(name, width - printer.textWidth(tail)) + tail;
         printer.performPendingBreak();
-        printer.Tabbit(tab);
-        printer.lPrintcr(name + Numbers::str(age) + u' ' + id);
+        printer.setX(x);
+        printer.lPrintcr(printer.cutToWidth(line, width));
     }
 }
 
@@ -240,16 +285,23 @@ void RelayEntries::printProof(clsPrinters &printer)
             const RelayEntryPtr team = entry->getRelayEntry(t);
             if (!proven(team))
                 continue;
-            printer.lPrint(Numbers::str(int(entry->getEventNumber())) + u' ' + meet().eventName(entry->getEventNumber()) + u' ');
             float teamTime = team->getTime();
             shown.setSingle(teamTime);
-            printer.lPrintcr(team->getName() + u' ' + shown.getFormatted());
+            printer.leftSide();
+            printer.lPrintcr(EntryPrintFit::restOfLine(printer, Numbers::str(int(entry->getEventNumber())) + u' '
+                                                                    + meet().eventName(entry->getEventNumber()) + u' '
+                                                                    + team->getName() + u' ' + shown.getFormatted()));
+            // The legs in a row; a leg the line cannot hold starts the next.
+            const qint32 right = EntryPrintFit::rightEdge(printer);
             for (int leg = 1; leg <= RelayEntry::LegsPerTeam; ++leg) {
                 const RelayLegPtr computed = team->getLeg(leg);
                 float time = computed->getTime();
                 shown.setSingle(time);
-                printer.lPrint((m_db ? roster.getName(computed->getKidKey()) : QString()) + u' ' + shown.getFormatted()
-                               + QStringLiteral(";  "));
+                const QString part = (m_db ? roster.getName(computed->getKidKey()) : QString()) + u' '
+                                     + shown.getFormatted() + QStringLiteral(";  ");
+                if (leg > 1 && printer.X() + printer.textWidth(part.trimmed()) > right)
+                    printer.newLine();
+                printer.lPrint(EntryPrintFit::restOfLine(printer, part));
             }
             printer.newLine();
         }

@@ -83,7 +83,8 @@ TEST_F(EntrySheetsTest, SecondRowsAndProofsOfTime)
           QString(" %1|Spring long course|03-01-2024").arg(longMeet),
           QString(" %1|Short metres|04-01-2024").arg(shortMetresMeet)}},
         {false, true, false, {"Ann Lee| 12||LB|", "IDANN|||"}, {}},
-        {false, false, true, {"Ann Lee| 12| 1:10.50| 20:00.00LB|", ""}, {"Proofs of time", ""}},
+        // No row carries a proof: no page of proofs either.
+        {false, false, true, {"Ann Lee| 12| 1:10.50| 20:00.00LB|", ""}, {}},
     };
     for (const Case &c : cases) {
         freshPrinter();
@@ -105,7 +106,8 @@ TEST_F(EntrySheetsTest, LongNamesSplitAndPageBreaksRepeatTheColumnHeads)
     enter("Maximiliana", "Featherstonehaug", "F", {2014, 5, 1}, {{1, 35}});
     enterGirls(60, 36);
     ASSERT_TRUE(print());
-    EXPECT_EQ(linesFrom("Maximiliana", 2), QStringList({"Maximiliana", "Featherstonehaug| 10| 35.00|"}));
+    // The last name is cut at the age column's bar, not printed over it.
+    EXPECT_EQ(linesFrom("Maximiliana", 2), QStringList({"Maximiliana", "Featherstoneha| 10| 35.00|"}));
     // The heads of event 1 open every page of rows.
     QSet<int> pagesWithHeads;
     for (const PrintPrimitive &p : textsOf(" 1"))

@@ -42,7 +42,7 @@ TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetP
     const QStringList printed = lines();
     ASSERT_GE(printed.size(), 8) << printed.join("\n").toStdString();
     EXPECT_EQ(printed[0], "");
-    EXPECT_EQ(printed[1], " 1. " + ages + " 200 Free Relay| 2. " + ages + " 200 Medley Relay|");
+    EXPECT_EQ(printed[1], " 1. " + ages + " 200 Free Relay| 2. " + ages + " 200 Medley Relay");
     EXPECT_EQ(printed[2], "A. 2:00.00");
     // Ann is nine on the meet day, a day before her birthday; swimmers not
     // in the roster print with no name and age 0.
@@ -64,7 +64,7 @@ TEST_F(RelayPrint, TeamsPrintInColumnsWithTheirNamedSwimmersAndComputedTeamsGetP
     EXPECT_EQ(printed[proofs + 3], "Ann Lee 30.00;   30.00;   30.00;   30.00;  ");
 }
 
-TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
+TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTabUnderItsHeads)
 {
     // The listing starts lower and lower on the page until the page ends
     // among its lines (in the page font, the font after a break).
@@ -103,7 +103,11 @@ TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTab)
         ASSERT_NEAR(secondColumnTeams.first().from.x(), secondColumn, 1) << "page " << secondColumnTeams.first().page;
         // The event titles stay with their first teams, and the teams of a
         // row stand side by side.
-        ASSERT_EQ(titlePages.size(), 1);
+        // Every page a team goes on opens with the event titles.
+        for (const PrintPrimitive &p : printer->primitives(PrintPrimitive::Text))
+            if (p.text.startsWith("A. ") || p.text.startsWith("B. ")) {
+                ASSERT_TRUE(titlePages.contains(p.page)) << p.text.toStdString() << " on page " << p.page;
+            }
         EXPECT_EQ(titlePages.first(), teamAPages.first());
         ASSERT_EQ(firstColumnTeams.size(), 1);
         EXPECT_EQ(secondColumnTeams.first().page, firstColumnTeams.first().page);

@@ -45,8 +45,8 @@ TEST_F(RelaySheetsTest, SheetsListTheTeamsBeforeTheRelayOnlySwimmersAndChargeThe
     ASSERT_TRUE(entries.printEntry(*pages, false, false, false, false, true));
     const QStringList all = lines();
     const QString ages = meet.getEvent(6)->AgeString();
-    const qsizetype girls = all.indexOf(" 6. " + ages + " 200 Free Relay|");
-    const qsizetype boys = all.indexOf(" 8. " + ages + " 200 Free Relay|");
+    const qsizetype girls = all.indexOf(" 6. " + ages + " 200 Free Relay");
+    const qsizetype boys = all.indexOf(" 8. " + ages + " 200 Free Relay");
     ASSERT_GT(girls, all.indexOf("Ann Lee| 12| 65.00|")) << all.join("\n").toStdString();
     EXPECT_EQ(all.mid(girls + 1, 3), QStringList({"A. NT", "", "B. NT"}));
     ASSERT_GT(boys, girls);
@@ -77,6 +77,6 @@ TEST_F(RelaySheetsTest, WebPageAndLongFormListTheTeamsToo)
     entries.sheets().setPrintmode();
     ASSERT_TRUE(entries.printLongForm(*pages, false, false, false, false, true));
     const QStringList all = lines();
-    EXPECT_GT(all.indexOf(" 8. " + meet.getEvent(8)->AgeString() + " 200 Free Relay|"), all.indexOf("Silver Boys"));
+    EXPECT_GT(all.indexOf(" 8. " + meet.getEvent(8)->AgeString() + " 200 Free Relay"), all.indexOf("Silver Boys"));
     EXPECT_TRUE(all.contains("Men's Relays| 1|$10.00"));
 }

@@ -4,6 +4,7 @@
 #include "entries/Swimmer.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/windows/TabColumns.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/times.h"
@@ -68,6 +69,8 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
                            120, 4680, 1695);
     m_events = entriesList(this, "lsEvents", QStringLiteral("Select event to view"), 1920, 120, 3735, 4935);
     m_events->setEnabled(false);
+    // The distance and stroke in one column, whatever the age text's width.
+    TabColumns::install(m_events);
     m_entryList = entriesList(this, "lsEntries", QStringLiteral("Select swimmer to scratch"), 6735, 120, 2280, 4935);
     m_entryList->installEventFilter(this);
     m_scratch = entriesButton(this, "cmdScratch", QStringLiteral("<--&Scr"), QStringLiteral("Sratch highlighted swimmer"),

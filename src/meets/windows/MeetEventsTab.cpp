@@ -1,6 +1,7 @@
 #include "meets/windows/MeetEventsTab.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/windows/TabColumns.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "meets/windows/MeetForm.h"
@@ -37,6 +38,8 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
 {
     using C = FormControls;
     m_eventlst = C::listBox(page, "eventlst", 120, 120, 3615, 4095);
+    // The distance and stroke in one column, whatever the age text's width.
+    TabColumns::install(m_eventlst);
     C::label(page, QStringLiteral("Event name or number"), 3960, 120, 2055, 255);
     m_eventext = C::textBox(page, "eventext", 3960, 390, 2055, 315);
     QGroupBox *sexFrame = MeetForm::frame(page, QStringLiteral("Sex"), 3960, 840, 2055, 1335);
@@ -278,10 +281,10 @@ QString MeetEventsTab::prioritySex() const
 
 QString MeetEventsTab::eventLine(qint16 number, const QString &sex, qint16 minage, qint16 maxage, qint16 strokeKey) const
 {
-    QString part = m_meet->AgeStr(minage, maxage) + u' ' + m_distances_box->currentText() + u' '
-                   + ::stroke().getStrokeName(strokeKey);
-    part = part.size() > 17 ? part + QStringLiteral("  ") : part.leftJustified(18, u' ');
-    return Numbers::str(int(number)) + u' ' + sex + u' ' + part;
+    // As the list is filled: the distance and stroke after a tab, drawn in
+    // their own column.
+    return Numbers::str(int(number)) + u' ' + sex + u' ' + m_meet->AgeStr(minage, maxage) + u'\t'
+           + m_distances_box->currentText() + u' ' + ::stroke().getStrokeName(strokeKey);
 }
 
 void MeetEventsTab::applyExceptions(qint16 maxage, qint16 distance, qint16 strokeKey)

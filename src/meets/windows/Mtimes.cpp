@@ -265,6 +265,12 @@ bool Mtimes::save()
     const QString typed = m_fileName->text().trimmed();
     const bool rename = typed != m_meet->getFile().rootName();
     if (rename || m_meet->getFile().rootName().isEmpty()) {
+        // A meet without a file gets its name after File > New or Open,
+        // which unlock the name box.
+        if (m_fileName->isReadOnly() && m_meet->getFile().rootName().isEmpty()) {
+            Ui::instance().message(QStringLiteral("Choose File > New or Open first"));
+            return false;
+        }
         if (const QString problem = ProgramFiles::nameProblem(typed); !problem.isEmpty()) {
             Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
             return false;

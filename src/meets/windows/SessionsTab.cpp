@@ -1,15 +1,13 @@
 #include "meets/windows/SessionsTab.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/windows/TabColumns.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QGroupBox>
 #include <QTimer>
 #include <QLineEdit>
@@ -27,46 +25,6 @@ QString sessionEventLine(const Meet &meet, const clsEvents &event, qint16 positi
     return Numbers::str(int(position)) + u' ' + event.Sex() + u' ' + meet.AgeStr(event.minage(), event.maxage())
            + u'\t' + Numbers::str(int(event.Distance())) + u' ' + event.stroke();
 }
-
-// Draws the lines with close tab stops: the lists are narrow, and the view's
-// own stops (80 pixels apart) pushed the distance and stroke out of sight.
-class SessionLineDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem item(option);
-        initStyleOption(&item, index);
-        const QString text = item.text;
-        item.text.clear();
-        const QWidget *view = item.widget;
-        const QStyle *style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).adjusted(2, 0, -2, 0);
-        QTextOption lineLayout(Qt::AlignLeft | Qt::AlignVCenter);
-        lineLayout.setWrapMode(QTextOption::NoWrap);
-        lineLayout.setTabStopDistance(tabStop(item.fontMetrics));
-        painter->save();
-        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, text, lineLayout);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QString text = index.data().toString();
-        const int width = option.fontMetrics.boundingRect(QRect(), Qt::TextExpandTabs | Qt::TextSingleLine, text,
-                                                          tabStop(option.fontMetrics)).width();
-        size.setWidth(width + 8);
-        return size;
-    }
-
-private:
-    static int tabStop(const QFontMetrics &metrics) { return 8 * metrics.horizontalAdvance(QLatin1Char('0')); }
-};
 
 } // namespace
 
@@ -89,8 +47,9 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_sestext = C::textBox(page, "sestext", 7200, 3780, 1695, 315);
     m_sestext->setText(QStringLiteral("Morning"));
     m_sestext->installEventFilter(this);
+    // The distance and stroke in one column, whatever the age text's width.
     for (QListWidget *list : {m_evlist, m_sessends})
-        list->setItemDelegate(new SessionLineDelegate(list));
+        TabColumns::install(list);
     QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("&Clear"), 7200, 4200, 1695, 375);
     clearButton->setToolTip(QStringLiteral("Remove all session names"));
 

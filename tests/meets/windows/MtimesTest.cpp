@@ -2,6 +2,7 @@
 
 #include "meets/Meet.h"
 #include "meets/windows/Mtimes.h"
+#include "foundation/windows/TabColumns.h"
 
 #include "support/windows/CaptionCheck.h"
 
@@ -62,8 +63,8 @@ TEST_F(MtimesTest, AMeetBuiltInTheEditorIsSavedAndReadsBackEqual)
     addEvent(0, 1, "Strokes0"); // 10&U 50 free, girls then boys
     addEvent(1, 2, "Strokes1"); // 11-12 100 back
     EXPECT_EQ(lines(*editor, "eventlst"),
-              QStringList({" 1 F  10&U  50 Free    ", " 2 M  10&U  50 Free    ", " 3 F  11- 12  100 Back ",
-                           " 4 M  11- 12  100 Back "}));
+              QStringList({" 1 F  10&U\t 50 Free", " 2 M  10&U\t 50 Free", " 3 F  11- 12\t 100 Back",
+                           " 4 M  11- 12\t 100 Back"}));
     EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), 2); // the girls' event
     click(*editor, "Save");
     EXPECT_EQ(editor->result(), QDialog::Accepted);
@@ -445,4 +446,39 @@ TEST_F(MtimesTest, ANewMeetShowsTodayAndADeletedEventIsNotShown)
     click(*editor, "Delet");
     EXPECT_EQ(control<QLineEdit>(*editor, "eventext")->text(), "");
     EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), -1);
+}
+
+TEST_F(MtimesTest, SavingBeforeNewOrOpenSaysToChooseThemFirst)
+{
+    Meet meet;
+    open(meet);
+    ASSERT_TRUE(control<QLineEdit>(*editor, "mFileName")->isReadOnly());
+    click(*editor, "Save");
+    EXPECT_EQ(ui.messages(), QStringList({"Choose File > New or Open first"}));
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+}
+
+TEST_F(MtimesTest, TheEventListKeepsDistanceAndStrokeInOneColumn)
+{
+    Meet meet;
+    meet.Addevent("F", 0, 99, 100, 1, 0, 0, false);  // Senior
+    meet.Addevent("M", 15, 99, 200, 2, 0, 0, false); // 15/O
+    open(meet);
+    control<QComboBox>(*editor, "Agebox")->setCurrentIndex(0);
+    control<QComboBox>(*editor, "Distances")->setCurrentIndex(1);
+    click(*editor, "Strokes3");
+    click(*editor, "ADDEV"); // 10&U, added in the editor
+    for (const char *name : {"eventlst", "evlist"}) {
+        auto *list = control<QListWidget>(*editor, name);
+        auto *columns = dynamic_cast<TabColumns *>(list->itemDelegate());
+        ASSERT_NE(columns, nullptr) << name;
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            const QStringList parts = list->item(row)->text().split('\t');
+            ASSERT_EQ(parts.size(), 2) << name << " " << list->item(row)->text().toStdString();
+            EXPECT_GT(columns->partStart(1), metrics.horizontalAdvance(parts[0])) << parts[0].toStdString();
+        }
+    }
+    EXPECT_EQ(lines(*editor, "eventlst").mid(0, 3),
+              QStringList({" 1 F  Senior \t 100 Free", " 2 M  15/O\t 200 Back", " 3 F  10&U\t 50 Fly"}));
 }
