@@ -1,14 +1,14 @@
 #include "entries/EntryFileWriter.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 bool writeEntryFile(const QString &path, const QByteArray &bytes, QString &error)
 {
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    QString reason;
+    if (ReplacingFile::write(path, bytes, &reason))
         return true;
-    error = QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
-    out.cancelWriting();
+    error = QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Ui.h"
 #include "roster/Squads.h"
 
@@ -58,8 +59,8 @@ bool EntrySheets::setHtml(const QString &name, QString *error)
         path = QDir(meetFile.pathName().isEmpty() ? QStringLiteral(".") : meetFile.pathName()).filePath(name);
     }
     // Written under a temporary name: the page takes its name only when whole.
-    auto page = std::make_unique<QSaveFile>(path);
-    if (!page->open(QIODevice::WriteOnly | QIODevice::Text)) {
+    auto page = std::make_unique<ReplacingFile>(path);
+    if (!page->open()) {
         m_error = QStringLiteral("The web page %1 could not be written: %2").arg(path, page->errorString());
         if (error)
             *error = m_error;
@@ -67,7 +68,7 @@ bool EntrySheets::setHtml(const QString &name, QString *error)
     }
     m_htmlPath = path;
     m_pageFile = std::move(page);
-    m_pageStream = std::make_unique<QTextStream>(m_pageFile.get());
+    m_pageStream = std::make_unique<QTextStream>(&m_pageFile->device());
     m_pageStream->setEncoding(QStringConverter::Utf8);
     m_webPage = true;
     return true;

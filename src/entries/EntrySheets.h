@@ -4,7 +4,6 @@
 #include "entries/Proofs.h"
 #include "meets/AgeGroup.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QTextStream>
 
@@ -14,6 +13,7 @@
 
 class EntrySheetOutput;
 class RelayListing;
+class ReplacingFile;
 class clsEntries;
 class clsPrinters;
 
@@ -74,7 +74,7 @@ private:
     Proofs m_proofs;
     bool m_webPage = false;
     QString m_htmlPath;
-    std::unique_ptr<QSaveFile> m_pageFile;
+    std::unique_ptr<ReplacingFile> m_pageFile;
     std::unique_ptr<QTextStream> m_pageStream;
     QString m_error;
 };

@@ -131,7 +131,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
 }
 
 bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                                    QString &error)
+                                    QString &error, ReplacingFileSet *set)
 {
     if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
         return false;
@@ -183,7 +183,7 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     }
     if (writes.empty())
         return true;
-    if (!squadFile.putProfiles(writes)) {
+    if (!squadFile.putProfiles(writes, set)) {
         error = squadFile.errorString();
         return false;
     }

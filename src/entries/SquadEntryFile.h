@@ -7,6 +7,7 @@
 #include <vector>
 
 class EventRenumbering;
+class ReplacingFileSet;
 class Meet;
 class Swimmer;
 
@@ -45,7 +46,8 @@ public:
     // Moves every entry of the file to its event's new number; an entry of
     // an event deleted is dropped and named in `dropped` ("Ann Lee in event
     // 2"). Everything else stays as it stands. False, the file as it was,
-    // when it could not be written (`error` says why).
+    // when it could not be written (`error` says why). With a set, the file
+    // is replaced with the set's others.
     static bool renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                               QString &error);
+                               QString &error, ReplacingFileSet *set = nullptr);
 };

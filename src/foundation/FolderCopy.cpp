@@ -1,12 +1,12 @@
 #include "foundation/FolderCopy.h"
 
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 FolderCopy::Result FolderCopy::copyToChosenFolder(const QStringList &files, const QString &title,
                                                   const QString &initialFolder)
@@ -50,17 +50,8 @@ QString FolderCopy::copyWhole(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return from + QStringLiteral(": ") + source.errorString();
-    QSaveFile copy(to);
-    if (!copy.open(QIODevice::WriteOnly))
-        return to + QStringLiteral(": ") + copy.errorString();
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-            return from + QStringLiteral(": ") + source.errorString();
-        if (copy.write(chunk) != chunk.size())
-            return to + QStringLiteral(": ") + copy.errorString();
-    }
-    if (!copy.commit())
-        return to + QStringLiteral(": ") + copy.errorString();
+    QString error;
+    if (!ReplacingFile::copy(source, to, &error))
+        return to + QStringLiteral(": ") + error;
     return {};
 }

@@ -4,13 +4,12 @@
 #include "foundation/IniLineReader.h"
 #include "foundation/IniRewrite.h"
 #include "foundation/RefusedFiles.h"
-#include "foundation/ReplacingFile.h"
 #include "foundation/SizeLimitedFile.h"
+#include "platform/ReplacingFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -46,7 +45,7 @@ bool readOnlyIniFile(const QString &path)
 
 } // namespace
 
-IniFile::IniFile(const QString &path) : m_path(path) {}
+IniFile::IniFile(const QString &path, ReplacingFileSet *set) : m_path(path), m_set(set) {}
 
 std::optional<QByteArray> IniFile::value(const QString &section, const QString &key) const
 {
@@ -116,7 +115,7 @@ bool IniFile::fail(const QString &reason) const
 // The new file is written beside the old one and takes its place in one step.
 bool IniFile::replace(const std::vector<Write> &writes, QIODevice *in) const
 {
-    ReplacingFile out(m_path);
+    ReplacingFile out(m_path, m_set);
     if (!out.open())
         return fail(out.errorString());
     IniRewrite rewrite = rewriteOf(writes);
@@ -166,11 +165,8 @@ bool IniFile::overwrite(const std::vector<Write> &writes, QIODevice *in) const
         return false;
     if (!whole->changed)
         return true;
-    QSaveFile out(m_path);
-    out.setDirectWriteFallback(true);
-    if (out.open(QIODevice::WriteOnly) && out.write(whole->after) == whole->after.size() && out.commit())
-        return true;
-    return fail(out.errorString());
+    QString error;
+    return ReplacingFile::writeOver(m_path, whole->after, &error) || fail(error);
 }
 
 // A file the user made read-only: writes that would leave it as it is are

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QIODevice;
+class ReplacingFileSet;
 
 // One INI file on disk, read and written line by line so that a damaged or
 // huge file costs no more memory than one line: "[section]" lines, then
@@ -27,7 +28,8 @@ public:
         std::optional<QByteArray> value;
     };
 
-    explicit IniFile(const QString &path);
+    // With a set, a replacement of the file is the set's (all or none).
+    explicit IniFile(const QString &path, ReplacingFileSet *set = nullptr);
 
     // The stored value bytes of [section] key (after "=", without the line
     // end); nothing when the file, the section or the key is missing. Reads
@@ -76,5 +78,6 @@ private:
     bool fail(const QString &reason) const;
 
     QString m_path;
+    ReplacingFileSet *m_set = nullptr;
     mutable QString m_error;
 };

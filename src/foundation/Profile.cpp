@@ -59,12 +59,12 @@ bool Profile::putProfile(const QString &section, const QString &key, const std::
     return putProfiles({{section, key, value}});
 }
 
-bool Profile::putProfiles(const std::vector<Write> &writes) const
+bool Profile::putProfiles(const std::vector<Write> &writes, ReplacingFileSet *set) const
 {
     const bool bare = !m_filename.contains('/') && !m_filename.contains('\\');
     if (bare && !m_filename.isEmpty())
         QDir().mkpath(Folders::configFolder()); // the Windows folder always exists
-    const IniFile file(pathOf(m_filename));
+    const IniFile file(pathOf(m_filename), set);
     if (file.write(bytesOf(writes))) {
         m_error.clear();
         return true;
@@ -88,9 +88,10 @@ QString Profile::pathOf(const QString &name)
     return Folders::findPath(Folders::fromWindowsPath(name));
 }
 
-bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes, QString *error)
+bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes, QString *error,
+                          ReplacingFileSet *set)
 {
-    const IniFile file(pathOf(name));
+    const IniFile file(pathOf(name), set);
     if (file.writeAfresh(bytesOf(writes)))
         return true;
     if (error)

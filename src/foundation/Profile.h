@@ -51,7 +51,8 @@ public:
         QString key;
         std::optional<QString> value;
     };
-    bool putProfiles(const std::vector<Write> &writes) const;
+    // With a set, the file is replaced with the set's others (all or none).
+    bool putProfiles(const std::vector<Write> &writes, ReplacingFileSet *set = nullptr) const;
     // Why the last write through this object failed, in the system's words,
     // with the file's path.
     QString errorString() const { return m_error; }
@@ -59,7 +60,8 @@ public:
     // stays): into a new file beside it, which then replaces it in one step.
     // False, the old file untouched, when that could not be done (error,
     // when given, says why).
-    static bool replaceFile(const QString &name, const std::vector<Write> &writes, QString *error = nullptr);
+    static bool replaceFile(const QString &name, const std::vector<Write> &writes, QString *error = nullptr,
+                            ReplacingFileSet *set = nullptr);
 
     // For files of many keys: the file read once, answering getProfile
     // exactly as getProfile would have when it was read.

@@ -4,6 +4,7 @@
 #include "foundation/VERSION.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -123,15 +124,9 @@ void dbUpdate::bringUpToDate(Database &db)
     // Another program's database is not written into.
     if (!db.hasTable(QStringLiteral("Kids")))
         throw DbError(DbError::UnrecognizedFormat, QStringLiteral("it holds no swimmers table"), SQLITE_NOTADB);
-    db.beginTrans();
-    try {
-        upgrade(db);
-        db.commitTrans();
-    } catch (...) {
-        if (db.transactionLevel() > 0)
-            db.rollback();
-        throw;
-    }
+    Transaction upgrading(db);
+    upgrade(db);
+    upgrading.commit();
 }
 
 void dbUpdate::upgrade(Database &db)

@@ -1,20 +1,19 @@
 #include "meets/Meet.h"
 
-#include "foundation/DateText.h"
-#include "foundation/Setupdata.h"
-#include "foundation/Numbers.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/ReplacingFileSet.h"
-#include "foundation/Windows1252.h"
 #include "foundation/course.h"
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/Setupdata.h"
+#include "foundation/Windows1252.h"
 #include "meets/MeetFiles.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 #include "platform/Ui.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -76,7 +75,6 @@ void Meet::resetFilename(const QString &root)
         return;
     if (!QDir(folder).exists())
         QDir().mkdir(folder);
-    QDir::setCurrent(folder);
     setFilename(Folders::join(folder, root));
 }
 
@@ -423,8 +421,9 @@ Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
 
 // Writing --------------------------------------------------------------------
 
-bool Meet::saveMeet()
+bool Meet::saveMeet(ReplacingFileSet *set)
 {
+    m_saveError.clear();
     if (m_sessions.empty()) {
         auto session = std::make_shared<clsSession>();
         session->setSessionName(QStringLiteral("all"));
@@ -457,10 +456,12 @@ bool Meet::saveMeet()
         out.put(MeetFiles::eventSection(stale), QString(), std::nullopt);
     for (int stale = int(m_sessions.size()) + 1; stale <= std::min(oldSessions, largestEventCount); ++stale)
         out.put(MeetFiles::sessionSection(stale), QString(), std::nullopt);
-    if (!out.writeTo(m_ini))
+    if (!out.writeTo(m_ini, set)) {
+        m_saveError = m_ini.errorString();
         return false;
+    }
     m_pendingPrices.clear();
-    return saveVessa5();
+    return saveVessa5(set);
 }
 
 QString Meet::vs4Path() const
@@ -485,7 +486,7 @@ QStringList Meet::vs4Lines() const
     return lines;
 }
 
-bool Meet::saveVessa5()
+bool Meet::saveVessa5(ReplacingFileSet *set)
 {
     const QString path = vs4Path();
     file vs4;
@@ -498,17 +499,8 @@ bool Meet::saveVessa5()
         bytes += Windows1252::encode(line) + "\r\n";
     const QString target = Profile::pathOf(path);
     // Replaced in one step, and with the other files of a save in one set.
-    if (QFileInfo(QFileInfo(target).absolutePath()).isWritable()) {
-        ReplacingFile replacing(target);
-        if (!replacing.open())
-            return false;
-        if (replacing.device().write(bytes) == bytes.size())
-            return replacing.commit();
-        replacing.cancel();
-        return false;
-    }
+    if (QFileInfo(QFileInfo(target).absolutePath()).isWritable())
+        return ReplacingFile::write(target, bytes, &m_saveError, set);
     // A folder that takes no new file: written over where it is.
-    QSaveFile out(target);
-    out.setDirectWriteFallback(true);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return ReplacingFile::writeOver(target, bytes, &m_saveError);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Database;
+class ReplacingFileSet;
 namespace MeetFiles {
 class Vs4TextFile;
 }
@@ -91,8 +92,7 @@ public:
     bool readVessa5(const QString &path);
     // Makes or chooses the meet folder for a new root name beside the
     // current meet folder (in the meets folder for a meet without a file)
-    // and names the meet files after it. The process's current folder stays
-    // at the new meet folder.
+    // and names the meet files after it.
     void resetFilename(const QString &root);
     // The meet folder resetFilename(root) names the files in; empty when it
     // would change no name.
@@ -114,11 +114,14 @@ public:
     // True when the last readMeet found its file.
     bool exists() const { return m_exists; }
     // Writes the .vs6 file (as one batch of keys), then saveVessa5. False when the file
-    // could not be written.
-    bool saveMeet();
+    // could not be written (saveError says why). With a set, the files are
+    // replaced with the set's others (all or none).
+    bool saveMeet(ReplacingFileSet *set = nullptr);
+    // Why the last save failed, in the system's words.
+    QString saveError() const { return m_saveError; }
     // Rewrites the .vs4 file of the meet's folder and root name when one
     // exists. False when it exists and could not be written.
-    bool saveVessa5();
+    bool saveVessa5(ReplacingFileSet *set = nullptr);
 
     qint16 eventCount() const { return qint16(m_events.size()); }
     // Sex code, age text and stroke name of event i ("F  10&U  50 Free");
@@ -199,5 +202,6 @@ private:
     bool m_exists = false;
     // The .vs4 path that a failed read left unread; it is not rewritten.
     QString m_unreadVs4;
+    QString m_saveError;
     QMap<QString, float> m_pendingPrices;
 };

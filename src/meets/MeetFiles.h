@@ -77,7 +77,7 @@ public:
     {
         m_writes.push_back({section, key, value});
     }
-    bool writeTo(const Profile &ini) const { return ini.putProfiles(m_writes); }
+    bool writeTo(const Profile &ini, ReplacingFileSet *set = nullptr) const { return ini.putProfiles(m_writes, set); }
 
 private:
     std::vector<Profile::Write> m_writes;

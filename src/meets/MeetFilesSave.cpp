@@ -1,9 +1,9 @@
 #include "meets/MeetFilesSave.h"
 
-#include "foundation/ReplacingFileSet.h"
 #include "foundation/file.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
+#include "platform/ReplacingFileSet.h"
 
 bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow,
                          QString &said)
@@ -13,12 +13,12 @@ bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renu
                            + file::changeExtension(meet.getFile().getFile(), QStringLiteral("vs6"));
     ReplacingFileSet files(meet.getPath());
     QString followed;
-    if (renumbering && follow && !follow(*renumbering, followed)) {
+    if (renumbering && follow && !follow(*renumbering, files, followed)) {
         said = failed + QStringLiteral(": nothing was saved.\r") + followed;
         return false;
     }
-    if (!meet.saveMeet()) {
-        said = failed;
+    if (!meet.saveMeet(&files)) {
+        said = failed + QStringLiteral(": ") + meet.saveError() + QStringLiteral(". Nothing was saved.");
         return false;
     }
     if (!files.commit()) {

@@ -3,12 +3,12 @@
 #include "foundation/Windows1252.h"
 #include "foundation/dates.h"
 #include "meets/TimeStandards.h"
+#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/kids.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -95,12 +95,10 @@ QStringList StandardsDistribution::lines(const TimeStandards &standards) const
 
 bool StandardsDistribution::save(const QString &path, const QStringList &lines)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString &line : lines)
-        out.write(Windows1252::encode(line) + "\r\n");
-    return out.commit();
+        bytes += Windows1252::encode(line) + "\r\n";
+    return ReplacingFile::write(path, bytes);
 }
 
 qint16 StandardsDistribution::ageAt(const QDate &birth, const QDate &meetDate)

@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,11 +92,10 @@ QString Folders::writableProgramFile(const QString &name)
     const QString own = findPath(join(programFolder(), name));
     if (path == own)
         return own;
-    // Only the shipped default exists: the user's copy starts from it, made
-    // writable (an installed file is read-only).
+    // Only the shipped default exists: the user's copy starts from it, a new
+    // file the user may write (an installed file is read-only).
     QDir().mkpath(QFileInfo(own).absolutePath());
-    if (QFile::copy(path, own))
-        QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ReplacingFile::copy(path, own);
     return own;
 }
 

@@ -23,7 +23,7 @@ QString resolved(const QString &path)
 
 bool sameFile(const QString &a, const QString &b)
 {
-    if (resolved(a).compare(resolved(b), Qt::CaseInsensitive) == 0)
+    if (resolved(a) == resolved(b))
         return true;
     // Hard links and links to the file itself.
     std::error_code failed;

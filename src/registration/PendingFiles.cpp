@@ -1,8 +1,8 @@
 #include "registration/PendingFiles.h"
 
-#include "foundation/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "registration/RegistrationExport.h"
 
-#include "foundation/ReplacingFile.h"
 #include "foundation/Setupdata.h"
-#include "platform/Ui.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ReplacingFile.h"
+#include "platform/Ui.h"
 #include "registration/PendingFiles.h"
 #include "registration/RegistrationSummary.h"
 

@@ -30,7 +30,7 @@ QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section
 } // namespace
 
 bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                                           QString &error)
+                                           QString &error, ReplacingFileSet *set)
 {
     // Too large to read: left as it is.
     if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
@@ -61,10 +61,10 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
         return true;
     std::vector<Profile::Write> writes{{QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)}};
     writes.insert(writes.end(), sections.begin(), sections.end());
-    return Profile::replaceFile(path, writes, &error);
+    return Profile::replaceFile(path, writes, &error, set);
 }
 
-bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, QString &said)
+bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, ReplacingFileSet &set, QString &said)
 {
     said.clear();
     const QString folder = renumbering.folder();
@@ -77,8 +77,8 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, QString 
         const QString path = Folders::join(folder, name);
         QString error;
         const bool written = name.compare(RelaysFileName, Qt::CaseInsensitive) == 0
-                                 ? renumberRelays(path, renumbering, dropped, error)
-                                 : SquadEntryFile::renumberEvents(path, renumbering, dropped, error);
+                                 ? renumberRelays(path, renumbering, dropped, error, &set)
+                                 : SquadEntryFile::renumberEvents(path, renumbering, dropped, error, &set);
         if (!written)
             failed << QStringLiteral("Could not write %1: %2").arg(path, error);
     }

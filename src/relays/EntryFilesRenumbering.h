@@ -3,6 +3,7 @@
 #include <QString>
 
 class EventRenumbering;
+class ReplacingFileSet;
 
 // The entry files of a meet's folder (the squad entry files and relays.ini)
 // name events by number. When the meet's events were renumbered, they follow:
@@ -10,16 +11,17 @@ class EventRenumbering;
 // events deleted are dropped. Nothing moves onto another event.
 namespace EntryFilesRenumbering {
 
-// Writes every entry file of the folder that changes. True when all could
-// be written; said then names the entries and relay teams dropped (empty
-// when there is nothing to say). False when some could not: said names
-// them and why, and the caller drops the whole save (written inside a
-// ReplacingFileSet, none of it takes effect).
-bool follow(const EventRenumbering &renumbering, QString &said);
+// Writes every entry file of the folder that changes, each in the set. True
+// when all could be written; said then names the entries and relay teams
+// dropped (empty when there is nothing to say). False when some could not:
+// said names them and why, and the caller drops the whole set, so none of
+// it takes effect.
+bool follow(const EventRenumbering &renumbering, ReplacingFileSet &set, QString &said);
 
 // relays.ini alone; the teams of events deleted go into dropped ("relay
 // teams A, B of event 7"). False, the file as it was, when it could not be
 // read or written (error says why).
-bool renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped, QString &error);
+bool renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped, QString &error,
+                    ReplacingFileSet *set = nullptr);
 
 } // namespace EntryFilesRenumbering

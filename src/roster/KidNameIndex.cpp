@@ -2,13 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "roster/KidNameMatch.h"
 #include "roster/kids.h"
 
 namespace {
 
-// Last names in any letter case of any letter, as the table's lookup
-// compares them, and a separator no name holds.
-QString nameIndexLastName(const QString &lastName) { return lastName.toCaseFolded() + QChar(0x1F); }
+// The last name as names compare, and a separator no name holds.
+QString nameIndexLastName(const QString &lastName) { return KidNameMatch::folded(lastName) + QChar(0x1F); }
 
 qint32 lowestKeyOf(const std::set<qint32> &keys) { return keys.empty() ? 0 : *keys.begin(); }
 
@@ -37,7 +37,7 @@ void KidNameIndex::add(qint32 kidKey, const QString &lastName, const QString &fi
     // A swimmer without a last name has none to be found by.
     if (lastName.isEmpty())
         return;
-    const Names names{nameIndexLastName(lastName), firstName.toUpper(), nickname.toUpper()};
+    const Names names{nameIndexLastName(lastName), KidNameMatch::folded(firstName), KidNameMatch::folded(nickname)};
     forEachEntry(names, [kidKey](KeysByName &keys, const QString &entry) { keys[entry].insert(kidKey); });
     m_held.emplace(kidKey, names);
 }
@@ -64,7 +64,7 @@ qint32 KidNameIndex::findKeybyName(const QString &lastName, const QString &first
     if (stored.isEmpty())
         return 0;
     const QString last = nameIndexLastName(stored);
-    const QString first = kids::storedFirstName(firstName).toUpper();
+    const QString first = KidNameMatch::folded(kids::storedFirstName(firstName));
     // Every nickname holds the empty name: the first swimmer of the name.
     if (first.isEmpty()) {
         const auto any = m_lastNames.find(last);

@@ -12,9 +12,10 @@ class Database;
 // The swimmers' names held in memory for a run of many lookups by name (an
 // import): kids::findKeybyName reads every swimmer of the last name for each
 // lookup, so a file of many swimmers of one name took the square of its
-// size. Here a lookup is a search of sorted keys: the stored first names,
-// and every ending of every stored nickname (a nickname holds a name when
-// one of its endings begins with it).
+// size. Here a lookup is a search of sorted keys, by the same rule
+// (KidNameMatch): the stored first names, and every ending of every stored
+// nickname (a nickname holds a name when one of its endings begins with it),
+// all folded as names compare.
 class KidNameIndex
 {
 public:

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "roster/KidNameMatch.h"
 
 #include <cstdlib>
 #include <optional>
@@ -30,17 +31,17 @@ QString ofLastName(const QString &lastName, const QString &columns = QStringLite
         .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
 }
 
-// A stored column as text (Null as ""), in capitals.
+// A stored column as text (Null as ""), folded as names compare.
 QString stored(const Recordset &rs, const char *column)
 {
-    return rs.value(column).toString().toUpper();
+    return KidNameMatch::folded(rs.value(column).toString());
 }
 
-// A stored column matches a given text: the stored value in capitals equals
-// the given text trimmed and in capitals. The stored value is not trimmed.
+// A stored column matches a given text: the stored value equals the given
+// text trimmed, both folded. The stored value is not trimmed.
 bool matches(const Recordset &rs, const char *column, const QString &given)
 {
-    return stored(rs, column) == given.trimmed().toUpper();
+    return stored(rs, column) == KidNameMatch::folded(given.trimmed());
 }
 
 // The first-pass tests of one candidate, in their order.
@@ -52,7 +53,7 @@ bool fitsFirstPass(const Recordset &rs, const QString &lastName, const QString &
         return true;
     if (matches(rs, "Nickname", firstName) || matches(rs, "Frname", firstName))
         return true;
-    return stored(rs, "Frname").contains(firstName.trimmed().toUpper());
+    return stored(rs, "Frname").contains(KidNameMatch::folded(firstName.trimmed()));
 }
 
 bool fitsSecondPass(const Recordset &rs, const QString &lastName, const QString &firstName)
@@ -149,19 +150,17 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
 
 namespace {
 
-// A row of KidKey, Frname and Nickname whose names fit a first name given
-// in capitals: the nickname holds it, or the first name or nickname is it.
+// A row of KidKey, Frname and Nickname whose names fit the first name given.
 bool firstNameFits(const Statement &row, const QString &first)
 {
-    const QString nickname = row.column(2).toString().toUpper();
-    return nickname.contains(first) || row.column(1).toString().toUpper() == first || nickname == first;
+    return KidNameMatch::firstNameFits(row.column(1).toString(), row.column(2).toString(), first);
 }
 
 } // namespace
 
 qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
 {
-    const QString first = storedFirstName(firstName).toUpper();
+    const QString first = KidNameMatch::folded(storedFirstName(firstName));
     std::optional<qint32> key;
     // A kept statement: imports look up a name per record.
     const QString stored = storedLastName(lastName);
@@ -175,7 +174,7 @@ qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
 
 bool kids::nameFits(qint32 kidKey, const QString &lastName, const QString &firstName)
 {
-    const QString first = storedFirstName(firstName).toUpper();
+    const QString first = KidNameMatch::folded(storedFirstName(firstName));
     const QString stored = storedLastName(lastName);
     bool fits = false;
     database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname"), QStringLiteral(" AND Kids.KidKey = ?")),

@@ -1,5 +1,6 @@
 #include "shell/Dupes.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -96,13 +97,7 @@ bool keepUnderSecondName(const QString &from, const QString &to)
 {
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part) || !syncToDisk(part) || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return ReplacingFile::copy(from, to);
 }
 
 // A whole database: the engine reads every page of it.
@@ -303,5 +298,5 @@ void Dupes::removeLeftovers(const QString &databasePath)
         return;
     removeDatabaseFiles(workPath(databasePath));
     // A copy of the old file stopped before it took its name.
-    QFile::remove(copyPath(databasePath) + QStringLiteral(".part"));
+    ReplacingFile::removeTemporariesOf(copyPath(databasePath));
 }

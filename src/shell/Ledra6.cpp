@@ -614,7 +614,6 @@ void Ledra6::tabChanged(int now)
         fillSquads();
     if (now == RelaysPage)
         m_relays->showRelayTimes();
-    m_gridDatabase = m_setup.getDatabase();
 }
 
 void Ledra6::fillSquads()

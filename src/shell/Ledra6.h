@@ -156,8 +156,6 @@ private:
     QList<AgeGroup> m_relayAges;
 
     QString m_dbPath;
-    // The database file the grids of the Swimmers and Relays tabs read.
-    QString m_gridDatabase;
     bool m_showAll = false;
     // The panels show the meet as Select meet does (date in panel 2).
     bool m_meetShownWithDate = false;

@@ -1,6 +1,7 @@
 #include "shell/SettingsSeed.h"
 
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,6 @@ bool SettingsSeed::seed(const QString &dataFolder)
         return false;
     const QString source = Folders::programFile(QStringLiteral("Ledra6.ini"));
     const QString target = Folders::join(dataFolder, QStringLiteral("Valin6.ini"));
-    if (!QFileInfo(source).isFile() || !QFile::copy(source, target))
-        return false;
-    // An installed Ledra6.ini is read-only; the team's settings must not be.
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    // A new file the user may write, though an installed Ledra6.ini is read-only.
+    return QFileInfo(source).isFile() && ReplacingFile::copy(source, target);
 }

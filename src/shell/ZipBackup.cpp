@@ -1,9 +1,9 @@
 #include "shell/ZipBackup.h"
 
-#include "foundation/ReplacingFile.h"
-#include "platform/Zipper.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ReplacingFile.h"
+#include "platform/Zipper.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -27,13 +27,6 @@ QStringList namesOf(const Meet &meet)
     return names;
 }
 
-// Puts the process's current folder back, which resetFilename moves.
-struct CurrentFolder
-{
-    ~CurrentFolder() { QDir::setCurrent(saved); }
-    QString saved = QDir::currentPath();
-};
-
 } // namespace
 
 TEST(Meet, NewMeet)
@@ -197,7 +190,7 @@ TEST(Meet, FileNames)
 TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
 {
     TestFolders folders;
-    CurrentFolder current;
+    const QString working = QDir::currentPath();
     const QString meets = folders.data() + "/Meets";
     QDir().mkpath(meets + "/Spring");
     Meet meet;
@@ -205,7 +198,7 @@ TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
     meet.resetFilename("Fall");
     EXPECT_TRUE(QFileInfo(meets + "/Fall").isDir());
     EXPECT_EQ(meet.getFile().getFile(), meets + "/Fall/Fall.vs4");
-    EXPECT_EQ(QDir::currentPath(), QFileInfo(meets + "/Fall").canonicalFilePath());
+    EXPECT_EQ(QDir::currentPath(), working); // the process's working folder is not the meet's
 
     addEvents(meet, {{0, 10}});
     ASSERT_TRUE(meet.saveMeet());
@@ -216,7 +209,6 @@ TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
 TEST(Meet, ResetFilenameOfANewMeetUsesTheMeetsFolder)
 {
     TestFolders folders;
-    CurrentFolder current;
     // The meets folder of the settings, under the home folder, made on use.
     const QString meets = Meet::meetsFolder();
     // Without its trailing "/": a meet folder joined to it has one.

@@ -89,3 +89,18 @@ TEST(SaveTarget, AnyOtherFileIsReplacedOnlyAfterAQuestion)
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());
 }
+
+// A name that differs only in letter case is another file on Linux: beside
+// the open "Corvalin.mdb", "corvalin.mdb" is asked about as any other file.
+TEST(SaveTarget, ANameDifferingInCaseFromTheOpenDatabaseIsAnotherFile)
+{
+    TestFolders folders;
+    DatabaseFileOpens open;
+    const QString other = QDir(open.folder()).filePath("corvalin.mdb");
+    writeFile(other, "notes");
+    ScriptedUi &ui = ScriptedUi::install();
+    ui.answerYes();
+    EXPECT_TRUE(SaveTarget::mayWrite(other));
+    EXPECT_EQ(ui.questions(), QStringList{"corvalin.mdb already exists.\nDo you want to replace it?"});
+    EXPECT_TRUE(ui.messages().isEmpty());
+}

@@ -5,6 +5,7 @@
 #include "registration/RegistrationExport.h"
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationRows.h"
+#include "support/KilledAtStep.h"
 
 #include <QFile>
 
@@ -167,12 +168,12 @@ TEST_F(RegistrationFileTest, FileThatCannotBeWrittenLeavesTheSwimmersUnstamped)
     EXPECT_TRUE(db.scalar("SELECT Regdate FROM Kids WHERE KidKey = ?", {ben}).isNull());
 }
 
-// A kill at each step between writing the file and storing the dates, made
-// reproducible: the hook stops the run there, and what a kill would undo (the
-// open transaction) is undone; the temporary file stays as a kill leaves it.
+// A kill at each step between writing the file and storing the dates: the
+// process ends there (no destructor runs, the open transaction is left for
+// the engine to drop, the temporary file stays), and the next opening of the
+// database finds the file and the dates agreeing.
 TEST_F(RegistrationFileTest, KillBetweenFileAndDatesLeavesThemAgreeing)
 {
-    struct Killed {};
     addLopez();
     const QString path = folders.path("gold.sd3");
     const QByteArray old = write();
@@ -190,18 +191,24 @@ TEST_F(RegistrationFileTest, KillBetweenFileAndDatesLeavesThemAgreeing)
         // Killed after: the file waits under its temporary name until the
         // database is next opened, then the new file and the new dates.
         {RegistrationExport::Step::DatesStored, later, "12152026"}};
+    const QString club = db.path();
     for (const auto &c : cases) {
-        RegistrationExport::setStepHook([&c](RegistrationExport::Step step) {
-            if (step == c.step)
-                throw Killed{};
-        });
-        {
+        // No connection crosses into the process that is killed: it opens its own.
+        db.close();
+        const auto killed = [&] {
+            db.open(club);
+            RegistrationExport::setStepHook([&c](RegistrationExport::Step step) {
+                if (step == c.step)
+                    ::_exit(KilledAtStep);
+            });
             Setupdata settings;
             RegistrationFile file(db, settings, *pages);
             auto rows = RegistrationRows::squad(db, 1);
-            EXPECT_THROW(file.writeRegFile(*rows, path, later), Killed);
-        }
-        RegistrationExport::setStepHook({});
+            file.writeRegFile(*rows, path, later);
+            ::_exit(0);
+        };
+        EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+        db.open(club);
         EXPECT_EQ(fileDate(), old.mid(2 * 162 + 148, 8));
         EXPECT_EQ(PendingFiles::finishAll(db), "");
         EXPECT_EQ(storedDate(), c.dates);

@@ -1,15 +1,16 @@
 #include "relays/EntryFilesRenumbering.h"
 
+#include "entries/clsEntries.h"
 #include "entries/EntryClub.h"
 #include "entries/Swimmer.h"
-#include "entries/clsEntries.h"
 #include "foundation/file.h"
-#include "support/ScriptedUi.h"
 #include "meets/EventRenumbering.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/ReplacingFileSet.h"
 #include "meets/MeetFilesSave.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 #include "relays/RelayEntries.h"
+#include "support/KilledAtStep.h"
+#include "support/ScriptedUi.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -52,7 +53,9 @@ protected:
     {
         change();
         QString said;
-        EXPECT_TRUE(EntryFilesRenumbering::follow(EventRenumbering(meetFolder, before, meet), said));
+        ReplacingFileSet files(meetFolder);
+        EXPECT_TRUE(EntryFilesRenumbering::follow(EventRenumbering(meetFolder, before, meet), files, said));
+        EXPECT_TRUE(files.commit());
         return said;
     }
     // Event, time, bonus, course and scratch of each entry read back, by swimmer.
@@ -145,11 +148,6 @@ TEST_F(EntryFilesRenumberingTest, TeamsOfAnEventThatIsNoRelayAreLeftOutWhenRead)
 
 namespace {
 
-// What a kill at a step leaves: nothing after it runs.
-struct Killed
-{
-};
-
 using Files = std::map<QString, QByteArray>;
 
 } // namespace
@@ -202,33 +200,33 @@ TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsStoppedAtAnyStepLeavesA
         EXPECT_NE(bytes, old.at(name)) << name.toStdString();
     EXPECT_EQ(steps, 3 * 5); // each of the four files and the journal: made, synced, renamed
 
+    // Each file made and synced, then the journal made, synced and renamed.
+    const int journalRenamed = 4 * 2 + 3;
     ScriptedUi::install();
     for (const bool kill : {false, true}) {
         for (int stop = 1; stop <= steps; ++stop) {
             SCOPED_TRACE(QStringLiteral("%1 at step %2").arg(kill ? "kill" : "failure").arg(stop).toStdString());
-            int step = 0;
-            bool saved = false;
-            try {
-                saved = save([&](ReplacingFile::Step, const QString &) {
-                    if (++step != stop)
-                        return 0;
-                    if (kill)
-                        throw Killed();
-                    return ENOSPC;
-                }, said);
-            } catch (const Killed &) {
-                ReplacingFile::setStepHook(nullptr);
-            }
-            EXPECT_FALSE(saved);
-            if (!kill) {
+            if (kill) {
+                // The process ends at the step: nothing after it runs, no destructor tidies.
+                const auto killed = [&] {
+                    save(endingAtStep(stop), said);
+                    ::_exit(0);
+                };
+                EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+            } else {
+                int step = 0;
+                EXPECT_FALSE(save([&](ReplacingFile::Step, const QString &) { return ++step == stop ? ENOSPC : 0; }, said));
                 EXPECT_TRUE(said.startsWith("Could not save the meet file " + meetFile)) << said.toStdString();
+                // Every failure says the system's reason, and whether anything was saved.
+                EXPECT_TRUE(said.contains("No space left on device")) << said.toStdString();
+                EXPECT_TRUE(said.contains(stop > journalRenamed ? "The save is finished when the meet is next read."
+                                                                : "othing was saved.")) << said.toStdString();
             }
             Meet reread;
             EXPECT_TRUE(reread.readMeet(meetFile));
             const Files after = seen();
             EXPECT_TRUE(after == old || after == renumbered);
             // Once the journal is in place the save goes through; before, nothing of it does.
-            const int journalRenamed = 4 * 2 + 3;
             EXPECT_EQ(after == renumbered, stop > journalRenamed);
             EXPECT_FALSE(QFile::exists(meetFolder + ReplacingFileSet::journalName()));
             EXPECT_EQ(reread.eventCount(), after == renumbered ? 3 : 4);

@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -582,9 +583,10 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
     }
 
     // What a kill during a compaction leaves goes at the next start-up.
-    for (const char *left : {"/Corvalin.mdb.compact", "/Corvalin.mdb.compact-journal", "/Corvalin.mdo.part"})
+    const QString copyCutShort = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "AbC123";
+    for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
         writeFile(dataFolder() + left, "left by a kill");
     Dupes::removeLeftovers(dbPath());
-    for (const char *left : {"/Corvalin.mdb.compact", "/Corvalin.mdb.compact-journal", "/Corvalin.mdo.part"})
-        EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left;
+    for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
+        EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left.toStdString();
 }

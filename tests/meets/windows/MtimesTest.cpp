@@ -415,7 +415,7 @@ TEST_F(MtimesTest, AnEntryFileThatCannotFollowStopsTheWholeSave)
     const QByteArray before = readFile(meetFile("Winter"));
     open(meet);
     int asked = 0;
-    editor->setFollowEntries([&](const EventRenumbering &renumbering, QString &said) {
+    editor->setFollowEntries([&](const EventRenumbering &renumbering, ReplacingFileSet &, QString &said) {
         ++asked;
         EXPECT_EQ(renumbering.newNumber(2), 0);
         said = "Could not write Gold.ini: disk full";

@@ -1,5 +1,6 @@
 #include "PdfInspection.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/printer/CupsMediaSources.h"
 #include "platform/printer/PdfPrintBackend.h"
 #include "platform/printer/Printer.h"
@@ -189,7 +190,7 @@ QStringList printoutsFiles(const TestFolders &folders)
 // so a kill at any of them leaves no printout that is not whole.
 TEST_F(PrinterList, PdfFailingAtAnyStepLeavesNoFileAndSaysWhy)
 {
-    using Step = PdfPrintBackend::FileStep;
+    using Step = ReplacingFile::Step;
     struct Case
     {
         Step step;
@@ -202,11 +203,11 @@ TEST_F(PrinterList, PdfFailingAtAnyStepLeavesNoFileAndSaysWhy)
         {Step::Sync, ENOSPC, "No space left on device"},
         {Step::Rename, EIO, "Input/output error"},
     };
-    const auto noHook = qScopeGuard([] { PdfPrintBackend::setFileStepHook(nullptr); });
+    const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reason.toStdString());
         QStringList seenAtRename;
-        PdfPrintBackend::setFileStepHook([&](Step step) {
+        ReplacingFile::setStepHook([&](Step step, const QString &) {
             const QStringList files = printoutsFiles(folders);
             EXPECT_TRUE(files.filter(QRegularExpression("\\.pdf$")).isEmpty()) << files.join(", ").toStdString();
             if (step == Step::Rename)
@@ -229,7 +230,7 @@ TEST_F(PrinterList, PdfFailingAtAnyStepLeavesNoFileAndSaysWhy)
         if (c.step == Step::Rename) {
             // Just before the rename the whole document lies under its temporary name.
             ASSERT_EQ(seenAtRename.size(), 1);
-            EXPECT_TRUE(seenAtRename.first().contains(".pdf" + PdfPrintBackend::temporaryMarker()));
+            EXPECT_TRUE(seenAtRename.first().contains(".pdf" + ReplacingFile::temporaryMarker()));
         }
     }
 }
@@ -265,13 +266,13 @@ TEST_F(PrinterList, PdfOnADiskThatRefusesMoreBytesLeavesNoFile)
 // a fresh one may be another copy of the program printing.
 TEST_F(PrinterList, PdfClearsTheTemporaryFilesOfDocumentsCutShort)
 {
-    const QString stale = folders.path("data/Printouts/Printout 2026-12-01 10.00.00.pdf.part-AbC123");
-    const QString fresh = folders.path("data/Printouts/Printout 2026-12-01 10.00.01.pdf.part-XyZ789");
+    const QString stale = folders.path("data/Printouts/Printout 2026-12-01 10.00.00.pdf") + ReplacingFile::temporaryMarker() + "AbC123";
+    const QString fresh = folders.path("data/Printouts/Printout 2026-12-01 10.00.01.pdf") + ReplacingFile::temporaryMarker() + "XyZ789";
     writeFile(stale, "%PDF-1.4 cut short");
     writeFile(fresh, "%PDF-1.4 being written");
     QFile old(stale);
     ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-2 * PdfPrintBackend::StaleSeconds),
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-2 * ReplacingFile::staleSeconds),
                                 QFileDevice::FileModificationTime));
     old.close();
     ScriptedUi::install();

@@ -1,23 +1,11 @@
-#include "foundation/IniFile.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/ReplacingFileSet.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <optional>
-
-namespace {
-
-bool setKey(const QString &path, const char *value)
-{
-    return IniFile(path).write("Meet", "Name", std::optional<QByteArray>(value));
-}
-
-} // namespace
 
 // Until commit nothing of the set is in place; a set dropped leaves the old
 // files and no temporary file. A file of another folder, or a file written
@@ -30,27 +18,30 @@ TEST(ReplacingFileSet, FilesTakeTheirPlaceTogetherOnlyAtCommit)
     const QString gold = meet + "Gold.ini";
     const QString relays = meet + "relays.ini";
     const QString elsewhere = folders.path("Valin6.ini");
-    writeFile(gold, "[Meet]\r\nName=old\r\n");
+    writeFile(gold, "old");
     {
         ReplacingFileSet dropped(meet);
-        ASSERT_TRUE(setKey(gold, "new"));
-        ASSERT_TRUE(setKey(elsewhere, "now"));
-        EXPECT_EQ(readFile(gold), "[Meet]\r\nName=old\r\n");
-        EXPECT_EQ(readFile(elsewhere), "[Meet]\r\nName=now\r\n");
+        ASSERT_TRUE(ReplacingFile::write(gold, "new", nullptr, &dropped));
+        EXPECT_EQ(readFile(gold), "old");
     }
     EXPECT_EQ(QDir(meet).entryList(QDir::Files | QDir::Hidden), QStringList({"Gold.ini"}));
 
     ReplacingFileSet set(meet);
-    ASSERT_TRUE(setKey(gold, "new"));
-    ASSERT_TRUE(setKey(relays, "new"));
-    IniFile twice(gold);
-    EXPECT_FALSE(twice.write("Meet", "Date", std::optional<QByteArray>("x")));
-    EXPECT_TRUE(twice.errorString().contains("written twice")) << twice.errorString().toStdString();
+    ASSERT_TRUE(ReplacingFile::write(gold, "new", nullptr, &set));
+    ASSERT_TRUE(ReplacingFile::write(relays, "new", nullptr, &set));
+    QString error;
+    EXPECT_FALSE(ReplacingFile::write(gold, "again", &error, &set));
+    EXPECT_TRUE(error.contains("written twice")) << error.toStdString();
+    EXPECT_FALSE(ReplacingFile::write(elsewhere, "now", &error, &set));
+    EXPECT_TRUE(error.contains("is not in the folder")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(elsewhere));
     EXPECT_FALSE(QFile::exists(relays));
     ASSERT_TRUE(set.commit());
-    EXPECT_EQ(readFile(gold), "[Meet]\r\nName=new\r\n");
-    EXPECT_EQ(readFile(relays), "[Meet]\r\nName=new\r\n");
+    EXPECT_EQ(readFile(gold), "new");
+    EXPECT_EQ(readFile(relays), "new");
     EXPECT_EQ(QDir(meet).entryList(QDir::Files | QDir::Hidden), QStringList({"Gold.ini", "relays.ini"}));
+    EXPECT_FALSE(ReplacingFile::write(gold, "late", &error, &set));
+    EXPECT_EQ(readFile(gold), "new");
 }
 
 // A journal that cannot be carried out is said with its path and kept, so

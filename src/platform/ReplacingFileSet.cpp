@@ -1,7 +1,6 @@
-#include "foundation/ReplacingFileSet.h"
+#include "platform/ReplacingFileSet.h"
 
-#include "foundation/ReplacingFile.h"
-#include "foundation/SizeLimitedFile.h"
+#include "platform/ReplacingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,8 @@
 
 namespace {
 
-thread_local ReplacingFileSet *innermost = nullptr;
+// A journal lists a few file names: anything larger is not one.
+constexpr qint64 LargestJournal = 1024 * 1024;
 
 QString journalOf(const QString &folder)
 {
@@ -29,50 +29,44 @@ QString pathOf(const QDir &folder, const QByteArray &name)
     return folder.absoluteFilePath(QUrl::fromPercentEncoding(name));
 }
 
+// The folder as the file system names it, links resolved.
+QString resolvedFolder(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir(folder).absolutePath() : canonical;
+}
+
 } // namespace
 
 ReplacingFileSet::ReplacingFileSet(const QString &folder)
-    : m_folder(QDir(folder).absolutePath()), m_outer(innermost)
+    : m_folder(QDir(folder).absolutePath())
 {
-    innermost = this;
 }
 
 ReplacingFileSet::~ReplacingFileSet()
 {
-    stopCollecting();
     if (m_listed)
         return; // the journal stands: finish() puts the files in place
     for (const auto &file : m_files)
         QFile::remove(file.first);
 }
 
-void ReplacingFileSet::stopCollecting()
-{
-    if (!m_collecting)
-        return;
-    m_collecting = false;
-    // Sets end in the reverse order of their making.
-    if (innermost == this)
-        innermost = m_outer;
-}
-
-ReplacingFileSet *ReplacingFileSet::collecting(const QString &target)
-{
-    const QString folder = QFileInfo(target).absoluteDir().absolutePath();
-    for (ReplacingFileSet *set = innermost; set; set = set->m_outer)
-        if (set->m_folder == folder)
-            return set;
-    return nullptr;
-}
-
 bool ReplacingFileSet::add(const QString &temporary, const QString &target, QString *error)
 {
+    const auto refuse = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!m_collecting)
+        return refuse(QStringLiteral("the save of %1 was ended already").arg(target));
+    // The journal names files of its own folder only.
+    if (resolvedFolder(QFileInfo(target).absolutePath()) != resolvedFolder(m_folder))
+        return refuse(QStringLiteral("%1 is not in the folder %2 saved together").arg(target, m_folder));
     for (const auto &file : m_files) {
         if (file.second == target) {
             // Its second writing would not have read the first.
-            if (error)
-                *error = QStringLiteral("the file is written twice in one save (%1)").arg(target);
-            return false;
+            return refuse(QStringLiteral("the file is written twice in one save (%1)").arg(target));
         }
     }
     m_files.emplace_back(temporary, target);
@@ -87,7 +81,7 @@ bool ReplacingFileSet::fail(const QString &reason)
 
 bool ReplacingFileSet::commit()
 {
-    stopCollecting();
+    m_collecting = false;
     if (m_files.empty())
         return true;
     if (!writeJournal())
@@ -132,9 +126,11 @@ bool ReplacingFileSet::finish(const QString &folder, QString *error)
             *error = QStringLiteral("%1 (%2)").arg(reason, path);
         return false;
     };
-    SizeLimitedFile journal(path);
+    QFile journal(path);
     if (!journal.open(QIODevice::ReadOnly))
         return failed(journal.errorString());
+    if (journal.size() > LargestJournal)
+        return failed(QStringLiteral("the list of files to put in place is damaged"));
     const QByteArray text = journal.readAll();
     journal.close();
     const QDir dir(folder);

@@ -6,11 +6,11 @@
 #include <vector>
 
 // Files of one folder replaced together, all or none, even across a kill.
-// While the object lives, every ReplacingFile of that folder committed in
-// this thread is only made whole under its temporary name and noted here.
-// commit() then writes the list of renames (the journal) under a temporary
-// name and renames it into place, and only then renames each file over the
-// old one, removing the journal last. Whoever next reads the folder calls
+// Each ReplacingFile made with the set is, at its commit, only made whole
+// under its temporary name and noted here. commit() then writes the list of
+// renames (the journal) under a temporary name and renames it into place,
+// and only then renames each file over the old one, removing the journal
+// last. Whoever next reads the folder calls
 // finish(): a journal found there is carried out to the end; without one
 // every old file stands, and the temporary files left are cleared later as
 // any left-behind temporary file is.
@@ -30,6 +30,7 @@ public:
     bool commit();
     bool pending() const { return m_listed && !m_done; }
     QString errorString() const { return m_error; }
+    QString folder() const { return m_folder; }
 
     // Carries out a journal a set left in the folder. True when there was
     // none, or every rename of it was made; false, the journal kept, when
@@ -38,21 +39,17 @@ public:
     // The journal's file name in the folder.
     static QString journalName() { return QStringLiteral(".corvalin-save.journal"); }
 
-    // The set that collects this thread's replacement of target: the
-    // innermost living one of target's folder, or none.
-    static ReplacingFileSet *collecting(const QString &target);
     // Takes a temporary file made whole for target; false (error says why)
-    // when the set has one for that file already.
+    // when the set has one for that file already, when target is not in the
+    // set's folder, or when the set was committed already.
     bool add(const QString &temporary, const QString &target, QString *error);
 
 private:
     bool writeJournal();
-    void stopCollecting();
     bool fail(const QString &reason);
 
     QString m_folder;
     std::vector<std::pair<QString, QString>> m_files; // temporary, target
-    ReplacingFileSet *m_outer = nullptr;
     bool m_collecting = true;
     bool m_listed = false;
     bool m_done = false;

@@ -1,0 +1,62 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SchemaStore.h"
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+// Database's transactions: the outer one a real transaction, nested ones
+// savepoints inside it.
+
+namespace {
+
+QString savepointName(int level)
+{
+    return QStringLiteral("corvalin_trans_%1").arg(level);
+}
+
+} // namespace
+
+void Database::syncTransactionLevel()
+{
+    // The engine ends a transaction by itself after some failures (a full disk).
+    if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_db)) {
+        m_transactionLevel = 0;
+        m_schema->invalidate();
+    }
+}
+
+void Database::beginTrans()
+{
+    ensureOpen();
+    syncTransactionLevel();
+    Statement::exec(m_db, m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+    ++m_transactionLevel;
+}
+
+void Database::commitTrans()
+{
+    ensureOpen();
+    settleAll();
+    syncTransactionLevel();
+    if (m_transactionLevel == 0)
+        throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
+    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+    --m_transactionLevel;
+}
+
+void Database::rollback()
+{
+    ensureOpen();
+    settleAll();
+    syncTransactionLevel();
+    if (m_transactionLevel == 0)
+        throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
+    const QString savepoint = savepointName(m_transactionLevel - 1);
+    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("ROLLBACK")
+                                                   : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint));
+    --m_transactionLevel;
+    m_schema->invalidate();
+}
+

@@ -1,0 +1,194 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DatabaseChanges.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+// The upkeep of a database's files: the journal checkpointed into the file
+// when the program is idle, commits of other programs noticed, change
+// notices, compaction and copies.
+
+namespace {
+
+// The engine's own threshold of its automatic checkpoint, in pages.
+constexpr int AutoCheckpointPages = 1000;
+// How soon a checkpoint that a reader held back is tried again.
+constexpr int TidyRetryMs = 2000;
+// How often an idle program looks for commits of other programs.
+constexpr int OthersWatchMs = 2000;
+
+// Timers run only where an event loop runs them: the thread of the
+// application. Elsewhere (a worker, a test without an application) the
+// tidy and the notices are left to the next command.
+bool onApplicationThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// Drops a copy that could not be written whole.
+[[noreturn]] void copyFailed(sqlite3 *copy, const QString &target, const QString &why)
+{
+    sqlite3_close(copy);
+    QFile::remove(target);
+    QFile::remove(target + QStringLiteral("-journal"));
+    throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1': %2").arg(QDir::toNativeSeparators(target), why));
+}
+
+} // namespace
+
+void Database::compact()
+{
+    ensureOpen();
+    settleAll();
+    m_statements.clear();
+    Statement::exec(m_db, QStringLiteral("VACUUM"));
+}
+
+bool Database::checkpoint()
+{
+    ensureOpen();
+    settleAll();
+    int log = 0;
+    int done = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return false;
+    if (rc != SQLITE_OK)
+        Statement::raise(m_db, rc);
+    return log == done;
+}
+
+void Database::copyTo(const QString &path)
+{
+    ensureOpen();
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (target == m_path)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied onto itself."));
+    if (m_transactionLevel > 0)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
+    // A journal left beside an older copy would be read into the new one.
+    for (const QString &file : {target, target + QStringLiteral("-wal"), target + QStringLiteral("-shm"), target + QStringLiteral("-journal")}) {
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            throw DbError(DbError::CannotOpen, QStringLiteral("Could not replace '%1'.").arg(QDir::toNativeSeparators(file)));
+    }
+    settleAll();
+    sqlite3 *copy = nullptr;
+    const int opened = sqlite3_open_v2(target.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(opened)));
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_db, "main");
+    if (!backup)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errmsg(copy)));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
+    if (const int closed = sqlite3_close(copy); closed != SQLITE_OK)
+        copyFailed(nullptr, target, QString::fromUtf8(sqlite3_errstr(closed)));
+}
+
+void Database::scheduleTidy(int delayMs)
+{
+    if (m_tidyScheduled || !m_db)
+        return;
+    if (!onApplicationThread())
+        return;
+    if (!m_idle)
+        m_idle = std::make_unique<QObject>();
+    m_tidyScheduled = true;
+    QTimer::singleShot(delayMs, m_idle.get(), [this] {
+        m_tidyScheduled = false;
+        tidy();
+    });
+}
+
+void Database::watchOthers()
+{
+    // Commits of other programs (and what a crash left in the journal) do
+    // not pass through the hook of this connection.
+    m_othersVersion = changeStamp().dataVersion;
+    m_journalHolds = true;
+    scheduleTidy();
+    if (!onApplicationThread())
+        return;
+    m_othersWatch = std::make_unique<QTimer>();
+    m_othersWatch->setInterval(OthersWatchMs);
+    QObject::connect(m_othersWatch.get(), &QTimer::timeout, m_othersWatch.get(), [this] {
+        if (!m_db || !sqlite3_get_autocommit(m_db))
+            return;
+        if (const qint64 version = changeStamp().dataVersion; version != m_othersVersion) {
+            m_othersVersion = version;
+            m_journalHolds = true;
+        }
+        if (m_journalHolds)
+            tidy();
+    });
+    m_othersWatch->start();
+}
+
+int Database::walCommitted(void *database, sqlite3 *db, const char *name, int pages)
+{
+    // What the engine does by itself after a commit (this hook replaces its own)...
+    if (pages >= AutoCheckpointPages)
+        sqlite3_wal_checkpoint(db, name);
+    // ...and, however small the journal, the rest once the program is idle.
+    auto *self = static_cast<Database *>(database);
+    self->m_journalHolds = true;
+    self->scheduleTidy();
+    self->scheduleChangeNotice();
+    return SQLITE_OK;
+}
+
+DatabaseChanges &Database::changes()
+{
+    if (!m_changes)
+        m_changes = std::make_unique<DatabaseChanges>();
+    return *m_changes;
+}
+
+void Database::scheduleChangeNotice()
+{
+    // Nobody listens before changes() is asked for.
+    if (m_noticeScheduled || !m_changes)
+        return;
+    if (!onApplicationThread())
+        return;
+    m_noticeScheduled = true;
+    QTimer::singleShot(0, m_changes.get(), [this] {
+        m_noticeScheduled = false;
+        // A database closed meanwhile has nothing more to read.
+        if (m_db)
+            emit m_changes->committed();
+    });
+}
+
+void Database::tidy()
+{
+    if (!m_db)
+        return;
+    // No read outlives the command that made it: a standing read would hold
+    // the journal back from the file, for this program and every other.
+    settleAll();
+    if (!m_journalHolds || m_readOnly || !sqlite3_get_autocommit(m_db))
+        return; // the commit that ends a transaction asks again
+    int log = 0;
+    int done = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+    if (rc == SQLITE_OK && done == log) {
+        m_journalHolds = false;
+        return;
+    }
+    // A reader holds part of the journal back (another program's, or a query
+    // of Qt's on this connection): try again in a while.
+    scheduleTidy(TidyRetryMs);
+}
