@@ -87,6 +87,13 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
                 found << where(t) + QStringLiteral(" runs across the line at X %1").arg(rule.left());
         }
     }
+    // Enough to see what is wrong.
+    constexpr qsizetype Shown = 12;
+    if (found.size() > Shown) {
+        const qsizetype more = found.size() - Shown;
+        found.resize(Shown);
+        found << QStringLiteral("and %1 more").arg(more);
+    }
     return found;
 }
 
