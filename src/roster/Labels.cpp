@@ -90,14 +90,16 @@ qint32 Labels::labelWidth(qint16 left) const
 void Labels::printFitted(const QString &line, const QString &keptEnd, qint32 width)
 {
     Printer &printer = Printer::current();
-    if (!keptEnd.isEmpty()) {
+    // An end too wide for the label itself shrinks with the line.
+    if (!keptEnd.isEmpty() && printer.textWidth(keptEnd) <= width) {
         printer.print(cutTo(printer, line, width - printer.textWidth(keptEnd)) + keptEnd, Printer::KeepLine);
         return;
     }
+    const QString whole = line + keptEnd;
     const PrintFont font = printer.font();
-    while (printer.textWidth(line) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
+    while (printer.textWidth(whole) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
         printer.setFontSize(printer.fontSize() - ShrinkStep);
-    printer.print(cutTo(printer, line, width), Printer::KeepLine);
+    printer.print(cutTo(printer, whole, width), Printer::KeepLine);
     printer.setFont(font);
 }
 

@@ -194,4 +194,10 @@ TEST_F(LabelPrinter, ALineTooWideShrinksThenIsCutAndTheKeptEndStaysWhole)
     EXPECT_EQ(texts[1].text, address) << "shrunk, whole";
     EXPECT_LT(texts[1].font.size, 10);
     EXPECT_EQ(Printer::current().fontSize(), 10) << "the label font again after a shrunk line";
+
+    // An end too wide for a label of its own shrinks and is cut with its line.
+    labels.printLabel({"Ann"}, endless);
+    const PrintPrimitive last = rec->primitives(PrintPrimitive::Text).last();
+    EXPECT_TRUE(("Ann" + endless).startsWith(last.text));
+    EXPECT_LE(last.from.x() + PrintFonts::textWidth(last.font, last.text), rights[0]);
 }
