@@ -13,6 +13,10 @@ namespace {
 constexpr float TwipsPerInch = 1440;
 // The right end of a rightPrint line, in twips from the paper's right edge.
 constexpr double RightPrintGap = 1000;
+// What lPrintTo leaves clear before the next column: a blank of a 10-point
+// font, the same in every font, so a name of a column's full length in a
+// large font still fits its box.
+constexpr qint32 ColumnGap = 60;
 
 Printer &printer()
 {
@@ -220,7 +224,7 @@ void clsPrinters::lPrintTo(const QString &text, qint32 right)
 {
     // Measured after a waiting break, in the font the text prints in.
     performPendingBreak();
-    const qint32 room = right - X() - textWidth(QStringLiteral(" "));
+    const qint32 room = right - X() - ColumnGap;
     lPrint(cutToWidth(text, room));
 }
 

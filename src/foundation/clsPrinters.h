@@ -99,8 +99,9 @@ public:
     // Prints the text with a line end; X goes to the left margin.
     void lPrintcr(const QString &text);
     // Prints the text at the current position without a line end, cut so
-    // that it ends a blank's width before X = right (the next column, or
-    // printableRight()): a long value never prints over the next field.
+    // that it ends 60 twips (a blank of a 10-point font) before X = right
+    // (the next column, or printableRight()): a long value never prints over
+    // the next field.
     void lPrintTo(const QString &text, qint32 right);
     // The right edge of the printable area, in the same twips as X.
     qint32 printableRight() const;

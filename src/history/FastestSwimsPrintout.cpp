@@ -4,6 +4,13 @@
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 
+namespace {
+
+// The tab column of the times, in widths of "n".
+constexpr qint16 TimeColumn = 30;
+
+} // namespace
+
 QString FastestSwimsPrintout::heading(const QString &sex, const QString &ageText, const FastestSwims::Event &event,
                                       qint16 courseKey)
 {
@@ -26,8 +33,13 @@ QString FastestSwimsPrintout::rankLine(int rank, const QString &firstName, const
 void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const FastestSwims::Options &options,
                                  const QString &topText, const QDate &today)
 {
+    const QString title = QStringLiteral("Top ") + topText + QStringLiteral(" Times");
     pages.setHeaderFont();
-    pages.Centerit(QStringLiteral("Top ") + topText + QStringLiteral(" Times"));
+    pages.Centerit(title);
+    // One document: later pages, and the boys' part on a page of its own,
+    // carry the title.
+    pages.setHeader(title);
+    pages.setCenterHead(true);
     pages.setSubHeadFont();
     pages.Centerit(today.toString(QStringLiteral("MM-dd-yyyy")));
     pages.newLine();
@@ -37,7 +49,7 @@ void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const Fastest
     QString sexPrinted;
     for (const FastestSwims::List &list : lists) {
         if (!sexPrinted.isEmpty() && list.sex != sexPrinted)
-            pages.endDoc();
+            pages.newPage();
         sexPrinted = list.sex;
         pages.setSubHeadFont();
         pages.lPrintcr(heading(list.sex, list.group >= 0 ? options.groups[list.group].label : QString(), list.event,
@@ -46,8 +58,8 @@ void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const Fastest
         pages.setPageFont();
         int rank = 0;
         for (const FastestSwims::Ranked &row : list.rows) {
-            pages.lPrint(rankLine(++rank, row.firstName, row.lastName));
-            pages.Tabbit(30);
+            pages.lPrintTo(rankLine(++rank, row.firstName, row.lastName), pages.tabX(TimeColumn));
+            pages.Tabbit(TimeColumn);
             float time = row.time;
             formatter.setSingle(time);
             pages.lPrintcr(formatter.getFormatted());

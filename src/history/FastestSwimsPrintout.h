@@ -5,7 +5,8 @@ class clsPrinters;
 class Database;
 
 // The team's fastest swims on paper: a title, then the girls' lists and the
-// boys' lists, each sex its own print document.
+// boys' lists, in one print document; the boys begin on a new page, and every
+// page after the first is headed with the title.
 class FastestSwimsPrintout
 {
 public:

@@ -148,10 +148,19 @@ void RegistrationForm::checkLine(double inches, const QString &text, bool ticked
     printer().lPrint(text);
 }
 
-void RegistrationForm::dataText(const QString &text)
+void RegistrationForm::dataText(const QString &text, double toInches)
 {
-    printer().setFont(m_data);
-    printer().lPrint(text);
+    clsPrinters &p = printer();
+    p.setFont(m_data);
+    const qint32 x = p.X();
+    // The next field's X: set and read back, so the margin counts as in at().
+    qint32 end = p.printableRight();
+    if (toInches >= 0) {
+        at(toInches);
+        end = p.X();
+        p.setX(x);
+    }
+    p.lPrintTo(text, end);
 }
 
 QString RegistrationForm::ageText(const Recordset &row, const QDate &today)
@@ -214,8 +223,10 @@ void RegistrationForm::printClubLine(bool anonymous, const Recordset *row)
         at(1.1);
         openBox(3.7);
     } else {
-        printAt(0, settings().TeamInitials(), m_data);
-        printAt(1.1, settings().Teamname(), m_data);
+        at(0);
+        dataText(settings().TeamInitials(), 1.1);
+        at(1.1);
+        dataText(settings().Teamname(), 6.0);
     }
     // A blank form leaves every box empty; a filled one ticks YES or NO of
     // US citizen by the column (neither when it holds nothing) and YES of
@@ -404,22 +415,22 @@ void RegistrationForm::swimmerForm(const Recordset &row)
     clsPrinters &p = printer();
     printHead(3.0);
     at(0);
-    dataText(formText(row, "Lname"));
+    dataText(formText(row, "Lname"), 2.4375);
     at(2.4375);
-    dataText(formText(row, "Frname"));
+    dataText(formText(row, "Frname"), 4.0);
     at(4.0);
     const QString initial = formText(row, "Initial");
     if (!initial.isEmpty())
-        dataText(initial);
+        dataText(initial, 5.625);
     else
         boxRow(10);
     const QDate birthday = row.value("Birthday").toDate();
     at(5.625);
     // Month, day and year in two digits each, as the blank form's six boxes
     // ask: a four-digit year runs into the sex column.
-    dataText(birthday.isValid() ? DateText::format(birthday, QStringLiteral("mm/dd/yy")) : QString());
+    dataText(birthday.isValid() ? DateText::format(birthday, QStringLiteral("mm/dd/yy")) : QString(), 6.6);
     at(6.6);
-    dataText(formText(row, "Sex"));
+    dataText(formText(row, "Sex"), 7.0);
     at(7.0);
     dataText(ageText(row, QDate::currentDate()));
     p.setFont(m_data);
@@ -437,7 +448,7 @@ void RegistrationForm::swimmerForm(const Recordset &row)
     p.newLine();
     blankLine();
     at(0);
-    dataText(formText(row, "Address"));
+    dataText(formText(row, "Address"), 5.5);
     at(5.5);
     dataText(formText(row, "Phone"));
     p.newLine();
@@ -447,9 +458,9 @@ void RegistrationForm::swimmerForm(const Recordset &row)
     p.newLine();
     blankLine();
     at(0);
-    dataText(formText(row, "Town"));
+    dataText(formText(row, "Town"), 3.5);
     at(3.5);
-    dataText(formText(row, "State"));
+    dataText(formText(row, "State"), 4.125);
     at(4.125);
     dataText(formText(row, "Zip"));
     p.newLine();

@@ -53,7 +53,9 @@ private:
     void checkBox(double inches, bool ticked);
     void checkBoxHere(bool ticked);
     void checkLine(double inches, const QString &text, bool ticked);
-    void dataText(const QString &text);
+    // A field of data in the data font, cut before the next field at
+    // toInches (the printable edge when none is given).
+    void dataText(const QString &text, double toInches = -1);
     void blankLine();
     void disabilityBlock();
     static QString ageText(const Recordset &row, const QDate &today);

@@ -32,9 +32,12 @@ void Parents::printFamilies(bool active, clsPrinters &printer, FamilyBalances &b
         if (Active() != active)
             continue;
         printer.testPage(1);
-        printer.lPrint(lname1() + QStringLiteral(", ") + frname1() + QStringLiteral(" & ") + frname2() + u' ' + lname2());
+        // A long name is cut before the balance, which is printed whole.
+        printer.lPrintTo(lname1() + QStringLiteral(", ") + frname1() + QStringLiteral(" & ") + frname2() + u' ' + lname2(),
+                         printer.tabX(BalanceColumn));
         printer.Tabbit(BalanceColumn);
-        printer.lPrintcr(FormatMask::format(balance.value(parentkey()), QStringLiteral("$####.00")));
+        printer.lPrintTo(FormatMask::format(balance.value(parentkey()), QStringLiteral("$####.00")), printer.printableRight());
+        printer.lPrintcr(QString());
     }
     printer.endDoc();
 }

@@ -4,6 +4,8 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrintoutsBackend.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint16 RowsPerSheet = 10;
@@ -11,6 +13,18 @@ constexpr qint16 RowPitch = 1440;
 constexpr qint16 TopOfFirstRow = 792;
 constexpr qint16 TwoColumnLefts[] = {360, 6120};
 constexpr qint16 ThreeColumnLefts[] = {360, 4320, 8280};
+// The blank strip between two labels of a sheet.
+constexpr qint16 LabelGap = 180;
+constexpr double ShrinkStep = 0.5;
+
+// The longest start of the text no wider than width twips.
+QString cutTo(const Printer &printer, const QString &text, double width)
+{
+    QString cut = text;
+    while (!cut.isEmpty() && printer.textWidth(cut) > width)
+        cut.chop(1);
+    return cut;
+}
 
 } // namespace
 
@@ -40,16 +54,16 @@ void Labels::setUpPrinter()
     m_rowCount = 0;
 }
 
-void Labels::printLabel(const QStringList &lines)
+void Labels::printLabel(const QStringList &lines, const QString &keptEnd)
 {
     if (m_jobEnded) {
         m_jobEnded = false;
         setUpPrinter();
     }
     if (m_sheetMode)
-        printOnSheet(lines);
+        printOnSheet(lines, keptEnd);
     else
-        printOnePage(lines);
+        printOnePage(lines, keptEnd);
 }
 
 void Labels::endDoc()
@@ -63,21 +77,52 @@ void Labels::endDoc()
     m_jobEnded = true;
 }
 
-void Labels::printOnePage(const QStringList &lines)
+qint32 Labels::labelWidth(qint16 left) const
+{
+    const Printer &printer = Printer::current();
+    const double edge = printer.scaleWidth() - left;
+    if (!m_sheetMode)
+        return qint32(edge);
+    const qint16 pitch = m_columnCount == 2 ? TwoColumnLefts[1] - TwoColumnLefts[0] : ThreeColumnLefts[1] - ThreeColumnLefts[0];
+    return qint32(std::min<double>(pitch - LabelGap, edge));
+}
+
+void Labels::printFitted(const QString &line, const QString &keptEnd, qint32 width)
 {
     Printer &printer = Printer::current();
-    for (const QString &line : lines)
-        printer.print(line);
+    // An end too wide for the label itself shrinks with the line.
+    if (!keptEnd.isEmpty() && printer.textWidth(keptEnd) <= width) {
+        printer.print(cutTo(printer, line, width - printer.textWidth(keptEnd)) + keptEnd, Printer::KeepLine);
+        return;
+    }
+    const QString whole = line + keptEnd;
+    const PrintFont font = printer.font();
+    while (printer.textWidth(whole) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
+        printer.setFontSize(printer.fontSize() - ShrinkStep);
+    printer.print(cutTo(printer, whole, width), Printer::KeepLine);
+    printer.setFont(font);
+}
+
+void Labels::printOnePage(const QStringList &lines, const QString &keptEnd)
+{
+    Printer &printer = Printer::current();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double y = printer.currentY();
+        printer.setCurrentX(0);
+        printFitted(lines[i], i == 0 ? keptEnd : QString(), labelWidth(0));
+        printer.setCurrentX(0);
+        printer.setCurrentY(y + printer.textHeight(QStringLiteral("X")));
+    }
     printer.newPage();
 }
 
-void Labels::printOnSheet(const QStringList &lines)
+void Labels::printOnSheet(const QStringList &lines, const QString &keptEnd)
 {
     Printer &printer = Printer::current();
     placeOnSheet();
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         printer.setCurrentX(m_labelLeft);
-        printer.print(line, Printer::KeepLine);
+        printFitted(lines[i], i == 0 ? keptEnd : QString(), labelWidth(m_labelLeft));
         printer.setCurrentY(printer.currentY() + printer.textHeight(QStringLiteral("X")));
     }
     if (m_rowCount >= RowsPerSheet) {

@@ -15,8 +15,14 @@ class Labels : public LabelProfile
 public:
     Labels();
 
-    // Prints one label, its lines from first to last.
-    void printLabel(const QStringList &lines);
+    // Prints one label, its lines from first to last. Nothing runs past the
+    // label or the printable edge: a line too wide prints smaller, down to
+    // MinimumPoints, and what is still too wide is cut. When keptEnd is
+    // given it ends the first line whole (a balance) and the line's start
+    // (the name) is cut instead.
+    void printLabel(const QStringList &lines, const QString &keptEnd = QString());
+    // The smallest size a label line shrinks to.
+    static constexpr double MinimumPoints = 7;
     // Ends the job. Labels printed afterwards start a new job at the first
     // position of a new sheet.
     void endDoc();
@@ -25,8 +31,12 @@ private:
     // Makes the label printer current and sets it up for labels.
     void setUpPrinter();
     void placeOnSheet();
-    void printOnePage(const QStringList &lines);
-    void printOnSheet(const QStringList &lines);
+    // The room for text on a label at that left edge, in twips.
+    qint32 labelWidth(qint16 left) const;
+    void printOnePage(const QStringList &lines, const QString &keptEnd);
+    void printOnSheet(const QStringList &lines, const QString &keptEnd);
+    // Prints one line at the current position, fitted into width twips.
+    void printFitted(const QString &line, const QString &keptEnd, qint32 width);
 
     bool m_sheetMode = false;
     qint16 m_rowCount = 0;

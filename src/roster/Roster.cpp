@@ -121,41 +121,49 @@ int Roster::ageOnBirthday(const QDate &born, int year)
     return (years + 100) % 100 + 1;
 }
 
+// Each value is cut before the next column, the last at the printable edge;
+// a row's columns are placed by position, so a waiting break is taken first.
 void Roster::printFamilyLine(const FamilyLine &family)
 {
     clsPrinters &p = printer();
+    p.performPendingBreak();
     QString name = trimmedRight(family.lname1) + QStringLiteral(", ") + trimmedRight(family.frname1) +
                    QStringLiteral(" & ") + family.frname2;
     if (!family.lname2.isEmpty() && family.lname2 != family.lname1)
         name += u' ' + family.lname2;
-    p.lPrint(name);
+    p.lPrintTo(name, p.tabX(PhoneColumn));
     p.Tabbit(PhoneColumn);
-    p.lPrint(trimmedRight(family.phone));
+    p.lPrintTo(trimmedRight(family.phone), p.tabX(AddressColumn));
     p.Tabbit(AddressColumn);
-    p.lPrint(trimmedRight(family.address));
+    p.lPrintTo(trimmedRight(family.address), p.tabX(TownColumn));
     p.Tabbit(TownColumn);
-    p.lPrint(trimmedRight(family.town) + QStringLiteral(", ") + family.state);
+    // The state stays whole; a long town gives way to it.
+    const QString state = QStringLiteral(", ") + family.state;
+    const qint32 townRoom = p.printableRight() - p.X() - p.textWidth(state) - p.textWidth(QStringLiteral(" "));
+    p.lPrint(p.cutToWidth(trimmedRight(family.town), townRoom) + state);
     p.lPrintcr(QString());
 }
 
 void Roster::printSwimmerLine(const SwimmerLine &swimmer, const QString &familyLastName)
 {
     clsPrinters &p = printer();
+    p.performPendingBreak();
     p.Tabbit(SwimmerColumn);
     QString name = trimmedRight(swimmer.nickname);
     if (swimmer.lastName != familyLastName)
         name += u' ' + swimmer.lastName.trimmed();
-    p.lPrint(name + u' ' + swimmer.initial);
+    p.lPrintTo(name + u' ' + swimmer.initial, p.tabX(BirthdayColumn));
     p.Tabbit(BirthdayColumn);
     if (swimmer.birthday.isValid()) {
         m_dates.setDDate(swimmer.birthday);
-        p.lPrint(m_dates.formatDate());
+        p.lPrintTo(m_dates.formatDate(), p.tabX(SquadColumn));
     }
     p.Tabbit(SquadColumn);
-    p.lPrint(trimmedRight(swimmer.squad) + QStringLiteral(" - ") + swimmer.sex);
+    p.lPrintTo(trimmedRight(swimmer.squad) + QStringLiteral(" - ") + swimmer.sex,
+               swimmer.withZip ? p.tabX(TownColumn) : p.printableRight());
     if (swimmer.withZip) {
         p.Tabbit(TownColumn);
-        p.lPrint(swimmer.zip);
+        p.lPrintTo(swimmer.zip, p.printableRight());
     }
     p.lPrintcr(QString());
 }
@@ -249,7 +257,7 @@ void Roster::print_attendance(qint32 squadKey, const QDate &startDate)
     }
     const qint32 width = dayColumnWidth(startDate);
     printDayHeader(startDate, width);
-    printAttendanceRows(*rows, width);
+    printAttendanceRows(*rows, startDate, width);
     printBirthdays(*rows, startDate);
 }
 
@@ -292,14 +300,21 @@ void Roster::printDayHeader(const QDate &startDate, qint32 columnWidth)
     p.HLine();
 }
 
-void Roster::printAttendanceRows(Recordset &rows, qint32 columnWidth)
+void Roster::printAttendanceRows(Recordset &rows, const QDate &startDate, qint32 columnWidth)
 {
     if (!hasRows(rows))
         return;
     clsPrinters &p = printer();
+    bool newPage = false;
     for (rows.moveFirst(); !rows.eof();) {
+        // A page the sheet runs on to opens with the day heads.
+        if (newPage) {
+            p.performPendingBreak();
+            printDayHeader(startDate, columnWidth);
+        }
         const QVariant nickname = rows.value(QStringLiteral("Nickname"));
-        p.lPrint(fieldText(rows, "Lname") + (nickname.isNull() ? QString() : QStringLiteral(", ") + nickname.toString()));
+        p.lPrintTo(fieldText(rows, "Lname") + (nickname.isNull() ? QString() : QStringLiteral(", ") + nickname.toString()),
+                   p.tabX(FirstDayColumn));
         p.Tabbit(FirstDayColumn);
         p.vBar();
         for (int d = 0; d < DaysInSheet; ++d) {
@@ -315,7 +330,7 @@ void Roster::printAttendanceRows(Recordset &rows, qint32 columnWidth)
             p.newLine();
             p.newLine();
         }
-        p.testPage(3);
+        newPage = !p.testPage(3);
     }
 }
 

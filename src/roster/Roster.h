@@ -74,7 +74,7 @@ private:
     void printFamily(const QList<SwimmerLine> &swimmers);
     qint32 dayColumnWidth(const QDate &startDate);
     void printDayHeader(const QDate &startDate, qint32 columnWidth);
-    void printAttendanceRows(Recordset &rows, qint32 columnWidth);
+    void printAttendanceRows(Recordset &rows, const QDate &startDate, qint32 columnWidth);
     void printBirthdays(Recordset &rows, const QDate &startDate);
 
     clsPrinters *m_printer = nullptr;

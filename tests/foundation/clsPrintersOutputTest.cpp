@@ -187,8 +187,8 @@ TEST_F(PagePrinterOutput, LPrintToCutsTheTextBeforeTheNextColumnOrTheEdge)
     const PrintPrimitive cut = lastText();
     EXPECT_TRUE(name.startsWith(cut.text));
     EXPECT_LT(cut.text.size(), name.size());
-    EXPECT_LE(cut.from.x() + pages.textWidth(cut.text + " "), pages.tabX(20));
-    EXPECT_GT(cut.from.x() + pages.textWidth(name.left(cut.text.size() + 1) + " "), pages.tabX(20)) << "cut no shorter than needed";
+    EXPECT_LE(cut.from.x() + pages.textWidth(cut.text) + 60, pages.tabX(20));
+    EXPECT_GT(cut.from.x() + pages.textWidth(name.left(cut.text.size() + 1)) + 60, pages.tabX(20)) << "cut no shorter than needed";
 
     pages.Tabbit(2);
     pages.lPrintTo("short", pages.tabX(20));

@@ -1,4 +1,5 @@
 #include "HistoryDb.h"
+#include "support/PrintedLayout.h"
 
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
@@ -18,7 +19,7 @@ protected:
     RecordingPrinter rec;
 };
 
-TEST_F(FastestSwimsPrintoutTest, TitleThenEachSexAsItsOwnDocumentWithRanksAndTimes)
+TEST_F(FastestSwimsPrintoutTest, TitleThenGirlsThenBoysOnANewPageOfOneDocumentWithRanksAndTimes)
 {
     const qint32 meet = addMeet("Open", QDate(2024, 3, 9));
     addSwim(addKid("Ann", "Lee"), meet, 1, 50, 31.5f);
@@ -37,7 +38,27 @@ TEST_F(FastestSwimsPrintoutTest, TitleThenEachSexAsItsOwnDocumentWithRanksAndTim
     EXPECT_TRUE(printed.contains("Boys  400 Yd IM"));
     EXPECT_TRUE(printed.contains("5:12.25"));
     EXPECT_EQ(printed.filter("Girls").size(), 18);
-    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 2);
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
+    const qsizetype boys = printed.indexOf("Boys  50 Yd Free");
+    ASSERT_GE(boys, 2);
+    EXPECT_TRUE(printed[boys - 2].startsWith("Page"));
+    EXPECT_EQ(printed[boys - 1], "Top 10 Times");
+    EXPECT_EQ(pagesWithout(rec.record(), "Top 10 Times"), QList<int>());
+}
+
+TEST_F(FastestSwimsPrintoutTest, LongNamesStopBeforeTheTimes)
+{
+    const qint32 meet = addMeet("Open", QDate(2024, 3, 9));
+    // Names as long as their columns take.
+    for (int i = 0; i < 25; ++i)
+        addSwim(addKid("Maximilianoalex", "Cholmondeley-Fox", "M"), meet, 1, 50, 31.5f + float(i));
+    FastestSwims::Options options;
+    options.courseKey = 1;
+    options.top = 25;
+    clsPrinters pages;
+    FastestSwimsPrintout::print(db, pages, options, "25", QDate(2024, 6, 1));
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    EXPECT_TRUE(texts().contains("55.50"));
 }
 
 TEST(FastestSwimsHeadings, CourseAndAgeTextsStandInTheHeading)

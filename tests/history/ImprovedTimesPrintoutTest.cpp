@@ -68,3 +68,27 @@ TEST(ImprovedTimesPercent, FollowsTheMaskWithTwoDecimalsAndNoLeadingZero)
     for (const auto &c : cases)
         EXPECT_EQ(ImprovedTimesPrintout::percent(c.share), c.text) << c.share;
 }
+
+TEST_F(ImprovedTimesPrintoutTest, EverySwimmersNameIsBoldAlsoAfterAPageBreak)
+{
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    QStringList names;
+    for (int i = 0; i < 30; ++i) {
+        names << QString("Swimmer%1 Lee").arg(i, 2, 10, QChar('0'));
+        const qint32 kid = addKid(QString("Swimmer%1").arg(i, 2, 10, QChar('0')), "Lee");
+        addSwim(kid, meet, 1, 100, 105.32f);
+        addSwim(kid, meet, 2, 100, 115.32f);
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, false);
+    ASSERT_FALSE(rec->primitives(PrintPrimitive::NewPage).isEmpty());
+    int seen = 0;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (names.contains(p.text)) {
+            ++seen;
+            EXPECT_TRUE(p.font.bold) << p.text.toStdString() << " on page " << p.page;
+        }
+    }
+    EXPECT_EQ(seen, names.size());
+}

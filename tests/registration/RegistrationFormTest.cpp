@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/PrintedLayout.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/printer/PrintFonts.h"
@@ -144,4 +145,26 @@ TEST_F(RegistrationFormTest, FilledFormPrintsTheBirthDateClearOfTheSex)
     const PrintPrimitive sex = printed("F");
     EXPECT_TRUE(near(sex.from.x(), formMargin + 6.6 * 1440));
     EXPECT_LT(date.from.x() + PrintFonts::textWidth(date.font, date.text), sex.from.x());
+}
+
+TEST_F(RegistrationFormTest, LongClubAndSwimmerTextsStayInTheirFields)
+{
+    settings("[Team]\r\nTeamName=Lake Winnipesaukee Heights Regional Aquatic Club Dolphins\r\nTeamInitials=LWHACDXXXXXXX\r\n");
+    // Every text of the swimmer as long as its column takes.
+    const qint32 family = addFamily({.lname1 = "Featherstonehaugh-Wy", .frname1 = "Maximiliana Josefina",
+                                     .phone = "(555) 555-0101 x12", .address = "12345 Longwater Meadows Blvd 1",
+                                     .town = "Winnipesaukee Harbor", .state = "NH", .zip = "03894-123456"});
+    const qint32 kid = addSwimmer(family, {.nickname = "Bartholomew Max", .lname = "Cholmondeley-Fox",
+                                           .birthday = {2012, 3, 7}, .initial = "Q"});
+    db.execute("UPDATE Kids SET Frname = ?, UScitizen = -1 WHERE KidKey = ?", {"Maximilianoalex", kid});
+    RegistrationForm form;
+    form.blankForm(false);
+    auto rows = RegistrationRows::squad(db, 1);
+    ASSERT_FALSE(rows->eof());
+    form.swimmerForm(*rows);
+    form.endDoc();
+    // The club's and the swimmer's data, in the data font.
+    EXPECT_EQ(PrintedLayout{.onlyFont = "Courier New"}.faults(rec.record()), QStringList());
+    EXPECT_FALSE(texts().filter("Lake Winnipesaukee Heights").isEmpty());
+    EXPECT_TRUE(texts().contains("Maximilianoalex")) << "a first name of the column's length is whole";
 }

@@ -162,3 +162,42 @@ TEST_F(LabelPrinter, FontAndPrinterAreSavedAndReadBack)
     EXPECT_EQ(again.labelFont(), font("Times New Roman", 10, true));
     EXPECT_EQ(again.labelPrinter().deviceName, "Other");
 }
+
+TEST_F(LabelPrinter, ALineTooWideShrinksThenIsCutAndTheKeptEndStaysWhole)
+{
+    RecordingPrinter rec;
+    settings("[Labels]\r\nType=5160\r\nFont=Arial, 10,False,False\r\n");
+    Labels labels;
+    const QString name = "Maximiliana Josephine Wolfeschlegelsteinhausen-Bergerdorff & Bartholomew";
+    const QString address = "12345 Longwater Meadows Boulevard Apt 12";
+    const QString endless = QString(200, QChar('W'));
+    for (int column = 0; column < 3; ++column)
+        labels.printLabel({name, address, endless}, "   ($1234567.89)");
+    const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
+    ASSERT_EQ(texts.size(), 9);
+    // 5160 labels are 2 5/8 inches wide less a gap; the third ends at the printable edge.
+    const double rights[] = {360 + 3780, 4320 + 3780, 12240 - 720};
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(column);
+        for (int line = 0; line < 3; ++line) {
+            const PrintPrimitive &p = texts[column * 3 + line];
+            EXPECT_LE(p.from.x() + PrintFonts::textWidth(p.font, p.text), rights[column]) << p.text.toStdString();
+        }
+        const PrintPrimitive &first = texts[column * 3];
+        EXPECT_TRUE(first.text.endsWith("   ($1234567.89)"));
+        EXPECT_TRUE(name.startsWith(first.text.chopped(16)));
+        EXPECT_EQ(first.font.size, 10) << "the name is cut, not shrunk";
+        EXPECT_LT(texts[column * 3 + 2].font.size, 10);
+        EXPECT_GE(texts[column * 3 + 2].font.size, Labels::MinimumPoints);
+        EXPECT_TRUE(endless.startsWith(texts[column * 3 + 2].text));
+    }
+    EXPECT_EQ(texts[1].text, address) << "shrunk, whole";
+    EXPECT_LT(texts[1].font.size, 10);
+    EXPECT_EQ(Printer::current().fontSize(), 10) << "the label font again after a shrunk line";
+
+    // An end too wide for a label of its own shrinks and is cut with its line.
+    labels.printLabel({"Ann"}, endless);
+    const PrintPrimitive last = rec->primitives(PrintPrimitive::Text).last();
+    EXPECT_TRUE(("Ann" + endless).startsWith(last.text));
+    EXPECT_LE(last.from.x() + PrintFonts::textWidth(last.font, last.text), rights[0]);
+}

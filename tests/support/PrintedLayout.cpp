@@ -19,6 +19,7 @@ struct Inked
     int page;
     QRectF box;
     QString text;
+    QString font;
 };
 
 // Each primitive's sheet, counted over the whole recording: a second
@@ -42,7 +43,7 @@ Inked inked(int sheet, const PrintPrimitive &p)
     const QString text = p.text.trimmed();
     const qsizetype lead = p.text.indexOf(text.isEmpty() ? QChar() : text.front());
     const double x = p.from.x() + PrintFonts::textWidth(p.font, p.text.left(lead));
-    return {sheet, QRectF(x, p.from.y(), PrintFonts::textWidth(p.font, text), PrintFonts::textHeight(p.font, text)), text};
+    return {sheet, QRectF(x, p.from.y(), PrintFonts::textWidth(p.font, text), PrintFonts::textHeight(p.font, text)), text, p.font.name};
 }
 
 bool overlaps(const QRectF &a, const QRectF &b)
@@ -66,14 +67,16 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Inked &t = texts[i];
+        if (!onlyFont.isEmpty() && t.font != onlyFont)
+            continue;
         if (t.box.left() < -Slack || t.box.right() > printableWidth + Slack || t.box.bottom() > printableHeight + Slack)
             found << where(t) + QStringLiteral(" runs past the printable area");
         for (const double edge : rightEdges) {
             if (t.box.left() < edge && t.box.right() > edge + Slack)
                 found << where(t) + QStringLiteral(" runs across X %1").arg(edge);
         }
-        for (qsizetype j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].page == t.page && overlaps(t.box, texts[j].box))
+        for (qsizetype j = onlyFont.isEmpty() ? i + 1 : 0; j < texts.size(); ++j) {
+            if (j != i && texts[j].page == t.page && overlaps(t.box, texts[j].box))
                 found << where(t) + QStringLiteral(" prints over \"%1\"").arg(texts[j].text);
         }
     }
@@ -82,10 +85,19 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
             continue;
         const QRectF rule(line.from.x(), std::min(line.from.y(), line.to.y()), 0, std::abs(line.to.y() - line.from.y()));
         for (const Inked &t : texts) {
+            if (!onlyFont.isEmpty() && t.font != onlyFont)
+                continue;
             if (t.page == sheet && t.box.left() < rule.left() - Slack && t.box.right() > rule.left() + Slack &&
                 t.box.top() < rule.bottom() - Slack && rule.top() < t.box.bottom() - Slack)
                 found << where(t) + QStringLiteral(" runs across the line at X %1").arg(rule.left());
         }
+    }
+    // Enough to see what is wrong.
+    constexpr qsizetype Shown = 12;
+    if (found.size() > Shown) {
+        const qsizetype more = found.size() - Shown;
+        found.resize(Shown);
+        found << QStringLiteral("and %1 more").arg(more);
     }
     return found;
 }

@@ -15,6 +15,9 @@ struct PrintedLayout
 {
     // X values that no text may run across from their left (label edges).
     QList<double> rightEdges = {};
+    // When set, only the texts in this font are checked (against every
+    // text and line): a form's own fields apart from its printed captions.
+    QString onlyFont = {};
     // The printable area, in twips (Letter with quarter-inch margins).
     double printableWidth = 12240 - 720;
     double printableHeight = 15840 - 720;

@@ -158,11 +158,12 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
         const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
         if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
             continue;
-        QString first = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
-        if (balances)
-            first += QStringLiteral("   ") + balanceText(balances->value(family));
-        labels().printLabel({first, fieldText(*rows, "Address"),
-                             fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")});
+        const QString name = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
+        // The balance stays whole on the first line; a long name is cut.
+        const QString balance = balances ? QStringLiteral("   ") + balanceText(balances->value(family)) : QString();
+        labels().printLabel({name, fieldText(*rows, "Address"),
+                             fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")},
+                            balance);
         lastFamily = family;
     }
     labels().endDoc();

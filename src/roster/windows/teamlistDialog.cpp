@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -30,16 +31,11 @@ const QString SquadQuery = QStringLiteral(
     "SELECT Kids.Frname, Kids.Lname, Kids.Birthday, Kids.ParentKey FROM Kids "
     "WHERE Kids.SquadKey = ? AND Kids.Active = -1 ORDER BY Kids.KidKey");
 
-QString entry(const Recordset &row)
+// The birth date as it follows the name, or nothing.
+QString birthText(const Recordset &row)
 {
-    const QString lastName = row.value(QStringLiteral("Lname")).toString();
-    QString text = row.value(QStringLiteral("Frname")).toString();
-    if (!lastName.isEmpty())
-        text += u' ' + lastName;
     const QDate born = row.value(QStringLiteral("Birthday")).toDate();
-    if (born.isValid())
-        text += DateText::format(born, QStringLiteral("   mm-dd-yyyy"));
-    return text;
+    return born.isValid() ? DateText::format(born, QStringLiteral("   mm-dd-yyyy")) : QString();
 }
 
 } // namespace
@@ -142,8 +138,13 @@ void teamlist::print()
 bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint32, Currency> *balances)
 {
     clsPrinters &p = printer();
+    // The squad's heads and its first line stay together; a page the squad
+    // runs on to is headed with its name.
+    p.setHeader(QString());
+    p.testPage(4);
     p.setSubHeadFont();
     p.Centerit(name);
+    p.setHeader(name);
     p.setPageFont();
     p.Centerit(DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy")));
     if (balances)
@@ -156,15 +157,41 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
     for (; !rows->eof(); rows->moveNext()) {
         if (right)
             p.Tabbit(RightEntryColumn);
-        p.lPrint(entry(*rows));
-        if (balances) {
-            const Currency balance = balances->value(rows->value(QStringLiteral("ParentKey")).toInt());
-            p.Tabbit(right ? RightBalanceColumn : LeftBalanceColumn);
-            p.lPrint(FormatMask::format(balance, QStringLiteral("$####.00")));
+        else
+            p.performPendingBreak();
+        const qint32 end = right ? p.printableRight() : p.tabX(RightEntryColumn);
+        if (!balances) {
+            printEntry(*rows, end);
+        } else {
+            const QString balance = FormatMask::format(balances->value(rows->value(QStringLiteral("ParentKey")).toInt()),
+                                                       QStringLiteral("$####.00"));
+            // A balance too wide for its column moves left, never over the
+            // next column, and the name gives way to it.
+            const qint16 column = right ? RightBalanceColumn : LeftBalanceColumn;
+            const qint32 moved = end - p.textWidth(balance) - p.textWidth(QStringLiteral(" ")) - 1;
+            printEntry(*rows, std::min(p.tabX(column), moved));
+            if (moved < p.tabX(column))
+                p.setX(moved);
+            else
+                p.Tabbit(column);
+            p.lPrintTo(balance, end);
         }
         if (right)
             p.lPrintcr(QString());
         right = !right;
     }
     return right;
+}
+
+// The name cut so that the birth date after it stays whole before end.
+void teamlist::printEntry(const Recordset &row, qint32 end)
+{
+    clsPrinters &p = printer();
+    const QString lastName = row.value(QStringLiteral("Lname")).toString();
+    QString name = row.value(QStringLiteral("Frname")).toString();
+    if (!lastName.isEmpty())
+        name += u' ' + lastName;
+    const QString born = birthText(row);
+    const qint32 room = end - p.X() - p.textWidth(born) - p.textWidth(QStringLiteral(" "));
+    p.lPrint(p.cutToWidth(name, room) + born);
 }

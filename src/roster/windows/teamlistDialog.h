@@ -13,6 +13,7 @@ class Database;
 class FamilyBalances;
 class QCheckBox;
 class QListWidget;
+class Recordset;
 class clsPrinters;
 
 // "Print squad members" (the squad lists): the active swimmers of the chosen
@@ -41,6 +42,7 @@ private:
     // only.
     // balances: the family balances, or none.
     bool printSquad(const QString &name, qint32 squadKey, const QHash<qint32, Currency> *balances);
+    void printEntry(const Recordset &row, qint32 end);
     clsPrinters &printer();
 
     Database *m_db = nullptr;
