@@ -18,6 +18,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -125,6 +126,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
     m_report = ImportReport();
     m_skipped = SkippedValues();
     m_fileName = QFileInfo(path).fileName();
+    m_shownPath = QDir::toNativeSeparators(path);
     m_includeSplits = includeSplits;
     m_useSeed = useSeed;
     m_unmatchedNames.clear();
@@ -367,7 +369,7 @@ QString SDIFile::nothingStoredText(bool meetIsNew) const
 {
     QStringList lines{QStringLiteral("%1 holds no swim or relay of the club %2 that could be stored: nothing was "
                                      "imported%3.")
-                          .arg(m_fileName, m_teamInitials,
+                          .arg(m_shownPath, m_teamInitials,
                                meetIsNew ? QStringLiteral(", and the meet was not added") : QString())};
     ImportReport skipped;
     m_skipped.addTo(skipped);

@@ -167,7 +167,10 @@ private:
     // The line of the record getRec gave last.
     int m_line = 0;
     std::vector<SdifLine> m_pushedBack;
+    // The file as the report names it: its name before each skipped value,
+    // its whole path when nothing of it was stored.
     QString m_fileName;
+    QString m_shownPath;
     SkippedValues m_skipped;
     QString m_teamInitials;
     qint32 m_meetKey = 0;

@@ -2,6 +2,7 @@
 
 #include "interchange/SDIFile.h"
 
+#include <QDir>
 #include <QStringList>
 
 class SdifSplitsAndRelays : public ResultsFixture
@@ -20,7 +21,7 @@ protected:
         db.execute("DELETE FROM SwimEvents");
         db.execute("DELETE FROM Meets");
         db.execute("DELETE FROM Relays");
-        const QString path = writeLines("splits.sd3", records);
+        path = writeLines("splits.sd3", records);
         return importer.import(path, "Summer", "", QDate(2024, 7, 1), "LCM", true, seed, host);
     }
 
@@ -58,6 +59,8 @@ protected:
     SDIFile importer;
     ScriptedHost host;
     qint32 kid = 0;
+    // The file of the last run.
+    QString path;
 };
 
 TEST_F(SdifSplitsAndRelays, SplitRowsByDistanceAndCount)
@@ -230,25 +233,26 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
 TEST_F(SdifSplitsAndRelays, AFileOfNothingTheClubKeepsAddsNoMeet)
 {
     // The club's own entry file: seed times and no results.
-    const QString noResults = "splits.sd3 holds no swim or relay of the club ABC that could be stored: nothing was "
-                              "imported, and the meet was not added.";
+    const QString noResults = " holds no swim or relay of the club ABC that could be stored: nothing was imported, "
+                              "and the meet was not added.";
     struct Case
     {
         const char *label;
         SwimLine swim;
-        QStringList problems;
+        QString skipped;
     };
     const Case cases[] = {
-        {"entry file", {.name = "Lee, Anna", .birth = "050412", .seed = "1:10.00", .seedCourse = "L"}, {noResults}},
+        {"entry file", {.name = "Lee, Anna", .birth = "050412", .seed = "1:10.00", .seedCourse = "L"}, {}},
         {"every time skipped", {.name = "Lee, Anna", .birth = "050412", .finals = "1e30", .finalsCourse = "L"},
-         {noResults + "\r1 times could not be read and were skipped: splits.sd3, line 3: finals time \"1e30\"."}},
+         "1 times could not be read and were skipped: splits.sd3, line 3: finals time \"1e30\"."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         const ImportReport report = run({a0(), c1("ABC"), d0(c.swim), z0()});
         EXPECT_FALSE(report.stored);
         EXPECT_FALSE(report.cancelled);
-        EXPECT_EQ(report.problems, c.problems);
+        const QString refusal = QDir::toNativeSeparators(path) + noResults;
+        EXPECT_EQ(report.problems, QStringList({c.skipped.isEmpty() ? refusal : refusal + u'\r' + c.skipped}));
         EXPECT_EQ(count("Meets"), 0);
         EXPECT_EQ(count("SwimEvents"), 0);
     }
