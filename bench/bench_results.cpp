@@ -260,8 +260,8 @@ void runFloor(benchmark::State &state, bool addUnmatched)
                 kidKey = added[name] = benchAddSwimmer(db, family, kid, r);
             if (kidKey == 0)
                 continue;
-            const float prelim = r.time(98, 105);
-            const float finals = r.time(116, 123);
+            const float prelim = float(r.time(98, 105).value_or(0));
+            const float finals = float(r.time(116, 123).value_or(0));
             sqlite3_bind_int64(insert, 1, kidKey);
             sqlite3_bind_int64(insert, 2, meet);
             sqlite3_bind_int(insert, 3, int(r.number(72, 72)));

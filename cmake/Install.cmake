@@ -24,4 +24,6 @@ add_test(NAME desktop_entry
   COMMAND "${DESKTOP_FILE_VALIDATE}" "${CMAKE_SOURCE_DIR}/packaging/corvalin.desktop")
 add_test(NAME installed_program
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/install/check-installed.sh" "${CMAKE_BINARY_DIR}")
-set_tests_properties(desktop_entry installed_program PROPERTIES LABELS install)
+add_test(NAME install_script
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/install/check-install-script.sh" "${CMAKE_SOURCE_DIR}")
+set_tests_properties(desktop_entry installed_program install_script PROPERTIES LABELS install)

@@ -1,6 +1,7 @@
 // SDIF and .cl2 results: any file, read and imported into a club of four swimmers.
 // Properties: a run that stores nothing leaves every table as it was; a run
-// that stores adds the rows its report counts.
+// that stores adds the rows its report counts, at least one swim or relay,
+// and every time it stores is a swim's (above 0, below NT).
 #include "interchange/SDIFile.h"
 #include "interchange/SdifReader.h"
 #include "platform/db/Database.h"
@@ -49,5 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     FUZZ_CHECK(check.added(QStringLiteral("SwimEvents")) == report.swims + report.splits);
     FUZZ_CHECK(check.added(QStringLiteral("Relays")) == report.relays);
     FUZZ_CHECK(check.added(QStringLiteral("RelayKid")) == report.legs);
+    FUZZ_CHECK(report.swims + report.relays > 0);
+    for (const char *table : {"SwimEvents", "Relays"})
+        FUZZ_CHECK(db->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE NOT (swimtime > 0 AND swimtime < 10000)")
+                                  .arg(QLatin1String(table)))
+                       .toInt()
+                   == 0);
     return 0;
 }

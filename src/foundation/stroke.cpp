@@ -62,6 +62,15 @@ qint16 stroke::getStrokeDist(qint16 index, qint16 &distance, const QString &cour
     return event.strokeKey;
 }
 
+bool stroke::isSwimDistance(qint32 strokeKey, double distance)
+{
+    for (const TeamFileEvent &event : teamFileEvents) {
+        if (event.strokeKey == strokeKey && (distance == event.distance || distance == event.yardsDistance))
+            return true;
+    }
+    return false;
+}
+
 void stroke::createTable()
 {
     Database &db = givenDatabase(m_db);

@@ -42,6 +42,11 @@ public:
     // free distances are 500, 1000 and 1650 when the course text is exactly
     // "YDS". An index outside 1 to 22 gives 0 and leaves distance alone.
     qint16 getStrokeDist(qint16 index, qint16 &distance, const QString &courseText) const;
+    // Whether a swim of the stroke can be this long: one of the distances the
+    // event index gives it, in yards or metres (Free 25 to 1650; Back, Breast
+    // and Fly 25 to 200; IM 100 to 400). Every reader of swims from a file
+    // holds distances to this.
+    static bool isSwimDistance(qint32 strokeKey, double distance);
 
 private:
     Database *m_db = nullptr;

@@ -110,24 +110,16 @@ qint16 hyPointCourse(const QString &unit)
     return 1;
 }
 
-// The distance of a fastest time: a whole number that is a distance of its
-// stroke (Free 25 to 1650, Back, Breast and Fly 25 to 200); nothing for any
-// other value (it would not fit the column or would wrap in it).
-std::optional<qint16> hyPointDistance(const stroke &strokes, qint16 strokeKey, const QString &text)
+// The distance of a fastest time: a whole number that a swim of its stroke
+// can be; nothing for any other value (it would not fit the column or would
+// wrap in it).
+std::optional<qint16> hyPointDistance(qint16 strokeKey, const QString &text)
 {
     bool whole = false;
     const int distance = text.trimmed().toInt(&whole);
-    if (!whole)
+    if (!whole || !stroke::isSwimDistance(strokeKey, distance))
         return std::nullopt;
-    // The distances the event index gives the stroke, in yards or metres.
-    for (qint16 index = 1; index <= 22; ++index) {
-        for (const QString &course : {QStringLiteral("YDS"), QStringLiteral("LCM")}) {
-            qint16 known = 0;
-            if (strokes.getStrokeDist(index, known, course) == strokeKey && known == distance)
-                return known;
-        }
-    }
-    return std::nullopt;
+    return qint16(distance);
 }
 
 } // namespace
@@ -187,7 +179,7 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
                     continue;
                 }
                 const QString distanceText = stats.value(row, sDistance);
-                const std::optional<qint16> distance = hyPointDistance(strokes, strokeKey, distanceText);
+                const std::optional<qint16> distance = hyPointDistance(strokeKey, distanceText);
                 if (!distance) {
                     skipped.add(QStringLiteral("%1: distance \"%2\" of %3").arg(where, distanceText, strokes.getStrokeName(strokeKey)));
                     continue;

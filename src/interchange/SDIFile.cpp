@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
+#include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifReader.h"
@@ -17,6 +18,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -122,6 +124,9 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
                              const QString &courseText, bool includeSplits, bool useSeed, ImportHost &host)
 {
     m_report = ImportReport();
+    m_skipped = SkippedValues();
+    m_fileName = QFileInfo(path).fileName();
+    m_shownPath = QDir::toNativeSeparators(path);
     m_includeSplits = includeSplits;
     m_useSeed = useSeed;
     m_unmatchedNames.clear();
@@ -154,7 +159,13 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         startRun(db);
         recordLoop(host);
         host.offerUnmatched(m_unmatchedNames, *this);
+        // A file of nothing the club can keep (its own entry file picked by
+        // mistake) must not leave the meet behind: the real results would be
+        // refused as imported already.
+        if (m_report.swims == 0 && m_report.relays == 0)
+            throw ImportRefused{nothingStoredText(isNew)};
         m_rows->flush();
+        m_skipped.addTo(m_report);
         m_report.problems << contents.notes;
         return true;
     });
@@ -166,6 +177,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
 void SDIFile::startRun(Database &db)
 {
     m_next = 0;
+    m_line = 0;
     m_pushedBack.clear();
     m_teamInitials = Setupdata().TeamInitials();
     m_clubCode.clear();
@@ -203,6 +215,7 @@ void SDIFile::recordLoop(ImportHost &host)
                 m_previousName.reset();
                 continue;
             }
+            const int line = m_line;
             QString id;
             if (std::optional<SdifRecord> next = getRec()) {
                 if (next->code() == u"D3")
@@ -210,7 +223,7 @@ void SDIFile::recordLoop(ImportHost &host)
                 else
                     pushBack(*next);
             }
-            enterSwimmer(*record, id, host);
+            enterSwimmer(*record, line, id, host);
         } else if (code == u"E0") {
             m_lastSwim.reset();
             m_lastRelay = 0;
@@ -228,19 +241,22 @@ void SDIFile::recordLoop(ImportHost &host)
 std::optional<SdifRecord> SDIFile::getRec()
 {
     if (!m_pushedBack.empty()) {
-        SdifRecord record = m_pushedBack.back();
+        SdifLine kept = m_pushedBack.back();
         m_pushedBack.pop_back();
-        return record;
+        m_line = kept.line;
+        return kept.record;
     }
     if (!m_records || m_next >= m_records->size())
         return std::nullopt;
+    // Every line of the file is a record.
+    m_line = int(m_next) + 1;
     return (*m_records)[m_next++];
 }
 
 std::optional<SdifRecord> SDIFile::peekRec() const
 {
     if (!m_pushedBack.empty())
-        return m_pushedBack.back();
+        return m_pushedBack.back().record;
     if (!m_records || m_next >= m_records->size())
         return std::nullopt;
     return (*m_records)[m_next];
@@ -249,7 +265,7 @@ std::optional<SdifRecord> SDIFile::peekRec() const
 void SDIFile::pushBack(const SdifRecord &record)
 {
     if (m_pushedBack.size() < SdifMaxPushedBack)
-        m_pushedBack.push_back(record);
+        m_pushedBack.push_back({record, m_line});
 }
 
 bool SDIFile::ownClub() const
@@ -265,7 +281,7 @@ QString SDIFile::clubCode(const SdifRecord &c1)
     return code;
 }
 
-void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &host)
+void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host)
 {
     const QString name = d0.trimmed(12, 39);
     if (!host.progress(name, qint64(m_next), qint64(m_records->size())))
@@ -274,9 +290,9 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
         m_found = false;
     } else if (m_previousName && *m_previousName == name) {
         if (m_found)
-            storeSwims(d0, m_kidKey, true);
+            storeSwims(d0, line, m_kidKey, true);
         else
-            m_unmatchedRecords.push_back(d0);
+            m_unmatchedRecords.push_back({d0, line});
     } else {
         const SdifName parts = SdifName::split(name);
         const SdifIdentity who = SdifIdentity::read(d0, 40, 56);
@@ -286,14 +302,14 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &
         m_found = found;
         if (found) {
             m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
-            storeSwims(d0, m_kidKey, true);
+            storeSwims(d0, line, m_kidKey, true);
         } else if (m_addUnmatched) {
             m_kidKey = addSwimmer(d0, parts, who);
             m_found = true;
-            storeSwims(d0, m_kidKey, true);
+            storeSwims(d0, line, m_kidKey, true);
         } else {
             m_unmatchedNames << name + QStringLiteral(" - ") + m_clubCode;
-            m_unmatchedRecords.push_back(d0);
+            m_unmatchedRecords.push_back({d0, line});
         }
     }
     m_previousName = name;
@@ -344,20 +360,59 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
     return kid.kidkey();
 }
 
-std::optional<SDIFile::TakenTime> SDIFile::roundTime(const SdifRecord &record, const Round &round)
+QString SDIFile::where(int line) const
 {
-    const float time = record.time(round.first, round.last);
-    const qint16 course = record.courseCode(round.courseColumn);
-    if (time > 0 && course != 0)
-        return TakenTime{time, course};
+    return QStringLiteral("%1, line %2").arg(m_fileName).arg(line);
+}
+
+QString SDIFile::nothingStoredText(bool meetIsNew) const
+{
+    QStringList lines{QStringLiteral("%1 holds no swim or relay of the club %2 that could be stored: nothing was "
+                                     "imported%3.")
+                          .arg(m_shownPath, m_teamInitials,
+                               meetIsNew ? QStringLiteral(", and the meet was not added") : QString())};
+    ImportReport skipped;
+    m_skipped.addTo(skipped);
+    lines << skipped.problems;
+    return lines.join(u'\r');
+}
+
+std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int first, int last, const char *what)
+{
+    const std::optional<double> read = record.time(first, last);
+    if (!read)
+        return std::nullopt;
+    const float time = Numbers::toSingle(*read);
+    if (SkippedValues::isSwimTime(time))
+        return time;
+    m_skipped.add(QStringLiteral("%1: %2 time \"%3\"").arg(where(line), QLatin1String(what), record.trimmed(first, last)));
     return std::nullopt;
 }
 
-std::optional<SDIFile::TakenTime> SDIFile::chooseTime(const SdifRecord &record, const Round &prelim,
-                                                      const Round &finals) const
+bool SDIFile::swimDistance(const SdifRecord &d0, int line)
 {
-    const std::optional<TakenTime> p = roundTime(record, prelim);
-    const std::optional<TakenTime> f = roundTime(record, finals);
+    const qint32 strokeKey = Numbers::toLong(d0.number(72, 72));
+    if (stroke::isSwimDistance(strokeKey, d0.number(68, 71)))
+        return true;
+    QString strokeName = stroke().getStrokeName(qint16(strokeKey));
+    if (strokeName.isEmpty())
+        strokeName = QStringLiteral("stroke \"%1\"").arg(d0.column(72));
+    m_skipped.add(QStringLiteral("%1: distance \"%2\" of %3").arg(where(line), d0.trimmed(68, 71), strokeName));
+    return false;
+}
+
+std::optional<SDIFile::TakenTime> SDIFile::roundTime(const SdifRecord &record, int line, const Round &round)
+{
+    const std::optional<float> time = swimTime(record, line, round.first, round.last, round.what);
+    const qint16 course = record.courseCode(round.courseColumn);
+    if (time && course != 0)
+        return TakenTime{*time, course};
+    return std::nullopt;
+}
+
+std::optional<SDIFile::TakenTime> SDIFile::chooseTime(const std::optional<TakenTime> &p,
+                                                      const std::optional<TakenTime> &f) const
+{
     switch (m_choice) {
     case TimeChoice::Finals:
         return f;
@@ -378,27 +433,31 @@ qint16 SDIFile::courseOr(const SdifRecord &record, int column, qint16 fallback) 
     return key != 0 ? key : fallback;
 }
 
-void SDIFile::storeSwims(const SdifRecord &d0, qint32 kidKey, bool forSplits)
+void SDIFile::storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool forSplits)
 {
-    static constexpr Round prelim{98, 105, 106};
-    static constexpr Round finals{116, 123, 124};
+    static constexpr Round prelim{98, 105, 106, "prelim"};
+    static constexpr Round finals{116, 123, 124, "finals"};
+    std::vector<TakenTime> taken;
     if (m_choice == TimeChoice::Both) {
         // Both rounds, whatever their course columns hold.
         for (const Round &round : {prelim, finals}) {
-            const float time = d0.time(round.first, round.last);
-            if (time > 0)
-                storeSwim(d0, kidKey, {time, courseOr(d0, round.courseColumn, m_fileCourseKey)}, forSplits);
+            if (const std::optional<float> time = swimTime(d0, line, round.first, round.last, round.what))
+                taken.push_back({*time, courseOr(d0, round.courseColumn, m_fileCourseKey)});
         }
-        return;
+    } else if (m_useSeed) {
+        if (const std::optional<float> seed = swimTime(d0, line, 89, 96, "seed"))
+            taken.push_back({*seed, courseOr(d0, 97, m_fileCourseKey)});
+    } else {
+        // Each round is read (and named) in file order.
+        const std::optional<TakenTime> p = roundTime(d0, line, prelim);
+        if (const std::optional<TakenTime> chosen = chooseTime(p, roundTime(d0, line, finals)))
+            taken.push_back(*chosen);
     }
-    if (m_useSeed) {
-        const float seed = d0.time(89, 96);
-        if (seed > 0)
-            storeSwim(d0, kidKey, {seed, courseOr(d0, 97, m_fileCourseKey)}, forSplits);
+    // The distance is named once, and only for a swim that would be stored.
+    if (taken.empty() || !swimDistance(d0, line))
         return;
-    }
-    if (const std::optional<TakenTime> taken = chooseTime(d0, prelim, finals))
-        storeSwim(d0, kidKey, *taken, forSplits);
+    for (const TakenTime &time : taken)
+        storeSwim(d0, kidKey, time, forSplits);
 }
 
 void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits)
@@ -436,9 +495,9 @@ void SDIFile::setMatched(const QStringList &assignments)
             continue;
         const qint32 kidKey = Numbers::toLong(Numbers::val(assignment.left(hyphen)));
         const QString name = assignment.mid(first + 3, last - first - 3).trimmed();
-        for (const SdifRecord &d0 : m_unmatchedRecords) {
-            if (d0.trimmed(12, 39) == name)
-                storeSwims(d0, kidKey, false);
+        for (const SdifLine &d0 : m_unmatchedRecords) {
+            if (d0.record.trimmed(12, 39) == name)
+                storeSwims(d0.record, d0.line, kidKey, false);
         }
     }
 }

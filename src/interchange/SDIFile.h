@@ -2,6 +2,7 @@
 
 #include "interchange/ImportReport.h"
 #include "interchange/SdifRecord.h"
+#include "interchange/SkippedValues.h"
 #include "interchange/TimeChoice.h"
 
 #include <QDate>
@@ -53,7 +54,9 @@ public:
 
     // The import run. The meet name, location, date and course are those the
     // user confirmed; the file's own header only gives the course of seed
-    // times without a course of their own.
+    // times without a course of their own. Times and distances no swim can
+    // be are skipped and named in the report; a run that stores no swim and
+    // no relay stores nothing, the meet included.
     ImportReport import(const QString &path, const QString &meetName, const QString &location, const QDate &date,
                         const QString &courseText, bool includeSplits, bool useSeed, ImportHost &host);
     // The assignments of the unmatched-swimmers dialog (" 12 - Smith, John A -
@@ -75,6 +78,22 @@ private:
         int first;
         int last;
         int courseColumn;
+        // The time's name in the report ("finals", "relay prelim").
+        const char *what;
+    };
+    // A record kept with the line of the file it came from.
+    struct SdifLine
+    {
+        SdifRecord record;
+        int line;
+    };
+    // One split field of a G0 group: its value as read (0 for none) and
+    // where it stands.
+    struct SdifSplit
+    {
+        float time;
+        int line;
+        QString text;
     };
     struct TakenTime
     {
@@ -102,17 +121,28 @@ private:
     bool ownClub() const;
     static QString clubCode(const SdifRecord &c1);
 
-    void enterSwimmer(const SdifRecord &d0, const QString &id, ImportHost &host);
+    void enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host);
     qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who);
-    void storeSwims(const SdifRecord &d0, qint32 kidKey, bool forSplits);
+    void storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool forSplits);
     void storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits);
-    std::optional<TakenTime> chooseTime(const SdifRecord &record, const Round &prelim, const Round &finals) const;
-    static std::optional<TakenTime> roundTime(const SdifRecord &record, const Round &round);
+    // The time of the columns when a swim can take it; a value no swim can
+    // be is skipped and named with its line.
+    std::optional<float> swimTime(const SdifRecord &record, int line, int first, int last, const char *what);
+    // Whether the D0's distance is one a swim of its stroke can be; named
+    // with its line when not.
+    bool swimDistance(const SdifRecord &d0, int line);
+    std::optional<TakenTime> roundTime(const SdifRecord &record, int line, const Round &round);
+    std::optional<TakenTime> chooseTime(const std::optional<TakenTime> &prelim,
+                                        const std::optional<TakenTime> &finals) const;
     qint16 courseOr(const SdifRecord &record, int column, qint16 fallback) const;
+    QString where(int line) const;
+    // Why a run that kept nothing of the file stores nothing, with the
+    // values it skipped.
+    QString nothingStoredText(bool meetIsNew) const;
 
     // Splits and relays (SDIFileRelays.cpp).
     void readSplits(const SdifRecord &g0);
-    void addSplit(qint16 distance, float time, qint32 strokeKey, bool butterfly);
+    void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
     void enter_relay(const SdifRecord &e0);
     void enter_relayname(const SdifRecord &f0);
 
@@ -134,7 +164,14 @@ private:
     // One run.
     const std::vector<SdifRecord> *m_records = nullptr;
     size_t m_next = 0;
-    std::vector<SdifRecord> m_pushedBack;
+    // The line of the record getRec gave last.
+    int m_line = 0;
+    std::vector<SdifLine> m_pushedBack;
+    // The file as the report names it: its name before each skipped value,
+    // its whole path when nothing of it was stored.
+    QString m_fileName;
+    QString m_shownPath;
+    SkippedValues m_skipped;
     QString m_teamInitials;
     qint32 m_meetKey = 0;
     QString m_clubCode;
@@ -144,7 +181,7 @@ private:
     std::optional<LastSwim> m_lastSwim;
     qint32 m_lastRelay = 0;
     QStringList m_unmatchedNames;
-    std::vector<SdifRecord> m_unmatchedRecords;
+    std::vector<SdifLine> m_unmatchedRecords;
     ImportReport m_report;
     std::unique_ptr<kids> m_kids;
     std::unique_ptr<Parents> m_parents;

@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "interchange/ImportHost.h"
 #include "interchange/SdifSwimmerColumns.h"
+#include "interchange/SkippedValues.h"
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
 #include "meets/AgeGroup.h"
@@ -28,7 +29,7 @@ void SDIFile::readSplits(const SdifRecord &g0)
     // The group is read to its end here: only G0 records continue it, and
     // never more than its count needs, so no other record is swallowed.
     const int count = Numbers::toInteger(g0.number(57, 58));
-    std::vector<float> splits;
+    std::vector<SdifSplit> splits;
     SdifRecord current = g0;
     int field = 0;
     while (int(splits.size()) < count) {
@@ -40,7 +41,10 @@ void SDIFile::readSplits(const SdifRecord &g0)
             field = 0;
         }
         const int first = 64 + 8 * field;
-        splits.push_back(current.time(first, first + 7));
+        // A field that is no time is 0; a value no swim can be is kept to
+        // be named if a row would take it.
+        const float time = Numbers::toSingle(current.time(first, first + 7).value_or(0));
+        splits.push_back({time, m_line, current.trimmed(first, first + 7)});
         ++field;
     }
 
@@ -48,22 +52,27 @@ void SDIFile::readSplits(const SdifRecord &g0)
     if (!m_includeSplits || !m_found || !m_lastSwim || !whole)
         return;
     // The splits must end at the swim's own time.
-    if (splits.back() != m_lastSwim->time)
+    if (splits.back().time != m_lastSwim->time)
         return;
     const SplitRule *rule = SplitRules::sdif(m_lastSwim->distance, m_lastSwim->strokeKey, count);
     if (!rule)
         return;
     const bool butterfly = rule->butterfly();
-    addSplit(rule->firstDistance, splits[rule->firstSplit - 1], m_lastSwim->strokeKey, butterfly);
+    addSplit(rule->firstDistance, splits[size_t(rule->firstSplit - 1)], m_lastSwim->strokeKey, butterfly);
     if (rule->secondSplit > 0)
-        addSplit(rule->secondDistance, splits[rule->secondSplit - 1], m_lastSwim->strokeKey, butterfly);
+        addSplit(rule->secondDistance, splits[size_t(rule->secondSplit - 1)], m_lastSwim->strokeKey, butterfly);
 }
 
-void SDIFile::addSplit(qint16 distance, float time, qint32 strokeKey, bool butterfly)
+void SDIFile::addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly)
 {
-    // A blank split field is no time.
-    if (time <= 0)
+    // A blank split field is no time; a butterfly leg is held to NT too.
+    if (split.time == 0)
         return;
+    if (!SkippedValues::isSwimTime(split.time)) {
+        m_skipped.add(QStringLiteral("%1: split \"%2\"").arg(where(split.line), split.text));
+        return;
+    }
+    const float time = split.time;
     SwimRow row;
     row.kidKey = m_kidKey;
     row.meetKey = m_meetKey;
@@ -81,10 +90,11 @@ void SDIFile::addSplit(qint16 distance, float time, qint32 strokeKey, bool butte
 
 void SDIFile::enter_relay(const SdifRecord &e0)
 {
-    static constexpr Round prelim{55, 62, 63};
-    static constexpr Round finals{73, 80, 81};
+    static constexpr Round prelim{55, 62, 63, "relay prelim"};
+    static constexpr Round finals{73, 80, 81, "relay finals"};
     // Both stores a relay once, with the time Prelims would take.
-    const std::optional<TakenTime> taken = chooseTime(e0, prelim, finals);
+    const std::optional<TakenTime> p = roundTime(e0, m_line, prelim);
+    const std::optional<TakenTime> taken = chooseTime(p, roundTime(e0, m_line, finals));
     if (!taken)
         return;
     AgeGroup ages;

@@ -2,6 +2,8 @@
 
 #include "foundation/Numbers.h"
 
+#include <QLocale>
+
 SdifRecord::SdifRecord(const QString &line)
     : m_text(line.left(Width).leftJustified(Width, u' '))
 {
@@ -12,14 +14,21 @@ double SdifRecord::number(int first, int last) const
     return Numbers::val(columns(first, last));
 }
 
-float SdifRecord::time(int first, int last) const
+std::optional<double> SdifRecord::time(int first, int last) const
 {
     QString text = columns(first, last);
     const qsizetype colon = text.indexOf(u':');
     if (colon >= 0)
-        text = (text.left(colon) + text.mid(colon + 1)).trimmed();
-    const float value = Numbers::toSingle(Numbers::val(text));
-    return value > 0 ? value : 0;
+        text = text.left(colon) + text.mid(colon + 1);
+    text = text.trimmed();
+    // The whole text when it is a number ("nan" and "inf" too, as a program
+    // writes a broken value), else the number at its start; codes read as 0.
+    bool whole = false;
+    const double number = QLocale::c().toDouble(text, &whole);
+    const double value = whole ? number : Numbers::val(text);
+    if (value == 0)
+        return std::nullopt;
+    return value;
 }
 
 qint16 SdifRecord::courseCode(int n) const

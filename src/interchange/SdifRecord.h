@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // One record of an SDIF or .cl2 file: 160 columns, the record code in
 // columns 1-2. Columns are numbered from 1, as the format counts them. The
 // results import reads records through this class, and the entry and
@@ -27,9 +29,11 @@ public:
 
     // The number at the start of the columns (blanks give 0).
     double number(int first, int last) const;
-    // A time text ("1:05.32" gives 105.32, "59.99" gives 59.99); 0 for "NT",
-    // "DQ", blanks or anything else that is no time.
-    float time(int first, int last) const;
+    // A time text as read ("1:05.32" gives 105.32, "59.99" gives 59.99, the
+    // first colon taken out); nothing for blanks, "NT", "DQ", other codes and
+    // 0. The value may be none a swim can be ("-5", "1e30", "nan"): the caller
+    // holds it to SkippedValues::isSwimTime.
+    std::optional<double> time(int first, int last) const;
     // The course key of the SDIF course code in column n: "Y" or "2" yards
     // (1), "L" or "3" long-course metres (2), "S" or "1" short-course metres
     // (3); 0 for "X" and anything else.

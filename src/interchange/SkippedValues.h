@@ -5,9 +5,10 @@
 
 struct ImportReport;
 
-// The times of a file that no swim can be: each is skipped, counted in the
-// report and named for the user by its file and line (or record), so that
-// nothing wraps or is stored as something else.
+// The times and distances of a file that no swim can be: each is skipped,
+// counted in the report and named for the user by its file and line (or
+// record), so that nothing wraps or is stored as something else. Distances
+// are held to stroke::isSwimDistance.
 class SkippedValues
 {
 public:

@@ -69,6 +69,12 @@ private:
     // Splits and relays (Vessa5DataRelays.cpp).
     void storeSplits(qint32 swimKey, const Vessa5Entry &entry, const clsEvents &event, int round);
     void addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey, bool butterfly);
+    // Whether a split a row would take is a swim's time; one that is not
+    // (negative, NT and above, a butterfly leg too) is named unless it is 0.
+    bool usableSplit(const Vessa5Entry &entry, const char *what, int number, float time);
+    // The relay's time (the better round; a DQ finals is none); 0 when it has
+    // none, its impossible times named as an individual entry's are.
+    float relayTime(const Vessa5Entry &entry);
     void importRelays(int i);
     void storeRelayLegs(const Vessa5Entry &entry, const clsEvents &event, qint32 relayKey);
 

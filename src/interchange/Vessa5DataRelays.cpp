@@ -9,8 +9,6 @@
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr qint16 SiblingPrelimRound = 2;
@@ -49,18 +47,31 @@ void Vessa5Data::storeSplits(qint32 swimKey, const Vessa5Entry &entry, const cls
     if (!rule)
         return;
     const bool butterfly = rule->butterfly();
-    addSplit(swimKey, rule->firstDistance, splits[size_t(rule->firstSplit - 1)], m_strokeKey, butterfly);
-    if (rule->secondSplit > 0)
-        addSplit(swimKey, rule->secondDistance, splits[size_t(rule->secondSplit - 1)], m_strokeKey, butterfly);
+    const char *what = round == 1 ? "prelim" : "finals";
+    for (const auto &[number, distance] : {std::pair(rule->firstSplit, rule->firstDistance),
+                                           std::pair(rule->secondSplit, rule->secondDistance)}) {
+        if (number <= 0)
+            continue;
+        const float time = splits[size_t(number - 1)];
+        if (usableSplit(entry, what, number, time))
+            addSplit(swimKey, distance, time, m_strokeKey, butterfly);
+    }
+}
+
+bool Vessa5Data::usableSplit(const Vessa5Entry &entry, const char *what, int number, float time)
+{
+    if (SkippedValues::isSwimTime(time))
+        return true;
+    if (time != 0)
+        m_skipped.add(QStringLiteral("%1: %2 split %3 %4")
+                          .arg(m_records.entryPlace(entry), QLatin1String(what))
+                          .arg(number)
+                          .arg(SkippedValues::shown(double(time))));
+    return false;
 }
 
 void Vessa5Data::addSplit(qint32 swimKey, qint16 distance, float time, qint32 strokeKey, bool butterfly)
 {
-    // The butterfly leg of a medley needs only a time; any other split, a
-    // butterfly swim's included, also one below NT.
-    const bool timed = butterfly ? time > 0 && std::isfinite(time) : SkippedValues::isSwimTime(time);
-    if (!timed)
-        return;
     SwimRow row;
     row.kidKey = m_kidKey;
     row.meetKey = m_meetKey;
@@ -74,6 +85,27 @@ void Vessa5Data::addSplit(qint32 swimKey, qint16 distance, float time, qint32 st
     ++m_report.splits;
 }
 
+float Vessa5Data::relayTime(const Vessa5Entry &entry)
+{
+    // A DQ is a round without a time, not a value to name.
+    const auto usable = [&](float time, const char *round) {
+        if (SkippedValues::isSwimTime(time))
+            return true;
+        if (time != 0 && time != SiblingDisqualified)
+            m_skipped.add(QStringLiteral("%1: relay %2 time %3")
+                              .arg(m_records.entryPlace(entry), QLatin1String(round), SkippedValues::shown(double(time))));
+        return false;
+    };
+    const bool prelim = usable(entry.prelimTime, "prelim");
+    const bool finals = usable(entry.finalsTime, "finals");
+    // The better of the two rounds; a relay without a prelim time (as a
+    // timed-finals meet leaves it) takes its finals time.
+    float time = prelim ? entry.prelimTime : 0;
+    if (finals && (time == 0 || entry.finalsTime < time))
+        time = entry.finalsTime;
+    return time;
+}
+
 void Vessa5Data::importRelays(int i)
 {
     const Vessa5Swimmer &team = m_records.swimmer(i);
@@ -85,12 +117,9 @@ void Vessa5Data::importRelays(int i)
         const Meet::EventPtr event = m_meet->getEvent(entry->event);
         if (!event)
             continue;
-        // The better of the two rounds; a relay without a prelim time (as a
-        // timed-finals meet leaves it) takes its finals time.
-        float time = entry->prelimTime;
-        const bool finalsValid = entry->finalsTime > 0 && entry->finalsTime != SiblingDisqualified;
-        if (finalsValid && (time <= 0 || entry->finalsTime < time))
-            time = entry->finalsTime;
+        const float time = relayTime(*entry);
+        if (time == 0)
+            continue;
         const qint32 key = m_relays->AddRelay(team.lastName, event->minage(), event->maxage(), event->isSenior(),
                                               event->Sex(), m_meet->courseKey(), event->strokeKey(),
                                               event->Distance(), time, m_meetKey);
@@ -134,7 +163,7 @@ void Vessa5Data::storeRelayLegs(const Vessa5Entry &entry, const clsEvents &event
         if (rule.relayDistance != event.Distance() || rule.count != int(splits.size()))
             continue;
         const float split = splits[size_t(rule.split - 1)];
-        if (split == 0)
+        if (!usableSplit(entry, "lead-off", rule.split, split))
             return;
         SwimRow row;
         row.kidKey = leadOff;

@@ -407,10 +407,10 @@ Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
     event->setCourseKey(courseKey());
     event->setEventnumber(qint16(position));
     event->setSex(line());
-    event->setMinage(MeetFiles::lineInteger(line(), "minimum age of " + inside));
-    const qint16 maxage = MeetFiles::lineInteger(line(), "maximum age of " + inside);
+    event->setMinage(MeetFiles::lineAge(line(), "minimum age of " + inside));
+    const qint16 maxage = MeetFiles::lineAge(line(), "maximum age of " + inside);
     event->setMaxage(maxage == 25 ? AgeGroup::senior_Max() : maxage);
-    event->setDistance(MeetFiles::lineInteger(line(), "distance of " + inside));
+    event->setDistance(MeetFiles::lineDistance(line(), "distance of " + inside));
     event->setStroke(line());
     event->setSlowcut(MeetFiles::lineSingle(line(), "slow cut of " + inside));
     event->setFastcut(MeetFiles::lineSingle(line(), "fast cut of " + inside));

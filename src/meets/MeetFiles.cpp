@@ -17,6 +17,15 @@ constexpr qint64 longestMeetFileLine = 8192;
 // A message lists at most this many unreadable values.
 constexpr int meetFileProblemsShown = 10;
 
+// A .vs4 number line held to what an event can hold.
+qint16 heldLine(const QString &line, const QString &what, bool (*holds)(qint16))
+{
+    const qint16 value = MeetFiles::lineInteger(line, what);
+    if (!holds(value))
+        throw MeetFiles::ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
+    return value;
+}
+
 QString meetFileProblem(const QString &section, const QString &key, const QString &value, const QString &used)
 {
     return QStringLiteral("[%1] %2=%3 could not be read; %4 is used").arg(section, key, value, used);
@@ -46,6 +55,11 @@ std::optional<double> numberText(const QString &text)
     return value;
 }
 
+// The editor saves an event typed without a distance as 0; none is shorter.
+bool isEventDistance(qint16 distance) { return distance >= 0; }
+
+bool isEventAge(qint16 age) { return age >= 0 && age <= AgeGroup::OPENMEET(); }
+
 // The .vs6 file ------------------------------------------------------------
 
 QString Vs6Values::text(const QString &section, const QString &key, const QString &defaultValue) const
@@ -70,13 +84,21 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
     return most;
 }
 
-qint16 Vs6Values::wholeNumber(const QString &section, const QString &key, const QString &defaultValue)
+qint16 Vs6Values::distance(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
     if (const auto number = numberText(value)) {
-        if (const auto whole = integerOf(*number))
+        if (const auto whole = integerOf(*number); whole && isEventDistance(*whole))
             return *whole;
     }
+    return noted(section, key, value, defaultValue);
+}
+
+qint16 Vs6Values::age(const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString value = text(section, key, defaultValue);
+    if (const auto number = integerOf(Numbers::val(value)); number && isEventAge(*number))
+        return *number;
     return noted(section, key, value, defaultValue);
 }
 
@@ -108,19 +130,19 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     event->setEventnumber(qint16(n));
     event->setName(values.text(section, "Name", Numbers::str(n)));
     event->setSex(values.text(section, "Sex", "F"));
-    event->setDistance(values.wholeNumber(section, "Distance", "100"));
+    event->setDistance(values.distance(section, "Distance", "100"));
     event->setStroke(values.text(section, "Stroke", "free"));
     if (!ageGroupMeet) {
         // Other meet types keep their ages too; without them an event is
         // open to all ages.
-        event->setMinage(values.integer(section, "Minage", "0"));
-        event->setMaxage(values.integer(section, "Maxage", "99"));
+        event->setMinage(values.age(section, "Minage", "0"));
+        event->setMaxage(values.age(section, "Maxage", "99"));
     } else if (values.text(section, "AgeClass", ageGroupType) != ageGroupType) {
         event->setMinage(0);
         event->setMaxage(AgeGroup::senior_Max());
     } else {
-        event->setMinage(values.integer(section, "Minage", "0"));
-        event->setMaxage(values.integer(section, "Maxage", "0"));
+        event->setMinage(values.age(section, "Minage", "0"));
+        event->setMaxage(values.age(section, "Maxage", "0"));
     }
     for (qint16 key = course::YDS(); key <= course::SCM(); ++key) {
         const QString name = course().getCourseString(key);
@@ -212,6 +234,10 @@ qint16 lineInteger(const QString &line, const QString &what)
         return *number;
     throw ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
 }
+
+qint16 lineAge(const QString &line, const QString &what) { return heldLine(line, what, isEventAge); }
+
+qint16 lineDistance(const QString &line, const QString &what) { return heldLine(line, what, isEventDistance); }
 
 float lineSingle(const QString &line, const QString &what)
 {

@@ -31,6 +31,10 @@ QString eventSection(int n);
 std::optional<qint16> integerOf(double value);
 // The number that the whole text spells (blanks around it allowed).
 std::optional<double> numberText(const QString &text);
+// What an event can hold, in either file: a distance of 0 or more, ages from
+// 0 to the open code (120). A value beyond them is named, never taken.
+bool isEventDistance(qint16 distance);
+bool isEventAge(qint16 age);
 
 // The .vs6 file ------------------------------------------------------------
 
@@ -48,8 +52,12 @@ public:
     // A count of sections: beyond the most a meet holds, only that many are
     // read and the user is told.
     int count(const QString &section, const QString &key, const QString &defaultValue, int most);
-    // A distance: the whole text must be the number.
-    qint16 wholeNumber(const QString &section, const QString &key, const QString &defaultValue);
+    // An event's distance: the whole text must be the number, and one an
+    // event can hold.
+    qint16 distance(const QString &section, const QString &key, const QString &defaultValue);
+    // An event's age: the number at the start of the text, one an event can
+    // hold.
+    qint16 age(const QString &section, const QString &key, const QString &defaultValue);
     float single(const QString &section, const QString &key, const QString &defaultValue) const;
     // Today's date when the key is missing or holds no date.
     QDate date(const QString &section, const QString &key);
@@ -122,6 +130,9 @@ QString textLine(QString text);
 // The number at the start of a .vs4 line as a 16-bit whole number; what
 // names the value in the ReadFailure.
 qint16 lineInteger(const QString &line, const QString &what);
+// The same for an event's age and distance, held to what an event can hold.
+qint16 lineAge(const QString &line, const QString &what);
+qint16 lineDistance(const QString &line, const QString &what);
 float lineSingle(const QString &line, const QString &what);
 // A date line yymmdd: years 81 to 99 are 1981 to 1999, 00 to 80 are 2000 to 2080.
 QDate vs4Date(const QString &line);

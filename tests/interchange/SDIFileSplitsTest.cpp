@@ -2,6 +2,7 @@
 
 #include "interchange/SDIFile.h"
 
+#include <QDir>
 #include <QStringList>
 
 class SdifSplitsAndRelays : public ResultsFixture
@@ -15,12 +16,20 @@ protected:
         importer.importFinals();
     }
 
-    ImportReport run(const std::vector<SdifRecord> &records)
+    ImportReport run(const std::vector<SdifRecord> &records, bool seed = false)
     {
         db.execute("DELETE FROM SwimEvents");
         db.execute("DELETE FROM Meets");
-        const QString path = writeLines("splits.sd3", records);
-        return importer.import(path, "Summer", "", QDate(2024, 7, 1), "LCM", true, false, host);
+        db.execute("DELETE FROM Relays");
+        path = writeLines("splits.sd3", records);
+        return importer.import(path, "Summer", "", QDate(2024, 7, 1), "LCM", true, seed, host);
+    }
+
+    static SdifRecord e0(QChar team, const QString &prelim, const QString &prelimCourse, const QString &finals,
+                         const QString &finalsCourse)
+    {
+        return record("E0", {{12, QString(team)}, {21, "M"}, {22, " 200"}, {26, "6"}, {31, "1112"}, {55, prelim},
+                             {63, prelimCourse}, {73, finals}, {81, finalsCourse}});
     }
 
     // G0 records holding the split times, ten to a record.
@@ -50,6 +59,8 @@ protected:
     SDIFile importer;
     ScriptedHost host;
     qint32 kid = 0;
+    // The file of the last run.
+    QString path;
 };
 
 TEST_F(SdifSplitsAndRelays, SplitRowsByDistanceAndCount)
@@ -131,11 +142,6 @@ TEST_F(SdifSplitsAndRelays, BothStoresSplitsOnlyForTheFinalsRowTheyEndAt)
 TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
 {
     const qint32 bo = addSwimmer("Ray", "Bo", "RB", QDate(2012, 2, 2), {}, "M");
-    const auto e0 = [](QChar team, const QString &prelim, const QString &prelimCourse, const QString &finals,
-                       const QString &finalsCourse) {
-        return record("E0", {{12, QString(team)}, {21, "M"}, {22, " 200"}, {26, "6"}, {31, "1112"}, {55, prelim},
-                             {63, prelimCourse}, {73, finals}, {81, finalsCourse}});
-    };
     const auto f0 = [](const QString &name, const QString &birth, int leg) {
         SdifRecord r = record("F0", {{23, name}, {57, birth}});
         r.setNumber(79, 79, leg);
@@ -161,4 +167,93 @@ TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
     const QString first = db.scalar("SELECT min(relayKey) FROM Relays").toString();
     EXPECT_EQ(rows("SELECT Eventkey, KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
               QStringList({first + "|" + QString::number(bo) + "|1", first + "|" + QString::number(kid) + "|2"}));
+}
+
+TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
+{
+    const auto swim = [](const QString &finals, int distance = 100) {
+        return d0({.name = "Lee, Anna", .birth = "050412", .distance = distance, .finals = finals, .finalsCourse = "L"});
+    };
+    SdifRecord lettersDistance = swim("1:01.00");
+    lettersDistance.setText(68, 71, "abcd");
+    SdifRecord betterPrelim = swim("1:01.00");
+    betterPrelim.setText(98, 105, "-1:01.00");
+    betterPrelim.setText(106, 106, "L");
+    SdifRecord seed = swim("");
+    seed.setText(89, 96, "1e30");
+    SdifRecord goodSeed = swim("");
+    goodSeed.setText(89, 96, "1:10.00");
+    struct Case
+    {
+        const char *label;
+        std::vector<SdifRecord> records; // from line 4
+        bool seed;
+        const char *named;
+        QStringList stored; // swimtime of every row
+        int relays;
+    };
+    const Case cases[] = {
+        {"finals 1e30", {swim("1e30")}, false, "line 4: finals time \"1e30\"", {"30"}, 0},
+        {"finals 99999999", {swim("99999999")}, false, "line 4: finals time \"99999999\"", {"30"}, 0},
+        {"finals 9999:59.", {swim("9999:59.")}, false, "line 4: finals time \"9999:59.\"", {"30"}, 0},
+        {"negative finals", {swim("-5")}, false, "line 4: finals time \"-5\"", {"30"}, 0},
+        {"finals not a number", {swim("NaN")}, false, "line 4: finals time \"NaN\"", {"30"}, 0},
+        {"infinite finals", {swim("inf")}, false, "line 4: finals time \"inf\"", {"30"}, 0},
+        {"prelim skipped, finals stored", {betterPrelim}, false, "line 4: prelim time \"-1:01.00\"", {"30", "101"}, 0},
+        {"seed time", {seed, goodSeed}, true, "line 4: seed time \"1e30\"", {"110"}, 0},
+        {"negative distance", {swim("1:01.00", -50)}, false, "line 4: distance \"-50\" of Free", {"30"}, 0},
+        {"distance 0", {swim("1:01.00", 0)}, false, "line 4: distance \"0\" of Free", {"30"}, 0},
+        {"distance of letters", {lettersDistance}, false, "line 4: distance \"abcd\" of Free", {"30"}, 0},
+        {"no free swim of 75", {swim("1:01.00", 75)}, false, "line 4: distance \"75\" of Free", {"30"}, 0},
+        {"G0 split", {swim("1:01.00"), g0({"1e30", "1:01.00"}).front()}, false, "line 5: split \"1e30\"",
+         {"30", "101"}, 0},
+        {"relay finals 1e30", {e0(u'A', "", "", "1e30", "L"), e0(u'B', "", "", "1:50.00", "L")}, false,
+         "line 4: relay finals time \"1e30\"", {"30"}, 1},
+        {"relay finals 99999999", {e0(u'A', "", "", "99999999", "L")}, false,
+         "line 4: relay finals time \"99999999\"", {"30"}, 0},
+    };
+    importer.importBetter();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // Line 3 is a swim every case but seed times keeps, so the run is
+        // stored.
+        std::vector<SdifRecord> records{a0(), c1("ABC"), swim("30.00", 50)};
+        records.insert(records.end(), c.records.begin(), c.records.end());
+        const ImportReport report = run(records, c.seed);
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        EXPECT_EQ(report.timesSkipped, 1);
+        EXPECT_TRUE(report.problems.join("\n").contains(QStringLiteral("splits.sd3, ") + c.named))
+            << report.problems.join("\n").toStdString();
+        EXPECT_EQ(rows("SELECT swimtime FROM SwimEvents WHERE SplitEventKey = 0 ORDER BY eventKey"), c.stored);
+        EXPECT_EQ(count("SwimEvents"), c.stored.size()) << "no split row";
+        EXPECT_EQ(count("Relays"), c.relays);
+    }
+}
+
+TEST_F(SdifSplitsAndRelays, AFileOfNothingTheClubKeepsAddsNoMeet)
+{
+    // The club's own entry file: seed times and no results.
+    const QString noResults = " holds no swim or relay of the club ABC that could be stored: nothing was imported, "
+                              "and the meet was not added.";
+    struct Case
+    {
+        const char *label;
+        SwimLine swim;
+        QString skipped;
+    };
+    const Case cases[] = {
+        {"entry file", {.name = "Lee, Anna", .birth = "050412", .seed = "1:10.00", .seedCourse = "L"}, {}},
+        {"every time skipped", {.name = "Lee, Anna", .birth = "050412", .finals = "1e30", .finalsCourse = "L"},
+         "1 times could not be read and were skipped: splits.sd3, line 3: finals time \"1e30\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const ImportReport report = run({a0(), c1("ABC"), d0(c.swim), z0()});
+        EXPECT_FALSE(report.stored);
+        EXPECT_FALSE(report.cancelled);
+        const QString refusal = QDir::toNativeSeparators(path) + noResults;
+        EXPECT_EQ(report.problems, QStringList({c.skipped.isEmpty() ? refusal : refusal + u'\r' + c.skipped}));
+        EXPECT_EQ(count("Meets"), 0);
+        EXPECT_EQ(count("SwimEvents"), 0);
+    }
 }

@@ -107,7 +107,8 @@ TEST_F(SdifImport, TheTimeChoiceAndTheCourseOfTheColumnTheTimeCameFrom)
                       .finals = c.finals, .finalsCourse = c.finalsCourse};
         const QString path = writeLines("choice.sd3", {a0(), c1("ABC"), d0(swim)});
         (importer.*c.choice)();
-        ASSERT_TRUE(run(path, "YDS", false, c.seed).stored);
+        // A run that keeps nothing stores nothing, the meet included.
+        EXPECT_EQ(run(path, "YDS", false, c.seed).stored, !c.stored.isEmpty());
         EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents ORDER BY eventKey"), c.stored);
     }
 }

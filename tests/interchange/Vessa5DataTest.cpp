@@ -231,9 +231,8 @@ TEST_F(SiblingImport, DamagedRecordFilesStoreNothing)
     EXPECT_EQ(count("SwimEvents"), 0);
 }
 
-// Only the butterfly leg of a medley may be 10000 or more; a butterfly swim's
-// own splits are held to NT like any other. A time no swim can be is skipped
-// and named by its record, never stored.
+// Every split, the butterfly leg of a medley too, is held to NT. A time no
+// swim can be is skipped and named by its record, never stored.
 TEST_F(SiblingImport, SplitAndSwimTimesAreHeldToWhatASwimCanBe)
 {
     writeFile(meetFile, "[Meet]\r\nName=Sprint\r\nDate=07-01-2024\r\nSeedCourse=LCM\r\nEventCount= 2\r\n"
@@ -256,11 +255,57 @@ TEST_F(SiblingImport, SplitAndSwimTimesAreHeldToWhatASwimCanBe)
     ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
     const QString a = QString::number(anna);
     EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
-              QStringList({a + "|4|200|201.5", a + "|5|200|230", a + "|4|50|15000"}));
-    EXPECT_EQ(report.timesSkipped, 4);
-    EXPECT_EQ(report.problems, QStringList({"4 times could not be read and were skipped: "
+              QStringList({a + "|4|200|201.5", a + "|5|200|230"}));
+    EXPECT_EQ(report.timesSkipped, 6);
+    EXPECT_EQ(report.problems, QStringList({"6 times could not be read and were skipped: "
+                                            "Sprientr.rc5, record 1: prelim split 2 10500; "
+                                            "Sprientr.rc5, record 2: prelim split 1 15000; "
                                             "Sprientr.rc5, record 3: prelim time -5; "
                                             "Sprientr.rc5, record 4: prelim time not a number; "
                                             "Sprientr.rc5, record 5: prelim time inf; "
                                             "Sprientr.rc5, record 6: prelim time 1e+30."}));
+}
+
+// A relay's times and its lead-off split are held to what a swim can be, and
+// what is skipped is named as an individual entry's time is.
+TEST_F(SiblingImport, RelayTimesAndLeadOffSplitsAreHeldToWhatASwimCanBe)
+{
+    const qint32 bea = addSwimmer("Ray", "Bea", "RB", QDate(2012, 2, 2));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("ABC", "A", "F", 0, "", "ABC", 1),
+                                                         siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 0)}));
+    writeFile(meetFolder + "/Sprirela.rc5",
+              SiblingRecord(10).integer(0, 0).integer(2, 2).integer(4, 0).integer(6, 0).integer(8, 0).bytes());
+    struct Case
+    {
+        const char *label;
+        float prelim, finals, leadOff;
+        const char *named;
+        QStringList relays;   // SwimTime
+        QStringList leadOffs; // swimtime
+    };
+    const Case cases[] = {
+        {"negative lead-off split", 210, 205, -5, "record 1: lead-off split 1 -5", {"205"}, {}},
+        {"lead-off split 1e30", 210, 205, 1e30f, "record 1: lead-off split 1 1e+30", {"205"}, {}},
+        {"lead-off split DQ", 210, 205, 20000, "record 1: lead-off split 1 20000", {"205"}, {}},
+        {"relay time 1e30", 1e30f, 0, 29.5f, "record 1: relay prelim time 1e+30", {}, {}},
+        {"prelim skipped, finals kept", 99999999.0f, 180, 29.5f, "record 1: relay prelim time 1e+08", {"180"}, {"29.5"}},
+    };
+    importer.importBetter();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        db.execute("DELETE FROM Relays");
+        writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(3, c.prelim, c.finals, 0, 1, 1)}));
+        writeFile(meetFolder + "/Sprisplt.rc5",
+                  siblingFile({siblingSplit(c.leadOff, 2, 2), siblingSplit(60.0f, 2, 3), siblingSplit(140.0f, 2, 4),
+                               siblingSplit(205.0f, 2, 0)}));
+        const ImportReport report = run();
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        EXPECT_EQ(report.timesSkipped, 1);
+        EXPECT_EQ(report.problems,
+                  QStringList({QStringLiteral("1 times could not be read and were skipped: Sprientr.rc5, ") + c.named + "."}));
+        EXPECT_EQ(rows("SELECT SwimTime FROM Relays"), c.relays);
+        EXPECT_EQ(rows("SELECT swimtime FROM SwimEvents WHERE kidKey = " + QString::number(bea)), c.leadOffs);
+    }
 }

@@ -130,6 +130,13 @@ TEST(MeetVs4, DamagedFileIsReportedAndNeitherConvertedNorOverwritten)
          "inside session 2", 0, 1},
         {"age out of range", crlfLines(header() + oneEvent + eventLines(" 2 ", "F", " 99999 ", " 10 ")),
          "the minimum age of event 2 \"99999\" is out of range", 1, 0},
+        {"negative age", crlfLines(header() + oneEvent + eventLines(" 2 ", "F", " 0 ", "-5 ")),
+         "the maximum age of event 2 \"-5\" is out of range", 1, 0},
+        {"age above the open code", crlfLines(header() + oneEvent + eventLines(" 2 ", "F", " 121 ", " 10 ")),
+         "the minimum age of event 2 \"121\" is out of range", 1, 0},
+        {"negative distance",
+         crlfLines(header() + oneEvent + QStringList{" 2 ", "F", " 0 ", " 10 ", "-50 ", "Free", " 0 ", " 0 ", " 0 ", " 0 "}),
+         "the distance of event 2 \"-50\" is out of range", 1, 0},
     };
     for (const Case &c : cases) {
         ScriptedUi &ui = ScriptedUi::install();

@@ -235,22 +235,28 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
     TestFolders folders;
     ScriptedUi &ui = ScriptedUi::install();
     writeFile(folders.path("Bad.vs6"),
-              crlfLines({"[Meet]", "Date=someday", "EventCount=2", "Numsessions=99999", "[Event 1]", "Distance=abc",
-                         "Minage=70000", "[Event 2]", "Distance= 50 ", "Maxage=1e3"}));
+              crlfLines({"[Meet]", "Date=someday", "EventCount=3", "Numsessions=99999", "[Event 1]", "Distance=abc",
+                         "Minage=70000", "[Event 2]", "Distance= 50 ", "Maxage=1e3", "[Event 3]", "Distance= -50",
+                         "Minage=-1", "Maxage=-5"}));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(folders.path("Bad.vs6")));
     EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
     EXPECT_EQ(meet.numsessions(), 1);
-    ASSERT_EQ(meet.eventCount(), 2);
+    ASSERT_EQ(meet.eventCount(), 3);
     EXPECT_EQ(meet.getEvent(1)->Distance(), 100);
     EXPECT_EQ(meet.getEvent(1)->minage(), 0);
     EXPECT_EQ(meet.getEvent(2)->Distance(), 50);
-    EXPECT_EQ(meet.getEvent(2)->maxage(), 1000);
+    // No event holds an age of 1000 or below 0, nor a distance below 0.
+    EXPECT_EQ(meet.getEvent(2)->maxage(), 0);
+    EXPECT_EQ(meet.getEvent(3)->Distance(), 100);
+    EXPECT_EQ(meet.getEvent(3)->minage(), 0);
+    EXPECT_EQ(meet.getEvent(3)->maxage(), 0);
     ASSERT_EQ(ui.messages().size(), 1);
     const QString message = ui.messages().first();
     EXPECT_TRUE(message.startsWith("Could not read everything in the meet file " + folders.path("Bad.vs6")));
     for (const char *part : {"[Meet] Date=someday", "[Meet] Numsessions=99999", "[Event 1] Distance=abc",
-                             "[Event 1] Minage=70000"})
+                             "[Event 1] Minage=70000", "[Event 2] Maxage=1e3", "[Event 3] Distance= -50",
+                             "[Event 3] Minage=-1", "[Event 3] Maxage=-5"})
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
