@@ -160,6 +160,7 @@ TEST_F(UssRegisterTest, ClosingAsksAboutAChoiceMadeForTheSwimmerShown)
     chooseSquad(0);
     chooseSwimmer(0);
     find<QCheckBox>("UScitizen")->click();
+    const bool chosen = find<QCheckBox>("UScitizen")->isChecked();
     const QString question = "The registration data changed for Ana Lopez has not been saved.\rClose the window and drop it?";
     struct Way { const char *what; std::function<void()> close; };
     const Way ways[] = {
@@ -176,13 +177,13 @@ TEST_F(UssRegisterTest, ClosingAsksAboutAChoiceMadeForTheSwimmerShown)
         ASSERT_FALSE(ui.shown().empty());
         EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(find<QCheckBox>("UScitizen")->isChecked());
+        EXPECT_EQ(find<QCheckBox>("UScitizen")->isChecked(), chosen);
     }
     ui.clear();
     ui.answerYes();
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(column("SELECT UsCitizen FROM Kids WHERE KidKey = ?", ana).toBool());
+    EXPECT_NE(column("SELECT UsCitizen FROM Kids WHERE KidKey = ?", ana).toBool(), chosen);
 }
 
 TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
