@@ -248,23 +248,8 @@ TEST_F(kDetailsTest, EscAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
     EXPECT_TRUE(ui.questions().isEmpty()) << "nothing typed, nothing asked";
     editor = editing();
     type(*editor, "Nick", "Bobbie");
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox);
-        ui.clear();
-        ui.answerNo();
-        if (closeBox)
-            editor->close();
-        else
-            editor->reject();
-        EXPECT_EQ(ui.questions(), QStringList{"The swimmer data typed has not been saved.\rClose the window and drop it?"});
-        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(boxText(*editor, "Nick"), "Bobbie");
-    }
-    ui.clear();
-    click(*editor, "Cancel");
-    EXPECT_TRUE(ui.questions().isEmpty());
-    EXPECT_FALSE(editor->isVisible());
+    expectEscAndCloseBoxAskThenCancelDrops(*editor, "Nick",
+                                           "The swimmer data typed has not been saved.\rClose the window and drop it?");
     EXPECT_EQ(kid("Nickname", bob), "Bob");
 }
 

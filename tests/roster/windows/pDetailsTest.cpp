@@ -137,23 +137,7 @@ TEST_F(pDetailsTest, EscAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
     editor = editFamily(key);
     type(*editor, "address", "9 Oak Ave");
     const QString question = "The family data typed has not been saved.\rClose the window and drop it?";
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox);
-        ui.clear();
-        ui.answerNo();
-        if (closeBox)
-            editor->close();
-        else
-            editor->reject();
-        EXPECT_EQ(ui.questions(), QStringList{question});
-        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(boxText(*editor, "address"), "9 Oak Ave");
-    }
-    ui.clear();
-    click(*editor, "Cancel");
-    EXPECT_TRUE(ui.questions().isEmpty());
-    EXPECT_FALSE(editor->isVisible());
+    expectEscAndCloseBoxAskThenCancelDrops(*editor, "address", question);
     EXPECT_NE(family("Address", key), "9 Oak Ave");
 }
 
