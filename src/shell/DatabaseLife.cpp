@@ -3,12 +3,36 @@
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/windows/UnsavedWork.h"
+#include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
 #include "shell/Dupes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+
+namespace {
+
+// The windows open now that hold unsaved work: those that hold the database
+// first, then any other (a modal editor).
+QList<QWidget *> windowsWithWork(const QList<QPointer<QWidget>> &held)
+{
+    QList<QWidget *> windows;
+    const auto add = [&windows](QWidget *window) {
+        if (window && window->isVisible() && dynamic_cast<UnsavedWork *>(window) && !windows.contains(window) &&
+            !dynamic_cast<UnsavedWork *>(window)->unsavedWork().isEmpty())
+            windows.append(window);
+    };
+    for (const QPointer<QWidget> &window : held)
+        add(window.data());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        add(window);
+    return windows;
+}
+
+} // namespace
 
 DatabaseLife::DatabaseLife(TableUpgrades upgrades) : m_update(std::move(upgrades)) {}
 
@@ -21,6 +45,16 @@ void DatabaseLife::holds(QWidget *window)
 
 bool DatabaseLife::mayLetGo()
 {
+    const QList<QWidget *> working = windowsWithWork(m_windows);
+    for (QWidget *window : working) {
+        if (!dynamic_cast<UnsavedWork *>(window)->mayDrop(*window))
+            return false;
+    }
+    // Every Yes given: the windows close without asking again.
+    for (QWidget *window : working) {
+        if (!dynamic_cast<UnsavedWork *>(window)->closeDropping(*window))
+            return false;
+    }
     for (const QPointer<QWidget> &window : std::as_const(m_windows)) {
         if (window && window->isVisible() && !window->close())
             return false;
@@ -28,22 +62,69 @@ bool DatabaseLife::mayLetGo()
     return true;
 }
 
-std::unique_ptr<Database> DatabaseLife::openAtStartup(const QString &recorded, QString &missing)
+bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
 {
     const QString path = Folders::findPath(recorded);
     if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path)) {
-        missing = DatabaseRefusal::missing(path);
-        return nullptr;
+        hint = DatabaseRefusal::missing(path);
+        return false;
     }
     Dupes::removeLeftovers(path);
-    return openOrSay(path, QString());
+    std::unique_ptr<Database> db = openOrSay(path, QString());
+    if (!db) {
+        hint = DatabaseRefusal::notOpened(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
+        return false;
+    }
+    take(std::move(db), State::Open);
+    return true;
 }
 
-std::unique_ptr<Database> DatabaseLife::open(const QString &path)
+bool DatabaseLife::open(const QString &path)
 {
     // The database open before stays open, and stays the one the next
     // start-up opens.
-    return openOrSay(path, isOpen() ? QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.") : QString());
+    std::unique_ptr<Database> db =
+        openOrSay(path, isOpen() ? QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.") : QString());
+    // With no database held, a window opened meanwhile takes this one.
+    if (!db || (m_db && !mayLetGo()))
+        return false;
+    // Also the database Create left held but not open for the commands: no
+    // second connection to the same file stays behind.
+    take(std::move(db), State::Open);
+    return true;
+}
+
+void DatabaseLife::create(const QString &path, bool replacing)
+{
+    const bool wasOpen = isOpen();
+    if (replacing)
+        close();
+    std::unique_ptr<Database> db = DatabaseCreator::create(path);
+    // Made while no database was open, it waits for Open database.
+    take(std::move(db), wasOpen ? State::Open : State::Created);
+}
+
+void DatabaseLife::compact()
+{
+    const QString path = m_db->path();
+    Dupes dupes;
+    dupes.setDB(*m_db);
+    try {
+        dupes.compact([this] { close(); });
+    } catch (...) {
+        // The original is at its path: the program works on with it.
+        if (!m_db)
+            take(openOrSay(path, QString()), State::Open);
+        throw;
+    }
+    take(openOrSay(path, QString()), State::Open);
+}
+
+void DatabaseLife::take(std::unique_ptr<Database> db, State state)
+{
+    close();
+    m_db = std::move(db);
+    m_state = m_db ? state : State::None;
 }
 
 std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &afterward)
@@ -76,21 +157,16 @@ bool DatabaseLife::putBackAfterCompaction(const QString &path)
     return true;
 }
 
-void DatabaseLife::hold(std::unique_ptr<Database> db)
-{
-    drop();
-    m_db = std::move(db);
-}
-
-void DatabaseLife::drop()
+void DatabaseLife::close()
 {
     if (!m_db)
         return;
-    if (m_beforeDrop)
-        m_beforeDrop();
+    if (m_beforeClose)
+        m_beforeClose();
     for (const QPointer<QWidget> &window : std::as_const(m_windows))
         delete window.data();
     m_windows.clear();
-    m_db->close();
-    m_closed.push_back(std::move(m_db));
+    // Deleted, not kept: every holder has let go of it (m_beforeClose).
+    m_db.reset();
+    m_state = State::None;
 }

@@ -9,63 +9,72 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Database;
 
-// The club database's life in the main window: opened at start-up, by Open
-// database and by Create database, closed before another takes its place,
-// and the modeless windows that hold it. Every way the database or the
-// program goes (Exit, the title bar, Open, Create, compaction) first calls
-// mayLetGo, the one place that asks about the windows' unsaved work.
+// The club database's life in the main window: it opens it at start-up and
+// by Open database, makes it by Create database, compacts it and closes it,
+// and keeps the modeless windows that hold it. Every way the database or the
+// program goes (Exit, the title bar, Open, Create, Compact) first calls
+// mayLetGo, the one place that asks the windows about their unsaved work.
 class DatabaseLife
 {
 public:
+    // None: no database. Created: Create database made one, which the
+    // commands leave alone until Open database. Open: the commands work on it.
+    enum class State { None, Created, Open };
+
     explicit DatabaseLife(TableUpgrades upgrades);
     ~DatabaseLife();
     DatabaseLife(const DatabaseLife &) = delete;
     DatabaseLife &operator=(const DatabaseLife &) = delete;
 
-    // The database held: also one Create database made while the commands
-    // still wait for Open database.
+    State state() const { return m_state; }
+    // The database held, created or open; none in State::None.
     Database *database() const { return m_db.get(); }
     // True while the commands work on the database held (dbOpen).
-    bool isOpen() const { return m_open && m_db; }
-    void setOpen(bool open) { m_open = open; }
+    bool isOpen() const { return m_state == State::Open; }
 
     // A modeless window that holds the database: asked before it goes, and
     // closed with it.
     void holds(QWidget *window);
-    // Closes each window that holds the database as the user would, so that
-    // each saves or asks about what it holds; false when one stays open at
-    // the user's word, and then nothing else may close.
+    // Asks every window open with unsaved work (UnsavedWork) whether to drop
+    // it, each in turn; on a No nothing closes and false is returned. Then the
+    // windows that hold the database close.
     bool mayLetGo();
-    // What the main window does just before the database closes.
-    void setBeforeDrop(std::function<void()> work) { m_beforeDrop = std::move(work); }
+    // What the main window does just before the database closes: its
+    // objects let go of it, since a closed database is deleted.
+    void setBeforeClose(std::function<void()> work) { m_beforeClose = std::move(work); }
 
-    // The database recorded for start-up, when a file is there (or a
-    // compaction left it beside) and it opens; else none, the user told why
-    // a file that is there did not open; missing then holds the status text
-    // of a start-up that found no file.
-    std::unique_ptr<Database> openAtStartup(const QString &recorded, QString &missing);
-    // The database at path, or none and the user told why; the database held
-    // before is named as staying open.
-    std::unique_ptr<Database> open(const QString &path);
-    // Keeps a database in use, closing the one held before.
-    void hold(std::unique_ptr<Database> db);
-    // Closes the database held and the windows that hold it; objects still
-    // pointing at it find it closed rather than gone.
-    void drop();
+    // Start-up: opens the database recorded, when a file is there (or a
+    // compaction left it beside) and it opens; else the user is told why a
+    // file that is there did not open, and hint holds the status text.
+    bool openAtStartup(const QString &recorded, QString &hint);
+    // Open database: tries the file first (the user told why it does not
+    // open, the database held named as staying open), then, when one is
+    // held, asks the windows (mayLetGo); only then is the database held
+    // closed and the new one open.
+    bool open(const QString &path);
+    // Create database at path: the database held is closed when replacing
+    // (or when the new one opened), the new one is held, open for the
+    // commands when one was open before. Raises why it could not be made
+    // (State::None then when the old one was already closed).
+    void create(const QString &path, bool replacing);
+    // Compacts the open database file and opens the compacted one; on a
+    // failure the original stays open (or opens again) and the reason is
+    // raised. The windows were asked first (mayLetGo).
+    void compact();
+    // Closes and deletes the database held, with the windows that hold it.
+    void close();
 
 private:
     std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward);
     static bool putBackAfterCompaction(const QString &path);
+    void take(std::unique_ptr<Database> db, State state);
 
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
-    // Closed databases stay until the program ends: objects may still point at them.
-    std::vector<std::unique_ptr<Database>> m_closed;
+    State m_state = State::None;
     QList<QPointer<QWidget>> m_windows;
-    std::function<void()> m_beforeDrop;
-    bool m_open = false;
+    std::function<void()> m_beforeClose;
 };

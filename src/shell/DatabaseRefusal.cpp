@@ -29,8 +29,20 @@ QString DatabaseRefusal::text(const QString &path, const dbUpdate::Refusal &refu
 
 QString DatabaseRefusal::missing(const QString &path)
 {
+    return noDatabaseHint(QStringLiteral("none at ") + shown(path));
+}
+
+QString DatabaseRefusal::notOpened(const QString &path, const dbUpdate::Refusal &refusal)
+{
+    QString why = reason(path, refusal);
+    why.chop(1); // its full stop: the hint closes with the bracket
+    return noDatabaseHint(why);
+}
+
+QString DatabaseRefusal::noDatabaseHint(const QString &why)
+{
     // What to do first: a long path is cut off at the panel's end.
-    return QStringLiteral("No database: create or open one with File > Database... (none at ") + shown(path) + u')';
+    return QStringLiteral("No database: create or open one with File > Database... (") + why + u')';
 }
 
 QString DatabaseRefusal::reason(const QString &path, const dbUpdate::Refusal &refusal)

@@ -16,8 +16,11 @@ public:
     static QString text(const QString &path, const dbUpdate::Refusal &refusal);
     // Status text of a start-up that found no file at the recorded path.
     static QString missing(const QString &path);
+    // Status text of a start-up whose file did not open: the same hint, and why.
+    static QString notOpened(const QString &path, const dbUpdate::Refusal &refusal);
 
 private:
+    static QString noDatabaseHint(const QString &why);
     static QString reason(const QString &path, const dbUpdate::Refusal &refusal);
     static QString advice(const QString &path, const dbUpdate::Refusal &refusal);
     // The copies that hold the club's records as they were.

@@ -211,7 +211,7 @@ void Dupes::reached(CompactStep step) const
         m_stepHook(step);
 }
 
-void Dupes::compact()
+void Dupes::compact(const std::function<void()> &closeDatabase)
 {
     if (!m_db || !m_db->isOpen())
         throw std::logic_error("Dupes::compact without an open database");
@@ -236,7 +236,11 @@ void Dupes::compact()
         compactionFailed(QStringLiteral("could not write %1 to the disk").arg(fresh));
     }
     reached(CompactStep::CopyWritten);
-    m_db->close();
+    if (closeDatabase)
+        closeDatabase();
+    else
+        m_db->close();
+    m_db = nullptr;
     reached(CompactStep::DatabaseClosed);
 
     // The last connection to close takes its journal with it: one still there

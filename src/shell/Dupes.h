@@ -30,8 +30,9 @@ public:
     // every moment: the old file is kept as the copy by a second name (a hard
     // link, else a copy) and the compacted file then renamed over it. A
     // failure at any step leaves the original file at its path and raises
-    // the reason.
-    void compact();
+    // the reason. closeDatabase closes it for the one who owns it (by
+    // default it is closed here).
+    void compact(const std::function<void()> &closeDatabase = {});
 
     // The points between the steps of compact(), where a test stops it as a
     // crash or a power cut would.

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "foundation/Categories.h"
-#include "foundation/MeetType.h"
 #include "foundation/Setupdata.h"
-#include "foundation/YoungOld.h"
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
-#include "relays/Relays.h"
-#include "roster/kids.h"
 #include "shell/DatabaseLife.h"
 #include "shell/RosterCommands.h"
 
@@ -19,6 +14,7 @@
 #include <memory>
 
 class BillSwim;
+class Categories;
 class Database;
 class EnterResults;
 class Paybills;
@@ -34,6 +30,7 @@ class RelaysTab;
 class SingleInstance;
 class Squads;
 class SwimmersTab;
+class kids;
 class viewEntries;
 
 // The main window: it starts the program, holds the open club database and
@@ -62,14 +59,9 @@ public:
     void Refresh_ps();
 
     bool dbOpen() const { return m_life.isOpen(); }
-    // Closes the open database; dbOpen is False until it is opened again.
-    void closeDatabase();
     // The database the window holds (also after Create database while
-    // dbOpen stays False); none after a failed Open database.
+    // dbOpen stays False); none when none opened.
     Database *database() const { return m_life.database(); }
-    // The question every way out asks: the windows that hold the database
-    // close, each asking about its unsaved work; false when one stays open.
-    bool mayCloseDatabase();
     QString dbPath() const { return m_dbPath; }
     const QList<AgeGroup> &relayAges() const { return m_relayAges; }
     Meet &currentMeet() { return m_meet; }
@@ -85,6 +77,9 @@ public:
     // Commands of the File, Family, Meets and Help menus.
     void openDatabase();
     void createDatabase();
+    // File > Maintenance > Compact database: the compacted database is open
+    // again afterwards, and the user told so.
+    void compactDatabase();
     void selectMeet();
     void viewFamilies(bool all);
     void helpOnValin();
@@ -118,7 +113,9 @@ private:
 
     void readDatabasePath();
     void openAtStartup();
-    void useOpenedDatabase(std::unique_ptr<Database> db);
+    // What start-up, Open database and Compact database do with the database
+    // that opened.
+    void useOpenedDatabase();
     // Hands the database the window now holds to its long-lived objects.
     void giveDatabaseToObjects();
     void showMeetAtStartup();
@@ -128,13 +125,17 @@ private:
     void followDatabase();
     void familyClicked(qint32 parentKey);
 
-    // Closes the database the window holds; objects still pointing at it
-    // find it closed rather than gone.
-    void dropDatabase();
+    // The window's own part of closing the database: every object of the
+    // window lets go of it.
     void beforeDatabaseCloses();
     void showRecordedMeet();
     void showMeetFile(const QString &path);
-    void showChosenMeet();
+    void showMeetPanels();
+    // Before the current meet may change: View meet entries may save its
+    // scratches into the meet they were made for.
+    void beforeMeetChanges();
+    // After it changed: View meet entries turns to the meet's events.
+    void followMeet();
     // What the window shows while it holds no open database.
     void showNoDatabase();
     void showDatabasePanel();
@@ -144,11 +145,8 @@ private:
     DatabaseLife m_life;
     std::unique_ptr<Parents> m_parents;
     std::unique_ptr<Squads> m_squads;
-    kids m_kids;
-    Categories m_categories;
-    YoungOld m_youngOld;
-    MeetType m_meetType;
-    Relays m_relayResults;
+    std::unique_ptr<kids> m_kids;
+    std::unique_ptr<Categories> m_categories;
     RosterCommands m_roster;
     // The page printer of the window's printouts, made on first use.
     std::unique_ptr<clsPrinters> m_printer;
@@ -157,8 +155,6 @@ private:
 
     QString m_dbPath;
     bool m_showAll = false;
-    // The panels show the meet as Select meet does (date in panel 2).
-    bool m_meetShownWithDate = false;
     int m_tab = FamiliesPage;
 
     Ledra6Menus *m_menus = nullptr;

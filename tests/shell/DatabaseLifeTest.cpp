@@ -157,6 +157,9 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
         Ledra6 &w = start();
         EXPECT_FALSE(w.dbOpen());
         EXPECT_EQ(ui.messages(), QStringList{dbPath() + says});
+        // The hint a missing file gets, with the reason.
+        EXPECT_EQ(w.panelText(4), "No database: create or open one with File > Database... (" + dbPath() +
+                                      " is locked by another program)");
     }
     window.reset();
     ui.clear();
@@ -169,6 +172,50 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
     EXPECT_EQ(ui.messages(), QStringList{other + says + "\r" + dbPath() + " stays open."});
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
+}
+
+// Open database tries the chosen file before it asks the windows: a file
+// that does not open leaves the bill typed and the database open.
+TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
+{
+    makeClub({{"Smith", "John", "", true}});
+    const QString locked = folders.path("locked/Corvalin.mdb");
+    makeClubAt(locked, {});
+    const QString foreign = folders.path("foreign/Corvalin.mdb");
+    QDir().mkpath(folders.path("foreign"));
+    {
+        // Another program's SQLite database.
+        sqlite3 *other = nullptr;
+        sqlite3_open(foreign.toUtf8().constData(), &other);
+        sqlite3_exec(other, "CREATE TABLE Recipes (Name TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    Ledra6 &w = start();
+    w.show();
+    QWidget *bills = typeBill(w);
+    ASSERT_NE(bills, nullptr);
+    OutsideWriter writer(locked);
+    ASSERT_TRUE(writer.held());
+    struct Case { const char *what; QString path; QString says; };
+    const Case cases[] = {
+        {"missing", folders.path("missing/Corvalin.mdb"), " was not found."},
+        {"locked", locked, " is locked by another program."},
+        {"foreign", foreign, " is not a Corvalin Pro database."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        ui.answerWith(c.path);
+        w.menus().action("Open database")->trigger();
+        EXPECT_TRUE(ui.questions().isEmpty()) << ui.questions().join("; ").toStdString();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages()[0].startsWith(c.path + c.says)) << ui.messages()[0].toStdString();
+        EXPECT_TRUE(ui.messages()[0].endsWith(dbPath() + " stays open.")) << ui.messages()[0].toStdString();
+        EXPECT_TRUE(bills->isVisible());
+        EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+        EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+        EXPECT_TRUE(w.dbOpen());
+    }
 }
 
 TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysTyped)
@@ -217,6 +264,11 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     const QString other = folders.path("other/Corvalin.mdb");
     makeClubAt(other, {});
     Ledra6 &w = start();
+    // Start-up shows the meet as Select meet does.
+    EXPECT_EQ(w.panelText(1), "Spring Meet");
+    EXPECT_EQ(w.panelToolTip(1), "Spring Meet");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 3 events");
     ui.answerWith(meetFile);
     w.menus().action("Select meet")->trigger();
     ASSERT_EQ(w.panelText(1), "Spring Meet");
@@ -235,8 +287,8 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     ui.answerWith(dbPath());
     w.menus().action("Open database")->trigger();
     EXPECT_EQ(w.panelText(1), "Spring Meet");
-    EXPECT_EQ(w.panelText(2), " 3 events");
-    EXPECT_EQ(w.panelText(3), "");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 3 events");
 
     QDir().mkpath(folders.path("new"));
     ui.answerWith(folders.path("new/Corvalin.mdb"));

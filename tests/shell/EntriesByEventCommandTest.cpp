@@ -1,20 +1,28 @@
 #include "Ledra6Fixture.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "shell/Ledra6Menus.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
+
+const QString DropScratchesQuestion =
+    "The scratches made in View meet entries have not been saved.\rClose the window and drop them?";
 
 class EntriesByEventCommandTest : public Ledra6Test
 {
@@ -58,8 +66,9 @@ protected:
         clickLine(entries, 0);
         control<QPushButton>(window, "cmdScratch")->click();
     }
-    // Makes the meet "Autumn" of three events and chooses it by Select meet.
-    void selectAutumn(Ledra6 &w)
+    // Makes the meet "Autumn" of three events and chooses it by Select meet,
+    // giving the answers queued after the file dialog's.
+    void selectAutumn(Ledra6 &w, const QStringList &thenAnswers = {})
     {
         Meet autumn;
         QDir().mkpath(folders.path("meets/autumn"));
@@ -69,6 +78,8 @@ protected:
             autumn.Addevent("M", 0, 10, 100, 2, 0, 0, false);
         ASSERT_TRUE(autumn.saveMeet());
         ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
+        for (const QString &answer : thenAnswers)
+            ui.answerWith(answer);
         w.menus().action("Select meet")->trigger();
     }
     QByteArray gold() const
@@ -83,8 +94,57 @@ protected:
 
 } // namespace
 
-// Opened before any database, the window takes the one opened later and
-// saves its scratches with it.
+// Every way the window or the database goes asks before scratches not saved
+// are dropped, default No; No keeps the window, its scratches and the
+// database, and stops the command.
+TEST_F(EntriesByEventCommandTest, EveryWayOutAsksBeforeDroppingScratchesAndNoKeepsThem)
+{
+    recordDatabase(dbPath());
+    recordMeet(2, "Spring");
+    Ledra6 &w = start();
+    w.show();
+    QWidget &window = byEvent(w);
+    readGoldAndScratchAnn(window);
+    auto *entries = control<QListWidget>(window, "lsEntries");
+    const QString scratched = entries->item(0)->text();
+    const QString elsewhere = folders.path("elsewhere");
+    QDir().mkpath(elsewhere);
+
+    struct Way { const char *what; std::function<void()> go; };
+    const Way ways[] = {
+        {"Exit", [&] { w.menus().action("E&xit")->trigger(); }},
+        {"close button", [&] { w.close(); }},
+        {"Open database", [&] { ui.answerWith(dbPath()); ui.answerNo(); w.menus().action("Open database")->trigger(); }},
+        {"Create database", [&] { ui.answerWith(elsewhere + "/Corvalin.mdb"); ui.answerNo(); w.menus().action("Create database")->trigger(); }},
+        {"Compact database", [&] { w.menus().action("Compact database")->trigger(); }},
+        {"its own Close", [&] { control<QPushButton>(window, "cmdClose")->click(); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        ui.clear();
+        if (QString(way.what) != "Open database" && QString(way.what) != "Create database")
+            ui.answerNo();
+        way.go();
+        EXPECT_EQ(ui.questions(), QStringList{DropScratchesQuestion});
+        ASSERT_FALSE(ui.shown().empty());
+        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(entries->item(0)->text(), scratched);
+        EXPECT_TRUE(w.dbOpen());
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Corvalin.mdo"));
+    EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, OK")) << gold().toStdString();
+
+    ui.clear();
+    ui.answerYes();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(ui.questions(), QStringList{DropScratchesQuestion});
+}
+
+// Opened before any database, the window saves its scratches with the one
+// opened later.
 TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
 {
     // The club's settings name the same meet, which stays current.
@@ -96,25 +156,17 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     readGoldAndScratchAnn(window);
     ui.answerWith(dbPath());
     w.menus().action("Open database")->trigger();
-    ASSERT_EQ(w.findChildren<QWidget *>("viewEntries").size(), 1);
+    EXPECT_TRUE(ui.questions().isEmpty());
+    ASSERT_TRUE(w.dbOpen());
+    ASSERT_TRUE(window.isVisible());
     control<QPushButton>(window, "cmdSave")->click();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
-
-    // Closing with its database, it asks before dropping scratches not saved.
-    control<QListWidget>(window, "lsEntries")->setCurrentRow(0);
-    control<QPushButton>(window, "cmdUnscratch")->click();
-    ui.answerWith(dbPath());
-    ui.answerYes();
-    w.menus().action("Open database")->trigger();
-    EXPECT_TRUE(ui.questions().join("").contains("Save the scratches")) << ui.questions().join("; ").toStdString();
-    EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, OK")) << gold().toStdString();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.findChildren<QWidget *>("viewEntries").isEmpty());
 }
 
-// Another meet chosen while the window is open: it never saves into the
-// meet it read, and the command brings it forward on the meet of now.
+// Another meet chosen while the window is open: the scratches not saved are
+// offered to be saved into the meet they were made for first, and the window
+// turns to the meet of now.
 TEST_F(EntriesByEventCommandTest, AnotherMeetChosenNeverTakesTheScratchesOfTheFirst)
 {
     recordDatabase(dbPath());
@@ -126,42 +178,67 @@ TEST_F(EntriesByEventCommandTest, AnotherMeetChosenNeverTakesTheScratchesOfTheFi
     EXPECT_FALSE(control<QPushButton>(window, "cmdRead")->isEnabled()) << "the same meet keeps what was read";
 
     const QString before = QString::fromLatin1(gold());
-    selectAutumn(w);
-
-    control<QPushButton>(window, "cmdSave")->click();
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("The squads were read for Spring, which is not the current meet now"));
-    EXPECT_EQ(QString::fromLatin1(gold()), before);
-
-    ui.clear();
-    byEvent(w);
+    selectAutumn(w, {"No"});
+    EXPECT_EQ(ui.questions(), QStringList({"The scratches made in View meet entries have not been saved.\rSave them now, "
+                                           "before the meet changes?"}));
     EXPECT_EQ(ui.messages(), QStringList({"The scratches not saved in Spring were dropped: it is not the current meet "
-                                          "now, or its events have changed."}));
+                                          "now, or its events have changed. The window now lists the events and squads "
+                                          "of Autumn; choose the squads to read again."}));
     EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
     EXPECT_EQ(control<QListWidget>(window, "lsSquads")->count(), 0);
     EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+    ui.clear();
+    control<QPushButton>(window, "cmdSave")->click();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(QString::fromLatin1(gold()), before);
 }
 
-// Another meet chosen while the window is open with nothing read: "Read in
-// squads" read Spring's files with Autumn's events, and Save then wrote
-// Spring's Gold.ini with Autumn's name and no entries.
-TEST_F(EntriesByEventCommandTest, ReadingAfterAnotherMeetIsChosenTurnsTheWindowToThatMeet)
+// The meet editor inserting events while the window lists the meet's
+// events: the scratches are saved first at the user's word, and the window
+// then lists the events as they are.
+TEST_F(EntriesByEventCommandTest, TheMeetEditorsNewEventsAreFollowedAfterAskingAboutTheScratches)
 {
     recordDatabase(dbPath());
     recordMeet(2, "Spring");
     Ledra6 &w = start();
     QWidget &window = byEvent(w);
+    readGoldAndScratchAnn(window);
+    ui.answerYes();
+    whenModalOpens([](QWidget &editor) {
+        editor.findChild<QAbstractButton *>("Strokes0")->click();
+        editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+        editor.findChild<QAbstractButton *>("Save")->click();
+    });
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList({"The scratches made in View meet entries have not been saved.\rSave them now, "
+                                           "before the meet changes?"}));
+    EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
+    ASSERT_EQ(w.currentMeet().eventCount(), 4);
+    EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 4);
+    EXPECT_EQ(control<QListWidget>(window, "lsEntries")->count(), 0);
+    EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+    EXPECT_EQ(ui.messages(), QStringList({"The current meet is no longer Spring, or its events have changed. The window "
+                                          "now lists the events and squads of Spring; choose the squads to read again."}));
+}
+
+// Another meet chosen while the window is open with nothing read: "Read in
+// squads" read Spring's files with Autumn's events, and Save then wrote
+// Spring's Gold.ini with Autumn's name and no entries. The window now turns
+// to Autumn at once, with nothing to say.
+TEST_F(EntriesByEventCommandTest, AnotherMeetChosenWithNothingReadTurnsTheWindowToThatMeet)
+{
+    recordDatabase(dbPath());
+    recordMeet(2, "Spring");
+    Ledra6 &w = start();
+    QWidget &window = byEvent(w);
+    ASSERT_EQ(control<QListWidget>(window, "lsSquads")->count(), 1);
     const QByteArray before = gold();
     selectAutumn(w);
-
-    control<QListWidget>(window, "lsSquads")->item(0)->setSelected(true);
-    control<QPushButton>(window, "cmdRead")->click();
-    EXPECT_EQ(ui.messages(), QStringList({"The current meet is no longer Spring, or its events have changed: nothing "
-                                          "was read. The window now lists the events and squads of Autumn; choose the "
-                                          "squads to read again."}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
     EXPECT_EQ(control<QListWidget>(window, "lsSquads")->count(), 0);
     EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+    control<QPushButton>(window, "cmdRead")->click();
     control<QPushButton>(window, "cmdSave")->click();
     EXPECT_EQ(gold(), before);
 }

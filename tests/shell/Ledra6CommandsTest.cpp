@@ -251,7 +251,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled
     w.menus().button("Meet")->trigger();
-    EXPECT_EQ(w.panelText(2), " 12 events");
+    EXPECT_EQ(w.panelText(3), " 12 events");
     EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs4;*.vs6");
     EXPECT_EQ(ui.shown().back().request.proposedName, "*.VS6");
     // Meets live in the one meets folder, where the dialog starts.
@@ -570,8 +570,8 @@ TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
     makeClub({});
     const QString meetFile = recordMeet(8, "Spring Splash");
     Ledra6 &w = start();
-    EXPECT_EQ(w.panelText(2), " 8 events");
-    EXPECT_EQ(w.panelText(3), "");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 8 events");
     ui.answerWith(meetFile);
     w.menus().action("Select meet")->trigger();
     ui.answerWith(folders.path("backup.zip"));

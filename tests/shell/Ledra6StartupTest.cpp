@@ -37,10 +37,11 @@ TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
     EXPECT_EQ(w.tabs().currentIndex(), Ledra6::FamiliesPage);
     EXPECT_EQ(w.familiesTab().parentList()->count(), 0);
     EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
+    // The meet as Select meet shows it.
     EXPECT_EQ(w.panelText(1), "Spring Splash");
-    EXPECT_EQ(w.panelText(2), " 12 events");
-    EXPECT_EQ(w.panelText(3), "");
-    EXPECT_EQ(w.panelToolTip(1), "");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
     EXPECT_TRUE(w.menus().action("View active families")->isChecked());
     EXPECT_FALSE(w.menus().action("Best times for swimmer")->isEnabled());
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 
@@ -211,20 +212,30 @@ TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents"), QList<qint32>({kept}));
 }
 
-TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndEndsTheProgram)
+// The program goes on with the compacted database, and says so.
+TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDatabaseAgain)
 {
     addSwimmer(smith, "Ann", "Smith");
     writeFile(dataFolder() + "/Corvalin.mdo", "an older copy");
     Ledra6 &w = startClub();
     w.show();
     w.menus().action("Compact database")->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ui.messages(), QStringList({"The database " + dbPath() + " was compacted and is open again.\rThe file as it "
+                                          "was before is kept as " + dataFolder() + "/Corvalin.mdo."}));
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+    EXPECT_EQ(w.panelText(4), dbPath());
+    w.database()->execute("INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
+                          "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");
+    window.reset();
     for (const QString &path : {dbPath(), dataFolder() + "/Corvalin.mdo"}) {
         Database reopened;
         reopened.open(path);
         EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1) << path.toStdString();
-        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << path.toStdString();
+        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), path == dbPath() ? 3 : 2) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
 }

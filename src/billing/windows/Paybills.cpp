@@ -286,14 +286,18 @@ bool Paybills::hasUnpostedBill() const
     return m_typed && m_parents && (!m_amount->text().trimmed().isEmpty() || !m_desc->text().trimmed().isEmpty());
 }
 
+QString Paybills::unsavedWork() const
+{
+    if (!hasUnpostedBill())
+        return {};
+    return QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") + u'\r' +
+           QStringLiteral("Close the window and drop it?");
+}
+
 void Paybills::reject()
 {
-    if (hasUnpostedBill() &&
-        !Ui::instance().question(QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") +
-                                     u'\r' + QStringLiteral("Close the window and drop it?"),
-                                 windowTitle(), Ui::DefaultNo))
-        return;
-    QDialog::reject();
+    if (mayClose(*this))
+        QDialog::reject();
 }
 
 void Paybills::showFeeBills(qint16 feeType)

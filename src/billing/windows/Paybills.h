@@ -2,6 +2,7 @@
 
 #include "billing/Bills.h"
 #include "platform/db/Database.h"
+#include "platform/windows/UnsavedWork.h"
 
 #include <QDialog>
 #include <QList>
@@ -21,7 +22,7 @@ class clsPrinters;
 // "Bill families": receives money from a family or posts a single charge on
 // one of its swimmers, shows the family's rows of one fee type with their
 // total, and prints the family's statement with the billing message.
-class Paybills : public QDialog
+class Paybills : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ public:
     // Close, Esc and the close box: a bill typed but not posted is dropped
     // only when the user says so.
     void reject() override;
+    // The bill typed and not posted.
+    QString unsavedWork() const override;
 
 protected:
     bool event(QEvent *event) override;

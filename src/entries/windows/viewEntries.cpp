@@ -93,7 +93,7 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
     connect(m_scratch, &QPushButton::clicked, this, [this] { scratchSelected(true); });
     connect(m_unscratch, &QPushButton::clicked, this, [this] { scratchSelected(false); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton, &QPushButton::clicked, this, &viewEntries::reject);
 
     // The three lists take the room of a larger window; the buttons move along.
     using Share = FormGrowth::Share;
@@ -142,9 +142,11 @@ void viewEntries::setMeet(Meet &meet)
     m_meet = &meet;
     if (readForCurrentMeet())
         return;
-    if (hasUnsavedScratches())
-        sayScratchesDropped();
+    const bool wasRead = m_entries != nullptr;
+    const bool dropped = hasUnsavedScratches();
     showCurrentMeet();
+    if (wasRead)
+        sayTurnedFrom(m_readMeetName, dropped);
 }
 
 void viewEntries::showCurrentMeet()
@@ -346,23 +348,35 @@ bool viewEntries::readFilesUnchanged()
     return false;
 }
 
-void viewEntries::sayScratchesDropped() const
+void viewEntries::sayTurnedFrom(const QString &readMeet, bool scratchesDropped) const
 {
-    Ui::instance().message(QStringLiteral("The scratches not saved in %1 were dropped: it is not the current meet now, "
-                                          "or its events have changed.")
-                               .arg(m_readMeetName));
+    const QString why = scratchesDropped ? QStringLiteral("The scratches not saved in %1 were dropped: it is not the current "
+                                                          "meet now, or its events have changed.")
+                                         : QStringLiteral("The current meet is no longer %1, or its events have changed.");
+    Ui::instance().message(why.arg(readMeet) + QStringLiteral(" The window now lists the events and squads of %1; choose the "
+                                                              "squads to read again.")
+                                                   .arg(m_shownMeetName));
 }
 
-void viewEntries::offerToSave()
+void viewEntries::offerToSaveBeforeMeetChanges()
+{
+    if (!hasUnsavedScratches() || !readForCurrentMeet())
+        return;
+    if (Ui::instance().question(QStringLiteral("The scratches made in View meet entries have not been saved.\r"
+                                               "Save them now, before the meet changes?"),
+                                windowTitle()))
+        save();
+}
+
+QString viewEntries::unsavedWork() const
 {
     if (!hasUnsavedScratches())
-        return;
-    if (!readForCurrentMeet()) {
-        sayScratchesDropped();
-        return;
-    }
-    if (Ui::instance().question(QStringLiteral("Save the scratches made in \"View meet entries\" before the database "
-                                               "closes?"),
-                                QStringLiteral("View meet entries")))
-        save();
+        return {};
+    return QStringLiteral("The scratches made in View meet entries have not been saved.\rClose the window and drop them?");
+}
+
+void viewEntries::reject()
+{
+    if (mayClose(*this))
+        QDialog::reject();
 }

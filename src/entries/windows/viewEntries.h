@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/clsEntries.h"
+#include "platform/windows/UnsavedWork.h"
 
 #include <QDialog>
 #include <QByteArray>
@@ -27,8 +28,10 @@ class kidEntry;
 // they were read for: once another meet (or the same meet with other
 // events) is the current one, Save refuses and says why, and "Read in
 // squads" turns the window to the current meet instead of reading. Nor does
-// Save write over a file that changed since it was read.
-class viewEntries : public QDialog
+// Save write over a file that changed since it was read. Scratches not saved
+// are asked about before the window closes (its own Close, or the database
+// going) and before the meet changes under them.
+class viewEntries : public QDialog, public UnsavedWork
 {
 public:
     explicit viewEntries(QWidget *parent = nullptr);
@@ -39,14 +42,18 @@ public:
     void setDB(Database *db);
     // Lists the meet's events (relays too) and the squad entry files of its
     // folder. Given again the meet whose squads were read, as it was read,
-    // the window keeps what it shows; any other meet starts it afresh (and
-    // says so when scratches not saved are dropped).
+    // the window keeps what it shows; any other meet (or the same meet with
+    // other events) turns it to that meet afresh, and says so when squads
+    // read there are dropped.
     void setMeet(Meet &meet);
     // Scratches made since the squads were read or last saved.
     bool hasUnsavedScratches() const { return m_entries && m_unsaved; }
-    // Before the database closes: asks whether to save the scratches not
-    // saved yet, and saves them on Yes.
-    void offerToSave();
+    // Before the current meet may change (Select meet, the meet editor):
+    // offers to save the scratches not saved yet into the meet they were
+    // made for, so that a renumbering of its events carries them along.
+    void offerToSaveBeforeMeetChanges();
+    QString unsavedWork() const override;
+    void reject() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -67,7 +74,8 @@ private:
     // the user may read the squads again.
     bool readFilesUnchanged();
     void listEvents();
-    void sayScratchesDropped() const;
+    // What the window says on turning from the squads read to another meet.
+    void sayTurnedFrom(const QString &readMeet, bool scratchesDropped) const;
     void fillSquads();
     void readSquads();
     void listEvent();

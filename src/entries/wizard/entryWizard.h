@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/MeetEntryBuild.h"
+#include "platform/windows/UnsavedWork.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ class clsPrinters;
 // teams, how to save, fees and printing), one frame at a time. Leaving the
 // options step saves the squad entry files and relays.ini; leaving the save
 // step saves or finalizes into the entry files. setDB, setMeet, then exec.
-class entryWizard : public QDialog
+class entryWizard : public QDialog, public UnsavedWork
 {
 public:
     explicit entryWizard(QWidget *parent = nullptr);
@@ -46,6 +47,13 @@ public:
 
     // The step shown, 1 to 7.
     int currentStep() const;
+    // What steps 4 to 6 chose is written only on leaving step 6.
+    QString unsavedWork() const override
+    {
+        return currentStep() >= EventsStep && currentStep() <= SaveStep
+            ? QStringLiteral("The meet entry has not been saved.\rClose the window and drop it?")
+            : QString();
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -114,7 +114,21 @@ void TimeStdEditor::buildForm()
             accept();
         });
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // Close drops the changes of the view shown, as its tip says.
+    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+}
+
+QString TimeStdEditor::unsavedWork() const
+{
+    if (!m_changed)
+        return {};
+    return QStringLiteral("The times changed in this view have not been saved.\rClose the window and drop them?");
+}
+
+void TimeStdEditor::reject()
+{
+    if (mayClose(*this))
+        QDialog::reject();
 }
 
 void TimeStdEditor::showEvent(QShowEvent *event)

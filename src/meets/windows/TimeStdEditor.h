@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -15,14 +17,19 @@ class QTableWidget;
 
 // "Edit time standards": the cut times of a time-standards file, one view
 // (age range, sex, course) at a time, events by rows and classes by columns.
-// Leaving a view stores its edits; Save stores them and closes.
-class TimeStdEditor : public QDialog
+// Leaving a view stores its edits; Save stores them and closes, Close drops
+// them, and Esc or the close box ask first.
+class TimeStdEditor : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
 public:
     explicit TimeStdEditor(QWidget *parent = nullptr);
     ~TimeStdEditor() override;
+
+    // The times changed in the view shown and not stored yet.
+    QString unsavedWork() const override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

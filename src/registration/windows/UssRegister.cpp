@@ -242,8 +242,10 @@ void UssRegister::showEvent(QShowEvent *event)
 
 void UssRegister::closeEvent(QCloseEvent *event)
 {
-    closeClicked();
-    event->accept();
+    if (closeClicked())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void UssRegister::load()
@@ -363,14 +365,14 @@ void UssRegister::loadSwimmer()
     m_status->clear();
 }
 
-void UssRegister::saveSwimmer()
+QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
 {
-    if (!m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
-        return;
-    Recordset &row = *m_rows;
+    QList<std::pair<const char *, QVariant>> changes;
+    if (m_kidKey == 0 || !m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
+        return changes;
+    const Recordset &row = *m_rows;
     // Only what the user changed is written: showing a swimmer and moving on
     // leaves the row as it was (an unset column stays unset).
-    QList<std::pair<const char *, QVariant>> changes;
     const auto putText = [&](const char *column, const QLineEdit *box) {
         if (box->text() != RegistrationRows::text(row, column))
             changes.append({column, box->text()});
@@ -396,8 +398,15 @@ void UssRegister::saveSwimmer()
         putFlag(ussDisabilityColumns[i], m_disability->item(i)->isSelected());
     for (int i = 0; i < 7; ++i)
         putFlag(ussEthnicityColumns[i], m_ethnicity->item(i)->isSelected());
+    return changes;
+}
+
+void UssRegister::saveSwimmer()
+{
+    const QList<std::pair<const char *, QVariant>> changes = swimmerChanges();
     if (changes.isEmpty())
         return;
+    Recordset &row = *m_rows;
     row.edit();
     for (const auto &[column, value] : changes)
         row.setValue(column, value);
@@ -405,6 +414,21 @@ void UssRegister::saveSwimmer()
     // The family's columns are shown on every swimmer of the family: read
     // them again so the next swimmer does not carry the old address back.
     row.requery();
+}
+
+QString UssRegister::unsavedWork() const
+{
+    if (swimmerChanges().isEmpty())
+        return {};
+    const QString name = RegistrationRows::text(*m_rows, "Nickname") + u' ' + RegistrationRows::text(*m_rows, "Lname");
+    return QStringLiteral("The registration data changed for ") + name + QStringLiteral(" has not been saved.") + u'\r' +
+           QStringLiteral("Close the window and drop it?");
+}
+
+void UssRegister::reject()
+{
+    if (mayClose(*this))
+        QDialog::reject();
 }
 
 void UssRegister::step(int by)
@@ -513,12 +537,15 @@ void UssRegister::printThisSwimmer()
 
 void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }
 
-void UssRegister::closeClicked()
+bool UssRegister::closeClicked()
 {
+    if (!mayClose(*this))
+        return false;
     m_rows.reset();
     m_loaded = false;
     m_kidKey = 0;
     m_lsKids->clear();
     hide();
-    reject();
+    QDialog::reject();
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
 #include "roster/Squads.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class RegistrationForm;
 // "Enter USS Registration data": each swimmer's registration data, squad by
 // squad and sex by sex; writes a squad's registration file, copies such
 // files to a folder and prints registration applications.
-class UssRegister : public QDialog
+class UssRegister : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -37,6 +38,11 @@ public:
     void listSwimmers();
     // Writes the boxes back into the current swimmer's row.
     void saveSwimmer();
+    // What was changed for the swimmer shown and not written yet (it is
+    // written on moving to another swimmer).
+    QString unsavedWork() const override;
+    // Esc: asks first about what was changed for the swimmer shown.
+    void reject() override;
     // Writes the registration file of the current selection, then hides.
     void writeRegFile(const QString &path);
 
@@ -52,6 +58,9 @@ private:
     void sexChosen();
     void swimmerChosen();
     void loadSwimmer();
+    // The columns of the swimmer shown whose boxes differ from the row, and
+    // their new values; none when no swimmer is shown.
+    QList<std::pair<const char *, QVariant>> swimmerChanges() const;
     // Empties the swimmer's boxes: no swimmer is chosen.
     void clearSwimmer();
     void step(int by);
@@ -61,7 +70,8 @@ private:
     void printSquadSheets();
     void printThisSwimmer();
     void printBlank(bool anonymous);
-    void closeClicked();
+    // False when the user keeps the window open.
+    bool closeClicked();
     qint32 chosenSquad() const;
     RegistrationForm &form();
     // Runs a command, showing what went wrong instead of letting it escape.

@@ -114,7 +114,7 @@ void kDetails::buildForm()
     });
     connect(m_deleteKid, &QPushButton::clicked, this, &kDetails::deleteClicked);
     connect(ok, &QPushButton::clicked, this, &kDetails::okClicked);
-    connect(cancel, &QPushButton::clicked, this, &kDetails::reject);
+    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     m_bday->installEventFilter(this);
 }
 
@@ -204,6 +204,32 @@ void kDetails::finishLoading()
         m_frname->setText(m_familyFirst);
     if (m_kidList->count() == 0)
         m_lname->setText(m_familyLast);
+    m_shownValues = shownValues();
+}
+
+QStringList kDetails::shownValues() const
+{
+    QStringList values;
+    for (const QLineEdit *box : {m_frname, m_nick, m_initial, m_lname, m_bday, m_regdate, m_joindate, m_citizen, m_idNum})
+        values << box->text();
+    values << m_sex->text();
+    for (const QCheckBox *box : {m_attached, m_active, m_billstat, m_medical, m_seniorCode})
+        values << QString::number(int(box->isChecked()));
+    values << QString::number(m_classYear->currentIndex()) << QString::number(m_squad->currentIndex());
+    return values;
+}
+
+QString kDetails::unsavedWork() const
+{
+    if (!m_loaded || shownValues() == m_shownValues)
+        return {};
+    return QStringLiteral("The swimmer data typed has not been saved.\rClose the window and drop it?");
+}
+
+void kDetails::reject()
+{
+    if (mayClose(*this))
+        QDialog::reject();
 }
 
 void kDetails::fillClassYears()
@@ -253,6 +279,7 @@ bool kDetails::showSwimmer(int row)
     // year of the swimmer shown before.
     if (m_classYear->count() > 0)
         m_classYear->setCurrentIndex(ClassYear::positionOf(birthday));
+    m_shownValues = shownValues();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
+
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,7 +26,7 @@ class kids;
 // the user and getSquadErr is true: do not show the dialog), setCopy,
 // setFamilyNames, setKids, setParents, then exec. Editing: setKids,
 // setSquads, setParents, setAdding(false), setCopy, setFamilyNames, exec.
-class kDetails : public QDialog
+class kDetails : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -48,6 +51,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+public:
+    // What was typed since the swimmer was shown (or the form opened).
+    QString unsavedWork() const override;
+    // Esc and the close box ask first; Cancel drops what was typed, as asked.
+    void reject() override;
+
+protected:
+
 private:
     void buildForm();
     Setupdata &setup();
@@ -64,6 +75,8 @@ private:
     void buildIdNumber();
     // The validation message of add mode; "" when everything is given.
     QString validationMessage();
+    // The boxes, ticks and choices as shown.
+    QStringList shownValues() const;
     void storeFields();
     void addSwimmer();
     void deleteClicked();
@@ -79,6 +92,8 @@ private:
     bool m_squadsLoaded = false;
     bool m_loaded = false;
     bool m_swimmerShown = false;
+    // shownValues when the swimmer was shown or the form opened.
+    QStringList m_shownValues;
     QString m_familyFirst;
     QString m_familyLast;
 

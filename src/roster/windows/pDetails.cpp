@@ -77,7 +77,8 @@ void pDetails::buildForm()
     connect(m_kidDetails, &QPushButton::clicked, this, &pDetails::kidDetails);
     connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
     connect(ok, &QPushButton::clicked, this, &pDetails::okClicked);
-    connect(cancel, &QPushButton::clicked, this, &pDetails::reject);
+    // Cancel drops what was typed, as asked.
+    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 }
 
 void pDetails::hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open)
@@ -120,6 +121,7 @@ void pDetails::load()
         m_kidDetails->setEnabled(false);
     fillCategories();
     showFamily();
+    m_storedValues = shownValues();
 }
 
 void pDetails::fillCategories()
@@ -196,6 +198,30 @@ void pDetails::storeFamily()
     family.setCategoryKey(m_category->currentIndex() + 1);
     family.update();
     m_adding = false;
+    m_storedValues = shownValues();
+}
+
+QStringList pDetails::shownValues() const
+{
+    QStringList values;
+    for (const QLineEdit *box : {m_frname1, m_frname2, m_lname1, m_lname2, m_address, m_town, m_state, m_zip, m_phone,
+                                 m_altphone, m_email})
+        values << box->text();
+    values << QString::number(int(m_active->isChecked())) << QString::number(m_category->currentIndex());
+    return values;
+}
+
+QString pDetails::unsavedWork() const
+{
+    if (!m_loaded || shownValues() == m_storedValues)
+        return {};
+    return QStringLiteral("The family data typed has not been saved.\rClose the window and drop it?");
+}
+
+void pDetails::reject()
+{
+    if (mayClose(*this))
+        QDialog::reject();
 }
 
 void pDetails::addKid()

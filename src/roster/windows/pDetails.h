@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
+
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,11 +25,12 @@ class kids;
 // new row the caller started by Parents::addNew) or changes the family the
 // family object stands on, lists the family's swimmers and opens the swimmer
 // editor to add or change them. OK stores the family, Cancel stores nothing
-// (what "Add kid" stored stays).
+// (what "Add kid" stored stays); Esc and the close box ask first about what
+// was typed.
 //
 // Add family: setAdd, setKids, setDB, setParents, setSquads, setCategories,
 // setSetupdata, exec. Parent detail: the same without setAdd and setKids.
-class pDetails : public QDialog
+class pDetails : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -43,6 +47,10 @@ public:
     // The swimmer object on which a new family's first swimmer is added.
     void setKids(kids &swimmers) { m_kids = &swimmers; }
 
+    // What was typed since the family was shown or stored.
+    QString unsavedWork() const override;
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -58,6 +66,8 @@ private:
     void addKid();
     void kidDetails();
     void okClicked();
+    // The boxes, the tick and the category as shown.
+    QStringList shownValues() const;
     // Gives the swimmer editor the family, its swimmers and the names typed.
     void handOver(kDetails &editor);
 
@@ -71,6 +81,8 @@ private:
     bool m_adding = false;
     bool m_storedByAddKid = false;
     bool m_loaded = false;
+    // shownValues when the family was shown or last stored.
+    QStringList m_storedValues;
 
     QLineEdit *m_frname1 = nullptr;
     QLineEdit *m_lname1 = nullptr;

@@ -59,29 +59,6 @@ void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
     showMaintenanceOutcome(window, QStringLiteral("Zero times removed: %1").arg(removed));
 }
 
-void MaintenanceCommands::compactDatabase(Ledra6 &window)
-{
-    // The program ends after it: the windows that hold the database ask
-    // about their unsaved work first, and No compacts nothing.
-    if (!window.mayCloseDatabase())
-        return;
-    {
-        WaitCursor wait;
-        Dupes dupes;
-        dupes.setDB(*window.database());
-        try {
-            dupes.compact();
-        } catch (...) {
-            // The original is at its path again: the window works on with it.
-            window.Load();
-            throw;
-        }
-    }
-    // The program ends at once; the windows on the database closed above.
-    window.close();
-    QCoreApplication::quit();
-}
-
 void MaintenanceCommands::makeZipBackup(Ledra6 &window, Setupdata &setup)
 {
     if (!window.dbOpen())

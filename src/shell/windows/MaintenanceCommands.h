@@ -18,9 +18,6 @@ public:
     // number removed is reported.
     static void removeDuplicateTimes(Ledra6 &window);
     static void removeZeroTimes(Ledra6 &window);
-    // File > Maintenance > Compact database: the program ends after it. A
-    // failure is raised after the window has opened the original again.
-    static void compactDatabase(Ledra6 &window);
     // File > Maintenance > Make zip backup file. Nothing without an open
     // database; whatever happens after the file is chosen, the window runs its
     // start-up again, which opens the database.

@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // 7275 x 4830 twips at 15 twips a pixel.
@@ -455,6 +457,16 @@ void Setupform::finish(bool keep)
 
 void Setupform::reject()
 {
-    // Esc and the window's close button cancel as the Cancel button does.
-    finish(false);
+    if (mayClose(*this))
+        finish(false);
+}
+
+QString Setupform::unsavedWork() const
+{
+    const bool changed =
+        std::any_of(m_texts.begin(), m_texts.end(), [](const TextSetting &t) { return t.box->text() != t.loaded; }) ||
+        std::any_of(m_checks.begin(), m_checks.end(), [](const CheckSetting &c) { return c.box->isChecked() != c.loaded; }) ||
+        m_lsc->currentText() != m_loadedLsc || m_method != m_loadedMethod;
+    return changed ? QStringLiteral("The program parameters changed have not been saved.\rClose the window and drop them?")
+                   : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
+
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -24,7 +26,7 @@ class Setupdata;
 // squad and fee names in the database. Settings are written on OK, and only
 // those the user changed, so every other line of Valin6.ini stays as it was;
 // the grids store their rows as they are edited.
-class Setupform : public QDialog
+class Setupform : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -40,7 +42,10 @@ public:
 
     QString idMethod() const { return m_method; }
 
+    // Esc and the close box: settings changed on screen are dropped only at
+    // the user's word (Cancel drops them as asked).
     void reject() override;
+    QString unsavedWork() const override;
 
     // Setup > Program parameters: the dialog on the window's settings and
     // database, modal.

@@ -187,6 +187,11 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
         EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 100"),
                         105.32f);
         grid->item(0, 2)->setText("40.00");
+        ui.answerNo();
+        editor.reject(); // Esc asks first
+        EXPECT_EQ(ui.questions(), QStringList{"The times changed in this view have not been saved.\rClose the window and "
+                                              "drop them?"});
+        EXPECT_TRUE(editor.isVisible());
         click(editor, "Closit"); // dropped
     }
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 3 AND StrokeKey = 1 AND Distance = 50"), 0);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 class UssRegisterTest : public PrintoutFixture
 {
 protected:
@@ -149,6 +151,39 @@ TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
     find<QRadioButton>("MSex")->click();
     EXPECT_TRUE(column("SELECT Hispanic FROM Kids WHERE KidKey = ?", ana).toBool());
     EXPECT_FALSE(column("SELECT Caucasian FROM Kids WHERE KidKey = ?", ana).toBool());
+}
+
+// A choice made for the swimmer shown is written on moving to another
+// swimmer; closing the window first asks, default No, and No keeps it.
+TEST_F(UssRegisterTest, ClosingAsksAboutAChoiceMadeForTheSwimmerShown)
+{
+    chooseSquad(0);
+    chooseSwimmer(0);
+    find<QCheckBox>("UScitizen")->click();
+    const bool chosen = find<QCheckBox>("UScitizen")->isChecked();
+    const QString question = "The registration data changed for Ana Lopez has not been saved.\rClose the window and drop it?";
+    struct Way { const char *what; std::function<void()> close; };
+    const Way ways[] = {
+        {"Close", [&] { find<QPushButton>("OK")->click(); }},
+        {"title bar", [&] { window.close(); }},
+        {"Esc", [&] { window.reject(); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        ui.clear();
+        ui.answerNo();
+        way.close();
+        EXPECT_EQ(ui.questions(), QStringList{question});
+        ASSERT_FALSE(ui.shown().empty());
+        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(find<QCheckBox>("UScitizen")->isChecked(), chosen);
+    }
+    ui.clear();
+    ui.answerYes();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_NE(column("SELECT UsCitizen FROM Kids WHERE KidKey = ?", ana).toBool(), chosen);
 }
 
 TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -73,6 +74,30 @@ protected:
         child<QLineEdit>(window, box)->setText(typed);
     }
     static QString boxText(QWidget &window, const char *box) { return child<QLineEdit>(window, box)->text(); }
+    // An editor holding what was typed in box: Esc and the close box each ask
+    // the question, default No, and No keeps it open with what was typed;
+    // then Cancel drops it without a question.
+    void expectEscAndCloseBoxAskThenCancelDrops(QDialog &editor, const char *box, const QString &question)
+    {
+        const QString typed = boxText(editor, box);
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(closeBox);
+            ui.clear();
+            ui.answerNo();
+            if (closeBox)
+                editor.close();
+            else
+                editor.reject();
+            EXPECT_EQ(ui.questions(), QStringList{question});
+            EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(boxText(editor, box), typed);
+        }
+        ui.clear();
+        click(editor, "Cancel");
+        EXPECT_TRUE(ui.questions().isEmpty());
+        EXPECT_FALSE(editor.isVisible());
+    }
     static void click(QWidget &window, const char *button) { child<QAbstractButton>(window, button)->click(); }
     static bool enabled(QWidget &window, const char *name) { return child<QWidget>(window, name)->isEnabled(); }
     static void choose(QWidget &window, const char *combo, const QString &entry)

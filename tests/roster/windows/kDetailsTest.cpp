@@ -238,6 +238,21 @@ TEST_F(kDetailsTest, EditingShowsEachSwimmerAndStoresIntoTheOneShown)
     EXPECT_EQ(kid("IDNumber", first), "ID-1");
 }
 
+// Esc and the close box ask before what was typed for the swimmer shown is
+// dropped, default No; Cancel drops it as asked.
+TEST_F(kDetailsTest, EscAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
+{
+    const qint32 bob = addKid("Robert", "Bob");
+    auto editor = editing();
+    editor->close();
+    EXPECT_TRUE(ui.questions().isEmpty()) << "nothing typed, nothing asked";
+    editor = editing();
+    type(*editor, "Nick", "Bobbie");
+    expectEscAndCloseBoxAskThenCancelDrops(*editor, "Nick",
+                                           "The swimmer data typed has not been saved.\rClose the window and drop it?");
+    EXPECT_EQ(kid("Nickname", bob), "Bob");
+}
+
 TEST_F(kDetailsTest, EditingValidatesNothing)
 {
     const qint32 key = addKid("Robert", "Bob");

@@ -126,6 +126,21 @@ TEST_F(pDetailsTest, WithoutAnAreaCodeThePhoneStartsWithEmptyParentheses)
     EXPECT_EQ(count("Parents"), 0);
 }
 
+// Esc and the close box ask before what was typed is dropped, default No;
+// Cancel drops it as asked.
+TEST_F(pDetailsTest, EscAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
+{
+    const qint32 key = RosterTables::addFamily(db, "Jones", "Ann", 3);
+    auto editor = editFamily(key);
+    editor->close();
+    EXPECT_TRUE(ui.questions().isEmpty()) << "nothing typed, nothing asked";
+    editor = editFamily(key);
+    type(*editor, "address", "9 Oak Ave");
+    const QString question = "The family data typed has not been saved.\rClose the window and drop it?";
+    expectEscAndCloseBoxAskThenCancelDrops(*editor, "address", question);
+    EXPECT_NE(family("Address", key), "9 Oak Ave");
+}
+
 TEST_F(pDetailsTest, EditingShowsTheStoredFamilyAndItsSwimmers)
 {
     settings("[Defaults]\r\nAreaCode=555\r\nCity=Springfield\r\n");

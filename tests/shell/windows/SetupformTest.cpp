@@ -234,7 +234,9 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
     db->execute("DELETE FROM FeeType");
     open();
     box("team_name")->setText("Other");
+    ui.answerYes();
     form->reject(); // Esc
+    EXPECT_EQ(ui.questions(), QStringList{"The program parameters changed have not been saved.\rClose the window and drop them?"});
     EXPECT_EQ(form->result(), QDialog::Rejected);
     // Squad-fee rows are added on OK only.
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 0);

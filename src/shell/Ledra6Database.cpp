@@ -1,0 +1,241 @@
+// The database's life in the main window: start-up, Open, Create and
+// Compact database, and what the window does when its database changes.
+#include "shell/Ledra6.h"
+
+#include "entries/windows/viewEntries.h"
+#include "foundation/Categories.h"
+#include "foundation/SettingsWrites.h"
+#include "foundation/file.h"
+#include "platform/Folders.h"
+#include "platform/SingleInstance.h"
+#include "platform/Ui.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
+#include "registration/PendingFiles.h"
+#include "relays/Relays.h"
+#include "roster/Parents.h"
+#include "roster/Squads.h"
+#include "roster/kids.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/Dupes.h"
+#include "shell/FamiliesTab.h"
+#include "shell/Ledra6Menus.h"
+#include "shell/RelaysTab.h"
+#include "shell/SettingsSeed.h"
+#include "shell/SwimmersTab.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+bool Ledra6::Load()
+{
+    if (!m_instance)
+        m_instance = std::make_unique<SingleInstance>();
+    if (!m_instance->tryLock()) {
+        Ui::instance().message(QStringLiteral("A copy of Corvalin Pro is already running"));
+        return false;
+    }
+    m_tabs->setCurrentIndex(FamiliesPage);
+    readDatabasePath();
+    showNoDatabase();
+    m_showAll = false;
+    m_menus->action(QStringLiteral("View active families"))->setCheckable(true);
+    m_menus->action(QStringLiteral("View all families"))->setCheckable(true);
+    m_menus->action(QStringLiteral("View active families"))->setChecked(true);
+    m_menus->action(QStringLiteral("View all families"))->setChecked(false);
+    m_menus->action(QStringLiteral("Best times for swimmer"))->setEnabled(false);
+    m_menus->action(QStringLiteral("All times for swimmer"))->setEnabled(false);
+    // Both wait for a swimmer chosen in the Swimmers tab.
+    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
+    runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
+    runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
+    return true;
+}
+
+void Ledra6::readDatabasePath()
+{
+    m_dbPath = m_setup.getDatabase();
+    SettingsSeed::seed(m_setup.dataFolder());
+}
+
+void Ledra6::openAtStartup()
+{
+    QString hint;
+    if (!m_life.openAtStartup(m_dbPath, hint)) {
+        setStatus(hint);
+        return;
+    }
+    try {
+        useOpenedDatabase();
+    } catch (...) {
+        // A database the window cannot work on is not left open.
+        m_life.close();
+        showNoDatabase();
+        throw;
+    }
+}
+
+void Ledra6::useOpenedDatabase()
+{
+    // A registration file whose dates were stored when the program was
+    // stopped takes its place now.
+    if (const QString left = PendingFiles::finishAll(*database()); !left.isEmpty())
+        Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
+    giveDatabaseToObjects();
+    m_meet.setDB(database());
+    // Opened before any database was: it takes this one, and closes with it.
+    if (m_viewEntries)
+        m_viewEntries->setDB(database());
+    Refresh_ps();
+    // Whatever the guard said before no longer holds.
+    showDatabasePanel();
+}
+
+void Ledra6::giveDatabaseToObjects()
+{
+    // New family and squad objects: the old ones stand on rows of the
+    // database the window held before.
+    m_parents = std::make_unique<Parents>();
+    m_parents->setDB(*database());
+    // Refresh_ps, which every caller runs next, opens the families.
+    m_squads = std::make_unique<Squads>();
+    m_squads->buildTable(*database());
+    m_kids = std::make_unique<kids>();
+    m_kids->setDB(*database());
+    m_categories = std::make_unique<Categories>();
+    m_categories->setDB(*database());
+    m_swimmers->setDB(database());
+    // The team settings are the ones beside this database: a meet chosen now
+    // is recorded there, where the next start-up looks for it.
+    m_setup.useDatabaseFolder(database()->path());
+    SettingsSeed::seed(m_setup.dataFolder());
+    Relays relayResults;
+    relayResults.setDB(*database());
+    m_relayAges = relayResults.getRelayAges();
+    m_relays->setAgeGroups(m_relayAges);
+    connect(&database()->changes(), &DatabaseChanges::committed, this, &Ledra6::followDatabase, Qt::UniqueConnection);
+}
+
+void Ledra6::showNoDatabase()
+{
+    m_families->clear();
+    m_swimmers->clearLists();
+    m_relayAges.clear();
+    m_relays->setAgeGroups(m_relayAges);
+    showDatabasePanel();
+}
+
+// Status panel 4 names the database the commands work on, and none when
+// none is open.
+void Ledra6::showDatabasePanel()
+{
+    setStatus(dbOpen() ? database()->path() : QString());
+}
+
+void Ledra6::beforeDatabaseCloses()
+{
+    m_roster.closeWindows();
+    // A swimmer chosen in this database is no swimmer of the next.
+    m_swimmers->setDB(nullptr);
+    m_parents = std::make_unique<Parents>();
+    m_squads = std::make_unique<Squads>();
+    m_kids = std::make_unique<kids>();
+    m_categories = std::make_unique<Categories>();
+    m_meet.setDB(nullptr);
+    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
+}
+
+void Ledra6::openDatabase()
+{
+    const QString path = Ui::instance().openFile(
+        FileDialogRequest{.title = QString(),
+                          .filter = QStringLiteral("Databases|*.mdb"),
+                          .initialFolder = Folders::existingOrHome(QFileInfo(m_dbPath).path()),
+                          .proposedName = QString()});
+    // The file is tried first; then the windows close while the settings
+    // still name their own club's folder.
+    if (path.isEmpty() || !m_life.open(path))
+        return;
+    useOpenedDatabase();
+    SettingsWrites::save([&] { m_setup.setDatabase(path); });
+    showRecordedMeet();
+}
+
+void Ledra6::createDatabase()
+{
+    const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QStringLiteral("Select folder for database"),
+                                                                     .filter = QStringLiteral("Record files|*.mdb"),
+                                                                     .initialFolder = Folders::existingOrHome(m_setup.getTeamsPath()),
+                                                                     .proposedName = DatabaseCreator::fileName()});
+    // A cancelled dialog creates nothing.
+    if (chosen.isEmpty())
+        return;
+    file picked;
+    picked.setFile(chosen);
+    const QString path = picked.pathName() + DatabaseCreator::fileName();
+    WaitCursor wait;
+    const bool replacing = QFileInfo::exists(path);
+    if (replacing && !Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" already exists") + u'\r' +
+                                                  QStringLiteral("Do you want to delete it?"),
+                                              QStringLiteral("Overwrite database?"), Ui::DefaultNo))
+        return;
+    // The windows close while the settings still name their own club's
+    // folder; with none held, a window opened meanwhile takes the new one.
+    if (database() && !m_life.mayLetGo())
+        return;
+    m_dbPath = path;
+    try {
+        m_life.create(path, replacing);
+    } catch (...) {
+        // The window holds no half-built database.
+        if (!database())
+            showNoDatabase();
+        throw;
+    }
+    SettingsWrites::save([&] { m_setup.setDatabase(path); });
+    giveDatabaseToObjects();
+    Refresh_ps();
+    showDatabasePanel();
+    showRecordedMeet();
+    QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
+    if (!dbOpen())
+        done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
+    Ui::instance().message(done);
+}
+
+void Ledra6::compactDatabase()
+{
+    if (!m_life.mayLetGo())
+        return;
+    const QString path = QDir::toNativeSeparators(database()->path());
+    try {
+        WaitCursor wait;
+        m_life.compact();
+    } catch (...) {
+        // The original, open again: the window works on with it.
+        if (dbOpen())
+            useOpenedDatabase();
+        else
+            showNoDatabase();
+        throw;
+    }
+    if (!dbOpen()) {
+        showNoDatabase();
+        return;
+    }
+    useOpenedDatabase();
+    Ui::instance().message(QStringLiteral("The database ") + path + QStringLiteral(" was compacted and is open again.") + u'\r' +
+                           QStringLiteral("The file as it was before is kept as ") +
+                           QDir::toNativeSeparators(Dupes::copyPath(database()->path())) + u'.');
+}
+
+void Ledra6::importSetup()
+{
+    m_setup.createTable();
+    m_setup.read_setup();
+    // The import has nothing to show; say that it ran.
+    setStatus(QStringLiteral("Done"));
+}

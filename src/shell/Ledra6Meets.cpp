@@ -1,0 +1,97 @@
+// The current meet of the main window: read at start-up and by Select meet
+// or the meet editor, shown in status panels 1 to 3, followed by View meet
+// entries.
+#include "shell/Ledra6.h"
+
+#include "entries/windows/viewEntries.h"
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/SettingsWrites.h"
+#include "platform/Ui.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+QString meetEventCountText(int count)
+{
+    return Numbers::str(count) + QStringLiteral(" events");
+}
+
+} // namespace
+
+void Ledra6::showMeetAtStartup()
+{
+    const QString meetFile = m_setup.getMeetFile();
+    if (meetFile.isEmpty())
+        return;
+    m_meet.setDB(dbOpen() ? database() : nullptr);
+    m_meet.readMeet(meetFile);
+    showMeetPanels();
+}
+
+// After Open and Create database: the meet that the settings beside the
+// database now in use name, or none. The meet already current stays as it
+// is, with the windows that read it.
+void Ledra6::showRecordedMeet()
+{
+    const QString meetFile = m_setup.getMeetFile();
+    const QString current = m_meet.getFile().getFile();
+    m_meet.setDB(dbOpen() ? database() : nullptr);
+    if (!meetFile.isEmpty() && !current.isEmpty() && QFileInfo(meetFile) == QFileInfo(current))
+        return;
+    m_meet.clear();
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i]->clear();
+        m_panels[i]->setToolTip(QString());
+    }
+    showMeetAtStartup();
+}
+
+// The panels of the current meet, at start-up as after Select meet: name
+// (and tooltip), date, count.
+void Ledra6::showMeetPanels()
+{
+    m_panels[0]->setText(m_meet.Meetname());
+    m_panels[0]->setToolTip(m_meet.Meetname());
+    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    m_panels[2]->setText(meetEventCountText(m_meet.eventCount()));
+}
+
+void Ledra6::selectMeet()
+{
+    const QString path = Ui::instance().openFile(FileDialogRequest{.title = QString(),
+                                                                   .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
+                                                                   .initialFolder = Meet::meetsFolder(),
+                                                                   .proposedName = QStringLiteral("*.VS6")});
+    if (path.isEmpty())
+        return;
+    beforeMeetChanges();
+    showMeetFile(path);
+    followMeet();
+}
+
+// Reads the meet file into the current meet, records it for the next
+// start-up and shows it; an empty name changes nothing.
+void Ledra6::showMeetFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_meet.setDB(dbOpen() ? database() : nullptr);
+    m_meet.readMeet(path);
+    SettingsWrites::save([&] { m_setup.setMeetFile(path); });
+    showMeetPanels();
+}
+
+void Ledra6::beforeMeetChanges()
+{
+    if (m_viewEntries)
+        m_viewEntries->offerToSaveBeforeMeetChanges();
+}
+
+void Ledra6::followMeet()
+{
+    if (m_viewEntries)
+        m_viewEntries->setMeet(m_meet);
+}
