@@ -43,6 +43,7 @@
 #include "shell/HelpCommands.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
+#include "shell/MissingSettings.h"
 #include "shell/SettingsSeed.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/MaintenanceCommands.h"
@@ -474,6 +475,7 @@ void Ledra6::openAtStartup()
 // What start-up and Open database do with a database that opened.
 void Ledra6::useOpenedDatabase(std::unique_ptr<Database> db)
 {
+    MissingSettings::tell(db->path());
     m_life.hold(std::move(db));
     m_life.setOpen(true);
     // A registration file whose dates were stored when the program was

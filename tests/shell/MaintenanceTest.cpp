@@ -1,9 +1,11 @@
 #include "Ledra6Fixture.h"
 
+#include "foundation/Setupdata.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "shell/Dupes.h"
+#include "shell/ZipBackup.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
 #include "support/windows/ListClicks.h"
@@ -154,6 +156,7 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     db->execute("DELETE FROM Meets WHERE Meetkey = ?", {gone});
 
     Ledra6 &w = startClub();
+    ui.answerYes();
     w.menus().action("Remove duplicate times")->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
@@ -188,13 +191,61 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
     relay(meet, "B", 120.5);
 
     Ledra6 &w = startClub();
+    ui.answerYes();
     w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(ui.questions().value(0).contains("\rRelay A: 200 Free Relay 1:20.50 on 04-09-2005\r"))
+        << ui.questions().value(0).toStdString();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     EXPECT_EQ(keys(*w.database(), "SELECT relayKey FROM Relays ORDER BY relayKey"),
               QList<qint32>({first, teamB, slower, elsewhere}));
     EXPECT_EQ(keys(*w.database(), "SELECT DISTINCT Eventkey FROM RelayKid ORDER BY Eventkey"),
               QList<qint32>({first, teamB, slower, elsewhere}));
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM RelayKid").toInt(), 16);
+}
+
+// A club's real 800 results went, and the 800 splits stored inside their
+// 1500s stayed in their place, without a question.
+TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 meet = addMeet(QDate(2005, 4, 9));
+    const auto swim = [&](int distance, float time, qint32 splitOf) {
+        return addRow("SwimEvents",
+                      {{"kidKey", ann}, {"meetKey", meet}, {"strokeKey", 1}, {"Distance", distance},
+                       {"swimtime", time}, {"courseKey", 1}, {"SplitEventKey", splitOf}},
+                      "eventKey");
+    };
+    const qint32 mile = swim(1500, 1820.5f, 0);
+    const qint32 split800 = swim(800, 942.1f, mile);
+    const qint32 eight = swim(800, 942.1f, 0);
+    // A meet imported twice: the 100 and its 50 split, twice.
+    const qint32 hundred = swim(100, 105.32f, 0);
+    const qint32 split50 = swim(50, 31.5f, hundred);
+    const qint32 again = swim(100, 105.32f, 0);
+    const qint32 againSplit = swim(50, 31.5f, again);
+    Ledra6 &w = startClub();
+
+    ui.answerNo();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.questions(),
+              QStringList{"These times repeat another of the same swimmer (or relay team), time, meet date, stroke and "
+                          "distance:\rAnn Smith: 100 Free 1:05.32 on 04-09-2005 with its split\r"
+                          "Do you want to remove this duplicate time?"});
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM SwimEvents").toInt(), 7);
+    EXPECT_EQ(w.panelText(4), "No duplicate times removed");
+
+    ui.answerYes();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 1"}));
+    EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey"),
+              QList<qint32>({mile, split800, eight, hundred, split50}));
+    EXPECT_FALSE(keys(*w.database(), "SELECT eventKey FROM SwimEvents").contains(againSplit));
+
+    ui.clear();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"No duplicate times were found."}));
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
@@ -387,7 +438,7 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseWhichStaysOpenWhateverHappens)
     int error = 0;
     zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr);
-    EXPECT_EQ(zip_get_num_entries(zip, 0), 1);
+    ASSERT_GE(zip_get_num_entries(zip, 0), 1);
     zip_stat_t stat;
     ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
     EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(stat.name)).fileName(), "Corvalin.mdb");
@@ -415,6 +466,118 @@ TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseWhichStaysOpenWhateverHappens)
     EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
+}
+
+namespace {
+
+// Each entry of a zip archive by name, with its bytes.
+QMap<QString, QByteArray> zipEntries(const QString &path)
+{
+    QMap<QString, QByteArray> entries;
+    int error = 0;
+    zip_t *zip = zip_open(path.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
+        QByteArray bytes(qsizetype(stat.size), '\0');
+        zip_file_t *entry = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        zip_fread(entry, bytes.data(), stat.size);
+        zip_fclose(entry);
+        entries.insert(QString::fromUtf8(stat.name), bytes);
+    }
+    zip_close(zip);
+    return entries;
+}
+
+} // namespace
+
+// A club restored from the backup came back without its name, initials,
+// LSC and current meet: the archive held the database alone.
+TEST_F(MaintenanceTest, ZipBackupHoldsTheClubsSettingsSquadsAndOwnAgeGroups)
+{
+    Ledra6 &w = startClub();
+    const QString settings = dataFolder() + "/Valin6.ini";
+    writeFile(settings, "[Team]\r\nTeamName=Sharks\r\nTeamInitials=SHK\r\n");
+    writeFile(dataFolder() + "/TeamList.dat", "\"Gold\",8,10\r\n");
+    writeFile(folders.data() + "/ages.dat", "8,10\r\n");
+    const QString archive = folders.path("backup.zip");
+    ui.answerWith(archive);
+    w.menus().action("Make zip backup file")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
+    const QMap<QString, QByteArray> entries = zipEntries(archive);
+    EXPECT_EQ(entries.keys(), QStringList({"Corvalin.mdb", "TeamList.dat", "Valin6.ini", "ages.dat"}));
+    EXPECT_EQ(entries.value("Valin6.ini"), readFile(settings));
+    EXPECT_EQ(entries.value("TeamList.dat"), "\"Gold\",8,10\r\n");
+    EXPECT_EQ(entries.value("ages.dat"), "8,10\r\n");
+
+    // Without a folder of their own, the shipped age groups are not the club's.
+    QFile::remove(folders.data() + "/ages.dat");
+    writeFile(folders.program() + "/ages.dat", "1,2\r\n");
+    EXPECT_EQ(ZipBackup::clubFiles(dbPath()), QStringList({settings, dataFolder() + "/TeamList.dat"}));
+}
+
+// A club restored from a backup that held the database alone opened as a
+// club without a name, and nothing said why.
+TEST_F(MaintenanceTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
+{
+    Ledra6 &w = startClub();
+    writeFile(dataFolder() + "/Valin6.ini", "[Team]\r\nTeamName=Sharks\r\n");
+    const QString archive = folders.path("backup.zip");
+    ui.answerWith(archive);
+    w.menus().action("Make zip backup file")->trigger();
+    const QMap<QString, QByteArray> entries = zipEntries(archive);
+
+    // The database alone, as older backups hold it.
+    const QString alone = folders.path("alone/Corvalin.mdb");
+    writeFile(alone, entries.value("Corvalin.mdb"));
+    ui.clear();
+    ui.answerWith(alone);
+    w.menus().action("Open database")->trigger();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->path(), alone);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(folders.path("alone") + " holds no team settings (Valin6.ini)"))
+        << ui.messages()[0].toStdString();
+    EXPECT_EQ(ui.shown().back().title, "No team settings");
+
+    // The whole archive: the club comes back with its settings, without a word.
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        writeFile(folders.path("whole/") + it.key(), it.value());
+    ui.clear();
+    ui.answerWith(folders.path("whole/Corvalin.mdb"));
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(w.database()->path(), folders.path("whole/Corvalin.mdb"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    Setupdata restored;
+    restored.useDatabaseFolder(folders.path("whole/Corvalin.mdb"));
+    EXPECT_EQ(restored.Teamname(), "Sharks");
+}
+
+// On a full disk the backup said "Unknown error": Qt's word for a write
+// that the system cut short.
+TEST_F(MaintenanceTest, ZipBackupOnAFullDiskSaysTheSystemsReason)
+{
+    Ledra6 &w = startClub();
+    const QString archive = folders.path("backup.zip");
+    writeFile(archive, "the last good backup");
+    ui.answerWith(archive);
+    ui.answerYes(); // replace it
+    // The file-size limit of the process stands for a full disk.
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit small = unlimited;
+    small.rlim_cur = 512;
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    w.menus().action("Make zip backup file")->trigger();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(ui.messages(), QStringList{"Could not write the zip backup " + archive + ": File too large"});
+    EXPECT_EQ(readFile(archive), "the last good backup");
+    EXPECT_EQ(QDir(folders.scratch()).entryList({"backup.zip*"}, QDir::Files | QDir::Hidden), QStringList{"backup.zip"});
+    EXPECT_TRUE(w.dbOpen());
 }
 
 TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)
