@@ -559,6 +559,10 @@ TEST_F(MaintenanceTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
 // that the system cut short.
 TEST_F(MaintenanceTest, ZipBackupOnAFullDiskSaysTheSystemsReason)
 {
+    // An archive larger than Qt's write buffer goes to the disk in one write,
+    // which the disk cuts short.
+    db->execute("CREATE TABLE Filler (data BLOB)");
+    db->execute("INSERT INTO Filler VALUES (randomblob(60000))");
     Ledra6 &w = startClub();
     const QString archive = folders.path("backup.zip");
     writeFile(archive, "the last good backup");
@@ -568,7 +572,7 @@ TEST_F(MaintenanceTest, ZipBackupOnAFullDiskSaysTheSystemsReason)
     rlimit unlimited{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
     rlimit small = unlimited;
-    small.rlim_cur = 512;
+    small.rlim_cur = 8192;
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     w.menus().action("Make zip backup file")->trigger();
