@@ -8,6 +8,7 @@
 #include "shell/ZipBackup.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
+#include "support/FileSizeLimit.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
@@ -568,16 +569,12 @@ TEST_F(MaintenanceTest, ZipBackupOnAFullDiskSaysTheSystemsReason)
     writeFile(archive, "the last good backup");
     ui.answerWith(archive);
     ui.answerYes(); // replace it
-    // The file-size limit of the process stands for a full disk.
-    rlimit unlimited{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    rlimit small = unlimited;
-    small.rlim_cur = 8192;
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    w.menus().action("Make zip backup file")->trigger();
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, previousSignal);
+    {
+        // The file-size limit of the process stands for a full disk.
+        const FileSizeLimit full(8192);
+        ASSERT_TRUE(full.set());
+        w.menus().action("Make zip backup file")->trigger();
+    }
     EXPECT_EQ(ui.messages(), QStringList{"Could not write the zip backup " + archive + ": File too large"});
     EXPECT_EQ(readFile(archive), "the last good backup");
     EXPECT_EQ(QDir(folders.scratch()).entryList({"backup.zip*"}, QDir::Files | QDir::Hidden), QStringList{"backup.zip"});
