@@ -33,9 +33,22 @@ QByteArray readBack(zip_source_t *buffer, QString &failure)
     return bytes;
 }
 
+// Adds one entry; the archive reads its bytes only when it is closed.
+bool addZipEntry(zip_t *archive, const Zipper::Entry &entry)
+{
+    zip_source_t *source = zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
+    if (!source)
+        return false;
+    if (zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-QByteArray Zipper::zipped(const QString &entryName, const QByteArray &data, QString &failure)
+QByteArray Zipper::zipped(const QList<Entry> &entries, QString &failure)
 {
     failure.clear();
     zip_error_t error;
@@ -51,10 +64,9 @@ QByteArray Zipper::zipped(const QString &entryName, const QByteArray &data, QStr
     zip_error_fini(&error);
     // The buffer outlives the archive: it holds what zip_close wrote.
     zip_source_keep(buffer);
-    zip_source_t *entry = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-    bool added = entry && zip_file_add(archive, entryName.toUtf8().constData(), entry, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
-    if (entry && !added)
-        zip_source_free(entry);
+    bool added = true;
+    for (const Entry &entry : entries)
+        added = added && addZipEntry(archive, entry);
     if (!added || zip_close(archive) < 0) {
         failure = zipErrorText(zip_get_error(archive));
         zip_discard(archive);

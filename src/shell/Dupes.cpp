@@ -1,11 +1,14 @@
 #include "shell/Dupes.h"
 
+#include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,23 +24,37 @@
 
 namespace {
 
-// Rows of one swimmer's swims at meets that still exist, in the order the
-// comparison walks them. The swim key last keeps the order the same run by run.
+// One swimmer's swims, splits left out, at meets that still exist, in the
+// order the comparison walks them. The swim key last keeps the order the
+// same run by run.
 const char *const SwimmerSwims =
-    "SELECT SwimEvents.eventKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime, Meets.MeetDate "
+    "SELECT SwimEvents.eventKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime, Meets.MeetDate, "
+    "(SELECT count(*) FROM SwimEvents s WHERE s.SplitEventKey = SwimEvents.eventKey) AS splits "
     "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
     "INNER JOIN Meets ON Meets.Meetkey = SwimEvents.meetKey "
-    "WHERE SwimEvents.kidKey = ? "
+    "WHERE SwimEvents.kidKey = ? AND coalesce(SwimEvents.SplitEventKey, 0) = 0 "
     "ORDER BY SwimEvents.strokeKey DESC, SwimEvents.Distance DESC, SwimEvents.swimtime, SwimEvents.eventKey";
 
 // Relay results that repeat an earlier one (a lower key) of the same meet,
 // event, team and time: a meet imported twice stores each relay twice.
 const char *const RepeatedRelays =
-    "SELECT r.relayKey FROM Relays r WHERE r.Meetkey IS NOT NULL AND EXISTS (SELECT 1 FROM Relays o "
+    "SELECT r.relayKey, r.relayName, r.distance, r.strokeKey, r.SwimTime, m.MeetDate FROM Relays r "
+    "LEFT JOIN Meets m ON m.Meetkey = r.Meetkey WHERE r.Meetkey IS NOT NULL AND EXISTS (SELECT 1 FROM Relays o "
     "WHERE o.relayKey < r.relayKey AND o.Meetkey = r.Meetkey AND o.relayName IS r.relayName "
     "AND o.minage IS r.minage AND o.maxage IS r.maxage AND o.Senior IS r.Senior AND o.Sex IS r.Sex "
     "AND o.courseKey IS r.courseKey AND o.strokeKey IS r.strokeKey AND o.distance IS r.distance "
     "AND o.SwimTime IS r.SwimTime) ORDER BY r.relayKey";
+
+// "100 Free 1:05.32 on 04-09-2005", as the question lists a swim or relay.
+QString duplicateEvent(const Recordset &row, const char *timeField)
+{
+    float time = row.value(timeField).toFloat();
+    times formatted(4000);
+    formatted.setSingle(time);
+    return row.value("Distance").toString() + u' ' + stroke().getStrokeName(qint16(row.value("strokeKey").toInt())) +
+           u' ' + formatted.getFormatted() + QStringLiteral(" on ") +
+           row.value("MeetDate").toDate().toString(QStringLiteral("MM-dd-yyyy"));
+}
 
 [[noreturn]] void compactionFailed(const QString &reason)
 {
@@ -123,72 +140,83 @@ void Dupes::setDB(Database &db)
     m_swimmers.openTable();
 }
 
-int Dupes::remove(const Status &status)
+QList<Dupes::Duplicate> Dupes::find(const Status &status)
+{
+    if (!m_db)
+        throw std::logic_error("Dupes::find without a database");
+    QList<Duplicate> found;
+    for (m_swimmers.MoveFirst(); !m_swimmers.eof(); m_swimmers.moveNext()) {
+        const QString name = m_swimmers.Nickname() + u' ' + m_swimmers.LastName();
+        if (status)
+            status(name);
+        findSwimmer(m_swimmers.kidkey(), name, found);
+    }
+    findRepeatedRelays(found);
+    m_swimmers.closeTable();
+    return found;
+}
+
+void Dupes::findSwimmer(qint32 kidKey, const QString &name, QList<Duplicate> &found)
+{
+    const std::unique_ptr<Recordset> swims =
+        m_db->openRecordset(QString::fromLatin1(SwimmerSwims), RecordsetType::Snapshot, {kidKey});
+    if (swims->eof())
+        return;
+    // The reference row changes only when the time changes.
+    float time = swims->value("swimtime").toFloat();
+    QVariant date = swims->value("MeetDate");
+    QVariant strokeKey = swims->value("strokeKey");
+    QVariant distance = swims->value("Distance");
+    for (swims->moveNext(); !swims->eof(); swims->moveNext()) {
+        const float rowTime = swims->value("swimtime").toFloat();
+        if (rowTime == time) {
+            if (swims->value("MeetDate") == date && swims->value("strokeKey") == strokeKey &&
+                swims->value("Distance") == distance) {
+                const int splits = swims->value("splits").toInt();
+                found.append({Duplicate::Kind::Swim, swims->value("eventKey").toInt(),
+                              name + QStringLiteral(": ") + duplicateEvent(*swims, "swimtime") +
+                                  (splits == 1   ? QStringLiteral(" with its split")
+                                   : splits > 1 ? QStringLiteral(" with its %1 splits").arg(splits)
+                                                : QString())});
+            }
+            continue;
+        }
+        time = rowTime;
+        date = swims->value("MeetDate");
+        strokeKey = swims->value("strokeKey");
+        distance = swims->value("Distance");
+    }
+}
+
+void Dupes::findRepeatedRelays(QList<Duplicate> &found)
+{
+    const std::unique_ptr<Recordset> relays =
+        m_db->openRecordset(QString::fromLatin1(RepeatedRelays), RecordsetType::Snapshot);
+    for (; !relays->eof(); relays->moveNext())
+        found.append({Duplicate::Kind::Relay, relays->value("relayKey").toInt(),
+                      QStringLiteral("Relay ") + relays->value("relayName").toString().trimmed() + QStringLiteral(": ") +
+                          duplicateEvent(*relays, "SwimTime")});
+}
+
+int Dupes::remove(const QList<Duplicate> &found)
 {
     if (!m_db)
         throw std::logic_error("Dupes::remove without a database");
     Transaction unit(*m_db);
-    int removed = 0;
-    for (m_swimmers.MoveFirst(); !m_swimmers.eof(); m_swimmers.moveNext()) {
-        if (status)
-            status(m_swimmers.Nickname() + u' ' + m_swimmers.LastName());
-        removed += removeSwimmer(m_swimmers.kidkey());
-    }
-    removed += removeRepeatedRelays();
-    unit.commit();
-    m_swimmers.closeTable();
-    return removed;
-}
-
-int Dupes::removeSwimmer(qint32 kidKey)
-{
-    QList<qint32> doomed;
-    {
-        const std::unique_ptr<Recordset> swims =
-            m_db->openRecordset(QString::fromLatin1(SwimmerSwims), RecordsetType::Snapshot, {kidKey});
-        if (swims->eof())
-            return 0;
-        // The reference row changes only when the time changes.
-        float time = swims->value("swimtime").toFloat();
-        QVariant date = swims->value("MeetDate");
-        QVariant stroke = swims->value("strokeKey");
-        QVariant distance = swims->value("Distance");
-        for (swims->moveNext(); !swims->eof(); swims->moveNext()) {
-            const float rowTime = swims->value("swimtime").toFloat();
-            if (rowTime == time) {
-                if (swims->value("MeetDate") == date && swims->value("strokeKey") == stroke &&
-                    swims->value("Distance") == distance)
-                    doomed << swims->value("eventKey").toInt();
-                continue;
-            }
-            time = rowTime;
-            date = swims->value("MeetDate");
-            stroke = swims->value("strokeKey");
-            distance = swims->value("Distance");
+    for (const Duplicate &duplicate : found) {
+        if (duplicate.kind == Duplicate::Kind::Swim) {
+            m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {duplicate.key});
+            m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE eventKey = ?"), {duplicate.key});
+            continue;
         }
+        // Its legs and its lead-off split (named by the negative relay key)
+        // go with it.
+        m_db->execute(QStringLiteral("DELETE FROM RelayKid WHERE Eventkey = ?"), {duplicate.key});
+        m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {-duplicate.key});
+        m_db->execute(QStringLiteral("DELETE FROM Relays WHERE relayKey = ?"), {duplicate.key});
     }
-    for (qint32 key : doomed)
-        m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE eventKey = ?"), {key});
-    return int(doomed.size());
-}
-
-int Dupes::removeRepeatedRelays()
-{
-    QList<qint32> doomed;
-    {
-        const std::unique_ptr<Recordset> relays =
-            m_db->openRecordset(QString::fromLatin1(RepeatedRelays), RecordsetType::Snapshot);
-        for (; !relays->eof(); relays->moveNext())
-            doomed << relays->value(0).toInt();
-    }
-    // Its legs and its lead-off split (named by the negative relay key) go
-    // with it.
-    for (qint32 key : doomed) {
-        m_db->execute(QStringLiteral("DELETE FROM RelayKid WHERE Eventkey = ?"), {key});
-        m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {-key});
-        m_db->execute(QStringLiteral("DELETE FROM Relays WHERE relayKey = ?"), {key});
-    }
-    return int(doomed.size());
+    unit.commit();
+    return int(found.size());
 }
 
 QString Dupes::copyPath(const QString &databasePath)

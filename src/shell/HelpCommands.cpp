@@ -20,12 +20,12 @@ QString HelpCommands::gettingStartedText()
     const QStringList lines = {
         QStringLiteral("To get started you must first create a database"),
         QString(),
-        QStringLiteral("1. Select File | Create database"),
-        QStringLiteral("2. Save corvalin.mdb in a convenient folder, usually c:\\corv4\\bills"),
-        QStringLiteral("3. Exit from Valin 6 and restart"),
-        QStringLiteral("4. Select File | Open database, and select the file you just created"),
-        QStringLiteral("5. Exit from Valin 6 and restart"),
-        QStringLiteral("6. Now you can begin by adding Families"),
+        QStringLiteral("1. Choose File > Database... > Create database and pick a folder of your own for the club's "
+                       "data, for example Swimclub in your home folder. The database is named Corvalin.mdb; the team "
+                       "settings (Valin6.ini) are kept beside it."),
+        QStringLiteral("2. Choose File > Database... > Open database and pick the Corvalin.mdb you just created."),
+        QStringLiteral("3. Enter the club's name, initials, LSC and squads with Setup > Program parameters."),
+        QStringLiteral("4. Now you can begin by adding Families (Family > Add family)."),
     };
     QString text;
     for (const QString &line : lines)

@@ -10,7 +10,7 @@ public:
     // ~/corv4, when the program folder's path holds "Projects"); empty when
     // the page is not there.
     static QString helpPage();
-    // "Getting Started": seven lines, each ended by a carriage return, an
-    // empty line after the first.
+    // "Getting Started": the steps in this program's menus, each line ended
+    // by a carriage return, an empty line after the first.
     static QString gettingStartedText();
 };

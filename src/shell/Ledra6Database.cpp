@@ -20,6 +20,7 @@
 #include "shell/Dupes.h"
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
+#include "shell/MissingSettings.h"
 #include "shell/RelaysTab.h"
 #include "shell/SettingsSeed.h"
 #include "shell/SwimmersTab.h"
@@ -79,6 +80,7 @@ void Ledra6::openAtStartup()
 
 void Ledra6::useOpenedDatabase()
 {
+    MissingSettings::tell(database()->path());
     // A registration file whose dates were stored when the program was
     // stopped takes its place now.
     if (const QString left = PendingFiles::finishAll(*database()); !left.isEmpty())

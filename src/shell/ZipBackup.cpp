@@ -1,17 +1,19 @@
 #include "shell/ZipBackup.h"
 
+#include "foundation/SizeLimitedFile.h"
+#include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ReplacingFile.h"
 #include "platform/Zipper.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -32,43 +34,63 @@ QByteArray imageOf(Database &db)
     return bytes;
 }
 
+// The entries of the archive: the database first, then the club's files;
+// false, with failure naming the file and why, when one cannot be read.
+bool backupEntries(Database &db, QList<Zipper::Entry> &entries, QString &failure)
+{
+    entries.append({QFileInfo(db.path()).fileName(), imageOf(db)});
+    for (const QString &path : ZipBackup::clubFiles(db.path())) {
+        SizeLimitedFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = QStringLiteral("could not read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                      file.errorString();
+            return false;
+        }
+        entries.append({QFileInfo(path).fileName(), file.readAll()});
+    }
+    return true;
+}
+
 } // namespace
+
+QStringList ZipBackup::clubFiles(const QString &databasePath)
+{
+    const QString folder = QFileInfo(databasePath).absolutePath();
+    QStringList found;
+    for (const char *name : {"Valin6.ini", "teamlist.dat"}) {
+        const QString path = Folders::findFile(folder, QLatin1String(name));
+        if (QFileInfo(path).isFile())
+            found << path;
+    }
+    // The shipped default comes back with the program; only the club's own copy is theirs.
+    const QString ages = Folders::findFile(Folders::programFolder(), QStringLiteral("ages.dat"));
+    if (QFileInfo(ages).isFile())
+        found << ages;
+    return found;
+}
 
 QString ZipBackup::write(Database &db, const QString &archive)
 {
+    QList<Zipper::Entry> entries;
     QString failure;
-    const QByteArray zipped = Zipper::zipped(QFileInfo(db.path()).fileName(), imageOf(db), failure);
+    if (!backupEntries(db, entries, failure))
+        return failure;
+    const QByteArray zipped = Zipper::zipped(entries, failure);
     if (zipped.isEmpty())
         return failure;
-    clearLeftArchives(archive);
     ReplacingFile file(archive);
     if (!file.open())
         return file.errorString();
+    // A write cut short by a full disk leaves Qt's device without an error
+    // of its own ("Unknown error"): the system's reason is errno's.
+    errno = 0;
     if (file.device().write(zipped) != zipped.size()) {
-        const QString why = file.device().errorString();
+        const int code = errno;
+        const QString why = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.device().errorString();
         file.cancel();
         return why;
     }
     if (!file.commit())
         return file.errorString();
     return {};
-}
-
-void ZipBackup::clearLeftArchives(const QString &archive)
-{
-    const QFileInfo target(archive);
-    const QRegularExpression leftName(QStringLiteral("^") + QRegularExpression::escape(target.fileName()) +
-                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-ReplacingFile::staleSeconds);
-    const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        if (!leftName.match(entry.fileName()).hasMatch() || entry.lastModified().toUTC() >= before)
-            continue;
-        // Only what libzip wrote: empty, or a zip file's own start.
-        QFile left(entry.absoluteFilePath());
-        if (entry.size() == 0 || (left.open(QIODevice::ReadOnly) && left.read(4) == QByteArrayLiteral("PK\x03\x04"))) {
-            left.close();
-            left.remove();
-        }
-    }
 }

@@ -117,12 +117,11 @@ TEST_F(Ledra6Test, TheZipBackupClosesNoWindowAndLeavesNothingBesideTheArchive)
     QWidget *bills = typeBill(w);
     ASSERT_NE(bills, nullptr);
     Database *held = w.database();
-    // What killed backups left: ours and those of libzip, which wrote the
-    // archive under its own temporary name before.
+    // What a killed backup left.
     const QString archive = folders.path("backups/Corvalin.zip");
     QDir().mkpath(folders.path("backups"));
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    const QStringList left = {archive + ".corvalin-save-a1B2c3", archive + ".Xy12Zq"};
+    const QStringList left = {archive + ".corvalin-save-a1B2c3"};
     for (const QString &path : left) {
         writeFile(path, QByteArray("PK\x03\x04 part of an archive", 23));
         QFile file(path);

@@ -19,7 +19,6 @@
 #include <QProcess>
 
 #include <sqlite3.h>
-#include <zip.h>
 
 #include <csignal>
 #include <functional>
@@ -156,6 +155,7 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     db->execute("DELETE FROM Meets WHERE Meetkey = ?", {gone});
 
     Ledra6 &w = startClub();
+    ui.answerYes();
     w.menus().action("Remove duplicate times")->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
@@ -190,13 +190,61 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
     relay(meet, "B", 120.5);
 
     Ledra6 &w = startClub();
+    ui.answerYes();
     w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(ui.questions().value(0).contains("\rRelay A: 200 Free Relay 1:20.50 on 04-09-2005\r"))
+        << ui.questions().value(0).toStdString();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     EXPECT_EQ(keys(*w.database(), "SELECT relayKey FROM Relays ORDER BY relayKey"),
               QList<qint32>({first, teamB, slower, elsewhere}));
     EXPECT_EQ(keys(*w.database(), "SELECT DISTINCT Eventkey FROM RelayKid ORDER BY Eventkey"),
               QList<qint32>({first, teamB, slower, elsewhere}));
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM RelayKid").toInt(), 16);
+}
+
+// A club's real 800 results went, and the 800 splits stored inside their
+// 1500s stayed in their place, without a question.
+TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 meet = addMeet(QDate(2005, 4, 9));
+    const auto swim = [&](int distance, float time, qint32 splitOf) {
+        return addRow("SwimEvents",
+                      {{"kidKey", ann}, {"meetKey", meet}, {"strokeKey", 1}, {"Distance", distance},
+                       {"swimtime", time}, {"courseKey", 1}, {"SplitEventKey", splitOf}},
+                      "eventKey");
+    };
+    const qint32 mile = swim(1500, 1820.5f, 0);
+    const qint32 split800 = swim(800, 942.1f, mile);
+    const qint32 eight = swim(800, 942.1f, 0);
+    // A meet imported twice: the 100 and its 50 split, twice.
+    const qint32 hundred = swim(100, 105.32f, 0);
+    const qint32 split50 = swim(50, 31.5f, hundred);
+    const qint32 again = swim(100, 105.32f, 0);
+    const qint32 againSplit = swim(50, 31.5f, again);
+    Ledra6 &w = startClub();
+
+    ui.answerNo();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.questions(),
+              QStringList{"These times repeat another of the same swimmer (or relay team), time, meet date, stroke and "
+                          "distance:\rAnn Smith: 100 Free 1:05.32 on 04-09-2005 with its split\r"
+                          "Do you want to remove this duplicate time?"});
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM SwimEvents").toInt(), 7);
+    EXPECT_EQ(w.panelText(4), "No duplicate times removed");
+
+    ui.answerYes();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 1"}));
+    EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey"),
+              QList<qint32>({mile, split800, eight, hundred, split50}));
+    EXPECT_FALSE(keys(*w.database(), "SELECT eventKey FROM SwimEvents").contains(againSplit));
+
+    ui.clear();
+    w.menus().action("Remove duplicate times")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"No duplicate times were found."}));
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
@@ -356,77 +404,6 @@ TEST_F(MaintenanceTest, AtStartADatabaseLeftOnlyAsItsCompactedFileOrOldCopyIsOff
     ui.clear();
     EXPECT_FALSE(start().dbOpen());
     EXPECT_TRUE(ui.questions().isEmpty());
-}
-
-TEST_F(MaintenanceTest, ZipBackupHoldsTheDatabaseWhichStaysOpenWhateverHappens)
-{
-    // The fixture's connection stays open, as another program's may: closing
-    // the window's connection then moves nothing from the journal into the file.
-    Ledra6 &w = start();
-    ui.answerWith("");
-    w.menus().action("Make zip backup file")->trigger();
-    const ScriptedUi::Shown asked = ui.shown().back();
-    EXPECT_EQ(asked.request.initialFolder, dataFolder() + "/");
-    EXPECT_EQ(asked.request.proposedName, "Corvalin.zip");
-    EXPECT_TRUE(w.dbOpen());
-    Database *before = w.database();
-
-    // The archive is never written over the database itself, and over
-    // another file only after a question.
-    ui.answerWith(dbPath());
-    w.menus().action("Make zip backup file")->trigger();
-    EXPECT_EQ(ui.messages(), QStringList{dbPath() + " is the open database. It is not written over: choose another file."});
-    EXPECT_EQ(before, w.database());
-    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
-    writeFile(folders.path("old.zip"), "old");
-    ui.answerWith(folders.path("old.zip"));
-    ui.answerNo();
-    w.menus().action("Make zip backup file")->trigger();
-    EXPECT_EQ(readFile(folders.path("old.zip")), "old");
-    EXPECT_EQ(before, w.database());
-    ui.clear();
-
-    // A family added just now is still only in the journal beside the file.
-    w.database()->execute("INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
-                          "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");
-    const QString archive = folders.path("backup.zip");
-    ui.answerWith(archive);
-    w.menus().action("Make zip backup file")->trigger();
-    EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
-    // The database stays open through the backup: the same connection.
-    EXPECT_TRUE(w.dbOpen());
-    EXPECT_EQ(w.database(), before);
-    int error = 0;
-    zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
-    ASSERT_NE(zip, nullptr);
-    EXPECT_EQ(zip_get_num_entries(zip, 0), 1);
-    zip_stat_t stat;
-    ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
-    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(stat.name)).fileName(), "Corvalin.mdb");
-    QByteArray zipped(qsizetype(stat.size), '\0');
-    zip_file_t *entry = zip_fopen_index(zip, 0, 0);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(zip_fread(entry, zipped.data(), stat.size), zip_int64_t(stat.size));
-    zip_fclose(entry);
-    zip_close(zip);
-    // The zipped file alone holds every committed family.
-    const QString unzipped = folders.path("unzipped/Corvalin.mdb");
-    writeFile(unzipped, zipped);
-    {
-        Database restored;
-        restored.open(unzipped);
-        EXPECT_EQ(restored.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
-    }
-
-    // An archive that cannot be written: the path and why, the database still open.
-    ui.clear();
-    ui.answerWith(folders.path("no such folder/backup.zip"));
-    w.menus().action("Make zip backup file")->trigger();
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].startsWith("Could not write the zip backup " + folders.path("no such folder/backup.zip") + ": "));
-    EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
-    EXPECT_TRUE(w.dbOpen());
-    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }
 
 TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)

@@ -245,3 +245,27 @@ TEST_F(Ledra6Test, ReadmeAndHelpPageNameTheCommandsAsTheMenusHaveThem)
         EXPECT_GT(text.indexOf("Database... > Open database"), text.indexOf("Database... > Create database"));
     EXPECT_FALSE(help.contains("opened at once"));
 }
+
+// Getting Started named Windows menus and folders ("File | Create database",
+// "c:\\corv4\\bills") and restarts the program does not need.
+TEST_F(Ledra6Test, GettingStartedNamesTheCommandsAsTheMenusHaveThem)
+{
+    Ledra6 &w = start();
+    const QHash<QString, QAction *> commands = commandsOf(w);
+    commands.value("Help > Getting Started")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString started = ui.messages()[0];
+    const QStringList paths = {"File > Database... > Create database", "File > Database... > Open database",
+                               "Setup > Program parameters", "Family > Add family"};
+    qsizetype steps = 0;
+    for (const QString &path : paths) {
+        EXPECT_TRUE(started.contains(path)) << path.toStdString();
+        ASSERT_TRUE(commands.contains(path)) << path.toStdString();
+        steps += path.count(" > ");
+    }
+    EXPECT_EQ(started.count(" > "), steps) << "a menu path not checked here: " << started.toStdString();
+    EXPECT_LT(started.indexOf(paths[0]), started.indexOf(paths[1]));
+    EXPECT_FALSE(started.contains(QRegularExpression(QStringLiteral("[A-Za-z]:\\\\")))) << started.toStdString();
+    EXPECT_FALSE(started.contains("restart", Qt::CaseInsensitive));
+    EXPECT_FALSE(started.contains('|'));
+}

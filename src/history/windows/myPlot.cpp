@@ -52,6 +52,11 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     m_chart.fill(QColor(0xC0, 0xC0, 0xC0));
     m_picture->setPixmap(m_chart);
     layout->addWidget(m_picture);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("noTimes"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    layout->addWidget(m_note);
     auto *buttons = new QHBoxLayout;
     auto *style = new QGroupBox(QStringLiteral("Print style"), this);
     auto *styleColumn = new QVBoxLayout(style);
@@ -63,16 +68,16 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     monochrome->setObjectName(QStringLiteral("bwPrinter"));
     styleColumn->addWidget(m_colour);
     styleColumn->addWidget(monochrome);
-    auto *print = new QPushButton(QStringLiteral("&Print"), this);
-    print->setObjectName(QStringLiteral("Printit"));
+    m_print = new QPushButton(QStringLiteral("&Print"), this);
+    m_print->setObjectName(QStringLiteral("Printit"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
     buttons->addWidget(style);
     buttons->addStretch();
-    buttons->addWidget(print, 0, Qt::AlignTop);
+    buttons->addWidget(m_print, 0, Qt::AlignTop);
     buttons->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this, &myPlot::Printit);
+    connect(m_print, &QPushButton::clicked, this, &myPlot::Printit);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -130,10 +135,29 @@ bool myPlot::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool myPlot::hasPoints() const
+{
+    return !m_series.isEmpty() && m_series.last().counter() > 0;
+}
+
+QString myPlot::nothingToDraw() const
+{
+    const QString who = m_swimmerName.trimmed().isEmpty() ? QStringLiteral("The swimmer") : m_swimmerName.trimmed();
+    return who + QStringLiteral(" has no times left in ") + m_strokeText.trimmed() +
+           QStringLiteral(": there is nothing to draw or print.");
+}
+
 void myPlot::plotit_Click()
 {
     m_chart.fill(QColor(0xC0, 0xC0, 0xC0));
-    if (m_series.isEmpty() || m_series.last().counter() == 0) {
+    // The last time deleted elsewhere leaves nothing to draw: say so rather
+    // than show an empty grey picture.
+    const bool drawn = hasPoints();
+    m_note->setText(drawn ? QString() : nothingToDraw());
+    m_note->setVisible(!drawn);
+    m_print->setEnabled(drawn);
+    m_print->setToolTip(drawn ? QString() : nothingToDraw());
+    if (!drawn) {
         m_picture->setPixmap(m_chart);
         return;
     }
@@ -204,8 +228,10 @@ void myPlot::plotit_Click()
 
 void myPlot::Printit()
 {
-    if (m_series.isEmpty() || m_series.last().counter() == 0)
+    if (!hasPoints()) {
+        Ui::instance().message(nothingToDraw());
         return;
+    }
     try {
         clsPrinters pages;
         if (!historyChoosePrinter(pages))

@@ -10,6 +10,7 @@
 
 class Database;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 // "Swimmer's performance": one swimmer's best times in one event, each
@@ -28,6 +29,8 @@ public:
     // whenever rows are committed to the database: a time deleted or
     // changed elsewhere is neither shown nor printed.
     void follow(Database &db, std::function<strokeset()> load);
+    // Draws the chart; with no time left to draw, the window says so and
+    // Print is off.
     void plotit_Click();
     const QPixmap &chart() const { return m_chart; }
     // What is drawn and printed.
@@ -43,11 +46,15 @@ protected:
 
 private:
     void databaseChanged();
+    bool hasPoints() const;
+    QString nothingToDraw() const;
     float xPos(const QDate &date) const;
     float yPos(float seconds) const;
 
     QLabel *m_picture = nullptr;
     QRadioButton *m_colour = nullptr;
+    QLabel *m_note = nullptr;
+    QPushButton *m_print = nullptr;
     QPixmap m_chart;
     QList<strokeset> m_series;
     QString m_swimmerName;

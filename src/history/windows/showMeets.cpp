@@ -163,6 +163,7 @@ void showMeets::fillMeetList()
     const QSignalBlocker quiet(m_meets);
     m_meets->clear();
     m_meetKey = 0;
+    m_add->setEnabled(false);
     m_times->setRowCount(0);
     for (const SwimmerMeets::MeetEntry &entry : SwimmerMeets::meetList(*m_db, m_kidKey)) {
         auto *item = new QListWidgetItem(entry.text);
@@ -170,6 +171,15 @@ void showMeets::fillMeetList()
         m_meets->addItem(item);
     }
     showWholeMeetLines();
+}
+
+bool showMeets::meetStillListed() const
+{
+    for (const SwimmerMeets::MeetEntry &entry : SwimmerMeets::meetList(*m_db, m_kidKey)) {
+        if (entry.meetKey == m_meetKey)
+            return true;
+    }
+    return false;
 }
 
 void showMeets::showWholeMeetLines()
@@ -237,7 +247,10 @@ void showMeets::deleteSwim()
         return;
     try {
         SwimmerMeets::deleteSwim(*m_db, m_times->item(row, 0)->data(Qt::UserRole).toInt());
-        showSwims();
+        if (meetStillListed())
+            showSwims();
+        else
+            fillMeetList(); // the meet's last swim went, and the meet with it
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("The time was not deleted: ") + error.message());
     }

@@ -34,6 +34,7 @@ public:
 
 private:
     void fillMeetList();
+    bool meetStillListed() const;
     void showWholeMeetLines();
     void meetChosen();
     void showSwims();

@@ -35,15 +35,43 @@ void showMaintenanceOutcome(Ledra6 &window, const QString &outcome)
 
 void MaintenanceCommands::removeDuplicateTimes(Ledra6 &window)
 {
+    QList<Dupes::Duplicate> found;
+    Dupes dupes;
+    {
+        WaitCursor wait;
+        dupes.setDB(*window.database());
+        found = dupes.find(statusOf(window));
+    }
+    // The last swimmer's name in the panel would say the search is still on it.
+    if (found.isEmpty()) {
+        showMaintenanceOutcome(window, QStringLiteral("No duplicate times were found."));
+        return;
+    }
+    if (!Ui::instance().question(duplicatesQuestion(found), QStringLiteral("Remove duplicate times"), Ui::DefaultNo)) {
+        window.setStatus(QStringLiteral("No duplicate times removed"));
+        return;
+    }
     int removed = 0;
     {
         WaitCursor wait;
-        Dupes dupes;
-        dupes.setDB(*window.database());
-        removed = dupes.remove(statusOf(window));
+        removed = dupes.remove(found);
     }
-    // The last swimmer's name in the panel would say the removal is still on it.
     showMaintenanceOutcome(window, QStringLiteral("Duplicate times removed: %1").arg(removed));
+}
+
+QString MaintenanceCommands::duplicatesQuestion(const QList<Dupes::Duplicate> &found)
+{
+    // The first lines name what goes; a long list would not fit the screen.
+    constexpr int Shown = 20;
+    QString text = QStringLiteral("These times repeat another of the same swimmer (or relay team), time, meet date, "
+                                  "stroke and distance:");
+    for (int i = 0; i < found.size() && i < Shown; ++i)
+        text += u'\r' + found[i].text;
+    if (found.size() > Shown)
+        text += u'\r' + QStringLiteral("... and %1 more.").arg(found.size() - Shown);
+    return text + u'\r' +
+           (found.size() == 1 ? QStringLiteral("Do you want to remove this duplicate time?")
+                              : QStringLiteral("Do you want to remove these %1 duplicate times?").arg(found.size()));
 }
 
 void MaintenanceCommands::removeZeroTimes(Ledra6 &window)

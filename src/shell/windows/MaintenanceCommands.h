@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/Dupes.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,8 +17,8 @@ class Setupdata;
 class MaintenanceCommands
 {
 public:
-    // File > Maintenance > Remove duplicate times / Remove zero times; the
-    // number removed is reported.
+    // File > Maintenance > Remove duplicate times (after a question that
+    // lists what goes) / Remove zero times; the number removed is reported.
     static void removeDuplicateTimes(Ledra6 &window);
     static void removeZeroTimes(Ledra6 &window);
     // File > Maintenance > Make zip backup file. Nothing without an open
@@ -31,6 +34,8 @@ public:
     static void deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey);
 
 private:
+    // Names the duplicates found and asks whether they go.
+    static QString duplicatesQuestion(const QList<Dupes::Duplicate> &found);
     // The family as the question names it: "Smith, John".
     static QString familyName(Database &db, qint32 familyKey);
 };

@@ -1,6 +1,8 @@
 #include "history/windows/myPlot.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,40 @@ TEST_F(myPlotFollowTest, TheChartDrawsAgainWhenTimesAreCommitted)
     ASSERT_EQ(chart.series().size(), 1);
     ASSERT_EQ(chart.series().first().counter(), 1);
     EXPECT_EQ(chart.series().first().dt(1), QDate(2023, 10, 1));
+}
+
+// The chart of an event whose last time was deleted turned grey without a
+// word, and Print did nothing.
+TEST_F(myPlotFollowTest, TheLastTimeDeletedSaysTheSwimmerHasNoneLeftAndPrintIsOff)
+{
+    const qint32 ann = addKid("Ann", "Lee");
+    const qint32 only = addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 70.5f);
+    const auto load = [this, ann] { return ProgressSeries::load(db, ann, 1, 100, 1); };
+    myPlot chart;
+    chart.setName("Ann Lee");
+    chart.setStrokeName(" 100 YDS Free");
+    chart.add(load());
+    chart.follow(db, load);
+    chart.plotit_Click();
+    QLabel *note = chart.findChild<QLabel *>("noTimes");
+    QPushButton *print = chart.findChild<QPushButton *>("Printit");
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(print->isEnabled());
+
+    db.execute("DELETE FROM SwimEvents WHERE eventKey = ?", {only});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), "Ann Lee has no times left in 100 YDS Free: there is nothing to draw or print.");
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), note->text());
+
+    // A time stored again draws the chart and turns Print back on.
+    addSwim(ann, addMeet("Spring", QDate(2024, 3, 9)), 1, 100, 68.2f);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(print->isEnabled());
 }
 
 } // namespace

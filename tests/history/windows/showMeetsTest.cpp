@@ -124,6 +124,34 @@ TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
 }
 
+// The meet stayed listed, with nothing under it, until the window was opened again.
+TEST_F(showMeetsTest, AMeetWhoseLastSwimIsDeletedLeavesTheListAtOnce)
+{
+    open(ann);
+    meets->setCurrentRow(1);
+    ASSERT_EQ(rows(), QStringList({"100|Breast|88.10|"}));
+    typeTime("1:30.00");
+    grid->setCurrentCell(0, 0);
+    ui.answerYes();
+    grid->actions().value(0)->trigger();
+    ASSERT_EQ(meets->count(), 2);
+    EXPECT_EQ(meets->item(0)->text(), "spring open\t03-09-2024");
+    EXPECT_EQ(meets->item(1)->text(), "winter\t12-03-2022");
+    EXPECT_TRUE(meets->selectedItems().isEmpty());
+    EXPECT_TRUE(rows().isEmpty());
+    // No meet is chosen, so no time can be added to the one gone.
+    EXPECT_FALSE(control<QPushButton>(window, "AddStroke")->isEnabled());
+
+    // A meet that keeps a swim stays, chosen, with the swims left.
+    meets->setCurrentRow(0);
+    grid->setCurrentCell(1, 0);
+    ui.answerYes();
+    grid->actions().value(0)->trigger();
+    EXPECT_EQ(meets->count(), 2);
+    EXPECT_EQ(meets->currentRow(), 0);
+    EXPECT_TRUE(rows().isEmpty()); // the NT row stays, but is not shown
+}
+
 TEST_F(showMeetsTest, ASwimmerWithoutSwimsHasNoMeetsAndCannotAdd)
 {
     const qint32 newcomer = addKid("Cy", "New");
