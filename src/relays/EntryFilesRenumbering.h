@@ -11,8 +11,9 @@ class EventRenumbering;
 namespace EntryFilesRenumbering {
 
 // Writes every entry file of the folder that changes. True when all could
-// be written; said then names the entries and relay teams dropped (empty
-// when there is nothing to say). False when some could not: said names
+// be written; said then names the entries and relay teams dropped and the
+// finalized entry files (.sd3, .cl2, .Ent) that still hold the old numbers
+// and must be made again (empty when there is nothing to say). False when some could not: said names
 // them and why, and the caller drops the whole save (written inside a
 // ReplacingFileSet, none of it takes effect).
 bool follow(const EventRenumbering &renumbering, QString &said);
