@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/ExportRelays.h"
 #include "entries/MeetEntryBuild.h"
 #include "entries/wizard/EntryWizardState.h"
 
@@ -85,6 +86,7 @@ private:
     bool saveEntries();
     QString relaysFile() const;
     void finishEntry();
+    bool mayFinalizeNobody(const ExportRelays &relays) const;
     void copyEntryFiles(const MeetEntryFiles &files);
     void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
 

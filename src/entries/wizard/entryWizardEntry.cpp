@@ -102,6 +102,8 @@ void entryWizard::finishEntry()
     if (!m_saveStep->finalizes())
         return;
     const ExportRelays relays = exportRelays(*m_relays);
+    if (!mayFinalizeNobody(relays))
+        return;
     MeetEntryFiles files(*m_db, *m_entries, *m_meet, relays);
     bool written = false;
     {
@@ -117,6 +119,22 @@ void entryWizard::finishEntry()
     offerToRemoveOtherEntryFiles(files);
     if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);
+}
+
+// An entry of nobody finalized over the meet's entry files would leave meet
+// software nothing of the entry sent before: asked first, No keeps them.
+bool entryWizard::mayFinalizeNobody(const ExportRelays &relays) const
+{
+    if (m_entries->count() > 0 || maxRelayTeams(relays) > 0)
+        return true;
+    const QStringList finalized = MeetEntryFiles::writtenIn(m_meet->getPath());
+    if (finalized.isEmpty())
+        return true;
+    return Ui::instance().question(
+        QStringLiteral("This entry holds no swimmer and no relay team. Finalizing it replaces the entry files in %1 "
+                       "(%2) with files that hold none. Replace them?")
+            .arg(QDir::toNativeSeparators(m_meet->getPath()), finalized.join(QStringLiteral(", "))),
+        QStringLiteral("Finalize and make meet entry files"), Ui::DefaultNo);
 }
 
 // Files of an earlier finalize under other team initials or LSC would stand

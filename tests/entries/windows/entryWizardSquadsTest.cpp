@@ -80,3 +80,39 @@ TEST_F(entryWizardSquadsTest, SquadsChosenOnALaterPassAreBuiltAndTheEditsKept)
     EXPECT_EQ(squadFile("Gold").count("Attached=True"), attachedAfter);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 }
+
+// Squads chosen with no active swimmer make an entry of nobody: finalizing it
+// over the meet's entry files asks first, and No keeps them.
+TEST_F(entryWizardSquadsTest, AnEntryOfNobodyReplacesTheEntryFilesOnlyWhenAskedTo)
+{
+    saveGoldEntry();
+    openAtFinalizing();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    const QByteArray sdif = readFile(meetFolder + "CTABC.sd3");
+    ASSERT_TRUE(sdif.contains("Lee"));
+
+    db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {dan});
+    writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays= 0\r\n");
+    entryWizard again;
+    again.setDB(db);
+    again.setMeet(meet);
+    again.show();
+    QPushButton *forward = child<QPushButton>(again, "btNext");
+    forward->click();
+    chooseSquads(again, {1});  // Silver: Dan only, inactive now
+    forward->click();
+    forward->click();
+    ASSERT_EQ(again.currentStep(), 4);
+    forward->click();
+    forward->click();
+    child<QRadioButton>(again, "finalize")->click();
+    ui.answerNo();
+    forward->click();
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(ui.questions().first().startsWith("This entry holds no swimmer and no relay team."))
+        << ui.questions().first().toStdString();
+    EXPECT_TRUE(ui.questions().first().contains("(ABC.Ent, cfile01.cl2, CTABC.sd3)"));
+    EXPECT_EQ(readFile(meetFolder + "CTABC.sd3"), sdif);
+    EXPECT_TRUE(child<QLabel>(again, "lbFinished")->text().isEmpty());
+}
