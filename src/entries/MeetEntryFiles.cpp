@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,9 +21,12 @@ QByteArray entryFileStart(const QString &path, qint64 size)
 }
 
 // An .sd3 of ours names the program in its A0 record; a .Ent of ours opens
-// with the team block (name, address, initials, "M", " 800000 ").
+// with the team block (name, address, initials, "M", " 800000 "). The .cl2
+// names Hy-Tek in its A0, as Hy-Tek's import wants: it is known by its name.
 bool writtenAsEntryFile(const QString &path)
 {
+    if (QFileInfo(path).fileName() == QStringLiteral("cfile01.cl2"))
+        return true;
     if (path.endsWith(QStringLiteral(".sd3"), Qt::CaseInsensitive)) {
         const QByteArray a0 = entryFileStart(path, 80);
         return a0.startsWith("A0") && a0.mid(63, 10) == "KVR Vl 6.6";
@@ -87,12 +91,21 @@ QString MeetEntryFiles::copyTo(const QString &folder) const
 
 QStringList MeetEntryFiles::otherEntryFiles() const
 {
-    const QDir folder(m_meet.getPath());
     QStringList others;
-    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
-        if (!m_written.contains(name) && writtenAsEntryFile(folder.filePath(name)))
+    for (const QString &name : writtenIn(m_meet.getPath()))
+        if (!m_written.contains(name))
             others << name;
     return others;
+}
+
+QStringList MeetEntryFiles::writtenIn(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList written;
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (writtenAsEntryFile(dir.filePath(name)))
+            written << name;
+    return written;
 }
 
 QStringList MeetEntryFiles::removeFiles(const QStringList &names) const

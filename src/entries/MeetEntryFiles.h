@@ -34,6 +34,10 @@ public:
     // or another LSC, which meet billing or meet software could take for
     // this entry. Names without folder.
     QStringList otherEntryFiles() const;
+    // The entry files of this program in a folder (an .sd3 whose A0 names
+    // this program, a .Ent that opens with its team block, cfile01.cl2),
+    // whatever initials they were written under. Names without folder.
+    static QStringList writtenIn(const QString &folder);
     // Removes those files of the meet folder; gives "Could not remove
     // <file>: <reason>" for each one left.
     QStringList removeFiles(const QStringList &names) const;

@@ -1,5 +1,6 @@
 #include "relays/EntryFilesRenumbering.h"
 
+#include "entries/MeetEntryFiles.h"
 #include "entries/SquadEntryFile.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
@@ -83,10 +84,18 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
             failed << QStringLiteral("Could not write %1: %2").arg(path, error);
     }
     QStringList lines;
-    if (!failed.isEmpty())
+    if (!failed.isEmpty()) {
         lines << QStringLiteral("These entry files could not follow the new event numbers:") << failed;
-    else if (!dropped.isEmpty())
-        lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
+    } else {
+        if (!dropped.isEmpty())
+            lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
+        // The files sent to meet software are made whole by a finalize:
+        // rewriting them here would need the entry list and the roster.
+        if (const QStringList finalized = MeetEntryFiles::writtenIn(folder); !finalized.isEmpty())
+            lines << QStringLiteral("The entry files made before in %1 still give the events their old numbers; make "
+                                    "them again (Enter team in meet, Finalize) before sending them: %2")
+                         .arg(QDir::toNativeSeparators(folder), finalized.join(QStringLiteral(", ")));
+    }
     said = lines.join(u'\r');
     return failed.isEmpty();
 }

@@ -11,10 +11,11 @@ class ReplacingFileSet;
 // events deleted are dropped. Nothing moves onto another event.
 namespace EntryFilesRenumbering {
 
-// Writes every entry file of the folder that changes, each in the set. True
-// when all could be written; said then names the entries and relay teams
-// dropped (empty when there is nothing to say). False when some could not:
-// said names them and why, and the caller drops the whole set, so none of
+// Writes every entry file of the folder that changes. True when all could
+// be written; said then names the entries and relay teams dropped and the
+// finalized entry files (.sd3, .cl2, .Ent) that still hold the old numbers
+// and must be made again (empty when there is nothing to say). False when some could not: said names
+// them and why, and the caller drops the whole set, so none of
 // it takes effect.
 bool follow(const EventRenumbering &renumbering, ReplacingFileSet &set, QString &said);
 

@@ -183,7 +183,7 @@ void Ledra6::connectCommands()
     command(QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*database(), status)) Refresh_ps(); });
     command(QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
     command(QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
-        if (guard()) { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meet); wizard.exec(); }
+        if (guard()) { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meet); wizard.setMeetFollower([this] { showMeetPanels(); }); wizard.exec(); }
     });
     command(QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
         beforeMeetChanges();

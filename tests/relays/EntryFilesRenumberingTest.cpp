@@ -2,7 +2,9 @@
 
 #include "entries/clsEntries.h"
 #include "entries/EntryClub.h"
+#include "entries/MeetEntryFiles.h"
 #include "entries/Swimmer.h"
+#include "foundation/Setupdata.h"
 #include "foundation/file.h"
 #include "meets/EventRenumbering.h"
 #include "meets/MeetFilesSave.h"
@@ -126,6 +128,29 @@ TEST_F(EntryFilesRenumberingTest, TheTeamsOfADeletedRelayAreDroppedAndNamed)
               "These entries were of events deleted from the meet and were dropped:\rrelay teams A of event 4");
     EXPECT_EQ(entriesReadBack(), QStringList({"Ann 1 32.1 YDS", "Ann 3 105.32 LCM B S", "Cal 2 75.5 YDS"}));
     EXPECT_EQ(relayEventsReadBack(), "");
+}
+
+// The files finalized for meet software are not rewritten but named, to be
+// made again; a file of another program in the folder is not.
+TEST_F(EntryFilesRenumberingTest, TheFinalizedEntryFilesAreNamedToBeMadeAgain)
+{
+    const Setupdata setup;
+    setup.setLSC("CT");
+    setup.setTeamInitials("ABC");
+    clsEntries list;
+    list.setDB(db);
+    list.setMeet(meet);
+    file squadFile;
+    squadFile.setFile(meetFolder + "Gold.ini");
+    ASSERT_TRUE(list.readEntry(squadFile));
+    const ExportRelays noTeams;
+    MeetEntryFiles files(db, list, meet, noTeams);
+    ASSERT_TRUE(files.finalize(false)) << files.errors().join('\n').toStdString();
+    writeFile(meetFolder + "results.sd3", "A01V3      02Meet Results                  Hy-Tek, Ltd\r\n");
+    EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }),
+              "The entry files made before in " + QDir::toNativeSeparators(meetFolder)
+                  + " still give the events their old numbers; make them again (Enter team in meet, Finalize) before "
+                    "sending them: ABC.Ent, cfile01.cl2, CTABC.sd3");
 }
 
 // A relays.ini whose event is no relay event of the meet now (renumbered by

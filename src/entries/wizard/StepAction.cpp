@@ -4,13 +4,18 @@
 
 #include <exception>
 
-void runStepAction(const std::function<void()> &work)
+void runStepAction(const QString &what, const std::function<void()> &work)
 {
     try {
         work();
     } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not change the entry: ") + QString::fromUtf8(error.what()));
+        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
     } catch (...) {
-        Ui::instance().message(QStringLiteral("Could not change the entry."));
+        Ui::instance().message(QStringLiteral("Could not %1.").arg(what));
     }
+}
+
+void runStepAction(const std::function<void()> &work)
+{
+    runStepAction(QStringLiteral("change the entry"), work);
 }

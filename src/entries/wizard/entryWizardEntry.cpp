@@ -1,17 +1,15 @@
-// The entry wizard's work on the entry itself: building it, saving it,
-// finalizing it into the entry files, and the fees and printing of step 7.
+// The entry wizard's work on the entry itself: building it, saving it and
+// finalizing it into the entry files.
 #include "entries/wizard/entryWizard.h"
 
-#include "entries/EntrySheets.h"
 #include "entries/MeetEntryFiles.h"
 #include "entries/clsEntries.h"
-#include "entries/windows/EntriesOutput.h"
+#include "entries/wizard/EntryOptionsStep.h"
+#include "entries/wizard/EntryPrintStep.h"
+#include "entries/wizard/EntrySaveStep.h"
 #include "entries/wizard/SwimmerEventsStep.h"
-#include "foundation/DateText.h"
-#include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
-#include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "platform/Ui.h"
@@ -19,81 +17,54 @@
 #include "relays/RelayExport.h"
 #include "roster/Squads.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 
 namespace {
-
-// A date typed in step 3. A plain number counts days from 30 December 1899,
-// as the program always read it, so "0" takes every swim.
-std::optional<QDate> wizardDateOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool isNumber = false;
-    const int days = trimmed.toInt(&isNumber);
-    if (isNumber)
-        return QDate(1899, 12, 30).addDays(days);
-    return DateText::read(trimmed);
-}
-
-QString wizardPriceText(float price) { return Numbers::str(price); }
 
 const char *const EntryCopyFolderKey = "EntryCopyFolder";
 
 } // namespace
 
-bool entryWizard::readOptions(MeetEntryOptions &options)
+bool entryWizard::buildFor(EntryWizardState::OptionsPass pass)
 {
-    const std::optional<QDate> since = wizardDateOf(m_txSinceDate->text());
-    const std::optional<QDate> ageDate = wizardDateOf(m_txageDate->text());
-    for (const auto &[date, box] : {std::pair{since, m_txSinceDate}, std::pair{ageDate, m_txageDate}})
-        if (!date) {
-            Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type it as mm-dd-yyyy.").arg(box->text()));
-            box->setFocus();
-            return false;
-        }
+    MeetEntryOptions options;
+    if (!m_optionsStep->readOptions(options))
+        return false;
     if (m_meet->getPath().isEmpty()) {
         Ui::instance().message(QStringLiteral("The meet has no meet file: choose one with \"Select different meet\"."));
         return false;
     }
-    options.allowNT = m_ckNoTime->isChecked();
-    options.minageSenior = Numbers::integerValue(m_txMinage->text());
-    options.convert = m_yesConv->isChecked();
-    options.nonconforming = m_nonConform->isChecked();
-    options.sinceDate = *since;
-    options.ageDate = *ageDate;
-    options.scratchAll = m_allScratched->isChecked();
-    options.replacePrevious = m_replacePrev->isChecked();
+    options.replacePrevious = m_state.replacesPrevious();
+    // Squads chosen or dropped since the build: the edits of steps 4 and 5
+    // go into the squads' files first, and the build reads them back with
+    // the squads new to the entry. A save that failed builds nothing.
+    if (pass == EntryWizardState::OptionsPass::SaveThenBuild && !saveEntries())
+        return false;
+    if (!m_build)
+        m_build = std::make_unique<MeetEntryBuild>(*m_db, *m_meet, *m_entries);
+    buildEntries(options);
+    m_state.built();
+    m_optionsStep->showPrevious(m_state.previous(), m_state.previous() == EntryWizardState::Previous::Replace);
     return true;
 }
 
-void entryWizard::buildEntries()
+void entryWizard::buildEntries(const MeetEntryOptions &options)
 {
-    m_chosenSquads.clear();
-    for (int i = 0; i < m_sqdlist->count(); ++i)
-        if (const QListWidgetItem *item = m_sqdlist->item(i); item->isSelected())
-            m_chosenSquads.push_back({item->text(), item->data(Qt::UserRole).toInt()});
-    m_build->setProgress([this](const QString &text) {
-        m_lbStatus->setText(text);
-        m_lbStatus->repaint();
-    });
+    m_build->setOptions(options);
+    m_build->setProgress([this](const QString &text) { m_optionsStep->showStatus(text); });
+    const std::vector<ChosenSquad> &chosen = m_state.chosenSquads();
     QStringList problems;
     {
         const WaitCursor wait;
-        problems = m_build->buildEntries(m_chosenSquads);
+        problems = m_build->buildEntries(chosen);
         // Relay candidates come from every chosen squad, read from its file or built.
         m_squads->clearSquads();
-        for (const ChosenSquad &squad : m_chosenSquads)
+        for (const ChosenSquad &squad : chosen)
             m_squads->addToSquadList(squad.name);
         m_relays->setSquads(*m_squads);
         problems << readRelays();
     }
-    m_eventsStep->setChosenSquads(m_chosenSquads);
+    m_eventsStep->setChosenSquads(chosen);
     if (!problems.isEmpty())
         Ui::instance().message(problems.join(u'\n'));
 }
@@ -107,10 +78,10 @@ QStringList entryWizard::readRelays()
     return m_relays->readRelays(relays);
 }
 
-void entryWizard::saveEntries()
+bool entryWizard::saveEntries()
 {
     if (!m_build)
-        return;
+        return true;
     QStringList failed;
     {
         const WaitCursor wait;
@@ -120,31 +91,50 @@ void entryWizard::saveEntries()
     }
     if (!failed.isEmpty())
         Ui::instance().message(failed.join(u'\n'));
+    return failed.isEmpty();
 }
 
 void entryWizard::finishEntry()
 {
-    m_lbFinished->clear();
-    if (m_saveentry->isChecked() || m_finalize->isChecked())
+    m_printStep->showFinished(QString());
+    if (m_saveStep->saves())
         saveEntries();
-    if (!m_finalize->isChecked())
+    if (!m_saveStep->finalizes())
         return;
     const ExportRelays relays = exportRelays(*m_relays);
+    if (!mayFinalizeNobody(relays))
+        return;
     MeetEntryFiles files(*m_db, *m_entries, *m_meet, relays);
     bool written = false;
     {
         const WaitCursor wait;
-        written = files.finalize(m_noEvents->isChecked());
+        written = files.finalize(m_saveStep->withoutEvents());
     }
     if (!written) {
         Ui::instance().message(files.errors().join(u'\n'));
         return;
     }
-    m_lbFinished->setText(QStringLiteral("Entry files written in %1: %2")
-                              .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", "))));
+    m_printStep->showFinished(QStringLiteral("Entry files written in %1: %2")
+                                  .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", "))));
     offerToRemoveOtherEntryFiles(files);
-    if (m_diskette->isChecked())
+    if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);
+}
+
+// An entry of nobody finalized over the meet's entry files would leave meet
+// software nothing of the entry sent before: asked first, No keeps them.
+bool entryWizard::mayFinalizeNobody(const ExportRelays &relays) const
+{
+    if (m_entries->count() > 0 || maxRelayTeams(relays) > 0)
+        return true;
+    const QStringList finalized = MeetEntryFiles::writtenIn(m_meet->getPath());
+    if (finalized.isEmpty())
+        return true;
+    return Ui::instance().question(
+        QStringLiteral("This entry holds no swimmer and no relay team. Finalizing it replaces the entry files in %1 "
+                       "(%2) with files that hold none. Replace them?")
+            .arg(QDir::toNativeSeparators(m_meet->getPath()), finalized.join(QStringLiteral(", "))),
+        QStringLiteral("Finalize and make meet entry files"), Ui::DefaultNo);
 }
 
 // Files of an earlier finalize under other team initials or LSC would stand
@@ -177,78 +167,12 @@ void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
             [&] { setup.putPathProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
         const QString failure = files.copyTo(folder);
         if (failure.isEmpty()) {
-            m_lbFinished->setText(m_lbFinished->text() + QStringLiteral("; copied to ") + QDir::toNativeSeparators(folder));
+            m_printStep->showFinished(m_printStep->finished() + QStringLiteral("; copied to ")
+                                      + QDir::toNativeSeparators(folder));
             return;
         }
         if (!Ui::instance().question(failure + QStringLiteral("\n\nChoose another folder?"),
                                      QStringLiteral("Entry files not copied")))
             return;
     }
-}
-
-void entryWizard::fillPrices()
-{
-    m_txSplashpr->setText(wizardPriceText(m_meet->eventPrice()));
-    m_txDistpr->setText(wizardPriceText(m_meet->distanceprice()));
-    m_txSwimmerpr->setText(wizardPriceText(m_meet->perSwimmerPrice()));
-    m_txrelaypr->setText(wizardPriceText(m_meet->relayprice()));
-}
-
-void entryWizard::takeFees()
-{
-    const float splash = Numbers::priceValue(m_txSplashpr->text());
-    const float distance = Numbers::priceValue(m_txDistpr->text());
-    const float swimmer = Numbers::priceValue(m_txSwimmerpr->text());
-    const float relay = Numbers::priceValue(m_txrelaypr->text());
-    m_entries->setSplashFee(splash);
-    m_entries->setDistanceFee(distance);
-    m_entries->setRelayFee(relay);
-    m_entries->setSwimmerFee(swimmer);
-    m_entries->setNameColWidth(Setupdata().NameColumnWidth());
-    m_meet->setPerSwimmerPrice(swimmer);
-    m_meet->setEventPrice(splash);
-    m_meet->setRelayprice(relay);
-    m_meet->setDistanceprice(distance);
-}
-
-void entryWizard::leavePrintStep()
-{
-    takeFees();
-    if (!m_noPrint->isChecked() && !printEntry())
-        return;
-    accept();
-}
-
-bool entryWizard::printEntry()
-{
-    if (m_ckMessage->isChecked())
-        m_entries->setPMessage(m_mesgText->toPlainText());
-    const Setupdata setup;
-    if (m_landscape->isChecked())
-        m_entries->setLandscape();
-    else
-        m_entries->setPortrait();
-    SettingsWrites::save([&] { setup.setLandscape(m_landscape->isChecked()); });
-    QStringList squads;
-    for (const ChosenSquad &squad : m_chosenSquads)
-        squads << squad.name;
-    m_entries->setSquads(squads.join(QStringLiteral(", ")));
-    m_entries->sheets().setRelays(m_relays.get());
-    if (!chooseEntriesOutput(m_entries->sheets(), m_toWebpage->isChecked()))
-        return false;
-    const bool printed =
-        m_longform->isChecked()
-            ? m_entries->printLongForm(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
-                                       m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked())
-            : m_entries->printEntry(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
-                                    m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked());
-    reportEntriesOutput(m_entries->sheets(), printed);
-    return printed;
-}
-
-clsPrinters &entryWizard::pagePrinter()
-{
-    if (!m_printer)
-        m_printer = std::make_unique<clsPrinters>();
-    return *m_printer;
 }

@@ -1,0 +1,186 @@
+#include "entries/wizard/EntryOptionsStep.h"
+
+#include "entries/MeetEntryBuild.h"
+#include "entries/windows/EditConversions.h"
+#include "entries/wizard/StepAction.h"
+#include "entries/wizard/WizardControls.h"
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+// A date typed in step 3. A plain number counts days from 30 December 1899,
+// as the program always read it, so "0" takes every swim.
+std::optional<QDate> wizardDateOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    bool isNumber = false;
+    const int days = trimmed.toInt(&isNumber);
+    if (isNumber)
+        return QDate(1899, 12, 30).addDays(days);
+    return DateText::read(trimmed);
+}
+
+} // namespace
+
+EntryOptionsStep::EntryOptionsStep(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *texts = new QFormLayout;
+    m_txMinage = WizardControls::textBox("txMinage");
+    m_txageDate = WizardControls::textBox("txageDate");
+    m_txSinceDate = WizardControls::textBox("txSinceDate");
+    m_txSinceDate->setText(QStringLiteral("0"));
+    texts->addRow(QStringLiteral("Minimum age for Senior events"), m_txMinage);
+    texts->addRow(QStringLiteral("Calculate ages from this date"), m_txageDate);
+    texts->addRow(QStringLiteral("Use times achieved since"), m_txSinceDate);
+    auto *columns = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addLayout(texts);
+    left->addWidget(buildOptionChecks());
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildConversionFrame());
+    right->addWidget(buildPreviousFrame());
+    right->addStretch();
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(columns);
+    m_lbStatus = WizardControls::named<QLabel>("lbStatus");
+    layout->addWidget(m_lbStatus);
+
+    connect(m_editPrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Edit); });
+    connect(m_replacePrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Replace); });
+    connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
+        runStepAction(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
+    });
+}
+
+QWidget *EntryOptionsStep::buildOptionChecks()
+{
+    auto *checks = new QWidget;
+    auto *layout = new QVBoxLayout(checks);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_ckNoTime = WizardControls::named<QCheckBox>("ckNoTime", QStringLiteral("Allow No Time (NT) entries"));
+    m_ckOvercut = WizardControls::named<QCheckBox>("ckOvercut", QStringLiteral("Enter over cut swimmers at cutoff time"));
+    m_allScratched = WizardControls::named<QCheckBox>("allScratched", QStringLiteral("Start with all entries scratched"),
+                                                      QStringLiteral("You then unscratch those you want to actually enter"));
+    layout->addWidget(m_ckNoTime);
+    layout->addWidget(m_ckOvercut);
+    layout->addWidget(m_allScratched);
+    return checks;
+}
+
+QWidget *EntryOptionsStep::buildConversionFrame()
+{
+    auto *box = new QGroupBox(QStringLiteral("Convert  times"));
+    auto *layout = new QVBoxLayout(box);
+    m_noConv = WizardControls::named<QRadioButton>("noConv", QStringLiteral("No conversion"),
+                                                   QStringLiteral("Do not allow conversion or times form other courses"));
+    m_yesConv = WizardControls::named<QRadioButton>(
+        "yesConv", QStringLiteral("Convert from other courses"),
+        QStringLiteral("Use conversion table to convert times from other courses to this course"));
+    m_nonConform = WizardControls::named<QRadioButton>("nonConform", QStringLiteral("Allow nonconforming times"),
+                                                       QStringLiteral("Entries use times from other course unconverted"));
+    m_showConvFactors = WizardControls::named<QPushButton>("showConvFactors", QStringLiteral("Con&v factors..."),
+                                                           QStringLiteral("Display and edit conversion factor table"));
+    m_noConv->setChecked(true);
+    layout->addWidget(m_noConv);
+    layout->addWidget(m_yesConv);
+    layout->addWidget(m_nonConform);
+    layout->addWidget(m_showConvFactors);
+    return box;
+}
+
+QWidget *EntryOptionsStep::buildPreviousFrame()
+{
+    auto *box = new QGroupBox(QStringLiteral("Previous entry"));
+    auto *layout = new QVBoxLayout(box);
+    m_editPrev = WizardControls::named<QRadioButton>("editPrev", QStringLiteral("Edit previous entry"));
+    m_replacePrev = WizardControls::named<QRadioButton>("replacePrev", QStringLiteral("Replace previous entry"));
+    m_editPrev->setChecked(true);
+    layout->addWidget(m_editPrev);
+    layout->addWidget(m_replacePrev);
+    return box;
+}
+
+void EntryOptionsStep::setSeniorMinimum(int age)
+{
+    m_txMinage->setText(Numbers::str(age));
+}
+
+qint16 EntryOptionsStep::seniorMinimum() const
+{
+    return Numbers::integerValue(m_txMinage->text());
+}
+
+void EntryOptionsStep::setAgeDate(const QDate &date)
+{
+    m_txageDate->setText(DateText::format(date, QStringLiteral("mm-dd-yyyy")));
+}
+
+bool EntryOptionsStep::readOptions(MeetEntryOptions &options) const
+{
+    const std::optional<QDate> since = wizardDateOf(m_txSinceDate->text());
+    const std::optional<QDate> ageDate = wizardDateOf(m_txageDate->text());
+    for (const auto &[date, box] : {std::pair{since, m_txSinceDate}, std::pair{ageDate, m_txageDate}})
+        if (!date) {
+            Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type it as mm-dd-yyyy.").arg(box->text()));
+            box->setFocus();
+            return false;
+        }
+    options.allowNT = m_ckNoTime->isChecked();
+    options.minageSenior = seniorMinimum();
+    options.convert = m_yesConv->isChecked();
+    options.nonconforming = m_nonConform->isChecked();
+    options.sinceDate = *since;
+    options.ageDate = *ageDate;
+    options.scratchAll = m_allScratched->isChecked();
+    return true;
+}
+
+void EntryOptionsStep::showPrevious(EntryWizardState::Previous previous, bool buildOptionsOpen)
+{
+    (previous == EntryWizardState::Previous::Replace ? m_replacePrev : m_editPrev)->setChecked(true);
+    setBuildOptionsEnabled(buildOptionsOpen);
+}
+
+void EntryOptionsStep::setOnPreviousChosen(std::function<void(EntryWizardState::Previous)> chosen)
+{
+    m_previousChosen = std::move(chosen);
+}
+
+void EntryOptionsStep::previousChosen(EntryWizardState::Previous previous)
+{
+    setBuildOptionsEnabled(previous == EntryWizardState::Previous::Replace);
+    if (m_previousChosen)
+        m_previousChosen(previous);
+}
+
+void EntryOptionsStep::showStatus(const QString &text)
+{
+    m_lbStatus->setText(text);
+    m_lbStatus->repaint();
+}
+
+void EntryOptionsStep::setBuildOptionsEnabled(bool enabled)
+{
+    for (QWidget *option : std::initializer_list<QWidget *>{m_ckNoTime, m_ckOvercut, m_allScratched, m_noConv,
+                                                            m_yesConv, m_nonConform})
+        option->setEnabled(enabled);
+}

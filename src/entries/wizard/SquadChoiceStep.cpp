@@ -1,0 +1,58 @@
+#include "entries/wizard/SquadChoiceStep.h"
+
+#include "entries/wizard/WizardControls.h"
+#include "platform/windows/ListChoice.h"
+#include "roster/Squads.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+SquadChoiceStep::SquadChoiceStep(QWidget *parent)
+    : QWidget(parent)
+{
+    m_sqdlist = new QListWidget;
+    m_sqdlist->setObjectName(QStringLiteral("sqdlist"));
+    m_sqdlist->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_allSquads = WizardControls::named<QCheckBox>("allSquads", QStringLiteral("Select all squads"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sqdlist);
+    layout->addWidget(m_allSquads);
+    ListChoice::connect(m_sqdlist, this, [this] {
+        if (m_chosen)
+            m_chosen();
+    });
+    connect(m_allSquads, &QCheckBox::clicked, this, [this](bool checked) {
+        for (int i = 0; i < m_sqdlist->count(); ++i)
+            m_sqdlist->item(i)->setSelected(checked);
+    });
+}
+
+void SquadChoiceStep::fill(Squads &squads, Database &db)
+{
+    m_sqdlist->clear();
+    for (squads.buildTable(db); !squads.endFile(); squads.moveNext()) {
+        auto *item = new QListWidgetItem(squads.SquadName(), m_sqdlist);
+        item->setData(Qt::UserRole, squads.squadkey());
+    }
+}
+
+void SquadChoiceStep::setOnChoice(std::function<void()> chosen)
+{
+    m_chosen = std::move(chosen);
+}
+
+std::vector<ChosenSquad> SquadChoiceStep::chosenSquads() const
+{
+    std::vector<ChosenSquad> chosen;
+    for (int i = 0; i < m_sqdlist->count(); ++i)
+        if (const QListWidgetItem *item = m_sqdlist->item(i); item->isSelected())
+            chosen.push_back({item->text(), item->data(Qt::UserRole).toInt()});
+    return chosen;
+}
+
+bool SquadChoiceStep::anyChosen() const
+{
+    return !m_sqdlist->selectedItems().isEmpty();
+}
