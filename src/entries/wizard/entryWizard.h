@@ -99,7 +99,8 @@ private:
     void finishEntry();
     void copyEntryFiles(const MeetEntryFiles &files);
     void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
-    void takeFees();
+    // False, and the user told, when a price box holds no amount.
+    bool takeFees();
     bool printEntry();
     void fillPrices();
     clsPrinters &pagePrinter();

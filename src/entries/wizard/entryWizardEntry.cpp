@@ -4,6 +4,7 @@
 
 #include "entries/EntrySheets.h"
 #include "entries/MeetEntryFiles.h"
+#include "entries/MeetPrices.h"
 #include "entries/clsEntries.h"
 #include "entries/windows/EntriesOutput.h"
 #include "entries/wizard/SwimmerEventsStep.h"
@@ -40,8 +41,6 @@ std::optional<QDate> wizardDateOf(const QString &text)
         return QDate(1899, 12, 30).addDays(days);
     return DateText::read(trimmed);
 }
-
-QString wizardPriceText(float price) { return Numbers::str(price); }
 
 const char *const EntryCopyFolderKey = "EntryCopyFolder";
 
@@ -188,32 +187,29 @@ void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
 
 void entryWizard::fillPrices()
 {
-    m_txSplashpr->setText(wizardPriceText(m_meet->eventPrice()));
-    m_txDistpr->setText(wizardPriceText(m_meet->distanceprice()));
-    m_txSwimmerpr->setText(wizardPriceText(m_meet->perSwimmerPrice()));
-    m_txrelaypr->setText(wizardPriceText(m_meet->relayprice()));
+    const MeetPrices::Typed texts = MeetPrices::of(*m_meet).texts();
+    m_txSplashpr->setText(texts.splash);
+    m_txDistpr->setText(texts.distance);
+    m_txSwimmerpr->setText(texts.swimmer);
+    m_txrelaypr->setText(texts.relay);
 }
 
-void entryWizard::takeFees()
+bool entryWizard::takeFees()
 {
-    const float splash = Numbers::priceValue(m_txSplashpr->text());
-    const float distance = Numbers::priceValue(m_txDistpr->text());
-    const float swimmer = Numbers::priceValue(m_txSwimmerpr->text());
-    const float relay = Numbers::priceValue(m_txrelaypr->text());
-    m_entries->setSplashFee(splash);
-    m_entries->setDistanceFee(distance);
-    m_entries->setRelayFee(relay);
-    m_entries->setSwimmerFee(swimmer);
+    const QString refusal =
+        MeetPrices::take({m_txSplashpr->text(), m_txDistpr->text(), m_txSwimmerpr->text(), m_txrelaypr->text()}, *m_entries, *m_meet);
+    if (!refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        return false;
+    }
     m_entries->setNameColWidth(Setupdata().NameColumnWidth());
-    m_meet->setPerSwimmerPrice(swimmer);
-    m_meet->setEventPrice(splash);
-    m_meet->setRelayprice(relay);
-    m_meet->setDistanceprice(distance);
+    return true;
 }
 
 void entryWizard::leavePrintStep()
 {
-    takeFees();
+    if (!takeFees())
+        return;
     if (!m_noPrint->isChecked() && !printEntry())
         return;
     accept();
