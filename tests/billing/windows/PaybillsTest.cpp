@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 
@@ -93,10 +94,11 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.50");
 }
 
-// Amounts of $100 or more showed as "-125....".
-TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
+// Amounts of $100 or more showed as "-125....", and the total box showed
+// "...0004093.12".
+TEST_F(PaybillsTest, EveryAmountAndTotalShowsWholeAtTheFirstSize)
 {
-    for (const char *amount : {"-125.00", "-99999.99", "99999.99"})
+    for (const char *amount : {"-125.00", "-999999.99", "999999.99"})
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Fee')",
                    {anna, QVariant::fromValue(*Currency::fromString(amount)), QDate(2026, 1, 5)});
     window.show();
@@ -105,7 +107,16 @@ TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
     QTableWidget *grid = child<QTableWidget>("grid");
     ASSERT_EQ(grid->rowCount(), 3);
     keepScreenshot(window);
-    EXPECT_EQ(grid->item(1, 3)->text(), "-99999.99");
+    EXPECT_EQ(grid->item(1, 3)->text(), "-999999.99");
+    // The total box shows whole the largest total the ledger holds.
+    QLineEdit *sum = child<QLineEdit>("billSum");
+    sum->setText("-922337203685477.58");
+    sum->setCursorPosition(0);
+    QStyleOptionFrame frame;
+    frame.initFrom(sum);
+    const QRect text = sum->style()->subElementRect(QStyle::SE_LineEditContents, &frame, sum);
+    EXPECT_GE(text.width(), sum->fontMetrics().horizontalAdvance(sum->text()));
+    EXPECT_GE(grid->geometry().right(), sum->geometry().right());
     QStyleOptionViewItem cell;
     cell.initFrom(grid->viewport());
     cell.font = grid->font(); // as the grid lays out its cells
