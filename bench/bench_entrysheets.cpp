@@ -54,9 +54,9 @@ struct SheetsClub : BenchClub
         entries.setDB(db);
         entries.setMeet(meet);
         entries.setNameColWidth(1.5f);
-        entries.setSwimmerFee(2);
-        entries.setSplashFee(1.5f);
-        entries.setDistanceFee(4);
+        entries.setSwimmerFee(Currency::fromUnits(2));
+        entries.setSplashFee(*Currency::fromString("1.5"));
+        entries.setDistanceFee(Currency::fromUnits(4));
         db.beginTrans();
         const qint32 family = RosterTables::addFamily(db, QStringLiteral("Family"), QStringLiteral("Pat"));
         for (int s = 0; s < SwimmerCount; ++s) {

@@ -38,10 +38,10 @@ void fillMeet(Meet &meet, const QString &pathWithoutExtension, int eventCount)
         sessions.push_back(session);
     }
     meet.setSessions(sessions);
-    meet.setPerSwimmerPrice(2.5f);
-    meet.setDistanceprice(6);
-    meet.setRelayprice(8);
-    meet.setEventPrice(4.25f);
+    meet.setPerSwimmerPrice(*Currency::fromString("2.5"));
+    meet.setDistanceprice(Currency::fromUnits(6));
+    meet.setRelayprice(Currency::fromUnits(8));
+    meet.setEventPrice(*Currency::fromString("4.25"));
 }
 
 struct MeetFolder

@@ -40,20 +40,26 @@ void BalanceReport::printDelinquents(Parents &parents, Currency minimum, bool in
     parents.MoveFirst();
     // Read once for the whole report, not once a family.
     const bool ussOnly = Setupdata().getUSSOnly();
-    printHeading(minimum);
-    placeColumns(ussOnly);
+    const bool all = minimum == allFamilies();
+    // The lines first: the columns are as wide as the widest amount printed.
+    std::vector<BalanceLine> listed;
     Currency deposits;
     Currency arrears;
     for (; !parents.eof(); parents.moveNext()) {
         const bool active = parents.Active();
         if (!active && !includeInactive)
             continue;
-        const std::map<qint32, Currency> sums = m_ledger.getAllBalances(parents.parentkey());
+        std::map<qint32, Currency> sums = m_ledger.getAllBalances(parents.parentkey());
         const Currency balance = balanceSum(sums, BalanceAccountType);
         (balance >= Currency() ? deposits : arrears) += balance;
-        if ((active && balance < minimum) || (!active && balance < Currency()))
-            printFamilyLine(parents, sums, ussOnly);
+        // "All families" lists every family the totals count.
+        if (all || (active && balance < minimum) || (!active && balance < Currency()))
+            listed.push_back({parents.nameString(), std::move(sums)});
     }
+    printHeading(minimum);
+    placeColumns(ussOnly, listed);
+    for (const BalanceLine &line : listed)
+        printFamilyLine(line, ussOnly);
     m_printer.setBold();
     for (const auto &[caption, total] : {std::pair{QStringLiteral("Total deposits"), deposits},
                                          std::pair{QStringLiteral("Total arrears"), arrears}}) {
@@ -80,19 +86,22 @@ void BalanceReport::printHeading(Currency minimum)
     m_printer.setHeader((all ? QStringLiteral("Family Balances - ") : QStringLiteral("Accounts in arrears - ")) + today);
 }
 
-void BalanceReport::placeColumns(bool ussOnly)
+void BalanceReport::placeColumns(bool ussOnly, const std::vector<BalanceLine> &listed)
 {
     const qint32 lastType =
         ussOnly ? 2 : std::max(4, m_db.scalar(QStringLiteral("SELECT MAX(BillType) FROM Bills")).toInt());
-    const QString widest = FormatMask::format(Currency::fromUnits(-99999), m_currency + QStringLiteral("####.00"));
-    const qint32 amountWidth = m_printer.textWidth(widest);
+    // The widest amount printed: the columns keep their tabs while it fits.
+    qint32 amountWidth = m_printer.textWidth(money(Currency()));
+    for (const BalanceLine &line : listed)
+        for (const auto &[billType, sum] : line.sums)
+            amountWidth = std::max<qint32>(amountWidth, m_printer.textWidth(money(sum)));
     m_printer.Tabbit(0);
     const qint32 margin = m_printer.X();
     m_printer.Tabbit(1);
     const qint32 tab = m_printer.X() - margin;
     const qint32 right = m_printer.width() - margin;
     const qint32 columns = lastType - BalanceAccountType;
-    qint32 step = BalanceTypeStep * tab;
+    qint32 step = std::max(BalanceTypeStep * tab, amountWidth + tab);
     m_printer.Tabbit(BalanceAccountTab);
     m_naturalAccountX = m_printer.X();
     qint32 account = m_naturalAccountX;
@@ -101,8 +110,10 @@ void BalanceReport::placeColumns(bool ussOnly)
         // keep 20 tabs; past that, closer still.
         step = std::min(step, amountWidth + tab);
         account = std::max(margin + BalanceNameTabs * tab, right - amountWidth - columns * step);
-        step = std::min(step, (right - amountWidth - account) / columns);
+        if (columns > 0)
+            step = std::min(step, (right - amountWidth - account) / columns);
     }
+    m_naturalStep = step == BalanceTypeStep * tab;
     m_typeX.clear();
     for (qint32 billType = BalanceAccountType; billType <= lastType; ++billType)
         m_typeX[billType] = account + (billType - BalanceAccountType) * step;
@@ -115,27 +126,34 @@ void BalanceReport::moveToColumn(qint32 billType)
     // Where the columns fit, the tab itself (a tab is not a whole number of
     // twips).
     const auto column = m_typeX.find(billType);
-    if (m_typeX.at(BalanceAccountType) == m_naturalAccountX)
+    if (m_typeX.at(BalanceAccountType) == m_naturalAccountX && m_naturalStep)
         m_printer.Tabbit(qint16(BalanceAccountTab + (billType - BalanceAccountType) * BalanceTypeStep));
     else
         m_printer.setX(column->second);
 }
 
-void BalanceReport::printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly)
+void BalanceReport::printFamilyLine(const BalanceLine &line, bool ussOnly)
 {
     m_printer.testPage(1);
+    // A new page starts before the name is measured, in the font it prints in.
+    m_printer.performPendingBreak();
     // A long name stops short of the account column.
-    m_printer.lPrint(m_printer.cutToWidth(parents.nameString(), m_nameWidth));
+    m_printer.lPrint(m_printer.cutToWidth(line.name, m_nameWidth));
     moveToColumn(BalanceAccountType);
-    m_printer.lPrint(FormatMask::format(balanceSum(sums, BalanceAccountType), m_currency + QStringLiteral("####.00")));
+    m_printer.lPrint(money(balanceSum(line.sums, BalanceAccountType)));
     // Every other fee type in a column of its own; the fee type 2 column
     // prints even when only the family account is billed.
-    for (const auto &[billType, sum] : sums) {
+    for (const auto &[billType, sum] : line.sums) {
         const auto column = m_typeX.find(billType);
         if (billType == BalanceAccountType || sum == Currency() || (ussOnly && billType > 2) || column == m_typeX.end())
             continue;
         moveToColumn(billType);
-        m_printer.lPrint(FormatMask::format(sum, m_currency + QStringLiteral("####.00")));
+        m_printer.lPrint(money(sum));
     }
     m_printer.newLine();
+}
+
+QString BalanceReport::money(Currency amount) const
+{
+    return FormatMask::format(amount, m_currency + QStringLiteral("####.00"));
 }

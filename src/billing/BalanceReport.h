@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <limits>
 #include <map>
+#include <vector>
 
 class Database;
 class Parents;
@@ -25,16 +27,25 @@ public:
     // only when includeInactive is set.
     void printDelinquents(Parents &parents, Currency minimum, bool includeInactive);
 
-    // The "All families" minimum of the balances dialog.
-    static Currency allFamilies() { return Currency::fromUnits(100000); }
+    // The "All families" minimum: every family the totals count is listed,
+    // whatever it owes.
+    static Currency allFamilies() { return Currency::fromScaled(std::numeric_limits<qint64>::max()); }
 
 private:
+    struct BalanceLine
+    {
+        QString name;
+        std::map<qint32, Currency> sums;
+    };
+
     void printHeading(Currency minimum);
     // The x of each fee type's column (the family account's first) for the
-    // fee types the ledger holds, all within the page.
-    void placeColumns(bool ussOnly);
+    // fee types the ledger holds, as wide as the widest amount listed, all
+    // within the page.
+    void placeColumns(bool ussOnly, const std::vector<BalanceLine> &listed);
     void moveToColumn(qint32 billType);
-    void printFamilyLine(const Parents &parents, const std::map<qint32, Currency> &sums, bool ussOnly);
+    void printFamilyLine(const BalanceLine &line, bool ussOnly);
+    QString money(Currency amount) const;
 
     Database &m_db;
     clsPrinters &m_printer;
@@ -43,4 +54,5 @@ private:
     std::map<qint32, qint32> m_typeX;
     qint32 m_nameWidth = 0;
     qint32 m_naturalAccountX = 0;
+    bool m_naturalStep = true;
 };

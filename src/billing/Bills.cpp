@@ -257,7 +257,8 @@ QString Bills::Desc() const
 
 void Bills::setDesc(const QString &description)
 {
-    openRows().setValue(QStringLiteral("Desc"), description);
+    // The column takes no empty text: no description is Null.
+    openRows().setValue(QStringLiteral("Desc"), description.isEmpty() ? QVariant() : QVariant(description));
 }
 
 void Bills::update()

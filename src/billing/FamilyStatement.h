@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <vector>
 
 class Database;
 class Parents;
@@ -30,6 +32,22 @@ public:
     // Prints the statement of the family the families object stands on when
     // its balance is below the minimum; true when it printed.
     bool printSummaryStatement(Parents &parents, Currency minimum, bool byDate);
+    // The minimum that prints a statement whatever the family's balance.
+    static Currency everyBalance() { return Currency::fromScaled(std::numeric_limits<qint64>::max()); }
+    // The minimum of families in arrears by at least the amount: a balance
+    // of minus that or less (the ledger counts in ten-thousandths).
+    static Currency inArrearsBy(Currency atLeast) { return -atLeast + Currency::fromScaled(1); }
+    // A run of statements: every family the families object lists, inactive
+    // ones only when asked, each printed on pages of its own when its balance
+    // is below the minimum; the document is ended. How many were printed
+    // and how many left out, by why.
+    struct Run
+    {
+        int printed = 0;
+        int inactive = 0;     // left out as inactive
+        int notBelow = 0;     // left out: the balance not below the minimum
+    };
+    Run printRun(Parents &parents, Currency minimum, bool includeInactive);
     // An empty line, then the text in the sub-heading font.
     void printMessage(const QString &message);
     void newPage();
@@ -49,19 +67,24 @@ private:
     const QString &feeName(qint32 billType);
 
     void printHeading(const Parents &parents);
-    // Where the fee types after the family account print: a column each,
-    // right of the running total, all within the page.
+    // Where the running total and the fee types after the family account
+    // print: each a letter right of the widest text of the column before,
+    // all within the page.
     struct TypeColumns
     {
+        qint32 running = 0;           // the running total's x, in twips
         std::map<qint32, qint32> x{}; // by bill type, in twips
         int lines = 1;                // the lines side-by-side heads and sums take turns on
+        qint32 descWidth = 0;         // room for a description before the amounts
     };
-    TypeColumns typeColumns(const std::map<qint32, Currency> &typeSums);
+    TypeColumns placeColumns(const std::vector<Bills::StatementLine> &lines, const std::map<qint32, Currency> &typeSums);
     // The heads or sums of the fee type columns (those with a 0 sum left out
     // when asked), then the line end.
     void printTypeValues(const std::map<qint32, Currency> &typeSums, bool withZeroSums,
                          const std::function<QString(qint32, Currency)> &text);
-    void printColumnHeads(const std::map<qint32, Currency> &typeSums, bool ussOnly);
+    void printColumnHeads();
+    // Takes a waiting page break before a line, with the column heads.
+    void startLine();
     void printRow(const Bills::StatementLine &line, Currency &runningTotal, bool ussOnly);
     void printClosingLine(Currency runningTotal, const std::map<qint32, Currency> &typeSums, bool ussOnly);
     QString money(Currency amount) const;
@@ -74,4 +97,7 @@ private:
     QString m_moneyMask; // the currency symbol and "####.00"
     std::optional<StatementSettings> m_settings;
     TypeColumns m_columns;
+    // Of the statement being printed.
+    const std::map<qint32, Currency> *m_typeSums = nullptr;
+    bool m_ussOnly = false;
 };

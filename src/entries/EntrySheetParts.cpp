@@ -18,9 +18,9 @@ bool EntrySheetGroup::hasFastCuts() const
     return std::any_of(events.begin(), events.end(), [](const printEvent &e) { return e.getEvent()->fastcut() > 0; });
 }
 
-float EntryFeeTable::total() const
+Currency EntryFeeTable::total() const
 {
-    float sum = 0;
+    Currency sum;
     for (const EntryFeeRow &row : groups)
         sum += row.swimmerFees + row.eventFees;
     return sum + girlRelayFees() + boyRelayFees() + relayOnlyFees();
@@ -28,7 +28,7 @@ float EntryFeeTable::total() const
 
 namespace EntrySheetText {
 
-QString amount(float value) { return FormatMask::format(value, QStringLiteral("$####.00")); }
+QString amount(Currency value) { return FormatMask::format(value, QStringLiteral("$####.00")); }
 
 QString number(int value) { return value < 0 ? QString::number(value) : ' ' + QString::number(value); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/printEvent.h"
+#include "platform/db/Currency.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -61,8 +62,8 @@ struct EntryFeeRow
     qint16 distanceSwims = 0;
     qint16 swimmers = 0;
     qint16 splashes = 0;
-    float swimmerFees = 0;
-    float eventFees = 0;
+    Currency swimmerFees;
+    Currency eventFees;
 };
 
 struct EntryFeeTable
@@ -71,18 +72,19 @@ struct EntryFeeTable
     qint16 girlRelays = 0;
     qint16 boyRelays = 0;
     qint16 relayOnly = 0;
-    float relayFee = 0;
-    float swimmerFee = 0;
+    Currency relayFee;
+    Currency swimmerFee;
 
-    float girlRelayFees() const { return float(girlRelays) * relayFee; }
-    float boyRelayFees() const { return float(boyRelays) * relayFee; }
-    float relayOnlyFees() const { return float(relayOnly) * swimmerFee; }
-    float total() const;
+    // Whole cents, exact at any sum (prices are whole cents).
+    Currency girlRelayFees() const { return relayFee * girlRelays; }
+    Currency boyRelayFees() const { return relayFee * boyRelays; }
+    Currency relayOnlyFees() const { return swimmerFee * relayOnly; }
+    Currency total() const;
 };
 
 namespace EntrySheetText {
 // "$####.00": 0 gives "$.00", 12.5 gives "$12.50".
-QString amount(float value);
+QString amount(Currency value);
 // A number with the leading blank of a positive one (" 12").
 QString number(int value);
 // Nickname, a blank, LastName, then " UN" when not attached.

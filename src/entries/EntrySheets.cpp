@@ -209,9 +209,8 @@ EntryFeeTable EntrySheets::feeTable(const std::vector<Swimmer *> &relayOnly) con
             row.distanceSwims = group.getDistanceCount(sex);
             row.swimmers = group.getCount(sex);
             row.splashes = group.getEventCount(sex);
-            row.swimmerFees = float(row.swimmers) * m_entries.swimmerFee();
-            row.eventFees = float(row.splashes) * m_entries.splashFee() +
-                            float(row.distanceSwims) * m_entries.distanceFee();
+            row.swimmerFees = m_entries.swimmerFee() * row.swimmers;
+            row.eventFees = m_entries.splashFee() * row.splashes + m_entries.distanceFee() * row.distanceSwims;
             fees.groups.push_back(row);
         }
     if (m_relays) {

@@ -3,6 +3,7 @@
 #include "entries/SquadEntryFile.h"
 #include "foundation/Profile.h"
 #include "foundation/file.h"
+#include "platform/db/Currency.h"
 
 #include <QDate>
 #include <QHash>
@@ -38,14 +39,14 @@ public:
     // Keeps the width and stores it as [Printer] NameColumnWidth.
     void setNameColWidth(float inches);
     float nameColWidth() const { return m_nameColWidth; }
-    void setSplashFee(float fee) { m_splashFee = fee; }
-    void setDistanceFee(float fee) { m_distanceFee = fee; }
-    void setRelayFee(float fee) { m_relayFee = fee; }
-    void setSwimmerFee(float fee) { m_swimmerFee = fee; }
-    float splashFee() const { return m_splashFee; }
-    float distanceFee() const { return m_distanceFee; }
-    float relayFee() const { return m_relayFee; }
-    float swimmerFee() const { return m_swimmerFee; }
+    void setSplashFee(Currency fee) { m_splashFee = fee; }
+    void setDistanceFee(Currency fee) { m_distanceFee = fee; }
+    void setRelayFee(Currency fee) { m_relayFee = fee; }
+    void setSwimmerFee(Currency fee) { m_swimmerFee = fee; }
+    Currency splashFee() const { return m_splashFee; }
+    Currency distanceFee() const { return m_distanceFee; }
+    Currency relayFee() const { return m_relayFee; }
+    Currency swimmerFee() const { return m_swimmerFee; }
     void setDB(Database &db) { m_db = &db; }
     void setMeet(const Meet &meet) { m_meet = &meet; }
     const Meet *meet() const { return m_meet; }
@@ -132,10 +133,10 @@ private:
     QStringList m_problems;
     QStringList m_noLongerStored;
     QDate m_ageDate;
-    float m_splashFee = 0;
-    float m_distanceFee = 0;
-    float m_relayFee = 0;
-    float m_swimmerFee = 0;
+    Currency m_splashFee;
+    Currency m_distanceFee;
+    Currency m_relayFee;
+    Currency m_swimmerFee;
     float m_nameColWidth = 0;
     bool m_landscape = false;
     QString m_message;

@@ -2,7 +2,7 @@
 
 #include "foundation/DecimalDigits.h"
 
-#include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cfloat>
@@ -180,15 +180,65 @@ QString Numbers::str(float value) { return strOf(value, DecimalDigits::singleDig
 
 QString Numbers::str(double value) { return strOf(value, DecimalDigits::doubleDigits); }
 
-std::optional<Currency> Numbers::amountValue(const QString &text)
+namespace {
+
+// Blanks around it, a sign, whole digits plainly or in US thousands groups,
+// then a point and decimals.
+const QRegularExpression &amountPattern()
 {
-    // The double's shortest text holds the digits as typed: 0.285 rounds up
-    // as typed, not down as the double just below it would.
-    return Currency::fromStringInCents(QString::number(val(text), 'g', QLocale::FloatingPointShortest));
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]*))?$"));
+    return pattern;
 }
 
-float Numbers::priceValue(const QString &text)
+// The amount in cents when the text is wholly one, before the limit.
+std::optional<Currency> amountOfText(const QString &text, bool *isAmount)
 {
-    const std::optional<Currency> amount = amountValue(text);
-    return amount ? float(amount->toDouble()) : singleValue(text);
+    const QString trimmed = text.trimmed();
+    *isAmount = true;
+    if (trimmed.isEmpty())
+        return Currency();
+    const QRegularExpressionMatch match = amountPattern().match(trimmed);
+    *isAmount = match.hasMatch() && !(match.captured(2).isEmpty() && match.captured(3).isEmpty());
+    if (!*isAmount)
+        return std::nullopt;
+    QString plain = match.captured(1) + match.captured(2).remove(u',');
+    if (plain.size() == match.captured(1).size())
+        plain += u'0';
+    if (!match.captured(3).isEmpty())
+        plain += u'.' + match.captured(3);
+    return Currency::fromStringInCents(plain);
+}
+
+} // namespace
+
+std::optional<Currency> Numbers::amountValue(const QString &text)
+{
+    bool isAmount = false;
+    const std::optional<Currency> amount = amountOfText(text, &isAmount);
+    if (!amount || *amount > largestAmount() || *amount < -largestAmount())
+        return std::nullopt;
+    return amount;
+}
+
+QString Numbers::amountRefusal(const QString &text)
+{
+    if (amountValue(text))
+        return QString();
+    bool isAmount = false;
+    amountOfText(text, &isAmount);
+    const QString named = u'"' + text.trimmed() + u'"';
+    if (!isAmount)
+        return named + QStringLiteral(" is not an amount of money such as 1,250.00 or 12.50");
+    return named + QStringLiteral(" is beyond 999,999.99, the largest amount the program takes");
+}
+
+QString Numbers::str(Currency amount)
+{
+    QString digits = amount.toString();
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    if (digits.startsWith(QStringLiteral("0.")))
+        digits.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }

@@ -35,14 +35,18 @@ public:
     static qint16 integerValue(const QString &text) { return toInteger(val(text)); }
     static float singleValue(const QString &text) { return toSingle(val(text)); }
 
-    // A typed amount of money: the number value of the text in whole cents, a
-    // half cent going away from zero ("50.005" is 50.01, "12.5abc" 12.50, a
-    // text without a number 0). Nothing when the amount is beyond what a
-    // currency column holds.
+    // The one reader of an amount of money, typed or read from a file, in
+    // whole cents (more decimals round half away from zero: "50.005" is
+    // 50.01): blanks around it, an optional sign, digits with or without US
+    // thousands separators ("1,250.00"), a decimal point. Blank text is 0.
+    // Nothing when the text is not wholly such an amount, or when it is
+    // beyond largestAmount() either way; amountRefusal then says why.
     static std::optional<Currency> amountValue(const QString &text);
-    // A typed price kept as a Single: amountValue's cents; a number beyond
-    // a currency's range as singleValue reads it.
-    static float priceValue(const QString &text);
+    // Why amountValue refuses the text, naming it ("\"12,50\" is not an
+    // amount of money such as 1,250.00 or 12.50"); empty when it does not.
+    static QString amountRefusal(const QString &text);
+    // 999,999.99: the largest amount a statement prints in its column.
+    static Currency largestAmount() { return Currency::fromScaled(9'999'999'900); }
 
     // A number as the program writes it into INI files and texts: a blank in
     // front when not negative and no 0 before the point (" 10", " .5", "-3",
@@ -51,4 +55,6 @@ public:
     static QString str(int value);
     static QString str(float value);
     static QString str(double value);
+    // An amount in the same form, exact to the cent (" 12345.67", " .5").
+    static QString str(Currency amount);
 };

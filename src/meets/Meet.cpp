@@ -201,14 +201,14 @@ Meet::SessionPtr Meet::getSession(qint16 position) const { return m_sessions[ind
 
 // Prices ---------------------------------------------------------------------
 
-float Meet::price(const char *key, const char *defaultValue) const
+Currency Meet::price(const char *key, const char *defaultValue) const
 {
     if (m_pendingPrices.contains(key))
         return m_pendingPrices.value(key);
-    return Numbers::singleValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue));
+    return Numbers::amountValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue)).value_or(Currency());
 }
 
-void Meet::setPrice(const char *key, float price)
+void Meet::setPrice(const char *key, Currency price)
 {
     if (m_ini.filename().isEmpty()) {
         m_pendingPrices.insert(key, price);
@@ -218,14 +218,14 @@ void Meet::setPrice(const char *key, float price)
     m_ini.putProfile(MeetFiles::meetSection, key, Numbers::str(price));
 }
 
-float Meet::perSwimmerPrice() const { return price("perSwimmerPrice", "1"); }
-void Meet::setPerSwimmerPrice(float price) { setPrice("perSwimmerPrice", price); }
-float Meet::distanceprice() const { return price("distancePrice", "5"); }
-void Meet::setDistanceprice(float price) { setPrice("distancePrice", price); }
-float Meet::relayprice() const { return price("relayPrice", "4"); }
-void Meet::setRelayprice(float price) { setPrice("relayPrice", price); }
-float Meet::eventPrice() const { return price("eventPrice", "2"); }
-void Meet::setEventPrice(float price) { setPrice("eventPrice", price); }
+Currency Meet::perSwimmerPrice() const { return price("perSwimmerPrice", "1"); }
+void Meet::setPerSwimmerPrice(Currency price) { setPrice("perSwimmerPrice", price); }
+Currency Meet::distanceprice() const { return price("distancePrice", "5"); }
+void Meet::setDistanceprice(Currency price) { setPrice("distancePrice", price); }
+Currency Meet::relayprice() const { return price("relayPrice", "4"); }
+void Meet::setRelayprice(Currency price) { setPrice("relayPrice", price); }
+Currency Meet::eventPrice() const { return price("eventPrice", "2"); }
+void Meet::setEventPrice(Currency price) { setPrice("eventPrice", price); }
 
 // Reading --------------------------------------------------------------------
 

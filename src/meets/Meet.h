@@ -6,6 +6,7 @@
 #include "meets/AgeGroup.h"
 #include "meets/clsEvents.h"
 #include "meets/clsSession.h"
+#include "platform/db/Currency.h"
 
 #include <QDate>
 #include <QMap>
@@ -54,14 +55,16 @@ public:
     void setDB(Database *db) { m_db = db; }
     Database *database() const { return m_db; }
 
-    float perSwimmerPrice() const;
-    void setPerSwimmerPrice(float price);
-    float distanceprice() const;
-    void setDistanceprice(float price);
-    float relayprice() const;
-    void setRelayprice(float price);
-    float eventPrice() const;
-    void setEventPrice(float price);
+    // Prices are whole cents; one in the file that is not an amount is 0
+    // (the price boxes show each price before it is used).
+    Currency perSwimmerPrice() const;
+    void setPerSwimmerPrice(Currency price);
+    Currency distanceprice() const;
+    void setDistanceprice(Currency price);
+    Currency relayprice() const;
+    void setRelayprice(Currency price);
+    Currency eventPrice() const;
+    void setEventPrice(Currency price);
 
     // One age group per distinct (minimum, maximum) of the events, in the
     // order of their first event.
@@ -168,8 +171,8 @@ public:
                   "a meet of the most events must save within the largest file that is read");
 
 private:
-    float price(const char *key, const char *defaultValue) const;
-    void setPrice(const char *key, float price);
+    Currency price(const char *key, const char *defaultValue) const;
+    void setPrice(const char *key, Currency price);
     void checkRoom() const;
     void renumber();
     static std::size_t indexOf(qint16 position, std::size_t size);
@@ -203,5 +206,5 @@ private:
     // The .vs4 path that a failed read left unread; it is not rewritten.
     QString m_unreadVs4;
     QString m_saveError;
-    QMap<QString, float> m_pendingPrices;
+    QMap<QString, Currency> m_pendingPrices;
 };

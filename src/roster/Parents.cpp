@@ -254,3 +254,11 @@ void Parents::setText(const QString &column, const QString &t)
     Recordset &rs = families();
     rs.setValue(column, WholeCharacters::left(t, rs.field(column).size));
 }
+
+QString Parents::listEntry() const
+{
+    QString text = lname1() + QStringLiteral(", ") + frname1();
+    if (!frname2().trimmed().isEmpty())
+        text += QStringLiteral(" & ") + frname2();
+    return text;
+}

@@ -104,6 +104,9 @@ public:
     // The name line of statements: "John & Mary Smith", or "John Smith &
     // Mary Jones" when the second last name is given and differs.
     QString nameString() const;
+    // The family as the families list shows it: "Miller, Anne & Bob"; no "&"
+    // part when the second first name is blank.
+    QString listEntry() const;
 
 private:
     Database &database() const;

@@ -51,14 +51,6 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     connect(m_bill, &QPushButton::clicked, this, &FamiliesTab::billClicked);
 }
 
-QString FamiliesTab::entryText(const QString &lname1, const QString &frname1, const QString &frname2)
-{
-    QString text = lname1 + QStringLiteral(", ") + frname1;
-    if (!frname2.trimmed().isEmpty())
-        text += QStringLiteral(" & ") + frname2;
-    return text;
-}
-
 void FamiliesTab::clear()
 {
     m_families->clear();
@@ -70,7 +62,7 @@ void FamiliesTab::fill(Parents &parents, bool showAll)
     for (parents.MoveFirst(); !parents.eof(); parents.moveNext()) {
         if (!parents.Active() && !showAll)
             continue;
-        auto *item = new QListWidgetItem(entryText(parents.lname1(), parents.frname1(), parents.frname2()));
+        auto *item = new QListWidgetItem(parents.listEntry());
         // A name too long for its column is read whole on pointing at it.
         item->setToolTip(item->text());
         item->setData(Qt::UserRole, parents.parentkey());

@@ -18,10 +18,6 @@ class FamiliesTab : public QWidget
 public:
     explicit FamiliesTab(QWidget *parent = nullptr);
 
-    // The entry of a family: "Miller, Anne & Bob"; no "&" part when the
-    // second first name is blank.
-    static QString entryText(const QString &lname1, const QString &frname1, const QString &frname2);
-
     // Empties both lists; no family is chosen afterwards. View and Bill stay
     // as they are: once a family was clicked they stay enabled.
     void clear();

@@ -45,7 +45,7 @@ void Ledra6::connectBillingCommands()
             return;
         clsPrinters pages;
         FamilyStatement statement(db, pages);
-        statement.printSummaryStatement(own, Currency::fromUnits(10000), true);
+        statement.printSummaryStatement(own, FamilyStatement::everyBalance(), true);
         statement.endPrint();
     };
     hooks.showBills = [](QWidget *parent, Database &db, qint32 kidKey) {

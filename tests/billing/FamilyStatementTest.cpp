@@ -157,3 +157,69 @@ TEST_F(FamilyStatementTest, StatementsOnPagesOfTheirOwnWithAMessage)
 }
 
 } // namespace
+
+namespace {
+
+// "All families" printed no statement for a family 10,000 or more in credit,
+// "in arrears by at least 25.50" none for a family exactly 25.50 in arrears,
+// and neither said which families it left out.
+TEST_F(FamilyStatementTest, ARunPrintsEveryFamilyItCountsAndCountsThoseLeftOut)
+{
+    bill(addSwimmer(jones, {.nickname = "Ann"}), 1, "10000", QDate(2026, 1, 4), "Deposit");
+    struct Case
+    {
+        Currency minimum;
+        bool inactive;
+        int printed, leftInactive, notBelow;
+    };
+    const Case cases[] = {
+        {FamilyStatement::everyBalance(), false, 2, 1, 0},
+        {FamilyStatement::everyBalance(), true, 3, 0, 0},
+        {FamilyStatement::inArrearsBy(*Currency::fromString("25.50")), false, 1, 1, 1},
+        {FamilyStatement::inArrearsBy(*Currency::fromString("25.51")), true, 0, 0, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.minimum.toString().toStdString());
+        FamilyStatement statement(db, *pages);
+        const FamilyStatement::Run run = statement.printRun(families, c.minimum, c.inactive);
+        EXPECT_EQ(run.printed, c.printed);
+        EXPECT_EQ(run.inactive, c.leftInactive);
+        EXPECT_EQ(run.notBelow, c.notBelow);
+    }
+}
+
+// Page 2 of a long statement had neither the family nor the column heads, a
+// running total of eight digits ran into the fee type columns, and a club
+// without a town printed a lone ",".
+TEST_F(FamilyStatementTest, ALongStatementCarriesItsHeadsAndLargeSumsStayInTheirColumns)
+{
+    settings("[Team]\r\nTeamName=Dolphins\r\nContactAdd1=1 Pool Lane\r\n[Billto]\r\nState=IL\r\nZip=62701\r\n");
+    // Names of the most letters each part holds.
+    const qint32 big = addFamily({.lname1 = "Worthington-Fairweat", .frname1 = "Alexandra-Josephine", .frname2 = "Bartholomew-Fitzroy",
+                                  .lname2 = "Montgomery-Smythe-Jo", .address = "12345 Long Meadow Road, Apt 12", .town = "",
+                                  .state = "CT", .zip = "06001"});
+    const qint32 kid = addSwimmer(big, {.nickname = "Maximilianneway"});
+    for (int i = 0; i < 70; ++i)
+        bill(kid, 1 + i % 2, "-999999.99", QDate(2026, 1, 1).addDays(i), "Long Course Championship Meet");
+    families.openTable();
+    print(big);
+    EXPECT_EQ(crowded(), QStringList());
+    const QStringList all = lines();
+    EXPECT_TRUE(all.contains("IL 62701")) << all.join('\n').toStdString();
+    EXPECT_TRUE(all.contains("CT 06001"));
+    EXPECT_TRUE(texts().contains("-$34999999.65"));
+    QList<int> headPages;
+    QList<int> familyPages;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        EXPECT_FALSE(p.text.trimmed().startsWith(u',')) << p.text.toStdString();
+        if (p.text == "Running tot")
+            headPages << p.page;
+        if (p.text.startsWith("Alexandra-Josephine Worthington-Fairweat &"))
+            familyPages << p.page;
+    }
+    ASSERT_GE(headPages.size(), 2);
+    EXPECT_EQ(headPages, familyPages);
+    EXPECT_NE(headPages[0], headPages[1]);
+}
+
+} // namespace

@@ -39,10 +39,10 @@ void EntryPrintClub::SetUp()
     entries.setDB(db);
     entries.setMeet(meet);
     entries.setNameColWidth(1.5f);
-    entries.setSwimmerFee(2);
-    entries.setSplashFee(1.5f);
-    entries.setDistanceFee(4);
-    entries.setRelayFee(10);
+    entries.setSwimmerFee(Currency::fromUnits(2));
+    entries.setSplashFee(*Currency::fromString("1.5"));
+    entries.setDistanceFee(Currency::fromUnits(4));
+    entries.setRelayFee(Currency::fromUnits(10));
     entries.setSquads("Gold Silver");
 }
 

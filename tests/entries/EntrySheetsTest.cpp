@@ -1,5 +1,6 @@
 #include "EntryPrintClub.h"
 
+#include "entries/EntrySheetParts.h"
 #include "entries/EntrySheets.h"
 #include "entries/Proofs.h"
 #include "entries/printEvent.h"
@@ -59,6 +60,20 @@ TEST_F(EntrySheetsTest, PrintsHeadingTablesRelayOnlyAndFees)
                                        "Women's Relays| 0|$.00", "Men's Relays| 0|$.00", "Relay only swimmers| 1|$2.00",
                                        "Total Fees|$18.00"}));
     EXPECT_EQ(rec->record().primitives(PrintPrimitive::EndDoc).size(), 1);
+}
+
+// Summed in single-precision floats, two relays at 99,999.99 printed
+// $200000.00 and a total of 953,361.85 printed $953361.80.
+TEST(EntryFeeTable, FeesAreSummedInWholeCents)
+{
+    EntryFeeTable fees;
+    fees.relayFee = *Currency::fromString("99999.99");
+    fees.girlRelays = 2;
+    EntryFeeRow row;
+    row.eventFees = *Currency::fromString("753361.87");
+    fees.groups.push_back(row);
+    EXPECT_EQ(EntrySheetText::amount(fees.girlRelayFees()), "$199999.98");
+    EXPECT_EQ(EntrySheetText::amount(fees.total()), "$953361.85");
 }
 
 TEST_F(EntrySheetsTest, ColumnsAreWideEnoughForTheirMarks)

@@ -57,23 +57,36 @@ TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
     EXPECT_EQ(Numbers::singleValue("1e300"), FLT_MAX);
 }
 
-TEST(Numbers, TypedAmountsAreWholeCentsAHalfAwayFromZero)
+// Reading stopped at the first character that was not a digit: "1,250.00"
+// posted 1.00, "12,50" 12.00, and 99999999999 printed over the running total.
+TEST(Numbers, TheAmountReaderTakesWholeAmountsInCentsAndNamesWhatItRefuses)
 {
-    struct Case { const char *text; const char *cents; float price; };
+    struct Case { const char *text; const char *cents; const char *refusal; };
     const Case cases[] = {
-        {"35.555", "35.56", 35.56f}, {"50.005", "50.01", 50.01f}, {"-50.005", "-50.01", -50.01f},
-        {"0.285", "0.29", 0.29f},    {"12.5abc", "12.50", 12.5f}, {"1 0.004", "10.00", 10.f},
-        {"981.104", "981.10", 981.1f}, {"abc", "0.00", 0.f},      {"", "0.00", 0.f},
+        {"35.555", "35.56", ""},       {"50.005", "50.01", ""},      {"-50.005", "-50.01", ""},
+        {"0.285", "0.29", ""},         {" 12.5 ", "12.50", ""},      {"", "0.00", ""},
+        {"1,250.00", "1250.00", ""},   {"-1,250", "-1250.00", ""},   {"+.5", "0.50", ""},
+        {"999,999.99", "999999.99", ""}, {"-999999.994", "-999999.99", ""}, {"12.", "12.00", ""},
+        {"12,50", nullptr, "\"12,50\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"12.5abc", nullptr, "\"12.5abc\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"1 0", nullptr, "\"1 0\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"1,2500", nullptr, "\"1,2500\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"1e3", nullptr, "\"1e3\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"$5", nullptr, "\"$5\" is not an amount of money such as 1,250.00 or 12.50"},
+        {".", nullptr, "\".\" is not an amount of money such as 1,250.00 or 12.50"},
+        {"999999.995", nullptr, "\"999999.995\" is beyond 999,999.99, the largest amount the program takes"},
+        {"-1,000,000", nullptr, "\"-1,000,000\" is beyond 999,999.99, the largest amount the program takes"},
+        {"99999999999999999999999", nullptr, "\"99999999999999999999999\" is beyond 999,999.99, the largest amount the program takes"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         const std::optional<Currency> amount = Numbers::amountValue(c.text);
-        ASSERT_TRUE(amount.has_value());
-        EXPECT_EQ(amount->toString(2), QString(c.cents));
-        EXPECT_EQ(Numbers::priceValue(c.text), c.price);
+        EXPECT_EQ(amount ? amount->toString(2) : QString(), QString(c.cents ? c.cents : ""));
+        EXPECT_EQ(Numbers::amountRefusal(c.text), QString(c.refusal));
     }
-    EXPECT_FALSE(Numbers::amountValue("1e300").has_value());
-    EXPECT_EQ(Numbers::priceValue("1e300"), FLT_MAX);
+    EXPECT_EQ(Numbers::str(*Currency::fromString("12345.67")), " 12345.67");
+    EXPECT_EQ(Numbers::str(*Currency::fromString("-0.5")), "-.5");
+    EXPECT_EQ(Numbers::str(Currency::fromUnits(2)), " 2");
 }
 
 TEST(Numbers, StrWritesTheLeadingBlank)

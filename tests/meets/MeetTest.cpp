@@ -38,10 +38,10 @@ TEST(Meet, NewMeet)
     EXPECT_EQ(meet.getPath(), "");
     EXPECT_EQ(meet.course(), "");
     EXPECT_EQ(meet.courseKey(), 1);
-    EXPECT_EQ(meet.perSwimmerPrice(), 1.0f);
-    EXPECT_EQ(meet.distanceprice(), 5.0f);
-    EXPECT_EQ(meet.relayprice(), 4.0f);
-    EXPECT_EQ(meet.eventPrice(), 2.0f);
+    EXPECT_EQ(meet.perSwimmerPrice().toString(2), "1.00");
+    EXPECT_EQ(meet.distanceprice().toString(2), "5.00");
+    EXPECT_EQ(meet.relayprice().toString(2), "4.00");
+    EXPECT_EQ(meet.eventPrice().toString(2), "2.00");
 }
 
 TEST(Meet, AddeventFillsTheEventAndNamesItByNumber)
@@ -238,12 +238,12 @@ TEST(Meet, PricesBeforeTheMeetHasAFileAreKeptAndSaved)
 {
     TestFolders folders;
     Meet meet;
-    meet.setEventPrice(3.5f);
-    EXPECT_EQ(meet.eventPrice(), 3.5f);
+    meet.setEventPrice(*Currency::fromString("3.5"));
+    EXPECT_EQ(meet.eventPrice().toString(2), "3.50");
     meet.setFilename(folders.path("Spring"));
-    EXPECT_EQ(meet.eventPrice(), 3.5f);
-    EXPECT_EQ(meet.relayprice(), 4.0f);
+    EXPECT_EQ(meet.eventPrice().toString(2), "3.50");
+    EXPECT_EQ(meet.relayprice().toString(2), "4.00");
     ASSERT_TRUE(meet.saveMeet());
-    EXPECT_EQ(meet.eventPrice(), 3.5f);
+    EXPECT_EQ(meet.eventPrice().toString(2), "3.50");
     EXPECT_TRUE(readFile(folders.path("Spring.vs6")).contains("eventPrice= 3.5\r\n"));
 }

@@ -19,7 +19,7 @@ void fillBig(Meet &meet, const QString &path)
     meet.setMeetDate(QDate(2024, 12, 6));
     meet.setLocation("Aquatic Center");
     meet.setCourse("LCM");
-    meet.setRelayprice(8.5f);
+    meet.setRelayprice(*Currency::fromString("8.5"));
     const qint16 ages[][2] = {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {0, 99}};
     for (int i = 0; i < events; ++i) {
         const auto *age = ages[i % 5];
@@ -71,7 +71,7 @@ TEST(MeetVs6, ManyEventsSavedReadAndSavedAgain)
     EXPECT_EQ(back.Meetname(), "Big Meet");
     EXPECT_EQ(back.MeetDate(), QDate(2024, 12, 6));
     EXPECT_EQ(back.course(), "LCM");
-    EXPECT_EQ(back.relayprice(), 8.5f);
+    EXPECT_EQ(back.relayprice().toString(2), "8.50");
     ASSERT_EQ(back.numsessions(), 3);
     EXPECT_EQ(back.sessionNames(2), "Session 2");
     EXPECT_EQ(back.getSession(2)->Sex(), "F");

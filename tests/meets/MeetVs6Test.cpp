@@ -214,20 +214,22 @@ TEST(MeetVs6, Prices)
     writeFile(folders.path("Spring.vs6"), crlfLines({"[Meet]", "relayPrice= 6.5", "eventPrice=abc"}));
     Meet meet;
     meet.readMeet(folders.path("Spring.vs6"));
-    EXPECT_EQ(meet.perSwimmerPrice(), 1.0f);
-    EXPECT_EQ(meet.distanceprice(), 5.0f);
-    EXPECT_EQ(meet.relayprice(), 6.5f);
-    EXPECT_EQ(meet.eventPrice(), 0.0f);
-    meet.setPerSwimmerPrice(12.25f);
-    meet.setDistanceprice(7);
-    meet.setEventPrice(-1);
+    EXPECT_EQ(meet.perSwimmerPrice().toString(2), "1.00");
+    EXPECT_EQ(meet.distanceprice().toString(2), "5.00");
+    EXPECT_EQ(meet.relayprice().toString(2), "6.50");
+    EXPECT_EQ(meet.eventPrice().toString(2), "0.00");
+    // Written as typed, to the cent: a single kept six or seven digits.
+    meet.setPerSwimmerPrice(*Currency::fromString("123456.78"));
+    meet.setDistanceprice(Currency::fromUnits(7));
+    meet.setEventPrice(Currency::fromUnits(-1));
     expectKeys(folders.path("Spring.vs6"),
-               {{"Meet", "perSwimmerPrice", " 12.25"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", "-1"}});
+               {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", "-1"}});
+    EXPECT_EQ(meet.perSwimmerPrice().toString(2), "123456.78");
     // The file holds the only copy.
     Profile ini;
     ini.setFilename(folders.path("Spring.vs6"));
     ini.putProfile("Meet", "distancePrice", " 8");
-    EXPECT_EQ(meet.distanceprice(), 8.0f);
+    EXPECT_EQ(meet.distanceprice().toString(2), "8.00");
 }
 
 TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString DropBillQuestion = "The bill typed for the family Smith, John and  has not been posted.\rClose the window and drop it?";
+const QString DropBillQuestion = "The bill typed for the family Smith, John has not been posted.\rClose the window and drop it?";
 
 // Receive funds open on the Smith family with a bill typed but not posted.
 QWidget *typeBill(Ledra6 &w)

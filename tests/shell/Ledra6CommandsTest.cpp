@@ -808,7 +808,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     ui.answerWith(other);
     ui.answerNo();
     w.menus().action("Open database")->trigger();
-    EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John and  has not been posted.\r"
+    EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
                                            "Close the window and drop it?"}));
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);
     EXPECT_TRUE(bills->isVisible());

@@ -1,6 +1,7 @@
 #include "billing/windows/BillFees.h"
 
 #include "billing/windows/BillingAction.h"
+#include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
@@ -96,9 +97,9 @@ void BillFees::amountEdited(int row, int column)
     if (m_filling || column != 1 || fee < 0)
         return;
     QTableWidgetItem *cell = m_grid->item(row, 1);
-    const std::optional<Currency> amount = Currency::fromStringInCents(cell->text());
+    const std::optional<Currency> amount = Numbers::amountValue(cell->text());
     if (!amount) {
-        Ui::instance().message(QStringLiteral("The amount must be a number, such as 35.00."));
+        Ui::instance().message(Numbers::amountRefusal(cell->text()) + QStringLiteral(": the amount stays as it was."));
         showAmounts();
         return;
     }

@@ -82,8 +82,10 @@ void BillSwim::billIt()
     if (!m_db || m_meetFile.isEmpty())
         return;
     using BillingAction::typedAmount;
-    const billkid::Prices prices{typedAmount(m_eventPrice), typedAmount(m_swimmerPrice), typedAmount(m_distancePrice),
-                                 typedAmount(m_relayPrice)};
+    const billkid::Prices prices{typedAmount(m_eventPrice, QStringLiteral("the price per event")),
+                                 typedAmount(m_swimmerPrice, QStringLiteral("the price per swimmer")),
+                                 typedAmount(m_distancePrice, QStringLiteral("the price of distance events")),
+                                 typedAmount(m_relayPrice, QStringLiteral("the price per relay"))};
     auto run = std::make_unique<Transaction>(*m_db);
     {
         const WaitCursor wait;

@@ -20,11 +20,13 @@ bool BillingAction::run(const QString &what, const std::function<void()> &work)
     }
 }
 
-Currency BillingAction::typedAmount(QLineEdit *box)
+Currency BillingAction::typedAmount(QLineEdit *box, const QString &what)
 {
     const std::optional<Currency> amount = Numbers::amountValue(box->text());
-    if (!amount)
-        throw std::runtime_error(QStringLiteral("the amount %1 is too large.").arg(box->text().trimmed()).toStdString());
+    if (!amount) {
+        const QString refusal = Numbers::amountRefusal(box->text());
+        throw std::runtime_error(((what.isEmpty() ? refusal : what + u' ' + refusal) + u'.').toStdString());
+    }
     box->setText(amount->toString(2));
     return *amount;
 }

@@ -15,8 +15,9 @@ namespace BillingAction {
 bool run(const QString &what, const std::function<void()> &work);
 
 // The amount typed in the box in whole cents, a half cent away from zero, and
-// shown so in the box; an amount beyond what the ledger holds throws, for run
-// to report.
-Currency typedAmount(QLineEdit *box);
+// shown so in the box; a text that is not an amount, or one beyond the
+// largest, throws, for run to report (what names the box: "the price per
+// event").
+Currency typedAmount(QLineEdit *box, const QString &what = QString());
 
 } // namespace BillingAction

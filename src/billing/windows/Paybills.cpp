@@ -26,12 +26,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 
+#include <limits>
+
 namespace {
 
-// The amount column's width for the widest amount the window shows whole,
+// The amount column's width for the widest amount that can be posted,
 // measured as the grid lays out a cell (and a pixel for the grid line).
 int paybillsAmountWidth(const QTableWidget &grid)
 {
@@ -40,8 +43,21 @@ int paybillsAmountWidth(const QTableWidget &grid)
     cell.font = grid.font();
     cell.fontMetrics = grid.fontMetrics();
     cell.features = QStyleOptionViewItem::HasDisplay;
-    cell.text = QStringLiteral("-99999.99");
+    cell.text = (-Numbers::largestAmount()).toString(2);
     return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &grid).width() + 1;
+}
+
+// The total box grows to the left, its right edge under the grid's, until
+// it shows whole the largest total the ledger can hold.
+void paybillsWidenForEveryTotal(QLineEdit &box)
+{
+    const QString widest = FormatMask::format(Currency::fromScaled(std::numeric_limits<qint64>::min() + 1), QStringLiteral("####.00"));
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    const QSize text(box.fontMetrics().horizontalAdvance(widest) + 2 * 4, box.height());
+    const int wanted = box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, &box).width();
+    if (wanted > box.width())
+        box.setGeometry(box.x() + box.width() - wanted, box.y(), wanted, box.height());
 }
 
 const QString PaybillsRows = QStringLiteral(
@@ -102,8 +118,8 @@ void Paybills::buildForm()
     const int widths[] = {1000, 1200, 1200, 800};
     for (int c = 0; c < 4; ++c)
         m_grid->setColumnWidth(c, widths[c] / FormGeometry::TwipsPerPixel);
-    // Amounts up to -99999.99 show whole; the description gives up the room
-    // they take, so the columns still fit the grid.
+    // Every amount that can be posted shows whole; the description gives up
+    // the room it takes, so the columns still fit the grid.
     const int amountWidth = paybillsAmountWidth(*m_grid);
     const int wider = amountWidth - m_grid->columnWidth(3);
     if (wider > 0) {
@@ -112,6 +128,7 @@ void Paybills::buildForm()
     }
     m_sum = FormGeometry::named(new QLineEdit(this), "billSum", 3240, 5040, 1200, 315);
     m_sum->setReadOnly(true);
+    paybillsWidenForEveryTotal(*m_sum);
 
     FormGeometry::named(new QLabel(QStringLiteral("Message on bill"), this), "lbMessage", 4560, 3840, 2400, 255);
     m_message = FormGeometry::named(new QPlainTextEdit(this), "txMessage", 4560, 4100, 3720, 900);
@@ -205,8 +222,8 @@ bool Paybills::mayTurnTo(const Parents &chosen)
 {
     if (!hasUnpostedBill())
         return true;
-    return Ui::instance().question(QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") +
-                                       u'\r' + QStringLiteral("Turn the window to the family ") + paybillsFamilyLine(chosen) +
+    return Ui::instance().question(QStringLiteral("The bill typed for the family ") + m_familyEntry + QStringLiteral(" has not been posted.") +
+                                       u'\r' + QStringLiteral("Turn the window to the family ") + chosen.listEntry() +
                                        QStringLiteral(" and drop the bill?"),
                                    windowTitle(), Ui::DefaultNo);
 }
@@ -231,6 +248,7 @@ bool Paybills::readFamily(qint32 keepSwimmer)
     }
     m_parents = std::move(parents);
     m_name->setText(paybillsFamilyLine(*m_parents));
+    m_familyEntry = m_parents->listEntry();
     fillSwimmers(keepSwimmer);
     showFeeBills(checkedFeeType());
     m_read = m_db->changeStamp();
@@ -256,7 +274,7 @@ void Paybills::fillSwimmers(qint32 keepSwimmer)
 void Paybills::familyGone()
 {
     m_parents.reset();
-    Ui::instance().message(QStringLiteral("The family ") + m_name->text() +
+    Ui::instance().message(QStringLiteral("The family ") + m_familyEntry +
                                QStringLiteral(" has been deleted: nothing more can be posted or printed for it."),
                            windowTitle());
     QDialog::reject();
@@ -274,7 +292,7 @@ bool Paybills::stillBillable(bool onSwimmer)
     const QVariant family = m_db->scalar(QStringLiteral("SELECT ParentKey FROM Kids WHERE KidKey = ?"), {m_kidKeys[row]});
     if (!family.isNull() && family.toInt() == m_familyKey)
         return true;
-    Ui::instance().message(m_kidList->item(row)->text() + QStringLiteral(" no longer belongs to the family ") + m_name->text() +
+    Ui::instance().message(m_kidList->item(row)->text() + QStringLiteral(" no longer belongs to the family ") + m_familyEntry +
                                QStringLiteral(": nothing was posted. Choose the swimmer again."),
                            windowTitle());
     refresh();
@@ -290,7 +308,7 @@ QString Paybills::unsavedWork() const
 {
     if (!hasUnpostedBill())
         return {};
-    return QStringLiteral("The bill typed for the family ") + m_name->text() + QStringLiteral(" has not been posted.") + u'\r' +
+    return QStringLiteral("The bill typed for the family ") + m_familyEntry + QStringLiteral(" has not been posted.") + u'\r' +
            QStringLiteral("Close the window and drop it?");
 }
 
@@ -345,11 +363,11 @@ void Paybills::postBill()
         Ui::instance().message(QStringLiteral("Choose the swimmer to post the bill on; a family without swimmers cannot be billed."));
         return;
     }
-    // A text without a number, or under half a cent, reads 0: a row of 0.00
-    // would only print on the statement.
+    // An empty box, or under half a cent, reads 0: a row of 0.00 would only
+    // print on the statement.
     const std::optional<Currency> typed = Numbers::amountValue(m_amount->text());
     if (!typed) {
-        Ui::instance().message(QStringLiteral("The amount is too large: nothing was posted."));
+        Ui::instance().message(Numbers::amountRefusal(m_amount->text()) + QStringLiteral(": nothing was posted."));
         m_amount->setFocus();
         return;
     }
@@ -368,9 +386,9 @@ void Paybills::postBill()
         m_ledger.addNew();
         m_ledger.setBillamt(amount);
         m_ledger.setKidkey(m_kidKeys[chosen]);
-        // The column holds 50 characters and no empty text.
-        const QString description = m_desc->text().left(50);
-        m_ledger.setDesc(description.isEmpty() ? QString() : description);
+        // Stored without the blanks around it (the box starts with one), in
+        // the column's 50 characters.
+        m_ledger.setDesc(m_desc->text().trimmed().left(50));
         m_ledger.set_FeeType(checkedFeeType());
         m_ledger.setPayType(checkedPayType());
         m_ledger.update();
@@ -389,7 +407,7 @@ void Paybills::printStatement()
         if (!stillBillable(false))
             return;
         FamilyStatement statement(*m_db, *m_printer);
-        statement.printSummaryStatement(*m_parents, Currency::fromUnits(10000), m_byDate->isChecked());
+        statement.printSummaryStatement(*m_parents, FamilyStatement::everyBalance(), m_byDate->isChecked());
         const QString message = m_message->toPlainText();
         if (!message.isEmpty()) {
             statement.printMessage(message);

@@ -77,7 +77,8 @@ private:
     Database *m_db = nullptr;
     std::unique_ptr<Parents> m_parents;
     qint32 m_familyKey = 0;
-    QString m_familyName;
+    // The family as the families list names it ("Brown, Mary & Tom").
+    QString m_familyEntry;
     // The billing message as stored when last read or printed; a message
     // typed since is kept when the window turns to another family.
     QString m_storedMessage;

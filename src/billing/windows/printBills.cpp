@@ -35,20 +35,42 @@ printBills::printBills(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+namespace {
+
+QString printBillsFamilies(int count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" family") : QStringLiteral(" families"));
+}
+
+} // namespace
+
 void printBills::printIt()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
+    QString leftOut;
     const bool done = BillingAction::run(QStringLiteral("print the statements"), [&] {
-        const Currency minimum = m_all->isChecked() ? Currency::fromUnits(10000) : -BillingAction::typedAmount(m_minArrears);
-        const WaitCursor wait;
-        FamilyStatement statement(*m_db, *m_printer);
-        for (m_parents->MoveFirst(); !m_parents->eof(); m_parents->moveNext()) {
-            if ((m_inactive->isChecked() || m_parents->Active()) && statement.printSummaryStatement(*m_parents, minimum, false))
-                statement.newPage();
+        const bool all = m_all->isChecked();
+        const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
+        const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);
+        FamilyStatement::Run run;
+        {
+            const WaitCursor wait;
+            FamilyStatement statement(*m_db, *m_printer);
+            run = statement.printRun(*m_parents, minimum, m_inactive->isChecked());
         }
-        statement.endPrint();
+        QStringList reasons;
+        if (run.inactive > 0)
+            reasons << printBillsFamilies(run.inactive) + QStringLiteral(" inactive (\"Include inactive families\" is not checked)");
+        if (run.notBelow > 0)
+            reasons << printBillsFamilies(run.notBelow) + QStringLiteral(" not in arrears by at least ") + arrears.toString(2);
+        if (!reasons.isEmpty())
+            leftOut = QStringLiteral("Statements were printed for ") + printBillsFamilies(run.printed) + QStringLiteral(". Left out: ") +
+                      reasons.join(QStringLiteral("; ")) + u'.';
     });
-    if (done)
-        accept();
+    if (!done)
+        return;
+    if (!leftOut.isEmpty())
+        Ui::instance().message(leftOut, windowTitle());
+    accept();
 }

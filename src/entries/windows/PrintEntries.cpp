@@ -2,10 +2,10 @@
 
 #include "entries/windows/EntriesOutput.h"
 #include "entries/EntrySheets.h"
+#include "entries/MeetPrices.h"
 #include "entries/RelayListing.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
-#include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
@@ -40,8 +40,6 @@ QLineEdit *printEntriesPriceBox(QFormLayout *form, const char *name, const QStri
     form->addRow(label, box);
     return box;
 }
-
-QString printEntriesNumberText(float value) { return value < 0 ? QString::number(value) : ' ' + QString::number(value); }
 
 } // namespace
 
@@ -188,24 +186,19 @@ void PrintEntries::fillSquads()
 
 void PrintEntries::fillPrices()
 {
-    m_splash->setText(printEntriesNumberText(m_meet->eventPrice()));
-    m_distance->setText(printEntriesNumberText(m_meet->distanceprice()));
-    m_swimmer->setText(printEntriesNumberText(m_meet->perSwimmerPrice()));
-    m_relay->setText(printEntriesNumberText(m_meet->relayprice()));
+    const MeetPrices::Typed texts = MeetPrices::of(*m_meet).texts();
+    m_splash->setText(texts.splash);
+    m_distance->setText(texts.distance);
+    m_swimmer->setText(texts.swimmer);
+    m_relay->setText(texts.relay);
 }
 
-float PrintEntries::priceOf(const QLineEdit *box) const { return Numbers::priceValue(box->text()); }
-
-void PrintEntries::takePrices()
+bool PrintEntries::takePrices()
 {
-    m_entries->setSplashFee(priceOf(m_splash));
-    m_entries->setDistanceFee(priceOf(m_distance));
-    m_entries->setRelayFee(priceOf(m_relay));
-    m_entries->setSwimmerFee(priceOf(m_swimmer));
-    m_meet->setPerSwimmerPrice(priceOf(m_swimmer));
-    m_meet->setEventPrice(priceOf(m_splash));
-    m_meet->setRelayprice(priceOf(m_relay));
-    m_meet->setDistanceprice(priceOf(m_distance));
+    const QString refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, *m_meet);
+    if (!refusal.isEmpty())
+        Ui::instance().message(refusal);
+    return refusal.isEmpty();
 }
 
 QStringList PrintEntries::readRelays()
@@ -240,12 +233,13 @@ void PrintEntries::print()
 {
     if (!m_entries || !m_meet)
         return;
+    if (!takePrices())
+        return;
     const Setupdata setup;
     if (setup.Landscape())
         m_entries->setLandscape();
     else
         m_entries->setPortrait();
-    takePrices();
     const QStringList relaysLeftOut = readRelays();
     m_entries->setNameColWidth(setup.NameColumnWidth());
     m_entries->setMeet(*m_meet);

@@ -38,10 +38,10 @@ private:
     void fillSquads();
     void fillPrices();
     void print();
-    void takePrices();
+    // False, and the user told, when a price box holds no amount.
+    bool takePrices();
     QStringList readRelays();
     QString readSquads();
-    float priceOf(const QLineEdit *box) const;
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;

@@ -4,10 +4,11 @@
 #include "entries/clsEntries.h"
 #include "entries/windows/EntriesOutput.h"
 #include "entries/wizard/WizardControls.h"
-#include "foundation/Numbers.h"
+#include "entries/MeetPrices.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
+#include "platform/Ui.h"
 #include "meets/Meet.h"
 
 #include <QCheckBox>
@@ -117,27 +118,23 @@ void EntryPrintStep::setLandscape(bool landscape)
 
 void EntryPrintStep::fillPrices(const Meet &meet)
 {
-    m_txSplashpr->setText(Numbers::str(meet.eventPrice()));
-    m_txDistpr->setText(Numbers::str(meet.distanceprice()));
-    m_txSwimmerpr->setText(Numbers::str(meet.perSwimmerPrice()));
-    m_txrelaypr->setText(Numbers::str(meet.relayprice()));
+    const MeetPrices::Typed texts = MeetPrices::of(meet).texts();
+    m_txSplashpr->setText(texts.splash);
+    m_txDistpr->setText(texts.distance);
+    m_txSwimmerpr->setText(texts.swimmer);
+    m_txrelaypr->setText(texts.relay);
 }
 
-void EntryPrintStep::takeFees(clsEntries &entries, Meet &meet) const
+bool EntryPrintStep::takeFees(clsEntries &entries, Meet &meet) const
 {
-    const float splash = Numbers::priceValue(m_txSplashpr->text());
-    const float distance = Numbers::priceValue(m_txDistpr->text());
-    const float swimmer = Numbers::priceValue(m_txSwimmerpr->text());
-    const float relay = Numbers::priceValue(m_txrelaypr->text());
-    entries.setSplashFee(splash);
-    entries.setDistanceFee(distance);
-    entries.setRelayFee(relay);
-    entries.setSwimmerFee(swimmer);
+    const QString refusal =
+        MeetPrices::take({m_txSplashpr->text(), m_txDistpr->text(), m_txSwimmerpr->text(), m_txrelaypr->text()}, entries, meet);
+    if (!refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        return false;
+    }
     entries.setNameColWidth(Setupdata().NameColumnWidth());
-    meet.setPerSwimmerPrice(swimmer);
-    meet.setEventPrice(splash);
-    meet.setRelayprice(relay);
-    meet.setDistanceprice(distance);
+    return true;
 }
 
 bool EntryPrintStep::printsNothing() const { return m_noPrint->isChecked(); }

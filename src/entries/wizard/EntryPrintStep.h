@@ -25,8 +25,9 @@ public:
     void setLandscape(bool landscape);
     // The four fee boxes take the meet's prices.
     void fillPrices(const Meet &meet);
-    // The fees typed go into the entry list and the meet.
-    void takeFees(clsEntries &entries, Meet &meet) const;
+    // The fees typed go into the entry list and the meet; false, and the
+    // user told, when a price box holds no amount.
+    bool takeFees(clsEntries &entries, Meet &meet) const;
     // "Do not print out entry" is chosen.
     bool printsNothing() const;
     // Prints the entry as chosen, the relay teams listed, the squads named;

@@ -328,7 +328,8 @@ void entryWizard::leaveEventsStep()
 
 void entryWizard::leavePrintStep()
 {
-    m_printStep->takeFees(*m_entries, *m_meet);
+    if (!m_printStep->takeFees(*m_entries, *m_meet))
+        return;
     if (!m_printStep->printsNothing()) {
         QStringList squads;
         for (const ChosenSquad &squad : m_state.builtSquads())

@@ -97,7 +97,8 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(ui.messages().value(0), "Posted 3 charges of Team Reg Fee, $106.68 in all.");
 
     struct Case { const char *typed, *cents; };
-    for (const Case &c : {Case{"35.555", "35.5600"}, Case{"-0.005", "-0.0100"}, Case{"20.004", "20.0000"}, Case{"12.5", "12.5000"}}) {
+    for (const Case &c : {Case{"35.555", "35.5600"}, Case{"-0.005", "-0.0100"}, Case{"20.004", "20.0000"}, Case{"1,250", "1250.0000"},
+                          Case{"12.5", "12.5000"}}) {
         SCOPED_TRACE(c.typed);
         grid->item(0, 1)->setText(c.typed);
         EXPECT_EQ(stored(), c.cents);
@@ -105,6 +106,12 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     }
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*Currency::fromString("-35.56"))}).toInt(), 3);
     EXPECT_EQ(ui.messages().size(), 1);
+    // What the amount reader refuses, the grid refuses with its words.
+    grid->item(0, 1)->setText("1,000,000");
+    EXPECT_EQ(stored(), "12.5000");
+    EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
+    EXPECT_EQ(ui.messages().value(1),
+              "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes: the amount stays as it was.");
 }
 
 } // namespace

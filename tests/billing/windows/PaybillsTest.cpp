@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 
@@ -74,7 +75,7 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(child<QListWidget>("kidlist")->count(), 2);
     child<QListWidget>("kidlist")->setCurrentRow(1);
     post("Swim meet", "25", "Charge", "payType3", "feetype0");
-    post("Check 12", "12.5abc", "deposit", "payType0", "feetype0");
+    post("Check 12", "12.5", "deposit", "payType0", "feetype0");
     post("Program", "40", "Charge", "payType3", "feetype1");
     const auto rows = db.openRecordset("SELECT KidKey, BillType, PayType, BillAmt FROM Bills ORDER BY BillKey", RecordsetType::Snapshot);
     QStringList stored;
@@ -93,10 +94,11 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.50");
 }
 
-// Amounts of $100 or more showed as "-125....".
-TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
+// Amounts of $100 or more showed as "-125....", and the total box showed
+// "...0004093.12".
+TEST_F(PaybillsTest, EveryAmountAndTotalShowsWholeAtTheFirstSize)
 {
-    for (const char *amount : {"-125.00", "-99999.99", "99999.99"})
+    for (const char *amount : {"-125.00", "-999999.99", "999999.99"})
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Fee')",
                    {anna, QVariant::fromValue(*Currency::fromString(amount)), QDate(2026, 1, 5)});
     window.show();
@@ -105,7 +107,16 @@ TEST_F(PaybillsTest, AmountsUpToNinetyNineThousandShowWholeAtTheFirstSize)
     QTableWidget *grid = child<QTableWidget>("grid");
     ASSERT_EQ(grid->rowCount(), 3);
     keepScreenshot(window);
-    EXPECT_EQ(grid->item(1, 3)->text(), "-99999.99");
+    EXPECT_EQ(grid->item(1, 3)->text(), "-999999.99");
+    // The total box shows whole the largest total the ledger holds.
+    QLineEdit *sum = child<QLineEdit>("billSum");
+    sum->setText("-922337203685477.58");
+    sum->setCursorPosition(0);
+    QStyleOptionFrame frame;
+    frame.initFrom(sum);
+    const QRect text = sum->style()->subElementRect(QStyle::SE_LineEditContents, &frame, sum);
+    EXPECT_GE(text.width(), sum->fontMetrics().horizontalAdvance(sum->text()));
+    EXPECT_GE(grid->geometry().right(), sum->geometry().right());
     QStyleOptionViewItem cell;
     cell.initFrom(grid->viewport());
     cell.font = grid->font(); // as the grid lays out its cells
@@ -133,16 +144,40 @@ TEST_F(PaybillsTest, PostsAndShowsAmountsInWholeCentsAHalfCentAwayFromZero)
     EXPECT_EQ(stored, QStringList({"50.01", "-35.56"}));
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "14.45");
 
-    ui.clear();
-    post("Meet", "1e300", "Charge", "payType0", "feetype0");
-    EXPECT_EQ(ui.messages(), QStringList({"The amount is too large: nothing was posted."}));
-    EXPECT_EQ(billCount(), 2);
+    // Reading stopped at the first character not a digit: "1,250.00" posted
+    // 1.00, "12,50" 12.00, and 99999999999 printed over the running total.
+    post("Tuition", " 1,250.00 ", "Charge", "payType0", "feetype0");
+    EXPECT_EQ(child<QLineEdit>("Amt")->text(), "1250.00");
+    EXPECT_EQ(billCount(), 3);
+    for (const char *refused : {"12,50", "12.5abc", "99999999999"}) {
+        SCOPED_TRACE(refused);
+        ui.clear();
+        post("Meet", refused, "Charge", "payType0", "feetype0");
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages()[0].startsWith(QString("\"%1\" is ").arg(refused))) << ui.messages()[0].toStdString();
+        EXPECT_TRUE(ui.messages()[0].endsWith(": nothing was posted."));
+        EXPECT_EQ(child<QLineEdit>("Amt")->text(), refused);
+    }
+    EXPECT_EQ(billCount(), 3);
+}
+
+// The box starts with a blank, so "Dues" was stored and printed as " Dues".
+TEST_F(PaybillsTest, DescriptionsAreStoredWithoutTheBlanksAroundThem)
+{
+    post(" Dues  ", "5", "deposit", "payType0", "feetype0");
+    post("   ", "6", "deposit", "payType0", "feetype0");
+    EXPECT_EQ(ui.messages(), QStringList());
+    const auto rows = db.openRecordset("SELECT Desc FROM Bills ORDER BY BillKey", RecordsetType::Snapshot);
+    ASSERT_FALSE(rows->eof());
+    EXPECT_EQ(rows->value(0).toString(), "Dues");
+    rows->moveNext();
+    EXPECT_TRUE(rows->value(0).isNull()) << rows->value(0).toString().toStdString();
 }
 
 // Empty fields posted a deposit of 0.00 that then printed on the statement.
 TEST_F(PaybillsTest, PostingWithoutAnAmountPostsNothingAndSaysWhatIsMissing)
 {
-    for (const char *amount : {" ", "", "abc", "0", "0.00", "0.004"}) {
+    for (const char *amount : {" ", "", "0", "0.00", "0.004"}) {
         SCOPED_TRACE(amount);
         ui.clear();
         post("", amount, "deposit", "payType0", "feetype0");
@@ -169,7 +204,7 @@ TEST_F(PaybillsTest, ASwimmerWhoLeftTheFamilyIsNotBilledAndTheListFollowsTheRost
     db.execute("UPDATE Kids SET ParentKey = ? WHERE KidKey = ?", {carter, bob});
     // Posted before the window has been told.
     post("Deposit", "20", "deposit", "payType0", "feetype0");
-    EXPECT_EQ(ui.messages(), QStringList({"Bob no longer belongs to the family Smith, John and : nothing was posted. "
+    EXPECT_EQ(ui.messages(), QStringList({"Bob no longer belongs to the family Smith, John: nothing was posted. "
                                           "Choose the swimmer again."}));
     EXPECT_EQ(billCount(), 0);
     // Nobody else is chosen in Bob's place.
@@ -192,7 +227,7 @@ TEST_F(PaybillsTest, ASwimmerWhoLeftTheFamilyIsNotBilledAndTheListFollowsTheRost
 // A deleted family was posted to with a raw engine error, and its statement printed.
 TEST_F(PaybillsTest, AFamilyDeletedMeanwhileIsSaidAndTheWindowClosesPrintingNothing)
 {
-    const QString gone = "The family Smith, John and  has been deleted: nothing more can be posted or printed for it.";
+    const QString gone = "The family Smith, John has been deleted: nothing more can be posted or printed for it.";
     for (const char *button : {"Postbill", "printStatement", ""}) {
         SCOPED_TRACE(button);
         const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
@@ -243,7 +278,7 @@ TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(ui.shown().back().kind, "question");
-    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Smith, John and  has not been posted.\rClose the window and drop it?");
+    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Smith, John has not been posted.\rClose the window and drop it?");
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     ui.answerYes();
     child<QPushButton>("Cancel")->click();
@@ -278,8 +313,8 @@ TEST_F(PaybillsTest, TurningToAnotherFamilyAsksFirstAndKeepsTheTypedMessage)
 
     ui.answerNo();
     window.setParents(bakers);
-    ASSERT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John and  has not been posted.\r"
-                                           "Turn the window to the family Baker, Bea and  and drop the bill?"}));
+    ASSERT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
+                                           "Turn the window to the family Baker, Bea and drop the bill?"}));
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     EXPECT_EQ(child<QLabel>("lbName")->text(), "Smith, John and ");
     EXPECT_EQ(child<QLineEdit>("Amt")->text().trimmed(), "25");

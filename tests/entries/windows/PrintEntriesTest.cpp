@@ -99,7 +99,7 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     EXPECT_TRUE(texts.contains("Ann Lee"));
     EXPECT_TRUE(texts.contains("Cal Ott"));
     EXPECT_TRUE(texts.contains("$7.00")); // two swimmers at 3.5
-    EXPECT_FLOAT_EQ(meet.perSwimmerPrice(), 3.5f);
+    EXPECT_EQ(meet.perSwimmerPrice().toString(2), "3.50");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
 }
 
@@ -166,4 +166,27 @@ TEST_F(PrintEntriesTest, LongFormWithTheRelayTeamsOfRelaysIni)
     texts = printedTexts();
     EXPECT_EQ(texts.count("Gold Girls"), 2);
     EXPECT_EQ(texts.count("A. 1:30.50"), 1);
+}
+
+// A price typed as 12345.67 came back as 12345.7 and was saved into the meet
+// file so; "12,50" was read as 12.
+TEST_F(PrintEntriesTest, PricesAreKeptAsTypedAndAPriceThatIsNoAmountPrintsNothing)
+{
+    selectAll();
+    child<QLineEdit>(window, "txSplash")->setText("12,345.67");
+    child<QLineEdit>(window, "txRelay")->setText("12,50");
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_TRUE(printedTexts().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList({"The price per relay: \"12,50\" is not an amount of money such as 1,250.00 or 12.50. "
+                                          "Nothing was stored or printed."}));
+    EXPECT_EQ(meet.eventPrice().toString(2), "2.00");
+
+    child<QLineEdit>(window, "txRelay")->setText("4");
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_TRUE(printedTexts().contains("$24691.34")); // two swims at 12345.67
+    EXPECT_EQ(meet.eventPrice().toString(2), "12345.67");
+    PrintEntries again;
+    again.setDB(db);
+    again.setMeet(meet);
+    EXPECT_EQ(child<QLineEdit>(again, "txSplash")->text(), " 12345.67");
 }

@@ -40,14 +40,20 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     EXPECT_EQ(codes, "A0 B1 C1 C2 D0 D3 D0 D3 E0 F0 F0 F0 D0 D3 Z0 ");
     EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().contains("ABC.Ent, cfile01.cl2, CTABC.sd3"));
     // The fees go into the meet file as the wizard closes.
-    child<QLineEdit>(wizard, "txSplashpr")->setText(" 4.5");
+    // A price that is not an amount is named and keeps the wizard open.
+    child<QLineEdit>(wizard, "txSplashpr")->setText(" 12,345.67");
     child<QLineEdit>(wizard, "txrelaypr")->setText("x");
+    next();
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(ui.messages().last(), "The price per relay: \"x\" is not an amount of money such as 1,250.00 or 12.50. "
+                                    "Nothing was stored or printed.");
+    child<QLineEdit>(wizard, "txrelaypr")->setText("");
     next();
     EXPECT_FALSE(wizard.isVisible());
     Meet stored;
     ASSERT_TRUE(stored.readMeet(meetFolder + "Summer.vs6"));
-    EXPECT_FLOAT_EQ(stored.eventPrice(), 4.5f);
-    EXPECT_FLOAT_EQ(stored.relayprice(), 0);
+    EXPECT_EQ(stored.eventPrice().toString(2), "12345.67");
+    EXPECT_EQ(stored.relayprice().toString(2), "0.00");
 }
 
 // Swimmers edited or deleted after the entry was saved: every file of the
