@@ -52,7 +52,7 @@ public:
     // What steps 4 to 6 chose is written only on leaving step 6.
     QString unsavedWork() const override
     {
-        return currentStep() >= EventsStep && currentStep() <= SaveStep
+        return currentStep() >= EventsStepNo && currentStep() <= SaveStepNo
             ? QStringLiteral("The meet entry has not been saved.\rClose the window and drop it?")
             : QString();
     }
