@@ -320,7 +320,10 @@ void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
     const std::vector<std::pair<std::size_t, std::size_t>> bands = columnRanges(columns);
     p.testPage(qint16(LongFormLines * std::max<std::size_t>(1, bands.size())));
     for (std::size_t b = 0; b < std::max<std::size_t>(1, bands.size()); ++b) {
-        const auto [first, end] = b < bands.size() ? bands[b] : std::pair<std::size_t, std::size_t>(0, 0);
+        const std::pair<std::size_t, std::size_t> range = b < bands.size() ? bands[b] : std::pair<std::size_t, std::size_t>(0, 0);
+        // Named, not bound: a lambda below captures the first column.
+        const std::size_t first = range.first;
+        const std::size_t end = range.second;
         std::vector<printEvent> band(columns.begin() + std::ptrdiff_t(first), columns.begin() + std::ptrdiff_t(end));
         // A scratched entry keeps its column, empty.
         const auto cells = [&](const std::function<QString(const kidEntry &)> &cellText) {

@@ -367,7 +367,8 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_NE(w.database(), created);
-    EXPECT_FALSE(created->isOpen()) << "Create's connection is closed, not left beside the new one";
+    // Create's connection is closed (and gone), not left beside the new one.
+    EXPECT_EQ(Database::openFiles().count(w.database()->path()), 1) << Database::openFiles().join("|").toStdString();
 
     // Another program reads the file while the window works on it; then the
     // program dies, its journal not moved into the file: every family stays.
