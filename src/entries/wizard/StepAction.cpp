@@ -1,16 +1,13 @@
 #include "entries/wizard/StepAction.h"
 
-#include "platform/Ui.h"
+#include "platform/CommandGuard.h"
 
-#include <exception>
+void runStepAction(const QString &what, const std::function<void()> &work)
+{
+    CommandGuard::run(what, work);
+}
 
 void runStepAction(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not change the entry: ") + QString::fromUtf8(error.what()));
-    } catch (...) {
-        Ui::instance().message(QStringLiteral("Could not change the entry."));
-    }
+    runStepAction(QStringLiteral("change the entry"), work);
 }

@@ -11,6 +11,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayEntries.h"
@@ -378,11 +379,7 @@ void entryWizard::connectControls()
 
 void entryWizard::guarded(const QString &what, const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-    }
+    CommandGuard::run(what, work);
 }
 
 void entryWizard::setDB(Database &db)
