@@ -11,7 +11,6 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
-#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayEntries.h"
@@ -379,7 +378,11 @@ void entryWizard::connectControls()
 
 void entryWizard::guarded(const QString &what, const std::function<void()> &work)
 {
-    CommandGuard::run(what, work);
+    try {
+        work();
+    } catch (const std::exception &error) {
+        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
+    }
 }
 
 void entryWizard::setDB(Database &db)
