@@ -101,16 +101,6 @@ void FamiliesTab::showSwimmersOf(const Parents &family)
     showSwimmers(nicknames);
 }
 
-void FamiliesTab::setButtonsAvailable(bool view, bool bill)
-{
-    m_viewAvailable = view;
-    m_billAvailable = bill;
-    if (!view)
-        m_view->setEnabled(false);
-    if (!bill)
-        m_bill->setEnabled(false);
-}
-
 qint32 FamiliesTab::chosenFamily() const
 {
     const QListWidgetItem *item = m_families->currentItem();
@@ -130,9 +120,7 @@ QListWidget *FamiliesTab::parentList() const
 
 void FamiliesTab::listClicked()
 {
-    if (m_viewAvailable)
-        m_view->setEnabled(true);
-    if (m_billAvailable)
-        m_bill->setEnabled(true);
+    m_view->setEnabled(true);
+    m_bill->setEnabled(true);
     emit familyClicked(chosenFamily());
 }

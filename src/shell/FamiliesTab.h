@@ -32,9 +32,6 @@ public:
     void refill(Parents &parents, bool showAll);
     // Lists the swimmers of the family parents stands on.
     void showSwimmersOf(const Parents &family);
-    // The button commands that can run now; a button is enabled by the first
-    // click on the family list only when its command can run.
-    void setButtonsAvailable(bool view, bool bill);
 
     // The family key of the chosen entry, -1 when none is chosen.
     qint32 chosenFamily() const;
@@ -56,6 +53,4 @@ private:
     QListWidget *m_kids = nullptr;
     QPushButton *m_view = nullptr;
     QPushButton *m_bill = nullptr;
-    bool m_viewAvailable = false;
-    bool m_billAvailable = false;
 };

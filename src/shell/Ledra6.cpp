@@ -12,7 +12,7 @@
 #include "roster/kids.h"
 #include "shell/About.h"
 #include "shell/ClubUpgrades.h"
-#include "shell/CommandGuard.h"
+#include "platform/CommandGuard.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/Ledra6Menus.h"
@@ -55,7 +55,6 @@ void Ledra6::buildWindow()
     setObjectName(QStringLiteral("Ledra6"));
     setWindowTitle(Caption);
     setStyleSheet(QStringLiteral("QMainWindow { background: #000080; } QStatusBar { background: palette(window); }"));
-    m_menus = new Ledra6Menus(*this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));

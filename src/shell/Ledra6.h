@@ -4,6 +4,7 @@
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
 #include "shell/DatabaseLife.h"
+#include "shell/Ledra6Menus.h"
 #include "shell/RosterCommands.h"
 
 #include <QList>
@@ -21,7 +22,6 @@ class Paybills;
 class clsPrinters;
 class FamiliesTab;
 class HelpWindow;
-class Ledra6Menus;
 class Parents;
 class QCloseEvent;
 class QLabel;
@@ -93,8 +93,16 @@ protected:
 
 private:
     void buildWindow();
+    // Builds the menus from the command table (a table that misses a command
+    // throws) and connects the tabs' buttons to their commands.
     void connectCommands();
-    void connectBillingCommands();
+    QList<Ledra6Command> menuCommands();
+    QList<Ledra6Command> billingCommands();
+    // A row of the table whose handler runs inside runCommand.
+    Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, const QString &what,
+                                 std::function<void()> work);
+    // What the family editor asks of billing.
+    void setBillingHooks();
     // Runs a command; an unexpected error is reported and the program goes on.
     void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();

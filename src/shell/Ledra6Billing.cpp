@@ -15,16 +15,25 @@
 #include "roster/windows/BillingHooks.h"
 #include "shell/Ledra6Menus.h"
 
-void Ledra6::connectBillingCommands()
+#include <type_traits>
+
+namespace {
+
+// The two printout dialogs of the Bill commands take the same objects.
+template<typename Dialog>
+void runBillingPrintout(QWidget *parent, Database &db, Parents &families, clsPrinters &pages)
 {
-    const auto command = [this](const QString &caption, const QString &what, std::function<void()> work) {
-        m_menus->connectCommand(caption, [this, what, work] { runCommand(what, work); });
-    };
-    const auto printer = [this]() -> clsPrinters & {
-        if (!m_printer)
-            m_printer = std::make_unique<clsPrinters>();
-        return *m_printer;
-    };
+    Dialog dialog(parent);
+    dialog.setDB(db);
+    dialog.setParents(families);
+    dialog.setprinters(pages);
+    dialog.exec();
+}
+
+} // namespace
+
+void Ledra6::setBillingHooks()
+{
     BillingHooks &hooks = BillingHooks::instance();
     // The family editor shows its family's billing modal and prints its
     // statement in date order. The hooks outlive any one main window, so they
@@ -57,55 +66,56 @@ void Ledra6::connectBillingCommands()
         window->setKey(kidKey, name[0].toString(), name[1].toString());
         window->show();
     };
-    command(QStringLiteral("&Receive funds"), QStringLiteral("receive funds"), [this, printer] {
-        if (!guard() || !familyGuard())
-            return;
-        if (!m_payBills) {
-            m_payBills = new Paybills(this);
-            m_payBills->setAttribute(Qt::WA_DeleteOnClose);
-            m_payBills->setDB(*database());
-            m_payBills->setprinters(printer());
-            holdsDatabase(m_payBills);
+}
+
+QList<Ledra6Command> Ledra6::billingCommands()
+{
+    using Id = Ledra6Menus::Command;
+    const auto printer = [this]() -> clsPrinters & {
+        if (!m_printer)
+            m_printer = std::make_unique<clsPrinters>();
+        return *m_printer;
+    };
+    // The Bill menu's two modeless windows: one of each, made on first use
+    // and closed with the database.
+    const auto held = [this, printer](auto &window) {
+        using Window = std::remove_pointer_t<decltype(window.data())>;
+        if (!window) {
+            window = new Window(this);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setDB(*database());
+            window->setprinters(printer());
+            holdsDatabase(window);
         }
-        // The open window turns to the family chosen now.
-        m_payBills->setParents(*m_parents);
-        bringForward(*m_payBills);
-    });
-    command(QStringLiteral("&Meet entries"), QStringLiteral("bill the meet entries"), [this, printer] {
-        if (!guard())
-            return;
-        if (!m_billSwim) {
-            m_billSwim = new BillSwim(this);
-            m_billSwim->setAttribute(Qt::WA_DeleteOnClose);
-            m_billSwim->setDB(*database());
-            m_billSwim->setprinters(printer());
-            holdsDatabase(m_billSwim);
-        }
-        bringForward(*m_billSwim);
-    });
-    command(QStringLiteral("&Fixed fees..."), QStringLiteral("bill the fixed fees"), [this] {
-        if (!guard())
-            return;
-        BillFees window(this);
-        window.setDB(*database());
-        window.exec();
-    });
-    command(QStringLiteral("&Family balance report"), QStringLiteral("print the balances"), [this, printer] {
-        if (!guard())
-            return;
-        printBalances dialog(this);
-        dialog.setDB(*database());
-        dialog.setParents(*m_parents);
-        dialog.setprinters(printer());
-        dialog.exec();
-    });
-    command(QStringLiteral("&Bills "), QStringLiteral("print the statements"), [this, printer] {
-        if (!guard())
-            return;
-        printBills dialog(this);
-        dialog.setDB(*database());
-        dialog.setParents(*m_parents);
-        dialog.setprinters(printer());
-        dialog.exec();
-    });
+        return window.data();
+    };
+    return {
+        guardedCommand(Id::ReceiveFunds, QStringLiteral("&Receive funds"), QStringLiteral("receive funds"), [this, held] {
+            if (!guard() || !familyGuard())
+                return;
+            Paybills *window = held(m_payBills);
+            // The open window turns to the family chosen now.
+            window->setParents(*m_parents);
+            bringForward(*window);
+        }),
+        guardedCommand(Id::BillMeetEntries, QStringLiteral("&Meet entries"), QStringLiteral("bill the meet entries"), [this, held] {
+            if (guard())
+                bringForward(*held(m_billSwim));
+        }),
+        guardedCommand(Id::FixedFees, QStringLiteral("&Fixed fees..."), QStringLiteral("bill the fixed fees"), [this] {
+            if (!guard())
+                return;
+            BillFees window(this);
+            window.setDB(*database());
+            window.exec();
+        }),
+        guardedCommand(Id::FamilyBalanceReport, QStringLiteral("&Family balance report"), QStringLiteral("print the balances"), [this, printer] {
+            if (guard())
+                runBillingPrintout<printBalances>(this, *database(), *m_parents, printer());
+        }),
+        guardedCommand(Id::PrintBills, QStringLiteral("&Bills "), QStringLiteral("print the statements"), [this, printer] {
+            if (guard())
+                runBillingPrintout<printBills>(this, *database(), *m_parents, printer());
+        }),
+    };
 }

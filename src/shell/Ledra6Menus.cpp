@@ -5,48 +5,69 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
+#include <QSet>
 #include <QStyle>
 #include <QToolBar>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
-const QString Separator = QStringLiteral("-");
-// An item that opens a submenu: ">" then its caption; the submenu's items
-// follow up to the next "<".
-const QChar SubmenuMark = u'>';
-const QString SubmenuEnd = QStringLiteral("<");
+using MenuId = Ledra6Menus::Command;
+
+// One place in a menu: a command, a separator, or where a submenu starts or ends.
+struct MenuPlace
+{
+    enum Kind { CommandPlace, SeparatorPlace, SubmenuStart, SubmenuEnd };
+    MenuPlace(MenuId id) : command(id) {}
+    MenuPlace(Kind what, const char *caption = nullptr) : kind(what), submenu(caption) {}
+
+    Kind kind = CommandPlace;
+    MenuId command = MenuId::OpenMeet;
+    const char *submenu = nullptr;
+};
+
+const MenuPlace MenuLine(MenuPlace::SeparatorPlace);
+const MenuPlace EndOfSubmenu(MenuPlace::SubmenuEnd);
+
+MenuPlace submenu(const char *caption)
+{
+    return {MenuPlace::SubmenuStart, caption};
+}
 
 struct MenuSpec
 {
     QString caption;
-    QStringList items;
+    QList<MenuPlace> places;
 };
 
 QList<MenuSpec> menuBar()
 {
+    using enum Ledra6Menus::Command;
     return {
         {"&File",
-         {"Open meet", ">Database...", "Open database", "Create database", "<", ">Import", "Import parents5.rec", "Import setup",
-          "Import &bills", "Import Swimmer times from team files", "Import USS Numbers", "-", "Import SDI contact files",
-          "Import SDI Team Results", "Import HyPoint data file", "<", ">Time standards", "Create time stds file", "Edit time stds",
-          "<", ">Maintenance", "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
-          "Convert names to mixed case", "<", "-", "E&xit"}},
+         {OpenMeet, submenu("Database..."), OpenDatabase, CreateDatabase, EndOfSubmenu, submenu("Import"), ImportFamilies,
+          ImportSetup, ImportBills, ImportTeamTimes, ImportUssNumbers, MenuLine, ImportContacts, ImportTeamResults,
+          ImportHyPoint, EndOfSubmenu, submenu("Time standards"), CreateTimeStandards, EditTimeStandards, EndOfSubmenu,
+          submenu("Maintenance"), RemoveDuplicateTimes, RemoveZeroTimes, CompactDatabase, MakeZipBackup, ConvertNames,
+          EndOfSubmenu, MenuLine, Exit}},
         {"F&amily",
-         {"&Show kids by squad", "&Add family", "&Parent detail", "-", "View active families", "View all families",
-          "Print active families", "Print inactive families", "-", "Delete family"}},
-        {"&Meets",
-         {"Create or Edit meet", "Select meet", "Edit meet names and dates", "-", "Enter team in meet", "-", "Import meet results"}},
-        {"&Bill", {"&Receive funds", "&Meet entries", "&Fixed fees...", "-", "Compress bills to single balances"}},
+         {ShowKidsBySquad, AddFamily, ParentDetail, MenuLine, ViewActiveFamilies, ViewAllFamilies, PrintActiveFamilies,
+          PrintInactiveFamilies, MenuLine, DeleteFamily}},
+        {"&Meets", {CreateOrEditMeet, SelectMeet, EditMeets, MenuLine, EnterTeamInMeet, MenuLine, ImportMeetResults}},
+        {"&Bill", {ReceiveFunds, BillMeetEntries, FixedFees, MenuLine, CompressBills}},
         {"&Swimmers",
-         {"Enter results", ">Print...", "Best times for swimmer", "All times for swimmer", "<", "USS registration", "-",
-          "Move to other family", "Move between squads"}},
-        {"&View", {"Fastest times", "Meet entry by event"}},
+         {EnterResults, submenu("Print..."), BestTimesForSwimmer, AllTimesForSwimmer, EndOfSubmenu, UssRegistration,
+          MenuLine, MoveToOtherFamily, MoveBetweenSquads}},
+        {"&View", {FastestTimes, MeetEntryByEvent}},
         {"&Print",
-         {"&Roster or Attendance lists", "&Squad lists", ">&Labels", "&Address Labels", "Seed card labels", "<", ">Reports",
-          "Fastest swims", "Times at one meet", "Print swimmers times", "Time standard distribution", "<", "-", "Meet entries", "-",
-          "&Family balance report", "&Bills "}},
-        {"Se&tup", {"&Program parameters", "&Printers", "Entry sheet format", "Define conversion factors"}},
-        {"&Help", {"Help on Valin 6.6", "Getting Started", "&About"}},
+         {RosterLists, SquadLists, submenu("&Labels"), AddressLabels, SeedCardLabels, EndOfSubmenu, submenu("Reports"),
+          FastestSwims, TimesAtOneMeet, PrintSwimmersTimes, TimeStandardDistribution, EndOfSubmenu, MenuLine,
+          PrintMeetEntries, MenuLine, FamilyBalanceReport, PrintBills}},
+        {"Se&tup", {ProgramParameters, Printers, EntrySheetFormat, ConversionFactors}},
+        {"&Help", {HelpOnValin, GettingStarted, About}},
     };
 }
 
@@ -68,55 +89,105 @@ struct ButtonSpec
 {
     const char *text;
     const char *tip;
-    const char *command;
+    MenuId command;
     QStyle::StandardPixmap picture;
 };
 
 const ButtonSpec Buttons[] = {
-    {"Meet", "Select meet", "Select meet", QStyle::SP_DialogOpenButton},
-    {"Enter", "Enter swimmers in meet", "Enter team in meet", QStyle::SP_FileDialogDetailedView},
-    {"Add", "Add families", "&Add family", QStyle::SP_FileDialogNewFolder},
-    {"Import", "Import meet results", "Import meet results", QStyle::SP_ArrowDown},
-    {"Results", "Enter times manually", "Enter results", QStyle::SP_FileDialogContentsView},
+    {"Meet", "Select meet", MenuId::SelectMeet, QStyle::SP_DialogOpenButton},
+    {"Enter", "Enter swimmers in meet", MenuId::EnterTeamInMeet, QStyle::SP_FileDialogDetailedView},
+    {"Add", "Add families", MenuId::AddFamily, QStyle::SP_FileDialogNewFolder},
+    {"Import", "Import meet results", MenuId::ImportMeetResults, QStyle::SP_ArrowDown},
+    {"Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView},
 };
+
+std::string menuIdName(MenuId id)
+{
+    const char *name = QMetaEnum::fromType<MenuId>().valueToKey(int(id));
+    return name ? std::string(name) : "number " + std::to_string(int(id));
+}
+
+[[noreturn]] void menuTableFault(MenuId id, const char *fault)
+{
+    throw std::logic_error("The menu command " + menuIdName(id) + " " + fault + ".");
+}
+
+template<typename Value>
+Value *foundByText(const QHash<QString, Value *> &items, const QString &text, const char *kind)
+{
+    if (Value *item = items.value(text))
+        return item;
+    throw std::out_of_range(std::string("The main window has no ") + kind + " \"" + text.toStdString() + "\".");
+}
 
 } // namespace
 
-Ledra6Menus::Ledra6Menus(QMainWindow &window)
+Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands)
     : QObject(&window)
 {
-    buildMenus(window);
+    check(commands);
+    for (const Ledra6Command &command : commands)
+        m_handlers.insert(command.id, command.handler);
+    buildMenus(window, commands);
     buildToolbar(window);
 }
 
-void Ledra6Menus::buildMenus(QMainWindow &window)
+void Ledra6Menus::check(const QList<Ledra6Command> &commands)
 {
-    for (const MenuSpec &spec : menuBar()) {
-        QMenu *menu = window.menuBar()->addMenu(spec.caption);
-        m_menus.insert(spec.caption, menu);
-        addItems(menu, spec.caption, spec.items);
+    QHash<MenuId, int> placed;
+    for (const MenuSpec &spec : menuBar())
+        for (const MenuPlace &place : spec.places)
+            if (place.kind == MenuPlace::CommandPlace && placed[place.command]++)
+                menuTableFault(place.command, "stands in the menus twice");
+    QSet<MenuId> given;
+    QSet<QString> captions;
+    for (const Ledra6Command &command : commands) {
+        if (!placed.contains(command.id))
+            menuTableFault(command.id, "has no place in the menus");
+        if (given.contains(command.id))
+            menuTableFault(command.id, "is in the table twice");
+        if (command.caption.isEmpty() || captions.contains(command.caption))
+            menuTableFault(command.id, "has no caption of its own");
+        if (!command.handler)
+            menuTableFault(command.id, "has no handler");
+        given.insert(command.id);
+        captions.insert(command.caption);
     }
+    const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
+    for (int i = 0; i < ids.keyCount(); ++i)
+        if (!given.contains(MenuId(ids.value(i))))
+            menuTableFault(MenuId(ids.value(i)), "is not in the table");
 }
 
-void Ledra6Menus::addItems(QMenu *menu, const QString &caption, const QStringList &items)
+void Ledra6Menus::buildMenus(QMainWindow &window, const QList<Ledra6Command> &commands)
 {
-    menu->setObjectName(objectNameOf(caption));
-    QList<QMenu *> open{menu};
-    for (const QString &item : items) {
-        if (item == Separator) {
-            open.last()->addSeparator();
-        } else if (item == SubmenuEnd) {
-            open.removeLast();
-        } else if (item.startsWith(SubmenuMark)) {
-            QMenu *sub = open.last()->addMenu(item.mid(1));
-            sub->setObjectName(objectNameOf(item.mid(1)));
-            m_menus.insert(item.mid(1), sub);
-            open << sub;
-        } else {
-            QAction *action = open.last()->addAction(item);
-            action->setObjectName(objectNameOf(item));
-            connect(action, &QAction::triggered, this, [this, item] { run(item); });
-            m_actions.insert(item, action);
+    QHash<MenuId, QString> captions;
+    for (const Ledra6Command &command : commands)
+        captions.insert(command.id, command.caption);
+    for (const MenuSpec &spec : menuBar()) {
+        QMenu *menu = window.menuBar()->addMenu(spec.caption);
+        menu->setObjectName(objectNameOf(spec.caption));
+        m_menus.insert(spec.caption, menu);
+        QList<QMenu *> open{menu};
+        for (const MenuPlace &place : spec.places) {
+            if (place.kind == MenuPlace::SeparatorPlace) {
+                open.last()->addSeparator();
+            } else if (place.kind == MenuPlace::SubmenuEnd) {
+                open.removeLast();
+            } else if (place.kind == MenuPlace::SubmenuStart) {
+                const QString caption = QString::fromLatin1(place.submenu);
+                QMenu *sub = open.last()->addMenu(caption);
+                sub->setObjectName(objectNameOf(caption));
+                m_menus.insert(caption, sub);
+                open << sub;
+            } else {
+                const QString caption = captions.value(place.command);
+                QAction *action = open.last()->addAction(caption);
+                action->setObjectName(objectNameOf(caption));
+                connect(action, &QAction::triggered, this, [this, id = place.command] { m_handlers.value(id)(); });
+                m_actions.insert(place.command, action);
+                m_captions.insert(caption, action);
+            }
         }
     }
 }
@@ -135,7 +206,9 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
         QAction *button = m_toolbar->addAction(QApplication::style()->standardIcon(spec.picture), text);
         button->setToolTip(QString::fromLatin1(spec.tip));
         button->setObjectName(QStringLiteral("tb") + text);
-        connect(button, &QAction::triggered, this, [this, text] { runButton(text); });
+        // The button runs its command even while the menu item is disabled:
+        // "Results" stays enabled once a swimmer was chosen.
+        connect(button, &QAction::triggered, this, [this, id = spec.command] { m_handlers.value(id)(); });
         m_buttons.insert(text, button);
     }
     // Enabled by the first swimmer chosen in the Swimmers tab.
@@ -144,44 +217,15 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
 
 QAction *Ledra6Menus::action(const QString &caption) const
 {
-    return m_actions.value(caption);
+    return foundByText(m_captions, caption, "menu item");
 }
 
 QMenu *Ledra6Menus::menu(const QString &caption) const
 {
-    return m_menus.value(caption);
+    return foundByText(m_menus, caption, "menu");
 }
 
 QAction *Ledra6Menus::button(const QString &text) const
 {
-    return m_buttons.value(text);
-}
-
-void Ledra6Menus::connectCommand(const QString &caption, std::function<void()> handler)
-{
-    Q_ASSERT(m_actions.contains(caption));
-    m_handlers.insert(caption, std::move(handler));
-}
-
-void Ledra6Menus::runButton(const QString &text)
-{
-    for (const ButtonSpec &spec : Buttons)
-        if (text == QLatin1String(spec.text))
-            run(QString::fromLatin1(spec.command));
-}
-
-void Ledra6Menus::run(const QString &caption)
-{
-    if (const auto handler = m_handlers.value(caption))
-        handler();
-}
-
-void Ledra6Menus::disableUnconnected()
-{
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        if (!m_handlers.contains(it.key()))
-            it.value()->setEnabled(false);
-    for (const ButtonSpec &spec : Buttons)
-        if (!m_handlers.contains(QString::fromLatin1(spec.command)))
-            m_buttons.value(QString::fromLatin1(spec.text))->setEnabled(false);
+    return foundByText(m_buttons, text, "toolbar button");
 }

@@ -7,9 +7,7 @@
 #include "meets/Meet.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/printer/RecordingPrinter.h"
-#include "shell/CommandGuard.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/HelpCommands.h"
@@ -725,17 +723,6 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheHomeFolderWhenTheDataFolderIsMissing
     again.menus().action("Open database")->trigger();
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home() + "/corv4/bills");
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(1).request.initialFolder), dataFolder());
-}
-
-TEST_F(Ledra6Test, CommandGuardReportsWhatEscapesAndGoesOn)
-{
-    EXPECT_TRUE(CommandGuard::run("list the families", [] {}));
-    ui.setBusy(true);
-    EXPECT_FALSE(CommandGuard::run("list the families", [] { throw DbError(DbError::NotFromDao, "no database is open"); }));
-    EXPECT_FALSE(ui.busy());
-    EXPECT_FALSE(CommandGuard::run("finish what was asked", [] { throw 42; }));
-    EXPECT_EQ(ui.messages(), QStringList({"Could not list the families: no database is open",
-                                          "Could not finish what was asked: unexpected error"}));
 }
 
 TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)

@@ -1,23 +1,15 @@
 #include "billing/windows/BillingAction.h"
 
 #include "foundation/Numbers.h"
-#include "platform/Ui.h"
+#include "platform/CommandGuard.h"
 
 #include <QLineEdit>
 
-#include <exception>
 #include <stdexcept>
 
 bool BillingAction::run(const QString &what, const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-        return false;
-    }
+    return CommandGuard::run(what, work);
 }
 
 Currency BillingAction::typedAmount(QLineEdit *box, const QString &what)

@@ -1,18 +1,10 @@
 #include "entries/wizard/StepAction.h"
 
-#include "platform/Ui.h"
-
-#include <exception>
+#include "platform/CommandGuard.h"
 
 void runStepAction(const QString &what, const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-    } catch (...) {
-        Ui::instance().message(QStringLiteral("Could not %1.").arg(what));
-    }
+    CommandGuard::run(what, work);
 }
 
 void runStepAction(const std::function<void()> &work)

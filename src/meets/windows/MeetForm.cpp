@@ -2,12 +2,12 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "meets/ProgramFiles.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <exception>
 
 QGroupBox *MeetForm::frame(QWidget *parent, const QString &title, int left, int top, int width, int height)
 {
@@ -31,10 +31,5 @@ QString MeetForm::chooseStandardsFile(const QString &filter)
 
 void MeetForm::run(const QString &what, const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-    }
+    CommandGuard::run(what, work);
 }

@@ -4,6 +4,7 @@
 #include "foundation/FolderCopy.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "platform/CommandGuard.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -210,12 +211,7 @@ QMenuBar *UssRegister::buildMenus()
 
 void UssRegister::guarded(const QString &what, const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, QString::fromUtf8(error.what())));
-    }
+    CommandGuard::run(what, work);
 }
 
 void UssRegister::setDB(Database &db)

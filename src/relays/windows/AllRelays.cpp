@@ -4,6 +4,7 @@
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
@@ -23,7 +24,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -289,11 +289,5 @@ void AllRelays::cellEdited(QStandardItem *item)
 
 void AllRelays::guarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not read or change the relays: ") + QString::fromUtf8(error.what()));
-    } catch (...) {
-        Ui::instance().message(QStringLiteral("Could not read or change the relays."));
-    }
+    CommandGuard::run(QStringLiteral("read or change the relays"), work);
 }

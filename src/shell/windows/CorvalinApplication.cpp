@@ -1,6 +1,6 @@
 #include "shell/windows/CorvalinApplication.h"
 
-#include "shell/CommandGuard.h"
+#include "platform/CommandGuard.h"
 
 CorvalinApplication::CorvalinApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 

@@ -4,8 +4,10 @@
 
 #include <functional>
 
-// The edge of every command and event: an error that escapes the work is
-// told to the user as "Could not <what>: <reason>" and the program goes on.
+// The one edge of every command, button and event: whatever escapes the work
+// (a std::exception or anything else) is told to the user as
+// "Could not <what>: <reason>", the hourglass is put away, and the program
+// goes on.
 class CommandGuard
 {
 public:

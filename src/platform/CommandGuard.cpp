@@ -1,4 +1,4 @@
-#include "shell/CommandGuard.h"
+#include "platform/CommandGuard.h"
 
 #include "platform/Ui.h"
 
