@@ -1,6 +1,5 @@
 #include "entries/EntrySheetPrinter.h"
 
-#include "entries/EntryPrintFit.h"
 #include "entries/Proofs.h"
 #include "entries/RelayListing.h"
 #include "entries/Swimmer.h"
@@ -39,22 +38,22 @@ void EntrySheetPrinter::teamHead(const EntrySheetHeading &heading)
     clsPrinters &p = m_printer;
     // A long club or meet name goes on as many lines as it needs.
     p.setHeaderFont();
-    EntryPrintFit::centred(p, heading.team);
+    p.centerWrapped(heading.team);
     p.setSubHeadFont();
     if (!heading.address.isEmpty())
-        EntryPrintFit::centred(p, heading.address);
+        p.centerWrapped(heading.address);
     p.setPageFont();
     if (!heading.town.isEmpty())
-        EntryPrintFit::centred(p, heading.town);
-    EntryPrintFit::centred(p, heading.email);
+        p.centerWrapped(heading.town);
+    p.centerWrapped(heading.email);
     p.newLine();
     p.setBold();
-    EntryPrintFit::centred(p, heading.meet);
+    p.centerWrapped(heading.meet);
     p.leftSide();
-    EntryPrintFit::lines(p, heading.squads);
+    p.printWrapped(heading.squads);
     p.lPrint(QStringLiteral("Contact: "));
     p.setPlain();
-    p.lPrint(EntryPrintFit::restOfLine(p, heading.contact));
+    p.lPrint(p.restOfLine(heading.contact));
     p.newLine();
 }
 
@@ -69,7 +68,7 @@ void EntrySheetPrinter::message(const QString &text)
         lines.removeLast();
     for (const QString &line : lines) {
         p.leftSide();
-        EntryPrintFit::lines(p, line);
+        p.printWrapped(line);
     }
     p.HLineInMargins();
     p.newLine();
@@ -132,7 +131,7 @@ void EntrySheetPrinter::groupTitle(const EntrySheetGroup &group)
 {
     clsPrinters &p = m_printer;
     p.setSubHeadFont();
-    EntryPrintFit::centred(p, group.heading);
+    p.centerWrapped(group.heading);
     p.setPageFont();
 }
 
@@ -150,7 +149,7 @@ void EntrySheetPrinter::group(EntrySheetGroup &group, const EntrySheetOptions &o
 
 std::vector<std::pair<std::size_t, std::size_t>> EntrySheetPrinter::columnRanges(const std::vector<printEvent> &columns) const
 {
-    const qint32 room = EntryPrintFit::rightEdge(m_printer) - firstColumn();
+    const qint32 room = m_printer.rightMargin() - firstColumn();
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     qint32 used = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -293,7 +292,7 @@ void EntrySheetPrinter::longFormTable(const LongFormTable &table)
     p.testPage(LongFormLines + 2);
     p.setSubHeadFont();
     p.leftSide();
-    p.lPrintcr(EntryPrintFit::restOfLine(p, table.heading));
+    p.lPrintcr(p.restOfLine(table.heading));
     p.HLineInMargins();
     p.setPageFont();
     for (Swimmer *swimmer : table.swimmers) {
@@ -366,13 +365,11 @@ void EntrySheetPrinter::relayOnly(const std::vector<Swimmer *> &swimmers)
     p.setSubHeadFont();
     p.lPrintcr(QStringLiteral("Relay Only Swimmers"));
     p.setPageFont();
-    p.Tabbit(20);
-    const qint32 nameTab = p.X();
     p.leftSide();
     for (const Swimmer *swimmer : swimmers) {
-        p.lPrint(p.cutToWidth(swimmer->getID(), nameTab - p.X() - EntryPrintFit::ColumnGap));
+        p.lPrintTo(swimmer->getID(), p.tabX(20));
         p.Tabbit(20);
-        p.lPrintcr(EntryPrintFit::restOfLine(p, swimmer->Nickname() + ' ' + swimmer->LastName()));
+        p.lPrintcr(p.restOfLine(swimmer->Nickname() + ' ' + swimmer->LastName()));
     }
 }
 
@@ -381,10 +378,7 @@ void EntrySheetPrinter::feeRow(const QString &label, const std::vector<std::pair
     clsPrinters &p = m_printer;
     p.leftSide();
     if (!cells.empty()) {
-        p.Tabbit(cells.front().first);
-        const qint32 firstTab = p.X();
-        p.leftSide();
-        p.lPrint(p.cutToWidth(label, firstTab - p.X() - EntryPrintFit::ColumnGap));
+        p.lPrintTo(label, p.tabX(cells.front().first));
     }
     for (const auto &[tab, cell] : cells) {
         p.Tabbit(tab);

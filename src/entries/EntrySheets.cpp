@@ -1,7 +1,6 @@
 #include "entries/EntrySheets.h"
 
 #include "entries/EntriesWebPage.h"
-#include "entries/EntryPrintFit.h"
 #include "entries/EntrySheetPrinter.h"
 #include "entries/RelayListing.h"
 #include "entries/Swimmer.h"
@@ -367,13 +366,10 @@ void EntrySheets::printUSSNumberList(clsPrinters &printer)
         std::stable_sort(swimmers.begin(), swimmers.end(), [](const Swimmer *a, const Swimmer *b) {
             return a->LastName().compare(b->LastName(), Qt::CaseSensitive) < 0;
         });
-        printer.Tabbit(30);
-        const qint32 idTab = printer.X();
         printer.leftSide();
         for (const Swimmer *swimmer : swimmers) {
             // A long name is cut before the ID number's column.
-            printer.lPrint(printer.cutToWidth(swimmer->LastName() + QStringLiteral(", ") + swimmer->Nickname(),
-                                              idTab - printer.X() - EntryPrintFit::ColumnGap));
+            printer.lPrintTo(swimmer->LastName() + QStringLiteral(", ") + swimmer->Nickname(), printer.tabX(30));
             printer.Tabbit(30);
             printer.lPrintcr(swimmer->getID());
         }

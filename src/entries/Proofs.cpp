@@ -1,6 +1,5 @@
 #include "entries/Proofs.h"
 
-#include "entries/EntryPrintFit.h"
 #include "foundation/DateText.h"
 #include "foundation/clsPrinters.h"
 
@@ -30,14 +29,12 @@ void Proofs::printMeets()
     p.lPrintcr(QStringLiteral("Proofs of time"));
     p.newLine();
     p.setPageFont();
-    p.Tabbit(30);
-    const qint32 dateTab = p.X();
     p.leftSide();
     for (const qint32 key : sorted) {
         p.lPrint(key < 0 ? QString::number(key) : ' ' + QString::number(key));
         p.Tabbit(8);
         // A long meet name is cut before the date's column.
-        p.lPrint(p.cutToWidth(m_hasDB ? m_meets.getName(key) : QString(), dateTab - p.X() - EntryPrintFit::ColumnGap));
+        p.lPrintTo(m_hasDB ? m_meets.getName(key) : QString(), p.tabX(30));
         p.Tabbit(30);
         p.lPrintcr(m_hasDB ? DateText::format(m_meets.getDate(key), "mm-dd-yyyy") : QString());
     }

@@ -2,7 +2,6 @@
 
 #include "entries/EntrySheetParts.h"
 #include "entries/EntrySheets.h"
-#include "entries/SeedCardFit.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "foundation/Numbers.h"
@@ -219,18 +218,16 @@ QStringList clsEntries::seedCardLines(const Swimmer &swimmer, const kidEntry &en
 
 void clsEntries::printLabels(bool showEvents)
 {
+    // A long meet name or location shrinks, then is cut at the label's edge.
     Labels labels;
-    // A long meet name or location shrinks the card's font, then is cut.
-    const SeedCardFit fit;
     for (const std::unique_ptr<Swimmer> &swimmer : m_swimmers) {
         if (!swimmer->hasEvents())
             continue;
         for (int e = 1; e <= swimmer->entryCount(); ++e) {
             const kidEntry &entry = swimmer->getEntry(e);
             if (!entry.isScratched())
-                labels.printLabel(fit.fit(seedCardLines(*swimmer, entry, showEvents)));
+                labels.printLabel(seedCardLines(*swimmer, entry, showEvents));
         }
     }
-    fit.restore();
     labels.endDoc();
 }

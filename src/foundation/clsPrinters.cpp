@@ -13,10 +13,6 @@ namespace {
 constexpr float TwipsPerInch = 1440;
 // The right end of a rightPrint line, in twips from the paper's right edge.
 constexpr double RightPrintGap = 1000;
-// What lPrintTo leaves clear before the next column: a blank of a 10-point
-// font, the same in every font, so a name of a column's full length in a
-// large font still fits its box.
-constexpr qint32 ColumnGap = 60;
 
 Printer &printer()
 {
@@ -163,6 +159,47 @@ void clsPrinters::Centerit(const QString &text)
     p.print(shown);
 }
 
+void clsPrinters::centerWrapped(const QString &text)
+{
+    // Centerit centres on the sheet: a line may reach as far to either side
+    // of the middle as the nearer edge allows.
+    const qint32 middle = width() / 2;
+    const qint32 room = 2 * std::min(rightMargin() - middle, middle - leftMarginX());
+    for (const QString &line : wrapped(text, room))
+        Centerit(line);
+}
+
+void clsPrinters::printWrapped(const QString &text)
+{
+    const qint32 start = X();
+    for (const QString &line : wrapped(text, rightMargin() - start)) {
+        performPendingBreak();
+        setX(start);
+        lPrintcr(line);
+    }
+}
+
+QStringList clsPrinters::wrapped(const QString &text, qint32 width) const
+{
+    if (textWidth(text) <= width)
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (textWidth(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = cutToWidth(word, width);
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
+}
+
 void clsPrinters::Tabbit(qint16 n)
 {
     printer().setCurrentX(n * printer().textWidth(QStringLiteral("n")) + m_leftMargin);
@@ -227,6 +264,8 @@ void clsPrinters::lPrintTo(const QString &text, qint32 right)
     const qint32 room = right - X() - ColumnGap;
     lPrint(cutToWidth(text, room));
 }
+
+QString clsPrinters::restOfLine(const QString &text) const { return cutToWidth(text, rightMargin() - X()); }
 
 qint32 clsPrinters::printableRight() const { return Numbers::toLong(printer().scaleWidth()); }
 
@@ -307,7 +346,15 @@ void clsPrinters::HLine()
     leftSide();
 }
 
-qint32 clsPrinters::rightMargin() const { return qint32(printer().width() - m_leftMargin); }
+qint32 clsPrinters::leftMarginX() const { return Numbers::toLong(m_leftMargin); }
+
+qint32 clsPrinters::rightMargin() const
+{
+    // X counts from the printable area's left edge, so with a margin
+    // narrower than the paper's two unprintable strips together (half an
+    // inch on "PDF") the paper's width less the margin lies past that edge.
+    return std::min(qint32(printer().width() - m_leftMargin), printableRight());
+}
 
 void clsPrinters::HLineInMargins()
 {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -27,6 +28,10 @@ class clsPrinters
 public:
     // Entries of the chart's colour list.
     static constexpr int ColorCount = 21;
+    // What a text leaves clear before the next column or bar: a blank of a
+    // 10-point font, the same in every font, so a name of a column's full
+    // length in a large font still fits its box.
+    static constexpr qint32 ColumnGap = 60;
 
     clsPrinters();
 
@@ -81,6 +86,16 @@ public:
     // Prints the text centred on the paper with a line end, never past the
     // printable area: a text too wide for it is cut.
     void Centerit(const QString &text);
+    // Prints the text centred as Centerit does, on as many lines as it needs
+    // within the margins (a line keeps as far from the middle as the nearer
+    // of the left margin and rightMargin() allows).
+    void centerWrapped(const QString &text);
+    // Prints the text from the current X with a line end, on as many lines
+    // as it needs, each starting at that X and ending before rightMargin().
+    void printWrapped(const QString &text);
+    // The text broken at blanks into lines no wider than width twips in the
+    // current font; a word wider than a whole line is cut.
+    QStringList wrapped(const QString &text, qint32 width) const;
     // X = n widths of "n" in the current font right of the left margin.
     void Tabbit(qint16 n);
     // The X Tabbit(n) moves to.
@@ -99,10 +114,12 @@ public:
     // Prints the text with a line end; X goes to the left margin.
     void lPrintcr(const QString &text);
     // Prints the text at the current position without a line end, cut so
-    // that it ends 60 twips (a blank of a 10-point font) before X = right
-    // (the next column, or printableRight()): a long value never prints over
-    // the next field.
+    // that it ends ColumnGap twips before X = right (the next column, or
+    // printableRight()): a long value never prints over the next field.
     void lPrintTo(const QString &text, qint32 right);
+    // The text cut to what is left of the line from the current X to
+    // rightMargin().
+    QString restOfLine(const QString &text) const;
     // The right edge of the printable area, in the same twips as X.
     qint32 printableRight() const;
     // Prints the text right-aligned in a field as wide as the template.
@@ -132,10 +149,14 @@ public:
     void setPlain();
     // A rule across the sheet at the current Y.
     void HLine();
-    // A rule at the current Y from the left margin to as far from the right
-    // edge: a table's rule stays within the margins its text keeps.
+    // A rule at the current Y from the left margin to rightMargin(): a
+    // table's rule stays within the margins its text keeps.
     void HLineInMargins();
-    // The right end of such a rule.
+    // The X of the left margin (where leftSide() goes), in twips.
+    qint32 leftMarginX() const;
+    // The right end of a line within the margins: as far from the paper's
+    // right edge as the left margin is from X = 0, or the printable edge
+    // where that comes first (a margin under the unprintable strips).
     qint32 rightMargin() const;
     // Calibration ticks at the edges and centres of the sheet; ends the document.
     void Calibrate();

@@ -8,6 +8,7 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -74,6 +75,13 @@ void RegistrationForm::printAt(double inches, const QString &text, const PrintFo
     printer().setFont(font);
     at(inches);
     printer().lPrint(text);
+}
+
+void RegistrationForm::printTo(double inches, const QString &text, const PrintFont &font, double toInches)
+{
+    at(inches);
+    printer().setFont(font);
+    fieldText(text, toInches);
 }
 
 void RegistrationForm::blankLine() { printer().newLine(); }
@@ -150,8 +158,13 @@ void RegistrationForm::checkLine(double inches, const QString &text, bool ticked
 
 void RegistrationForm::dataText(const QString &text, double toInches)
 {
+    printer().setFont(m_data);
+    fieldText(text, toInches);
+}
+
+void RegistrationForm::fieldText(const QString &text, double toInches)
+{
     clsPrinters &p = printer();
-    p.setFont(m_data);
     const qint32 x = p.X();
     // The next field's X: set and read back, so the margin counts as in at().
     qint32 end = p.printableRight();
@@ -190,6 +203,8 @@ void RegistrationForm::printHead(double officeUse)
     boxRow(2);
     boxRow(2);
     boxRow(2);
+    // What follows starts below the boxes, not under them.
+    belowBoxRow();
     p.setFont(m_smallBold);
     p.newLine();
     printAt(0, QStringLiteral("PLEASE PRINT -- COMPLETE ALL INFORMATION"), m_label);
@@ -213,8 +228,11 @@ void RegistrationForm::printClubLine(bool anonymous, const Recordset *row)
     printAt(0.125, QStringLiteral("CLUB CODE"), m_label);
     printAt(1.625, QStringLiteral("NAME OF CLUB YOU REPRESENT"), m_label);
     p.newLine();
+    // The dual citizen's boxes stand as far right as the printable edge lets them.
+    const double dualAt = withinEdge(7.0, std::max(widest({QStringLiteral("Dual Citizen")}, m_smallBold),
+                                                   2 * checkAdvance + widest({QStringLiteral("YES  NO")}, m_smallBold)));
     printAt(6.0, QStringLiteral("US Citizen"), m_smallBold);
-    printAt(7.0, QStringLiteral("Dual Citizen"), m_smallBold);
+    printAt(dualAt, QStringLiteral("Dual Citizen"), m_smallBold);
     p.newLine();
     p.setFont(m_data);
     if (anonymous) {
@@ -240,9 +258,31 @@ void RegistrationForm::printClubLine(bool anonymous, const Recordset *row)
         printAtHere(QStringLiteral("NO"), m_smallBold);
     };
     yesNo(6.0, us.value_or(false), us.has_value() && !*us);
-    yesNo(7.0, dual, false);
+    yesNo(dualAt, dual, false);
     p.newLine();
     blankLine();
+}
+
+double RegistrationForm::withinEdge(double inches, double twips)
+{
+    const clsPrinters &p = printer();
+    return std::min(inches, (p.printableRight() - p.leftMarginX() - twips) / formTwips);
+}
+
+double RegistrationForm::widest(const QStringList &texts, const PrintFont &font)
+{
+    printer().setFont(font);
+    double wide = 0;
+    for (const QString &text : texts)
+        wide = std::max(wide, double(printer().textWidth(text)));
+    return wide;
+}
+
+double RegistrationForm::finaColumn()
+{
+    return withinEdge(5.7, widest({QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"),
+                                   QStringLiteral("A MEMBER OF ANOTHER FINA FEDERATION?")},
+                                  m_smallBold));
 }
 
 void RegistrationForm::printAtHere(const QString &text, const PrintFont &font)
@@ -258,13 +298,13 @@ void RegistrationForm::printMailLine(int line)
         printAt(4.0, QStringLiteral("MAIL APPLICATION AND PAYMENT TO:"), m_smallBold);
         break;
     case 1:
-        printAt(4.0, settings().getMailName(), m_smallBold);
+        printTo(4.0, settings().getMailName(), m_smallBold);
         break;
     case 2:
-        printAt(4.0, settings().getMailAddress(), m_smallBold);
+        printTo(4.0, settings().getMailAddress(), m_smallBold);
         break;
     case 3:
-        printAt(4.0, settings().getMailCity(), m_smallBold);
+        printTo(4.0, settings().getMailCity(), m_smallBold);
         break;
     default:
         break;
@@ -320,17 +360,20 @@ void RegistrationForm::blankForm(bool anonymous)
 
     printAt(0, QStringLiteral("OTHER SWIMMING AFFILIATIONS"), m_text);
     printAt(2.0, QStringLiteral("ETHNICITY (In accordance with US Census"), m_text);
-    printAt(5.7, QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"), m_smallBold);
+    printAt(finaColumn(), QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"), m_smallBold);
+    // A line of text-font captions is as tall as that font.
+    p.setFont(m_text);
     p.newLine();
     printAt(0, QStringLiteral("(check all that apply)"), m_text);
     printAt(2.0, QStringLiteral("Bureau guidelines, you may make up to two"), m_text);
-    printAt(5.7, QStringLiteral("A MEMBER OF ANOTHER FINA FEDERATION?"), m_smallBold);
+    printAt(finaColumn(), QStringLiteral("A MEMBER OF ANOTHER FINA FEDERATION?"), m_smallBold);
     printAt(4.0, QStringLiteral("MAKE CHECK PAYABLE TO"), m_smallBold);
+    p.setFont(m_text);
     p.newLine();
     printAt(2.0, QStringLiteral("choices if appropriate.):"), m_text);
     printAt(6.6, QStringLiteral("YES"), m_smallBold);
     printAt(6.9, QStringLiteral("NO"), m_smallBold);
-    printAt(4.0, settings().getPayable(), m_smallBold);
+    printTo(4.0, settings().getPayable(), m_smallBold, 6.6);
     p.newLine();
 
     static const char *const affiliations[] = {" 0. Junior High School", " 1. Senior High School", " 2. YMCA/YWCA",
@@ -378,7 +421,7 @@ void RegistrationForm::printSignature(const QString &hereLine)
         printAtHere(QStringLiteral("X"), m_heading);
         printAtHere(QString(67, u'_'), m_text);
     }
-    printAt(5.0, QStringLiteral("REGISTRATION FEE: ") + settings().getRegFee(), m_heading);
+    printTo(5.0, QStringLiteral("REGISTRATION FEE: ") + settings().getRegFee(), m_heading);
     p.newLine();
     printAt(1.0, QStringLiteral("SIGNATURE OF ATHLETE, PARENT OR GUARDIAN"), m_text);
     p.newLine();
@@ -468,20 +511,23 @@ void RegistrationForm::swimmerForm(const Recordset &row)
 
     printAt(0, QStringLiteral("DISABILITY"), m_text);
     printAt(2.0, QStringLiteral("ETHNICITY (In accordance with US Census"), m_text);
-    printAt(5.7, QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"), m_smallBold);
+    printAt(finaColumn(), QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"), m_smallBold);
+    // A line of text-font captions is as tall as that font.
+    p.setFont(m_text);
     p.newLine();
     p.setFont(m_text);
     checkLine(0, QStringLiteral("A. Blind or Visually Impaired"), formTrue(row, "Blind"));
     printAt(2.0, QStringLiteral("Bureau guidelines, you may make up to two"), m_text);
-    printAt(5.7, QStringLiteral("A MEMBER OF ANOTHER FINA FEDERATION?"), m_smallBold);
+    printAt(finaColumn(), QStringLiteral("A MEMBER OF ANOTHER FINA FEDERATION?"), m_smallBold);
     printAt(4.0, QStringLiteral("MAKE CHECK PAYABLE TO"), m_smallBold);
+    p.setFont(m_text);
     p.newLine();
     p.setFont(m_text);
     checkLine(0, QStringLiteral("B. Deaf or Hard of Hearing"), formTrue(row, "Deaf"));
     printAt(2.0, QStringLiteral("choices if appropriate.):"), m_text);
     printAt(6.6, QStringLiteral("YES"), m_smallBold);
     printAt(6.9, QStringLiteral("NO"), m_smallBold);
-    printAt(4.0, settings().getPayable(), m_smallBold);
+    printTo(4.0, settings().getPayable(), m_smallBold, 6.6);
     p.newLine();
 
     // The disability lines stand in the left column beside the ethnicity

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -44,9 +45,19 @@ private:
     // prints the filled form's "HERE X____".
     void printSignature(const QString &hereLine);
     void printAtHere(const QString &text, const PrintFont &font);
+    // The place of a right-hand item twips wide: at inches, or further left
+    // so that it ends within the printable edge.
+    double withinEdge(double inches, double twips);
+    // The widest of the texts in the font, in twips.
+    double widest(const QStringList &texts, const PrintFont &font);
+    // Where the question of another federation stands.
+    double finaColumn();
 
     void at(double inches);
     void printAt(double inches, const QString &text, const PrintFont &font);
+    // The text at inches, cut before the next field at toInches (the
+    // printable edge when none is given).
+    void printTo(double inches, const QString &text, const PrintFont &font, double toInches = -1);
     void boxRow(int n);
     void belowBoxRow();
     void openBox(double toInches);
@@ -56,6 +67,8 @@ private:
     // A field of data in the data font, cut before the next field at
     // toInches (the printable edge when none is given).
     void dataText(const QString &text, double toInches = -1);
+    // The same in the current font.
+    void fieldText(const QString &text, double toInches);
     void blankLine();
     void disabilityBlock();
     static QString ageText(const Recordset &row, const QDate &today);

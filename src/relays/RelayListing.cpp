@@ -2,7 +2,6 @@
 // proofs of computed relays and the team counts by sex.
 #include "relays/RelayEntries.h"
 
-#include "entries/EntryPrintFit.h"
 #include "foundation/Numbers.h"
 #include "foundation/Windows1252.h"
 #include "foundation/clsPrinters.h"
@@ -57,7 +56,7 @@ struct RelayEntries::ListingBlock
 struct RelayEntries::ListingColumns
 {
     explicit ListingColumns(const clsPrinters &printer)
-        : left(EntryPrintFit::leftEdge(printer)), right(EntryPrintFit::rightEdge(printer)),
+        : left(printer.leftMarginX()), right(printer.rightMargin()),
           step(qRound(ListingTabWidth * Printer::current().textWidth(QStringLiteral("n"))))
     {
     }
@@ -65,7 +64,7 @@ struct RelayEntries::ListingColumns
     qint32 start(std::size_t column) const { return left + qint32(column) * step; }
     qint32 width(std::size_t column) const
     {
-        return std::min(step, right - start(column)) - EntryPrintFit::ColumnGap;
+        return std::min(step, right - start(column)) - clsPrinters::ColumnGap;
     }
 
     qint32 left;
@@ -288,11 +287,11 @@ void RelayEntries::printProof(clsPrinters &printer)
             float teamTime = team->getTime();
             shown.setSingle(teamTime);
             printer.leftSide();
-            printer.lPrintcr(EntryPrintFit::restOfLine(printer, Numbers::str(int(entry->getEventNumber())) + u' '
+            printer.lPrintcr(printer.restOfLine(Numbers::str(int(entry->getEventNumber())) + u' '
                                                                     + meet().eventName(entry->getEventNumber()) + u' '
                                                                     + team->getName() + u' ' + shown.getFormatted()));
             // The legs in a row; a leg the line cannot hold starts the next.
-            const qint32 right = EntryPrintFit::rightEdge(printer);
+            const qint32 right = printer.rightMargin();
             for (int leg = 1; leg <= RelayEntry::LegsPerTeam; ++leg) {
                 const RelayLegPtr computed = team->getLeg(leg);
                 float time = computed->getTime();
@@ -301,7 +300,7 @@ void RelayEntries::printProof(clsPrinters &printer)
                                      + shown.getFormatted() + QStringLiteral(";  ");
                 if (leg > 1 && printer.X() + printer.textWidth(part.trimmed()) > right)
                     printer.newLine();
-                printer.lPrint(EntryPrintFit::restOfLine(printer, part));
+                printer.lPrint(printer.restOfLine(part));
             }
             printer.newLine();
         }

@@ -204,6 +204,39 @@ TEST_F(PagePrinterOutput, LPrintToCutsTheTextBeforeTheNextColumnOrTheEdge)
     EXPECT_EQ(lastText().text, "") << "no room at all";
 }
 
+TEST_F(PagePrinterOutput, LinesWithinTheMarginsEndAtThePrintableEdgeWhenTheMarginIsNarrow)
+{
+    const QString words = "Greater Riverside Community Aquatics Foundation of the Northern Lakes District";
+    // X counts from the printable area's edge, a quarter inch in on each side.
+    for (const float inches : {1.0f, 0.5f, 0.3f, 0.1f}) {
+        SCOPED_TRACE(inches);
+        clsPrinters pages;
+        pages.setLeftMargin(inches);
+        const qint32 margin = Numbers::toLong(inches * 1440);
+        EXPECT_EQ(pages.leftMarginX(), margin);
+        EXPECT_EQ(pages.rightMargin(), std::min<qint32>(12240 - margin, pages.printableRight()));
+        pages.setY(1000);
+        pages.HLineInMargins();
+        const PrintPrimitive rule = rec->primitives(PrintPrimitive::Line).last();
+        EXPECT_EQ(rule.from.x(), margin);
+        EXPECT_LE(rule.to.x(), pages.printableRight());
+
+        const qsizetype before = rec->primitives(PrintPrimitive::Text).size();
+        pages.setFont(font("Arial", 24));
+        pages.centerWrapped(words);
+        pages.setX(pages.tabX(10));
+        pages.printWrapped(words);
+        pages.lPrint(pages.restOfLine(words));
+        QStringList printed;
+        for (const PrintPrimitive &text : rec->primitives(PrintPrimitive::Text).mid(before)) {
+            printed << text.text;
+            EXPECT_GE(text.from.x(), std::min<double>(margin, pages.tabX(10))) << text.text.toStdString();
+            EXPECT_LE(text.from.x() + pages.textWidth(text.text), pages.rightMargin()) << text.text.toStdString();
+        }
+        EXPECT_GT(printed.size(), 4) << "the long text takes several lines";
+    }
+}
+
 TEST_F(PagePrinterOutput, LPrintContinuesTheLineAndRightAlignFillsItsField)
 {
     clsPrinters pages;

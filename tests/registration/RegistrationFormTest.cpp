@@ -98,7 +98,9 @@ TEST_F(RegistrationFormTest, FilledFormTicksByTheSwimmersColumns)
         {"UsCitizen = -1, Blind = -1", {formMargin + 6.0 * 1440, formMargin}},
         // NO of US citizen, after "YES  ".
         {"UsCitizen = 0, Hispanic = -1", {-1, formMargin + 2.0 * 1440}},
-        {"DualCitizen = -1, OtherFINA = -1", {formMargin + 6.0 * 1440, formMargin + 7.0 * 1440, formMargin + 6.6 * 1440}},
+        // Dual citizen's YES under its caption, moved left of 7 inches so
+        // that its NO ends within the printable edge.
+        {"DualCitizen = -1, OtherFINA = -1", {formMargin + 6.0 * 1440, -2, formMargin + 6.6 * 1440}},
     };
     for (const auto &c : cases) {
         const qsizetype start = rec->primitives(PrintPrimitive::Line).size();
@@ -109,9 +111,11 @@ TEST_F(RegistrationFormTest, FilledFormTicksByTheSwimmersColumns)
         EXPECT_EQ(rows->value("Lname"), "Lopez");
         const QList<double> crossed = crossedAt(start);
         ASSERT_EQ(crossed.size(), c.crossed.size()) << c.set;
+        const double dual = printed("Dual Citizen").from.x();
+        EXPECT_LT(dual, formMargin + 7.0 * 1440);
         for (qsizetype i = 0; i < crossed.size(); ++i)
-            EXPECT_TRUE(c.crossed[i] < 0 ? crossed[i] > formMargin + 6.0 * 1440 && crossed[i] < formMargin + 7.0 * 1440
-                                         : near(crossed[i], c.crossed[i]))
+            EXPECT_TRUE(c.crossed[i] == -1 ? crossed[i] > formMargin + 6.0 * 1440 && crossed[i] < dual
+                                           : near(crossed[i], c.crossed[i] == -2 ? dual : c.crossed[i]))
                 << c.set << " box " << i;
     }
 }
@@ -147,9 +151,12 @@ TEST_F(RegistrationFormTest, FilledFormPrintsTheBirthDateClearOfTheSex)
     EXPECT_LT(date.from.x() + PrintFonts::textWidth(date.font, date.text), sex.from.x());
 }
 
-TEST_F(RegistrationFormTest, LongClubAndSwimmerTextsStayInTheirFields)
+TEST_F(RegistrationFormTest, EveryTextOfTheFormsStaysInItsFieldAndThePrintableArea)
 {
-    settings("[Team]\r\nTeamName=Lake Winnipesaukee Heights Regional Aquatic Club Dolphins\r\nTeamInitials=LWHACDXXXXXXX\r\n");
+    const QByteArray longest = "Lake Winnipesaukee Heights Regional Aquatic Club Dolphins";
+    const QByteArray mail = longest + " Booster Association of NH";
+    settings("[Team]\r\nTeamName=" + longest + "\r\nTeamInitials=LWHACDXXXXXXX\r\n[Registration]\r\nPayable=" + mail +
+             "\r\nMailName=" + mail + "\r\nMailAddress=" + mail + "\r\nMailCity=" + mail + "\r\n");
     // Every text of the swimmer as long as its column takes.
     const qint32 family = addFamily({.lname1 = "Featherstonehaugh-Wy", .frname1 = "Maximiliana Josefina",
                                      .phone = "(555) 555-0101 x12", .address = "12345 Longwater Meadows Blvd 1",
@@ -159,12 +166,13 @@ TEST_F(RegistrationFormTest, LongClubAndSwimmerTextsStayInTheirFields)
     db.execute("UPDATE Kids SET Frname = ?, UScitizen = -1 WHERE KidKey = ?", {"Maximilianoalex", kid});
     RegistrationForm form;
     form.blankForm(false);
+    form.blankForm(true);
     auto rows = RegistrationRows::squad(db, 1);
     ASSERT_FALSE(rows->eof());
     form.swimmerForm(*rows);
     form.endDoc();
-    // The club's and the swimmer's data, in the data font.
-    EXPECT_EQ(PrintedLayout{.onlyFont = "Courier New"}.faults(rec.record()), QStringList());
+    // Every text of both forms: the captions, the club's and the swimmer's data.
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
     EXPECT_FALSE(texts().filter("Lake Winnipesaukee Heights").isEmpty());
     EXPECT_TRUE(texts().contains("Maximilianoalex")) << "a first name of the column's length is whole";
 }

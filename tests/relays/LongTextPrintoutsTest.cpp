@@ -4,7 +4,7 @@
 #include "foundation/Setupdata.h"
 #include "meets/clsEvents.h"
 #include "relays/RelayEntries.h"
-#include "support/PrintedCrossings.h"
+#include "support/PrintedLayout.h"
 
 #include <functional>
 
@@ -81,6 +81,8 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
         std::function<void()> print;
         QList<RowHead> heads;
         QStringList notPrinted;
+        // The labels' right edges: 5160 labels 2 5/8 inches wide, 5161 3 7/8.
+        QList<double> labelEdges = {};
     };
     const RowHead swimmerRows{"Featherstonhaugh", " 11- 12 Girls", 2};
     const RowHead teamRows{"A. ", " 11- 12 200 ", 2};
@@ -96,31 +98,23 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
          {swimmerRows, {"A. ", " 11- 12 200 "}}, {"Proofs of time"}},
         {"long form", [&] { entries.printLongForm(*pages, true, false, true, false, true); }, {teamRows}, {}},
         {"ID numbers", [&] { entries.sheets().printUSSNumberList(*pages); }, {}, {}},
-        {"seed cards 5160", [&] { Setupdata().setLabelColumns(3); entries.printLabels(true); }, {}, {}},
-        {"seed cards 5161", [&] { Setupdata().setLabelColumns(2); entries.printLabels(true); }, {}, {}},
+        {"seed cards 5160", [&] { Setupdata().setLabelColumns(3); entries.printLabels(true); }, {}, {},
+         {360 + 3780, 4320 + 3780, 8280 + 3780}},
+        {"seed cards 5161", [&] { Setupdata().setLabelColumns(2); entries.printLabels(true); }, {}, {},
+         {360 + 5580, 6120 + 5580}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         freshPrinter();
         entries.sheets().proofs().clear();
         c.print();
-        const QStringList faults = printedCrossings(rec->record());
-        EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 12).join("\n").toStdString();
-        const QList<PrintPrimitive> texts = rec->record().primitives(PrintPrimitive::Text);
+        EXPECT_EQ(PrintedLayout{.rightEdges = c.labelEdges}.faults(rec->record()), QStringList());
         for (const RowHead &pair : c.heads) {
-            QSet<int> rowPages;
-            QSet<int> headPages;
-            for (const PrintPrimitive &p : texts) {
-                if (p.text.startsWith(pair.row))
-                    rowPages << p.page;
-                if (p.text.contains(pair.head))
-                    headPages << p.page;
-            }
-            EXPECT_GE(rowPages.size(), pair.pages) << pair.row.toStdString();
-            EXPECT_TRUE(headPages.contains(rowPages)) << pair.head.toStdString();
+            EXPECT_GE(pagesWith(rec->record(), pair.row).size(), pair.pages) << pair.row.toStdString();
+            EXPECT_EQ(pagesWithout(rec->record(), pair.head, pair.row), QList<int>()) << pair.head.toStdString();
         }
         for (const QString &text : c.notPrinted)
             EXPECT_FALSE(rec->record().texts().contains(text)) << text.toStdString();
-        EXPECT_FALSE(texts.isEmpty());
+        EXPECT_GE(printedSheets(rec->record()), 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "support/PrintedLayout.h"
 
+#include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 
 #include <QRectF>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -22,19 +22,56 @@ struct Inked
     QString font;
 };
 
-// Each primitive's sheet, counted over the whole recording: a second
-// document's page 1 is a sheet of its own.
-QList<std::pair<int, PrintPrimitive>> bySheet(const RecordingPrintBackend &recorded)
+// A drawn primitive with its sheet, counted over the whole recording (a
+// second document's page 1 is a sheet of its own), and the printable area of
+// the page the printer began for it.
+struct OnSheet
 {
-    QList<std::pair<int, PrintPrimitive>> sheets;
+    int sheet;
+    QSizeF printable;
+    PrintPrimitive primitive;
+};
+
+bool isBoundary(const PrintPrimitive &p)
+{
+    return p.kind == PrintPrimitive::NewPage || p.kind == PrintPrimitive::EndDoc || p.kind == PrintPrimitive::KillDoc;
+}
+
+// Follows the printer's own rule for beginning pages: a document begins its
+// first page at its first output or page break, a page break begins the next
+// page at the next output.
+QList<OnSheet> bySheet(const RecordingPrintBackend &recorded)
+{
+    QList<OnSheet> drawn;
+    const QList<PageSetup> &pages = recorded.pages();
     int sheet = 1;
+    qsizetype begun = -1;
+    bool open = false;
+    bool pending = false;
+    const auto begin = [&] {
+        ++begun;
+        open = true;
+        pending = false;
+    };
     for (const PrintPrimitive &p : recorded.primitives()) {
-        if (p.kind == PrintPrimitive::NewPage || p.kind == PrintPrimitive::EndDoc || p.kind == PrintPrimitive::KillDoc)
-            ++sheet;
-        else
-            sheets.append({sheet, p});
+        if (!isBoundary(p)) {
+            if (!open || pending)
+                begin();
+            const QRectF area = begun < pages.size() ? pages[begun].layout.paintRect(QPageLayout::Point) : QRectF();
+            drawn.append({sheet, area.size() * PrimitivePainter::TwipsPerPoint, p});
+            continue;
+        }
+        ++sheet;
+        if (p.kind == PrintPrimitive::NewPage) {
+            if (!open)
+                begin();
+            pending = true;
+        } else {
+            open = false;
+            pending = false;
+        }
     }
-    return sheets;
+    return drawn;
 }
 
 // The box of the text's ink: blanks at either end print nothing.
@@ -52,25 +89,34 @@ bool overlaps(const QRectF &a, const QRectF &b)
            b.top() < a.bottom() - Slack;
 }
 
+bool pastArea(const QRectF &box, const QSizeF &printable)
+{
+    return box.left() < -Slack || box.top() < -Slack || box.right() > printable.width() + Slack ||
+           box.bottom() > printable.height() + Slack;
+}
+
 QString where(const Inked &t) { return QStringLiteral("page %1: \"%2\"").arg(t.page).arg(t.text); }
 
 } // namespace
 
 QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
 {
-    const QList<std::pair<int, PrintPrimitive>> sheets = bySheet(recorded);
+    const QList<OnSheet> sheets = bySheet(recorded);
     QList<Inked> texts;
-    for (const auto &[sheet, p] : sheets) {
-        if (p.kind == PrintPrimitive::Text && !p.text.trimmed().isEmpty())
-            texts.append(inked(sheet, p));
+    QList<QSizeF> areas;
+    for (const OnSheet &drawn : sheets) {
+        if (drawn.primitive.kind == PrintPrimitive::Text && !drawn.primitive.text.trimmed().isEmpty()) {
+            texts.append(inked(drawn.sheet, drawn.primitive));
+            areas.append(drawn.printable);
+        }
     }
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Inked &t = texts[i];
         if (!onlyFont.isEmpty() && t.font != onlyFont)
             continue;
-        if (t.box.left() < -Slack || t.box.right() > printableWidth + Slack || t.box.bottom() > printableHeight + Slack)
-            found << where(t) + QStringLiteral(" runs past the printable area");
+        if (pastArea(t.box, areas[i]))
+            found << where(t) + QStringLiteral(" runs past the printable area (%1 wide)").arg(areas[i].width());
         for (const double edge : rightEdges) {
             if (t.box.left() < edge && t.box.right() > edge + Slack)
                 found << where(t) + QStringLiteral(" runs across X %1").arg(edge);
@@ -80,14 +126,15 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
                 found << where(t) + QStringLiteral(" prints over \"%1\"").arg(texts[j].text);
         }
     }
-    for (const auto &[sheet, line] : sheets) {
+    for (const OnSheet &drawn : sheets) {
+        const PrintPrimitive &line = drawn.primitive;
         if (line.kind != PrintPrimitive::Line || std::abs(line.from.x() - line.to.x()) > Slack)
             continue;
         const QRectF rule(line.from.x(), std::min(line.from.y(), line.to.y()), 0, std::abs(line.to.y() - line.from.y()));
         for (const Inked &t : texts) {
             if (!onlyFont.isEmpty() && t.font != onlyFont)
                 continue;
-            if (t.page == sheet && t.box.left() < rule.left() - Slack && t.box.right() > rule.left() + Slack &&
+            if (t.page == drawn.sheet && t.box.left() < rule.left() - Slack && t.box.right() > rule.left() + Slack &&
                 t.box.top() < rule.bottom() - Slack && rule.top() < t.box.bottom() - Slack)
                 found << where(t) + QStringLiteral(" runs across the line at X %1").arg(rule.left());
         }
@@ -104,30 +151,40 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
 
 namespace {
 
-QSet<int> sheetsHolding(const RecordingPrintBackend &recorded, const QString *text)
+bool isOutput(const PrintPrimitive &p)
 {
-    QSet<int> sheets;
-    for (const auto &[sheet, p] : bySheet(recorded)) {
-        if (text ? p.kind == PrintPrimitive::Text && p.text == *text
-                 : (p.kind == PrintPrimitive::Text && !p.text.trimmed().isEmpty()) || p.kind == PrintPrimitive::Line)
-            sheets.insert(sheet);
-    }
-    return sheets;
+    return (p.kind == PrintPrimitive::Text && !p.text.trimmed().isEmpty()) || p.kind == PrintPrimitive::Line;
+}
+
+QList<int> sorted(const QSet<int> &sheets)
+{
+    QList<int> list(sheets.begin(), sheets.end());
+    std::sort(list.begin(), list.end());
+    return list;
 }
 
 } // namespace
 
-int printedSheets(const RecordingPrintBackend &recorded) { return int(sheetsHolding(recorded, nullptr).size()); }
-
-QList<int> pagesWithout(const RecordingPrintBackend &recorded, const QString &text)
+QList<int> pagesWith(const RecordingPrintBackend &recorded, const QString &start)
 {
-    const QSet<int> pages = sheetsHolding(recorded, nullptr);
-    const QSet<int> holding = sheetsHolding(recorded, &text);
-    QList<int> without;
-    for (const int page : pages) {
-        if (!holding.contains(page))
-            without.append(page);
+    QSet<int> sheets;
+    for (const OnSheet &drawn : bySheet(recorded)) {
+        const PrintPrimitive &p = drawn.primitive;
+        if (start.isEmpty() ? isOutput(p) : p.kind == PrintPrimitive::Text && p.text.startsWith(start))
+            sheets.insert(drawn.sheet);
     }
-    std::sort(without.begin(), without.end());
-    return without;
+    return sorted(sheets);
+}
+
+int printedSheets(const RecordingPrintBackend &recorded) { return int(pagesWith(recorded).size()); }
+
+QList<int> pagesWithout(const RecordingPrintBackend &recorded, const QString &head, const QString &rowStart)
+{
+    const QList<int> rows = pagesWith(recorded, rowStart);
+    QSet<int> without(rows.begin(), rows.end());
+    for (const OnSheet &drawn : bySheet(recorded)) {
+        if (drawn.primitive.kind == PrintPrimitive::Text && drawn.primitive.text.contains(head))
+            without.remove(drawn.sheet);
+    }
+    return sorted(without);
 }
