@@ -1,4 +1,4 @@
-#include "roster/PrintoutFixture.h"
+#include "OneFamilyFixture.h"
 
 #include "billing/windows/BillFees.h"
 #include "billing/windows/BillSwim.h"
@@ -7,7 +7,6 @@
 #include "billing/windows/printBalances.h"
 #include "billing/windows/printBills.h"
 #include "platform/db/Currency.h"
-#include "roster/Parents.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
 
@@ -24,18 +23,9 @@ namespace {
 
 // "...0004093.12" in the total box: a box, label or column of the billing
 // windows showed only part of the amount or total it held.
-class AmountRoomTest : public PrintoutFixture
+class AmountRoomTest : public OneFamilyFixture
 {
 protected:
-    AmountRoomTest()
-    {
-        smith = addFamily({.lname1 = "Smith", .frname1 = "John"});
-        anna = addSwimmer(smith, {.nickname = "Anna"});
-        families.setDB(db);
-        families.openTable();
-        families.find(smith);
-    }
-
     // A box or label given `text`, or a grid column showing the rows it holds.
     struct Shown
     {
@@ -92,8 +82,6 @@ protected:
         return found;
     }
 
-    qint32 smith = 0, anna = 0;
-    Parents families;
 };
 
 TEST_F(AmountRoomTest, EveryAmountAndTotalOfTheBillingWindowsShowsWholeAtTheFirstSize)
