@@ -1,9 +1,22 @@
 #include "interchange/ImportTransaction.h"
 
+#include "interchange/SkippedValues.h"
 #include "platform/db/Transaction.h"
 #include "roster/AddedSwimmerSquad.h"
 
 #include <QFileInfo>
+
+QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped)
+{
+    QStringList lines{QStringLiteral("%1 holds no swim or relay of the club %2 that could be stored: nothing was "
+                                     "imported%3.")
+                          .arg(shownPath, teamInitials,
+                               meetIsNew ? QStringLiteral(", and the meet was not added") : QString())};
+    ImportReport named;
+    skipped.addTo(named);
+    lines << named.problems;
+    return lines.join(u'\r');
+}
 
 void runImportTransaction(Database &db, const QString &path, ImportReport &report, const std::function<bool()> &work)
 {

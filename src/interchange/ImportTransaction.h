@@ -7,6 +7,7 @@
 #include <functional>
 
 class Database;
+class SkippedValues;
 
 // Thrown inside an import when the user stops it.
 struct ImportStopped
@@ -24,6 +25,12 @@ struct ImportRefused
 // throws ImportStopped or ImportRefused, or fails. Unless committed, the report then holds no
 // counts, only why nothing was stored.
 void runImportTransaction(Database &db, const QString &path, ImportReport &report, const std::function<bool()> &work);
+
+// Why a run that would store no swim and no relay of the club stored nothing,
+// the meet row included (a file picked by mistake must not leave its meet
+// behind: the real results would be refused as imported already), with what
+// was skipped.
+QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped);
 
 // The squad the swimmers an import adds join (squad 1, else the club's first),
 // named in the report; a club without squads refuses the run (ImportRefused),

@@ -163,7 +163,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         // mistake) must not leave the meet behind: the real results would be
         // refused as imported already.
         if (m_report.swims == 0 && m_report.relays == 0)
-            throw ImportRefused{nothingStoredText(isNew)};
+            throw ImportRefused{nothingStoredText(m_shownPath, m_teamInitials, isNew, m_skipped)};
         m_rows->flush();
         m_skipped.addTo(m_report);
         m_report.problems << contents.notes;
@@ -363,18 +363,6 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
 QString SDIFile::where(int line) const
 {
     return QStringLiteral("%1, line %2").arg(m_fileName).arg(line);
-}
-
-QString SDIFile::nothingStoredText(bool meetIsNew) const
-{
-    QStringList lines{QStringLiteral("%1 holds no swim or relay of the club %2 that could be stored: nothing was "
-                                     "imported%3.")
-                          .arg(m_shownPath, m_teamInitials,
-                               meetIsNew ? QStringLiteral(", and the meet was not added") : QString())};
-    ImportReport skipped;
-    m_skipped.addTo(skipped);
-    lines << skipped.problems;
-    return lines.join(u'\r');
 }
 
 std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int first, int last, const char *what)

@@ -136,9 +136,6 @@ private:
                                         const std::optional<TakenTime> &finals) const;
     qint16 courseOr(const SdifRecord &record, int column, qint16 fallback) const;
     QString where(int line) const;
-    // Why a run that kept nothing of the file stores nothing, with the
-    // values it skipped.
-    QString nothingStoredText(bool meetIsNew) const;
 
     // Splits and relays (SDIFileRelays.cpp).
     void readSplits(const SdifRecord &g0);

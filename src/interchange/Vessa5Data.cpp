@@ -14,6 +14,7 @@
 #include "relays/Relays.h"
 #include "roster/kids.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -90,6 +91,8 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         startRun(db);
         walkSwimmers(host);
         host.offerUnmatched(m_unmatched, *this);
+        if (m_report.swims == 0 && m_report.relays == 0)
+            throw ImportRefused{nothingStoredText(QDir::toNativeSeparators(meetFile), m_teamInitials, isNew, m_skipped)};
         m_skipped.addTo(m_report);
         return true;
     });

@@ -24,7 +24,8 @@ class kids;
 
 // Imports the results of a meet run with the sibling meet program from its
 // record files beside the meet file (.vs6 or .vs4). The whole run is one
-// transaction, as for SDIF files; the record files are only read.
+// transaction, as for SDIF files; the record files are only read. A run that
+// stores no swim and no relay of the club stores nothing, the meet included.
 class Vessa5Data
 {
 public:

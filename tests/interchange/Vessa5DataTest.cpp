@@ -231,6 +231,24 @@ TEST_F(SiblingImport, DamagedRecordFilesStoreNothing)
     EXPECT_EQ(count("SwimEvents"), 0);
 }
 
+// The club's own meet picked by mistake stored no swim but added the meet,
+// and the real results were later refused as imported already.
+TEST_F(SiblingImport, AFileOfNothingOfTheClubAddsNoMeetAndSaysWhy)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "XYZ", 1),
+                                                         siblingSwimmer("Olga", "Zed", "F", 100101, "ZO", "ABC", 2)}));
+    writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(1, 0, 0, 0)}));
+    const ImportReport report = run();
+    EXPECT_FALSE(report.stored);
+    EXPECT_EQ(report.problems, QStringList({QDir::toNativeSeparators(meetFile) +
+                                            " holds no swim or relay of the club ABC that could be stored: nothing was "
+                                            "imported, and the meet was not added."}));
+    EXPECT_EQ(count("Meets"), 0);
+    EXPECT_EQ(count("SwimEvents"), 0);
+    EXPECT_EQ(host.offered.size(), 1u) << "the unmatched swimmer was offered first";
+}
+
 // Every split, the butterfly leg of a medley too, is held to NT. A time no
 // swim can be is skipped and named by its record, never stored.
 TEST_F(SiblingImport, SplitAndSwimTimesAreHeldToWhatASwimCanBe)
@@ -301,10 +319,17 @@ TEST_F(SiblingImport, RelayTimesAndLeadOffSplitsAreHeldToWhatASwimCanBe)
                   siblingFile({siblingSplit(c.leadOff, 2, 2), siblingSplit(60.0f, 2, 3), siblingSplit(140.0f, 2, 4),
                                siblingSplit(205.0f, 2, 0)}));
         const ImportReport report = run();
+        const QString named = QStringLiteral("1 times could not be read and were skipped: Sprientr.rc5, ") + c.named + ".";
+        if (c.relays.isEmpty()) { // nothing of the club is left: the run stores nothing and says why
+            EXPECT_FALSE(report.stored);
+            ASSERT_EQ(report.problems.size(), 1);
+            EXPECT_TRUE(report.problems[0].endsWith("\r" + named)) << report.problems[0].toStdString();
+            EXPECT_EQ(count("Meets"), 0);
+            continue;
+        }
         ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
         EXPECT_EQ(report.timesSkipped, 1);
-        EXPECT_EQ(report.problems,
-                  QStringList({QStringLiteral("1 times could not be read and were skipped: Sprientr.rc5, ") + c.named + "."}));
+        EXPECT_EQ(report.problems, QStringList({named}));
         EXPECT_EQ(rows("SELECT SwimTime FROM Relays"), c.relays);
         EXPECT_EQ(rows("SELECT swimtime FROM SwimEvents WHERE kidKey = " + QString::number(bea)), c.leadOffs);
     }

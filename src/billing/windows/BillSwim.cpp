@@ -1,5 +1,6 @@
 #include "billing/windows/BillSwim.h"
 
+#include "billing/windows/AmountRoom.h"
 #include "billing/windows/BillingAction.h"
 #include "billing/windows/Billresults.h"
 #include "foundation/FormatMask.h"
@@ -19,6 +20,7 @@ QLineEdit *billSwimPrice(QWidget *form, const char *name, const QString &caption
 {
     FormGeometry::named(new QLabel(caption, form), QByteArray(QByteArray("lb") + name).constData(), 120, top, 2400, 285);
     auto *box = FormGeometry::named(new QLineEdit(QStringLiteral("0.00"), form), name, 2640, top, 1200, 315);
+    AmountRoom::widen(*box, AmountRoom::widestAmount(), AmountRoom::Keep::Left);
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "billing/windows/Paybills.h"
 
 #include "billing/FamilyStatement.h"
+#include "billing/windows/AmountRoom.h"
 #include "billing/windows/BillingAction.h"
 #include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
@@ -25,40 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
-#include <limits>
-
 namespace {
-
-// The amount column's width for the widest amount that can be posted,
-// measured as the grid lays out a cell (and a pixel for the grid line).
-int paybillsAmountWidth(const QTableWidget &grid)
-{
-    QStyleOptionViewItem cell;
-    cell.initFrom(&grid);
-    cell.font = grid.font();
-    cell.fontMetrics = grid.fontMetrics();
-    cell.features = QStyleOptionViewItem::HasDisplay;
-    cell.text = (-Numbers::largestAmount()).toString(2);
-    return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &grid).width() + 1;
-}
-
-// The total box grows to the left, its right edge under the grid's, until
-// it shows whole the largest total the ledger can hold.
-void paybillsWidenForEveryTotal(QLineEdit &box)
-{
-    const QString widest = FormatMask::format(Currency::fromScaled(std::numeric_limits<qint64>::min() + 1), QStringLiteral("####.00"));
-    QStyleOptionFrame frame;
-    frame.initFrom(&box);
-    const QSize text(box.fontMetrics().horizontalAdvance(widest) + 2 * 4, box.height());
-    const int wanted = box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, &box).width();
-    if (wanted > box.width())
-        box.setGeometry(box.x() + box.width() - wanted, box.y(), wanted, box.height());
-}
 
 const QString PaybillsRows = QStringLiteral(
     "SELECT Kids.Frname, Bills.Desc, Bills.Postdate, Bills.BillAmt FROM Kids INNER JOIN Bills ON Kids.KidKey = Bills.KidKey "
@@ -99,6 +69,7 @@ void Paybills::buildForm()
     m_desc = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Desc", 2040, 740, 2400, 315);
     FormGeometry::named(new QLabel(QStringLiteral("Amount"), this), "lbAmt", 2040, 1140, 1800, 255);
     m_amount = FormGeometry::named(new QLineEdit(QStringLiteral(" "), this), "Amt", 2040, 1400, 1200, 315);
+    AmountRoom::widen(*m_amount, AmountRoom::widestAmount(), AmountRoom::Keep::Left);
     auto *post = FormGeometry::named(new QPushButton(QStringLiteral("P&ost bill"), this), "Postbill", 3360, 1380, 1080, 375);
 
     auto *sign = FormGeometry::named(new QGroupBox(QStringLiteral("Charge /credit"), this), "frSign", 4560, 480, 1800, 900);
@@ -120,7 +91,7 @@ void Paybills::buildForm()
         m_grid->setColumnWidth(c, widths[c] / FormGeometry::TwipsPerPixel);
     // Every amount that can be posted shows whole; the description gives up
     // the room it takes, so the columns still fit the grid.
-    const int amountWidth = paybillsAmountWidth(*m_grid);
+    const int amountWidth = AmountRoom::columnWidth(*m_grid, AmountRoom::widestAmount());
     const int wider = amountWidth - m_grid->columnWidth(3);
     if (wider > 0) {
         m_grid->setColumnWidth(3, amountWidth);
@@ -128,7 +99,8 @@ void Paybills::buildForm()
     }
     m_sum = FormGeometry::named(new QLineEdit(this), "billSum", 3240, 5040, 1200, 315);
     m_sum->setReadOnly(true);
-    paybillsWidenForEveryTotal(*m_sum);
+    // The total grows to the left, its right edge under the grid's.
+    AmountRoom::widen(*m_sum, AmountRoom::widestTotal(), AmountRoom::Keep::Right);
 
     FormGeometry::named(new QLabel(QStringLiteral("Message on bill"), this), "lbMessage", 4560, 3840, 2400, 255);
     m_message = FormGeometry::named(new QPlainTextEdit(this), "txMessage", 4560, 4100, 3720, 900);

@@ -1,5 +1,6 @@
 #include "billing/windows/billdata.h"
 
+#include "billing/windows/AmountRoom.h"
 #include "billing/windows/BillingAction.h"
 #include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 billdata::billdata(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("billdata"));
@@ -29,6 +32,13 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
     m_grid->setHorizontalHeaderLabels({QStringLiteral("BillType"), QStringLiteral("Postdate"), QStringLiteral("Desc"), QStringLiteral("BillAmt")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    // Every amount that can be posted shows whole; "Desc" takes the room left,
+    // so the columns fit the grid.
+    QHeaderView *heads = m_grid->horizontalHeader();
+    heads->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    heads->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    heads->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_grid->setColumnWidth(3, std::max(AmountRoom::columnWidth(*m_grid, AmountRoom::widestAmount()), heads->sectionSizeHint(3)));
     auto *frame = FormGeometry::named(new QGroupBox(QStringLiteral("Fee type"), this), "frFee", 5400, 480, 1680, 1560);
     const QStringList captions = {QStringLiteral("USS"), QStringLiteral("Prog fee"), QStringLiteral("Reg fee"), QStringLiteral("Membership")};
     for (int i = 0; i < captions.size(); ++i) {
@@ -40,9 +50,14 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
                 BillingAction::run(QStringLiteral("show the bills"), [this, i] { showFeeType(qint16(i + 1)); });
         });
     }
-    FormGeometry::named(new QLabel(QStringLiteral("Total"), this), "lbTotal", 3000, 4200, 800, 285);
+    auto *caption = FormGeometry::named(new QLabel(QStringLiteral("Total"), this), "lbTotal", 3000, 4200, 800, 285);
     m_total = FormGeometry::named(new QLabel(this), "Label1", 3840, 4200, 1440, 285);
     m_total->setFrameShape(QFrame::Box);
+    // The total grows to the left, its right edge under the grid's, until it
+    // shows whole the largest total the ledger can hold; its caption moves along.
+    const int captionGap = m_total->x() - caption->geometry().right();
+    AmountRoom::widen(*m_total, AmountRoom::widestTotal(), AmountRoom::Keep::Right);
+    caption->move(m_total->x() - captionGap - caption->width(), caption->y());
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 5640, 4200, 1200, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "billing/windows/printBalances.h"
 
+#include "billing/windows/AmountRoom.h"
 #include "billing/BalanceReport.h"
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
@@ -21,6 +22,7 @@ printBalances::printBalances(QWidget *parent) : QDialog(parent)
     m_delinquents = FormGeometry::named(new QRadioButton(QStringLiteral("Delinquents with balances less than"), this), "Delinq", 240,
                                         720, 3700, 300);
     m_below = FormGeometry::named(new QLineEdit(QStringLiteral("-5.00"), this), "txDelinq", 4080, 690, 1215, 330);
+    AmountRoom::widen(*m_below, AmountRoom::widestAmount(), AmountRoom::Keep::Left);
     m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Include inactive families"), this), "includeInactive", 240, 1200,
                                      3300, 300);
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "printit", 1440, 1800, 1215, 375);

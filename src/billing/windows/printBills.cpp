@@ -1,5 +1,6 @@
 #include "billing/windows/printBills.h"
 
+#include "billing/windows/AmountRoom.h"
 #include "billing/FamilyStatement.h"
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
@@ -24,6 +25,7 @@ printBills::printBills(QWidget *parent) : QDialog(parent)
     m_arrears = FormGeometry::named(new QRadioButton(QStringLiteral("Families in arrears by at least"), frame), "arrears", 120, 780,
                                     3300, 300);
     m_minArrears = FormGeometry::named(new QLineEdit(QStringLiteral("10.00"), frame), "minarrears", 3600, 750, 1215, 330);
+    AmountRoom::widen(*m_minArrears, AmountRoom::widestAmount(), AmountRoom::Keep::Left);
     m_minArrears->setEnabled(false);
     m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Include inactive families"), this), "inactive", 120, 1600, 3300, 300);
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1320, 2100, 1215, 375);

@@ -72,6 +72,8 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
     // The distance and stroke in one column, whatever the age text's width.
     TabColumns::install(m_events);
     m_entryList = entriesList(this, "lsEntries", QStringLiteral("Select swimmer to scratch"), 6735, 120, 2280, 4935);
+    // The times in one column inside the list; a long name is cut before it.
+    TabColumns::install(m_entryList, TabColumns::Width::Fits);
     m_entryList->installEventFilter(this);
     m_scratch = entriesButton(this, "cmdScratch", QStringLiteral("<--&Scr"), QStringLiteral("Sratch highlighted swimmer"),
                               5760, 1560, 855);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QStyleOptionViewItem>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QPushButton>
@@ -106,4 +107,27 @@ TEST_F(BillresultsTest, TheListGrowsWithTheWindow)
 TEST_F(BillresultsTest, EveryButtonHasItsOwnAccessKey)
 {
     EXPECT_EQ(accessKeyFaults(*show()), QStringList());
+}
+
+// A swimmer's charge shows whole, up to the widest amount a price can give.
+TEST_F(BillresultsTest, EveryChargeShowsWholeAtTheFirstSize)
+{
+    const Currency widest = *Currency::fromString("999999.99");
+    ASSERT_TRUE(billing.readEntries(meet, folders.path("meet/x.vs6"), {widest, widest, Currency(), Currency()}, false));
+    const std::unique_ptr<Billresults> results = show();
+    results->show();
+    keepScreenshot(*results);
+    auto *list = results->findChild<QTableWidget *>("List1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->rowCount(), 0);
+    EXPECT_EQ(list->item(0, 1)->text(), "-1999999.98"); // a charge
+    QStyleOptionViewItem cell;
+    cell.initFrom(list->viewport());
+    cell.font = list->font();
+    int widths = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        widths += list->columnWidth(c);
+    EXPECT_LE(widths, list->viewport()->width());
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_GE(list->columnWidth(1), list->itemDelegate()->sizeHint(cell, list->model()->index(row, 1)).width()) << row;
 }

@@ -1,29 +1,14 @@
-#include "roster/PrintoutFixture.h"
+#include "OneFamilyFixture.h"
 
 #include "billing/windows/BillFees.h"
 #include "billing/windows/Paybills.h"
 #include "billing/windows/billdata.h"
-#include "roster/Parents.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
 namespace {
 
-class GrowingBillingWindows : public PrintoutFixture
-{
-protected:
-    GrowingBillingWindows()
-    {
-        smith = addFamily({.lname1 = "Smith", .frname1 = "John"});
-        anna = addSwimmer(smith, {.nickname = "Anna"});
-        families.setDB(db);
-        families.openTable();
-        families.find(smith);
-    }
-
-    qint32 smith = 0, anna = 0;
-    Parents families;
-};
+using GrowingBillingWindows = OneFamilyFixture;
 
 // The suite's windows, each opened as a user finds it.
 class GrowingBillingWindowsTable : public GrowingBillingWindows

@@ -4,13 +4,18 @@
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/windows/viewEntries.h"
+#include "foundation/windows/TabColumns.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/CaptionCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace EntryWindowTest;
@@ -103,6 +108,53 @@ TEST_F(ViewEntriesTest, ListsEventsSquadsAndEntriesByTime)
     EXPECT_EQ(items(entries)[1], "Ann Lee\t1:10.00");
     EXPECT_EQ(entries->currentRow(), 1);
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// A long name pushed its time out of the list.
+TEST_F(ViewEntriesTest, EveryTimeShowsWholeInOneColumnBesideLongNames)
+{
+    const qint32 longName = addKid("Maximiliana-Jo", "Featherstonehaug", "F", QDate(2012, 5, 1), 1);
+    addSwim(longName, yardsMeet, 1, 100, 1234.56f, 1);
+    saveSquad("Gold", {ann, bea, longName});
+    viewEntries window;
+    open(window, {"Gold", "Silver"});
+    window.show();
+    chooseEvent(window, 0);
+    QListWidget *entries = child<QListWidget>(window, "lsEntries");
+    ASSERT_EQ(items(entries).size(), 4);
+    const QStringList longLines = items(entries).filter("Maximiliana");
+    ASSERT_EQ(longLines, QStringList({"Maximiliana-Jo Featherstonehaug\t12:34.56"}));
+    click(entries, int(items(entries).indexOf(longLines[0])));
+    keepScreenshot(window);
+    auto *columns = dynamic_cast<TabColumns *>(entries->itemDelegate());
+    ASSERT_NE(columns, nullptr);
+    const QFontMetrics metrics(entries->font());
+    QSet<int> timeColumns;
+    for (int row = 0; row < entries->count(); ++row) {
+        const QString line = entries->item(row)->text();
+        SCOPED_TRACE(line.toStdString());
+        QStyleOptionViewItem option;
+        option.initFrom(entries->viewport());
+        // The row as the list draws it.
+        option.widget = entries;
+        option.font = entries->font();
+        option.displayAlignment = Qt::AlignLeading | Qt::AlignVCenter;
+        option.decorationSize = entries->iconSize();
+        option.decorationAlignment = Qt::AlignCenter;
+        option.showDecorationSelected = true;
+        option.rect = entries->visualItemRect(entries->item(row));
+        option.rect.setWidth(entries->viewport()->width());
+        const int room = columns->textRect(option, entries->model()->index(row, 0)).width();
+        // The time whole, in the one column, inside the list; the name cut before it.
+        const QString time = line.section('\t', 1);
+        EXPECT_EQ(columns->shownPart(line, 1, room), time);
+        EXPECT_LE(columns->partStart(1, room) + metrics.horizontalAdvance(time), room);
+        timeColumns.insert(option.rect.left() + columns->partStart(1, room));
+        EXPECT_LT(metrics.horizontalAdvance(columns->shownPart(line, 0, room)), columns->partStart(1, room));
+    }
+    EXPECT_EQ(timeColumns.size(), 1);
+    EXPECT_TRUE(columns->shownPart(longLines[0], 0, 100).endsWith(QChar(0x2026)));
+    EXPECT_EQ(entries->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
 }
 
 TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
