@@ -224,8 +224,8 @@ void Ledra6::familyClicked(qint32 parentKey)
 void Ledra6::viewFamilies(bool all)
 {
     m_showAll = all;
-    m_menus->action(QStringLiteral("View active families"))->setChecked(!all);
-    m_menus->action(QStringLiteral("View all families"))->setChecked(all);
+    m_menus->action(Ledra6Menus::Command::ViewActiveFamilies)->setChecked(!all);
+    m_menus->action(Ledra6Menus::Command::ViewAllFamilies)->setChecked(all);
     Refresh_ps();
 }
 

@@ -41,14 +41,14 @@ bool Ledra6::Load()
     readDatabasePath();
     showNoDatabase();
     m_showAll = false;
-    m_menus->action(QStringLiteral("View active families"))->setCheckable(true);
-    m_menus->action(QStringLiteral("View all families"))->setCheckable(true);
-    m_menus->action(QStringLiteral("View active families"))->setChecked(true);
-    m_menus->action(QStringLiteral("View all families"))->setChecked(false);
-    m_menus->action(QStringLiteral("Best times for swimmer"))->setEnabled(false);
-    m_menus->action(QStringLiteral("All times for swimmer"))->setEnabled(false);
+    m_menus->action(Ledra6Menus::Command::ViewActiveFamilies)->setCheckable(true);
+    m_menus->action(Ledra6Menus::Command::ViewAllFamilies)->setCheckable(true);
+    m_menus->action(Ledra6Menus::Command::ViewActiveFamilies)->setChecked(true);
+    m_menus->action(Ledra6Menus::Command::ViewAllFamilies)->setChecked(false);
+    m_menus->action(Ledra6Menus::Command::BestTimesForSwimmer)->setEnabled(false);
+    m_menus->action(Ledra6Menus::Command::AllTimesForSwimmer)->setEnabled(false);
     // Both wait for a swimmer chosen in the Swimmers tab.
-    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(QStringLiteral("Results"))->setEnabled(false);
     runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
     runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
@@ -146,7 +146,7 @@ void Ledra6::beforeDatabaseCloses()
     m_kids = std::make_unique<kids>();
     m_categories = std::make_unique<Categories>();
     m_meet.setDB(nullptr);
-    m_menus->action(QStringLiteral("Enter results"))->setEnabled(false);
+    m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(QStringLiteral("Results"))->setEnabled(false);
 }
 
