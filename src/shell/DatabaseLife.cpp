@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace {
 
@@ -65,7 +64,7 @@ bool DatabaseLife::mayLetGo()
 bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
 {
     const QString path = Folders::findPath(recorded);
-    if (!QFileInfo(path).isFile() && !putBackAfterCompaction(path)) {
+    if (!QFileInfo(path).isFile()) {
         hint = DatabaseRefusal::missing(path);
         return false;
     }
@@ -138,23 +137,6 @@ std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QSt
         text += u'\r' + afterward;
     Ui::instance().message(text, DatabaseRefusal::title());
     return nullptr;
-}
-
-// A compaction stopped halfway by an older version of the program could
-// leave the database only as the compacted file or the pre-compaction copy.
-bool DatabaseLife::putBackAfterCompaction(const QString &path)
-{
-    const QString copy = Dupes::leftCopy(path);
-    if (copy.isEmpty())
-        return false;
-    const QString saved = QLocale::system().toString(QFileInfo(copy).lastModified(), QLocale::ShortFormat);
-    if (!Ui::instance().question(QStringLiteral("The database ") + path + QStringLiteral(" is missing, but ") + copy +
-                                     QStringLiteral(" beside it holds the whole database as it was on ") + saved +
-                                     QStringLiteral(".") + u'\r' + QStringLiteral("Do you want to put it back?"),
-                                 QStringLiteral("Database missing")))
-        return false;
-    Dupes::putBack(copy, path);
-    return true;
 }
 
 void DatabaseLife::close()

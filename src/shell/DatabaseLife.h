@@ -46,9 +46,9 @@ public:
     // objects let go of it, since a closed database is deleted.
     void setBeforeClose(std::function<void()> work) { m_beforeClose = std::move(work); }
 
-    // Start-up: opens the database recorded, when a file is there (or a
-    // compaction left it beside) and it opens; else the user is told why a
-    // file that is there did not open, and hint holds the status text.
+    // Start-up: opens the database recorded, when a file is there and it
+    // opens; else the user is told why a file that is there did not open,
+    // and hint holds the status text.
     bool openAtStartup(const QString &recorded, QString &hint);
     // Open database: tries the file first (the user told why it does not
     // open, the database held named as staying open), then, when one is
@@ -69,7 +69,6 @@ public:
 
 private:
     std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward);
-    static bool putBackAfterCompaction(const QString &path);
     void take(std::unique_ptr<Database> db, State state);
 
     dbUpdate m_update;

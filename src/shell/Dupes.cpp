@@ -117,20 +117,6 @@ bool keepUnderSecondName(const QString &from, const QString &to)
     return ReplacingFile::copy(from, to);
 }
 
-// A whole database: the engine reads every page of it.
-bool isWholeDatabase(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    try {
-        Database db;
-        db.open(path, Database::OpenMode::ReadOnly);
-        return db.scalar(QStringLiteral("PRAGMA quick_check")).toString() == u"ok";
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 } // namespace
 
 void Dupes::setDB(Database &db)
@@ -295,33 +281,6 @@ void Dupes::compact(const std::function<void()> &closeDatabase)
     syncFolderOf(path);
     reached(CompactStep::CopyInPlace);
     removeDatabaseFiles(fresh);
-}
-
-QString Dupes::leftCopy(const QString &databasePath)
-{
-    if (QFileInfo::exists(databasePath))
-        return {};
-    for (const QString &candidate : {workPath(databasePath), copyPath(databasePath)}) {
-        if (isWholeDatabase(candidate))
-            return candidate;
-    }
-    return {};
-}
-
-void Dupes::putBack(const QString &copy, const QString &databasePath)
-{
-    if (QFileInfo::exists(databasePath))
-        throw std::runtime_error(QStringLiteral("%1 exists already").arg(databasePath).toStdString());
-    // Journals of another file must not be read into it.
-    for (const char *suffix : DatabaseJournals)
-        QFile::remove(databasePath + QLatin1String(suffix));
-    const bool moved = copy == workPath(databasePath)
-        ? ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(databasePath).constData()) == 0
-        : keepUnderSecondName(copy, databasePath);
-    if (!moved)
-        throw std::runtime_error(QStringLiteral("could not put %1 back as %2").arg(copy, databasePath).toStdString());
-    syncFolderOf(databasePath);
-    removeLeftovers(databasePath);
 }
 
 void Dupes::removeLeftovers(const QString &databasePath)

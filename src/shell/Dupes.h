@@ -59,13 +59,6 @@ public:
     static QString copyPath(const QString &databasePath);
     // The compacted file while it is being written beside the database.
     static QString workPath(const QString &databasePath);
-    // When no file is at the database path: a whole database beside it that
-    // a compaction stopped halfway left (the compacted file, else the
-    // pre-compaction copy), to be put back; empty when there is none.
-    static QString leftCopy(const QString &databasePath);
-    // Puts that copy back at the database path (the pre-compaction copy
-    // stays as well); raises the reason when it cannot.
-    static void putBack(const QString &copy, const QString &databasePath);
     // Removes the work file of a compaction that did not finish, with its
     // journals, and a half-written copy of the old file, when the database
     // itself is at its path (only a running compaction writes them, and none

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "WaysOut.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
@@ -110,24 +111,16 @@ TEST_F(EntriesByEventCommandTest, EveryWayOutAsksBeforeDroppingScratchesAndNoKee
     const QString elsewhere = folders.path("elsewhere");
     QDir().mkpath(elsewhere);
 
-    struct Way { const char *what; std::function<void()> go; };
-    const Way ways[] = {
-        {"Exit", [&] { w.menus().action("E&xit")->trigger(); }},
-        {"close button", [&] { w.close(); }},
-        {"Open database", [&] { ui.answerWith(dbPath()); ui.answerNo(); w.menus().action("Open database")->trigger(); }},
-        {"Create database", [&] { ui.answerWith(elsewhere + "/Corvalin.mdb"); ui.answerNo(); w.menus().action("Create database")->trigger(); }},
-        {"Compact database", [&] { w.menus().action("Compact database")->trigger(); }},
-        {"its own Close", [&] { control<QPushButton>(window, "cmdClose")->click(); }},
-    };
-    for (const Way &way : ways) {
+    std::vector<WayOut> ways = waysOut(w, ui, dbPath(), elsewhere + "/Corvalin.mdb");
+    ways.push_back({"its own Close", [&](bool drop) {
+                        drop ? ui.answerYes() : ui.answerNo();
+                        control<QPushButton>(window, "cmdClose")->click();
+                    }});
+    for (const WayOut &way : ways) {
         SCOPED_TRACE(way.what);
         ui.clear();
-        if (QString(way.what) != "Open database" && QString(way.what) != "Create database")
-            ui.answerNo();
-        way.go();
-        EXPECT_EQ(ui.questions(), QStringList{DropScratchesQuestion});
-        ASSERT_FALSE(ui.shown().empty());
-        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+        way.go(false);
+        expectAskedOnceDefaultNo(ui, DropScratchesQuestion);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(entries->item(0)->text(), scratched);

@@ -7,6 +7,7 @@
 #include "shell/Dupes.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
+#include "support/KilledAtStep.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 
@@ -333,77 +334,50 @@ TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
     EXPECT_EQ(copied.scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
 }
 
-TEST_F(MaintenanceTest, ACompactionStoppedBetweenAnyTwoStepsLeavesTheDatabaseWholeAtItsPath)
+// A kill between any two steps of the compaction (no destructor runs, no
+// file is tidied) leaves the database whole at its path: the next start
+// opens it, removes the work file, and keeps the old copy once it was made.
+TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWholeAtItsPath)
 {
-    struct PowerCut {};
     addSwimmer(smith, "Ann", "Smith");
+    // No connection crosses into the process that is killed: it opens its own.
     db.reset();
     for (Dupes::CompactStep step : {Dupes::CompactStep::CopyWritten, Dupes::CompactStep::DatabaseClosed,
                                     Dupes::CompactStep::OldFileKept, Dupes::CompactStep::CopyInPlace}) {
         SCOPED_TRACE(int(step));
-        {
+        const auto killed = [this, step] {
             Database open;
             open.open(dbPath());
             Dupes dupes;
             dupes.setDB(open);
             dupes.setStepHook([step](Dupes::CompactStep reached) {
                 if (reached == step)
-                    throw PowerCut();
+                    ::_exit(KilledAtStep);
             });
-            EXPECT_THROW(dupes.compact(), PowerCut);
-        }
-        EXPECT_TRUE(Dupes::leftCopy(dbPath()).isEmpty()) << "nothing to put back";
-        Dupes::removeLeftovers(dbPath());
-        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
-        QStringList whole{dbPath()};
-        if (step >= Dupes::CompactStep::OldFileKept)
-            whole << dataFolder() + "/Corvalin.mdo";
-        for (const QString &path : whole) {
-            Database reopened;
-            reopened.open(path);
-            EXPECT_EQ(reopened.scalar("PRAGMA quick_check").toString(), "ok") << path.toStdString();
-            EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1) << path.toStdString();
-            EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << path.toStdString();
-        }
-    }
-}
-
-TEST_F(MaintenanceTest, AtStartADatabaseLeftOnlyAsItsCompactedFileOrOldCopyIsOfferedBack)
-{
-    db.reset();
-    const QString old = dataFolder() + "/Corvalin.mdo";
-    const QString work = dbPath() + ".compact";
-    // Where a compaction of an older version stopped between its two renames.
-    for (const QString &left : {work, old}) {
-        SCOPED_TRACE(left.toStdString());
-        ASSERT_TRUE(QFile::rename(dbPath(), left));
-        ui.clear();
-        ui.answerNo();
-        EXPECT_FALSE(start().dbOpen());
-        ASSERT_EQ(ui.questions().size(), 1);
-        EXPECT_TRUE(ui.questions().front().startsWith("The database " + dbPath() + " is missing, but " + left))
-            << ui.questions().front().toStdString();
-        EXPECT_EQ(ui.shown().back().title, "Database missing");
-        EXPECT_FALSE(QFile::exists(dbPath()));
-        window.reset();
+            dupes.compact();
+            ::_exit(0);
+        };
+        EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+        EXPECT_EQ(QFile::exists(dbPath() + ".compact"), step < Dupes::CompactStep::CopyInPlace) << "left as the kill found it";
 
         ui.clear();
-        ui.answerYes();
         Ledra6 &w = start();
-        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
-        EXPECT_TRUE(w.dbOpen());
+        EXPECT_TRUE(ui.shown().empty()) << ui.messages().join("|").toStdString();
+        ASSERT_TRUE(w.dbOpen());
         EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
-        EXPECT_EQ(QFile::exists(old), left == old) << "the old copy stays";
-        EXPECT_FALSE(QFile::exists(work));
+        EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
         window.reset();
+        const QString old = dataFolder() + "/Corvalin.mdo";
+        EXPECT_EQ(QFile::exists(old), step >= Dupes::CompactStep::OldFileKept);
+        if (step >= Dupes::CompactStep::OldFileKept) {
+            Database kept;
+            kept.open(old);
+            EXPECT_EQ(kept.scalar("PRAGMA quick_check").toString(), "ok");
+            EXPECT_EQ(kept.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+        }
         QFile::remove(old);
     }
-    // A damaged work file is not offered.
-    ASSERT_TRUE(QFile::rename(dbPath(), work));
-    writeFile(work, QByteArray(8192, 'x'));
-    ui.clear();
-    EXPECT_FALSE(start().dbOpen());
-    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)

@@ -210,6 +210,7 @@ void CutTimesTab::cellEdited(int row, int column)
         event.setSlowCut(courseKey, time.getSingle());
     const QSignalBlocker quiet(m_grid);
     m_grid->item(row, column)->setText(cutTimeText(time.getSingle()));
+    emit changed();
 }
 
 void CutTimesTab::chooseStandards()
@@ -237,6 +238,7 @@ void CutTimesTab::assignAll()
     for (const Meet::EventPtr &event : m_shown)
         CutTimes::assign(*m_standards, *event, chosen->text(), fast(), fallback);
     refreshGrid();
+    emit changed();
 }
 
 void CutTimesTab::assignSingle()
@@ -247,4 +249,5 @@ void CutTimesTab::assignSingle()
         return;
     CutTimes::assign(*m_standards, *m_shown[std::size_t(row)], chosen->text(), fast());
     refreshGrid();
+    emit changed();
 }

@@ -33,6 +33,10 @@ public:
     // Fills the grid from the shown events.
     void refreshGrid();
 
+signals:
+    // A cut time was typed or assigned.
+    void changed();
+
 private:
     void buildCutAgeList();
     void showEvents(const std::function<bool(const clsEvents &)> &wanted);

@@ -321,6 +321,7 @@ void MeetEventsTab::addEvent()
         m_cyclePosition = (m_cyclePosition + 1) % int(m_cycle.size());
         m_agebox->setCurrentIndex(m_cycle[std::size_t(m_cyclePosition)]);
     }
+    emit changed();
 }
 
 void MeetEventsTab::insertEvent()
@@ -338,6 +339,7 @@ void MeetEventsTab::insertEvent()
     event->setFinal(m_finls->isChecked());
     m_meet->insertEvent(qint16(row + 1), event);
     fillEventList();
+    emit changed();
 }
 
 void MeetEventsTab::changeEvent()
@@ -358,6 +360,7 @@ void MeetEventsTab::changeEvent()
         event->setStroke(strokeName);
     event->setFinal(m_finls->isChecked());
     m_eventlst->item(row)->setText(eventLine(qint16(row + 1), sex, minage, maxage, strokeKey));
+    emit changed();
 }
 
 void MeetEventsTab::deleteEvent()
@@ -370,6 +373,7 @@ void MeetEventsTab::deleteEvent()
     fillEventList();
     // No event is chosen now: nothing names the one deleted.
     m_eventext->clear();
+    emit changed();
 }
 
 void MeetEventsTab::selectAgeByName(const QString &name)

@@ -50,6 +50,10 @@ public:
     // Reads a typed age range: "9-10", "10&U", "13/O", "Senior", "JV", "Open".
     static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
 
+signals:
+    // An event was added, inserted, changed or deleted in the meet.
+    void changed();
+
 private:
     void buildEventsPage(QWidget *page);
     void buildCyclePage(QWidget *page);

@@ -16,6 +16,7 @@
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
@@ -78,8 +79,24 @@ void Mtimes::buildForm()
                 accept();
         });
     });
-    connect(quit, &QPushButton::clicked, this, [this] { askToQuit(); });
+    connect(quit, &QPushButton::clicked, this, &Mtimes::reject);
+    connectChanges();
     growWithForm(pages);
+}
+
+// The points where the user changes the meet or what Save writes into it;
+// what the program fills in itself changes nothing.
+void Mtimes::connectChanges()
+{
+    const auto changed = [this] { m_changed = true; };
+    for (QLineEdit *box : {m_fileName, m_name, m_date, m_location})
+        connect(box, &QLineEdit::textEdited, this, changed);
+    for (QRadioButton *course : m_seedCourse)
+        connect(course, &QRadioButton::clicked, this, changed);
+    ListChoice::connect(m_typeList, this, changed);
+    connect(m_events, &MeetEventsTab::changed, this, changed);
+    connect(m_sessions, &SessionsTab::changed, this, changed);
+    connect(m_cuts, &CutTimesTab::changed, this, changed);
 }
 
 // The lists and the cut grid take the room of a larger window; the controls
@@ -140,7 +157,7 @@ void Mtimes::buildMenu()
     });
     item("mnuSaveAS", QStringLiteral("Save As..."), QStringLiteral("save the meet"), &Mtimes::saveAs);
     file->addSeparator();
-    item("mnuExit", QStringLiteral("E&xit"), QStringLiteral("close the editor"), &Mtimes::askToQuit);
+    item("mnuExit", QStringLiteral("E&xit"), QStringLiteral("close the editor"), &Mtimes::reject);
 }
 
 void Mtimes::buildMeetPage(QWidget *page)
@@ -222,6 +239,7 @@ void Mtimes::load()
     m_cuts->load(*m_meet);
     m_readFile = m_meet->getFile().rootName().isEmpty() ? QString() : vs6Path();
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
+    m_changed = false;
 }
 
 // Without an open club database the meet types cannot be listed; the editor
@@ -343,11 +361,14 @@ bool Mtimes::saveFiles()
     if (renumbering)
         m_renumbering = renumbering;
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
+    m_changed = false;
     return true;
 }
 
 void Mtimes::newMeet()
 {
+    if (!mayDrop(*this))
+        return;
     m_ownMeet = std::make_unique<Meet>();
     m_meet = m_ownMeet.get();
     m_meet->setMeetDate(QDate::currentDate());
@@ -369,7 +390,7 @@ void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayDrop(*this))
         return;
     m_meet->readMeet(path);
     if (m_meet->exists())
@@ -378,26 +399,14 @@ void Mtimes::openMeet()
     unlockFileName();
 }
 
-void Mtimes::askToQuit()
+QString Mtimes::unsavedWork() const
 {
-    // Yes throws the edits away: Return keeps them.
-    if (Ui::instance().question(QStringLiteral("Do you want to quit without saving your work?"), QStringLiteral("Quit Press"),
-                                Ui::DefaultNo))
-        QDialog::reject();
+    return m_changed ? QStringLiteral("The changes made in the meet editor have not been saved.\rClose the window and drop them?")
+                     : QString();
 }
 
-// Esc answers like Cancel; the window frame closes without a question.
 void Mtimes::reject()
 {
-    if (m_frameClose)
+    if (mayClose(*this))
         QDialog::reject();
-    else
-        askToQuit();
-}
-
-void Mtimes::closeEvent(QCloseEvent *event)
-{
-    m_frameClose = true;
-    QDialog::closeEvent(event);
-    m_frameClose = false;
 }

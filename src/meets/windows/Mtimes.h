@@ -3,6 +3,7 @@
 #include "meets/AgeGroup.h"
 #include "meets/EventRenumbering.h"
 #include "meets/MeetFilesSave.h"
+#include "platform/windows/UnsavedWork.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,7 +27,8 @@ class SessionsTab;
 // The meet editor "Enter Meet Events and Cutoff times": the meet's header,
 // events, sessions and cut times. It changes the meet it is given in place,
 // or a new meet after File > New..., and writes the meet files on Save.
-class Mtimes : public QDialog
+// What the user changed since the meet was shown or saved is unsaved work.
+class Mtimes : public QDialog, public UnsavedWork
 {
     Q_OBJECT
 
@@ -48,10 +50,14 @@ public:
     static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
     void refreshGrid();
 
+    // Events, sessions, cut times or the meet's own fields changed since
+    // the meet was shown, opened or saved.
+    QString unsavedWork() const override;
+    // Cancel, Esc, File > Exit and the close box ask first about changes.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildForm();
@@ -65,7 +71,7 @@ private:
     void saveAs();
     void newMeet();
     void openMeet();
-    void askToQuit();
+    void connectChanges();
     QString vs6Path() const;
     bool saveFiles();
 
@@ -73,7 +79,7 @@ private:
     Meet *m_meet = nullptr;
     std::unique_ptr<Meet> m_ownMeet;
     bool m_loaded = false;
-    bool m_frameClose = false;
+    bool m_changed = false;
     QString m_lastFile;
     std::vector<AgeGroup> m_presets;
     // The meet file as it was read, with its events in their order then.

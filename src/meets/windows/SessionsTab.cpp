@@ -61,9 +61,12 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     });
     connect(m_sestext, &QLineEdit::editingFinished, this, [this] { rename(); });
     connect(clearButton, &QPushButton::clicked, this, [this] {
+        const bool held = !m_sessions.empty();
         m_sessends->clear();
         m_sesnames->clear();
         m_sessions.clear();
+        if (held)
+            emit changed();
     });
 }
 
@@ -126,15 +129,17 @@ void SessionsTab::endSession()
     m_sessions.push_back(session);
     session->setSessionName(QStringLiteral("Session") + Numbers::str(int(m_sessions.size())));
     m_sesnames->addItem(session->SessionName());
+    emit changed();
 }
 
 void SessionsTab::rename()
 {
     const int row = m_sesnames->currentRow();
-    if (row < 0 || row >= int(m_sessions.size()))
+    if (row < 0 || row >= int(m_sessions.size()) || m_sessions[std::size_t(row)]->SessionName() == m_sestext->text())
         return;
     m_sesnames->item(row)->setText(m_sestext->text());
     m_sessions[std::size_t(row)]->setSessionName(m_sestext->text());
+    emit changed();
 }
 
 bool SessionsTab::eventFilter(QObject *watched, QEvent *event)

@@ -32,6 +32,10 @@ public:
     // The session table in order, for the meet.
     const Meet::SessionList &sessions() const { return m_sessions; }
 
+signals:
+    // A session was ended, renamed or cleared.
+    void changed();
+
 protected:
     // The name box selects its whole text when it gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;

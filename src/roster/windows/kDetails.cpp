@@ -47,6 +47,8 @@ kDetails::kDetails(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("kDetails"));
     setWindowTitle(QStringLiteral("Kid Details"));
     buildForm();
+    m_typed.setBoxes({m_frname, m_nick, m_initial, m_lname, m_bday, m_regdate, m_joindate, m_citizen, m_idNum, m_sex,
+                      m_attached, m_active, m_billstat, m_medical, m_seniorCode, m_classYear, m_squad});
 }
 
 kDetails::~kDetails() = default;
@@ -204,26 +206,12 @@ void kDetails::finishLoading()
         m_frname->setText(m_familyFirst);
     if (m_kidList->count() == 0)
         m_lname->setText(m_familyLast);
-    m_shownValues = shownValues();
-}
-
-QStringList kDetails::shownValues() const
-{
-    QStringList values;
-    for (const QLineEdit *box : {m_frname, m_nick, m_initial, m_lname, m_bday, m_regdate, m_joindate, m_citizen, m_idNum})
-        values << box->text();
-    values << m_sex->text();
-    for (const QCheckBox *box : {m_attached, m_active, m_billstat, m_medical, m_seniorCode})
-        values << QString::number(int(box->isChecked()));
-    values << QString::number(m_classYear->currentIndex()) << QString::number(m_squad->currentIndex());
-    return values;
+    m_typed.keep();
 }
 
 QString kDetails::unsavedWork() const
 {
-    if (!m_loaded || shownValues() == m_shownValues)
-        return {};
-    return QStringLiteral("The swimmer data typed has not been saved.\rClose the window and drop it?");
+    return m_typed.unsavedWork(QStringLiteral("swimmer data"));
 }
 
 void kDetails::reject()
@@ -279,7 +267,7 @@ bool kDetails::showSwimmer(int row)
     // year of the swimmer shown before.
     if (m_classYear->count() > 0)
         m_classYear->setCurrentIndex(ClassYear::positionOf(birthday));
-    m_shownValues = shownValues();
+    m_typed.keep();
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/windows/UnsavedWork.h"
+#include "roster/windows/TypedBoxes.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <memory>
 
@@ -75,8 +75,6 @@ private:
     void buildIdNumber();
     // The validation message of add mode; "" when everything is given.
     QString validationMessage();
-    // The boxes, ticks and choices as shown.
-    QStringList shownValues() const;
     void storeFields();
     void addSwimmer();
     void deleteClicked();
@@ -92,8 +90,8 @@ private:
     bool m_squadsLoaded = false;
     bool m_loaded = false;
     bool m_swimmerShown = false;
-    // shownValues when the swimmer was shown or the form opened.
-    QStringList m_shownValues;
+    // What the boxes showed when the swimmer was shown or the form opened.
+    TypedBoxes m_typed;
     QString m_familyFirst;
     QString m_familyLast;
 

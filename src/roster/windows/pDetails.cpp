@@ -25,6 +25,8 @@ pDetails::pDetails(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("pDetails"));
     setWindowTitle(QStringLiteral("Parent details"));
     buildForm();
+    m_typed.setBoxes({m_frname1, m_frname2, m_lname1, m_lname2, m_address, m_town, m_state, m_zip, m_phone, m_altphone,
+                      m_email, m_active, m_category});
 }
 
 pDetails::~pDetails() = default;
@@ -121,7 +123,7 @@ void pDetails::load()
         m_kidDetails->setEnabled(false);
     fillCategories();
     showFamily();
-    m_storedValues = shownValues();
+    m_typed.keep();
 }
 
 void pDetails::fillCategories()
@@ -198,24 +200,12 @@ void pDetails::storeFamily()
     family.setCategoryKey(m_category->currentIndex() + 1);
     family.update();
     m_adding = false;
-    m_storedValues = shownValues();
-}
-
-QStringList pDetails::shownValues() const
-{
-    QStringList values;
-    for (const QLineEdit *box : {m_frname1, m_frname2, m_lname1, m_lname2, m_address, m_town, m_state, m_zip, m_phone,
-                                 m_altphone, m_email})
-        values << box->text();
-    values << QString::number(int(m_active->isChecked())) << QString::number(m_category->currentIndex());
-    return values;
+    m_typed.keep();
 }
 
 QString pDetails::unsavedWork() const
 {
-    if (!m_loaded || shownValues() == m_storedValues)
-        return {};
-    return QStringLiteral("The family data typed has not been saved.\rClose the window and drop it?");
+    return m_typed.unsavedWork(QStringLiteral("family data"));
 }
 
 void pDetails::reject()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/windows/UnsavedWork.h"
+#include "roster/windows/TypedBoxes.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -66,8 +66,6 @@ private:
     void addKid();
     void kidDetails();
     void okClicked();
-    // The boxes, the tick and the category as shown.
-    QStringList shownValues() const;
     // Gives the swimmer editor the family, its swimmers and the names typed.
     void handOver(kDetails &editor);
 
@@ -81,8 +79,8 @@ private:
     bool m_adding = false;
     bool m_storedByAddKid = false;
     bool m_loaded = false;
-    // shownValues when the family was shown or last stored.
-    QStringList m_storedValues;
+    // What the boxes showed when the family was shown or last stored.
+    TypedBoxes m_typed;
 
     QLineEdit *m_frname1 = nullptr;
     QLineEdit *m_lname1 = nullptr;

@@ -7,11 +7,15 @@
 #include "support/windows/CaptionCheck.h"
 
 #include <QDir>
+#include <QTableWidget>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -281,19 +285,66 @@ TEST_F(MtimesTest, AlternateSexesCycleAndTimedFinalsExceptions)
     EXPECT_EQ(meet.eventCount(), 9);
 }
 
-TEST_F(MtimesTest, CancelAsksAndNewMeetLeavesTheCallersMeetAlone)
+// Each kind of change is unsaved work until Save, asked about by every way
+// the editor closes (default No: the editor and the change stay); an editor
+// with nothing changed closes without a word.
+TEST_F(MtimesTest, ChangesNotSavedAreAskedAboutByEveryWayTheEditorCloses)
+{
+    const QString question = "The changes made in the meet editor have not been saved.\rClose the window and drop them?";
+    const struct { const char *what; std::function<void()> change; } changes[] = {
+        {"nothing", [] {}},
+        {"name typed", [this] { QTest::keyClicks(control<QLineEdit>(*editor, "mtName"), "x"); }},
+        {"seed course", [this] { click(*editor, "seedCourse2"); }},
+        {"event added", [this] { addEvent(0, 1, "Strokes0"); }},
+        {"event deleted", [this] { choose(*editor, "eventlst", 0); click(*editor, "Delet"); }},
+        {"session ended", [this] { choose(*editor, "evlist", 0); click(*editor, "moveit"); }},
+        {"cut typed", [this] { control<QTableWidget>(*editor, "cutGrid")->item(0, 4)->setText("35.5"); }},
+    };
+    const struct { const char *what; std::function<void()> go; } ways[] = {
+        {"Cancel", [this] { click(*editor, "Quit"); }},
+        {"Esc", [this] { QTest::keyClick(editor.get(), Qt::Key_Escape); }},
+        {"File > Exit", [this] { trigger(*editor, "mnuExit"); }},
+        {"close box", [this] { editor->close(); }},
+    };
+    for (const auto &change : changes) {
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(change.what) + " / " + way.what);
+            Meet meet;
+            saveWinter(meet);
+            open(meet);
+            change.change();
+            const int events = meet.eventCount();
+            ui.clear();
+            ui.answerNo();
+            way.go();
+            if (QString(change.what) == "nothing") {
+                EXPECT_TRUE(ui.questions().isEmpty());
+                EXPECT_FALSE(editor->isVisible());
+                continue;
+            }
+            EXPECT_EQ(ui.questions(), QStringList{question});
+            ASSERT_FALSE(ui.shown().empty());
+            EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(meet.eventCount(), events);
+            ui.answerYes();
+            way.go();
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(editor->lastMeetFile(), "");
+        }
+    }
+}
+
+// Saved, the changes are no longer unsaved work.
+TEST_F(MtimesTest, NothingIsAskedAfterASave)
 {
     Meet meet;
-    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    saveWinter(meet);
     open(meet);
-    ui.answerNo();
-    click(*editor, "Quit");
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(ui.questions(), QStringList({"Do you want to quit without saving your work?"}));
-    ui.answerYes();
-    click(*editor, "Quit");
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(editor->lastMeetFile(), "");
+    addEvent(0, 1, "Strokes0");
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(editor->unsavedWork().isEmpty());
 }
 
 TEST_F(MtimesTest, MoreThanTwentySessionsAreRefused)

@@ -1,0 +1,379 @@
+#include "Ledra6Fixture.h"
+#include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
+#include "support/windows/NextModal.h"
+
+#include "foundation/Setupdata.h"
+#include "meets/Meet.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "platform/printer/RecordingPrinter.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/FamiliesTab.h"
+#include "shell/HelpCommands.h"
+#include "shell/RelaysTab.h"
+#include "shell/SwimmersTab.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/Ledra6Menus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QToolBar>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The families listed, in order.
+QStringList familyNames(Ledra6 &w)
+{
+    QStringList names;
+    for (int i = 0; i < w.familiesTab().parentList()->count(); ++i)
+        names << w.familiesTab().parentList()->item(i)->text();
+    return names;
+}
+
+} // namespace
+
+TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheGuardOn)
+{
+    Ledra6 &w = start();
+    ui.answerWith(""); // cancelled: nothing is made
+    w.menus().action("Create database")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dbPath()));
+    EXPECT_EQ(ui.shown().back().request.title, "Select folder for database");
+    EXPECT_EQ(ui.shown().back().request.proposedName, "Corvalin.mdb");
+
+    const QString folder = folders.path("newclub");
+    QDir().mkpath(folder);
+    ui.clear();
+    ui.answerWith(folder + "/anything.xyz");
+    w.menus().action("Create database")->trigger();
+    // It says where the new file is, and that it waits to be opened.
+    EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(folder + "/Corvalin.mdb") +
+                                          ".\rOpen it with File > Database... > Open database."}));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Corvalin.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/anything.xyz"));
+    EXPECT_FALSE(w.dbOpen());
+    EXPECT_EQ(Setupdata().getDatabase(), folder + "/Corvalin.mdb");
+    w.fillSquads();
+    EXPECT_EQ(w.panelText(4), "Must open a database first");
+
+    // The next start opens it, with no upgrade to run.
+    window.reset();
+    Ledra6 &again = start();
+    ASSERT_TRUE(again.dbOpen());
+    EXPECT_EQ(again.database()->scalar("SELECT Vernum FROM Version").toString(), "6.7");
+}
+
+TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
+{
+    Ledra6 &w = start();
+    const QString folder = folders.path("newclub");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    Database *created = w.database();
+    ASSERT_TRUE(created && created->isOpen());
+    ui.clear();
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Open database")->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_NE(w.database(), created);
+    // Create's connection is closed (and gone), not left beside the new one.
+    EXPECT_EQ(Database::openFiles().count(w.database()->path()), 1) << Database::openFiles().join("|").toStdString();
+
+    // Another program reads the file while the window works on it; then the
+    // program dies, its journal not moved into the file: every family stays.
+    const QString addFamily = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) VALUES (?, 'Tom', -1, 1)";
+    w.database()->execute(addFamily, {"Brown"});
+    QProcess sqlite;
+    sqlite.start("sqlite3", {folder + "/Corvalin.mdb", "SELECT count(*) FROM Parents"});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ(sqlite.readAllStandardOutput().trimmed(), "1");
+    w.database()->execute(addFamily, {"Green"});
+    ASSERT_EQ(sqlite3_db_config(w.database()->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    window.reset();
+    Database after;
+    after.open(folder + "/Corvalin.mdb");
+    EXPECT_EQ(after.scalar("SELECT count(*) FROM Parents").toInt(), 2);
+}
+
+TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    ASSERT_EQ(familyNames(w).size(), 1);
+
+    ui.answerWith(dbPath());
+    ui.answerNo();
+    w.menus().action("Create database")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList{"The database " + dbPath() + " already exists\rDo you want to delete it?"});
+    EXPECT_EQ(ui.shown().back().title, "Overwrite database?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo); // Return never deletes
+    EXPECT_EQ(familyNames(w).size(), 1);
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 1);
+
+    ui.answerWith(dbPath());
+    ui.answerYes();
+    w.menus().action("Create database")->trigger();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_TRUE(familyNames(w).isEmpty());
+    EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 0);
+    EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    w.fillSquads();
+    const QString other = folders.path("other");
+    writeFile(other + "/teamlist.dat", "\"Juniors\",1,8\r\n\"Seniors\",9,18\r\n");
+
+    ui.answerWith(other + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(other + "/Corvalin.mdb") + "."}));
+    ui.clear();
+    EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
+    EXPECT_TRUE(familyNames(w).isEmpty());
+    w.fillSquads();
+    EXPECT_EQ(w.swimmersTab().lsSquads()->count(), 2);
+
+    // The family commands work on the new database.
+    QStringList titles;
+    closeNextModal(titles);
+    w.menus().action("&Add family")->trigger();
+    EXPECT_EQ(titles, QStringList{"Parent details"});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+}
+
+TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    QDir().mkpath(dbPath() + ".new/in-the-way");
+    ui.answerWith(dbPath());
+    ui.answerYes();
+    w.menus().action("Create database")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
+    EXPECT_FALSE(w.dbOpen());
+    EXPECT_EQ(w.database(), nullptr);
+    EXPECT_TRUE(familyNames(w).isEmpty());
+    EXPECT_FALSE(ui.busy());
+}
+
+TEST_F(Ledra6Test, OpenDatabase)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    ui.answerWith(""); // cancelled: nothing changes
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ui.shown().back().request.filter, "Databases|*.mdb");
+    EXPECT_EQ(Setupdata().getDatabase(), dbPath());
+    EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
+
+    // Another club's database; what the guard said before is gone.
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    {
+        std::unique_ptr<Database> db = DatabaseCreator::create(other);
+        db->execute("INSERT INTO Parents (Lname1, Frname1, Memberkey, Active) VALUES ('Baker', 'Di', 1, -1)");
+    }
+    writeFile(folders.path("other/Valin6.ini"), "[Team]\r\nTeamName=Bakers\r\n");
+    w.noDatabase();
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(4), other);
+    EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
+
+    // A file that is no database is refused and said to be; the database
+    // open before stays open and recorded.
+    writeFile(folders.path("junk.mdb"), "not a database");
+    ui.answerWith(folders.path("junk.mdb"));
+    w.menus().action("Open database")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(folders.path("junk.mdb") + " is not a Corvalin Pro database.\r")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].endsWith("\r" + other + " stays open.")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->path(), other);
+    EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
+    EXPECT_EQ(Setupdata().getDatabase(), other);
+}
+
+TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsNothing)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+    Ledra6 &w = start();
+
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(other.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    sqlite3_close(holder);
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(other + " is locked by another program.\rClose the program that holds it")) << ui.messages()[0].toStdString();
+    EXPECT_EQ(ui.shown().back().title, "Database not opened");
+    EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
+    EXPECT_EQ(Setupdata().getDatabase(), dbPath()) << "the next start-up opens the database that opened";
+}
+
+TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
+{
+    makeClub({}, {{0, 10}});
+    const QString other = folders.path("other/Corvalin.mdb");
+    makeClubAt(other, {}, {{11, 12}, {13, 14}});
+    Ledra6 &w = start();
+    ASSERT_EQ(w.relaysTab().lsRelayAges()->count(), 1);
+
+    ui.answerWith(other);
+    w.menus().action("Open database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    const QListWidget &ages = *w.relaysTab().lsRelayAges();
+    ASSERT_EQ(ages.count(), 2);
+    EXPECT_EQ(ages.item(0)->text(), " 11- 12");
+    EXPECT_EQ(ages.currentRow(), 0);
+    EXPECT_EQ(w.relaysTab().relayGrid()->model()->rowCount(), 1); // its relay, read from the new file
+
+    // A file that does not open: the database still open keeps its age
+    // groups and its name in the panel.
+    writeFile(folders.path("junk.mdb"), "not a database");
+    ui.answerWith(folders.path("junk.mdb"));
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ages.count(), 2);
+    EXPECT_EQ(w.panelText(4), other);
+}
+
+TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNewDatabase)
+{
+    makeClub({}, {{0, 10}});
+    const QString meetFile = recordMeet(3, "Spring Splash");
+    Ledra6 &w = start();
+    const QString folder = folders.path("newclub");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action("Create database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
+    EXPECT_EQ(w.panelToolTip(4), folder + "/Corvalin.mdb"); // read whole where the panel cuts it
+    EXPECT_EQ(w.relaysTab().lsRelayAges()->count(), 0);
+
+    // The meet chosen now is the new database's: the next start shows it.
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(setup.dataFolder(), folder + "/");
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+    window.reset();
+    EXPECT_EQ(start().panelText(1), "Spring Splash");
+}
+
+TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
+{
+    makeClub({});
+    const QString meetFile = recordMeet(8, "Spring Splash");
+    Ledra6 &w = start();
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 8 events");
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    ui.answerWith(folders.path("backup.zip"));
+    w.menus().action("Make zip backup file")->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.panelText(1), "Spring Splash");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 8 events");
+    EXPECT_EQ(w.panelText(4), dbPath());
+}
+
+TEST_F(Ledra6Test, DatabaseDialogsStartInTheHomeFolderWhenTheDataFolderIsMissing)
+{
+    recordDatabase(folders.path("gone/Corvalin.mdb"));
+    Ledra6 &w = start();
+    ui.answerWith("");
+    w.menus().action("Create database")->trigger();
+    ui.answerWith("");
+    w.menus().action("Open database")->trigger();
+    ASSERT_EQ(ui.shown().size(), 2u);
+    for (const ScriptedUi::Shown &dialog : ui.shown())
+        EXPECT_EQ(dialog.request.initialFolder, folders.home()) << dialog.kind.toStdString();
+
+    // An existing folder is where they start.
+    QDir().mkpath(folders.home() + "/corv4/bills");
+    recordDatabase(dbPath());
+    window.reset();
+    Ledra6 &again = start();
+    ui.clear();
+    ui.answerWith("");
+    again.menus().action("Create database")->trigger();
+    ui.answerWith("");
+    again.menus().action("Open database")->trigger();
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home() + "/corv4/bills");
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(1).request.initialFolder), dataFolder());
+}
+
+// Open database dropped an amount typed in Receive funds without a word,
+// and the window's message went to the next club's settings.
+TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
+{
+    makeClub({{"Smith", "John", "", true}});
+    Ledra6 &w = start();
+    QListWidget *families = w.familiesTab().parentList();
+    clickLine(families, 0);
+    w.menus().action("&Receive funds")->trigger();
+    QWidget *bills = w.findChild<QWidget *>("Paybills");
+    ASSERT_NE(bills, nullptr);
+    QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
+    control<QPlainTextEdit>(*bills, "txMessage")->setPlainText("Dues by March");
+    const QString other = folders.path("other/Corvalin.mdb");
+    QDir().mkpath(folders.path("other"));
+    DatabaseCreator::create(other);
+
+    ui.answerWith(other);
+    ui.answerNo();
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
+                                           "Close the window and drop it?"}));
+    EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);
+    EXPECT_TRUE(bills->isVisible());
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+    EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
+
+    ui.answerWith(other);
+    ui.answerYes();
+    w.menus().action("Open database")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.findChild<QWidget *>("Paybills"), nullptr);
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));
+    QFile kept(dataFolder() + "/Valin6.ini");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("Dues by March"));
+    QFile next(folders.path("other/Valin6.ini"));
+    EXPECT_FALSE(next.open(QIODevice::ReadOnly) && next.readAll().contains("Dues by March"));
+}

@@ -1,0 +1,131 @@
+#include "Ledra6Fixture.h"
+#include "WaysOut.h"
+#include "support/windows/NextModal.h"
+
+#include "foundation/Setupdata.h"
+#include "meets/Meet.h"
+#include "shell/Ledra6Menus.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    ui.answerWith(""); // cancelled
+    w.menus().button("Meet")->trigger();
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs4;*.vs6");
+    EXPECT_EQ(ui.shown().back().request.proposedName, "*.VS6");
+    // Meets live in the one meets folder, where the dialog starts.
+    EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
+
+    Setupdata setup;
+    setup.getDatabase();
+    setup.setMeetFile("");
+    ui.answerWith(meetFile);
+    w.menus().action("Select meet")->trigger();
+    EXPECT_EQ(w.panelText(1), "Spring Splash");
+    EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
+    EXPECT_EQ(w.panelText(2), "04-09-2005");
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+}
+
+TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    QStringList titles;
+    whenModalOpens(
+        [](QWidget &editor) {
+            editor.findChild<QLineEdit *>("mtName")->setText("Summer Splash");
+            editor.findChild<QAbstractButton *>("Save")->click();
+        },
+        &titles);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(titles, QStringList({"Enter Meet Events and Cutoff times"}));
+    EXPECT_EQ(w.panelText(1), "Summer Splash");
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(QFileInfo(setup.getMeetFile()), QFileInfo(meetFile));
+    // Cancelled: nothing is read again.
+    whenModalOpens([](QWidget &editor) { editor.findChild<QLineEdit *>("mtName")->setText("Lost"); });
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(w.panelText(1), "Summer Splash");
+}
+
+// Events change in the current meet at once; closed without a save, the
+// meet editor leaves none of them there.
+TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    int eventsWhileEditing = 0;
+    const auto addEventsAndQuit = [&](QWidget &editor) {
+        editor.findChild<QAbstractButton *>("Strokes0")->click();
+        editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+        eventsWhileEditing = w.currentMeet().eventCount();
+        ui.answerYes();
+        editor.findChild<QAbstractButton *>("Quit")->click();
+    };
+    whenModalOpens(addEventsAndQuit);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(eventsWhileEditing, 14);
+    EXPECT_EQ(w.currentMeet().eventCount(), 12);
+    EXPECT_EQ(w.panelText(3), " 12 events");
+    Setupdata setup;
+    setup.getDatabase();
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+
+    // With no meet recorded, the meet is empty again.
+    setup.setMeetFile("");
+    whenModalOpens(addEventsAndQuit);
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_EQ(eventsWhileEditing, 14);
+    EXPECT_EQ(w.currentMeet().eventCount(), 0);
+    EXPECT_TRUE(w.currentMeet().getPath().isEmpty());
+}
+
+// The meet editor's changes not saved are asked about by every way the
+// program or its database goes, default No; No keeps the program, the
+// database, the editor and its change, which Save then writes.
+TEST_F(Ledra6Test, EveryWayOutAsksAboutTheMeetEditorsChangesAndNoKeepsThem)
+{
+    makeClub({{"Smith", "John", "", true}});
+    recordDatabase(dbPath());
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    w.show();
+    const QString elsewhere = folders.path("elsewhere");
+    QDir().mkpath(elsewhere);
+    const QString question = "The changes made in the meet editor have not been saved.\rClose the window and drop them?";
+    whenModalOpens([&](QWidget &editor) {
+        editor.findChild<QAbstractButton *>("Strokes0")->click();
+        editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+        for (const WayOut &way : waysOut(w, ui, dbPath(), elsewhere + "/Corvalin.mdb")) {
+            SCOPED_TRACE(way.what);
+            ui.clear();
+            way.go(false);
+            expectAskedOnceDefaultNo(ui, question);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_TRUE(w.dbOpen());
+            EXPECT_EQ(w.currentMeet().eventCount(), 14);
+        }
+        ui.clear();
+        editor.findChild<QAbstractButton *>("Save")->click();
+    });
+    w.menus().action("Create or Edit meet")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Corvalin.mdo"));
+    EXPECT_EQ(w.panelText(3), " 14 events");
+    Meet saved;
+    ASSERT_TRUE(saved.readMeet(meetFile));
+    EXPECT_EQ(saved.eventCount(), 14);
+}
