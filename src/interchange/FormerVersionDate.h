@@ -12,3 +12,14 @@ inline QDate formerVersionDate(float yymmdd)
     date.setSDate(yymmdd);
     return date.getDate();
 }
+
+// Whether the number is a date the former program wrote: yymmdd of a real
+// day, or 0 (no date given). Anything else was stored as 1 January 1980.
+inline bool isFormerVersionDate(float yymmdd)
+{
+    if (yymmdd == 0)
+        return true;
+    if (!(yymmdd > 0))
+        return false;
+    return formerVersionDate(yymmdd) != QDate(1980, 1, 1) || qRound(yymmdd) == 800101;
+}

@@ -140,11 +140,18 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
               sStroke = stats.column(QStringLiteral("STROKE")), sTime = stats.column(QStringLiteral("Fastest_Time")),
               sUnit = stats.column(QStringLiteral("UNIT"));
     runImportTransaction(db, QStringLiteral("the HyPoint data file"), report, [&] {
-        Meets meets;
-        meets.setDB(db);
-        bool isNew = false;
-        const qint32 meetKey = meets.findKey(QStringLiteral("Best times"), QDate::currentDate(), QStringLiteral("Home"),
-                                             QStringLiteral("YDS"), isNew);
+        // Found or added with the first time stored: a file of no times adds no meet.
+        std::optional<qint32> meetKey;
+        const auto bestTimesMeet = [&db, &meetKey] {
+            if (!meetKey) {
+                Meets meets;
+                meets.setDB(db);
+                bool isNew = false;
+                meetKey = meets.findKey(QStringLiteral("Best times"), QDate::currentDate(), QStringLiteral("Home"),
+                                        QStringLiteral("YDS"), isNew);
+            }
+            return *meetKey;
+        };
         kids swimmers;
         swimmers.setDB(db);
         Parents families;
@@ -186,7 +193,7 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
                 }
                 SwimRow swim;
                 swim.kidKey = kidKey;
-                swim.meetKey = meetKey;
+                swim.meetKey = bestTimesMeet();
                 swim.strokeKey = strokeKey;
                 swim.distance = *distance;
                 swim.time = time.getSingle();

@@ -6,6 +6,7 @@
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "platform/db/Database.h"
+#include "roster/AddedSwimmerSquad.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
@@ -36,6 +37,17 @@ public:
         return value;
     }
     bool skipped() const { return m_bytes[20] == 0 || text(20, 16).trimmed().isEmpty(); }
+    // The first names of the swimmer slots that hold one.
+    QStringList swimmerNames() const
+    {
+        QStringList names;
+        for (const int slot : Parents5SlotOffsets) {
+            const QString name = text(slot, 15).remove(QChar(0)).trimmed();
+            if (!name.isEmpty())
+                names << name;
+        }
+        return names;
+    }
 
 private:
     const char *m_bytes;
@@ -49,11 +61,16 @@ qint32 parents5SquadKey(Database &db, const QString &name)
     if (!key.isNull())
         return key.toInt();
     const QVariant first = db.scalar(QStringLiteral("SELECT min(SquadKey) FROM Squads"));
-    return first.isNull() ? 1 : first.toInt();
+    // A swimmer in a squad that does not exist is listed nowhere.
+    if (first.isNull())
+        throw ImportRefused{AddedSwimmerSquad::noSquadText()};
+    return first.toInt();
 }
 
 // Adds the slot's swimmer to the family; true when the swimmer is active.
-bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, int slot)
+// A birthday number that is no date is named where, and makes no ID number.
+bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, int slot, const QString &where,
+                        ImportReport &report)
 {
     const QString first = r.text(slot, 15).trimmed();
     swimmers.addNew();
@@ -71,8 +88,10 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     swimmers.setBillnum(r.integer(slot + 71));
     const QString citizen = r.text(slot + 81, 3);
     swimmers.setCitizen(citizen.trimmed().isEmpty() ? QStringLiteral("USA") : citizen);
-    const QDate born = formerVersionDate(r.real(slot + 50));
+    const float birthday = r.real(slot + 50);
+    const QDate born = formerVersionDate(birthday);
     swimmers.setBirthday(born);
+    const bool dated = isFormerVersionDate(birthday);
     // 0 is a swimmer the former program never registered: no date, so the
     // first registration file reports it as new.
     if (const float registered = r.real(slot + 73); registered > 0)
@@ -80,7 +99,14 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     swimmers.setStartDate(formerVersionDate(r.real(slot + 77)));
     swimmers.setBillstat(true);
     swimmers.setSquadkey(parents5SquadKey(db, r.text(slot + 55, 10)));
-    swimmers.setIdNumber(born.toString(QStringLiteral("MMddyy")) + initials);
+    if (dated) {
+        swimmers.setIdNumber(born.toString(QStringLiteral("MMddyy")) + initials);
+    } else {
+        report.problems << QStringLiteral("%1: the birthday of %2 %3 (%4) is no date: it was stored as %5 and no ID "
+                                          "number was made.")
+                               .arg(where, first, swimmers.LastName(), QString::number(double(birthday), 'g', 7),
+                                    born.toString(QStringLiteral("MM-dd-yyyy")));
+    }
     swimmers.update();
     return active;
 }
@@ -127,8 +153,14 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
         swimmers.setDB(db);
         for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
             const Parents5Record r(bytes.constData() + at);
-            if (r.skipped())
+            const QString where = QStringLiteral("%1, record %2").arg(name).arg(at / RecordSize + 1);
+            if (r.skipped()) {
+                // An empty record is the file's own; swimmers without a family are not.
+                if (const QStringList swimmers = r.swimmerNames(); !swimmers.isEmpty())
+                    report.problems << QStringLiteral("%1 has no family name: its swimmers (%2) were not imported.")
+                                           .arg(where, swimmers.join(QStringLiteral(", ")));
                 continue;
+            }
             const auto [frname1, frname2] = splitFirstNames(r.text(0, 20));
             const QString lastName = r.text(20, 16);
             if (progress && !progress(frname1 + u' ' + frname2 + u' ' + lastName))
@@ -152,7 +184,7 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
                 if (r.text(slot, 15).trimmed().isEmpty())
                     continue;
                 swimmers.setParentkey(familyKey);
-                anyActive = addParents5Swimmer(db, swimmers, r, slot) || anyActive;
+                anyActive = addParents5Swimmer(db, swimmers, r, slot, where, report) || anyActive;
                 ++report.swimmersAdded;
             }
             if (anyActive && families.find(familyKey)) {

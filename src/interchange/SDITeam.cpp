@@ -1,6 +1,7 @@
 #include "interchange/SDITeam.h"
 
 #include "interchange/ImportTransaction.h"
+#include "interchange/NamedProblems.h"
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -31,11 +33,16 @@ ContactName splitContactName(const QString &name)
 }
 
 // "mm-dd-yyyy" of the D1's birth-date columns; null when no valid date.
-QDate contactBirthDate(const SdifRecord &record)
+QDate contactBirthDate(const QString &digits)
 {
-    const QString digits = record.columns(64, 71);
     return QDate::fromString(digits.mid(0, 2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4, 4),
                              QStringLiteral("MM-dd-yyyy"));
+}
+
+// Blanks or zeros: the file gives no birth date.
+bool noBirthDateGiven(const QString &digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u' ' || c == u'0'; });
 }
 
 // The parents' first names from the mailing name's first word, split at
@@ -72,6 +79,169 @@ bool refuseUnreadableRead(SdifFileContents &contents)
     });
 }
 
+// One run of the import: the swimmer of each D1, the family of the D2 after
+// it. What the file holds that cannot be stored is named with its line.
+class ContactsRun
+{
+public:
+    ContactsRun(Database &db, const QString &fileName, ImportReport &report)
+        : m_db(db), m_report(report),
+          m_skipped(QStringLiteral("Records and values of ") + fileName + QStringLiteral(" that were not stored (%1): %2."))
+    {
+        m_swimmers.setDB(db);
+        m_swimmers.openTable();
+        m_families.setDB(db);
+        m_families.openTable();
+        m_names.load(db);
+    }
+
+    // The records after the first line, from the first D1 up to Z0; false
+    // when there was no D1.
+    bool readRecords(const SdifFileContents &contents)
+    {
+        bool started = false;
+        // A record cut short by the end of the file is not stored.
+        const std::size_t end = contents.lastRecordCut ? contents.records.size() - 1 : contents.records.size();
+        for (std::size_t at = 1; at < end; ++at) {
+            const SdifRecord &record = contents.records[at];
+            const QString code = record.code();
+            started = started || code == u"D1";
+            if (!started)
+                continue;
+            if (code == u"Z0")
+                break;
+            const QString where = QStringLiteral("line %1").arg(at + 1);
+            if (code == u"D1")
+                addSwimmer(record, where);
+            else if (code == u"D2")
+                addFamily(record, where);
+        }
+        if (contents.lastRecordCut)
+            m_skipped.add(QStringLiteral("line %1: the file ends inside this record").arg(contents.records.size()));
+        m_skipped.addTo(m_report);
+        return started;
+    }
+
+private:
+    void addSwimmer(const SdifRecord &record, const QString &where);
+    void setBirthDateAndSex(const SdifRecord &record, const QString &where, const QString &name);
+    void addFamily(const SdifRecord &record, const QString &where);
+    // Whether the D2's name is that of a stored swimmer, tried first on the
+    // swimmer of the D1 before it.
+    bool namesASwimmer(const ContactName &name);
+    void joinPendingSwimmer(qint32 familyKey);
+
+    Database &m_db;
+    ImportReport &m_report;
+    NamedProblems m_skipped;
+    kids m_swimmers;
+    Parents m_families;
+    KidNameIndex m_names;
+    const QString m_country = Setupdata().Countrycode();
+    QString m_phone;
+    // The swimmer of the latest D1 not yet joined to a family: a second D2
+    // does not move a joined swimmer to another family.
+    qint32 m_pending = 0;
+    std::optional<qint32> m_squad;
+};
+
+void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
+{
+    if (!m_squad)
+        m_squad = squadForAddedSwimmers(m_db, m_report);
+    const QString fullName = record.trimmed(19, 46);
+    const ContactName name = splitContactName(fullName);
+    m_swimmers.addNew();
+    m_swimmers.setLastName(name.last);
+    m_swimmers.setFrname(name.first);
+    m_swimmers.setNickname(name.first);
+    m_swimmers.setAttached(record.column(60) != u'U');
+    m_swimmers.setActive(true);
+    m_swimmers.setSquadkey(*m_squad);
+    m_swimmers.setStartDate(QDate::currentDate());
+    m_swimmers.setCitizen(m_country);
+    setBirthDateAndSex(record, where, fullName);
+    const QString initials = record.columns(51, 53);
+    m_swimmers.setAll_initials(initials);
+    m_swimmers.setInitial(initials.trimmed().right(1));
+    m_phone = record.trimmed(125, 136);
+    m_swimmers.updateRecord();
+    m_pending = m_swimmers.kidkey();
+    m_names.add(m_pending, m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname());
+    ++m_report.swimmersAdded;
+    noteCutName(m_report, name.last, name.first);
+}
+
+// A birth date or sex the file gives that is none is left empty, and named.
+void ContactsRun::setBirthDateAndSex(const SdifRecord &record, const QString &where, const QString &name)
+{
+    const QString digits = record.columns(64, 71);
+    const QDate born = contactBirthDate(digits);
+    if (born.isValid())
+        m_swimmers.setBirthday(born);
+    else if (!noBirthDateGiven(digits))
+        m_skipped.add(QStringLiteral("%1: the birth date \"%2\" of %3 is no date").arg(where, digits.trimmed(), name));
+    const QString sex = record.columns(74, 74);
+    if (sex == u"F" || sex == u"M")
+        m_swimmers.setSex(sex);
+    else if (!sex.trimmed().isEmpty())
+        m_skipped.add(QStringLiteral("%1: the sex \"%2\" of %3 is neither F nor M").arg(where, sex, name));
+}
+
+bool ContactsRun::namesASwimmer(const ContactName &name)
+{
+    // Most often the D2 names the swimmer of the D1 before it: that swimmer
+    // is tried first, by key; any other through the names in memory, so many
+    // swimmers of one last name are not read through again for every record.
+    return m_swimmers.nameFits(m_pending, name.last, name.first) || m_names.findKeybyName(name.last, name.first) != 0;
+}
+
+void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
+{
+    const QString fullName = record.trimmed(19, 46);
+    const ContactName name = splitContactName(fullName);
+    if (m_pending == 0) {
+        m_skipped.add(QStringLiteral("%1: the contact record of %2 follows no swimmer without a family").arg(where, fullName));
+        return;
+    }
+    if (!namesASwimmer(name)) {
+        m_skipped.add(QStringLiteral("%1: the contact record's name %2 is none of the swimmers").arg(where, fullName));
+        return;
+    }
+    m_families.addNew();
+    m_families.setPhone(m_phone);
+    const QString mailing = record.trimmed(47, 76);
+    if (mailing.isEmpty()) {
+        m_families.setLname1(name.last);
+        m_families.setFrname1(name.first);
+    } else {
+        m_families.setLname1(SDITeam::properCase(name.last));
+        setContactParentNames(m_families, mailing);
+    }
+    m_families.setAddress(record.trimmed(77, 106));
+    m_families.setTown(record.trimmed(107, 126));
+    m_families.setState(record.trimmed(127, 128));
+    m_families.setZip(record.trimmed(141, 150));
+    m_families.setCategoryKey(1);
+    m_families.setActive(true);
+    m_families.update();
+    joinPendingSwimmer(m_families.parentkey());
+    ++m_report.familiesAdded;
+}
+
+void ContactsRun::joinPendingSwimmer(qint32 familyKey)
+{
+    m_swimmers.setKidkey(m_pending);
+    m_swimmers.Edit();
+    m_swimmers.setLastName(SDITeam::properCase(m_swimmers.LastName()));
+    m_swimmers.setFrname(SDITeam::properCase(m_swimmers.frname()));
+    m_swimmers.setNickname(SDITeam::properCase(m_swimmers.frname()));
+    m_swimmers.setParentkeyProc(familyKey);
+    m_swimmers.updateRecord();
+    m_names.add(m_pending, m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname());
+    m_pending = 0;
+}
+
 } // namespace
 
 QString SDITeam::properCase(const QString &text)
@@ -91,98 +261,11 @@ ImportReport SDITeam::readContacts(const QString &path)
         return report;
     }
     report.problems << contents.notes;
+    const QString fileName = QFileInfo(path).fileName();
     runImportTransaction(*m_db, path, report, [&] {
-        kids swimmers;
-        swimmers.setDB(*m_db);
-        swimmers.openTable();
-        Parents families;
-        families.setDB(*m_db);
-        families.openTable();
-        KidNameIndex names;
-        names.load(*m_db);
-        const QString country = Setupdata().Countrycode();
-        QString phone;
-        // The swimmer of the latest D1 not yet joined to a family: a second
-        // D2 does not move a joined swimmer to another family.
-        qint32 pending = 0;
-        std::optional<qint32> squad;
-        bool started = false;
-        for (std::size_t line = 1; line < contents.records.size(); ++line) {
-            const SdifRecord &record = contents.records[line];
-            const QString code = record.code();
-            started = started || code == u"D1";
-            if (!started)
-                continue;
-            if (code == u"Z0")
-                break;
-            if (code == u"D1") {
-                if (!squad)
-                    squad = squadForAddedSwimmers(*m_db, report);
-                const ContactName name = splitContactName(record.trimmed(19, 46));
-                swimmers.addNew();
-                swimmers.setLastName(name.last);
-                swimmers.setFrname(name.first);
-                swimmers.setNickname(name.first);
-                swimmers.setAttached(record.column(60) != u'U');
-                swimmers.setActive(true);
-                swimmers.setSex(record.columns(74, 74));
-                swimmers.setSquadkey(*squad);
-                swimmers.setStartDate(QDate::currentDate());
-                swimmers.setCitizen(country);
-                const QDate born = contactBirthDate(record);
-                if (born.isValid())
-                    swimmers.setBirthday(born);
-                const QString initials = record.columns(51, 53);
-                swimmers.setAll_initials(initials);
-                const QString stored = initials.trimmed();
-                swimmers.setInitial(stored.right(1));
-                phone = record.trimmed(125, 136);
-                swimmers.updateRecord();
-                pending = swimmers.kidkey();
-                names.add(pending, swimmers.LastName(), swimmers.frname(), swimmers.Nickname());
-                ++report.swimmersAdded;
-                noteCutName(report, name.last, name.first);
-            } else if (code == u"D2") {
-                const ContactName name = splitContactName(record.trimmed(19, 46));
-                // Most often the D2 names the swimmer of the D1 before it: that
-                // swimmer is tried first, by key; any other through the names
-                // in memory, so many swimmers of one last name are not read
-                // through again for every record.
-                if (pending == 0 ||
-                    (!swimmers.nameFits(pending, name.last, name.first) && names.findKeybyName(name.last, name.first) == 0))
-                    continue;
-                families.addNew();
-                families.setPhone(phone);
-                const QString mailing = record.trimmed(47, 76);
-                if (mailing.isEmpty()) {
-                    families.setLname1(name.last);
-                    families.setFrname1(name.first);
-                } else {
-                    families.setLname1(properCase(name.last));
-                    setContactParentNames(families, mailing);
-                }
-                families.setAddress(record.trimmed(77, 106));
-                families.setTown(record.trimmed(107, 126));
-                families.setState(record.trimmed(127, 128));
-                families.setZip(record.trimmed(141, 150));
-                families.setCategoryKey(1);
-                families.setActive(true);
-                families.update();
-                const qint32 familyKey = families.parentkey();
-                swimmers.setKidkey(pending);
-                swimmers.Edit();
-                swimmers.setLastName(properCase(swimmers.LastName()));
-                swimmers.setFrname(properCase(swimmers.frname()));
-                swimmers.setNickname(properCase(swimmers.frname()));
-                swimmers.setParentkeyProc(familyKey);
-                swimmers.updateRecord();
-                names.add(pending, swimmers.LastName(), swimmers.frname(), swimmers.Nickname());
-                pending = 0;
-                ++report.familiesAdded;
-            }
-        }
-        if (!started)
-            report.problems << QStringLiteral("%1 holds no swimmer (D1) records.").arg(QFileInfo(path).fileName());
+        ContactsRun run(*m_db, fileName, report);
+        if (!run.readRecords(contents))
+            report.problems << QStringLiteral("%1 holds no swimmer (D1) records.").arg(fileName);
         return true;
     });
     return report;

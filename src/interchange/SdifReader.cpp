@@ -1,11 +1,11 @@
 #include "interchange/SdifReader.h"
 
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/TextFileLines.h"
 #include "foundation/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -27,29 +27,6 @@ bool isUnassigned1252(unsigned char byte)
     return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
 }
 
-bool hasHighBytes(const QByteArray &line)
-{
-    for (const char byte : line) {
-        if (static_cast<unsigned char>(byte) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
-std::optional<QString> asUtf8(const QByteArray &line)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(line);
-    if (decoder.hasError())
-        return std::nullopt;
-    // Control characters of the upper half are no UTF-8 text either.
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
-            return std::nullopt;
-    }
-    return text;
-}
-
 // The text of a line: UTF-8 when it holds bytes above 127 that make valid
 // UTF-8 (a name such as "é" written as two bytes), else Windows-1252;
 // nothing when it is neither.
@@ -59,26 +36,13 @@ std::optional<QString> lineText(const QByteArray &line)
         if (isControlByte(static_cast<unsigned char>(byte)))
             return std::nullopt;
     }
-    if (!hasHighBytes(line))
-        return QString::fromLatin1(line);
-    if (std::optional<QString> utf8 = asUtf8(line))
+    if (std::optional<QString> utf8 = TextFileLines::asUtf8(line))
         return utf8;
     for (const char byte : line) {
         if (isUnassigned1252(static_cast<unsigned char>(byte)))
             return std::nullopt;
     }
     return Windows1252::decode(line);
-}
-
-// The file's bytes without a byte-order mark before them, cut at a DOS
-// end-of-file mark: what follows it is no part of the file.
-QByteArray withoutMarks(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0)
-        bytes.truncate(eof);
-    return bytes;
 }
 
 // A line that is no text, with "?" for each byte that makes it so.
@@ -150,22 +114,16 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
     SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
-    const QByteArray bytes = withoutMarks(file.readAll());
-    if (bytes.isEmpty())
+    const std::vector<TextFileLines::Line> fileLines = TextFileLines::split(file.readAll());
+    if (fileLines.empty())
         return fail(1, QStringLiteral("the file is empty"));
 
     QList<int> replaced;
     int lineNumber = 0;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
+    bool endedByZ0 = false;
+    for (const TextFileLines::Line &read : fileLines) {
         ++lineNumber;
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
+        const QByteArray &line = read.bytes;
         std::optional<QString> text = lineText(line);
         const bool mustBeA0 = lineNumber == 1 && first == FirstLine::MustBeA0;
         if (!text) {
@@ -186,9 +144,15 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
             replaced << lineNumber;
         contents.records.emplace_back(stored);
         const bool skipped = lineNumber == 1 && first == FirstLine::Skipped;
-        if (!skipped && contents.records.back().code() == u"Z0")
+        if (!skipped && contents.records.back().code() == u"Z0") {
+            endedByZ0 = true;
             break;
+        }
     }
+    // A copy cut short ends inside a line: no line end after it, no Z0, and
+    // fewer columns than a record.
+    const TextFileLines::Line &last = fileLines.back();
+    contents.lastRecordCut = !endedByZ0 && !last.ended && last.bytes.size() < 160 && lineNumber > 1;
     if (!replaced.isEmpty()) {
         QStringList numbers;
         for (const int n : replaced)

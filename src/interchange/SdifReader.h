@@ -34,6 +34,9 @@ struct SdifFileContents
         std::vector<int> columns;
     };
     std::vector<UnreadableLine> unreadable;
+    // The file ended inside its last record: no Z0 before it, no line end
+    // after it and fewer than 160 columns (a copy cut short).
+    bool lastRecordCut = false;
     // The file's name as problems show it.
     QString shownPath;
 
@@ -81,8 +84,9 @@ public:
         Skipped,
     };
 
-    // Reads the lines of the file as records of 160 columns, up to and with
-    // the Z0 (file terminator) record: a shorter line (trailing blanks
+    // Reads the lines of the file (TextFileLines: CR LF, LF or CR line ends)
+    // as records of 160 columns, up to and with the Z0 (file terminator)
+    // record: a shorter line (trailing blanks
     // stripped, the last line without its line end) is padded with blanks,
     // a longer one cut after column 160. A byte-order mark is no text; a DOS
     // end-of-file mark (Ctrl-Z) ends the file, and nothing after it or after

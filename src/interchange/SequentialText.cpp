@@ -1,14 +1,11 @@
 #include "interchange/SequentialText.h"
 
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 
 SequentialText::SequentialText(const QByteArray &bytes)
 {
-    QString content = Windows1252::decode(bytes);
-    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_lines = content.split(u'\n');
-    if (m_lines.last().isEmpty())
-        m_lines.removeLast();
+    for (const TextFileLines::Line &line : TextFileLines::split(bytes))
+        m_lines << TextFileLines::decode(line.bytes);
 }
 
 void SequentialText::damaged(const QString &what) const

@@ -22,7 +22,8 @@ struct SequentialTextDamaged : std::runtime_error
 class SequentialText
 {
 public:
-    // The Windows-1252 lines of the bytes, without their line ends.
+    // The lines of the bytes as TextFileLines splits and decodes them
+    // (UTF-8 or Windows-1252 by line), without their line ends.
     explicit SequentialText(const QByteArray &bytes);
 
     bool atEnd() const { return m_line >= m_lines.size(); }

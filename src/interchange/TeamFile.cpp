@@ -213,6 +213,7 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
             if (kidKey == 0) {
                 kidKey = addTeamFileSwimmer(db, swimmers, s, options);
                 ++report.swimmersAdded;
+                ++report.familiesAdded;
                 noteCutName(report, s.last, s.first);
             }
             report.swims += readTeamFileMeets(reader, meets, swims, kidKey, skipped, QFileInfo(path).fileName());

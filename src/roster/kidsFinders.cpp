@@ -31,17 +31,16 @@ QString ofLastName(const QString &lastName, const QString &columns = QStringLite
         .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
 }
 
-// A stored column as text (Null as ""), folded as names compare.
+// A stored column as text (Null as "").
 QString stored(const Recordset &rs, const char *column)
 {
-    return KidNameMatch::folded(rs.value(column).toString());
+    return rs.value(column).toString();
 }
 
-// A stored column matches a given text: the stored value equals the given
-// text trimmed, both folded. The stored value is not trimmed.
+// A stored column matches a given text, by the one name rule.
 bool matches(const Recordset &rs, const char *column, const QString &given)
 {
-    return stored(rs, column) == KidNameMatch::folded(given.trimmed());
+    return KidNameMatch::sameName(stored(rs, column), given);
 }
 
 // The first-pass tests of one candidate, in their order.
@@ -53,7 +52,7 @@ bool fitsFirstPass(const Recordset &rs, const QString &lastName, const QString &
         return true;
     if (matches(rs, "Nickname", firstName) || matches(rs, "Frname", firstName))
         return true;
-    return stored(rs, "Frname").contains(KidNameMatch::folded(firstName.trimmed()));
+    return KidNameMatch::holdsName(stored(rs, "Frname"), firstName);
 }
 
 bool fitsSecondPass(const Recordset &rs, const QString &lastName, const QString &firstName)
@@ -151,7 +150,7 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
 namespace {
 
 // A row of KidKey, Frname and Nickname whose names fit the first name given.
-bool firstNameFits(const Statement &row, const QString &first)
+bool rowFits(const Statement &row, const QString &first)
 {
     return KidNameMatch::firstNameFits(row.column(1).toString(), row.column(2).toString(), first);
 }
@@ -166,7 +165,7 @@ qint32 kids::findKeybyName(const QString &lastName, const QString &firstName)
     const QString stored = storedLastName(lastName);
     database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname")), {stored},
                         [&](const Statement &row) {
-        if (!key && firstNameFits(row, first))
+        if (!key && rowFits(row, first))
             key = qint32(row.columnInt64(0));
     });
     return key.value_or(0);
@@ -178,7 +177,7 @@ bool kids::nameFits(qint32 kidKey, const QString &lastName, const QString &first
     const QString stored = storedLastName(lastName);
     bool fits = false;
     database().readRows(ofLastName(stored, QStringLiteral("Kids.KidKey, Kids.Frname, Kids.Nickname"), QStringLiteral(" AND Kids.KidKey = ?")),
-                        {stored, kidKey}, [&](const Statement &row) { fits = fits || firstNameFits(row, first); });
+                        {stored, kidKey}, [&](const Statement &row) { fits = fits || rowFits(row, first); });
     return fits;
 }
 

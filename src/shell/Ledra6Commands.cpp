@@ -203,7 +203,7 @@ QList<Ledra6Command> Ledra6::menuCommands()
     const auto status = [this](const QString &text) { setStatus(text); };
     command(Id::ImportContacts, QStringLiteral("Import SDI contact files"), QStringLiteral("import the contacts"), [this, status] { if (guard() && RosterImports::importContacts(*database(), status)) Refresh_ps(); });
     command(Id::ImportUssNumbers, QStringLiteral("Import USS Numbers"), QStringLiteral("import the ID numbers"), [this, status] { if (guard()) RosterImports::importUssNumbers(*database(), status); });
-    command(Id::ImportTeamTimes, QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this] { if (guard() && ImportTimes::showFor(this, *database())) Refresh_ps(); });
+    command(Id::ImportTeamTimes, QStringLiteral("Import Swimmer times from team files"), QStringLiteral("import the team file"), [this, status] { if (guard() && ImportTimes::showFor(this, *database(), status)) Refresh_ps(); });
     command(Id::ImportHyPoint, QStringLiteral("Import HyPoint data file"), QStringLiteral("import the HyPoint data"), [this, status] { if (guard()) RosterImports::importHyPoint(*database(), status); Refresh_ps(); });
     command(Id::ImportFamilies, QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*database(), status)) Refresh_ps(); });
     command(Id::ImportBills, QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); });

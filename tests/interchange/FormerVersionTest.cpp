@@ -1,4 +1,5 @@
 #include "ResultsFixture.h"
+#include "TextFileShapes.h"
 
 #include "interchange/BillFiles.h"
 #include "interchange/Parents5File.h"
@@ -133,6 +134,46 @@ TEST_F(FormerVersionTest, AFileCutShortStoresNothing)
     EXPECT_EQ(count("Parents"), 0);
 }
 
+// A family record without a family name dropped its swimmers unsaid; a
+// birthday number that is no date made an ID number of 1-1-1980; a club
+// without squads got swimmers in squad 1, which it does not have.
+TEST_F(FormerVersionTest, WhatCannotBeStoredIsNamedAndNoSquadStoresNothing)
+{
+    FamilyRecordBytes nameless = family("Ghost", "");
+    nameless.swimmer(0, "Gus", 9, 1, 850315, "GXG").swimmer(1, "Gia", 10, 1, 850315, "GXG");
+    FamilyRecordBytes undated = family("Mary", "Shaw");
+    undated.swimmer(0, "Sue", 7, 1, 851345, "SJA");
+    struct Case
+    {
+        const char *label;
+        FamilyRecordBytes record;
+        bool squads;
+        QStringList swimmers; // birthday, ID number
+        QString problem;
+    };
+    const Case cases[] = {
+        {"a family without a name", nameless, true, {},
+         "Parents5.rec, record 1 has no family name: its swimmers (Gus, Gia) were not imported."},
+        {"a birthday that is no date", undated, true, {"1980-01-01|"},
+         "Parents5.rec, record 1: the birthday of Sue Shaw (851345) is no date: it was stored as 01-01-1980 and no ID "
+         "number was made."},
+        {"a club without squads", undated, false, {}, "You must define at least one squad"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        if (!c.squads)
+            db.execute("DELETE FROM Squads");
+        const ImportReport report = importFamilies({c.record});
+        EXPECT_EQ(report.stored, c.squads);
+        EXPECT_EQ(rows("SELECT strftime('%Y-%m-%d', Birthday), IDNumber FROM Kids ORDER BY KidKey"), c.swimmers);
+        EXPECT_EQ(count("Parents"), c.swimmers.size());
+        ASSERT_EQ(report.problems.size(), 1) << report.problems.join('\n').toStdString();
+        EXPECT_TRUE(report.problems[0].startsWith(c.problem)) << report.problems[0].toStdString();
+    }
+}
+
 class BillFilesTest : public FormerVersionTest
 {
 protected:
@@ -143,6 +184,29 @@ protected:
         return kid;
     }
 };
+
+// The bill files of every shape real software gives them read the same:
+// a byte-order mark refused the folder ("\"ï»¿240315\" is no number at line
+// 1"), CR-only line ends were read as one line, UTF-8 was taken for
+// Windows-1252 ("CafÃ© Open").
+TEST_F(BillFilesTest, EveryShapeOfBillFileReadsTheSame)
+{
+    const QByteArray file = "240315,240316,0\r\nCafé Open\r\n-12.5\r\n240401,240402,1\r\nUSS DEP\r\n20\r\n";
+    const TextFileShape shapes[] = {TextFileShape::CrLf, TextFileShape::LfOnly, TextFileShape::CrOnly, TextFileShape::Bom};
+    const qint32 seven = swimmerNumbered(7);
+    QDir().mkpath(folders.path("old"));
+    for (const TextFileShape shape : shapes) {
+        SCOPED_TRACE(int(shape));
+        db.execute("DELETE FROM Bills");
+        db.execute("DELETE FROM Meets");
+        writeFile(folders.path("old/bills.007"), shaped(file, shape));
+        const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(rows("SELECT KidKey, strftime('%Y-%m-%d', Postdate), Desc, BillAmt FROM Bills ORDER BY BillKey"),
+                  QStringList({QString::number(seven) + "|2024-03-16|Café Open|-12.5",
+                               QString::number(seven) + "|2024-04-02|USS DEP|20"}));
+    }
+}
 
 TEST_F(BillFilesTest, EachSwimmersFileBecomesLedgerRows)
 {

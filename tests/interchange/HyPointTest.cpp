@@ -177,3 +177,36 @@ TEST_F(HyPointTest, DistancesAndTimesNoSwimCanBeAreSkippedAndNamed)
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly; "
                            "athletes.mdb, athlete 7 (Moss, Amy): time \"-5\"."}));
 }
+
+// An import that stores no time adds no meet, as the results imports do:
+// an empty "Best times" meet was left for every file of athletes only.
+TEST_F(HyPointTest, OnlyAStoredTimeAddsTheBestTimesMeet)
+{
+    struct Case
+    {
+        const char *label;
+        QList<QStringList> times; // distance, stroke, time
+        int meets;
+    };
+    const Case cases[] = {
+        {"no times", {}, 0},
+        {"blank and impossible times", {{"100", "Free", ""}, {"100", "Back", "-5"}, {"75", "Fly", "40.00"}}, 0},
+        {"one time", {{"100", "Free", "1:05.32"}}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Meets");
+        source.tables["Athletes (Primary Info)"].rows.clear();
+        source.tables["Athletes (Personal Information)"].rows.clear();
+        source.tables["Athletes (Personal Statistics)"].rows.clear();
+        athlete({"1", "Amy", "Moss", "", "", "0", ""}, "Jo");
+        for (const QStringList &t : c.times)
+            time("1", t[0], t[1], t[2], "Y");
+        const ImportReport report = HyPoint::importSwimmers(db, source);
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(count("Meets"), c.meets);
+        EXPECT_EQ(count("SwimEvents"), c.meets);
+    }
+}

@@ -1,4 +1,5 @@
 #include "ResultsFixture.h"
+#include "TextFileShapes.h"
 
 #include "interchange/SDITeam.h"
 
@@ -239,6 +240,58 @@ TEST_F(SDITeamTest, ADamagedFileStoresNothing)
     const ImportReport empty = import({a0(), z0()});
     EXPECT_EQ(empty.swimmersAdded, 0);
     EXPECT_FALSE(empty.problems.isEmpty());
+}
+
+// Every shape real software gives the file reads the same; a birth date
+// that is no date, a sex neither F nor M, a contact record naming nobody and
+// a record cut short by the end of the file are named, and the cut record
+// is not stored (its family had no address).
+TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
+{
+    const QByteArray file = utf8Lines({a0(), d1("BRÜGGER, ANN", "010ANB000000", " ", "02022012", "F"),
+                                     d2("BRÜGGER, ANN", "EVA"), d1("KIM, JO", "010JOK000000", " ", "13452005", "X"),
+                                     d2("LEE, NOBODY", "ANN"), z0()});
+    const QString brugger = "Brügger|Ann|Ann|B|ANB|F|true|2012-02-02|USA|1|";
+    const QString kim = "KIM|JO|JO|K|JOK||true|null|USA|1|null";
+    const QString named = "Records and values of contacts.cl2 that were not stored (3): line 4: the birth date "
+                          "\"13452005\" of KIM, JO is no date; line 4: the sex \"X\" of KIM, JO is neither F nor M; "
+                          "line 5: the contact record's name LEE, NOBODY is none of the swimmers.";
+    // No Z0, and the last line ends inside the family's name and address.
+    const QByteArray cut = utf8Lines({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F")}) +
+                           d2("KIM, JO", "ANN").text().toLatin1().left(90);
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        QStringList swimmers;
+        int families;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"CR LF", shaped(file, TextFileShape::CrLf), {brugger, kim}, 1, named},
+        {"byte-order mark", shaped(file, TextFileShape::Bom), {brugger, kim}, 1, named},
+        {"CR only", shaped(file, TextFileShape::CrOnly), {brugger, kim}, 1, named},
+        {"LF only", shaped(file, TextFileShape::LfOnly), {brugger, kim}, 1, named},
+        {"cut inside the last record", cut, {"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}, 0,
+         "Records and values of contacts.cl2 that were not stored (1): line 3: the file ends inside this record."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute(QStringLiteral("DELETE FROM Kids"));
+        db.execute(QStringLiteral("DELETE FROM Parents"));
+        const QString path = folders.path(QStringLiteral("contacts.cl2"));
+        writeFile(path, c.bytes);
+        SDITeam team;
+        team.setDB(db);
+        const ImportReport report = team.readContacts(path);
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.familiesAdded, c.families);
+        QStringList swimmers = c.swimmers;
+        if (c.families == 1)
+            swimmers[0] += familyRows().value(0).section('|', 0, 0);
+        EXPECT_EQ(kidRows(), swimmers);
+        EXPECT_EQ(report.problems, QStringList({c.problem}));
+    }
 }
 
 TEST(SDITeamProperCase, CapitalsOnlyBecomeProperCase)

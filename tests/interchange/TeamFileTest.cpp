@@ -1,4 +1,5 @@
 #include "ResultsFixture.h"
+#include "TextFileShapes.h"
 
 #include "interchange/TeamFile.h"
 
@@ -55,6 +56,46 @@ QByteArray sampleTeamFile()
     // Number 99: the birth date from the ID text; no meets.
     f += "Cal\r\nDay\r\nCD\r\nM\r\n\"031585ABCD\",99,0\r\n**\r\n";
     return f;
+}
+
+// Every shape real software gives a team file reads the same: a byte-order
+// mark was stored in the first swimmer's name, UTF-8 was taken for
+// Windows-1252 ("BrÃ¼gger") and CR-only line ends made one line. A file
+// cut inside a swimmer stores nothing.
+TEST_F(TeamFileTest, EveryShapeOfTeamFileReadsTheSame)
+{
+    const QByteArray file = "Ann\r\nBrügger\r\nAB\r\nF\r\n\"\",5,1\r\nCity Open\r\n240315,YDS\r\n" + times({{2, "28.1"}}) +
+                            "**\r\n";
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"CR LF", shaped(file, TextFileShape::CrLf), true},
+        {"LF only", shaped(file, TextFileShape::LfOnly), true},
+        {"CR only", shaped(file, TextFileShape::CrOnly), true},
+        {"byte-order mark", shaped(file, TextFileShape::Bom), true},
+        {"cut inside a swimmer", file.left(file.indexOf("City Open")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        const ImportReport report = import(c.bytes);
+        ASSERT_EQ(report.stored, c.stored) << report.problems.join('\n').toStdString();
+        if (!c.stored) {
+            EXPECT_TRUE(report.problems.value(0).contains("ends inside a record")) << report.problems.value(0).toStdString();
+            EXPECT_EQ(count("Kids"), 0);
+            continue;
+        }
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(report.familiesAdded, 1);
+        EXPECT_EQ(rows("SELECT Frname, Lname FROM Kids"), QStringList({"Ann|Brügger"}));
+        EXPECT_EQ(swimRows(), QStringList({"Brügger|City Open|1|50|28.1|1"}));
+    }
 }
 
 TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)

@@ -30,7 +30,7 @@ void ImportTimes::buildForm()
     m_file = FormGeometry::named(new QLabel(QStringLiteral("none selected"), this), "Label2", 120, 1200, 3615, 375);
     m_status = FormGeometry::named(new QLabel(QStringLiteral(" "), this), "status", 120, 1800, 2895, 375);
     m_status->setWordWrap(true);
-    auto *select = FormGeometry::named(new QPushButton(QStringLiteral("&Select Squad file"), this), "Command1", 840, 2280, 1455, 495);
+    auto *select = FormGeometry::named(new QPushButton(QStringLiteral("&Select Squad file"), this), "Command1", 840, 2280, 1935, 495);
     m_inactive = FormGeometry::named(new QCheckBox(QStringLiteral("Make swimmers all inactive"), this), "MakeInactive", 840,
                                      3120, 2415, 255);
     m_teams = FormGeometry::named(new QListWidget(this), "Teams", 3840, 240, 1935, 2595);
@@ -64,7 +64,7 @@ void ImportTimes::setDB(Database &db)
     }
 }
 
-bool ImportTimes::showFor(QWidget *owner, Database &db)
+bool ImportTimes::showFor(QWidget *owner, Database &db, const RosterImports::Status &status)
 {
     if (db.scalar(QStringLiteral("SELECT count(*) FROM Squads")).toInt() == 0) {
         Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
@@ -73,6 +73,7 @@ bool ImportTimes::showFor(QWidget *owner, Database &db)
     }
     ImportTimes dialog(owner);
     dialog.setDB(db);
+    dialog.m_mainStatus = status;
     dialog.exec();
     return true;
 }
@@ -104,7 +105,14 @@ void ImportTimes::importSquad()
         return true;
     };
     const ImportReport report = TeamFile::importFile(*m_db, m_path, options);
-    RosterImports::tell(report,
-                        QStringLiteral("%1 swimmers added, %2 times stored").arg(report.swimmersAdded).arg(report.swims),
-                        [this](const QString &text) { m_status->setText(text); });
+    // Each swimmer the file adds comes with a family of its own.
+    const QString summary = QStringLiteral("%1 swimmers and %2 families added, %3 times stored")
+                                .arg(report.swimmersAdded)
+                                .arg(report.familiesAdded)
+                                .arg(report.swims);
+    RosterImports::tell(report, summary, [this](const QString &text) {
+        m_status->setText(text);
+        if (m_mainStatus)
+            m_mainStatus(text);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interchange/windows/RosterImports.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,8 +22,9 @@ public:
 
     void setDB(Database &db);
     // The menu command: the squad check, then the dialog, modal. False when
-    // no squad is declared (nothing shown but the message).
-    static bool showFor(QWidget *owner, Database &db);
+    // no squad is declared (nothing shown but the message). Each import's
+    // outcome is also told to the main window's status panel.
+    static bool showFor(QWidget *owner, Database &db, const RosterImports::Status &status = {});
 
 private:
     void buildForm();
@@ -29,6 +32,7 @@ private:
     void importSquad();
 
     Database *m_db = nullptr;
+    RosterImports::Status m_mainStatus;
     QString m_path;
     QLabel *m_file = nullptr;
     QLabel *m_status = nullptr;

@@ -35,8 +35,9 @@ bool RosterImports::tell(const ImportReport &report, const QString &summary, con
 {
     if (!report.problems.isEmpty())
         Ui::instance().message(report.problems.join(u'\r'));
-    if (report.stored)
-        status(QStringLiteral("Done: ") + summary);
+    // A run that stored nothing clears the panel: an earlier run's "Done"
+    // or this run's progress would read as its outcome.
+    status(report.stored ? QStringLiteral("Done: ") + summary : QString());
     return report.stored;
 }
 

@@ -9,7 +9,8 @@ struct ImportReport;
 
 // The File > Import commands that bring a roster in: each asks for its file,
 // runs its import and tells the user what came of it (the problems in a
-// message, "Done" and the counts in the status panel only when stored).
+// message, "Done" and the counts in the status panel only when stored, else
+// the panel cleared).
 // Each returns true when something was stored, so the window refreshes.
 class RosterImports
 {
@@ -22,6 +23,7 @@ public:
     static bool importBills(Database &db, const QString &databaseFolder, const Status &status);
     static bool importHyPoint(Database &db, const Status &status);
 
-    // Shows the report: its problems, then "Done" and the summary.
+    // Shows the report: its problems, then "Done" and the summary in the
+    // status panel, which a run that stored nothing leaves empty.
     static bool tell(const ImportReport &report, const QString &summary, const Status &status);
 };

@@ -7,6 +7,7 @@
 #include "support/TestFolders.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/NextModal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,6 +47,36 @@ TEST_F(ImportTimesWindow, SwimmersGoIntoTheSquadChosenByItsKey)
     EXPECT_EQ(rows("SELECT s.SquadName FROM Kids k JOIN Squads s ON s.SquadKey = k.SquadKey"), QStringList({"Bronze"}));
     EXPECT_TRUE(control<QLabel>(dialog, "status")->text().startsWith("Done"));
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// Through the menu command: each import's outcome names the families it
+// added and reaches the main window's status panel, where a run that stores
+// nothing clears the "Done" of the run before; the file button's caption
+// shows whole.
+TEST_F(ImportTimesWindow, EachOutcomeNamesTheFamiliesAndReachesTheMainStatusPanel)
+{
+    writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\n");
+    RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
+    const QString good = folders.path("squad.tea");
+    writeFile(good, "Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\n**\r\n");
+    const QString cut = folders.path("cut.tea");
+    writeFile(cut, "Ann\r\nBaker\r\n");
+    QStringList mainStatus;
+    QStringList shown;
+    whenModalOpens([&](QWidget &dialog) {
+        auto *select = control<QPushButton>(dialog, "Command1");
+        EXPECT_GE(select->width(), select->sizeHint().width());
+        clickLine(control<QListWidget>(dialog, "Teams"), 0);
+        for (const QString &path : {good, cut}) {
+            ui.answerWith(path);
+            select->click();
+            control<QPushButton>(dialog, "Import")->click();
+            shown << control<QLabel>(dialog, "status")->text();
+        }
+    });
+    EXPECT_TRUE(ImportTimes::showFor(nullptr, db, [&](const QString &text) { mainStatus << text; }));
+    EXPECT_EQ(shown, QStringList({"Done: 1 swimmers and 1 families added, 0 times stored", ""}));
+    EXPECT_EQ(mainStatus, shown);
 }
 
 TEST_F(ImportTimesWindow, NoSquadsNoDialog)

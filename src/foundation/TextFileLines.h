@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The one way the imports take a text file apart into lines and decode a
+// line, as the software that writes such files writes them (the SDIF reader,
+// the former program's team and bill files).
+class TextFileLines
+{
+public:
+    struct Line
+    {
+        QByteArray bytes;
+        // A line end followed it (the last line of a file may have none).
+        bool ended = false;
+    };
+
+    // A UTF-8 byte-order mark before the text is skipped; a DOS end-of-file
+    // mark (Ctrl-Z) ends the text. Lines end at CR LF, LF or a CR alone (old
+    // Mac software); no empty line follows the last line end.
+    static std::vector<Line> split(const QByteArray &bytes);
+
+    // The line as UTF-8 when it holds bytes above 127 that make valid UTF-8
+    // text ("é" written as two bytes); nothing otherwise.
+    static std::optional<QString> asUtf8(const QByteArray &line);
+    // UTF-8 when the line is that, else Windows-1252.
+    static QString decode(const QByteArray &line);
+};
