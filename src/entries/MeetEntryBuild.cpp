@@ -117,8 +117,9 @@ QStringList MeetEntryBuild::saveEntries() const
         for (int i = 1; i <= m_entries.count(); ++i)
             if (savedIn(m_entries.getSwimmer(i), squad, path))
                 swimmers.push_back(&m_entries.getSwimmer(i));
-        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path)) < 0)
-            failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(path);
+        QString error;
+        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path), &error) < 0)
+            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), error);
     }
     return failed;
 }

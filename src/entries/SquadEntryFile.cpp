@@ -99,11 +99,14 @@ QString SquadEntryFile::squadNameOf(const QString &path)
 }
 
 int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
-                         const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept)
+                         const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept, QString *error)
 {
     // A file the reader refused holds what it could not read: never saved over.
-    if (!SizeLimitedFile::refusalOf(path).isEmpty())
+    if (const QString refused = SizeLimitedFile::refusalOf(path); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
         return -1;
+    }
     std::vector<Profile::Write> writes;
     writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
     writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
@@ -125,7 +128,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     }
     writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
 
-    if (!Profile::replaceFile(path, writes))
+    if (!Profile::replaceFile(path, writes, error))
         return -1;
     return n;
 }

@@ -39,9 +39,10 @@ public:
     // [Meet] Name and Date, the swimmers still in the database as sections
     // 1 to n, then the kept sections as they stood, EntryCount counting
     // both. Gives that count, or -1 when the file could not be written (the
-    // old one is then as it was).
+    // old one is then as it was; `error` says why, as the system does).
     static int save(const QString &path, const QString &squadName, const Meet &meet,
-                    const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept = {});
+                    const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept = {},
+                    QString *error = nullptr);
 
     // Moves every entry of the file to its event's new number; an entry of
     // an event deleted is dropped and named in `dropped` ("Ann Lee in event

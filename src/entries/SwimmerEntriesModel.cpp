@@ -26,6 +26,14 @@ bool isTypedSeedTime(const QString &text)
 
 SwimmerEntriesModel::SwimmerEntriesModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+QString SwimmerEntriesModel::seedTimeRefusal(const QString &typed, const QString &kept)
+{
+    if (isTypedSeedTime(typed))
+        return {};
+    return QStringLiteral("\"%1\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. The seed time stays %2.")
+        .arg(typed, kept);
+}
+
 void SwimmerEntriesModel::setSwimmer(Swimmer *swimmer)
 {
     beginResetModel();
@@ -133,10 +141,8 @@ bool SwimmerEntriesModel::setData(const QModelIndex &index, const QVariant &valu
     case SeedColumn:
         if (text.trimmed().isEmpty())
             return false;
-        if (!isTypedSeedTime(text.trimmed())) {
-            Ui::instance().message(QStringLiteral("\"%1\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. "
-                                                  "The seed time stays %2.")
-                                       .arg(text.trimmed(), data(index).toString()));
+        if (const QString refused = seedTimeRefusal(text.trimmed(), data(index).toString()); !refused.isEmpty()) {
+            Ui::instance().message(refused);
             return false;
         }
         m_swimmer->setSeed(row + 1, text.trimmed());

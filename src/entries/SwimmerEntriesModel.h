@@ -43,6 +43,10 @@ public:
     // rounded, is the course key. sc: anything but a single blank scratches.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+    // Why a typed seed time (trimmed, not empty) is refused, naming the time
+    // the cell keeps; empty when it is a time. Every seed cell reads with it.
+    static QString seedTimeRefusal(const QString &typed, const QString &kept);
+
 private:
     bool holdsRow(int row) const;
     void rowChanged(int row);

@@ -13,6 +13,7 @@
 #include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "platform/db/Database.h"
 #include "roster/Labels.h"
 
 #include <QDir>
@@ -160,6 +161,22 @@ QStringList clsEntries::takeProblems()
     return problems;
 }
 
+void clsEntries::dropSwimmersNoLongerStored()
+{
+    Database &db = required(m_db, "database of the entry list");
+    const auto gone = [this, &db](const std::unique_ptr<Swimmer> &swimmer) {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {swimmer->getKidKey()}).toInt() > 0)
+            return false;
+        m_noLongerStored << swimmer->FirstName() + u' ' + swimmer->LastName();
+        return true;
+    };
+    if (std::erase_if(m_swimmers, gone) == 0)
+        return;
+    m_byKey.clear();
+    for (std::size_t i = 0; i < m_swimmers.size(); ++i)
+        m_byKey.insert(keyText(m_swimmers[i]->getKidKey()), i);
+}
+
 QStringList clsEntries::saveReadFiles() const
 {
     const Meet &meet = required(m_meet, "meet of the entry list");
@@ -171,8 +188,9 @@ QStringList clsEntries::saveReadFiles() const
                 swimmer->setDB(required(m_db, "database of the entry list"));
                 swimmers.push_back(swimmer.get());
             }
-        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers, keptSections(path)) < 0)
-            failed << path;
+        QString error;
+        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers, keptSections(path), &error) < 0)
+            failed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + error;
     }
     return failed;
 }

@@ -107,8 +107,12 @@ public:
 
     // Writes every squad entry file the list was read from, each whole, with
     // the swimmers read from it (whatever squad key they carry now). Gives
-    // the files that could not be written.
+    // each file that could not be written with the reason ("path: reason").
     QStringList saveReadFiles() const;
+    // Takes every swimmer no longer in the database (deleted since the list
+    // was read) out of the list, to be named by takeProblems. The pointers
+    // to swimmers given out before are then no longer good.
+    void dropSwimmersNoLongerStored();
     // The files read, in the order read.
     QStringList readFiles() const { return m_readFiles; }
     // Messages of the readers since the last takeProblems.

@@ -1,6 +1,7 @@
 #include "relays/RelayEntries.h"
 
 #include "entries/Swimmer.h"
+#include "entries/SwimmerEntriesModel.h"
 #include "entries/clsEntries.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
@@ -157,7 +158,7 @@ QString RelayEntries::cellValue(int row, int column) const
 
 bool RelayEntries::writeData(int row, const QString &timeText)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || !SwimmerEntriesModel::seedTimeRefusal(timeText.trimmed(), QString()).isEmpty())
         return false;
     // The time as typed or shown: "1:05.32" is 1:05.32, not 1.
     times typed(4000);
@@ -174,16 +175,19 @@ void RelayEntries::deleteRow(int row)
         m_currentTeams->deleteEntry(row + 1);
 }
 
-bool RelayEntries::saveRelays(const QString &fileName)
+bool RelayEntries::saveRelays(const QString &fileName, QString *error)
 {
     // A file the reader refused holds teams it could not read: never saved over.
-    if (!SizeLimitedFile::refusalOf(fileName).isEmpty())
+    if (const QString refused = SizeLimitedFile::refusalOf(fileName); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
         return false;
+    }
     std::vector<Profile::Write> writes;
     writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
     for (int i = 1; i <= count(); ++i)
         m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
-    return Profile::replaceFile(fileName, writes);
+    return Profile::replaceFile(fileName, writes, error);
 }
 
 QStringList RelayEntries::readRelays(const file &relaysFile)
@@ -224,19 +228,42 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
 
 QStringList RelayEntries::dropSwimmersNoLongerStored()
 {
-    if (!m_db)
-        return {};
-    const auto gone = [this](qint32 kidKey) {
-        return m_db->scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {kidKey}).toInt() == 0;
-    };
     QStringList dropped;
     for (const RelayEventEntryPtr &event : m_eventEntries)
-        for (int t = 1; t <= event->count(); ++t)
-            if (event->getRelayEntry(t)->dropSwimmers(gone))
-                dropped << QStringLiteral("Relay team %1 of event %2 named a swimmer who is no longer in the database: "
-                                          "the swimmer was taken off the team, whose time is now NT.")
-                               .arg(event->getRelayEntry(t)->getName(), QString::number(event->getEventNumber()));
+        for (int t = 1; t <= event->count(); ++t) {
+            RelayEntry &team = *event->getRelayEntry(t);
+            const QString where = QStringLiteral("Relay team %1 of event %2").arg(team.getName()).arg(event->getEventNumber());
+            const QString takenOff = QStringLiteral("the swimmer was taken off the team, whose time is now NT.");
+            if (m_db) {
+                const auto gone = [this](qint32 kidKey) {
+                    return m_db->scalar(QStringLiteral("SELECT count(*) FROM Kids WHERE KidKey = ?"), {kidKey}).toInt() == 0;
+                };
+                if (!team.dropSwimmers(gone).empty())
+                    dropped << where + QStringLiteral(" named a swimmer who is no longer in the database: ") + takenOff;
+            }
+            for (const Swimmer *swimmer : dropUnfitSwimmers(event->getEventNumber(), team))
+                dropped << where + QStringLiteral(" named %1, whom the event does not take as the roster has the swimmer "
+                                                  "now (%2, age %3): ")
+                                       .arg(swimmer->FirstName() + u' ' + swimmer->LastName(), swimmer->Sex())
+                                       .arg(swimmer->getAge())
+                               + takenOff;
+        }
     return dropped;
+}
+
+std::vector<const Swimmer *> RelayEntries::dropUnfitSwimmers(qint16 eventNumber, RelayEntry &team) const
+{
+    const Meet::EventPtr event = m_meet ? m_meet->getEvent(eventNumber) : nullptr;
+    if (!m_entrants || !event)
+        return {};
+    // The entry list's swimmers are as the roster has them now (age and sex).
+    std::vector<const Swimmer *> unfit;
+    for (const qint32 kidKey : team.dropSwimmers([this, &event](qint32 kidKey) {
+             const Swimmer *swimmer = m_entrants->find(kidKey);
+             return swimmer && !swimmer->matchAgeSex(*event);
+         }))
+        unfit.push_back(m_entrants->find(kidKey));
+    return unfit;
 }
 
 QStringList RelayEntries::loadRelays(const Meet &meet, const QString &relaysFile)

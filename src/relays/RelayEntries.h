@@ -23,6 +23,7 @@ class clsPrinters;
 class clsEvents;
 class Squads;
 class clsEntries;
+class Swimmer;
 class file;
 
 // The relay teams of one meet entry: for every relay event that has teams,
@@ -83,20 +84,24 @@ public:
     QString cellValue(int row, int column) const;
     // Stores a typed entry time for the team of that row, read as a swim
     // time ("1:05.32" and "105.32" are the same time). False, storing
-    // nothing, for a row outside the teams.
+    // nothing, for a row outside the teams or a text that is no time (as
+    // step 4's seed cells refuse it).
     bool writeData(int row, const QString &timeText);
     // Removes the team of that row; the others keep their letters.
     void deleteRow(int row);
 
     // Writes the whole model into relays.ini afresh (nothing of an earlier,
-    // larger model stays). False when the file could not be written.
-    bool saveRelays(const QString &fileName);
+    // larger model stays). False when the file could not be written, with
+    // the system's reason in `error`.
+    bool saveRelays(const QString &fileName, QString *error = nullptr);
     // Replaces the whole model by the file's; a missing file gives none.
     // The teams of an event that is no relay event of the meet (one deleted
     // or renumbered since) are left out, and so is every swimmer no longer
-    // in the database (deleted since the teams were made), whose team then
-    // has no entry time (NT) until it is computed or picked again; what was
-    // left out is given back, to be said.
+    // in the database (deleted since the teams were made) or, in the entry
+    // list set, no longer of the event's sex and age: the swimmer's place
+    // stays empty (the other legs keep theirs) and the team has no entry
+    // time (NT) until it is computed or picked again; what was left out is
+    // given back, to be said.
     QStringList readRelays(const file &relaysFile);
     // The meet, its age groups and the teams of its relays.ini.
     QStringList loadRelays(const Meet &meet, const QString &relaysFile) override;
@@ -137,7 +142,10 @@ private:
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;
+    // Takes off the teams every swimmer no longer in the database or no
+    // longer of the event's sex and age, each leaving an empty place.
     QStringList dropSwimmersNoLongerStored();
+    std::vector<const Swimmer *> dropUnfitSwimmers(qint16 eventNumber, RelayEntry &team) const;
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;
     BestTimes openBestTimes(qint16 strokeKey, bool attachedOnly = true) const;

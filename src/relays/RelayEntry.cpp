@@ -18,7 +18,8 @@ float RelayEntry::getTime() const
 {
     if (m_computed.empty())
         return m_time;
-    if (m_computed.size() != LegsPerTeam)
+    if (m_computed.size() != LegsPerTeam
+        || std::any_of(m_computed.begin(), m_computed.end(), [](const RelayLegPtr &leg) { return leg->isEmptyPlace(); }))
         return 0;
     times swimTime(4000);
     float seconds = 0;
@@ -77,20 +78,38 @@ RelayLegPtr RelayEntry::getEntryleg(int position) const
     return m_named[std::size_t(position - 1)];
 }
 
+int RelayEntry::swimmerCount() const
+{
+    return int(std::count_if(m_computed.begin(), m_computed.end(), [](const RelayLegPtr &leg) { return !leg->isEmptyPlace(); }));
+}
+
+void RelayEntry::addEmptyPlace()
+{
+    auto place = std::make_shared<RelayLeg>();
+    m_computed.push_back(place);
+    m_named.push_back(place);
+}
+
 qint16 RelayEntry::legCount() const
 {
     return qint16(std::count_if(m_computed.begin(), m_computed.end(),
                                 [](const RelayLegPtr &leg) { return validLegTime(leg->getTime()); }));
 }
 
-bool RelayEntry::dropSwimmers(const std::function<bool(qint32)> &gone)
+std::vector<qint32> RelayEntry::dropSwimmers(const std::function<bool(qint32)> &gone)
 {
-    const auto isGone = [&gone](const RelayLegPtr &leg) { return leg->getKidKey() != 0 && gone(leg->getKidKey()); };
-    const std::size_t dropped = std::erase_if(m_computed, isGone) + std::erase_if(m_named, isGone);
-    if (dropped == 0)
-        return false;
-    m_time = RelayNoTime;
-    return true;
+    std::vector<qint32> dropped;
+    // A computed leg is also a named one: emptied once, seen empty the second time.
+    for (const std::vector<RelayLegPtr> *legs : {&m_computed, &m_named})
+        for (const RelayLegPtr &leg : *legs)
+            if (!leg->isEmptyPlace() && gone(leg->getKidKey())) {
+                if (std::find(dropped.begin(), dropped.end(), leg->getKidKey()) == dropped.end())
+                    dropped.push_back(leg->getKidKey());
+                leg->makeEmptyPlace();
+            }
+    if (!dropped.empty())
+        m_time = RelayNoTime;
+    return dropped;
 }
 
 QString RelayEntry::letterOf(int position) { return QString(QChar(u'A' + position - 1)); }

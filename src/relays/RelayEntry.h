@@ -27,8 +27,8 @@ public:
     float storedTime() const { return m_time; }
     void setName(const QString &letter) { m_letter = letter; }
     QString getName() const { return m_letter; }
-    // The sum of four computed legs; NT (0) with one to three of them; the
-    // stored time with none.
+    // The sum of four computed legs; NT (0) with one to three of them or an
+    // empty place among them; the stored time with none.
     float getTime() const;
     // Empties the named swimmers; the computed legs stay.
     void clearLegs() { m_named.clear(); }
@@ -46,13 +46,20 @@ public:
     // Named swimmer i (1 to 4), or nothing.
     RelayLegPtr getEntryleg(int position) const;
     int computedCount() const { return int(m_computed.size()); }
+    // Computed legs that name a swimmer (not an empty place).
+    int swimmerCount() const;
+    // Appends an empty place to the computed legs (and the named swimmers):
+    // a medley leg no swimmer was found for, so the later legs keep theirs.
+    void addEmptyPlace();
     qint16 nameCount() const { return qint16(m_named.size()); }
     // Computed legs whose time is valid (above 0, below NT).
     qint16 legCount() const;
     // Takes off every leg and named swimmer whose key is gone (a key of 0
-    // is an empty place, never gone); a team that lost one has no entry
-    // time. True when one was taken off.
-    bool dropSwimmers(const std::function<bool(qint32)> &gone);
+    // is an empty place, never gone), leaving an empty place: the others
+    // keep their positions, which a medley leg's stroke and every file's
+    // leg number follow. A team that lost one has no entry time. Gives the
+    // keys taken off.
+    std::vector<qint32> dropSwimmers(const std::function<bool(qint32)> &gone);
 
     // The team's two keys in relays.ini (the letter of position j, and the
     // letter followed by "Names"). A stored time above NT becomes NT.

@@ -21,6 +21,9 @@ public:
     qint32 getKidKey() const { return m_kidKey; }
     void setAge(qint16 age) { m_age = age; }
     qint16 getAge() const { return m_age; }
+    // A place nobody swims (key 0): the legs after it keep their positions.
+    bool isEmptyPlace() const { return m_kidKey == 0; }
+    void makeEmptyPlace() { *this = RelayLeg(); }
 
 private:
     qint32 m_kidKey = 0;

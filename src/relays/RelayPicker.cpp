@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
+#include "roster/kids.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@ void exchangeSort(std::vector<std::size_t> &order, const std::vector<SwimmerBest
 void RelayPicker::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event, Kind kind)
 {
     m_kind = kind;
+    m_entries = &entries;
     m_teams = &teams;
     m_candidates.clear();
     m_picks.clear();
@@ -120,22 +122,45 @@ void RelayPicker::chooseTeam(int position)
         const RelayLegPtr named = team->getEntryleg(leg);
         if (!named)
             break;
-        if (named->getName().isEmpty())
-            if (const SwimmerBest *candidate = findCandidate(named->getKidKey()))
-                named->setName(candidate->getName());
+        if (named->getName().isEmpty() && !named->isEmptyPlace())
+            named->setName(rosterName(named->getKidKey()));
         m_picks.push_back(named);
     }
+}
+
+QString RelayPicker::rosterName(qint32 kidKey) const
+{
+    for (const SwimmerBest &candidate : m_candidates)
+        if (candidate.getKey() == kidKey)
+            return candidate.getName();
+    // A swimmer the event no longer takes, or one not entered, is still named.
+    if (const Swimmer *entered = m_entries ? m_entries->find(kidKey) : nullptr)
+        return entered->Nickname() + u' ' + entered->LastName();
+    if (Database *db = m_entries ? m_entries->database() : nullptr) {
+        kids roster;
+        roster.setDB(*db);
+        return roster.getName(kidKey);
+    }
+    return {};
+}
+
+std::size_t RelayPicker::nextPlace() const
+{
+    const auto empty = std::find_if(m_picks.begin(), m_picks.end(), [](const RelayLegPtr &pick) { return pick->isEmptyPlace(); });
+    return std::size_t(empty - m_picks.begin());
 }
 
 qint16 RelayPicker::nextStroke() const
 {
     static constexpr qint16 medleyOrder[] = {2, 3, 4, 1};
-    return m_picks.size() < 4 ? medleyOrder[m_picks.size()] : 0;
+    const std::size_t place = nextPlace();
+    return place < 4 ? medleyOrder[place] : 0;
 }
 
 bool RelayPicker::addPick(qint32 kidKey, qint16 strokeKey)
 {
-    if (m_team == 0 || m_picks.size() >= 4)
+    const std::size_t place = nextPlace();
+    if (m_team == 0 || place >= 4)
         return false;
     if (m_kind == Kind::Medley ? strokeKey != nextStroke() : strokeKey != 1)
         return false;
@@ -147,7 +172,10 @@ bool RelayPicker::addPick(qint32 kidKey, qint16 strokeKey)
     leg->setName(candidate->getName());
     if (m_kind == Kind::Medley)
         leg->setAge(candidate->getSwimmer().getAge());
-    m_picks.push_back(leg);
+    if (place < m_picks.size())
+        m_picks[place] = leg;
+    else
+        m_picks.push_back(leg);
     candidate->setRemove(true);
     m_changed = true;
     return true;
@@ -159,7 +187,13 @@ bool RelayPicker::removePick(int index)
         return false;
     if (SwimmerBest *candidate = findCandidate(m_picks[std::size_t(index)]->getKidKey()))
         candidate->setRemove(false);
-    m_picks.erase(m_picks.begin() + index);
+    // A medley leg's stroke is its place: the legs after it stay where they are.
+    if (m_kind == Kind::Medley)
+        m_picks[std::size_t(index)] = std::make_shared<RelayLeg>();
+    else
+        m_picks.erase(m_picks.begin() + index);
+    while (!m_picks.empty() && m_picks.back()->isEmptyPlace())
+        m_picks.pop_back();
     m_changed = true;
     return true;
 }

@@ -35,13 +35,16 @@ public:
     void chooseTeam(int position);
     int currentTeam() const { return m_team; }
     const std::vector<RelayLegPtr> &picks() const { return m_picks; }
-    // The stroke key the next medley leg takes: 2, 3, 4, 1; 0 when full.
+    // The stroke key the next medley leg takes by its place (the first empty
+    // place, else the one after the last leg): 2, 3, 4, 1; 0 when full.
     qint16 nextStroke() const;
-    // Adds the candidate as the next leg, timed in the given stroke. False,
+    // Adds the candidate in the first empty place or after the last leg,
+    // timed in the given stroke. False,
     // doing nothing, for a fifth swimmer, a medley leg out of order, or a
     // swimmer who is no candidate or already named.
     bool addPick(qint32 kidKey, qint16 strokeKey);
-    // Removes pick i (from 0); the swimmer is offered again.
+    // Removes pick i (from 0); the swimmer is offered again. A medley leg
+    // leaves an empty place, so the legs after it keep their strokes.
     bool removePick(int index);
     // Removes every pick.
     void clearPicks();
@@ -59,9 +62,13 @@ public:
 
 private:
     SwimmerBest *findCandidate(qint32 kidKey);
+    // The swimmer's name: as a candidate, as entered, else as the roster has it.
+    QString rosterName(qint32 kidKey) const;
+    std::size_t nextPlace() const;
     void writeBack();
 
     Kind m_kind = Kind::Free;
+    const clsEntries *m_entries = nullptr;
     RelayEventEntry *m_teams = nullptr;
     std::vector<SwimmerBest> m_candidates;
     // Candidate positions by stroke key 1 to 4.

@@ -135,7 +135,7 @@ QString RelayEntries::describeShortfall() const
 {
     QStringList letters;
     for (int t = 1; t <= m_currentTeams->count(); ++t)
-        if (m_currentTeams->getRelayEntry(t)->computedCount() < RelayEntry::LegsPerTeam)
+        if (m_currentTeams->getRelayEntry(t)->swimmerCount() < RelayEntry::LegsPerTeam)
             letters << RelayEntry::letterOf(t);
     if (letters.isEmpty())
         return {};
@@ -199,14 +199,14 @@ void RelayEntries::computeMedleyRelays(std::vector<BestTimes> &lists)
         RelayEntryPtr fallback;
         for (int k = 0; k < 4; ++k) {
             RelayEntryPtr candidate = medleyCandidate(lists, k);
-            if (candidate->computedCount() == RelayEntry::LegsPerTeam) {
+            if (candidate->swimmerCount() == RelayEntry::LegsPerTeam) {
                 const float time = candidate->getTime();
                 if (time < best) {
                     best = time;
                     winner = candidate;
                 }
-            } else if (candidate->computedCount() > 0
-                       && (!fallback || candidate->computedCount() > fallback->computedCount())) {
+            } else if (candidate->swimmerCount() > 0
+                       && (!fallback || candidate->swimmerCount() > fallback->swimmerCount())) {
                 fallback = candidate;
             }
         }
@@ -223,7 +223,8 @@ void RelayEntries::computeMedleyRelays(std::vector<BestTimes> &lists)
 
 // The candidate takes its strokes in its own order, but its legs stand in
 // medley order (back, breast, fly, free): meet software reads a medley leg's
-// stroke from its number.
+// stroke from its number. A stroke nobody was found for is an empty place
+// when a later stroke has a swimmer.
 RelayEntryPtr RelayEntries::medleyCandidate(std::vector<BestTimes> &lists, int first)
 {
     for (BestTimes &list : lists)
@@ -237,9 +238,12 @@ RelayEntryPtr RelayEntries::medleyCandidate(std::vector<BestTimes> &lists, int f
             legOfStroke[stroke] = taken.getLeg(taken.computedCount());
     }
     auto candidate = std::make_shared<RelayEntry>();
-    for (const RelayLegPtr &leg : legOfStroke)
-        if (leg)
-            candidate->addEntry(qint16(candidate->computedCount() + 1), leg->getKidKey(), leg->getTime(), leg->getName());
+    const auto last = std::find_if(legOfStroke.rbegin(), legOfStroke.rend(), [](const RelayLegPtr &leg) { return leg != nullptr; });
+    for (auto leg = legOfStroke.begin(); leg != last.base(); ++leg)
+        if (*leg)
+            candidate->addEntry(qint16(candidate->computedCount() + 1), (*leg)->getKidKey(), (*leg)->getTime(), (*leg)->getName());
+        else
+            candidate->addEmptyPlace();
     return candidate;
 }
 

@@ -1,5 +1,7 @@
 #include "relays/RelayTeamsModel.h"
 
+#include "entries/SwimmerEntriesModel.h"
+#include "platform/Ui.h"
 #include "relays/RelayEntries.h"
 
 RelayTeamsModel::RelayTeamsModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -52,7 +54,17 @@ Qt::ItemFlags RelayTeamsModel::flags(const QModelIndex &index) const
 
 bool RelayTeamsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!m_relays || role != Qt::EditRole || index.column() != 1 || !m_relays->writeData(index.row(), value.toString()))
+    if (!m_relays || role != Qt::EditRole || index.column() != 1)
+        return false;
+    // Read as step 4's seed cells read: a text that is no time keeps the team's time.
+    const QString typed = value.toString().trimmed();
+    if (typed.isEmpty())
+        return false;
+    if (const QString refused = SwimmerEntriesModel::seedTimeRefusal(typed, data(index).toString()); !refused.isEmpty()) {
+        Ui::instance().message(refused);
+        return false;
+    }
+    if (!m_relays->writeData(index.row(), typed))
         return false;
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(1));
     return true;

@@ -1,10 +1,12 @@
 #include "relays/KidsUsed.h"
 #include "relays/RelayEntries.h"
+#include "relays/RelayTeamsModel.h"
 
 #include "entries/EntryClub.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
+#include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "foundation/SizeLimitedFile.h"
 
@@ -149,7 +151,6 @@ TEST_F(RelayStep, TypedTimesAreReadAsSwimTimes)
         {"1:05.32", 105.32f, "1:05.32"},
         {"105.32", 105.32f, "1:05.32"},
         {"58.7", 58.7f, "58.70"},
-        {"fast", 0, "NT"},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(relays.writeData(0, c.typed));
@@ -157,6 +158,22 @@ TEST_F(RelayStep, TypedTimesAreReadAsSwimTimes)
         EXPECT_EQ(relays.cellValue(0, 1), c.shown) << c.typed.toStdString();
     }
     EXPECT_FALSE(relays.writeData(2, "1:00.00"));
+
+    // The grid's Seed cell reads as step 4's seed cells: text that is no time
+    // is refused with their message and the team keeps its time; NT is a time.
+    ScriptedUi &ui = ScriptedUi::install();
+    RelayTeamsModel grid;
+    grid.setRelays(&relays);
+    for (const QString typed : {"abc", "1:2:3", "65.32"}) {
+        EXPECT_FALSE(grid.setData(grid.index(0, 1), typed)) << typed.toStdString();
+        EXPECT_EQ(ui.messages().last(), "\"" + typed + "\" is not a time: type the seed time as 1:05.32 or 32.10, "
+                                        "or NT. The seed time stays 58.70.");
+        EXPECT_FALSE(relays.writeData(0, typed));
+    }
+    EXPECT_EQ(relays.cellValue(0, 1), "58.70");
+    EXPECT_TRUE(grid.setData(grid.index(0, 1), "NT"));
+    EXPECT_EQ(relays.cellValue(0, 1), "NT");
+    EXPECT_EQ(ui.messages().size(), 3);
 
     // A time typed over a computed team's is the team's entry time from then
     // on, as "Use this time as entry time" makes it; its swimmers stay.

@@ -186,3 +186,45 @@ TEST_F(RelayPicks, TheTimeUsedReplacesTheComputedTeamsTime)
     EXPECT_FLOAT_EQ(read.getTime(), 210);
     EXPECT_EQ(namedKeys(read), QList<qint32>({ann, bea, cat, eve}));
 }
+
+// A medley team read back with an empty place (its breaststroker deleted):
+// the next leg picked is a breaststroke one and fills that place, the flyer
+// and freestyler keep theirs, and a leg taken off leaves its place empty. A
+// swimmer the event no longer takes is shown by name, not as a bare time.
+TEST_F(RelayPicks, MedleyPlacesFollowTheirPositionsAndEveryLegIsNamed)
+{
+    const qint32 ann = girl("Ann", {{2, 35}});
+    const qint32 bea = girl("Bea", {{3, 40}});
+    const qint32 cat = girl("Cat", {{4, 36}});
+    const qint32 dee = girl("Dee", {{1, 31}});
+    const qint32 old = addKid("Ola", "Kay", "F", QDate(2010, 1, 1));
+    auto entered = std::make_unique<Swimmer>();
+    entered->setDB(db);
+    entered->setMeet(meet, true);
+    entered->setKid(old, since, meet.MeetDate());
+    entries.add(std::move(entered));
+    const qint32 sam = addKid("Sam", "Ray", "F", QDate(2014, 1, 1));
+    const RelayEntryPtr team = teams.getRelayEntry(1);
+    qint16 position = 1;
+    for (const auto &[key, time] : {std::pair{ann, 35.0f}, {bea, 40.0f}, {cat, 36.0f}, {dee, 31.0f}})
+        team->addEntry(position++, key, time, QString());
+    ASSERT_EQ(team->dropSwimmers([bea](qint32 kidKey) { return kidKey == bea; }), std::vector<qint32>({bea}));
+    EXPECT_EQ(namedKeys(*team), QList<qint32>({ann, 0, cat, dee}));
+    EXPECT_FLOAT_EQ(team->getTime(), 0);
+    teams.getRelayEntry(2)->addEntry(1, old, 29.43f, QString());
+    teams.getRelayEntry(2)->addEntry(2, sam, 30.0f, QString());
+
+    picker.setEntries(entries, teams, *medleyRelay, RelayPicker::Kind::Medley);
+    EXPECT_EQ(picker.nextStroke(), 3);
+    EXPECT_FALSE(picker.addPick(bea, 4));
+    ASSERT_TRUE(picker.addPick(bea, 3));
+    EXPECT_EQ(picker.nextStroke(), 0);
+    ASSERT_TRUE(picker.removePick(2));
+    EXPECT_EQ(pickNames(picker), QStringList({"Ann Lee", "Bea Lee", "", "Dee Lee"}));
+    EXPECT_EQ(picker.nextStroke(), 4);
+    EXPECT_FALSE(picker.sumIsATeamTime());
+    picker.chooseTeam(2);
+    EXPECT_EQ(namedKeys(*team), QList<qint32>({ann, bea, 0, dee}));
+    // Neither is a candidate: one is entered but too old, one not entered.
+    EXPECT_EQ(pickNames(picker), QStringList({"Ola Kay", "Sam Ray"}));
+}

@@ -149,7 +149,8 @@ TEST_F(RelaySelection, MedleyTeamsKeepTheFastestCompleteCandidateAndUseNoSwimmer
     EXPECT_EQ(legKeys(*teams.getRelayEntry(1)), QList<qint32>({k1, k2, k3, k4}));
     EXPECT_EQ(relays.cellValue(0, 1), "2:04.00");
     // Team B finds only K5 left; it shows no time and is saved without one.
-    EXPECT_EQ(legKeys(*teams.getRelayEntry(2)), QList<qint32>({k5}));
+    // K5 swims breaststroke, leg 2: the backstroke place stays empty.
+    EXPECT_EQ(legKeys(*teams.getRelayEntry(2)), QList<qint32>({0, k5}));
     EXPECT_EQ(relays.cellValue(1, 1), "NT");
     EXPECT_FLOAT_EQ(teams.getRelayEntry(2)->storedTime(), 10000);
     EXPECT_EQ(teams.getRelayEntry(3)->computedCount(), 0);

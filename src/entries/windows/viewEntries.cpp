@@ -315,13 +315,20 @@ void viewEntries::save()
     if (!readFilesUnchanged())
         return;
     try {
+        // A swimmer deleted since the squads were read is saved in no file:
+        // named, and no longer listed here.
+        m_entries->dropSwimmersNoLongerStored();
+        listEvent();
         const QStringList failed = m_entries->saveReadFiles();
         for (const QString &path : m_entries->readFiles())
             m_readStamps.insert(path, squadFileStamp(path));
+        QStringList said = m_entries->takeProblems();
         if (!failed.isEmpty())
-            Ui::instance().message(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
+            said.prepend(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
         else
             m_unsaved = false;
+        if (!said.isEmpty())
+            Ui::instance().message(said.join(u'\n'));
     } catch (const std::exception &error) {
         Ui::instance().message(QStringLiteral("Could not save the entries: ") + QString::fromUtf8(error.what()));
     }

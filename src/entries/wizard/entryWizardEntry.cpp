@@ -75,6 +75,8 @@ QStringList entryWizard::readRelays()
 {
     file relays;
     relays.setFile(relaysFile());
+    // The swimmers as the roster has them now decide who still fits a team.
+    m_relays->setEntries(*m_entries);
     return m_relays->readRelays(relays);
 }
 
@@ -86,8 +88,9 @@ bool entryWizard::saveEntries()
     {
         const WaitCursor wait;
         failed = m_build->saveEntries();
-        if (!m_relays->saveRelays(relaysFile()))
-            failed << QStringLiteral("Could not write ") + QDir::toNativeSeparators(relaysFile());
+        QString error;
+        if (!m_relays->saveRelays(relaysFile(), &error))
+            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relaysFile()), error);
     }
     if (!failed.isEmpty())
         Ui::instance().message(failed.join(u'\n'));

@@ -233,8 +233,9 @@ void AllRelays::addRelay()
         Ui::instance().message(QStringLiteral("No database is open."));
         return;
     }
-    AgeGroup ages;
-    ages.parseAge(m_ageText->text());
+    const std::optional<AgeGroup> ages = relayAges();
+    if (!ages)
+        return;
     if (!meetLine) {
         Ui::instance().message(QStringLiteral("Choose the meet of the relay first."));
         return;
@@ -248,10 +249,31 @@ void AllRelays::addRelay()
     guarded([&] {
         Relays relays;
         relays.setDB(*m_db);
-        relays.AddRelay(m_name->text(), ages.minage(), ages.maxage(), ages.isSenior(), sex(), courseKey(), strokeKey,
+        relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, meetLine->data(Qt::UserRole).toInt());
     });
     showRelays();
+}
+
+std::optional<AgeGroup> AllRelays::relayAges() const
+{
+    const QString typed = m_ageText->text();
+    for (int row = 0; row < m_relayAges->count() && row < m_ages.size(); ++row)
+        if (m_relayAges->item(row)->text().trimmed() == typed.trimmed())
+            return m_ages[row];
+    // Ages no text gives, so a text that names none is seen.
+    constexpr qint16 none = -1;
+    AgeGroup ages;
+    ages.setMinage(none);
+    ages.setMaxage(none);
+    ages.parseAge(typed.trimmed());
+    if (ages.minage() < 0 || ages.maxage() <= 0 || ages.minage() > ages.maxage()) {
+        Ui::instance().message(QStringLiteral("\"%1\" is not an age group: choose one from the list, or type the ages as "
+                                              "9-10, 15/O, 8&U or Senior. The relay was not added.")
+                                   .arg(typed.trimmed()));
+        return std::nullopt;
+    }
+    return ages;
 }
 
 void AllRelays::changeMeetName()

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class Database;
 class QButtonGroup;
@@ -34,6 +35,10 @@ private:
     void ageClicked();
     void showRelays();
     void addRelay();
+    // The age group of the relay to add: a line of the list as it stands
+    // (" Senior ", "Junior Varsity", "8 yr old") is that group; typed text is
+    // read as ages. Nothing, said, when it names no ages.
+    std::optional<AgeGroup> relayAges() const;
     void changeMeetName();
     void cellEdited(QStandardItem *item);
     qint16 courseKey() const;

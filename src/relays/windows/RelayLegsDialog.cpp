@@ -94,7 +94,9 @@ void RelayLegsDialog::showPicks()
 {
     m_entrants->clear();
     for (const RelayLegPtr &pick : m_picker.picks()) {
-        auto *line = new QListWidgetItem(pick->getName() + u' ' + legsTimeText(pick->getTime()), m_entrants);
+        // An empty place keeps the legs after it at their strokes' numbers.
+        const QString text = pick->isEmptyPlace() ? QStringLiteral("(no swimmer)") : pick->getName() + u' ' + legsTimeText(pick->getTime());
+        auto *line = new QListWidgetItem(text, m_entrants);
         line->setData(Qt::UserRole, pick->getKidKey());
     }
     m_sum->setText(legsTimeText(m_picker.sum()));

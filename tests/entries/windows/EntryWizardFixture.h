@@ -44,6 +44,8 @@ protected:
         writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\n");
         RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));
         dan = addKid("Dan", "Ott", "M", QDate(2014, 2, 2), 2);
+        // Cal, a boy, swims the relay with the girls: a mixed relay.
+        meet.getEvent(3)->setSex("N");
         ASSERT_TRUE(meet.saveMeet());
         Setupdata().setMeetFile(meetFolder + "Summer.vs6");
     }
@@ -56,7 +58,7 @@ protected:
             entries.getSwimmer(i).setSquadkey(1);
             gold.push_back(&entries.getSwimmer(i));
         }
-        ASSERT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, gold), 3);
+        ASSERT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, gold), entries.count());
         writeFile(meetFolder + "relays.ini", QStringLiteral("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\n"
                                                             "A= 150.5;\r\nANames= %1, 0, %2, 0, %3, 0, 0, 0\r\n")
                                                  .arg(ann)

@@ -425,6 +425,11 @@ TEST_F(entryWizardTest, CopiesToARememberedFolderAndTheWebPageOnlyWhenNamed)
 TEST_F(entryWizardTest, TheLongFormCarriesTheRelayTeams)
 {
     saveGoldEntry();
+    // A women's relay of the two girls, charged as one.
+    meet.getEvent(3)->setSex("F");
+    ASSERT_TRUE(meet.saveMeet());
+    writeFile(meetFolder + "relays.ini", QStringLiteral("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\n"
+                                                        "A= 150.5;\r\nANames= %1, 0, %2, 0\r\n").arg(ann).arg(bea).toLatin1());
     openAtFinalizing();
     next();
     ASSERT_EQ(wizard.currentStep(), 7);

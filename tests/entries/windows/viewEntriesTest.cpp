@@ -5,6 +5,7 @@
 #include "entries/Swimmer.h"
 #include "entries/windows/viewEntries.h"
 #include "foundation/windows/TabColumns.h"
+#include "platform/ReplacingFile.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 
@@ -13,10 +14,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace EntryWindowTest;
 
@@ -173,6 +177,34 @@ TEST_F(ViewEntriesTest, SaveWritesEachFileReadWithItsOwnSwimmers)
     EXPECT_EQ(readFile(meetFolder + "relays.ini"), "[Relay 1]\r\nTeam=A\r\n");
     EXPECT_TRUE(readFile(meetFolder + "Silver.ini").contains("NickName=Cal\r\n"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
+}
+
+// A swimmer deleted after the squads were read: Save names her, writes the
+// file without her and lists the event without her. A disk with no room is
+// said with the file and the system's reason, and the scratches stay unsaved.
+TEST_F(ViewEntriesTest, SaveNamesASwimmerDeletedSinceTheReadAndSaysWhyAFileWasNotWritten)
+{
+    viewEntries window;
+    QListWidget *entries = scratchFirstOfGold(window);
+    db.execute("DELETE FROM Kids WHERE KidKey = ?", {bea});
+    child<QPushButton>(window, "cmdSave")->click();
+    EXPECT_EQ(ui.messages(), QStringList({"No longer in the database, so left out of the entry: Bea Ng."}));
+    EXPECT_EQ(items(entries), QStringList({"Ann Lee\tSCR"}));
+    const QByteArray gold = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(gold.contains("EntryCount= 1\r\n")) << gold.toStdString();
+    EXPECT_FALSE(gold.contains("Bea"));
+    EXPECT_FALSE(window.hasUnsavedScratches());
+
+    const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
+    ReplacingFile::setStepHook([](ReplacingFile::Step step, const QString &) { return step == ReplacingFile::Step::Sync ? ENOSPC : 0; });
+    click(entries, 0);
+    child<QPushButton>(window, "cmdScratch")->click();
+    child<QPushButton>(window, "cmdSave")->click();
+    EXPECT_TRUE(ui.messages().last().startsWith("Could not save the entries: " + QDir::toNativeSeparators(meetFolder + "Gold.ini")
+                                                + ": No space left on device"))
+        << ui.messages().last().toStdString();
+    EXPECT_TRUE(window.hasUnsavedScratches());
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), gold);
 }
 
 // An event deleted from the meet since the entry was made, and a swimmer

@@ -96,6 +96,41 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
     EXPECT_EQ(column(2)[1], "2:30.00");
 }
 
+// A relay added with a group of the list chosen is stored in that group,
+// whatever blanks or words its line has; typed text that names no ages is
+// refused and stores nothing.
+TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
+{
+    relays.AddRelay("A", 0, 99, true, "F", 1, 6, 200, 200, 1);
+    relays.AddRelay("A", 8, 8, false, "F", 1, 6, 200, 220, 1);
+    window.setDB(&db);
+    auto *ages = control<QListWidget>(window, "lsRelayAges");
+    control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    control<QLineEdit>(window, "txTime")->setText("2:05.00");
+    for (const QString line : {"Senior", "8 yr old"}) {
+        const QList<QListWidgetItem *> found = ages->findItems(line, Qt::MatchContains);
+        ASSERT_EQ(found.size(), 1) << line.toStdString();
+        clickLine(ages, ages->row(found.first()));
+        const int before = grid().rowCount();
+        control<QPushButton>(window, "AddRelay")->click();
+        EXPECT_EQ(grid().rowCount(), before + 1) << line.toStdString();
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 99").toInt(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 8 AND maxage = 8").toInt(), 2);
+
+    for (const QString typed : {"abc", "x-y", ""}) {
+        control<QLineEdit>(window, "txRelayAges")->setText(typed);
+        control<QPushButton>(window, "AddRelay")->click();
+        EXPECT_EQ(ui.messages().last(), "\"" + typed + "\" is not an age group: choose one from the list, or type the "
+                                        "ages as 9-10, 15/O, 8&U or Senior. The relay was not added.");
+    }
+    control<QLineEdit>(window, "txRelayAges")->setText("13-14");
+    control<QPushButton>(window, "AddRelay")->click();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 8);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 0").toInt(), 0);
+}
+
 TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
