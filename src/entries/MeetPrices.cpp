@@ -12,9 +12,10 @@ std::optional<MeetPrices> MeetPrices::read(const Typed &typed, QString &refusal)
         {&typed.swimmer, &prices.swimmer}, {&typed.relay, &prices.relay}};
     const char *const names[] = {"per splash", "per distance event", "per swimmer", "per relay"};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        const std::optional<Currency> amount = Numbers::amountValue(*boxes[i].first);
+        const std::optional<Currency> amount = Numbers::amountValue(*boxes[i].first, Numbers::AmountSign::NotBelowZero);
         if (!amount) {
-            refusal = QStringLiteral("The price %1: %2.").arg(QLatin1String(names[i]), Numbers::amountRefusal(*boxes[i].first));
+            refusal = QStringLiteral("The price %1: %2.")
+                          .arg(QLatin1String(names[i]), Numbers::amountRefusal(*boxes[i].first, Numbers::AmountSign::NotBelowZero));
             return std::nullopt;
         }
         *boxes[i].second = *amount;

@@ -190,46 +190,80 @@ const QRegularExpression &amountPattern()
     return pattern;
 }
 
-// The amount in cents when the text is wholly one, before the limit.
-std::optional<Currency> amountOfText(const QString &text, bool *isAmount)
+// What a text reads as: an amount in whole cents, or why it is none.
+struct AmountReading
 {
+    enum Kind { Amount, NotAmount, Beyond, BelowZero } kind = NotAmount;
+    Currency value;
+    bool rounded = false;
+};
+
+AmountReading readAmount(const QString &text, Numbers::AmountSign sign)
+{
+    AmountReading reading;
     const QString trimmed = text.trimmed();
-    *isAmount = true;
-    if (trimmed.isEmpty())
-        return Currency();
+    if (trimmed.isEmpty()) {
+        reading.kind = AmountReading::Amount;
+        return reading;
+    }
     const QRegularExpressionMatch match = amountPattern().match(trimmed);
-    *isAmount = match.hasMatch() && !(match.captured(2).isEmpty() && match.captured(3).isEmpty());
-    if (!*isAmount)
-        return std::nullopt;
-    QString plain = match.captured(1) + match.captured(2).remove(u',');
-    if (plain.size() == match.captured(1).size())
-        plain += u'0';
-    if (!match.captured(3).isEmpty())
-        plain += u'.' + match.captured(3);
-    return Currency::fromStringInCents(plain);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return reading;
+    // Leading zeros of the whole part and trailing zeros of the decimals are
+    // no digits of the amount: only what is left can make it too large.
+    QString whole = match.captured(2).remove(u',');
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    QString decimals = match.captured(3);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    const qint64 largestCents = Numbers::largestAmount().scaled() / 100;
+    if (whole.size() > QString::number(largestCents / 100).size()) {
+        reading.kind = AmountReading::Beyond;
+        return reading;
+    }
+    // A half cent or more goes away from zero.
+    qint64 cents = whole.toLongLong() * 100 + (decimals + QStringLiteral("00")).left(2).toInt();
+    if (decimals.size() > 2 && decimals[2] >= u'5')
+        ++cents;
+    const bool negative = match.captured(1) == QStringLiteral("-") && cents != 0;
+    reading.rounded = decimals.size() > 2;
+    if (cents > largestCents)
+        reading.kind = AmountReading::Beyond;
+    else if (negative && sign == Numbers::AmountSign::NotBelowZero)
+        reading.kind = AmountReading::BelowZero;
+    else
+        reading.kind = AmountReading::Amount;
+    reading.value = Currency::fromScaled((negative ? -cents : cents) * 100);
+    return reading;
 }
 
 } // namespace
 
-std::optional<Currency> Numbers::amountValue(const QString &text)
+std::optional<Currency> Numbers::amountValue(const QString &text, AmountSign sign, bool *rounded)
 {
-    bool isAmount = false;
-    const std::optional<Currency> amount = amountOfText(text, &isAmount);
-    if (!amount || *amount > largestAmount() || *amount < -largestAmount())
+    const AmountReading reading = readAmount(text, sign);
+    if (rounded)
+        *rounded = reading.kind == AmountReading::Amount && reading.rounded;
+    if (reading.kind != AmountReading::Amount)
         return std::nullopt;
-    return amount;
+    return reading.value;
 }
 
-QString Numbers::amountRefusal(const QString &text)
+QString Numbers::amountRefusal(const QString &text, AmountSign sign)
 {
-    if (amountValue(text))
-        return QString();
-    bool isAmount = false;
-    amountOfText(text, &isAmount);
     const QString named = u'"' + text.trimmed() + u'"';
-    if (!isAmount)
+    switch (readAmount(text, sign).kind) {
+    case AmountReading::Amount:
+        return QString();
+    case AmountReading::NotAmount:
         return named + QStringLiteral(" is not an amount of money such as 1,250.00 or 12.50");
-    return named + QStringLiteral(" is beyond 999,999.99, the largest amount the program takes");
+    case AmountReading::Beyond:
+        return named + QStringLiteral(" is beyond 999,999.99, the largest amount the program takes");
+    case AmountReading::BelowZero:
+        return named + QStringLiteral(" is below zero, and a price or fee is 0.00 or more");
+    }
+    return QString();
 }
 
 QString Numbers::str(Currency amount)

@@ -35,16 +35,23 @@ public:
     static qint16 integerValue(const QString &text) { return toInteger(val(text)); }
     static float singleValue(const QString &text) { return toSingle(val(text)); }
 
+    // Whether an amount may be below zero: a payment or a charge may, a
+    // price or a fee may not.
+    enum class AmountSign { Either, NotBelowZero };
     // The one reader of an amount of money, typed or read from a file, in
     // whole cents (more decimals round half away from zero: "50.005" is
-    // 50.01): blanks around it, an optional sign, digits with or without US
-    // thousands separators ("1,250.00"), a decimal point. Blank text is 0.
-    // Nothing when the text is not wholly such an amount, or when it is
-    // beyond largestAmount() either way; amountRefusal then says why.
-    static std::optional<Currency> amountValue(const QString &text);
+    // 50.01, and *rounded says so): blanks around it, an optional sign,
+    // digits with or without US thousands separators ("1,250.00"), a decimal
+    // point; leading and trailing zeros are no digits of the amount. Blank
+    // text is 0. Nothing when the text is not wholly such an amount, when it
+    // is beyond largestAmount() either way, or below zero where the sign
+    // forbids it; amountRefusal then says why. Nothing else in the program
+    // turns a text into money.
+    static std::optional<Currency> amountValue(const QString &text, AmountSign sign = AmountSign::Either,
+                                               bool *rounded = nullptr);
     // Why amountValue refuses the text, naming it ("\"12,50\" is not an
     // amount of money such as 1,250.00 or 12.50"); empty when it does not.
-    static QString amountRefusal(const QString &text);
+    static QString amountRefusal(const QString &text, AmountSign sign = AmountSign::Either);
     // 999,999.99: the largest amount a statement prints in its column.
     static Currency largestAmount() { return Currency::fromScaled(9'999'999'900); }
 

@@ -10,15 +10,105 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
-constexpr int BillDescriptionSize = 50;
+// A yymmdd number of the file as a date: 0 (or nothing) is 1 January 1980
+// as the former version wrote it; any other number must be a real day.
+std::optional<QDate> billFileDate(const QString &text)
+{
+    if (text.isEmpty())
+        return formerVersionDate(0);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 0 || number > 991231)
+        return std::nullopt;
+    if (number == 0)
+        return formerVersionDate(0);
+    const QDate date = formerVersionDate(float(number));
+    if (date.year() % 100 != number / 10000 || date.month() != number / 100 % 100 || date.day() != number % 100)
+        return std::nullopt;
+    return date;
+}
+
+// The bill types of the ledger: the keys of the club's fee types.
+QSet<qint32> feeTypeKeys(Database &db)
+{
+    QSet<qint32> keys;
+    const std::unique_ptr<Recordset> fees =
+        db.openRecordset(QStringLiteral("SELECT feeKey FROM FeeType"), RecordsetType::Snapshot);
+    for (; !fees->eof(); fees->moveNext())
+        keys.insert(fees->value("feeKey").toInt());
+    return keys;
+}
 
 } // namespace
+
+// One record of a bill file: read whole, then stored or skipped with every
+// value that could not be read named.
+struct BillFiles::Record
+{
+    QDate billDate;
+    QDate postDate;
+    qint32 billType = 0;
+    QString description;
+    Currency amount;
+    // Why it is skipped, each value named with its line.
+    QStringList refused;
+    // What was changed in storing it (a description cut, an amount rounded).
+    QStringList notes;
+};
+
+BillFiles::Record BillFiles::readRecord(SequentialText &text, const QSet<qint32> &billTypes, const QString &file) const
+{
+    Record record;
+    const auto refuse = [&](int line, const QString &why) {
+        record.refused << QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(why);
+    };
+    const auto note = [&](int line, const QString &what) {
+        record.notes << QStringLiteral("%1, line %2: %3.").arg(file).arg(line).arg(what);
+    };
+    const auto date = [&](QDate &into) {
+        const int line = text.lineNumber();
+        const QString value = text.value();
+        if (const std::optional<QDate> read = billFileDate(value))
+            into = *read;
+        else
+            refuse(line, QStringLiteral("\"%1\" is no date written as yymmdd").arg(value));
+    };
+    date(record.billDate);
+    date(record.postDate);
+    const int typeLine = text.lineNumber();
+    const QString type = text.value();
+    bool isNumber = false;
+    record.billType = type.toInt(&isNumber) + 1;
+    if (!isNumber || !billTypes.contains(record.billType))
+        refuse(typeLine, QStringLiteral("the bill type \"%1\" is none of the club's fee types").arg(type));
+    const int descriptionLine = text.lineNumber();
+    record.description = text.line();
+    if (m_descriptionSize > 0 && record.description.size() > m_descriptionSize) {
+        record.description = record.description.left(m_descriptionSize);
+        note(descriptionLine, QStringLiteral("the description was cut to its first %1 characters, \"%2\"")
+                                  .arg(m_descriptionSize)
+                                  .arg(record.description));
+    }
+    const int amountLine = text.lineNumber();
+    QString refusal;
+    bool rounded = false;
+    const std::optional<Currency> amount = text.amount(refusal, &rounded);
+    if (!amount)
+        refuse(amountLine, refusal);
+    else
+        record.amount = *amount;
+    if (rounded)
+        note(amountLine, QStringLiteral("the amount was rounded to whole cents, %1").arg(record.amount.toString(2)));
+    return record;
+}
 
 QString BillFiles::fileName(qint16 number)
 {
@@ -38,28 +128,27 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
     SequentialText text(file.readAll());
     Meets meets;
     meets.setDB(*m_db);
+    const QSet<qint32> billTypes = feeTypeKeys(*m_db);
+    const TableDef ledger = m_db->tableDef(QStringLiteral("Bills"));
+    m_descriptionSize = ledger.fields.value(ledger.fieldIndex(QStringLiteral("Desc"))).size;
+    const QString name = QFileInfo(path).fileName();
     const std::unique_ptr<Recordset> bills = m_db->openRecordset(QStringLiteral("Bills"), RecordsetType::Table);
     while (!text.atEnd()) {
-        const QDate billDate = formerVersionDate(text.number());
-        const QDate postDate = formerVersionDate(text.number());
-        const qint16 type = text.shortNumber();
-        const QString description = text.line().left(BillDescriptionSize);
-        const int amountLine = text.lineNumber();
-        bool rounded = false;
-        const Currency amount = text.amount(&rounded);
-        if (rounded)
-            report.problems.append(QStringLiteral("%1, line %2: the amount was rounded to whole cents, %3.")
-                                       .arg(QFileInfo(path).fileName())
-                                       .arg(amountLine)
-                                       .arg(amount.toString(2)));
+        const Record record = readRecord(text, billTypes, name);
+        if (!record.refused.isEmpty()) {
+            for (const QString &why : record.refused)
+                report.problems.append(why + QStringLiteral(": the record was skipped."));
+            continue;
+        }
+        report.problems += record.notes;
         bool isNew = false;
-        const qint32 meetKey = meets.findKey(description, billDate, QString(), QString(), isNew);
+        const qint32 meetKey = meets.findKey(record.description, record.billDate, QString(), QString(), isNew);
         bills->addNew();
         bills->setValue("KidKey", kidKey);
-        bills->setValue("Postdate", postDate);
-        bills->setValue("BillAmt", QVariant::fromValue(amount));
-        bills->setValue("Desc", description);
-        bills->setValue("BillType", type + 1);
+        bills->setValue("Postdate", record.postDate);
+        bills->setValue("BillAmt", QVariant::fromValue(record.amount));
+        bills->setValue("Desc", record.description);
+        bills->setValue("BillType", record.billType);
         bills->setValue("PayType", 1);
         bills->setValue("MeetKey", meetKey);
         bills->update();

@@ -1,5 +1,6 @@
 #include "interchange/SequentialText.h"
 
+#include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
 
 SequentialText::SequentialText(const QByteArray &bytes)
@@ -83,16 +84,10 @@ qint16 SequentialText::shortNumber()
     return qint16(result);
 }
 
-Currency SequentialText::amount(bool *rounded)
+std::optional<Currency> SequentialText::amount(QString &refusal, bool *rounded)
 {
-    const int line = lineNumber();
     const QString text = value();
-    if (rounded)
-        *rounded = false;
-    if (text.isEmpty())
-        return Currency();
-    const std::optional<Currency> result = Currency::fromStringInCents(text, rounded);
-    if (!result)
-        throw SequentialTextDamaged(QStringLiteral("\"%1\" is no amount at line %2").arg(text).arg(line).toStdString());
-    return *result;
+    const std::optional<Currency> result = Numbers::amountValue(text, Numbers::AmountSign::Either, rounded);
+    refusal = result ? QString() : Numbers::amountRefusal(text);
+    return result;
 }

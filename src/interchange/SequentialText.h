@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
 #include <stdexcept>
 
 // A text file that cannot be read as its records say: it ends inside a
@@ -31,10 +32,10 @@ public:
     QString line();
     QString value();
     float number();
-    // A decimal value read as written ("1234.56", "-.5") into whole cents, a
-    // half cent away from zero: amounts of money never pass through a float.
-    // *rounded says whether the text held more than the cents.
-    Currency amount(bool *rounded = nullptr);
+    // The next value as an amount of money through the program's one
+    // amount reader (Numbers::amountValue): whole cents, never through a
+    // float. Nothing when it is none, and refusal then says why.
+    std::optional<Currency> amount(QString &refusal, bool *rounded = nullptr);
     qint16 shortNumber();
     // The line being read (from 1), for messages.
     int lineNumber() const { return int(m_line) + 1; }

@@ -205,7 +205,8 @@ Currency Meet::price(const char *key, const char *defaultValue) const
 {
     if (m_pendingPrices.contains(key))
         return m_pendingPrices.value(key);
-    return Numbers::amountValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue)).value_or(Currency());
+    return Numbers::amountValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue), Numbers::AmountSign::NotBelowZero)
+        .value_or(Currency());
 }
 
 void Meet::setPrice(const char *key, Currency price)
@@ -320,6 +321,9 @@ bool Meet::readVs6()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (int n = 1; n <= events; ++n)
         m_events.push_back(MeetFiles::readVs6Event(values, n, ageGroupMeet));
+    // Prices are read from the file at each use; a bad one is named here.
+    for (const char *key : {"perSwimmerPrice", "distancePrice", "relayPrice", "eventPrice"})
+        values.price(MeetFiles::meetSection, key);
     MeetFiles::showProblems(m_ini.filename(), values.problems());
     return values.problems().isEmpty();
 }

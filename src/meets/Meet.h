@@ -55,8 +55,9 @@ public:
     void setDB(Database *db) { m_db = db; }
     Database *database() const { return m_db; }
 
-    // Prices are whole cents; one in the file that is not an amount is 0
-    // (the price boxes show each price before it is used).
+    // Prices are whole cents; one in the file that is not an amount, or is
+    // below zero, is 0 (readMeet names it, and the price boxes show each
+    // price before it is used).
     Currency perSwimmerPrice() const;
     void setPerSwimmerPrice(Currency price);
     Currency distanceprice() const;

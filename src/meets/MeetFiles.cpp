@@ -117,6 +117,14 @@ QDate Vs6Values::date(const QString &section, const QString &key)
     return today;
 }
 
+void Vs6Values::price(const QString &section, const QString &key)
+{
+    const QString value = text(section, key, QString());
+    const QString refusal = Numbers::amountRefusal(value, Numbers::AmountSign::NotBelowZero);
+    if (!refusal.isEmpty())
+        m_problems << meetFileProblem(section, key, value, QStringLiteral("0.00")) + QStringLiteral(" (") + refusal + u')';
+}
+
 qint16 Vs6Values::noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue)
 {
     m_problems << meetFileProblem(section, key, value, defaultValue);

@@ -61,6 +61,9 @@ public:
     float single(const QString &section, const QString &key, const QString &defaultValue) const;
     // Today's date when the key is missing or holds no date.
     QDate date(const QString &section, const QString &key);
+    // A price as the amount reader takes it, never below zero; one that is
+    // none reads 0 and is noted (a missing key is no problem).
+    void price(const QString &section, const QString &key);
 
     const QStringList &problems() const { return m_problems; }
 

@@ -77,6 +77,9 @@ TEST(Numbers, TheAmountReaderTakesWholeAmountsInCentsAndNamesWhatItRefuses)
         {"999999.995", nullptr, "\"999999.995\" is beyond 999,999.99, the largest amount the program takes"},
         {"-1,000,000", nullptr, "\"-1,000,000\" is beyond 999,999.99, the largest amount the program takes"},
         {"99999999999999999999999", nullptr, "\"99999999999999999999999\" is beyond 999,999.99, the largest amount the program takes"},
+        // Zeros before the digits or after the decimals make no amount larger.
+        {"12.50000000000000000000000000000000", "12.50", ""}, {"0000000000000000000000012.5", "12.50", ""},
+        {"-0.001", "0.00", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,9 +87,30 @@ TEST(Numbers, TheAmountReaderTakesWholeAmountsInCentsAndNamesWhatItRefuses)
         EXPECT_EQ(amount ? amount->toString(2) : QString(), QString(c.cents ? c.cents : ""));
         EXPECT_EQ(Numbers::amountRefusal(c.text), QString(c.refusal));
     }
+    // Whether the text held more than cents, for a file's reader to note.
+    struct Rounding { const char *text; bool rounded; };
+    for (const Rounding &r : {Rounding{"-3.333333", true}, Rounding{"0.0049999", true}, Rounding{"10.000000", false},
+                              Rounding{"12.5", false}, Rounding{"1e3", false}}) {
+        bool rounded = !r.rounded;
+        Numbers::amountValue(r.text, Numbers::AmountSign::Either, &rounded);
+        EXPECT_EQ(rounded, r.rounded) << r.text;
+    }
     EXPECT_EQ(Numbers::str(*Currency::fromString("12345.67")), " 12345.67");
     EXPECT_EQ(Numbers::str(*Currency::fromString("-0.5")), "-.5");
     EXPECT_EQ(Numbers::str(Currency::fromUnits(2)), " 2");
+}
+
+// A fixed fee of -0.01 was stored, and a price typed "-1" charged a family
+// for every swim it did not enter.
+TEST(Numbers, PricesAndFeesAreNeverBelowZero)
+{
+    constexpr auto price = Numbers::AmountSign::NotBelowZero;
+    EXPECT_FALSE(Numbers::amountValue("-0.01", price).has_value());
+    EXPECT_EQ(Numbers::amountRefusal("-0.01", price), "\"-0.01\" is below zero, and a price or fee is 0.00 or more");
+    EXPECT_EQ(Numbers::amountRefusal("-abc", price), "\"-abc\" is not an amount of money such as 1,250.00 or 12.50");
+    for (const char *taken : {"0", "-0", "+2.50", "", "999,999.99"})
+        EXPECT_TRUE(Numbers::amountValue(taken, price).has_value()) << taken;
+    EXPECT_EQ(Numbers::amountValue("-0.01")->toString(2), "-0.01");
 }
 
 TEST(Numbers, StrWritesTheLeadingBlank)

@@ -239,7 +239,7 @@ TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRe
                                              "240401,240402,0\r\nUSS DEP\r\n1234.56\r\n"
                                              "240402,240402,0\r\nUSS DEP\r\n.1\r\n"
                                              "240403,240403,0\r\nUSS DEP\r\n-.1\r\n");
-    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n-16777217.01\r\n");
+    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n-999,999.99\r\n");
     QStringList shown;
     const ImportReport report =
         BillFiles::importFolder(db, folders.path("old"), [&](const QString &path) { shown << path; });
@@ -248,14 +248,58 @@ TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRe
                                   QFileInfo(folders.path("old/bills.009")).absoluteFilePath()}));
     EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills WHERE KidKey = ?", {seven})), Currency());
     EXPECT_EQ(rows("SELECT BillAmt FROM Bills ORDER BY BillKey"),
-              QStringList({"-1234.56", "1234.56", "0.1", "-0.1", "-16777217.01"}));
+              QStringList({"-1234.56", "1234.56", "0.1", "-0.1", "-999999.99"}));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE KidKey = ?", {nine}).toInt(), 1);
+}
 
-    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n12.3.4\r\n");
-    const ImportReport damaged = BillFiles::importFolder(db, folders.path("old"));
-    EXPECT_FALSE(damaged.stored);
-    ASSERT_FALSE(damaged.problems.isEmpty());
-    EXPECT_TRUE(damaged.problems[0].contains("\"12.3.4\" is no amount")) << damaged.problems[0].toStdString();
+// Each record holds one value no bill can have: the record is skipped and
+// the value named with its line, and the good record beside it is stored.
+// An exponent, an amount far beyond what can be typed, a type read as the
+// next fee type up and a date read as 1-1-1980 were all stored before.
+TEST_F(BillFilesTest, ImpossibleValuesAreSkippedAndNamedWithTheirLine)
+{
+    swimmerNumbered(7);
+    QDir().mkpath(folders.path("old"));
+    struct Case { const char *record; const char *stored; const char *problem; };
+    const Case cases[] = {
+        {"240315,240316,0\r\nCity Open\r\n1e3\r\n", nullptr,
+         "line 6: \"1e3\" is not an amount of money such as 1,250.00 or 12.50: the record was skipped."},
+        {"240315,240316,0\r\nCity Open\r\n-16777217.01\r\n", nullptr,
+         "line 6: \"-16777217.01\" is beyond 999,999.99, the largest amount the program takes: the record was skipped."},
+        {"240315,240316,0\r\nCity Open\r\n12.3.4\r\n", nullptr,
+         "line 6: \"12.3.4\" is not an amount of money such as 1,250.00 or 12.50: the record was skipped."},
+        {"240315,240316,57\r\nCity Open\r\n-5\r\n", nullptr,
+         "line 4: the bill type \"57\" is none of the club's fee types: the record was skipped."},
+        {"240315,240316,-1\r\nCity Open\r\n-5\r\n", nullptr,
+         "line 4: the bill type \"-1\" is none of the club's fee types: the record was skipped."},
+        {"231345,240316,0\r\nCity Open\r\n-5\r\n", nullptr,
+         "line 4: \"231345\" is no date written as yymmdd: the record was skipped."},
+        {"240315,240230,0\r\nCity Open\r\n-5\r\n", nullptr,
+         "line 4: \"240230\" is no date written as yymmdd: the record was skipped."},
+        // Not impossible: trailing zeros are no digits of the amount.
+        {"240315,240316,0\r\nCity Open\r\n12.50000000000000000000000000000000\r\n", "1|City Open|12.5|City Open", nullptr},
+        // Cut to the ledger's column, and said; the meet takes the cut name.
+        {"240315,240316,3\r\nMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM\r\n-5\r\n",
+         "4|MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM|-5|MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM",
+         "line 5: the description was cut to its first 50 characters, \"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        db.execute("DELETE FROM Bills");
+        db.execute("DELETE FROM Meets");
+        writeFile(folders.path("old/bills.007"), QByteArray("240401,240402,0\r\nUSS DEP\r\n20\r\n") + c.record);
+        const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        QStringList stored{"1|USS DEP|20|0"};
+        if (c.stored)
+            stored << c.stored;
+        EXPECT_EQ(rows("SELECT b.BillType, b.Desc, b.BillAmt, coalesce(m.MeetName, b.MeetKey) FROM Bills b "
+                       "LEFT JOIN Meets m ON m.Meetkey = b.MeetKey ORDER BY b.BillKey"),
+                  stored);
+        EXPECT_EQ(report.bills, stored.size());
+        EXPECT_EQ(report.problems, c.problem ? QStringList{QStringLiteral("bills.007, ") + c.problem} : QStringList());
+        EXPECT_EQ(count("Meets"), c.stored ? 1 : 0);
+    }
 }
 
 // Four decimals kept three shares of -3.333333 and a deposit of 10 from

@@ -211,19 +211,26 @@ TEST(MeetVs6, MissingFileWritesANewOne)
 TEST(MeetVs6, Prices)
 {
     TestFolders folders;
-    writeFile(folders.path("Spring.vs6"), crlfLines({"[Meet]", "relayPrice= 6.5", "eventPrice=abc"}));
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Spring.vs6"), crlfLines({"[Meet]", "relayPrice= 6.5", "eventPrice=abc", "distancePrice=-1"}));
     Meet meet;
-    meet.readMeet(folders.path("Spring.vs6"));
+    // A price that is none, or below zero, reads 0 and is named.
+    EXPECT_FALSE(meet.readMeet(folders.path("Spring.vs6")));
     EXPECT_EQ(meet.perSwimmerPrice().toString(2), "1.00");
-    EXPECT_EQ(meet.distanceprice().toString(2), "5.00");
+    EXPECT_EQ(meet.distanceprice().toString(2), "0.00");
     EXPECT_EQ(meet.relayprice().toString(2), "6.50");
     EXPECT_EQ(meet.eventPrice().toString(2), "0.00");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains("[Meet] eventPrice=abc could not be read; 0.00 is used (\"abc\" is not an amount"))
+        << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].contains("[Meet] distancePrice=-1 could not be read; 0.00 is used (\"-1\" is below zero"))
+        << ui.messages()[0].toStdString();
     // Written as typed, to the cent: a single kept six or seven digits.
     meet.setPerSwimmerPrice(*Currency::fromString("123456.78"));
     meet.setDistanceprice(Currency::fromUnits(7));
-    meet.setEventPrice(Currency::fromUnits(-1));
+    meet.setEventPrice(*Currency::fromString("0.5"));
     expectKeys(folders.path("Spring.vs6"),
-               {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", "-1"}});
+               {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", " .5"}});
     EXPECT_EQ(meet.perSwimmerPrice().toString(2), "123456.78");
     // The file holds the only copy.
     Profile ini;

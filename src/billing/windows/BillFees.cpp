@@ -97,9 +97,11 @@ void BillFees::amountEdited(int row, int column)
     if (m_filling || column != 1 || fee < 0)
         return;
     QTableWidgetItem *cell = m_grid->item(row, 1);
-    const std::optional<Currency> amount = Numbers::amountValue(cell->text());
+    // A fee is charged: its amount is never below zero.
+    const std::optional<Currency> amount = Numbers::amountValue(cell->text(), Numbers::AmountSign::NotBelowZero);
     if (!amount) {
-        Ui::instance().message(Numbers::amountRefusal(cell->text()) + QStringLiteral(": the amount stays as it was."));
+        Ui::instance().message(Numbers::amountRefusal(cell->text(), Numbers::AmountSign::NotBelowZero) +
+                               QStringLiteral(": the amount stays as it was."));
         showAmounts();
         return;
     }

@@ -83,11 +83,13 @@ void BillSwim::billIt()
 {
     if (!m_db || m_meetFile.isEmpty())
         return;
-    using BillingAction::typedAmount;
-    const billkid::Prices prices{typedAmount(m_eventPrice, QStringLiteral("the price per event")),
-                                 typedAmount(m_swimmerPrice, QStringLiteral("the price per swimmer")),
-                                 typedAmount(m_distancePrice, QStringLiteral("the price of distance events")),
-                                 typedAmount(m_relayPrice, QStringLiteral("the price per relay"))};
+    const auto price = [](QLineEdit *box, const QString &what) {
+        return BillingAction::typedAmount(box, what, Numbers::AmountSign::NotBelowZero);
+    };
+    const billkid::Prices prices{price(m_eventPrice, QStringLiteral("the price per event")),
+                                 price(m_swimmerPrice, QStringLiteral("the price per swimmer")),
+                                 price(m_distancePrice, QStringLiteral("the price of distance events")),
+                                 price(m_relayPrice, QStringLiteral("the price per relay"))};
     auto run = std::make_unique<Transaction>(*m_db);
     {
         const WaitCursor wait;

@@ -12,11 +12,11 @@ bool BillingAction::run(const QString &what, const std::function<void()> &work)
     return CommandGuard::run(what, work);
 }
 
-Currency BillingAction::typedAmount(QLineEdit *box, const QString &what)
+Currency BillingAction::typedAmount(QLineEdit *box, const QString &what, Numbers::AmountSign sign)
 {
-    const std::optional<Currency> amount = Numbers::amountValue(box->text());
+    const std::optional<Currency> amount = Numbers::amountValue(box->text(), sign);
     if (!amount) {
-        const QString refusal = Numbers::amountRefusal(box->text());
+        const QString refusal = Numbers::amountRefusal(box->text(), sign);
         throw std::runtime_error(((what.isEmpty() ? refusal : what + u' ' + refusal) + u'.').toStdString());
     }
     box->setText(amount->toString(2));

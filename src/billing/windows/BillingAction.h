@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Numbers.h"
 #include "platform/db/Currency.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ bool run(const QString &what, const std::function<void()> &work);
 
 // The amount typed in the box in whole cents, a half cent away from zero, and
 // shown so in the box; a text that is not an amount, or one beyond the
-// largest, throws, for run to report (what names the box: "the price per
-// event").
-Currency typedAmount(QLineEdit *box, const QString &what = QString());
+// largest, or one below zero where the sign forbids it, throws, for run to
+// report (what names the box: "the price per event").
+Currency typedAmount(QLineEdit *box, const QString &what = QString(),
+                     Numbers::AmountSign sign = Numbers::AmountSign::Either);
 
 } // namespace BillingAction

@@ -43,11 +43,9 @@ __int128 divideHalfAway(__int128 value, __int128 divisor)
     return value < 0 ? -quotient : quotient;
 }
 
-enum class HalfRounding { ToEven, AwayFromZero };
-
 // A decimal number text "[sign]digits[.digits][e[sign]digits]" in units of
 // 10^-decimals; nothing for any other text.
-std::optional<__int128> parseScaled(const QString &text, int decimals = 4, HalfRounding half = HalfRounding::ToEven)
+std::optional<__int128> parseScaled(const QString &text, int decimals = 4)
 {
     const QString t = text.trimmed();
     int i = 0;
@@ -98,7 +96,7 @@ std::optional<__int128> parseScaled(const QString &text, int decimals = 4, HalfR
     if (shift < 0)
         scaled = 0;
     else if (divisor > 1)
-        scaled = half == HalfRounding::ToEven ? divideHalfEven(scaled, divisor) : divideHalfAway(scaled, divisor);
+        scaled = divideHalfEven(scaled, divisor);
     return negative ? -scaled : scaled;
 }
 
@@ -128,20 +126,6 @@ std::optional<Currency> Currency::fromString(const QString &text)
     if (!scaled || *scaled > std::numeric_limits<qint64>::max() || *scaled < std::numeric_limits<qint64>::min())
         return std::nullopt;
     return Currency(qint64(*scaled));
-}
-
-std::optional<Currency> Currency::fromStringInCents(const QString &text, bool *rounded)
-{
-    const auto cents = parseScaled(text, 2, HalfRounding::AwayFromZero);
-    if (!cents || *cents > std::numeric_limits<qint64>::max() / 100 || *cents < std::numeric_limits<qint64>::min() / 100)
-        return std::nullopt;
-    if (rounded) {
-        // Finer than any amount of money: what the text holds beyond the cents.
-        constexpr int Fine = 12;
-        const auto exact = parseScaled(text, Fine);
-        *rounded = !exact || *exact != *cents * __int128(10'000'000'000);
-    }
-    return Currency(qint64(*cents * 100));
 }
 
 Currency Currency::fromStored(const QVariant &stored)

@@ -24,12 +24,10 @@ public:
     // 0.1), a half ten-thousandth going to the even neighbour.
     static Currency fromDouble(double value);
     // "12", "-0.10", "1234.5678", " 3.5 "; more than four decimals round half
-    // to even. Anything else (empty, letters, two points) gives nothing.
+    // to even. Anything else (empty, letters, two points) gives nothing. For
+    // values the engine holds: an amount typed or read from a file goes
+    // through Numbers::amountValue, the program's one amount reader.
     static std::optional<Currency> fromString(const QString &text);
-    // The same text in whole cents, a half cent going away from zero
-    // ("-3.333333" is -3.33, "0.005" is 0.01); *rounded says whether the text
-    // held anything beyond the cents.
-    static std::optional<Currency> fromStringInCents(const QString &text, bool *rounded = nullptr);
     // A currency column's stored value or a SUM over one: the integer number
     // of ten-thousandths; a Currency passes through; Null is zero.
     static Currency fromStored(const QVariant &stored);

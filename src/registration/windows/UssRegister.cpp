@@ -9,10 +9,12 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
 #include "platform/windows/ListChoice.h"
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
+#include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -218,6 +221,15 @@ void UssRegister::setDB(Database &db)
 {
     m_db = &db;
     m_squads.setDB(db);
+    // Each box takes no more than its column holds: a longer text could
+    // not be saved when the user moves on.
+    FormControls::fitToColumns(db.tableDef(QStringLiteral("Kids")), {{m_lname, "Lname"},
+                                                                   {m_frname, "Frname"},
+                                                                   {m_middle, "Middle"},
+                                                                   {m_nick, "Nickname"},
+                                                                   {m_idNum, "IDNumber"}});
+    FormControls::fitToColumns(db.tableDef(QStringLiteral("Parents")),
+                               {{m_address, "Address"}, {m_phone, "Phone"}, {m_city, "Town"}, {m_state, "State"}, {m_zip, "Zip"}});
 }
 
 void UssRegister::showFor(QWidget &mainWindow, Database &db)
@@ -293,8 +305,11 @@ void UssRegister::squadChosen()
 
 void UssRegister::sexChosen()
 {
-    if (m_kidKey != 0)
-        saveSwimmer();
+    if (m_kidKey != 0 && !leaveSwimmer()) {
+        // The listed sex stays the swimmer's.
+        (m_fsex->isChecked() ? m_msex : m_fsex)->setChecked(true);
+        return;
+    }
     m_kidKey = 0;
     clearSwimmer();
     listSwimmers();
@@ -319,10 +334,34 @@ void UssRegister::swimmerChosen()
     const QListWidgetItem *line = m_lsKids->currentItem();
     if (!line || !m_rows)
         return;
-    if (m_kidKey != 0)
-        saveSwimmer();
+    if (m_kidKey != 0 && !leaveSwimmer())
+        return;
     m_kidKey = line->data(Qt::UserRole).toInt();
     loadSwimmer();
+}
+
+bool UssRegister::leaveSwimmer()
+{
+    try {
+        saveSwimmer();
+        return true;
+    } catch (const std::exception &error) {
+        if (m_rows->editMode() != Recordset::EditMode::None)
+            m_rows->cancelUpdate();
+        // The boxes still hold this swimmer's data: the list shows them too.
+        for (int i = 0; i < m_lsKids->count(); ++i) {
+            if (m_lsKids->item(i)->data(Qt::UserRole).toInt() == m_kidKey) {
+                // Put back without choosing anyone.
+                const QSignalBlocker quietList(m_lsKids);
+                const QSignalBlocker quietSelection(m_lsKids->selectionModel());
+                m_lsKids->setCurrentRow(i);
+                m_lsKids->viewport()->update();
+            }
+        }
+        Ui::instance().message(QStringLiteral("Could not save the registration data shown: ") + QString::fromUtf8(error.what()) +
+                               QStringLiteral(" The swimmer stays shown; correct the data or close the window."));
+        return false;
+    }
 }
 
 void UssRegister::loadSwimmer()

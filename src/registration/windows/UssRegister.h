@@ -57,6 +57,9 @@ private:
     void squadChosen();
     void sexChosen();
     void swimmerChosen();
+    // Saves the swimmer shown before another is shown; false, with the user
+    // told why and the swimmer kept shown, when that fails.
+    bool leaveSwimmer();
     void loadSwimmer();
     // The columns of the swimmer shown whose boxes differ from the row, and
     // their new values; none when no swimmer is shown.

@@ -97,7 +97,7 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(ui.messages().value(0), "Posted 3 charges of Team Reg Fee, $106.68 in all.");
 
     struct Case { const char *typed, *cents; };
-    for (const Case &c : {Case{"35.555", "35.5600"}, Case{"-0.005", "-0.0100"}, Case{"20.004", "20.0000"}, Case{"1,250", "1250.0000"},
+    for (const Case &c : {Case{"35.555", "35.5600"}, Case{"0.005", "0.0100"}, Case{"20.004", "20.0000"}, Case{"1,250", "1250.0000"},
                           Case{"12.5", "12.5000"}}) {
         SCOPED_TRACE(c.typed);
         grid->item(0, 1)->setText(c.typed);
@@ -112,6 +112,10 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
     EXPECT_EQ(ui.messages().value(1),
               "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes: the amount stays as it was.");
+    // A fee is never below zero: -0.01 was stored and billed as a deposit.
+    grid->item(0, 1)->setText("-0.01");
+    EXPECT_EQ(stored(), "12.5000");
+    EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was.");
 }
 
 } // namespace

@@ -26,6 +26,13 @@ TEST(BillingAction, TypedAmountsAreWholeCentsAndARefusedOneIsReported)
     EXPECT_EQ(ui.messages(), QStringList({"Could not bill the meet entries: the price per event \"12,50\" is not an amount of money "
                                           "such as 1,250.00 or 12.50."}));
     EXPECT_EQ(box.text(), "12,50");
+    // A price takes no sign; a payment's amount does (above).
+    box.setText("-2");
+    EXPECT_FALSE(BillingAction::run("bill the meet entries", [&] {
+        BillingAction::typedAmount(&box, "the price per event", Numbers::AmountSign::NotBelowZero);
+    }));
+    EXPECT_EQ(ui.messages().value(1), "Could not bill the meet entries: the price per event \"-2\" is below zero, and a price "
+                                      "or fee is 0.00 or more.");
 }
 
 } // namespace

@@ -180,6 +180,11 @@ TEST_F(PrintEntriesTest, PricesAreKeptAsTypedAndAPriceThatIsNoAmountPrintsNothin
     EXPECT_EQ(ui.messages(), QStringList({"The price per relay: \"12,50\" is not an amount of money such as 1,250.00 or 12.50. "
                                           "Nothing was stored or printed."}));
     EXPECT_EQ(meet.eventPrice().toString(2), "2.00");
+    child<QLineEdit>(window, "txRelay")->setText("-1");
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_TRUE(printedTexts().isEmpty());
+    EXPECT_EQ(ui.messages().value(1), "The price per relay: \"-1\" is below zero, and a price or fee is 0.00 or more. "
+                                      "Nothing was stored or printed.");
 
     child<QLineEdit>(window, "txRelay")->setText("4");
     child<QPushButton>(window, "cmdPrint")->click();

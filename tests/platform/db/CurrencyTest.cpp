@@ -42,32 +42,6 @@ TEST(Currency, ParsesAndWritesExactDecimals)
     EXPECT_EQ(Currency::fromString("2.135")->rounded(2), Currency::fromString("2.14"));
 }
 
-TEST(Currency, ReadsATextIntoWholeCentsAHalfAwayFromZero)
-{
-    struct Case { const char *text; const char *cents; bool rounded; };
-    const Case cases[] = {
-        {"-3.333333", "-3.33", true}, {"0.005", "0.01", true},   {"-0.005", "-0.01", true},
-        {"2.125", "2.13", true},      {"-2.135", "-2.14", true}, {"0.0049999", "0.00", true},
-        {"12.5", "12.50", false},     {"-1234.56", "-1234.56", false}, {"10.000000", "10.00", false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        bool rounded = !c.rounded;
-        const auto cents = Currency::fromStringInCents(c.text, &rounded);
-        ASSERT_TRUE(cents.has_value());
-        EXPECT_EQ(cents->toString(2), QString(c.cents));
-        EXPECT_EQ(rounded, c.rounded);
-    }
-    // An amount held finer than a cent rounds the same way.
-    for (const char *held : {"35.555", "-0.005", "2.125", "-2.135", "0.0049", "-0.0049", "12.5"}) {
-        SCOPED_TRACE(held);
-        EXPECT_EQ(Currency::fromString(held)->inCents(), Currency::fromStringInCents(held));
-    }
-    EXPECT_FALSE(Currency::fromStringInCents("1.2.3").has_value());
-    EXPECT_TRUE(Currency::fromStringInCents("922337203685477.58").has_value());
-    EXPECT_FALSE(Currency::fromStringInCents("922337203685477.59").has_value());
-}
-
 TEST(Currency, ArithmeticIsExactAndRefusesOverflow)
 {
     Currency total;
