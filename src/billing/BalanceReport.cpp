@@ -76,14 +76,18 @@ void BalanceReport::printHeading(Currency minimum)
 {
     const bool all = minimum >= Currency();
     const QString today = DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy"));
+    // One head on every page: the title and the date, centred.
+    const QString title = all ? QStringLiteral("Family balances") : QStringLiteral("Accounts in arrears");
     m_printer.setHeaderFont();
-    m_printer.Centerit(all ? QStringLiteral("Family balances") : QStringLiteral("Accounts in arrears"));
+    m_printer.Centerit(title);
     m_printer.setSubHeadFont();
     m_printer.Centerit(today);
     m_printer.newLine();
     m_printer.newLine();
     m_printer.setPageFont();
-    m_printer.setHeader((all ? QStringLiteral("Family Balances - ") : QStringLiteral("Accounts in arrears - ")) + today);
+    m_printer.setHeader(title);
+    m_printer.setSubHeader(today);
+    m_printer.setCenterHead(true);
 }
 
 void BalanceReport::placeColumns(bool ussOnly, const std::vector<BalanceLine> &listed)

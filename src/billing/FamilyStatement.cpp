@@ -25,9 +25,9 @@ constexpr int StatementDescWidth = 18;
 constexpr float StatementTypePitch = 0.75F;
 constexpr int StatementHeadSize = 8;
 
-// Rows of a bill type below the family account's (an older layout's) keep a
-// column left of the running total.
-float statementOldTypeColumn(qint32 billType)
+// The place of a fee type's column: type 2 at 4.75 inches, each next type
+// 0.75 inch further.
+float statementTypeColumn(qint32 billType)
 {
     return StatementRunningColumn + float(billType - 1) * StatementTypePitch;
 }
@@ -150,7 +150,11 @@ FamilyStatement::TypeColumns FamilyStatement::placeColumns(const std::vector<Bil
     // The widest text of each column: its head, its amounts, its sums.
     qint32 widestAmount = std::max<qint32>(m_printer.textWidth(feeName(1)), m_printer.textWidth(money(Currency())));
     qint32 widestRunning = m_printer.textWidth(QStringLiteral("Running tot"));
-    qint32 widest = m_printer.textWidth(money(Currency()));
+    std::map<qint32, qint32> widest;
+    for (const auto &[billType, sum] : typeSums)
+        if (billType >= 2)
+            widest[billType] = std::max<qint32>(m_printer.textWidth(money(Currency())),
+                                                m_printer.textWidth(feeName(billType).left(StatementHeadSize)));
     Currency running;
     for (const Bills::StatementLine &line : lines) {
         const qint32 amount = m_printer.textWidth(money(line.amount));
@@ -158,48 +162,62 @@ FamilyStatement::TypeColumns FamilyStatement::placeColumns(const std::vector<Bil
             running += line.amount;
             widestAmount = std::max(widestAmount, amount);
             widestRunning = std::max<qint32>(widestRunning, m_printer.textWidth(money(running)));
-        } else {
-            widest = std::max(widest, amount);
+        } else if (line.billType >= 2) {
+            widest[line.billType] = std::max(widest[line.billType], amount);
         }
-    }
-    std::vector<qint32> types;
-    for (const auto &[billType, sum] : typeSums) {
-        if (billType < 2)
-            continue;
-        types.push_back(billType);
-        widest = std::max<qint32>(widest, m_printer.textWidth(feeName(billType).left(StatementHeadSize)));
     }
     // The closing line's sums print in bold.
     m_printer.setBold();
     widestRunning = std::max<qint32>(widestRunning, m_printer.textWidth(money(running)));
-    for (const qint32 billType : types)
-        widest = std::max<qint32>(widest, m_printer.textWidth(money(typeSums.at(billType))));
+    for (auto &[billType, wide] : widest)
+        wide = std::max<qint32>(wide, m_printer.textWidth(money(typeSums.at(billType))));
     m_printer.setPageFont();
     TypeColumns columns;
     const qint32 gap = m_printer.textWidth(QStringLiteral("n"));
     m_printer.setXinch(0);
     const qint32 margin = m_printer.X();
+    const qint32 right = m_printer.rightMargin();
     m_printer.setXinch(StatementAccountColumn);
     const qint32 account = m_printer.X();
     m_printer.setXinch(StatementRunningColumn);
     // The running total a letter right of the widest amount, at 4 inches
     // when they fit there.
     columns.running = std::max(m_printer.X(), account + widestAmount + gap);
-    const qint32 start = columns.running + widestRunning + gap;
-    m_printer.setXinch(0); // the line starts at the margin
-    const qint32 right = m_printer.width() - margin;
-    // A column every 0.75 inch while they fit the page; else close enough
-    // together for the last to end at the right margin.
-    qint32 pitch = std::max(qint32(StatementTypePitch * 1440), widest + gap);
-    const qint32 spaces = qint32(types.size()) - 1;
-    if (spaces > 0 && start + spaces * pitch + widest > right)
-        pitch = std::max(gap, (right - widest - start) / spaces);
-    // Heads and sums print side by side; when the columns are narrower than
-    // they are, they take turns on as many lines as keeps them apart.
-    columns.lines = std::max(1, int((widest + gap + pitch - 1) / pitch));
-    for (size_t i = 0; i < types.size(); ++i)
-        columns.x[types[i]] = start + qint32(i) * pitch;
+    // Each fee type at its own place (type 2 at 4.75 inches, each next type
+    // 0.75 inch on) unless the column before it would run into it; then a
+    // letter right of that column's widest text.
+    qint32 end = columns.running + widestRunning;
+    for (const auto &[billType, wide] : widest) {
+        columns.x[billType] = std::max(margin + qint32(statementTypeColumn(billType) * 1440), end + gap);
+        end = columns.x[billType] + wide;
+    }
+    // Past the right margin the columns move back left, each no nearer to the
+    // next than a letter, but never over the running total.
+    qint32 limit = right;
+    for (auto it = widest.rbegin(); it != widest.rend(); ++it) {
+        qint32 &x = columns.x[it->first];
+        x = std::max(std::min(x, limit - it->second), columns.running + widestRunning + gap);
+        limit = x - gap;
+    }
+    // Heads and sums print side by side; where columns still stand too close
+    // for their texts, they take turns on as many lines as keeps them apart.
+    const std::vector<std::pair<qint32, qint32>> placed = [&] {
+        std::vector<std::pair<qint32, qint32>> all;
+        for (const auto &[billType, wide] : widest)
+            all.emplace_back(columns.x[billType], wide);
+        return all;
+    }();
+    const auto apart = [&placed, gap](size_t step) {
+        for (size_t i = 0; i + step < placed.size(); ++i)
+            if (placed[i].first + placed[i].second + gap > placed[i + step].first)
+                return false;
+        return true;
+    };
+    columns.lines = 1;
+    while (size_t(columns.lines) < placed.size() && !apart(size_t(columns.lines)))
+        ++columns.lines;
     columns.descWidth = account - margin - qint32(StatementMeetColumn * 1440) - gap;
+    m_printer.setXinch(0); // the line starts at the margin
     return columns;
 }
 
@@ -260,7 +278,7 @@ void FamilyStatement::printRow(const Bills::StatementLine &line, Currency &runni
         if (const auto column = m_columns.x.find(line.billType); column != m_columns.x.end())
             m_printer.setX(column->second);
         else
-            m_printer.setXinch(statementOldTypeColumn(line.billType));
+            m_printer.setXinch(statementTypeColumn(line.billType));
         m_printer.lPrint(money(line.amount));
     }
     m_printer.newLine();

@@ -9,11 +9,28 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace EntrySheetText;
 
 namespace {
 // The lines of one swimmer of the long form.
 constexpr qint16 LongFormLines = 4;
+
+// The text in a ruled cell from the bar at X = left, its first letter at
+// least clsPrinters::CellGap clear of that bar (where leading blanks leave
+// less, at the 5 twips a bar moves on), cut to end CellGap before the bar at
+// X = right.
+void printInCell(clsPrinters &p, const QString &text, qint32 left, qint32 right)
+{
+    p.performPendingBreak();
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == u' ')
+        ++blanks;
+    const qint32 x = left + std::max<qint32>(5, clsPrinters::CellGap - p.textWidth(text.left(blanks)));
+    p.setX(x);
+    p.lPrint(p.cutToWidth(text, right - clsPrinters::CellGap - x));
+}
 }
 
 EntrySheetPrinter::EntrySheetPrinter(clsPrinters &printer, float nameColumnInches, qint16 meetCourseKey)
@@ -88,9 +105,9 @@ void EntrySheetPrinter::columnRow(std::vector<printEvent> &columns, const std::f
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const qint32 start = p.X();
         const qint32 width = columns[i].storedWidth();
-        p.setX(start + 5);
-        // What the column cannot hold is cut, never printed over the next.
-        p.lPrint(p.cutToWidth(cellText(i), width - 10));
+        // Clear of both bars; what the column cannot hold is cut, never
+        // printed over the next.
+        printInCell(p, cellText(i), start, start + width);
         p.setX(start + width);
         p.vBar();
     }

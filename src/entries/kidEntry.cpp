@@ -5,11 +5,29 @@
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
 
+#include <cmath>
+
 void kidEntry::changeTime(const QString &text)
 {
     times time;
     time.setText(text);
-    m_time = time.getSingle();
+    setTime(time.getSingle());
+}
+
+float kidEntry::inHundredths(float packed)
+{
+    // Codes, no time, and what is no time of a swim at all are kept as given.
+    if (!(packed > 0) || packed >= 10000)
+        return packed;
+    double minutes = std::trunc(double(packed) / 100);
+    const double seconds = double(packed) - 100 * minutes;
+    long long hundredths = std::llround(seconds * 100);
+    // 1:59.996 is 2:00.00; seconds that were 60 or more already stay as read.
+    if (seconds < 60 && hundredths >= 6000) {
+        minutes += 1;
+        hundredths -= 6000;
+    }
+    return float(100 * minutes + double(hundredths) / 100);
 }
 
 void kidEntry::setEvent(const Meet &meet, Meet::EventPtr event)
@@ -51,7 +69,7 @@ kidEntry::EntryText kidEntry::readEntryString(const QString &text)
     const qsizetype p2 = rest.indexOf(u',');
     if (p2 < 0)
         return EntryText::Damaged;
-    m_time = Numbers::singleValue(rest.left(p2));
+    setTime(Numbers::singleValue(rest.left(p2)));
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');
     if (p3 < 0)

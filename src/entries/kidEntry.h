@@ -19,7 +19,12 @@ public:
     void setCounted(bool flag) { m_counted = flag; }
     bool isScratched() const { return m_scratched; }
     void setScratch(bool flag) { m_scratched = flag; }
-    void setTime(float time) { m_time = time; }
+    // The entry time is held in whole hundredths from the moment it is made
+    // (a conversion, a typed or read time), so every file and printout of the
+    // entry shows the one value: 1:39.45498 is 1:39.45, 1:59.996 is 2:00.00.
+    // NT, DQ, SCR and 0 stay as they are.
+    void setTime(float time) { m_time = inHundredths(time); }
+    static float inHundredths(float packed);
     // A typed time ("1:05.32"); an invalid text stores what the time parser
     // makes of it (NT for most).
     void changeTime(const QString &text);

@@ -40,6 +40,6 @@ void printEvent::fitTime(const QString &formattedTime)
 void printEvent::fitText(const QString &text)
 {
     if (m_printer)
-        m_fitWidth = std::max(m_fitWidth, qint16(m_printer->textWidth(text) + 10));
+        m_fitWidth = std::max(m_fitWidth, qint16(m_printer->textWidth(text) + 2 * clsPrinters::CellGap));
     width();
 }

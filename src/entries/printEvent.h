@@ -20,8 +20,8 @@ public:
     // Widens the template to " 19:99.99 " when a time printed in the column
     // (a cut, an entry time of ten minutes or more) is wider than " 9:99.99 ".
     void fitTime(const QString &formattedTime);
-    // Makes the column at least wide enough for the text and the five twips
-    // either side of a cell.
+    // Makes the column at least wide enough for the text and the gap a cell
+    // keeps from its bars either side (clsPrinters::CellGap).
     void fitText(const QString &text);
     bool bonus() const { return m_bonus; }
     bool otherCourse() const { return m_otherCourse; }

@@ -71,6 +71,7 @@ void clsPrinters::setColorList(const QList<quint32> &colors)
 
 void clsPrinters::setColorMode(bool color) { m_colorMode = color; }
 void clsPrinters::setHeader(const QString &header) { page().header = header; }
+void clsPrinters::setSubHeader(const QString &subHeader) { page().subHeader = subHeader; }
 void clsPrinters::setCenterHead(bool center) { page().centerHead = center; }
 
 qint16 clsPrinters::height() const { return rounded16(printer().height()); }
@@ -80,10 +81,18 @@ void clsPrinters::printHeader()
 {
     setHeaderFont();
     const QString header = page().header;
+    const QString subHeader = page().subHeader;
     if (page().centerHead)
         Centerit(header);
     else
-        printer().print(header);
+        printer().print(cutToWidth(header, printableRight() - X()));
+    if (!subHeader.isEmpty()) {
+        setSubHeadFont();
+        if (page().centerHead)
+            Centerit(subHeader);
+        else
+            printer().print(cutToWidth(subHeader, printableRight() - X()));
+    }
     setPageFont();
     printer().print(QString());
 }
@@ -265,6 +274,14 @@ void clsPrinters::lPrintTo(const QString &text, qint32 right)
     lPrint(cutToWidth(text, room));
 }
 
+void clsPrinters::centerIn(const QString &text, qint32 left, qint32 right)
+{
+    performPendingBreak();
+    const QString shown = cutToWidth(text.trimmed(), right - left - 2 * CellGap);
+    setX(left + (right - left - textWidth(shown)) / 2);
+    lPrint(shown);
+}
+
 QString clsPrinters::restOfLine(const QString &text) const { return cutToWidth(text, rightMargin() - X()); }
 
 qint32 clsPrinters::printableRight() const { return Numbers::toLong(printer().scaleWidth()); }
@@ -341,7 +358,9 @@ void clsPrinters::HLine()
 {
     Printer &p = printer();
     const qint16 y = rounded16(p.currentY());
-    p.line(0, y, p.width(), y);
+    // Within the printable area: the sheet's width from X 0 ran a quarter
+    // inch past its edge.
+    p.line(0, y, printableRight(), y);
     p.setCurrentY(y + 10);
     leftSide();
 }

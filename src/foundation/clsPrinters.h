@@ -32,6 +32,8 @@ public:
     // 10-point font, the same in every font, so a name of a column's full
     // length in a large font still fits its box.
     static constexpr qint32 ColumnGap = 60;
+    // The least room between a cell's text and the ruled bars either side.
+    static constexpr qint32 CellGap = 30;
 
     clsPrinters();
 
@@ -43,13 +45,16 @@ public:
     void setColorMode(bool color);
     // Printed after every page break.
     void setHeader(const QString &header);
+    // A second head line, in the sub-header font under the header, after
+    // every page break (a report's meet and date); empty for none.
+    void setSubHeader(const QString &subHeader);
     void setCenterHead(bool center);
 
     // Paper height and width in twips (the whole sheet).
     qint16 height() const;
     qint16 width() const;
-    // The header in the header font (centred or at the current X), then the
-    // page font and an empty line.
+    // The header in the header font (centred or at the current X), the
+    // sub-header under it, then the page font and an empty line.
     void printHeader();
     // True when more than n + 5 lines of "X" fit below the current position;
     // otherwise a page break waits for the next text.
@@ -117,6 +122,14 @@ public:
     // that it ends ColumnGap twips before X = right (the next column, or
     // printableRight()): a long value never prints over the next field.
     void lPrintTo(const QString &text, qint32 right);
+    // The X from which a value kept whole (a balance, a date) ends ColumnGap
+    // twips before X = right, as lPrintTo would end it: what stands before it
+    // gives way up to there.
+    qint32 wholeFrom(const QString &text, qint32 right) const { return right - ColumnGap - textWidth(text); }
+    // Prints the text (its blanks at either end dropped) centred between two
+    // ruled bars at X = left and X = right, at least CellGap twips from each,
+    // cut to that room; X is then at the text's end.
+    void centerIn(const QString &text, qint32 left, qint32 right);
     // The text cut to what is left of the line from the current X to
     // rightMargin().
     QString restOfLine(const QString &text) const;
@@ -147,7 +160,7 @@ public:
     void setBold();
     void setItalic();
     void setPlain();
-    // A rule across the sheet at the current Y.
+    // A rule across the printable area at the current Y.
     void HLine();
     // A rule at the current Y from the left margin to rightMargin(): a
     // table's rule stays within the margins its text keeps.
@@ -186,6 +199,7 @@ private:
     struct PageState
     {
         QString header;
+        QString subHeader;
         bool centerHead = false;
         qint16 pageNumber = 1;
         bool breakPending = false;

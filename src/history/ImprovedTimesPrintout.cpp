@@ -66,12 +66,17 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
 {
     Meets meets;
     meets.setDB(db);
+    // The title and the meet open every page.
+    const QString title = improvedOnly ? QStringLiteral("Swimmers achieving best times")
+                                       : QStringLiteral("Times for swimmers in this meet");
+    const QString meetLine = meets.getName(meetKey) + QStringLiteral(" - ") + DateText::shortDate(meets.getDate(meetKey));
     pages.setHeaderFont();
-    pages.Centerit(improvedOnly ? QStringLiteral("Swimmers achieving best times")
-                                : QStringLiteral("Times for swimmers in this meet"));
+    pages.Centerit(title);
     pages.setSubHeadFont();
-    pages.Centerit(meets.getName(meetKey) + QStringLiteral(" - ")
-                   + DateText::shortDate(meets.getDate(meetKey)));
+    pages.Centerit(meetLine);
+    pages.setHeader(title);
+    pages.setSubHeader(meetLine);
+    pages.setCenterHead(true);
     pages.newLine();
     pages.setPageFont();
     times formatter(4000);
@@ -102,13 +107,14 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
                               event.points);
                 if (event.previous) {
                     pages.Tabbit(30);
-                    pages.lPrint(percent(event.previous->improvement));
+                    pages.lPrintTo(percent(event.previous->improvement), pages.tabX(40));
                     pages.Tabbit(40);
-                    pages.lPrint(QStringLiteral("( ") + formatted(event.previous->time));
+                    pages.lPrintTo(QStringLiteral("( ") + formatted(event.previous->time), pages.tabX(50));
                     pages.Tabbit(50);
-                    pages.lPrint(event.previous->meetName);
+                    pages.lPrintTo(event.previous->meetName, pages.tabX(65));
                     pages.Tabbit(65);
-                    pages.lPrint(DateText::shortDate(event.previous->meetDate) + QStringLiteral(" )"));
+                    pages.lPrintTo(DateText::shortDate(event.previous->meetDate) + QStringLiteral(" )"),
+                                   pages.printableRight());
                 }
                 pages.newLine();
             }

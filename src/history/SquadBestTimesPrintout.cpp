@@ -10,6 +10,17 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
+namespace {
+
+// The courses' columns in tabs: the first at 10, each 35 on, the time 12 in.
+constexpr qint16 FirstTab = 10;
+constexpr qint16 CourseTabs = 35;
+constexpr qint16 TimeTabs = 12;
+
+} // namespace
+
 void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint16> &courses, const QDate &today)
 {
     static const char *const headings[] = {"SC Yards", "LC Meters", "SC Meters"};
@@ -49,11 +60,18 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
                 // Yards and short-course 25s only while the swimmer is young enough.
                 lists.append(BestTimeList::load(m_db, kids->value(3).toInt(), courseKey, QDate(),
                                                 courseKey != 2 && age > setup.getAge25s()));
-            m_pages.Tabbit(10);
+            // A course's column is 35 tabs wide while the page holds them all;
+            // three courses share what is left of the line.
+            const qint32 firstX = m_pages.tabX(FirstTab);
+            const qint32 pitch = std::min(m_pages.tabX(qint16(FirstTab + CourseTabs)) - firstX,
+                                          (m_pages.printableRight() - firstX) / qint32(std::max<qsizetype>(1, courses.size())));
+            const auto columnX = [firstX, pitch](int c) { return firstX + pitch * c; };
+            const qint32 timeOffset = m_pages.tabX(qint16(FirstTab + TimeTabs)) - firstX;
+            m_pages.performPendingBreak();
             m_pages.setItalic();
             for (int c = 0; c < courses.size(); ++c) {
-                m_pages.Tabbit(qint16(10 + 35 * c));
-                m_pages.lPrint(QString::fromLatin1(headings[courses[c] - 1]));
+                m_pages.setX(columnX(c));
+                m_pages.lPrintTo(QString::fromLatin1(headings[courses[c] - 1]), columnX(c + 1));
             }
             m_pages.setPlain();
             m_pages.newLine();
@@ -61,20 +79,24 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
             for (const auto &list : lists)
                 lines = std::max(lines, list.size());
             for (qsizetype row = 0; row < lines; ++row) {
+                m_pages.performPendingBreak();
                 for (int c = 0; c < courses.size(); ++c) {
                     if (row >= lists[c].size())
                         continue;
                     const BestTimeList::Best &cell = lists[c][row];
-                    const qint16 column = qint16(10 + 35 * c);
-                    m_pages.Tabbit(column);
-                    m_pages.lPrint(BestTimeList::label(cell));
-                    m_pages.Tabbit(qint16(column + 12));
+                    // Each cell keeps to its course's column: the label before
+                    // the time, the class before the next course.
+                    const qint32 end = c + 1 < courses.size() ? columnX(c + 1) : m_pages.printableRight();
+                    m_pages.setX(columnX(c));
+                    m_pages.lPrintTo(BestTimeList::label(cell), columnX(c) + timeOffset);
+                    m_pages.setX(columnX(c) + timeOffset);
                     float time = cell.time;
                     formatter.setSingle(time);
                     m_pages.rightAlign(QStringLiteral("29:59.99"), formatter.getFormatted());
                     if (m_lookup != nullptr)
-                        m_pages.lPrint(u' ' + m_lookup->className(age, courses[c], sex, formatter.getSingle(),
-                                                                   cell.strokeKey, cell.distance));
+                        m_pages.lPrintTo(u' ' + m_lookup->className(age, courses[c], sex, formatter.getSingle(),
+                                                                     cell.strokeKey, cell.distance),
+                                         end);
                 }
                 m_pages.newLine();
             }

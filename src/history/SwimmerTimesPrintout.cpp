@@ -70,12 +70,10 @@ SwimmerTimesPrintout::Swimmer SwimmerTimesPrintout::readSwimmer(qint32 kidKey) c
 qint16 SwimmerTimesPrintout::printSwimmerHeader(const Swimmer &swimmer, const QDate &today)
 {
     m_pages.testPage(14);
-    m_pages.setSubHeadFont();
-    m_pages.lPrint(swimmer.nickname + u' ' + swimmer.lastName + u' ' + swimmer.sex + u' '
-                   + swimmerDate(swimmer.birthday));
     const qint16 age = swimmer.birthday.isValid() ? FastestSwims::ageOn(swimmer.birthday, today) : qint16(0);
-    m_pages.lPrintcr(QStringLiteral("    %1").arg(age));
-    m_pages.setPageFont();
+    m_nameLine = swimmer.nickname + u' ' + swimmer.lastName + u' ' + swimmer.sex + u' ' + swimmerDate(swimmer.birthday);
+    m_ageText = QStringLiteral("    %1").arg(age);
+    printNameLine();
     m_pages.lPrintcr(swimmer.idNumber);
     m_pages.newLine();
     return age;
@@ -121,8 +119,23 @@ void SwimmerTimesPrintout::startLine()
     m_pages.lPrint(QString());
 }
 
+void SwimmerTimesPrintout::printNameLine()
+{
+    m_pages.setSubHeadFont();
+    m_pages.performPendingBreak();
+    m_pages.lPrint(m_pages.cutToWidth(m_nameLine, m_pages.rightMargin() - m_pages.X() - m_pages.textWidth(m_ageText)));
+    m_pages.lPrintcr(m_ageText);
+    m_pages.setPageFont();
+}
+
 void SwimmerTimesPrintout::printGridBlock(qint16 first, qint16 last, qint16 courseKey)
 {
+    // A block that does not fit below goes to the next page under the
+    // swimmer's name, so no grid stands there without its swimmer.
+    if (!m_pages.testPage(m_grid.rowCount())) {
+        printNameLine();
+        m_pages.setPlain();
+    }
     const QString courseLetter = course().getCourseString(courseKey).left(1).toUpper();
     const auto tabOf = [first](qint16 column) { return qint16(GridFirstTab + GridColumnTabs * (column - first)); };
     startLine();

@@ -49,6 +49,7 @@ private:
     qint16 printSwimmerHeader(const Swimmer &swimmer, const QDate &today);
     void printCourseGrid(qint16 courseKey);
     void printGridBlock(qint16 first, qint16 last, qint16 courseKey);
+    void printNameLine();
     void startLine();
     void printBestLine(const QList<BestTimeList::Best> (&lists)[3], int row);
 
@@ -56,5 +57,8 @@ private:
     clsPrinters &m_pages;
     kidMeets m_grid;
     times m_formatter;
+    // The swimmer's name line, printed again over a block that opens a page.
+    QString m_nameLine;
+    QString m_ageText;
     qint16 m_age25s;
 };

@@ -280,9 +280,10 @@ void Roster::printDayHeader(const QDate &startDate, qint32 columnWidth)
     clsPrinters &p = printer();
     p.Tabbit(FirstDayColumn);
     p.vBar();
+    // Each day's texts centred between its bars, clear of them.
     for (int d = 0; d < DaysInSheet; ++d) {
         const qint32 x = p.X();
-        p.lPrint(DateText::format(startDate.addDays(d), QStringLiteral(" ddd ")));
+        p.centerIn(DateText::format(startDate.addDays(d), QStringLiteral(" ddd ")), x - 5, x + columnWidth);
         p.setX(x + columnWidth);
         p.vBar();
     }
@@ -292,7 +293,7 @@ void Roster::printDayHeader(const QDate &startDate, qint32 columnWidth)
     p.Tabbit(FirstDayColumn);
     for (int d = 0; d < DaysInSheet; ++d) {
         const qint32 x = p.X();
-        p.lPrint(DateText::shortDate(startDate.addDays(d)));
+        p.centerIn(DateText::shortDate(startDate.addDays(d)), x - 5, x + columnWidth);
         p.setX(x + columnWidth);
         p.vBar();
     }

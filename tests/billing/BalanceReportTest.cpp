@@ -1,4 +1,5 @@
 #include "StatementFixture.h"
+#include "support/PrintedLayout.h"
 
 #include "billing/BalanceReport.h"
 #include "platform/printer/Printer.h"
@@ -130,7 +131,15 @@ TEST_F(BalanceReportTest, LaterPagesCarryTheHeaderAndUssOnlyDropsTypesThreeAndFo
     families.openTable();
     const QStringList all = report("-0.50");
     EXPECT_TRUE(all.contains("John & Mary Smith|-$25.50|-$40.00"));
-    EXPECT_TRUE(all.contains("Accounts in arrears - " + today()));
+    // One head on every page, where the first page has it.
+    EXPECT_GE(printedSheets(rec.record()), 2);
+    EXPECT_EQ(pagesWithout(rec.record(), today()), QList<int>());
+    QList<double> headX;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (p.text.contains("Accounts in arrears"))
+            headX << p.from.x();
+    EXPECT_EQ(headX.size(), printedSheets(rec.record()));
+    EXPECT_EQ(headX.count(headX.first()), headX.size());
     EXPECT_EQ(all.last(), "Total arrears|-$95.50");
 }
 

@@ -2,6 +2,7 @@
 
 #include "billing/FamilyStatement.h"
 #include "platform/printer/Printer.h"
+#include "support/PrintedLayout.h"
 
 namespace {
 
@@ -220,6 +221,42 @@ TEST_F(FamilyStatementTest, ALongStatementCarriesItsHeadsAndLargeSumsStayInTheir
     ASSERT_GE(headPages.size(), 2);
     EXPECT_EQ(headPages, familyPages);
     EXPECT_NE(headPages[0], headPages[1]);
+}
+
+// The fee types keep their own places (type 2 at 4.75 inches, type 3 at 5.5)
+// while their texts fit there; seven-digit sums move the columns right, with
+// heads and sums still on the line of the rest.
+TEST_F(FamilyStatementTest, FeeTypesKeepTheirPlacesWhereTheirTextsFit)
+{
+    const auto inches = [this](float at) {
+        pages->setXinch(at);
+        return double(pages->X());
+    };
+    const qint32 lee = addFamily({.lname1 = "Lee", .frname1 = "Ann"});
+    const qint32 kid = addSwimmer(lee, {.nickname = "Amy"});
+    bill(kid, 1, "-10", QDate(2026, 1, 2), "Fall Open");
+    bill(kid, 3, "-75", QDate(2026, 1, 3), "Program");
+    families.openTable();
+    print(lee);
+    EXPECT_EQ(printed("Team Pro").from.x(), inches(5.5F)) << "type 3 at its own place with no type 2";
+    EXPECT_EQ(printed("-$75.00").from.x(), inches(5.5F));
+    EXPECT_EQ(printed("Running tot").from.x(), inches(4.0F));
+}
+
+TEST_F(FamilyStatementTest, SevenDigitFeeSumsMoveTheirColumnsAndStayOnTheirLines)
+{
+    const qint32 kim = addFamily({.lname1 = "Kim", .frname1 = "Bo"});
+    const qint32 bo = addSwimmer(kim, {.nickname = "Bo"});
+    bill(bo, 1, "-10", QDate(2026, 1, 2), "Fall Open");
+    bill(bo, 2, "-1234567.89", QDate(2026, 1, 4), "Registration");
+    bill(bo, 3, "-2234567.89", QDate(2026, 1, 5), "Program");
+    families.openTable();
+    print(kim);
+    EXPECT_EQ(crowded(), QStringList());
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    const QStringList b = body();
+    EXPECT_EQ(b.first(), "Bill date|Meet|USS Fees|Running tot|Team Reg|Team Pro");
+    EXPECT_EQ(b.last(), ":***** Your account is in arrears by ***** :|-$10.00|-$1234567.89|-$2234567.89");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "EntryPrintClub.h"
 
 #include "entries/EntrySheets.h"
+#include "entries/SDIEntry.h"
+#include "entries/SquadEntryFile.h"
+#include "foundation/file.h"
 
 #include <QFile>
 
@@ -73,7 +76,9 @@ TEST_F(LongFormTest, ColumnsTakeTheWidthOfTheirOwnEvent)
     EXPECT_EQ(xOf(" 3"), 720 + 1.75 * 1440 + 5);
     EXPECT_EQ(xOf(" 4") - xOf(" 3"), pages->textWidth(" 9:99.99 ") + 5);
     EXPECT_EQ(xOf(" 7") - xOf(" 4"), pages->textWidth(" 19:99.99 ") + 5);
-    EXPECT_EQ(xOf("20:00.00"), xOf(" 4"));
+    // The time's first digit keeps the cell's gap from the bar; the event
+    // number's blank stands in that gap.
+    EXPECT_EQ(xOf("20:00.00"), xOf(" 4") - 5 + clsPrinters::CellGap);
 }
 
 TEST_F(LongFormTest, OnePagePerSquadAndAListOfOneSquad)
@@ -121,7 +126,8 @@ TEST_F(LongFormTest, WebPageListsUnscratchedEntriesInCells)
 
 TEST_F(LongFormTest, ASwimmersFourLinesStayOnOnePage)
 {
-    const double columnText = 720 + 1.75 * 1440 + 5;
+    // A time keeps the cell's gap from the bar before it.
+    const double columnText = 720 + 1.75 * 1440 + clsPrinters::CellGap;
     // The page ends at every line of a block as the first squad grows; Eve
     // opens the second squad.
     for (int girls = 10; girls <= 36; ++girls) {
@@ -149,4 +155,29 @@ TEST_F(LongFormTest, ASwimmersFourLinesStayOnOnePage)
         ASSERT_EQ(pageOf("Silver Girls"), pageOf("Cole"));
         ASSERT_EQ(pageOf("Total Swims and Fees"), pageOf("Total Fees"));
     }
+}
+
+// A converted seed time off the hundredth is one time on every sheet and in
+// every file, also after the squad file was read back.
+TEST_F(LongFormTest, AnEntryTimeOffTheHundredthIsOneTimeEverywhere)
+{
+    Swimmer &ann = enter("Ann", "Lee", "F", {2012, 5, 1}, {{3, 139.45498f}});
+    ASSERT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, {&ann}), 1);
+    QFile saved(SquadEntryFile::pathFor(meetFolder, "Gold"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains(" 139.45, ")) << "the squad file holds the hundredths";
+    const QString sd3Time = SDIEntry::timeText(ann.getEntry(1).getTime());
+    EXPECT_EQ(sd3Time, "01:39.45");
+
+    entries.clear();
+    file squadFile;
+    squadFile.setFile(SquadEntryFile::pathFor(meetFolder, "Gold"));
+    ASSERT_TRUE(entries.readEntry(squadFile));
+    EXPECT_EQ(SDIEntry::timeText(entries.getSwimmer(1).getEntry(1).getTime()), sd3Time);
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(lines().contains("1:39.45|")) << lines().join('\n').toStdString();
+    freshPrinter();
+    ASSERT_TRUE(entries.printEntry(*pages, false, false, false, false, false));
+    EXPECT_TRUE(lines().join('\n').contains("1:39.45")) << lines().join('\n').toStdString();
+    EXPECT_FALSE(lines().join('\n').contains("1:39.46"));
 }

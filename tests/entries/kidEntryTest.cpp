@@ -87,3 +87,31 @@ TEST_F(KidEntryTest, DistanceCourseAndFlags)
     entry.changeTime("1:05.32");
     EXPECT_FLOAT_EQ(entry.getTime(), 105.32f);
 }
+
+TEST_F(KidEntryTest, TheEntryTimeIsHeldInHundredthsHoweverItIsMade)
+{
+    struct Case { float made; float held; };
+    const Case cases[] = {
+        {139.45498f, 139.45f}, // a converted time just under the half
+        {139.455f, 139.46f},   // an older squad file's value
+        {159.996f, 200.0f},    // the hundredths carry into the minutes
+        {59.996f, 100.0f},
+        {175.0f, 175.0f},      // seconds of 60 or more stay as read
+        {10000, 10000}, {20000, 20000}, {30000, 30000}, {0, 0},
+    };
+    for (const Case &c : cases) {
+        kidEntry entry;
+        entry.setEvent(meet, meet.getEvent(5));
+        entry.setTime(c.made);
+        EXPECT_FLOAT_EQ(entry.getTime(), c.held) << c.made;
+        kidEntry back;
+        back.setMeet(meet);
+        ASSERT_TRUE(back.setEntryString(entry.entryString()));
+        EXPECT_EQ(back.getTime(), entry.getTime()) << entry.entryString().toStdString();
+    }
+    kidEntry typed;
+    typed.changeTime("1:39.45498");
+    EXPECT_FLOAT_EQ(typed.getTime(), 139.45f);
+    typed.setEvent(meet, meet.getEvent(5));
+    EXPECT_EQ(typed.entryString(), " 5,  139.45,  0, OK");
+}

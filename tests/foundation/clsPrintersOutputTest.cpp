@@ -272,7 +272,7 @@ TEST_F(PagePrinterOutput, RulesAndBars)
     pages.HLine();
     PrintPrimitive rule = rec->primitives(PrintPrimitive::Line).last();
     EXPECT_EQ(rule.from, QPointF(0, 3000));
-    EXPECT_EQ(rule.to, QPointF(PaperWidth, 3000));
+    EXPECT_EQ(rule.to, QPointF(pages.printableRight(), 3000)) << "the rule stays within the printable area";
     EXPECT_EQ(pages.Y(), 3010);
     EXPECT_EQ(pages.X(), 720);
 

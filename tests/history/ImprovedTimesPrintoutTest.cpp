@@ -1,4 +1,5 @@
 #include "HistoryDb.h"
+#include "support/PrintedLayout.h"
 
 #include "foundation/clsPrinters.h"
 #include "history/ImprovedTimesPrintout.h"
@@ -91,4 +92,27 @@ TEST_F(ImprovedTimesPrintoutTest, EverySwimmersNameIsBoldAlsoAfterAPageBreak)
         }
     }
     EXPECT_EQ(seen, names.size());
+}
+
+// Long meet names over several pages: every cell keeps to its column and
+// every page opens with the title and the meet.
+TEST_F(ImprovedTimesPrintoutTest, LongMeetNamesKeepToTheirColumnAndEveryPageHasItsHeads)
+{
+    const qint32 early = addMeet("Winnipesaukee Harbor Long Course Invitational XXVII", QDate(2022, 12, 15));
+    const qint32 meet = addMeet("Featherstonehaugh Memorial Championship Meet 2023", QDate(2023, 3, 4));
+    for (int i = 0; i < 40; ++i) {
+        const qint32 kid = addKid(QString("Swimmer%1").arg(i, 2, 10, QChar('0')), "Cholmondeley-Fea");
+        addSwim(kid, early, 1, 100, 107.40f);
+        addSwim(kid, meet, 1, 100, 105.32f);
+        addSwim(kid, early, 2, 200, 1000.40f);
+        addSwim(kid, meet, 2, 200, 955.32f);
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true);
+    EXPECT_GE(printedSheets(rec.record()), 2);
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    EXPECT_EQ(pagesWithout(rec.record(), "Swimmers achieving best times"), QList<int>());
+    EXPECT_EQ(pagesWithout(rec.record(), "Featherstonehaugh Memorial Championship Meet 2023 - 3/4/2023"), QList<int>());
+    EXPECT_EQ(pagesWithout(rec.record(), "12/15/2022 )", " 200"), QList<int>()) << "the date stays whole";
 }

@@ -1,4 +1,5 @@
 #include "HistoryDb.h"
+#include "support/PrintedLayout.h"
 
 #include "foundation/clsPrinters.h"
 #include "history/SquadBestTimesPrintout.h"
@@ -17,6 +18,16 @@ public:
         return time < 100 ? QStringLiteral("A") : QString();
     }
     QStringList asked;
+};
+
+// A class name of every length a standards file may give.
+class LongClasses : public TimeClassLookup
+{
+public:
+    QString className(qint16, qint16, const QString &, float, qint16, qint16) override
+    {
+        return QStringLiteral("Junior National Qualifier B");
+    }
 };
 }
 
@@ -60,4 +71,28 @@ TEST_F(SquadBestTimesPrintoutTest, ColumnsPerCourseWithRealBestsAndTheirClasses)
     EXPECT_EQ(printed.mid(printed.indexOf("SC Yards"), 7),
               QStringList({"SC Yards", "LC Meters", "50 Free", "31.50", "A", "100 Free", "1:10.25"}));
     EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50", "12 2 F 110.25 1 100"}));
+}
+
+// Three courses side by side: each course's cells keep to its column and
+// the last to the page, the times whole.
+TEST_F(SquadBestTimesPrintoutTest, ThreeCoursesKeepToTheirColumnsAndThePage)
+{
+    const qint32 ann = addKid("Maximiliana", "Featherstonehaug", "F", QDate(2012, 1, 1));
+    db.execute("UPDATE Kids SET SquadKey = 7");
+    for (qint16 course = 1; course <= 3; ++course) {
+        const qint32 meet = addMeet(QStringLiteral("Meet %1").arg(course), QDate(2024, 3, course), course);
+        addSwim(ann, meet, 5, 400, 622.50f);
+        addSwim(ann, meet, 4, 200, 1622.50f);
+        addSwim(ann, meet, 1, 50, 25.50f);
+    }
+    LongClasses classes;
+    clsPrinters pages;
+    SquadBestTimesPrintout printout(db, pages);
+    printout.setClassLookup(&classes);
+    printout.print({{7, "Seniors"}}, {1, 2, 3}, QDate(2024, 6, 1));
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    const QStringList printed = texts();
+    EXPECT_EQ(printed.count("6:22.50"), 3);
+    EXPECT_EQ(printed.count("16:22.50"), 3);
+    EXPECT_TRUE(printed.contains("SC Meters"));
 }

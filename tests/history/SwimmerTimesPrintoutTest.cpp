@@ -2,7 +2,9 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "history/SquadAllTimesPrintout.h"
 #include "history/SwimmerTimesPrintout.h"
+#include "support/PrintedLayout.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/TestFolders.h"
 
@@ -110,6 +112,29 @@ TEST_F(SwimmerTimesPrintoutTest, ManyMeetsGoInBlocksThatFitThePage)
     landscape.PrintTimes(ann, QDate(1990, 1, 1), true, false, false, QDate(2024, 6, 1));
     widePages.endDoc();
     ASSERT_EQ(lines(wide).size(), 2 + 4);
+}
+
+// Three courses of many events in landscape: a course's grid that goes to
+// the next page goes there under the swimmer's name.
+TEST_F(SwimmerTimesPrintoutTest, AGridOnANewPageIsHeadedByItsSwimmer)
+{
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    for (qint16 course = 1; course <= 3; ++course) {
+        const qint32 meet = addMeet(QStringLiteral("Course %1 Meet").arg(course), QDate(2024, 1, course), course);
+        for (int stroke = 1; stroke <= 5; ++stroke)
+            for (const qint16 distance : {25, 50, 100, 200, 400})
+                addSwim(ann, meet, stroke, distance, 20.0f + float(distance) / 10 + float(stroke));
+    }
+    clsPrinters pages;
+    SquadAllTimesPrintout printout(db, pages);
+    SquadAllTimesPrintout::Options options;
+    options.since = QDate(1990, 1, 1);
+    options.courses[0] = options.courses[1] = options.courses[2] = true;
+    options.landscape = true;
+    printout.print({{3, "Age group"}}, options, QDate(2024, 6, 1));
+    EXPECT_GE(printedSheets(rec.record()), 2);
+    EXPECT_EQ(pagesWithout(rec.record(), "Ann Lee F 01-01-2012", "Best"), QList<int>());
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
 }
 
 TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)

@@ -108,7 +108,8 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
         freshPrinter();
         entries.sheets().proofs().clear();
         c.print();
-        EXPECT_EQ(PrintedLayout{.rightEdges = c.labelEdges}.faults(rec->record()), QStringList());
+        const PrintedLayout layout{.rightEdges = c.labelEdges, .ruleGap = clsPrinters::CellGap};
+        EXPECT_EQ(layout.faults(rec->record()), QStringList());
         for (const RowHead &pair : c.heads) {
             EXPECT_GE(pagesWith(rec->record(), pair.row).size(), pair.pages) << pair.row.toStdString();
             EXPECT_EQ(pagesWithout(rec->record(), pair.head, pair.row), QList<int>()) << pair.head.toStdString();

@@ -1,4 +1,5 @@
 #include "PrintoutFixture.h"
+#include "support/PrintedLayout.h"
 
 #include "foundation/DateText.h"
 #include "platform/printer/Printer.h"
@@ -153,24 +154,26 @@ TEST_F(RosterTest, AttendanceSheetGridsTheWeekAndListsItsBirthdays)
 
     const QString longSunday = DateText::longDate(sunday);
     QStringList expected = {"Gold - Attendance Sheet", "", "Week of " + longSunday, ""};
-    QString names;
+    QStringList names;
     QStringList days;
     for (int d = 0; d < 7; ++d) {
-        names += DateText::format(sunday.addDays(d), " ddd ");
+        names << DateText::format(sunday.addDays(d), "ddd");
         days << DateText::shortDate(sunday.addDays(d));
     }
-    expected << names.replace("  ", " | ") + "|" << QStringList(days).join("|") + "|";
+    expected << names.join("|") + "|" << QStringList(days).join("|") + "|";
     expected << "Adams, Zoe" << "" << "Smith, Anna" << "" << "" << "" << "Baker, Tom" << "";
     expected << "" << "Anna Smith--- Birthday on " + longSunday + "   9 years old";
     expected << "" << "Tom Baker--- Birthday on " + DateText::longDate(sunday.addDays(6)) + "   10 years old";
     EXPECT_EQ(lines(), expected);
-    EXPECT_TRUE(names.startsWith(" Sun |"));
+    EXPECT_EQ(names.first(), "Sun");
 
-    // Seven day columns of equal width from column 28, a bar at each edge.
+    // Seven day columns of equal width from column 28, a bar at each edge;
+    // each day's texts centred between its bars.
     const double w = pages->textWidth("  " + DateText::shortDate(sunday) + "  ");
-    EXPECT_NEAR(printed(" Sun ").from.x(), column(28) + 5, 1);
-    EXPECT_NEAR(printed(DateText::format(sunday.addDays(1), " ddd ")).from.x(), column(28) + 5 + w + 5, 1);
-    EXPECT_NEAR(printed(DateText::shortDate(sunday)).from.x(), column(28), 1);
+    const auto middle = [this](const QString &text) { return printed(text).from.x() + pages->textWidth(text) / 2.0; };
+    EXPECT_NEAR(middle("Sun"), column(28) + (w + 5) / 2, 1);
+    EXPECT_NEAR(middle(names[1]), column(28) + w + 5 + (w + 5) / 2, 1);
+    EXPECT_NEAR(middle(DateText::shortDate(sunday)), column(28) + (w - 5) / 2, 1);
     const double rowY = printed("Adams, Zoe").from.y();
     int bars = 0;
     for (const PrintPrimitive &line : rec->primitives(PrintPrimitive::Line))
@@ -219,7 +222,7 @@ TEST_F(RosterTest, AttendanceOfASquadWithoutSwimmersPrintsTheDayHeaderAlone)
     roster.closePrinter();
     const QStringList printedLines = lines();
     ASSERT_EQ(printedLines.size(), 2);
-    EXPECT_TRUE(printedLines[0].startsWith(" Sun | Mon "));
+    EXPECT_TRUE(printedLines[0].startsWith("Sun|Mon|"));
     EXPECT_TRUE(printedLines[1].startsWith("3/1/2026|3/2/2026"));
 }
 
@@ -243,6 +246,8 @@ TEST_F(RosterTest, DayColumnsOfWideDatesStayOnThePaper)
         const double wanted = sheet.textWidth("  " + DateText::shortDate(c.start) + "  ");
         EXPECT_LE(right, Printer::current().scaleWidth());
         EXPECT_EQ(right < column(28) + 7 * (wanted + 5) - 1, c.narrowed);
+        // The days' texts stay clear of their bars in narrowed columns too.
+        EXPECT_EQ(PrintedLayout{.ruleGap = clsPrinters::CellGap}.faults(own.record()), QStringList());
     }
 }
 

@@ -134,9 +134,12 @@ QStringList PrintedLayout::faults(const RecordingPrintBackend &recorded) const
         for (const Inked &t : texts) {
             if (!onlyFont.isEmpty() && t.font != onlyFont)
                 continue;
-            if (t.page == drawn.sheet && t.box.left() < rule.left() - Slack && t.box.right() > rule.left() + Slack &&
-                t.box.top() < rule.bottom() - Slack && rule.top() < t.box.bottom() - Slack)
+            if (t.page != drawn.sheet || t.box.top() >= rule.bottom() - Slack || rule.top() >= t.box.bottom() - Slack)
+                continue;
+            if (t.box.left() < rule.left() - Slack && t.box.right() > rule.left() + Slack)
                 found << where(t) + QStringLiteral(" runs across the line at X %1").arg(rule.left());
+            else if (ruleGap > 0 && t.box.left() < rule.left() + ruleGap - Slack && t.box.right() > rule.left() - ruleGap + Slack)
+                found << where(t) + QStringLiteral(" touches the line at X %1").arg(rule.left());
         }
     }
     // Enough to see what is wrong.

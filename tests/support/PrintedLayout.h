@@ -20,6 +20,9 @@ struct PrintedLayout
     // When set, only the texts in this font are checked (against every
     // text and line): a form's own fields apart from its printed captions.
     QString onlyFont = {};
+    // When set, no text may come nearer than this to a ruled vertical line
+    // (a cell's bar): texts that touch their bars are faults too.
+    double ruleGap = 0;
 
     QStringList faults(const RecordingPrintBackend &recorded) const;
 };

@@ -233,6 +233,12 @@ void PrintEntries::print()
 {
     if (!m_entries || !m_meet)
         return;
+    // A list's current item is no choice: with no squad chosen there is
+    // nothing to print, and no page of empty heads is written.
+    if (m_squads->selectedItems().isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the squads to print."));
+        return;
+    }
     if (!takePrices())
         return;
     const Setupdata setup;

@@ -137,11 +137,22 @@ QString printLabels::balanceText(const Currency &balance)
 
 void printLabels::print()
 {
+    // Nothing chosen prints nothing: the dialog stays and says what to choose.
+    if (!m_bySquad->isChecked() && !m_byCategory->isChecked()) {
+        Ui::instance().message(QStringLiteral("Choose by Squad or by Category, then the squads or categories to label."));
+        return;
+    }
+    const QSet<qint32> keys = selectedKeys(m_bySquad->isChecked() ? *m_squadList : *m_categoryList);
+    if (keys.isEmpty()) {
+        Ui::instance().message(m_bySquad->isChecked() ? QStringLiteral("Choose the squads to label.")
+                                                      : QStringLiteral("Choose the categories to label."));
+        return;
+    }
     const WaitCursor wait;
     if (m_bySquad->isChecked())
-        labelFamilies(BySquadQuery, "SquadKey", selectedKeys(*m_squadList));
-    else if (m_byCategory->isChecked())
-        labelFamilies(ByCategoryQuery, "Memberkey", selectedKeys(*m_categoryList));
+        labelFamilies(BySquadQuery, "SquadKey", keys);
+    else
+        labelFamilies(ByCategoryQuery, "Memberkey", keys);
     accept();
 }
 

@@ -168,13 +168,13 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
             // A balance too wide for its column moves left, never over the
             // next column, and the name gives way to it.
             const qint16 column = right ? RightBalanceColumn : LeftBalanceColumn;
-            const qint32 moved = end - p.textWidth(balance) - p.textWidth(QStringLiteral(" ")) - 1;
+            const qint32 moved = p.wholeFrom(balance, end);
             printEntry(*rows, std::min(p.tabX(column), moved));
             if (moved < p.tabX(column))
                 p.setX(moved);
             else
                 p.Tabbit(column);
-            p.lPrintTo(balance, end);
+            p.lPrint(balance); // whole: it starts where it ends before the next column
         }
         if (right)
             p.lPrintcr(QString());

@@ -103,6 +103,27 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("\n").toStdString();
 }
 
+// A squad made current and then unchosen leaves Print on: it says what to
+// choose and neither prints nor writes a page of heads.
+TEST_F(PrintEntriesTest, NoSquadChosenPrintsAndWritesNothing)
+{
+    QListWidget *squads = child<QListWidget>(window, "lstSquads");
+    click(squads, 0);
+    squads->item(0)->setSelected(false);
+    auto *print = child<QPushButton>(window, "cmdPrint");
+    ASSERT_TRUE(print->isEnabled());
+    for (const char *output : {"opWithIds", "opWebPage"}) {
+        ui.clear();
+        child<QRadioButton>(window, output)->setChecked(true);
+        ui.answerWith(folders.path("entries.htm"));
+        print->click();
+        EXPECT_EQ(ui.messages(), QStringList({"Choose the squads to print."})) << output;
+    }
+    EXPECT_FALSE(QFile::exists(folders.path("entries.htm")));
+    EXPECT_FALSE(QFile::exists(meetFolder + "DOLEntries.htm"));
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::Text).isEmpty());
+}
+
 TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing)
 {
     selectAll();

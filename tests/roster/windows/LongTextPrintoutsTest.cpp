@@ -102,7 +102,7 @@ const Printout Printouts[] = {
     {"squad roster", [](LongTextClub &t) { t.roster.print_squad_roster(1); t.roster.closePrinter(); },
      {"Dolphins - Gold"}, "03894-123456"},
     {"attendance sheet", [](LongTextClub &t) { t.roster.print_attendance(1, QDate(2026, 1, 5)); t.roster.closePrinter(); },
-     {"Gold - Attendance Sheet", " Mon "}, " Sun "},
+     {"Gold - Attendance Sheet", "Mon"}, "Sun"},
     {"family list", [](LongTextClub &t) { t.printFamilyList(); },
      {"List of active families"}, "-$1234567.89"},
     {"squad list", [](LongTextClub &t) { t.printSquadListOfGold(); }, {"Gold"}, "-$1234567.89"},
@@ -118,12 +118,17 @@ TEST_P(LongTextPrintouts, NothingRunsPastItsColumnLabelOrEdgeAndLaterPagesCarryT
 {
     const Printout &printout = GetParam();
     printout.print(*this);
-    EXPECT_EQ(PrintedLayout{.rightEdges = printout.rightEdges}.faults(rec.record()), QStringList());
+    const PrintedLayout layout{.rightEdges = printout.rightEdges, .ruleGap = clsPrinters::CellGap};
+    EXPECT_EQ(layout.faults(rec.record()), QStringList());
     EXPECT_GE(printedSheets(rec.record()), 2);
     for (const QString &head : printout.heads)
         EXPECT_EQ(pagesWithout(rec.record(), head), QList<int>()) << head.toStdString();
     const QStringList printed = texts();
     EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString &t) { return t.endsWith(printout.whole); }));
+    // Wherever it prints, the value is whole: no text ends with its start alone.
+    for (const QString &text : printed)
+        for (qsizetype cut = 4; cut < printout.whole.size(); ++cut)
+            EXPECT_FALSE(text.endsWith(printout.whole.left(cut))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(RosterPrintouts, LongTextPrintouts, ::testing::ValuesIn(Printouts));

@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/ScriptedUi.h"
 #include "support/windows/Controls.h"
 
 #include "roster/Squads.h"
@@ -125,17 +126,30 @@ TEST_F(printLabelsTest, ByCategoryLabelsTheActiveFamiliesOfTheChosenCategories)
     EXPECT_EQ(texts().filter("$"), QStringList({"Dee Brown   $.00", "Hal Young   $.00"}));
 }
 
-TEST_F(printLabelsTest, NothingChosenPrintsNothing)
+// Nothing chosen prints nothing, says what to choose and keeps the dialog
+// open for the choice.
+TEST_F(printLabelsTest, NothingChosenPrintsNothingAndSaysWhatToChoose)
 {
-    const auto neither = open();
-    select(*neither, "squadlist", {0, 1, 2});
-    click(*neither, "Printit");
-    EXPECT_EQ(neither->result(), QDialog::Accepted);
-    const auto noSquad = open();
-    click(*noSquad, "bySquad");
-    click(*noSquad, "Printit");
+    ScriptedUi &ui = ScriptedUi::install();
+    const auto dialog = open();
+    select(*dialog, "squadlist", {0, 1, 2});
+    click(*dialog, "Printit");
+    EXPECT_EQ(ui.messages(), QStringList({"Choose by Squad or by Category, then the squads or categories to label."}));
+    click(*dialog, "byCateory");
+    click(*dialog, "Printit");
+    click(*dialog, "bySquad");
+    click(*dialog, "selectAll");
+    click(*dialog, "selectAll"); // and none again
+    click(*dialog, "Printit");
+    EXPECT_EQ(ui.messages().mid(1), QStringList({"Choose the categories to label.", "Choose the squads to label."}));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(texts().isEmpty());
     EXPECT_TRUE(rec->pages().isEmpty());
+    // Then chosen, it prints.
+    select(*dialog, "squadlist", {0});
+    click(*dialog, "Printit");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(texts().isEmpty());
 }
 
 } // namespace
