@@ -81,10 +81,7 @@ bool IniFile::write(const std::vector<Write> &writes) const
         return fail(in.errorString());
     if (existed && readOnlyIniFile(m_path))
         return leaveReadOnly(writes, in);
-    QIODevice *lines = existed ? &in : nullptr;
-    if (QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
-        return replace(writes, lines);
-    return overwrite(writes, lines);
+    return replace(writes, existed ? &in : nullptr);
 }
 
 bool IniFile::writeAfresh(const std::vector<Write> &writes) const
@@ -112,7 +109,9 @@ bool IniFile::fail(const QString &reason) const
     return false;
 }
 
-// The new file is written beside the old one and takes its place in one step.
+// The new file is written beside the old one and takes its place in one step
+// (or, where the folder takes no new file, is written over the old one once
+// that was read whole: the writer decides).
 bool IniFile::replace(const std::vector<Write> &writes, QIODevice *in) const
 {
     ReplacingFile out(m_path, m_set);
@@ -153,20 +152,6 @@ std::optional<IniFile::WholeRewrite> IniFile::rewriteWhole(const std::vector<Wri
     }
     whole.changed = rewrite.changed();
     return whole;
-}
-
-// A folder that takes no new file: the file can only be written over where it
-// is. Writing over it truncates it, so it is read whole first, and it is only
-// written when something changes.
-bool IniFile::overwrite(const std::vector<Write> &writes, QIODevice *in) const
-{
-    const std::optional<WholeRewrite> whole = rewriteWhole(writes, in);
-    if (!whole)
-        return false;
-    if (!whole->changed)
-        return true;
-    QString error;
-    return ReplacingFile::writeOver(m_path, whole->after, &error) || fail(error);
 }
 
 // A file the user made read-only: writes that would leave it as it is are

@@ -65,7 +65,6 @@ private:
     // False (the reason set) for a file without a name or a name that cannot stand in it.
     bool writable(const std::vector<Write> &writes) const;
     bool replace(const std::vector<Write> &writes, QIODevice *in) const;
-    bool overwrite(const std::vector<Write> &writes, QIODevice *in) const;
 
     struct WholeRewrite
     {

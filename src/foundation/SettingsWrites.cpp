@@ -2,8 +2,6 @@
 
 #include "platform/Ui.h"
 
-#include <QDebug>
-
 namespace {
 
 SettingsWrites *innermost = nullptr;
@@ -31,8 +29,10 @@ bool SettingsWrites::save(const std::function<void()> &writes)
 
 void SettingsWrites::failed(const QString &reason)
 {
+    // A write no window watches is said all the same: a setting lost
+    // silently would come back as the old value.
     if (!innermost) {
-        qWarning().noquote() << "Could not save the settings:" << reason;
+        Ui::instance().message(QStringLiteral("Could not save the settings: ") + reason);
         return;
     }
     for (SettingsWrites *watcher = innermost; watcher; watcher = watcher->m_outer) {

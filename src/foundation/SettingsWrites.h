@@ -7,7 +7,8 @@
 // Watches the settings writes made while it lives, so that a window that
 // saves settings can tell the user when one was lost instead of saying
 // nothing (the old value would stay). Watchers nest; a failed write is told
-// to every watcher alive. A failed write that no watcher sees is logged.
+// to every watcher alive. A failed write that no watcher sees is said to
+// the user at once.
 class SettingsWrites
 {
 public:

@@ -11,13 +11,14 @@ namespace {
 
 using Key = Setupdata::Key;
 
-constexpr const char *windowsDatabase = "c:\\corv4\\bills\\corvalin.mdb";
-
-constexpr Key kDatabase{"Directory", "Database", windowsDatabase};
+// The folder settings' Windows defaults ("c:\\corv4\\bills\\corvalin.mdb",
+// "c:\\corv4\\bills\\", "c:\\corv4\\meets\\") are the user's data folder here: a
+// missing setting never sends a file to a folder of its own under home.
+constexpr Key kDatabase{"Directory", "Database", ""};
 constexpr Key kMeetFile{"Meet", "Meetfile", ""};
 constexpr Key kIdPref{"ID Numbers", "Method", "USS 1997"};
-constexpr Key kTeamsPath{"Team", "Path", "c:\\corv4\\bills\\"};
-constexpr Key kMeetsPath{"Meets", "Path", "c:\\corv4\\meets\\"};
+constexpr Key kTeamsPath{"Team", "Path", ""};
+constexpr Key kMeetsPath{"Meets", "Path", ""};
 
 constexpr Key kDefaultTown{"Defaults", "City", ""};
 constexpr Key kDefaultState{"Defaults", "State", ""};
@@ -203,9 +204,10 @@ QString Setupdata::getPath()
 
 QString Setupdata::getDatabase()
 {
-    const QString database =
-        Folders::fromWindowsPath(readPath(Folders::programFile("Ledra6.ini"), kDatabase.section, kDatabase.name,
-                                          kDatabase.defaultValue));
+    QString database = Folders::fromWindowsPath(
+        readPath(Folders::programFile("Ledra6.ini"), kDatabase.section, kDatabase.name, kDatabase.defaultValue));
+    if (database.isEmpty())
+        database = Folders::join(Folders::dataFolder(), QStringLiteral("corvalin.mdb"));
     useDatabaseFolder(database);
     return database;
 }
@@ -219,12 +221,13 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
 void Setupdata::setMeetFile(const QString &path) const { putPathProfile(kMeetFile.section, kMeetFile.name, path); }
 
-QString Setupdata::getTeamsPath() const { return familyPath(kTeamsPath); }
-QString Setupdata::getMeetsPath() const { return familyPath(kMeetsPath); }
+QString Setupdata::getTeamsPath() const { return familyPath(kTeamsPath, Folders::dataFolder()); }
+QString Setupdata::getMeetsPath() const { return familyPath(kMeetsPath, Folders::join(Folders::programFolder(), QStringLiteral("Meets"))); }
 
-QString Setupdata::familyPath(const Key &key) const
+QString Setupdata::familyPath(const Key &key, const QString &fallback) const
 {
-    return Folders::fromWindowsPath(stripend(m_familyFile.getWholeProfile(key.section, key.name, key.defaultValue)));
+    const QString path = stripend(m_familyFile.getWholeProfile(key.section, key.name, key.defaultValue));
+    return path.isEmpty() ? fallback + u'/' : Folders::fromWindowsPath(path);
 }
 
 QString Setupdata::defaultTown() const { return text(kDefaultTown); }

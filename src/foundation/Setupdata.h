@@ -60,7 +60,8 @@ public:
     // The data folder becomes the folder of this database path, whatever
     // Ledra6.ini records (the window's settings follow the database it holds).
     void useDatabaseFolder(const QString &databasePath);
-    // [Directory] Database of Ledra6.ini, default ~/corv4/bills/corvalin.mdb;
+    // [Directory] Database of Ledra6.ini, default corvalin.mdb in the user's
+    // data folder;
     // the data folder follows it ("/" when the path has no folder).
     QString getDatabase();
     // Kept for the callers that create the database; there is nothing to create.
@@ -69,11 +70,15 @@ public:
     QString getMeetFile() const;
     void setMeetFile(const QString &path) const;
     // [Team] Path and [Meets] Path of corv4.ini (never written): the folders
-    // proposed for a new database and for meet files.
+    // proposed for a new database and for meet files; by default the user's
+    // data folder and its Meets folder.
     QString getTeamsPath() const;
     QString getMeetsPath() const;
 
     QString dataFolder() const { return m_dataFolder; }
+    // The data folder of the database recorded now (read afresh): where
+    // printouts of the database open go.
+    static QString recordedDataFolder() { return Setupdata().dataFolder(); }
     QString programFolder() const { return m_programFolder; }
 
     // [Defaults]
@@ -242,7 +247,7 @@ private:
     QString text(const Key &key, const QString &defaultValue) const;
     void putText(const Key &key, const QString &v) const;
     QString path(const Key &key) const;
-    QString familyPath(const Key &key) const;
+    QString familyPath(const Key &key, const QString &fallback) const;
     bool yesNo(const Key &key) const;
     void putYesNo(const Key &key, bool v) const;
     bool trueFalse(const Key &key) const;

@@ -38,8 +38,9 @@ double heightOfX()
 
 clsPrinters::clsPrinters()
 {
-    // The "PDF" printer writes into the Printouts folder of the data folder.
-    PrintoutsBackend::setDataFolder(m_setup.dataFolder());
+    // The "PDF" printer writes into the Printouts folder of the data folder
+    // of the database open when each document begins.
+    PrintoutsBackend::setDataFolderSource(&Setupdata::recordedDataFolder);
     const PrinterInfo current = SavedPrinter::current();
     m_deviceName = m_setup.printerName(current.deviceName);
     m_driverName = m_setup.printerDriver(current.driverName);

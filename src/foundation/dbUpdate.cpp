@@ -54,7 +54,16 @@ int busyTimeout(sqlite3 *db)
 dbUpdate::dbUpdate(TableUpgrades upgrades) : m_upgrades(std::move(upgrades)) {}
 dbUpdate::~dbUpdate() = default;
 
-std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok)
+namespace {
+
+// The caller said No before the database was brought up to date.
+struct UpgradeDeclined
+{
+};
+
+} // namespace
+
+std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn)
 {
     ok = false;
     if (!m_version)
@@ -68,9 +77,11 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok)
         db->open(path);
         opened = true;
         tryWriteLock(*db);
-        bringUpToDate(*db);
+        bringUpToDate(*db, mayGoOn);
         ok = true;
         return db;
+    } catch (const UpgradeDeclined &) {
+        return nullptr;
     } catch (const std::exception &error) {
         m_refusal = refusalOf(error, opened, roomBeside(path));
         return nullptr;
@@ -119,11 +130,13 @@ dbUpdate::Refusal dbUpdate::refusalOf(const std::exception &error, bool opened, 
     }
 }
 
-void dbUpdate::bringUpToDate(Database &db)
+void dbUpdate::bringUpToDate(Database &db, const std::function<bool()> &mayGoOn)
 {
     // Another program's database is not written into.
     if (!db.hasTable(QStringLiteral("Kids")))
         throw DbError(DbError::UnrecognizedFormat, QStringLiteral("it holds no swimmers table"), SQLITE_NOTADB);
+    if (mayGoOn && !mayGoOn())
+        throw UpgradeDeclined{};
     Transaction upgrading(db);
     upgrade(db);
     upgrading.commit();

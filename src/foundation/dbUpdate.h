@@ -53,8 +53,10 @@ public:
     // read-only, locked, damaged or foreign file, one without the club's
     // swimmer table, a Version table without a stamp, an upgrade the layout
     // refuses) no database and ok False, and refusal() says why. Nothing is
-    // shown: the caller tells the user.
-    std::unique_ptr<Database> openDB(const QString &path, bool &ok);
+    // shown: the caller tells the user. mayGoOn, when given, is asked once
+    // the file is found to be a club database that opens and before anything
+    // is written into it: false gives no database, ok False and no refusal.
+    std::unique_ptr<Database> openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
     // Why the last openDB failed; none after one that succeeded.
     const std::optional<Refusal> &refusal() const { return m_refusal; }
     // The refusal an error raised while opening stands for; roomOnDisk is
@@ -69,7 +71,7 @@ private:
     // finds it now.
     static void tryWriteLock(Database &db);
 
-    void bringUpToDate(Database &db);
+    void bringUpToDate(Database &db, const std::function<bool()> &mayGoOn);
     void upgrade(Database &db);
     void upgradeFrom62(Database &db);
     void upgradeFrom63();

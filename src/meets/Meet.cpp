@@ -503,8 +503,5 @@ bool Meet::saveVessa5(ReplacingFileSet *set)
         bytes += Windows1252::encode(line) + "\r\n";
     const QString target = Profile::pathOf(path);
     // Replaced in one step, and with the other files of a save in one set.
-    if (QFileInfo(QFileInfo(target).absolutePath()).isWritable())
-        return ReplacingFile::write(target, bytes, &m_saveError, set);
-    // A folder that takes no new file: written over where it is.
-    return ReplacingFile::writeOver(target, bytes, &m_saveError);
+    return ReplacingFile::write(target, bytes, &m_saveError, set);
 }

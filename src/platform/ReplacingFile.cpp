@@ -36,6 +36,16 @@ int injectedError(ReplacingFile::Step step, const QString &target)
     return stepHook() ? stepHook()(step, target) : 0;
 }
 
+// The folder's entry for the file reaches the disk.
+void syncFolder(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -48,12 +58,16 @@ void clearTemporaries(const QString &folder, const QString &fileName, int second
     const QString marker = ReplacingFile::temporaryMarker();
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-seconds);
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    // A journal's files still take their places at the next finish().
+    QStringList listed;
+    for (const QString &temporary : ReplacingFileSet::listedTemporaries(folder))
+        listed << QFileInfo(temporary).absoluteFilePath();
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         const qsizetype at = name.size() - marker.size() - 6;
         const bool temporary = at > 0 && QStringView(name).mid(at, marker.size()) == marker;
         if (temporary && (fileName.isEmpty() || QStringView(name).left(at) == fileName)
-            && entry.lastModified().toUTC() <= before)
+            && entry.lastModified().toUTC() <= before && !listed.contains(entry.absoluteFilePath()))
             QFile::remove(entry.absoluteFilePath());
     }
 }
@@ -83,10 +97,36 @@ bool ReplacingFile::makeFolder()
     return !error;
 }
 
+// A folder the user may only write the files of: the file is written over
+// where it is.
+static bool writtenOverInPlace(const QString &target, bool newFile)
+{
+    const QFileInfo file(target);
+    return !newFile && file.isFile() && file.isWritable() && !QFileInfo(file.absolutePath()).isWritable();
+}
+
+QIODevice &ReplacingFile::device()
+{
+    if (m_over)
+        return m_overBuffer;
+    return m_temporary;
+}
+
+QString ReplacingFile::deviceError() const
+{
+    // Memory takes every write; the temporary file may fail one.
+    return m_over || m_temporary.error() == QFileDevice::NoError ? QString() : m_temporary.errorString();
+}
+
 bool ReplacingFile::open()
 {
     if (m_newFile && !makeFolder())
         return false;
+    if (writtenOverInPlace(m_target, m_newFile)) {
+        m_over = true;
+        m_overBuffer.setBuffer(&m_overBytes);
+        return m_overBuffer.open(QIODevice::WriteOnly);
+    }
     clearStale();
     if (const int error = injectedError(Step::Create, m_target)) {
         m_error = systemReason(error);
@@ -102,6 +142,10 @@ bool ReplacingFile::open()
 
 bool ReplacingFile::keep()
 {
+    if (m_over) {
+        m_error = QStringLiteral("the folder %1 takes no new file").arg(QFileInfo(m_target).absolutePath());
+        return false;
+    }
     if (!m_temporary.isOpen()) {
         m_error = QStringLiteral("the file is not open");
         return false;
@@ -133,6 +177,10 @@ bool ReplacingFile::keep()
 
 bool ReplacingFile::commit()
 {
+    if (m_over) {
+        m_overBuffer.close();
+        return m_set ? m_set->addOver(m_target, m_overBytes, &m_error) : writeOver(m_target, m_overBytes, &m_error);
+    }
     if (!keep())
         return false;
     const bool done = m_set ? m_set->add(m_temporaryName, m_target, &m_error)
@@ -168,16 +216,14 @@ bool ReplacingFile::rename(const QString &temporary, const QString &target, bool
         return false;
     }
     // The rename itself reaches the disk with its folder.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(target);
     return true;
 }
 
 void ReplacingFile::cancel()
 {
+    m_overBuffer.close();
+    m_overBytes.clear();
     m_temporary.close();
     m_temporary.remove();
 }
@@ -247,6 +293,36 @@ bool ReplacingFile::writeFrom(QIODevice &source, const QString &path, QString *e
     if (!written && error)
         *error = file.errorString();
     return written;
+}
+
+bool ReplacingFile::sync(const QString &path, QString *error)
+{
+    int failure = injectedError(Step::Sync, path);
+    if (failure == 0) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0)
+            failure = errno;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (failure != 0 && error)
+        *error = systemReason(failure);
+    return failure == 0;
+}
+
+bool ReplacingFile::secondName(const QString &from, const QString &to, QString *error)
+{
+    if (const int failure = injectedError(Step::Link, to)) {
+        if (error)
+            *error = systemReason(failure);
+        return false;
+    }
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+        syncFolder(to);
+        return true;
+    }
+    // A file system without hard links.
+    return copy(from, to, error);
 }
 
 bool ReplacingFile::writeOver(const QString &path, const QByteArray &bytes, QString *error)

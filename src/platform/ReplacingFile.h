@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
@@ -27,12 +28,20 @@ public:
     // written over (the rename then fails with "File exists").
     void setNewFile() { m_newFile = true; }
 
-    // Makes the temporary file; false when the folder takes no new file.
+    // Makes the temporary file. In a folder that takes no new file (the user
+    // may only write the files there), an existing file is written over where
+    // it is instead: what is written is kept in memory and written over the
+    // file at commit, the one write that is not whole across a kill
+    // (writesOver() says so). False when neither can be done.
     bool open();
-    QFile &device() { return m_temporary; }
+    QIODevice &device();
+    bool writesOver() const { return m_over; }
+    // Why a write into device() failed; empty when none did.
+    QString deviceError() const;
     // Puts the new file in place, with the old file's permissions; false when
     // that failed, and the old file is then as it was. With a set, the file
-    // is kept (see keep) and handed to the set instead.
+    // is kept (see keep) and handed to the set instead (a file written over
+    // is handed over too, and written when the set commits).
     bool commit();
     // Drops what was written; the old file stays.
     void cancel();
@@ -55,10 +64,18 @@ public:
     // as any other file.
     static bool copy(const QString &from, const QString &to, QString *error = nullptr);
     static bool copy(QIODevice &source, const QString &to, QString *error = nullptr);
-    // For a folder that takes no new file (a meet or settings file in a
-    // folder the user may only write files of): the file written over where
-    // it is, the one write that is not whole across a kill.
+    // The file written over where it is (see open): for a set's files
+    // written over, at its commit.
     static bool writeOver(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+    // For a file another writer made whole (the engine's compacted copy of a
+    // database): its data brought to the disk, so a rename that follows never
+    // puts a file in place that a power cut would leave empty.
+    static bool sync(const QString &path, QString *error = nullptr);
+    // A second name for a file nothing writes now (the database kept as it
+    // was before a compaction): a hard link, else a whole copy written as any
+    // other file; to must not exist.
+    static bool secondName(const QString &from, const QString &to, QString *error = nullptr);
 
     // How old a temporary file must be before it counts as left behind.
     static constexpr int staleSeconds = 60;
@@ -73,8 +90,8 @@ public:
 
     // The steps of a replacement: making the folder (new files only), making
     // the temporary file, bringing it whole to the disk, renaming it over the
-    // file.
-    enum class Step { MakeFolder, Create, Sync, Rename };
+    // file; and giving a file a second name (secondName).
+    enum class Step { MakeFolder, Create, Sync, Rename, Link };
     // For tests: called before each step with the file it is for; a nonzero
     // system error number fails the step with that error. A hook that ends
     // the process stops it there, as a kill would.
@@ -91,6 +108,9 @@ private:
     QString m_target; // the file itself, a symbolic link followed
     ReplacingFileSet *m_set = nullptr;
     bool m_newFile = false;
+    bool m_over = false;
+    QByteArray m_overBytes;
+    QBuffer m_overBuffer;
     QTemporaryFile m_temporary;
     QString m_temporaryName;
     QString m_error;

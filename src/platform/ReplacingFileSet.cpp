@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include <sys/stat.h>
+
 namespace {
 
 // A journal lists a few file names: anything larger is not one.
@@ -36,6 +42,12 @@ QString resolvedFolder(const QString &folder)
     return canonical.isEmpty() ? QDir(folder).absolutePath() : canonical;
 }
 
+quint64 inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
 } // namespace
 
 ReplacingFileSet::ReplacingFileSet(const QString &folder)
@@ -47,29 +59,43 @@ ReplacingFileSet::~ReplacingFileSet()
 {
     if (m_listed)
         return; // the journal stands: finish() puts the files in place
-    for (const auto &file : m_files)
-        QFile::remove(file.first);
+    for (const Listed &file : m_files)
+        QFile::remove(file.temporary);
 }
 
-bool ReplacingFileSet::add(const QString &temporary, const QString &target, QString *error)
+bool ReplacingFileSet::refused(const QString &target, QString *error) const
 {
     const auto refuse = [error](const QString &reason) {
         if (error)
             *error = reason;
-        return false;
+        return true;
     };
     if (!m_collecting)
         return refuse(QStringLiteral("the save of %1 was ended already").arg(target));
     // The journal names files of its own folder only.
     if (resolvedFolder(QFileInfo(target).absolutePath()) != resolvedFolder(m_folder))
         return refuse(QStringLiteral("%1 is not in the folder %2 saved together").arg(target, m_folder));
-    for (const auto &file : m_files) {
-        if (file.second == target) {
-            // Its second writing would not have read the first.
-            return refuse(QStringLiteral("the file is written twice in one save (%1)").arg(target));
-        }
-    }
-    m_files.emplace_back(temporary, target);
+    const bool twice = std::any_of(m_files.begin(), m_files.end(), [&](const Listed &file) { return file.target == target; })
+                       || std::any_of(m_over.begin(), m_over.end(), [&](const auto &file) { return file.first == target; });
+    // Its second writing would not have read the first.
+    if (twice)
+        return refuse(QStringLiteral("the file is written twice in one save (%1)").arg(target));
+    return false;
+}
+
+bool ReplacingFileSet::add(const QString &temporary, const QString &target, QString *error)
+{
+    if (refused(target, error))
+        return false;
+    m_files.push_back(Listed{temporary, target, inodeOf(temporary)});
+    return true;
+}
+
+bool ReplacingFileSet::addOver(const QString &target, const QByteArray &bytes, QString *error)
+{
+    if (refused(target, error))
+        return false;
+    m_over.emplace_back(target, bytes);
     return true;
 }
 
@@ -82,15 +108,23 @@ bool ReplacingFileSet::fail(const QString &reason)
 bool ReplacingFileSet::commit()
 {
     m_collecting = false;
-    if (m_files.empty())
-        return true;
-    if (!writeJournal())
-        return false;
-    m_listed = true;
-    QString error;
-    if (!finish(m_folder, &error))
-        return fail(error);
-    m_done = true;
+    if (!m_files.empty()) {
+        if (!writeJournal())
+            return false;
+        m_listed = true;
+        QString error;
+        if (!finish(m_folder, &error))
+            return fail(error);
+        m_done = true;
+    }
+    // A folder that takes no new file holds no journal either.
+    m_writtenOver.clear();
+    for (const auto &[target, bytes] : m_over) {
+        QString error;
+        if (!ReplacingFile::writeOver(target, bytes, &error))
+            return fail(QStringLiteral("%1 (%2)").arg(error, target));
+        m_writtenOver << target;
+    }
     return true;
 }
 
@@ -98,8 +132,8 @@ bool ReplacingFileSet::writeJournal()
 {
     const QDir folder(m_folder);
     QByteArray text;
-    for (const auto &[temporary, target] : m_files)
-        text += listedName(folder, temporary) + ' ' + listedName(folder, target) + '\n';
+    for (const Listed &file : m_files)
+        text += listedName(folder, file.temporary) + ' ' + listedName(folder, file.target) + ' ' + QByteArray::number(file.inode) + '\n';
     ReplacingFile journal(journalOf(m_folder));
     if (!journal.open())
         return fail(journal.errorString());
@@ -114,6 +148,36 @@ bool ReplacingFileSet::writeJournal()
         return false;
     }
     return true;
+}
+
+// The journal's lines: temporary, target and the temporary's inode (a
+// journal of an older writer has no inode).
+static std::optional<std::vector<std::tuple<QString, QString, quint64>>> journalLines(const QString &folder, const QByteArray &text)
+{
+    std::vector<std::tuple<QString, QString, quint64>> lines;
+    const QDir dir(folder);
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> names = line.split(' ');
+        if (names.size() != 2 && names.size() != 3)
+            return std::nullopt;
+        lines.emplace_back(pathOf(dir, names[0]), pathOf(dir, names[1]), names.size() == 3 ? names[2].toULongLong() : 0);
+    }
+    return lines;
+}
+
+QStringList ReplacingFileSet::listedTemporaries(const QString &folder)
+{
+    QFile journal(journalOf(folder));
+    if (journal.size() > LargestJournal || !journal.open(QIODevice::ReadOnly))
+        return {};
+    QStringList temporaries;
+    if (const auto lines = journalLines(folder, journal.readAll())) {
+        for (const auto &[temporary, target, inode] : *lines)
+            temporaries << temporary;
+    }
+    return temporaries;
 }
 
 bool ReplacingFileSet::finish(const QString &folder, QString *error)
@@ -131,24 +195,27 @@ bool ReplacingFileSet::finish(const QString &folder, QString *error)
         return failed(journal.errorString());
     if (journal.size() > LargestJournal)
         return failed(QStringLiteral("the list of files to put in place is damaged"));
-    const QByteArray text = journal.readAll();
+    const auto lines = journalLines(folder, journal.readAll());
     journal.close();
-    const QDir dir(folder);
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.isEmpty())
+    if (!lines)
+        return failed(QStringLiteral("the list of files to put in place is damaged"));
+    QStringList lost;
+    for (const auto &[temporary, target, inode] : *lines) {
+        if (!QFileInfo::exists(temporary)) {
+            // Renamed already, before the save was stopped, when the file
+            // is the one written; else the new file was lost and the old
+            // one stands, which is said.
+            if (inode != 0 && inodeOf(target) != inode)
+                lost << target;
             continue;
-        const QList<QByteArray> names = line.split(' ');
-        if (names.size() != 2)
-            return failed(QStringLiteral("the list of files to put in place is damaged"));
-        const QString temporary = pathOf(dir, names[0]);
-        // Renamed already, before the save was stopped.
-        if (!QFileInfo::exists(temporary))
-            continue;
+        }
         QString why;
-        if (!ReplacingFile::putInPlace(temporary, pathOf(dir, names[1]), &why))
+        if (!ReplacingFile::putInPlace(temporary, target, &why))
             return failed(why);
     }
     if (!QFile::remove(path))
         return failed(QStringLiteral("the list of files put in place could not be removed"));
+    if (!lost.isEmpty())
+        return failed(QStringLiteral("the new %1 was lost before it took its place; the file as it was stands").arg(lost.join(QStringLiteral(", "))));
     return true;
 }

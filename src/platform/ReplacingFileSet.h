@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -13,7 +15,9 @@
 // last. Whoever next reads the folder calls
 // finish(): a journal found there is carried out to the end; without one
 // every old file stands, and the temporary files left are cleared later as
-// any left-behind temporary file is.
+// any left-behind temporary file is (never one a journal lists).
+// In a folder that takes no new file there is no journal: the files are
+// written over where they stand at commit, and writtenOver() says so.
 class ReplacingFileSet
 {
 public:
@@ -43,13 +47,31 @@ public:
     // when the set has one for that file already, when target is not in the
     // set's folder, or when the set was committed already.
     bool add(const QString &temporary, const QString &target, QString *error);
+    // Takes a file to be written over where it stands at commit (its folder
+    // takes no new file): outside the all-or-nothing of the journal.
+    bool addOver(const QString &target, const QByteArray &bytes, QString *error);
+    // The files the last commit wrote over in place: not whole across a kill.
+    QStringList writtenOver() const { return m_writtenOver; }
+
+    // The temporary files the folder's journal lists: never cleared as
+    // left behind, since finish() still puts them in place.
+    static QStringList listedTemporaries(const QString &folder);
 
 private:
     bool writeJournal();
     bool fail(const QString &reason);
+    bool refused(const QString &target, QString *error) const;
 
     QString m_folder;
-    std::vector<std::pair<QString, QString>> m_files; // temporary, target
+    struct Listed
+    {
+        QString temporary;
+        QString target;
+        quint64 inode = 0; // the target's after the rename: "renamed already"
+    };
+    std::vector<Listed> m_files;
+    std::vector<std::pair<QString, QByteArray>> m_over; // target, bytes
+    QStringList m_writtenOver;
     bool m_collecting = true;
     bool m_listed = false;
     bool m_done = false;

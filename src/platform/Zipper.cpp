@@ -1,6 +1,10 @@
 #include "platform/Zipper.h"
 
+#include <QFile>
+
 #include <zip.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,14 +43,25 @@ bool addZipEntry(zip_t *archive, const Zipper::Entry &entry)
     zip_source_t *source = zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
     if (!source)
         return false;
-    if (zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
         zip_source_free(source);
         return false;
     }
-    return true;
+    // A regular file of these permissions, in the Unix form unzip reads.
+    const zip_uint32_t attributes = zip_uint32_t(S_IFREG | (entry.mode & 07777)) << 16;
+    return zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, attributes) == 0;
 }
 
 } // namespace
+
+quint32 Zipper::modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0600;
+    return quint32(info.st_mode & 07777);
+}
 
 QByteArray Zipper::zipped(const QList<Entry> &entries, QString &failure)
 {

@@ -14,7 +14,12 @@ public:
     {
         QString name;
         QByteArray data;
+        // The file's own permission bits, as unzip gives them back: a club's
+        // addresses are not made readable or writable by anyone.
+        quint32 mode = 0600;
     };
+    // The permission bits of a file, 0600 when it cannot be asked.
+    static quint32 modeOf(const QString &path);
     // The archive holding the entries, in order; empty, with failure saying
     // why in libzip's words, when it could not be made.
     static QByteArray zipped(const QList<Entry> &entries, QString &failure);

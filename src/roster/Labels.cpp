@@ -1,6 +1,7 @@
 #include "roster/Labels.h"
 
 #include "foundation/SavedPrinter.h"
+#include "foundation/Setupdata.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrintoutsBackend.h"
 
@@ -30,8 +31,9 @@ QString cutTo(const Printer &printer, const QString &text, double width)
 
 Labels::Labels()
 {
-    // The "PDF" printer writes into the Printouts folder of the data folder.
-    PrintoutsBackend::setDataFolder(settings().dataFolder());
+    // The "PDF" printer writes into the Printouts folder of the data folder
+    // of the database open when each document begins.
+    PrintoutsBackend::setDataFolderSource(&Setupdata::recordedDataFolder);
     setUpPrinter();
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/dbRelations.h"
 #include "foundation/stroke.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "relays/RelayKid.h"
@@ -78,15 +79,21 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
 
 void DatabaseCreator::replaceFile(const QString &built, const QString &path)
 {
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+    // The new file reaches the disk before it takes the name, and one rename
+    // puts it over the old one: at every moment the path holds one whole
+    // database.
+    QString why;
+    if (!ReplacingFile::sync(built, &why)) {
         removeWithJournals(built);
-        throw std::runtime_error(QStringLiteral("the file %1 could not be replaced").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
     }
+    // The old database is closed: a journal left of it must not meet the new file.
     for (const char *suffix : JournalSuffixes)
         QFile::remove(path + QLatin1String(suffix));
-    if (!QFile::rename(built, path)) {
+    if (!ReplacingFile::putInPlace(built, path, &why)) {
         removeWithJournals(built);
-        throw std::runtime_error(QStringLiteral("the new database could not be named %1").arg(path).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
     }
 }
 

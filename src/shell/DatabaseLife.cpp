@@ -6,7 +6,7 @@
 #include "platform/windows/UnsavedWork.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
-#include "shell/Dupes.h"
+#include "shell/DatabaseCompaction.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,69 +68,97 @@ bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
         hint = DatabaseRefusal::missing(path);
         return false;
     }
-    Dupes::removeLeftovers(path);
+    DatabaseCompaction::removeLeftovers(path);
     std::unique_ptr<Database> db = openOrSay(path, QString());
     if (!db) {
         hint = DatabaseRefusal::notOpened(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
         return false;
     }
-    take(std::move(db), State::Open);
+    take(std::move(db), true);
+    changed(Change::Opened);
     return true;
 }
 
 bool DatabaseLife::open(const QString &path)
 {
     // The database open before stays open, and stays the one the next
-    // start-up opens.
+    // start-up opens. With no database held, a window opened meanwhile takes
+    // this one.
     std::unique_ptr<Database> db =
-        openOrSay(path, isOpen() ? QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.") : QString());
-    // With no database held, a window opened meanwhile takes this one.
-    if (!db || (m_db && !mayLetGo()))
+        openOrSay(path, isOpen() ? QDir::toNativeSeparators(m_db->path()) + QStringLiteral(" stays open.") : QString(),
+                  [this] { return !m_db || mayLetGo(); });
+    if (!db)
         return false;
     // Also the database Create left held but not open for the commands: no
     // second connection to the same file stays behind.
-    take(std::move(db), State::Open);
+    take(std::move(db), true);
+    changed(Change::Opened);
     return true;
 }
 
-void DatabaseLife::create(const QString &path, bool replacing)
+bool DatabaseLife::create(const QString &path, bool replacing)
 {
+    // With none held, a window opened meanwhile takes the new one.
+    if (m_db && !mayLetGo())
+        return false;
     const bool wasOpen = isOpen();
     if (replacing)
         close();
-    std::unique_ptr<Database> db = DatabaseCreator::create(path);
-    // Made while no database was open, it waits for Open database.
-    take(std::move(db), wasOpen ? State::Open : State::Created);
-}
-
-void DatabaseLife::compact()
-{
-    const QString path = m_db->path();
-    Dupes dupes;
-    dupes.setDB(*m_db);
+    std::unique_ptr<Database> db;
     try {
-        dupes.compact([this] { close(); });
+        db = DatabaseCreator::create(path);
     } catch (...) {
-        // The original is at its path: the program works on with it.
         if (!m_db)
-            take(openOrSay(path, QString()), State::Open);
+            changed(Change::Closed);
         throw;
     }
-    take(openOrSay(path, QString()), State::Open);
+    // Made while no database was open, it waits for Open database.
+    take(std::move(db), wasOpen);
+    changed(Change::Created);
+    return true;
 }
 
-void DatabaseLife::take(std::unique_ptr<Database> db, State state)
+bool DatabaseLife::compact()
+{
+    if (!mayLetGo())
+        return false;
+    const QString path = m_db->path();
+    DatabaseCompaction compaction(*m_db);
+    try {
+        compaction.run([this] { close(); });
+    } catch (...) {
+        // The original is at its path: the program works on with it.
+        if (!m_db) {
+            take(openOrSay(path, QString()), true);
+            changed(m_db ? Change::Opened : Change::Closed);
+        }
+        throw;
+    }
+    take(openOrSay(path, QString()), true);
+    changed(m_db ? Change::Compacted : Change::Closed);
+    return true;
+}
+
+void DatabaseLife::take(std::unique_ptr<Database> db, bool forCommands)
 {
     close();
     m_db = std::move(db);
-    m_state = m_db ? state : State::None;
+    m_forCommands = forCommands;
 }
 
-std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &afterward)
+void DatabaseLife::changed(Change change)
+{
+    if (m_changed)
+        m_changed(change);
+}
+
+std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &afterward,
+                                                 const std::function<bool()> &mayGoOn)
 {
     bool ok = false;
-    std::unique_ptr<Database> db = m_update.openDB(path, ok);
-    if (ok)
+    std::unique_ptr<Database> db = m_update.openDB(path, ok, mayGoOn);
+    // A No to the windows' questions: nothing to say.
+    if (ok || !m_update.refusal())
         return db;
     QString text = DatabaseRefusal::text(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
     if (!afterward.isEmpty())
@@ -150,5 +178,5 @@ void DatabaseLife::close()
     m_windows.clear();
     // Deleted, not kept: every holder has let go of it (m_beforeClose).
     m_db.reset();
-    m_state = State::None;
+    m_forCommands = false;
 }

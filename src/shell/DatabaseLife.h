@@ -13,27 +13,30 @@
 class Database;
 
 // The club database's life in the main window: it opens it at start-up and
-// by Open database, makes it by Create database, compacts it and closes it,
-// and keeps the modeless windows that hold it. Every way the database or the
-// program goes (Exit, the title bar, Open, Create, Compact) first calls
-// mayLetGo, the one place that asks the windows about their unsaved work.
+// by Open database, makes it by Create database, compacts it (through
+// DatabaseCompaction) and closes it, and keeps the modeless windows that hold
+// it. Every transition that lets the database or the program go (Open,
+// Create, Compact, Exit) asks inside, through mayLetGo, before anything is
+// touched; a No changes nothing. After every transition that changed the
+// database held (also one that failed half way) the window is told once
+// (setChanged). Questions and messages go through Ui: no widget is made here.
 class DatabaseLife
 {
 public:
-    // None: no database. Created: Create database made one, which the
-    // commands leave alone until Open database. Open: the commands work on it.
-    enum class State { None, Created, Open };
+    // What changed: a database opened (start-up, Open), made (Create), opened
+    // again after a compaction, or none held any more.
+    enum class Change { Opened, Created, Compacted, Closed };
 
     explicit DatabaseLife(TableUpgrades upgrades);
     ~DatabaseLife();
     DatabaseLife(const DatabaseLife &) = delete;
     DatabaseLife &operator=(const DatabaseLife &) = delete;
 
-    State state() const { return m_state; }
-    // The database held, created or open; none in State::None.
+    // The database held; none when none is.
     Database *database() const { return m_db.get(); }
-    // True while the commands work on the database held (dbOpen).
-    bool isOpen() const { return m_state == State::Open; }
+    // True while the commands work on the database held (dbOpen): a database
+    // Create made while none was open waits for Open database.
+    bool isOpen() const { return m_db && m_forCommands; }
 
     // A modeless window that holds the database: asked before it goes, and
     // closed with it.
@@ -45,35 +48,44 @@ public:
     // What the main window does just before the database closes: its
     // objects let go of it, since a closed database is deleted.
     void setBeforeClose(std::function<void()> work) { m_beforeClose = std::move(work); }
+    // What the main window does once the database held changed.
+    void setChanged(std::function<void(Change)> work) { m_changed = std::move(work); }
 
     // Start-up: opens the database recorded, when a file is there and it
     // opens; else the user is told why a file that is there did not open,
     // and hint holds the status text.
     bool openAtStartup(const QString &recorded, QString &hint);
-    // Open database: tries the file first (the user told why it does not
-    // open, the database held named as staying open), then, when one is
-    // held, asks the windows (mayLetGo); only then is the database held
-    // closed and the new one open.
+    // Open database: the chosen file is tried first (the user told why it
+    // does not open: missing, locked, not a club database, ... the database
+    // held named as staying open); the windows are asked before it is brought
+    // up to date, so a No writes nothing into it; only then is the database
+    // held closed.
     bool open(const QString &path);
-    // Create database at path: the database held is closed when replacing
-    // (or when the new one opened), the new one is held, open for the
-    // commands when one was open before. Raises why it could not be made
-    // (State::None then when the old one was already closed).
-    void create(const QString &path, bool replacing);
-    // Compacts the open database file and opens the compacted one; on a
-    // failure the original stays open (or opens again) and the reason is
-    // raised. The windows were asked first (mayLetGo).
-    void compact();
+    // Create database at path: the windows are asked first (false on a No);
+    // the database held is closed when replacing (or when the new one
+    // opened), the new one is held, open for the commands when one was open
+    // before. Raises why it could not be made (none held then when the old
+    // one was already closed).
+    bool create(const QString &path, bool replacing);
+    // Compacts the open database file and opens the compacted one, after
+    // asking the windows (false on a No). On a failure the original stays
+    // open (or opens again) and the reason is raised.
+    bool compact();
+    // File > Exit and the title bar: true when every window let go.
+    bool exit() { return mayLetGo(); }
     // Closes and deletes the database held, with the windows that hold it.
     void close();
 
 private:
-    std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward);
-    void take(std::unique_ptr<Database> db, State state);
+    std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward,
+                                        const std::function<bool()> &mayGoOn = {});
+    void take(std::unique_ptr<Database> db, bool forCommands);
+    void changed(Change change);
 
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
-    State m_state = State::None;
+    bool m_forCommands = false;
     QList<QPointer<QWidget>> m_windows;
     std::function<void()> m_beforeClose;
+    std::function<void(Change)> m_changed;
 };

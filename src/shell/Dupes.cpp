@@ -2,25 +2,14 @@
 
 #include "foundation/stroke.h"
 #include "foundation/times.h"
-#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <stdexcept>
 
-#include <sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -54,67 +43,6 @@ QString duplicateEvent(const Recordset &row, const char *timeField)
     return row.value("Distance").toString() + u' ' + stroke().getStrokeName(qint16(row.value("strokeKey").toInt())) +
            u' ' + formatted.getFormatted() + QStringLiteral(" on ") +
            row.value("MeetDate").toDate().toString(QStringLiteral("MM-dd-yyyy"));
-}
-
-[[noreturn]] void compactionFailed(const QString &reason)
-{
-    throw std::runtime_error(reason.toStdString());
-}
-
-const char *const DatabaseJournals[] = {"-wal", "-shm", "-journal"};
-
-// Why the engine could not write the compacted copy, in the user's words.
-QString compactedCopyFailure(const QString &fresh, const DbError &error)
-{
-    const QString folder = QDir::toNativeSeparators(QFileInfo(fresh).absolutePath());
-    switch (error.sqliteCode() & 0xff) {
-    case SQLITE_FULL:
-        return QStringLiteral("the disk is full: there is no room for a compacted copy in %1").arg(folder);
-    case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return QStringLiteral("you may not write in the folder %1, where the compacted copy is made").arg(folder);
-    default:
-        return QStringLiteral("the compacted copy could not be written in %1 (%2)").arg(folder, error.message());
-    }
-}
-
-// Removes a file and its journals; false when one of them stays.
-bool removeDatabaseFiles(const QString &path)
-{
-    bool gone = !QFileInfo::exists(path) || QFile::remove(path);
-    for (const char *suffix : DatabaseJournals) {
-        const QString journal = path + QLatin1String(suffix);
-        if (QFileInfo::exists(journal) && !QFile::remove(journal))
-            gone = false;
-    }
-    return gone;
-}
-
-// Writes the file's data and the folder's entry for it to the disk, so a
-// rename that follows never puts an empty or half-written file in place.
-bool syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-void syncFolderOf(const QString &path)
-{
-    syncToDisk(QFileInfo(path).absolutePath());
-}
-
-// A second name for a closed database file: a hard link, else a whole copy
-// written under a temporary name first. Nothing may have the file open.
-bool keepUnderSecondName(const QString &from, const QString &to)
-{
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    return ReplacingFile::copy(from, to);
 }
 
 } // namespace
@@ -203,91 +131,4 @@ int Dupes::remove(const QList<Duplicate> &found)
     }
     unit.commit();
     return int(found.size());
-}
-
-QString Dupes::copyPath(const QString &databasePath)
-{
-    const QFileInfo info(databasePath);
-    const QString name = info.fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    const QString root = dot < 0 ? name : name.left(dot);
-    return info.dir().filePath(root + QStringLiteral(".mdo"));
-}
-
-QString Dupes::workPath(const QString &databasePath)
-{
-    return databasePath + QStringLiteral(".compact");
-}
-
-void Dupes::reached(CompactStep step) const
-{
-    if (m_stepHook)
-        m_stepHook(step);
-}
-
-void Dupes::compact(const std::function<void()> &closeDatabase)
-{
-    if (!m_db || !m_db->isOpen())
-        throw std::logic_error("Dupes::compact without an open database");
-    const QString path = m_db->path();
-    const QByteArray pathName = QFile::encodeName(path);
-    const QString fresh = workPath(path);
-    const QString copy = copyPath(path);
-    if (!removeDatabaseFiles(fresh))
-        compactionFailed(QStringLiteral("could not remove the old work file %1").arg(fresh));
-
-    // The compacted file is written while the original is still open and whole.
-    m_swimmers.closeTable();
-    m_db->checkpoint(); // lets go of every pending read, which VACUUM refuses
-    try {
-        m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
-    } catch (const DbError &error) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(compactedCopyFailure(fresh, error));
-    }
-    if (!syncToDisk(fresh)) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("could not write %1 to the disk").arg(fresh));
-    }
-    reached(CompactStep::CopyWritten);
-    if (closeDatabase)
-        closeDatabase();
-    else
-        m_db->close();
-    m_db = nullptr;
-    reached(CompactStep::DatabaseClosed);
-
-    // The last connection to close takes its journal with it: one still there
-    // belongs to another program, and would be read into the compacted file.
-    if (QFileInfo::exists(path + QStringLiteral("-wal"))) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("another program has the database open"));
-    }
-    if (!removeDatabaseFiles(copy)) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
-    }
-    if (!keepUnderSecondName(path, copy)) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("could not keep %1 as %2").arg(path, copy));
-    }
-    reached(CompactStep::OldFileKept);
-    // One rename replaces the old file by the compacted one.
-    QFile::remove(path + QStringLiteral("-shm"));
-    if (::rename(QFile::encodeName(fresh).constData(), pathName.constData()) != 0) {
-        removeDatabaseFiles(fresh);
-        compactionFailed(QStringLiteral("could not move the compacted file to %1").arg(path));
-    }
-    syncFolderOf(path);
-    reached(CompactStep::CopyInPlace);
-    removeDatabaseFiles(fresh);
-}
-
-void Dupes::removeLeftovers(const QString &databasePath)
-{
-    if (!QFileInfo(databasePath).isFile())
-        return;
-    removeDatabaseFiles(workPath(databasePath));
-    // A copy of the old file stopped before it took its name.
-    ReplacingFile::removeTemporariesOf(copyPath(databasePath));
 }

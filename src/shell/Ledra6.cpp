@@ -46,6 +46,7 @@ Ledra6::Ledra6(QWidget *parent)
     buildWindow();
     connectCommands();
     m_life.setBeforeClose([this] { beforeDatabaseCloses(); });
+    m_life.setChanged([this](DatabaseLife::Change change) { databaseChanged(change); });
 }
 
 Ledra6::~Ledra6() = default;
@@ -129,7 +130,7 @@ void Ledra6::holdsDatabase(QWidget *window)
 void Ledra6::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    runCommand(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.mayLetGo(); });
+    runCommand(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.exit(); });
     if (mayClose)
         event->accept();
     else

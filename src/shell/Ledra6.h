@@ -124,6 +124,7 @@ private:
     // What start-up, Open database and Compact database do with the database
     // that opened.
     void useOpenedDatabase();
+    void databaseChanged(DatabaseLife::Change change);
     // Hands the database the window now holds to its long-lived objects.
     void giveDatabaseToObjects();
     void showMeetAtStartup();

@@ -17,7 +17,7 @@
 #include "roster/Squads.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/Dupes.h"
+#include "shell/DatabaseCompaction.h"
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/MissingSettings.h"
@@ -64,12 +64,26 @@ void Ledra6::readDatabasePath()
 void Ledra6::openAtStartup()
 {
     QString hint;
-    if (!m_life.openAtStartup(m_dbPath, hint)) {
+    if (!m_life.openAtStartup(m_dbPath, hint))
         setStatus(hint);
+}
+
+// The window follows the database it holds, once, whatever changed it
+// (start-up, Open, Create, Compact, a failure that left none).
+void Ledra6::databaseChanged(DatabaseLife::Change change)
+{
+    if (!database()) {
+        showNoDatabase();
         return;
     }
     try {
-        useOpenedDatabase();
+        if (change == DatabaseLife::Change::Created) {
+            giveDatabaseToObjects();
+            Refresh_ps();
+            showDatabasePanel();
+        } else {
+            useOpenedDatabase();
+        }
     } catch (...) {
         // A database the window cannot work on is not left open.
         m_life.close();
@@ -152,16 +166,13 @@ void Ledra6::beforeDatabaseCloses()
 
 void Ledra6::openDatabase()
 {
-    const QString path = Ui::instance().openFile(
-        FileDialogRequest{.title = QString(),
-                          .filter = QStringLiteral("Databases|*.mdb"),
-                          .initialFolder = Folders::existingOrHome(QFileInfo(m_dbPath).path()),
-                          .proposedName = QString()});
-    // The file is tried first; then the windows close while the settings
-    // still name their own club's folder.
+    const QString path = Ui::instance().openFile(FileDialogRequest{
+        .title = QString(),
+        .filter = QStringLiteral("Databases|*.mdb"),
+        .initialFolder = Folders::existingOrHome(QFileInfo(database() ? database()->path() : m_dbPath).path()),
+        .proposedName = QString()});
     if (path.isEmpty() || !m_life.open(path))
         return;
-    useOpenedDatabase();
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     showRecordedMeet();
 }
@@ -184,23 +195,10 @@ void Ledra6::createDatabase()
                                                   QStringLiteral("Do you want to delete it?"),
                                               QStringLiteral("Overwrite database?"), Ui::DefaultNo))
         return;
-    // The windows close while the settings still name their own club's
-    // folder; with none held, a window opened meanwhile takes the new one.
-    if (database() && !m_life.mayLetGo())
+    if (!m_life.create(path, replacing))
         return;
     m_dbPath = path;
-    try {
-        m_life.create(path, replacing);
-    } catch (...) {
-        // The window holds no half-built database.
-        if (!database())
-            showNoDatabase();
-        throw;
-    }
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
-    giveDatabaseToObjects();
-    Refresh_ps();
-    showDatabasePanel();
     showRecordedMeet();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
     if (!dbOpen())
@@ -210,28 +208,15 @@ void Ledra6::createDatabase()
 
 void Ledra6::compactDatabase()
 {
-    if (!m_life.mayLetGo())
-        return;
     const QString path = QDir::toNativeSeparators(database()->path());
-    try {
+    {
         WaitCursor wait;
-        m_life.compact();
-    } catch (...) {
-        // The original, open again: the window works on with it.
-        if (dbOpen())
-            useOpenedDatabase();
-        else
-            showNoDatabase();
-        throw;
+        if (!m_life.compact() || !dbOpen())
+            return;
     }
-    if (!dbOpen()) {
-        showNoDatabase();
-        return;
-    }
-    useOpenedDatabase();
     Ui::instance().message(QStringLiteral("The database ") + path + QStringLiteral(" was compacted and is open again.") + u'\r' +
                            QStringLiteral("The file as it was before is kept as ") +
-                           QDir::toNativeSeparators(Dupes::copyPath(database()->path())) + u'.');
+                           QDir::toNativeSeparators(DatabaseCompaction::copyPath(database()->path())) + u'.');
 }
 
 void Ledra6::importSetup()

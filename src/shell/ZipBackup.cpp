@@ -38,7 +38,7 @@ QByteArray imageOf(Database &db)
 // false, with failure naming the file and why, when one cannot be read.
 bool backupEntries(Database &db, QList<Zipper::Entry> &entries, QString &failure)
 {
-    entries.append({QFileInfo(db.path()).fileName(), imageOf(db)});
+    entries.append({QFileInfo(db.path()).fileName(), imageOf(db), Zipper::modeOf(db.path())});
     for (const QString &path : ZipBackup::clubFiles(db.path())) {
         SizeLimitedFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -46,7 +46,7 @@ bool backupEntries(Database &db, QList<Zipper::Entry> &entries, QString &failure
                       file.errorString();
             return false;
         }
-        entries.append({QFileInfo(path).fileName(), file.readAll()});
+        entries.append({QFileInfo(path).fileName(), file.readAll(), Zipper::modeOf(path)});
     }
     return true;
 }

@@ -81,8 +81,9 @@ TEST_F(SetupdataTest, EveryKeyHasItsDefault)
             EXPECT_EQ(c.get(s), c.expected) << c.what << " with " << content.size() << " bytes";
     }
     const Setupdata s;
-    EXPECT_EQ(s.getTeamsPath(), folders.home() + "/corv4/bills/");
-    EXPECT_EQ(s.getMeetsPath(), folders.home() + "/corv4/meets/");
+    // The Windows defaults are the user's data folder, not folders under home.
+    EXPECT_EQ(s.getTeamsPath(), folders.data() + "/");
+    EXPECT_EQ(s.getMeetsPath(), folders.data() + "/Meets/");
 }
 
 TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
@@ -178,7 +179,7 @@ TEST_F(SetupdataTest, TheDataFolderFollowsTheDatabasePath)
         {"d:\\club\\team.mdb", home + "/club/team.mdb", home + "/club/", home + "/club/"},
         {"/srv/swim/Corvalin.mdb", "/srv/swim/Corvalin.mdb", "/srv/swim/", "/srv/swim/"},
         {"team.mdb", "team.mdb", "", "/"},
-        {QByteArray(), home + "/corv4/bills/corvalin.mdb", home + "/corv4/bills/", home + "/corv4/bills/"},
+        {QByteArray(), folders.data() + "/corvalin.mdb", folders.data() + "/", folders.data() + "/"},
     };
     for (const Case &c : cases) {
         QFile::remove(ledra6());
@@ -259,6 +260,17 @@ TEST_F(SetupdataTest, AWriteIntoAMissingFolderRaisesNothingButIsToldToTheWatcher
     writeFile(ledra6(), "[Directory]\r\nDatabase=" + dataFolder().toUtf8() + "Corvalin.mdb\r\n");
     Setupdata().setTeamname("Dolphins");
     EXPECT_EQ(fresh.failure(), "");
+}
+
+// A write that no window watches is said to the user, not only logged.
+TEST_F(SetupdataTest, AFailedWriteNoWindowWatchesIsSaid)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(ledra6(), "[Directory]\r\nDatabase=" + folders.home().toUtf8() + "/gone/Corvalin.mdb\r\n");
+    Setupdata().setTeamname("Dolphins");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("Could not save the settings: ")) << ui.messages().front().toStdString();
+    EXPECT_TRUE(ui.messages().front().contains(folders.home() + "/gone/Valin6.ini")) << ui.messages().front().toStdString();
 }
 
 // Paths are stored and read whole: a database under a long folder name opens

@@ -25,6 +25,10 @@ TEST_F(PagePrinterSetup, WithoutPrinterSettingsTheCurrentPrinterAndItsFontServe)
     EXPECT_EQ(pages.subHeadFont(), plain);
     EXPECT_EQ(pages.PageFont(), plain);
     EXPECT_EQ(PrintoutsBackend::dataFolder(), dataFolder());
+    // Another database opened since the page printer was made: its folder
+    // is where the next document goes.
+    Setupdata().setDatabase(folders.home() + "/second/Corvalin.mdb");
+    EXPECT_EQ(PrintoutsBackend::dataFolder(), folders.home() + "/second/");
 }
 
 TEST_F(PagePrinterSetup, FontsAndMarginAreReadFromPrinterSection)

@@ -209,11 +209,11 @@ TEST(Meet, ResetFilenameMakesAFolderBesideTheOldOne)
 TEST(Meet, ResetFilenameOfANewMeetUsesTheMeetsFolder)
 {
     TestFolders folders;
-    // The meets folder of the settings, under the home folder, made on use.
+    // The meets folder of the settings, in the user's data folder, made on use.
     const QString meets = Meet::meetsFolder();
     // Without its trailing "/": a meet folder joined to it has one.
     EXPECT_EQ(meets + "/", Folders::normalize(Setupdata().getMeetsPath()));
-    EXPECT_TRUE(meets.startsWith(folders.home() + "/"));
+    EXPECT_EQ(meets, folders.data() + "/Meets");
     EXPECT_TRUE(QFileInfo(meets).isDir());
     Meet meet;
     meet.resetFilename("Winter");

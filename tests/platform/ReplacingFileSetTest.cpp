@@ -1,11 +1,16 @@
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
+#include "support/KilledAtStep.h"
 #include "support/TestFolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // Until commit nothing of the set is in place; a set dropped leaves the old
 // files and no temporary file. A file of another folder, or a file written
@@ -58,4 +63,91 @@ TEST(ReplacingFileSet, AJournalThatCannotBeCarriedOutIsSaidAndKept)
     EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
     EXPECT_TRUE(error.contains(journal)) << error.toStdString();
     EXPECT_TRUE(QFile::exists(journal));
+}
+
+namespace {
+
+// The set's files are made whole and listed, and the process ends before
+// the first of them is renamed: as the next start finds the folder.
+void killedBeforeTheRenames(const QString &gold, const QString &relays)
+{
+    const auto killed = [&] {
+        ReplacingFileSet set(QFileInfo(gold).absolutePath());
+        ReplacingFile::write(gold, "new gold", nullptr, &set);
+        ReplacingFile::write(relays, "new relays", nullptr, &set);
+        // The journal made, synced and put in place; then the first rename.
+        endProcessAtStep(4);
+        set.commit();
+        ::_exit(0);
+    };
+    EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+}
+
+QStringList temporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*" + ReplacingFile::temporaryMarker() + "*"}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A journal's files wait for finish() however old they are: clearing them as
+// left behind would leave a journal naming files that are gone. One that is
+// gone all the same is said, never taken for a file renamed already.
+TEST(ReplacingFileSet, AJournalsFilesAreNeverClearedAsStaleAndALostOneIsSaid)
+{
+    TestFolders folders;
+    const QString meet = folders.path("meet");
+    QDir().mkpath(meet);
+    const QString gold = meet + "/Gold.ini";
+    const QString relays = meet + "/relays.ini";
+    writeFile(gold, "old gold");
+    writeFile(relays, "old relays");
+    killedBeforeTheRenames(gold, relays);
+    const QStringList waiting = temporariesIn(meet);
+    ASSERT_EQ(waiting.size(), 2);
+    for (const QString &name : waiting) {
+        QFile file(meet + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-10 * ReplacingFile::staleSeconds), QFileDevice::FileModificationTime);
+    }
+    ReplacingFile::clearStaleIn(meet);
+    ReplacingFile::removeTemporariesOf(gold);
+    EXPECT_EQ(temporariesIn(meet), waiting);
+    QString error;
+    ASSERT_TRUE(ReplacingFileSet::finish(meet, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(gold), "new gold");
+    EXPECT_EQ(readFile(relays), "new relays");
+
+    // The new relays.ini removed by another hand before finish().
+    killedBeforeTheRenames(gold, relays);
+    for (const QString &name : temporariesIn(meet)) {
+        if (name.startsWith("relays.ini"))
+            QFile::remove(meet + "/" + name);
+    }
+    EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
+    EXPECT_TRUE(error.contains("relays.ini was lost")) << error.toStdString();
+    EXPECT_EQ(readFile(gold), "new gold");
+    EXPECT_EQ(readFile(relays), "new relays");
+    EXPECT_FALSE(QFile::exists(meet + "/" + ReplacingFileSet::journalName()));
+}
+
+// In a folder the user may only write the files of, the set's files are
+// written over where they stand at commit, and the set says so.
+TEST(ReplacingFileSet, AFolderThatTakesNoNewFileIsWrittenOverAtCommitAndSaid)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes in any folder";
+    TestFolders folders;
+    const QString meet = folders.path("meet");
+    QDir().mkpath(meet);
+    const QString gold = meet + "/Gold.ini";
+    writeFile(gold, "old");
+    QFile::setPermissions(meet, QFile::ReadOwner | QFile::ExeOwner);
+    ReplacingFileSet set(meet);
+    ASSERT_TRUE(ReplacingFile::write(gold, "new", nullptr, &set));
+    EXPECT_EQ(readFile(gold), "old");
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(readFile(gold), "new");
+    EXPECT_EQ(set.writtenOver(), QStringList({QFileInfo(gold).absoluteFilePath()}));
+    QFile::setPermissions(meet, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

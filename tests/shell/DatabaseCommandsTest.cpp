@@ -312,7 +312,10 @@ TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
     EXPECT_EQ(w.panelText(4), dbPath());
 }
 
-TEST_F(Ledra6Test, DatabaseDialogsStartInTheHomeFolderWhenTheDataFolderIsMissing)
+// Create starts in the folder proposed for a database (by default the user's
+// data folder), Open in the open database's folder; a folder that is gone
+// gives the home folder.
+TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
 {
     recordDatabase(folders.path("gone/Corvalin.mdb"));
     Ledra6 &w = start();
@@ -321,21 +324,19 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheHomeFolderWhenTheDataFolderIsMissing
     ui.answerWith("");
     w.menus().action("Open database")->trigger();
     ASSERT_EQ(ui.shown().size(), 2u);
-    for (const ScriptedUi::Shown &dialog : ui.shown())
-        EXPECT_EQ(dialog.request.initialFolder, folders.home()) << dialog.kind.toStdString();
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.data());
+    EXPECT_EQ(ui.shown().at(1).request.initialFolder, folders.home());
 
-    // An existing folder is where they start.
-    QDir().mkpath(folders.home() + "/corv4/bills");
-    recordDatabase(dbPath());
-    window.reset();
-    Ledra6 &again = start();
+    // After Open database, the next Open starts in that database's folder.
+    const QString second = folders.path("second/Corvalin.mdb");
+    makeClubAt(second, {{"Brown", "Tom", "", true}});
+    ui.answerWith(second);
+    w.menus().action("Open database")->trigger();
+    ASSERT_TRUE(w.dbOpen());
     ui.clear();
     ui.answerWith("");
-    again.menus().action("Create database")->trigger();
-    ui.answerWith("");
-    again.menus().action("Open database")->trigger();
-    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home() + "/corv4/bills");
-    EXPECT_EQ(QDir::cleanPath(ui.shown().at(1).request.initialFolder), dataFolder());
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.path("second"));
 }
 
 // Open database dropped an amount typed in Receive funds without a word,

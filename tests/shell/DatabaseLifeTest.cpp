@@ -217,6 +217,55 @@ TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
     }
 }
 
+namespace {
+
+// Whether the swims of the database file have a Points field, asked outside the program.
+bool swimsHavePoints(const QString &path)
+{
+    sqlite3 *raw = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &raw);
+    sqlite3_stmt *query = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT count(*) FROM pragma_table_info('SwimEvents') WHERE name = 'Points'", -1, &query, nullptr);
+    const bool has = sqlite3_step(query) == SQLITE_ROW && sqlite3_column_int(query, 0) == 1;
+    sqlite3_finalize(query);
+    sqlite3_close(raw);
+    return has;
+}
+
+} // namespace
+
+// The windows are asked before the chosen file is brought up to date: a No
+// writes nothing into it.
+TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
+{
+    makeClub({{"Smith", "John", "", true}});
+    const QString older = folders.path("older/Corvalin.mdb");
+    makeClubAt(older, {});
+    {
+        sqlite3 *raw = nullptr;
+        sqlite3_open(QFile::encodeName(older).constData(), &raw);
+        ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE SwimEvents DROP COLUMN Points", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    }
+    Ledra6 &w = start();
+    w.show();
+    ASSERT_NE(typeBill(w), nullptr);
+    ui.answerWith(older);
+    ui.answerNo();
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
+    EXPECT_FALSE(swimsHavePoints(older));
+
+    ui.answerWith(older);
+    ui.answerYes();
+    w.menus().action("Open database")->trigger();
+    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(older));
+    EXPECT_TRUE(swimsHavePoints(older));
+}
+
 TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysTyped)
 {
     makeClub({{"Smith", "John", "", true}});

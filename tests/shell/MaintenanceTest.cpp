@@ -4,7 +4,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "shell/Dupes.h"
+#include "shell/DatabaseCompaction.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/FamiliesTab.h"
 #include "support/KilledAtStep.h"
@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -313,6 +314,66 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
     }
 }
 
+// Another program holding the database, or a file step that fails (a disk
+// error at the sync, the second name or the rename): the window goes on with
+// the original, and the old copy is never a second name of the live file.
+TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
+{
+    db.reset();
+    using Step = ReplacingFile::Step;
+    struct Case
+    {
+        const char *what;
+        std::optional<Step> step; // none: another program holds a write transaction
+        const char *file;         // the file whose step fails
+        const char *says;
+    };
+    const Case cases[] = {
+        {"another program writing", std::nullopt, "", "another program has the database open"},
+        {"sync fails", Step::Sync, "/Corvalin.mdb.compact", "Input/output error"},
+        {"second name fails", Step::Link, "/Corvalin.mdo", "Input/output error"},
+        {"rename fails", Step::Rename, "/Corvalin.mdb", "Input/output error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        Ledra6 &w = start();
+        sqlite3 *other = nullptr;
+        if (!c.step) {
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Parents SET Frname1 = Frname1", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            const QString failing = QFileInfo(dataFolder() + c.file).absoluteFilePath();
+            ReplacingFile::setStepHook([&c, failing](Step step, const QString &target) {
+                return step == *c.step && QFileInfo(target).absoluteFilePath() == failing ? EIO : 0;
+            });
+        }
+        w.menus().action("Compact database")->trigger();
+        ReplacingFile::setStepHook({});
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
+        EXPECT_TRUE(ui.messages().front().contains(c.says)) << ui.messages().front().toStdString();
+        ASSERT_TRUE(w.dbOpen());
+        EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+        EXPECT_EQ(w.panelText(4), dbPath());
+        w.database()->execute("DELETE FROM Parents WHERE Lname1 = 'Jones'");
+        window.reset();
+        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
+        const QString old = dataFolder() + "/Corvalin.mdo";
+        if (QFile::exists(old)) {
+            Database kept;
+            kept.open(old);
+            EXPECT_EQ(kept.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << "a file of its own";
+        }
+        QFile::remove(old);
+        makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+    }
+}
+
 TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
 {
     Ledra6 &w = startClub();
@@ -342,23 +403,22 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
     addSwimmer(smith, "Ann", "Smith");
     // No connection crosses into the process that is killed: it opens its own.
     db.reset();
-    for (Dupes::CompactStep step : {Dupes::CompactStep::CopyWritten, Dupes::CompactStep::DatabaseClosed,
-                                    Dupes::CompactStep::OldFileKept, Dupes::CompactStep::CopyInPlace}) {
+    for (DatabaseCompaction::Step step : {DatabaseCompaction::Step::CopyWritten, DatabaseCompaction::Step::DatabaseClosed,
+                                    DatabaseCompaction::Step::OldFileKept, DatabaseCompaction::Step::CopyInPlace}) {
         SCOPED_TRACE(int(step));
         const auto killed = [this, step] {
             Database open;
             open.open(dbPath());
-            Dupes dupes;
-            dupes.setDB(open);
-            dupes.setStepHook([step](Dupes::CompactStep reached) {
+            DatabaseCompaction compaction(open);
+            compaction.setStepHook([step](DatabaseCompaction::Step reached) {
                 if (reached == step)
                     ::_exit(KilledAtStep);
             });
-            dupes.compact();
+            compaction.run();
             ::_exit(0);
         };
         EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
-        EXPECT_EQ(QFile::exists(dbPath() + ".compact"), step < Dupes::CompactStep::CopyInPlace) << "left as the kill found it";
+        EXPECT_EQ(QFile::exists(dbPath() + ".compact"), step < DatabaseCompaction::Step::CopyInPlace) << "left as the kill found it";
 
         ui.clear();
         Ledra6 &w = start();
@@ -369,12 +429,19 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
         EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
         window.reset();
         const QString old = dataFolder() + "/Corvalin.mdo";
-        EXPECT_EQ(QFile::exists(old), step >= Dupes::CompactStep::OldFileKept);
-        if (step >= Dupes::CompactStep::OldFileKept) {
-            Database kept;
-            kept.open(old);
-            EXPECT_EQ(kept.scalar("PRAGMA quick_check").toString(), "ok");
-            EXPECT_EQ(kept.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+        EXPECT_EQ(QFile::exists(old), step >= DatabaseCompaction::Step::OldFileKept);
+        if (step >= DatabaseCompaction::Step::OldFileKept) {
+            // Killed before the rename, it was a second name of the live file;
+            // the start made it a file of its own.
+            struct stat kept {};
+            struct stat live {};
+            ASSERT_EQ(stat(QFile::encodeName(old).constData(), &kept), 0);
+            ASSERT_EQ(stat(QFile::encodeName(dbPath()).constData(), &live), 0);
+            EXPECT_NE(kept.st_ino, live.st_ino);
+            Database copy;
+            copy.open(old);
+            EXPECT_EQ(copy.scalar("PRAGMA quick_check").toString(), "ok");
+            EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
         }
         QFile::remove(old);
     }
@@ -482,10 +549,10 @@ TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase
     EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
 }
 
-TEST(Dupes, TheCopyIsNamedByTheRootBeforeTheFirstDot)
+TEST(DatabaseCompaction, TheCopyIsNamedByTheRootBeforeTheFirstDot)
 {
-    EXPECT_EQ(Dupes::copyPath("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
-    EXPECT_EQ(Dupes::copyPath("/club/my.club.mdb"), "/club/my.mdo");
+    EXPECT_EQ(DatabaseCompaction::copyPath("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
+    EXPECT_EQ(DatabaseCompaction::copyPath("/club/my.club.mdb"), "/club/my.mdo");
 }
 
 TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothingBehind)
@@ -525,11 +592,10 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
             Database open;
             open.open(dbPath());
             open.checkpoint();
-            Dupes dupes;
-            dupes.setDB(open);
+            DatabaseCompaction compaction(open);
             c.refuse();
             try {
-                dupes.compact();
+                compaction.run();
             } catch (const std::exception &e) {
                 said = QString::fromUtf8(e.what());
             }
@@ -548,7 +614,7 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
     const QString copyCutShort = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "AbC123";
     for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
         writeFile(dataFolder() + left, "left by a kill");
-    Dupes::removeLeftovers(dbPath());
+    DatabaseCompaction::removeLeftovers(dbPath());
     for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
         EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left.toStdString();
 }

@@ -153,6 +153,24 @@ TEST_F(ZipBackupTest, HoldsTheClubsSettingsSquadsAndOwnAgeGroups)
     EXPECT_EQ(entries.value("TeamList.dat"), "\"Gold\",8,10\r\n");
     EXPECT_EQ(entries.value("ages.dat"), "8,10\r\n");
 
+    // Each entry keeps its file's own permissions: unzipped, the families'
+    // addresses are not readable or writable by anyone.
+    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
+    ui.answerWith(archive);
+    w.menus().action("Make zip backup file")->trigger();
+    int error = 0;
+    zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    for (const auto &[name, mode] : {std::pair{"Corvalin.mdb", 0100600u}, std::pair{"Valin6.ini", 0100640u}}) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(zip, zip_uint64_t(zip_name_locate(zip, name, 0)), 0, &system, &attributes);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX) << name;
+        EXPECT_EQ(attributes >> 16, mode) << name;
+    }
+    zip_close(zip);
+
     // Without a folder of their own, the shipped age groups are not the club's.
     QFile::remove(folders.data() + "/ages.dat");
     writeFile(folders.program() + "/ages.dat", "1,2\r\n");

@@ -135,11 +135,6 @@ public:
     // Moves everything from the journal into the file; false when a reader
     // held part of it back.
     bool checkpoint();
-    // A consistent copy of the whole database (every committed row) at
-    // another path, replaced when it exists, written by the engine's backup
-    // from this connection: the live file is never read through another
-    // descriptor. Refused inside a transaction.
-    void copyTo(const QString &path);
     // What runs by itself when the program is idle (the event loop of the
     // thread that opened the database): reads left standing are let go of
     // and committed work is checkpointed into the file.

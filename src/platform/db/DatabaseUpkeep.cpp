@@ -5,9 +5,6 @@
 #include "platform/db/Statement.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -35,15 +32,6 @@ bool onApplicationThread()
     return application && QThread::currentThread() == application->thread();
 }
 
-// Drops a copy that could not be written whole.
-[[noreturn]] void copyFailed(sqlite3 *copy, const QString &target, const QString &why)
-{
-    sqlite3_close(copy);
-    QFile::remove(target);
-    QFile::remove(target + QStringLiteral("-journal"));
-    throw DbError(DbError::CannotOpen, QStringLiteral("Could not copy the database to '%1': %2").arg(QDir::toNativeSeparators(target), why));
-}
-
 } // namespace
 
 void Database::compact()
@@ -66,35 +54,6 @@ bool Database::checkpoint()
     if (rc != SQLITE_OK)
         Statement::raise(m_db, rc);
     return log == done;
-}
-
-void Database::copyTo(const QString &path)
-{
-    ensureOpen();
-    const QString target = QFileInfo(path).absoluteFilePath();
-    if (target == m_path)
-        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied onto itself."));
-    if (m_transactionLevel > 0)
-        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
-    // A journal left beside an older copy would be read into the new one.
-    for (const QString &file : {target, target + QStringLiteral("-wal"), target + QStringLiteral("-shm"), target + QStringLiteral("-journal")}) {
-        if (QFileInfo::exists(file) && !QFile::remove(file))
-            throw DbError(DbError::CannotOpen, QStringLiteral("Could not replace '%1'.").arg(QDir::toNativeSeparators(file)));
-    }
-    settleAll();
-    sqlite3 *copy = nullptr;
-    const int opened = sqlite3_open_v2(target.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK)
-        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(opened)));
-    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_db, "main");
-    if (!backup)
-        copyFailed(copy, target, QString::fromUtf8(sqlite3_errmsg(copy)));
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        copyFailed(copy, target, QString::fromUtf8(sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished)));
-    if (const int closed = sqlite3_close(copy); closed != SQLITE_OK)
-        copyFailed(nullptr, target, QString::fromUtf8(sqlite3_errstr(closed)));
 }
 
 void Database::scheduleTidy(int delayMs)

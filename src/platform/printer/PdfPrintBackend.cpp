@@ -58,8 +58,7 @@ void PdfPrintBackend::endDocument()
 {
     QString reason;
     if (!m_writer->finish())
-        reason = m_file->device().error() != QFileDevice::NoError ? m_file->device().errorString()
-                                                                  : QObject::tr("the document could not be written whole");
+        reason = !m_file->deviceError().isEmpty() ? m_file->deviceError() : QObject::tr("the document could not be written whole");
     m_writer.reset();
     if (reason.isEmpty() && !m_file->commit())
         reason = m_file->errorString();

@@ -9,10 +9,10 @@
 
 namespace {
 
-QString &storedDataFolder()
+std::function<QString()> &dataFolderSource()
 {
-    static QString folder;
-    return folder;
+    static std::function<QString()> source;
+    return source;
 }
 
 // "Printout 2024-03-01 14.05.09.pdf", with " (2)" and so on when a document
@@ -34,16 +34,23 @@ PrintoutsBackend::PrintoutsBackend()
 {
 }
 
+void PrintoutsBackend::setDataFolderSource(std::function<QString()> source)
+{
+    dataFolderSource() = std::move(source);
+}
+
 void PrintoutsBackend::setDataFolder(const QString &folder)
 {
-    storedDataFolder() = folder;
+    if (folder.isEmpty())
+        dataFolderSource() = nullptr;
+    else
+        dataFolderSource() = [folder] { return folder; };
 }
 
 QString PrintoutsBackend::dataFolder()
 {
-    if (!storedDataFolder().isEmpty())
-        return Folders::normalize(storedDataFolder());
-    return Folders::fromWindowsPath(QStringLiteral("c:\\corv4\\bills"));
+    const QString folder = dataFolderSource() ? dataFolderSource()() : QString();
+    return folder.isEmpty() ? Folders::dataFolder() : Folders::normalize(folder);
 }
 
 QString PrintoutsBackend::printoutsFolder()

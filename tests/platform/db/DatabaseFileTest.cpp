@@ -230,21 +230,6 @@ TEST_F(DatabaseFiles, CompactShrinksTheFile)
     EXPECT_EQ(addKid("Ann", "Lee"), 2002); // keys still not reused
 }
 
-TEST_F(DatabaseFiles, CopyToCheckpointsSoTheCopyHoldsEverything)
-{
-    db.open(dbPath());
-    addKid("Bo", "Lee"); // still in the journal
-    EXPECT_GT(QFileInfo(dbPath() + "-wal").size(), 0);
-    const QString copy = folders.path("Corvalin.mdo");
-    writeFile(copy + "-wal", QByteArray(5000, 'w')); // a stale journal beside an older copy
-    db.copyTo(copy);
-    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
-    Database other;
-    other.open(copy);
-    EXPECT_EQ(other.scalar("SELECT count(*) FROM Kids").toInt(), 2);
-    EXPECT_THROW(db.copyTo(dbPath()), DbError);
-}
-
 namespace {
 
 // Runs the sqlite3 program on a database, as another program on the machine would.
