@@ -2,21 +2,19 @@
 
 #include "foundation/dbUpdate.h"
 
-#include <QList>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class Database;
+class OpenWindows;
 
 // The club database's life in the main window: it opens it at start-up and
 // by Open database, makes it by Create database, compacts it and closes it,
-// and keeps the modeless windows that hold it. Every way the database or the
-// program goes (Exit, the title bar, Open, Create, Compact) first calls
-// mayLetGo, the one place that asks the windows about their unsaved work.
+// the windows that hold it closing with it (OpenWindows). Every way the
+// database or the program goes (Exit, the title bar, Open, Create, Compact)
+// first calls mayLetGo, which asks every window about its unsaved work.
 class DatabaseLife
 {
 public:
@@ -35,12 +33,12 @@ public:
     // True while the commands work on the database held (dbOpen).
     bool isOpen() const { return m_state == State::Open; }
 
-    // A modeless window that holds the database: asked before it goes, and
-    // closed with it.
-    void holds(QWidget *window);
-    // Asks every window open with unsaved work (UnsavedWork) whether to drop
-    // it, each in turn; on a No nothing closes and false is returned. Then the
-    // windows that hold the database close.
+    // The program's open windows: asked before the database goes (mayLetGo),
+    // and those that hold it closed with it.
+    void setWindows(OpenWindows &windows) { m_openWindows = &windows; }
+    // Asks every window open with unsaved work whether to drop it, each in
+    // turn; on a No nothing closes and false is returned. Then the windows
+    // that hold the database close.
     bool mayLetGo();
     // What the main window does just before the database closes: its
     // objects let go of it, since a closed database is deleted.
@@ -74,6 +72,6 @@ private:
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
     State m_state = State::None;
-    QList<QPointer<QWidget>> m_windows;
+    OpenWindows *m_openWindows = nullptr;
     std::function<void()> m_beforeClose;
 };

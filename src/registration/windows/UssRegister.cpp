@@ -15,7 +15,6 @@
 #include "registration/RegistrationRows.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +54,7 @@ QListWidget *ussMultiList(QWidget *parent, const char *name)
 
 } // namespace
 
-UssRegister::UssRegister(QWidget *parent) : QDialog(parent)
+UssRegister::UssRegister(QWidget *parent) : UnsavedWork(parent)
 {
     setWindowTitle(QStringLiteral("Enter USS Registration data"));
     buildControls();
@@ -175,7 +174,7 @@ void UssRegister::buildControls()
     });
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
     connect(m_ethnicity, &QListWidget::itemSelectionChanged, this, [this] { ethnicityChanged(); });
-    connect(ok, &QPushButton::clicked, this, [this] { closeClicked(); });
+    closesAsking(ok);
 }
 
 QMenuBar *UssRegister::buildMenus()
@@ -234,14 +233,6 @@ void UssRegister::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded)
         guarded(QStringLiteral("list the squads"), [this] { load(); });
-}
-
-void UssRegister::closeEvent(QCloseEvent *event)
-{
-    if (closeClicked())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void UssRegister::load()
@@ -421,12 +412,6 @@ QString UssRegister::unsavedWork() const
            QStringLiteral("Close the window and drop it?");
 }
 
-void UssRegister::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
-}
-
 void UssRegister::step(int by)
 {
     const int current = m_lsKids->currentRow();
@@ -533,15 +518,12 @@ void UssRegister::printThisSwimmer()
 
 void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }
 
-bool UssRegister::closeClicked()
+void UssRegister::leave()
 {
-    if (!mayClose(*this))
-        return false;
     m_rows.reset();
     m_loaded = false;
     m_kidKey = 0;
     m_lsKids->clear();
     hide();
     QDialog::reject();
-    return true;
 }
