@@ -1,64 +1,23 @@
 #include "shell/DatabaseLife.h"
 
 #include "platform/Folders.h"
+#include "platform/OpenWindows.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
-#include "platform/windows/UnsavedWork.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
 #include "shell/DatabaseCompaction.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// The windows open now that hold unsaved work: those that hold the database
-// first, then any other (a modal editor).
-QList<QWidget *> windowsWithWork(const QList<QPointer<QWidget>> &held)
-{
-    QList<QWidget *> windows;
-    const auto add = [&windows](QWidget *window) {
-        if (window && window->isVisible() && dynamic_cast<UnsavedWork *>(window) && !windows.contains(window) &&
-            !dynamic_cast<UnsavedWork *>(window)->unsavedWork().isEmpty())
-            windows.append(window);
-    };
-    for (const QPointer<QWidget> &window : held)
-        add(window.data());
-    for (QWidget *window : QApplication::topLevelWidgets())
-        add(window);
-    return windows;
-}
-
-} // namespace
 
 DatabaseLife::DatabaseLife(TableUpgrades upgrades) : m_update(std::move(upgrades)) {}
 
 DatabaseLife::~DatabaseLife() = default;
 
-void DatabaseLife::holds(QWidget *window)
-{
-    m_windows.append(window);
-}
-
 bool DatabaseLife::mayLetGo()
 {
-    const QList<QWidget *> working = windowsWithWork(m_windows);
-    for (QWidget *window : working) {
-        if (!dynamic_cast<UnsavedWork *>(window)->mayDrop(*window))
-            return false;
-    }
-    // Every Yes given: the windows close without asking again.
-    for (QWidget *window : working) {
-        if (!dynamic_cast<UnsavedWork *>(window)->closeDropping(*window))
-            return false;
-    }
-    for (const QPointer<QWidget> &window : std::as_const(m_windows)) {
-        if (window && window->isVisible() && !window->close())
-            return false;
-    }
-    return true;
+    return !m_openWindows || m_openWindows->mayLetGo();
 }
 
 bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
@@ -173,9 +132,8 @@ void DatabaseLife::close()
         return;
     if (m_beforeClose)
         m_beforeClose();
-    for (const QPointer<QWidget> &window : std::as_const(m_windows))
-        delete window.data();
-    m_windows.clear();
+    if (m_openWindows)
+        m_openWindows->closeHolders();
     // Deleted, not kept: every holder has let go of it (m_beforeClose).
     m_db.reset();
     m_forCommands = false;

@@ -2,20 +2,18 @@
 
 #include "foundation/dbUpdate.h"
 
-#include <QList>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class Database;
+class OpenWindows;
 
 // The club database's life in the main window: it opens it at start-up and
 // by Open database, makes it by Create database, compacts it (through
-// DatabaseCompaction) and closes it, and keeps the modeless windows that hold
-// it. Every transition that lets the database or the program go (Open,
+// DatabaseCompaction) and closes it, the windows that hold it closing with it
+// (OpenWindows). Every transition that lets the database or the program go (Open,
 // Create, Compact, Exit) asks inside, through mayLetGo, before anything is
 // touched; a No changes nothing. After every transition that changed the
 // database held (also one that failed half way) the window is told once
@@ -38,12 +36,12 @@ public:
     // Create made while none was open waits for Open database.
     bool isOpen() const { return m_db && m_forCommands; }
 
-    // A modeless window that holds the database: asked before it goes, and
-    // closed with it.
-    void holds(QWidget *window);
-    // Asks every window open with unsaved work (UnsavedWork) whether to drop
-    // it, each in turn; on a No nothing closes and false is returned. Then the
-    // windows that hold the database close.
+    // The program's open windows: asked before the database goes (mayLetGo),
+    // and those that hold it closed with it.
+    void setWindows(OpenWindows &windows) { m_openWindows = &windows; }
+    // Asks every window open with unsaved work whether to drop it, each in
+    // turn; on a No nothing closes and false is returned. Then the windows
+    // that hold the database close.
     bool mayLetGo();
     // What the main window does just before the database closes: its
     // objects let go of it, since a closed database is deleted.
@@ -85,7 +83,7 @@ private:
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
     bool m_forCommands = false;
-    QList<QPointer<QWidget>> m_windows;
+    OpenWindows *m_openWindows = nullptr;
     std::function<void()> m_beforeClose;
     std::function<void(Change)> m_changed;
 };

@@ -47,6 +47,7 @@ Ledra6::Ledra6(QWidget *parent)
     connectCommands();
     m_life.setBeforeClose([this] { beforeDatabaseCloses(); });
     m_life.setChanged([this](DatabaseLife::Change change) { databaseChanged(change); });
+    m_life.setWindows(m_openWindows);
 }
 
 Ledra6::~Ledra6() = default;
@@ -122,7 +123,7 @@ void Ledra6::bringForward(QWidget &window)
 
 void Ledra6::holdsDatabase(QWidget *window)
 {
-    m_life.holds(window);
+    m_openWindows.holds(window);
 }
 
 // The title bar's close and File > Exit: the windows that hold the database

@@ -3,6 +3,7 @@
 #include "foundation/Setupdata.h"
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
+#include "platform/windows/QtOpenWindows.h"
 #include "shell/DatabaseLife.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/RosterCommands.h"
@@ -151,6 +152,7 @@ private:
 
     std::unique_ptr<SingleInstance> m_instance;
     Setupdata m_setup;
+    QtOpenWindows m_openWindows;
     DatabaseLife m_life;
     std::unique_ptr<Parents> m_parents;
     std::unique_ptr<Squads> m_squads;

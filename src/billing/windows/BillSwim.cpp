@@ -26,7 +26,7 @@ QLineEdit *billSwimPrice(QWidget *form, const char *name, const QString &caption
 
 } // namespace
 
-BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
+BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("BillSwim"));
     setWindowTitle(QStringLiteral("Bill Swimmers for Meet Entries"));
@@ -52,7 +52,8 @@ BillSwim::BillSwim(QWidget *parent) : QDialog(parent)
             BillingAction::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
     });
     connect(m_bill, &QPushButton::clicked, this, [this] { BillingAction::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(quit);
+    m_shownPrices = typedPrices();
 }
 
 BillSwim::~BillSwim() = default;
@@ -75,8 +76,21 @@ bool BillSwim::chooseMeetFile(const QString &path)
     m_relayPrice->setText(FormatMask::format(m_meet.relayprice(), mask));
     m_swimmerPrice->setText(FormatMask::format(m_meet.perSwimmerPrice(), mask));
     m_distancePrice->setText(FormatMask::format(m_meet.distanceprice(), mask));
+    m_shownPrices = typedPrices();
     m_bill->setEnabled(true);
     return true;
+}
+
+QStringList BillSwim::typedPrices() const
+{
+    return {m_eventPrice->text(), m_relayPrice->text(), m_swimmerPrice->text(), m_distancePrice->text()};
+}
+
+QString BillSwim::unsavedWork() const
+{
+    if (typedPrices() == m_shownPrices)
+        return {};
+    return QStringLiteral("The prices typed in Bill Swimmers for Meet Entries have not been billed.\rClose the window and drop them?");
 }
 
 void BillSwim::billIt()
@@ -104,5 +118,7 @@ void BillSwim::billIt()
     if (m_printer)
         results.setprinters(*m_printer);
     results.exec();
+    // Billed or undone, the run is over: the prices typed were used.
+    m_shownPrices = typedPrices();
     accept();
 }

@@ -2,8 +2,9 @@
 
 #include "billing/MeetEntryBilling.h"
 #include "meets/Meet.h"
+#include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
+#include <QStringList>
 
 class Database;
 class QCheckBox;
@@ -15,7 +16,7 @@ class clsPrinters;
 // "Bill Swimmers for Meet Entries": reads the club's entry file of a chosen
 // meet, makes one charge per entered swimmer at the meet's prices (which may
 // be changed here), posts them in one transaction and shows the results.
-class BillSwim : public QDialog
+class BillSwim : public UnsavedWork
 {
     Q_OBJECT
 
@@ -29,8 +30,12 @@ public:
     // Bills the entries; the results dialog is shown modal (or handed to the
     // caller's check in tests through showResults).
     void billIt();
+    // Prices typed since the meet's were shown, not billed yet.
+    QString unsavedWork() const override;
 
 private:
+    QStringList typedPrices() const;
+
     Database *m_db = nullptr;
     clsPrinters *m_printer = nullptr;
     std::unique_ptr<MeetEntryBilling> m_billing;
@@ -43,4 +48,6 @@ private:
     QLineEdit *m_distancePrice = nullptr;
     QCheckBox *m_noEvents = nullptr;
     QPushButton *m_bill = nullptr;
+    // The prices as the boxes were filled.
+    QStringList m_shownPrices;
 };

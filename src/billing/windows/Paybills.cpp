@@ -53,7 +53,7 @@ QString paybillsFamilyLine(const Parents &family)
 
 } // namespace
 
-Paybills::Paybills(QWidget *parent) : QDialog(parent)
+Paybills::Paybills(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("Paybills"));
     setWindowTitle(QStringLiteral("Bill families"));
@@ -113,7 +113,7 @@ void Paybills::buildForm()
     for (QLineEdit *typed : {m_desc, m_amount})
         connect(typed, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(print, &QPushButton::clicked, this, &Paybills::printStatement);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(close);
     for (QRadioButton *option : m_feeTypes) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -284,12 +284,6 @@ QString Paybills::unsavedWork() const
            QStringLiteral("Close the window and drop it?");
 }
 
-void Paybills::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
-}
-
 void Paybills::showFeeBills(qint16 feeType)
 {
     if (!m_db || !m_parents)
@@ -348,6 +342,8 @@ void Paybills::postBill()
         m_amount->setFocus();
         return;
     }
+    if (!mayPostAgain())
+        return;
     BillingAction::run(QStringLiteral("post the bill"), [&] {
         if (!stillBillable(true))
             return;
@@ -367,8 +363,23 @@ void Paybills::postBill()
         // The box shows what was posted: whole cents, as the statement adds them.
         m_amount->setText(typed->toString(2));
         m_typed = false;
+        m_lastPosted = rowShown();
         showFeeBills(checkedFeeType());
     });
+}
+
+QStringList Paybills::rowShown() const
+{
+    return {QString::number(m_familyKey), QString::number(m_kidList->currentRow()), m_desc->text(), m_amount->text(),
+            QString::number(m_charge->isChecked()), QString::number(checkedPayType()), QString::number(checkedFeeType())};
+}
+
+bool Paybills::mayPostAgain() const
+{
+    return rowShown() != m_lastPosted ||
+           Ui::instance().question(QStringLiteral("The bill of ") + m_amount->text().trimmed() + QStringLiteral(" has just been posted for the family ") +
+                                       m_familyEntry + u'.' + u'\r' + QStringLiteral("Post it again?"),
+                                   windowTitle(), Ui::DefaultNo);
 }
 
 void Paybills::printStatement()

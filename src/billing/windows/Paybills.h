@@ -4,8 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class clsPrinters;
 // "Bill families": receives money from a family or posts a single charge on
 // one of its swimmers, shows the family's rows of one fee type with their
 // total, and prints the family's statement with the billing message.
-class Paybills : public QDialog, public UnsavedWork
+class Paybills : public UnsavedWork
 {
     Q_OBJECT
 
@@ -44,9 +44,6 @@ public:
     // deleted meanwhile is said and the window closes.
     void refresh();
 
-    // Close, Esc and the close box: a bill typed but not posted is dropped
-    // only when the user says so.
-    void reject() override;
     // The bill typed and not posted.
     QString unsavedWork() const override;
 
@@ -70,6 +67,11 @@ private:
     // posted is dropped only when the user says so.
     bool mayTurnTo(const Parents &chosen);
     void postBill();
+    // The row as the window would post it now.
+    QStringList rowShown() const;
+    // The boxes and choices still show the row posted last: posting it again
+    // (an Enter meant to dismiss a message) needs the user's Yes.
+    bool mayPostAgain() const;
     void printStatement();
     qint16 checkedFeeType() const;
     qint16 checkedPayType() const;
@@ -86,6 +88,8 @@ private:
     Database::ChangeStamp m_read;
     // An amount or description typed since the last posting.
     bool m_typed = false;
+    // The row posted last, as rowShown gave it.
+    QStringList m_lastPosted;
     clsPrinters *m_printer = nullptr;
     Bills m_ledger;
     QList<qint32> m_kidKeys;

@@ -27,7 +27,7 @@ QRadioButton *conversionOption(QWidget *frame, const char *name, const QString &
 
 } // namespace
 
-EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
+EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("EditConversions"));
     setWindowTitle(QStringLiteral("Edit time conversions"));
@@ -64,6 +64,7 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
     connect(m_reciprocal, &QCheckBox::clicked, this, [this] { reciprocalClicked(); });
     connect(readFile, &QPushButton::clicked, this, [this] { readFileClicked(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
 
     // The grid takes the room of a larger window; the options stay beside it
     // and the buttons at the bottom.
@@ -78,6 +79,12 @@ EditConversions::EditConversions(QWidget *parent) : QDialog(parent)
 }
 
 EditConversions::~EditConversions() = default;
+
+QString EditConversions::unsavedWork() const
+{
+    return m_changed ? QStringLiteral("The conversion factors changed have not been saved.\rClose the window and drop them?")
+                     : QString();
+}
 
 void EditConversions::showList()
 {
@@ -100,6 +107,8 @@ void EditConversions::readFileClicked()
                                                   .initialFolder = QString(), .proposedName = QString()});
     if (path.isEmpty())
         return;
+    // A file that fails part way may have replaced some factors already.
+    m_changed = true;
     try {
         m_store.read_conversionsFile(path);
     } catch (const std::exception &error) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "entries/Conversions.h"
-
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 class ConversionFactorsModel;
 class QCheckBox;
@@ -12,13 +11,16 @@ class QTableView;
 
 // "Edit time conversions": the course conversion factors one sex and metres
 // course at a time. Reads the factors from Ledra6.ini when it opens; "Close"
-// writes all of them back (a *.cnv file read in included); the window's own
-// close box discards the changes.
-class EditConversions : public QDialog
+// writes all of them back (a *.cnv file read in included); Esc and the
+// window's own close box discard the changes once the user agrees.
+class EditConversions : public UnsavedWork
 {
 public:
     explicit EditConversions(QWidget *parent = nullptr);
     ~EditConversions() override;
+
+    // Factors typed or read from a file since the window opened.
+    QString unsavedWork() const override;
 
 private:
     void showList();
@@ -33,4 +35,5 @@ private:
     QRadioButton *m_opF = nullptr;
     QRadioButton *m_opLCM = nullptr;
     QCheckBox *m_reciprocal = nullptr;
+    bool m_changed = false;
 };

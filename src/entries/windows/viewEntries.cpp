@@ -58,7 +58,7 @@ QByteArray squadFileStamp(const QString &path)
 
 } // namespace
 
-viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
+viewEntries::viewEntries(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("viewEntries"));
     setWindowTitle(QStringLiteral("View meet entries"));
@@ -95,7 +95,7 @@ viewEntries::viewEntries(QWidget *parent) : QDialog(parent)
     connect(m_scratch, &QPushButton::clicked, this, [this] { scratchSelected(true); });
     connect(m_unscratch, &QPushButton::clicked, this, [this] { scratchSelected(false); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-    connect(closeButton, &QPushButton::clicked, this, &viewEntries::reject);
+    closesAsking(closeButton);
 
     // The three lists take the room of a larger window; the buttons move along.
     using Share = FormGrowth::Share;
@@ -382,10 +382,4 @@ QString viewEntries::unsavedWork() const
     if (!hasUnsavedScratches())
         return {};
     return QStringLiteral("The scratches made in View meet entries have not been saved.\rClose the window and drop them?");
-}
-
-void viewEntries::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
 }

@@ -3,7 +3,6 @@
 #include "entries/clsEntries.h"
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
@@ -31,7 +30,7 @@ class kidEntry;
 // Save write over a file that changed since it was read. Scratches not saved
 // are asked about before the window closes (its own Close, or the database
 // going) and before the meet changes under them.
-class viewEntries : public QDialog, public UnsavedWork
+class viewEntries : public UnsavedWork
 {
 public:
     explicit viewEntries(QWidget *parent = nullptr);
@@ -53,7 +52,6 @@ public:
     // made for, so that a renumbering of its events carries them along.
     void offerToSaveBeforeMeetChanges();
     QString unsavedWork() const override;
-    void reject() override;
 
 protected:
     bool event(QEvent *event) override;

@@ -123,6 +123,13 @@ void EntryPrintStep::fillPrices(const Meet &meet)
     m_txDistpr->setText(texts.distance);
     m_txSwimmerpr->setText(texts.swimmer);
     m_txrelaypr->setText(texts.relay);
+    m_filledPrices = {texts.splash, texts.distance, texts.swimmer, texts.relay};
+}
+
+bool EntryPrintStep::pricesTyped() const
+{
+    const QStringList shown{m_txSplashpr->text(), m_txDistpr->text(), m_txSwimmerpr->text(), m_txrelaypr->text()};
+    return !m_filledPrices.isEmpty() && shown != m_filledPrices;
 }
 
 bool EntryPrintStep::takeFees(clsEntries &entries, Meet &meet) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
     void setLandscape(bool landscape);
     // The four fee boxes take the meet's prices.
     void fillPrices(const Meet &meet);
+    // A price box holds other than the meet's price it was filled with.
+    bool pricesTyped() const;
     // The fees typed go into the entry list and the meet; false, and the
     // user told, when a price box holds no amount.
     bool takeFees(clsEntries &entries, Meet &meet) const;
@@ -63,4 +66,5 @@ private:
     QRadioButton *m_toPrinter = nullptr;
     QRadioButton *m_toWebpage = nullptr;
     QLabel *m_lbFinished = nullptr;
+    QStringList m_filledPrices;
 };

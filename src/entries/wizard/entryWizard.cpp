@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -29,7 +28,7 @@
 #include <QVBoxLayout>
 
 entryWizard::entryWizard(QWidget *parent)
-    : QDialog(parent), m_squads(std::make_unique<Squads>()), m_relays(std::make_unique<RelayEntries>())
+    : UnsavedWork(parent), m_squads(std::make_unique<Squads>()), m_relays(std::make_unique<RelayEntries>())
 {
     setObjectName(QStringLiteral("entryWizard"));
     setWindowTitle(QStringLiteral("Meet Entry Wizard"));
@@ -96,7 +95,7 @@ void entryWizard::connectControls()
 {
     connect(m_btNext, &QPushButton::clicked, this, [this] { runStepAction(QStringLiteral("go on"), [this] { next(); }); });
     connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelEntry(); });
+    closesAsking(m_cancel);
     connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
             [this] { runStepAction(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
     m_squadStep->setOnChoice([this] {
@@ -254,20 +253,17 @@ void entryWizard::back()
         m_btNext->setEnabled(true);
 }
 
-void entryWizard::cancelEntry()
+QString entryWizard::unsavedWork() const
 {
-    // Yes drops what was chosen since the last save: Return keeps it.
-    if (Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo))
-        reject();
+    const int step = currentStep();
+    const bool unsaved = (step >= EventsStepNo && step <= SaveStepNo) || (step == PrintStepNo && m_printStep->pricesTyped());
+    return unsaved ? QStringLiteral("The meet entry has not been saved.\rClose the window and drop it?") : QString();
 }
 
-void entryWizard::keyPressEvent(QKeyEvent *event)
+bool entryWizard::mayLeave()
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancelEntry();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Yes drops what was chosen since the last save: Return keeps it.
+    return Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo);
 }
 
 bool entryWizard::leaveMeetStep()

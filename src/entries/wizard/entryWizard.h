@@ -5,7 +5,6 @@
 #include "entries/wizard/EntryWizardState.h"
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -33,7 +32,7 @@ class clsEntries;
 // teams, how to save, fees and printing), one frame at a time. Leaving the
 // options step saves the squad entry files and relays.ini; leaving the save
 // step saves or finalizes into the entry files. setDB, setMeet, then exec.
-class entryWizard : public QDialog, public UnsavedWork
+class entryWizard : public UnsavedWork
 {
 public:
     explicit entryWizard(QWidget *parent = nullptr);
@@ -49,18 +48,14 @@ public:
 
     // The step shown, 1 to 7.
     int currentStep() const;
-    // What steps 4 to 6 chose is written only on leaving step 6.
-    QString unsavedWork() const override
-    {
-        return currentStep() >= EventsStepNo && currentStep() <= SaveStepNo
-            ? QStringLiteral("The meet entry has not been saved.\rClose the window and drop it?")
-            : QString();
-    }
+    // What steps 4 to 6 chose is written only on leaving step 6, and the
+    // prices typed at step 7 only by Finish.
+    QString unsavedWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Escape presses Cancel, which asks first; the close box just closes.
-    void keyPressEvent(QKeyEvent *event) override;
+    // Cancel, Esc and the close box ask whether to cancel the entry.
+    bool mayLeave() override;
 
 private:
     enum Step { MeetStepNo = 1, SquadStepNo, OptionsStepNo, EventsStepNo, RelaysStepNo, SaveStepNo, PrintStepNo };
@@ -84,7 +79,6 @@ private:
     void leavePrintStep();
     // True when a chosen squad has an entry file in the meet folder.
     bool anyChosenSquadEntered() const;
-    void cancelEntry();
 
     // The entry: building, saving, finalizing.
     bool buildFor(EntryWizardState::OptionsPass pass);

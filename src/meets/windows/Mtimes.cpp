@@ -36,7 +36,7 @@ constexpr int MtimesMenuHeight = 330;
 
 } // namespace
 
-Mtimes::Mtimes(QWidget *parent) : QDialog(parent)
+Mtimes::Mtimes(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("Mtimes"));
     setWindowTitle(QStringLiteral("Enter Meet Events and Cutoff times"));
@@ -79,7 +79,7 @@ void Mtimes::buildForm()
                 accept();
         });
     });
-    connect(quit, &QPushButton::clicked, this, &Mtimes::reject);
+    closesAsking(quit);
     connectChanges();
     growWithForm(pages);
 }
@@ -367,7 +367,7 @@ bool Mtimes::saveFiles()
 
 void Mtimes::newMeet()
 {
-    if (!mayDrop(*this))
+    if (!mayDrop())
         return;
     m_ownMeet = std::make_unique<Meet>();
     m_meet = m_ownMeet.get();
@@ -390,7 +390,7 @@ void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
-    if (path.isEmpty() || !mayDrop(*this))
+    if (path.isEmpty() || !mayDrop())
         return;
     m_meet->readMeet(path);
     if (m_meet->exists())
@@ -403,10 +403,4 @@ QString Mtimes::unsavedWork() const
 {
     return m_changed ? QStringLiteral("The changes made in the meet editor have not been saved.\rClose the window and drop them?")
                      : QString();
-}
-
-void Mtimes::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
 }

@@ -5,7 +5,6 @@
 #include "meets/MeetFilesSave.h"
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -28,7 +27,7 @@ class SessionsTab;
 // events, sessions and cut times. It changes the meet it is given in place,
 // or a new meet after File > New..., and writes the meet files on Save.
 // What the user changed since the meet was shown or saved is unsaved work.
-class Mtimes : public QDialog, public UnsavedWork
+class Mtimes : public UnsavedWork
 {
     Q_OBJECT
 
@@ -53,8 +52,6 @@ public:
     // Events, sessions, cut times or the meet's own fields changed since
     // the meet was shown, opened or saved.
     QString unsavedWork() const override;
-    // Cancel, Esc, File > Exit and the close box ask first about changes.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

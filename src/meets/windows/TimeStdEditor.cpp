@@ -48,7 +48,7 @@ QString standardTimeText(float value)
 
 } // namespace
 
-TimeStdEditor::TimeStdEditor(QWidget *parent) : QDialog(parent)
+TimeStdEditor::TimeStdEditor(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("TimeStdEditor"));
     setWindowTitle(QStringLiteral("Edit time standards"));
@@ -114,8 +114,7 @@ void TimeStdEditor::buildForm()
             accept();
         });
     });
-    // Close drops the changes of the view shown, as its tip says.
-    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    closesAsking(close);
 }
 
 QString TimeStdEditor::unsavedWork() const
@@ -123,12 +122,6 @@ QString TimeStdEditor::unsavedWork() const
     if (!m_changed)
         return {};
     return QStringLiteral("The times changed in this view have not been saved.\rClose the window and drop them?");
-}
-
-void TimeStdEditor::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
 }
 
 void TimeStdEditor::showEvent(QShowEvent *event)

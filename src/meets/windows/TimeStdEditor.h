@@ -2,7 +2,6 @@
 
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <array>
@@ -19,7 +18,7 @@ class QTableWidget;
 // (age range, sex, course) at a time, events by rows and classes by columns.
 // Leaving a view stores its edits; Save stores them and closes, Close drops
 // them, and Esc or the close box ask first.
-class TimeStdEditor : public QDialog, public UnsavedWork
+class TimeStdEditor : public UnsavedWork
 {
     Q_OBJECT
 
@@ -29,7 +28,6 @@ public:
 
     // The times changed in the view shown and not stored yet.
     QString unsavedWork() const override;
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The width of a stored class name.
@@ -31,7 +33,7 @@ constexpr int PresetMaxAgeRole = Qt::UserRole + 1;
 
 } // namespace
 
-editTimeStds::editTimeStds(QWidget *parent) : QDialog(parent)
+editTimeStds::editTimeStds(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("editTimeStds"));
     setWindowTitle(QStringLiteral("Create Time Standards"));
@@ -125,7 +127,18 @@ void editTimeStds::buildForm()
     connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
     connect(create, &QPushButton::clicked, this,
             [this] { MeetForm::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(close);
+}
+
+QString editTimeStds::unsavedWork() const
+{
+    const auto ticked = [](const auto &boxes) {
+        return std::all_of(boxes.begin(), boxes.end(), [](const QCheckBox *box) { return box->isChecked(); });
+    };
+    const bool typed = !m_endFileName->text().trimmed().isEmpty() || m_lsTimeClasses->count() > 0 ||
+                       !m_txTimeClass->text().isEmpty() || m_lsAgeGroups->count() > 0 || !ticked(m_opSex) || !ticked(m_opCourse);
+    return typed ? QStringLiteral("The time standards described have not been created.\rClose the window and drop them?")
+                 : QString();
 }
 
 void editTimeStds::fillPresets()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "meets/AgeGroup.h"
-
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <array>
 #include <vector>
@@ -16,7 +15,7 @@ class QPushButton;
 // "Create Time Standards": names a new Times<suffix>.mdb in the program
 // folder, its classes, age groups, courses and sexes, and writes it with a
 // cut time of 0 for every standard event.
-class editTimeStds : public QDialog
+class editTimeStds : public UnsavedWork
 {
     Q_OBJECT
 
@@ -26,6 +25,8 @@ public:
 
     // The file a suffix names.
     static QString standardsPath(const QString &suffix);
+    // A name, class, age group or choice typed and no file created with it.
+    QString unsavedWork() const override;
 
 private:
     void buildForm();

@@ -17,7 +17,6 @@
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,7 +57,7 @@ QListWidget *ussMultiList(QWidget *parent, const char *name)
 
 } // namespace
 
-UssRegister::UssRegister(QWidget *parent) : QDialog(parent)
+UssRegister::UssRegister(QWidget *parent) : UnsavedWork(parent)
 {
     setWindowTitle(QStringLiteral("Enter USS Registration data"));
     buildControls();
@@ -178,7 +177,7 @@ void UssRegister::buildControls()
     });
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
     connect(m_ethnicity, &QListWidget::itemSelectionChanged, this, [this] { ethnicityChanged(); });
-    connect(ok, &QPushButton::clicked, this, [this] { closeClicked(); });
+    closesAsking(ok);
 }
 
 QMenuBar *UssRegister::buildMenus()
@@ -246,14 +245,6 @@ void UssRegister::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded)
         guarded(QStringLiteral("list the squads"), [this] { load(); });
-}
-
-void UssRegister::closeEvent(QCloseEvent *event)
-{
-    if (closeClicked())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void UssRegister::load()
@@ -460,12 +451,6 @@ QString UssRegister::unsavedWork() const
            QStringLiteral("Close the window and drop it?");
 }
 
-void UssRegister::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
-}
-
 void UssRegister::step(int by)
 {
     const int current = m_lsKids->currentRow();
@@ -572,15 +557,12 @@ void UssRegister::printThisSwimmer()
 
 void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }
 
-bool UssRegister::closeClicked()
+void UssRegister::leave()
 {
-    if (!mayClose(*this))
-        return false;
     m_rows.reset();
     m_loaded = false;
     m_kidKey = 0;
     m_lsKids->clear();
     hide();
     QDialog::reject();
-    return true;
 }

@@ -3,7 +3,6 @@
 #include "platform/windows/UnsavedWork.h"
 #include "roster/Squads.h"
 
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -22,7 +21,7 @@ class RegistrationForm;
 // "Enter USS Registration data": each swimmer's registration data, squad by
 // squad and sex by sex; writes a squad's registration file, copies such
 // files to a folder and prints registration applications.
-class UssRegister : public QDialog, public UnsavedWork
+class UssRegister : public UnsavedWork
 {
     Q_OBJECT
 
@@ -41,14 +40,11 @@ public:
     // What was changed for the swimmer shown and not written yet (it is
     // written on moving to another swimmer).
     QString unsavedWork() const override;
-    // Esc: asks first about what was changed for the swimmer shown.
-    void reject() override;
     // Writes the registration file of the current selection, then hides.
     void writeRegFile(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
@@ -73,8 +69,8 @@ private:
     void printSquadSheets();
     void printThisSwimmer();
     void printBlank(bool anonymous);
-    // False when the user keeps the window open.
-    bool closeClicked();
+    // Close, Esc and the close box: the window forgets its list and hides.
+    void leave() override;
     qint32 chosenSquad() const;
     RegistrationForm &form();
     // Runs a command, showing what went wrong instead of letting it escape.

@@ -23,7 +23,7 @@ QString legsTimeText(float time)
 } // namespace
 
 RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
-    : QDialog(parent)
+    : UnsavedWork(parent)
     , m_kind(kind)
 {
     m_teamList = new QListWidget(this);
@@ -75,6 +75,7 @@ void RelayLegsDialog::load(const clsEntries &entries, RelayEventEntry &teams, co
     fillCandidates();
     if (m_teamList->count() > 0)
         m_teamList->setCurrentRow(0);
+    m_chosenPicks = pickedKeys();
     showPicks();
 }
 
@@ -87,7 +88,23 @@ void RelayLegsDialog::fillTeams()
 void RelayLegsDialog::teamClicked()
 {
     m_picker.chooseTeam(m_teamList->currentRow() + 1);
+    m_chosenPicks = pickedKeys();
     showPicks();
+}
+
+QList<qint32> RelayLegsDialog::pickedKeys() const
+{
+    QList<qint32> keys;
+    for (const RelayLegPtr &pick : m_picker.picks())
+        keys << pick->getKidKey();
+    return keys;
+}
+
+QString RelayLegsDialog::unsavedWork() const
+{
+    if (pickedKeys() == m_chosenPicks)
+        return {};
+    return QStringLiteral("The swimmers picked for this team have not been kept.\rClose the window and drop them?");
 }
 
 void RelayLegsDialog::showPicks()

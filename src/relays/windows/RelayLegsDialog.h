@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
 #include "relays/RelayPicker.h"
 
-#include <QDialog>
+#include <QList>
 
 class QLabel;
 class QListWidget;
@@ -13,14 +14,16 @@ class clsEvents;
 
 // What the free and medley relay-swimmer dialogs share: the team list, the
 // current team's swimmers, the summed time, "Use this time as entry time"
-// and "Close". Picks reach the model on another team or on Close; the
-// title-bar close writes nothing.
-class RelayLegsDialog : public QDialog
+// and "Close". Picks reach the model on another team or on Close; Esc and
+// the title-bar close write nothing, once the user agrees to drop them.
+class RelayLegsDialog : public UnsavedWork
 {
     Q_OBJECT
 
 public:
     void setMeet(const Meet &meet) { m_meet = &meet; }
+    // The current team's picks changed since it was chosen.
+    QString unsavedWork() const override;
 
 protected:
     RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent);
@@ -46,10 +49,13 @@ private:
     void teamClicked();
     void useThisTime();
     void closeClicked();
+    QList<qint32> pickedKeys() const;
 
     RelayPicker::Kind m_kind;
     const Meet *m_meet = nullptr;
     QListWidget *m_teamList = nullptr;
     QLabel *m_sum = nullptr;
     QVBoxLayout *m_area = nullptr;
+    // The current team's swimmers as it was chosen.
+    QList<qint32> m_chosenPicks;
 };

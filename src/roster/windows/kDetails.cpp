@@ -42,7 +42,7 @@ std::optional<QDate> dateOf(const QLineEdit *box)
 
 } // namespace
 
-kDetails::kDetails(QWidget *parent) : QDialog(parent)
+kDetails::kDetails(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("kDetails"));
     setWindowTitle(QStringLiteral("Kid Details"));
@@ -110,13 +110,10 @@ void kDetails::buildForm()
     connect(m_sex, &QPushButton::clicked, this,
             [this] { m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M")); });
     connect(m_idNum, &QLineEdit::textChanged, this, [this] { m_idChanged = true; });
-    connect(m_kidList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            showSwimmer(row);
-    });
+    connect(m_kidList, &QListWidget::currentRowChanged, this, [this](int row) { turnTo(row); });
     connect(m_deleteKid, &QPushButton::clicked, this, &kDetails::deleteClicked);
     connect(ok, &QPushButton::clicked, this, &kDetails::okClicked);
-    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    cancelsDropping(cancel);
     m_bday->installEventFilter(this);
 }
 
@@ -187,6 +184,7 @@ void kDetails::fillKidList()
 {
     const QSignalBlocker quiet(m_kidList);
     m_kidList->clear();
+    m_shownRow = -1;
     kids &swimmers = *m_kids;
     for (swimmers.MoveFirst(); !swimmers.eof(); swimmers.moveNext()) {
         auto *entry = new QListWidgetItem(swimmers.Nickname(), m_kidList);
@@ -214,10 +212,21 @@ QString kDetails::unsavedWork() const
     return m_typed.unsavedWork(QStringLiteral("swimmer data"));
 }
 
-void kDetails::reject()
+void kDetails::turnTo(int row)
 {
-    if (mayClose(*this))
-        QDialog::reject();
+    if (row < 0 || row == m_shownRow)
+        return;
+    const QListWidgetItem *shown = m_kidList->item(m_shownRow);
+    if (shown && !unsavedWork().isEmpty() &&
+        !Ui::instance().question(QStringLiteral("The swimmer data typed for ") + shown->text() + QStringLiteral(" has not been saved.") +
+                                     u'\r' + QStringLiteral("Turn to ") + m_kidList->item(row)->text() + QStringLiteral(" and drop it?"),
+                                 windowTitle(), Ui::DefaultNo)) {
+        const QSignalBlocker quiet(m_kidList);
+        m_kidList->setCurrentRow(m_shownRow);
+        return;
+    }
+    m_shownRow = row;
+    showSwimmer(row);
 }
 
 void kDetails::fillClassYears()

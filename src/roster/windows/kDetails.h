@@ -3,7 +3,6 @@
 #include "platform/windows/UnsavedWork.h"
 #include "roster/windows/TypedBoxes.h"
 
-#include <QDialog>
 
 #include <memory>
 
@@ -26,7 +25,7 @@ class kids;
 // the user and getSquadErr is true: do not show the dialog), setCopy,
 // setFamilyNames, setKids, setParents, then exec. Editing: setKids,
 // setSquads, setParents, setAdding(false), setCopy, setFamilyNames, exec.
-class kDetails : public QDialog, public UnsavedWork
+class kDetails : public UnsavedWork
 {
     Q_OBJECT
 
@@ -54,8 +53,6 @@ protected:
 public:
     // What was typed since the swimmer was shown (or the form opened).
     QString unsavedWork() const override;
-    // Esc and the close box ask first; Cancel drops what was typed, as asked.
-    void reject() override;
 
 protected:
 
@@ -70,6 +67,9 @@ private:
     void fillClassYears();
     // Shows the swimmer of a KidList entry; false when it is no longer there.
     bool showSwimmer(int row);
+    // The list turned to row: the swimmer shown there, once what was typed
+    // for the one shown before may be dropped; else the list turns back.
+    void turnTo(int row);
     void selectSquadOf(qint32 squadKey);
     void okClicked();
     void buildIdNumber();
@@ -90,6 +90,8 @@ private:
     bool m_squadsLoaded = false;
     bool m_loaded = false;
     bool m_swimmerShown = false;
+    // The KidList row whose swimmer the boxes show; -1 for none.
+    int m_shownRow = -1;
     // What the boxes showed when the swimmer was shown or the form opened.
     TypedBoxes m_typed;
     QString m_familyFirst;

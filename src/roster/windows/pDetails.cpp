@@ -20,7 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-pDetails::pDetails(QWidget *parent) : QDialog(parent)
+pDetails::pDetails(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("pDetails"));
     setWindowTitle(QStringLiteral("Parent details"));
@@ -80,7 +80,7 @@ void pDetails::buildForm()
     connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
     connect(ok, &QPushButton::clicked, this, &pDetails::okClicked);
     // Cancel drops what was typed, as asked.
-    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    cancelsDropping(cancel);
 }
 
 void pDetails::hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open)
@@ -206,12 +206,6 @@ void pDetails::storeFamily()
 QString pDetails::unsavedWork() const
 {
     return m_typed.unsavedWork(QStringLiteral("family data"));
-}
-
-void pDetails::reject()
-{
-    if (mayClose(*this))
-        QDialog::reject();
 }
 
 void pDetails::addKid()

@@ -3,7 +3,6 @@
 #include "platform/windows/UnsavedWork.h"
 #include "roster/windows/TypedBoxes.h"
 
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -30,7 +29,7 @@ class kids;
 //
 // Add family: setAdd, setKids, setDB, setParents, setSquads, setCategories,
 // setSetupdata, exec. Parent detail: the same without setAdd and setKids.
-class pDetails : public QDialog, public UnsavedWork
+class pDetails : public UnsavedWork
 {
     Q_OBJECT
 
@@ -49,7 +48,6 @@ public:
 
     // What was typed since the family was shown or stored.
     QString unsavedWork() const override;
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -72,7 +72,7 @@ constexpr SetupIdMethod SetupIdMethods[] = {
 } // namespace
 
 Setupform::Setupform(QWidget *parent)
-    : QDialog(parent)
+    : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("Setupform"));
     setWindowTitle(QStringLiteral("Set Program Parameters"));
@@ -134,7 +134,7 @@ void Setupform::buildTabs()
     QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, [this] { finish(true); });
-    connect(cancel, &QPushButton::clicked, this, [this] { finish(false); });
+    cancelsDropping(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
@@ -453,12 +453,6 @@ void Setupform::finish(bool keep)
         return;
     }
     keep ? QDialog::accept() : QDialog::reject();
-}
-
-void Setupform::reject()
-{
-    if (mayClose(*this))
-        finish(false);
 }
 
 QString Setupform::unsavedWork() const

@@ -2,7 +2,6 @@
 
 #include "platform/windows/UnsavedWork.h"
 
-#include <QDialog>
 #include <QMap>
 #include <QString>
 
@@ -26,7 +25,7 @@ class Setupdata;
 // squad and fee names in the database. Settings are written on OK, and only
 // those the user changed, so every other line of Valin6.ini stays as it was;
 // the grids store their rows as they are edited.
-class Setupform : public QDialog, public UnsavedWork
+class Setupform : public UnsavedWork
 {
     Q_OBJECT
 
@@ -42,9 +41,6 @@ public:
 
     QString idMethod() const { return m_method; }
 
-    // Esc and the close box: settings changed on screen are dropped only at
-    // the user's word (Cancel drops them as asked).
-    void reject() override;
     QString unsavedWork() const override;
 
     // Setup > Program parameters: the dialog on the window's settings and
@@ -87,6 +83,8 @@ private:
     // the user agrees; false when the IDs are not to be built.
     bool saveLscForIds();
     void finish(bool keep);
+    // Esc, the close box and Cancel keep nothing.
+    void leave() override { finish(false); }
 
     Setupdata *m_setup = nullptr;
     Database *m_db = nullptr;

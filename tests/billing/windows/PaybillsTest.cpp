@@ -292,6 +292,38 @@ TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)
     EXPECT_TRUE(ui.questions().isEmpty());
 }
 
+// The boxes keep the bill posted, so Enter (on "Post bill", or meant to
+// dismiss a message) would post the same row again: it asks first, default
+// No. Anything changed since makes another row, posted unasked.
+TEST_F(PaybillsTest, TheSameRowIsNeverPostedASecondTimeUnasked)
+{
+    window.show();
+    post("Dues", "20", "deposit", "payType0", "feetype0");
+    ASSERT_EQ(billCount(), 1);
+    auto *postBill = child<QPushButton>("Postbill");
+    postBill->setFocus();
+    ui.answerNo();
+    ui.answerNo();
+    QTest::keyClick(postBill, Qt::Key_Return);
+    postBill->click();
+    EXPECT_EQ(billCount(), 1);
+    ASSERT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(ui.questions()[0], "The bill of 20.00 has just been posted for the family Smith, John.\rPost it again?");
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+
+    ui.clear();
+    ui.answerYes();
+    postBill->click();
+    EXPECT_EQ(billCount(), 2);
+
+    ui.clear();
+    post("Dues", "20", "deposit", "payType1", "feetype0");
+    child<QListWidget>("kidlist")->setCurrentRow(1);
+    post("Dues", "20", "deposit", "payType1", "feetype0");
+    EXPECT_EQ(billCount(), 4);
+    EXPECT_TRUE(ui.questions().isEmpty());
+}
+
 } // namespace
 
 namespace {

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +79,19 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         child<QCheckBox>(window, "reciprocal")->click();
         type(window, 2, ".8");  // a reciprocal: stores 1.25
         type(window, 3, "0");   // no reciprocal of 0: nothing stored
-        window.reject();        // the close box: nothing written
+        window.show();
+        // Esc and the close box ask first; No keeps the window, Yes writes
+        // nothing.
+        for (const auto &leave : std::initializer_list<std::function<void()>>{
+                 [&] { QTest::keyClick(&window, Qt::Key_Escape); }, [&] { window.close(); }}) {
+            ui.answerNo();
+            leave();
+            EXPECT_TRUE(window.isVisible());
+        }
+        EXPECT_EQ(ui.questions(), QStringList(2, "The conversion factors changed have not been saved.\rClose the window and drop them?"));
+        ui.answerYes();
+        window.close();
+        EXPECT_FALSE(window.isVisible());
     }
     EXPECT_TRUE(ledra().isEmpty());
     {

@@ -56,6 +56,39 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     EXPECT_EQ(stored.relayprice().toString(2), "0.00");
 }
 
+// The close box asks like Cancel and Esc at every step. What the program's
+// ways out ask about is the entry of steps 4 to 6, and a price typed at
+// step 7, which only Finish stores.
+TEST_F(entryWizardTest, TheCloseBoxAsksAndAPriceTypedAtStepSevenIsUnsavedWork)
+{
+    saveGoldEntry();
+    open();
+    ui.answerNo();
+    wizard.close();
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(wizard.unsavedWork().isEmpty());
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4);
+    const QString unsaved = "The meet entry has not been saved.\rClose the window and drop it?";
+    EXPECT_EQ(wizard.unsavedWork(), unsaved);
+    ui.answerNo();
+    wizard.close();
+    EXPECT_TRUE(wizard.isVisible());
+    next();
+    next();
+    choose("finalize");
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    EXPECT_TRUE(wizard.unsavedWork().isEmpty());
+    QTest::keyClicks(child<QLineEdit>(wizard, "txSplashpr"), "5");
+    EXPECT_EQ(wizard.unsavedWork(), unsaved);
+    EXPECT_EQ(ui.questions(), QStringList(2, "Cancel this meet entry"));
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    ui.answerYes();
+    wizard.close();
+    EXPECT_FALSE(wizard.isVisible());
+}
+
 // Swimmers edited or deleted after the entry was saved: every file of the
 // finalize names them as the roster does now, and a deleted swimmer is in
 // none of them, neither as a swimmer nor as a relay leg. A swimmer moved to a

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -167,6 +168,29 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     EXPECT_EQ(control<QLabel>(again, "Status")->text(), "Nothing was created: Times 24.mdb is kept as it was");
     check.setFile(path);
     EXPECT_EQ(check.classNames(), QStringList({"AA", "O'Neil \"B\""}));
+
+    // What was described and not created is dropped only at the user's word:
+    // Close, Esc and the close box ask, default No.
+    again.show();
+    ui.clear();
+    ui.answerNo();
+    click(again, "Cancel");
+    ui.answerNo();
+    QTest::keyClick(&again, Qt::Key_Escape);
+    ui.answerNo();
+    again.close();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(ui.questions(), QStringList(3, "The time standards described have not been created.\rClose the window and drop them?"));
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    ui.answerYes();
+    click(again, "Cancel");
+    EXPECT_FALSE(again.isVisible());
+    editTimeStds untouched;
+    untouched.show();
+    ui.clear();
+    click(untouched, "Cancel");
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
@@ -192,7 +216,15 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
         EXPECT_EQ(ui.questions(), QStringList{"The times changed in this view have not been saved.\rClose the window and "
                                               "drop them?"});
         EXPECT_TRUE(editor.isVisible());
-        click(editor, "Closit"); // dropped
+        // Close asks like Esc; Yes drops the view's changes.
+        ui.clear();
+        ui.answerNo();
+        click(editor, "Closit");
+        EXPECT_TRUE(editor.isVisible());
+        ui.answerYes();
+        click(editor, "Closit");
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(ui.questions().size(), 2);
     }
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 3 AND StrokeKey = 1 AND Distance = 50"), 0);
     TimeStdEditor editor;

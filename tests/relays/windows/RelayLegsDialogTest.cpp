@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +99,38 @@ TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndOnlyFourLegsMakeItsEntryTime
     EXPECT_TRUE(listLines(control<QListWidget>(window, "lsEvents"))[0].endsWith(" A NT"));
     control<QPushButton>(window, "Closeit")->click();
     EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 2);
+}
+
+// Esc and the title bar's close ask before the picks of the team shown are
+// dropped: No keeps them, Yes leaves the team as it was. Nothing picked,
+// nothing is asked.
+TEST_F(RelayLegsWindow, EscAndTheCloseBoxAskBeforeDroppingThePicks)
+{
+    RelayNames window;
+    window.setEntries(entries, teams, *meet.getEvent(2));
+    window.show();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ui.questions().isEmpty());
+
+    window.show();
+    clickListLine(control<QListWidget>(window, "lsSwimmers"), 0);
+    control<QPushButton>(window, "Selectkid")->click();
+    QCoreApplication::processEvents();
+    ui.answerNo();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ui.answerNo();
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(listLines(control<QListWidget>(window, "lsEntrants")), QStringList({"Bea Lee 29.00"}));
+    EXPECT_EQ(ui.questions(),
+              QStringList(2, "The swimmers picked for this team have not been kept.\rClose the window and drop them?"));
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    ui.answerYes();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 0);
 }
 
 TEST_F(RelayLegsWindow, MedleyLegsAreTakenOnlyInMedleyOrder)

@@ -253,6 +253,33 @@ TEST_F(kDetailsTest, EscAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
     EXPECT_EQ(kid("Nickname", bob), "Bob");
 }
 
+// Turning to another swimmer with changes typed for the one shown asks
+// first, default No: No turns the list back and keeps the typing, Yes shows
+// the other swimmer. Nothing typed, nothing asked.
+TEST_F(kDetailsTest, TurningToAnotherSwimmerAsksAboutWhatWasTypedForTheOneShown)
+{
+    addKid("Robert", "Bob");
+    addKid("Carl", "Cal");
+    auto editor = editing();
+    pick(*editor, "KidList", 1);
+    EXPECT_EQ(boxText(*editor, "frname"), "Carl");
+    pick(*editor, "KidList", 0);
+    EXPECT_TRUE(ui.questions().isEmpty());
+
+    type(*editor, "Nick", "Bobbie");
+    ui.answerNo();
+    pick(*editor, "KidList", 1);
+    EXPECT_EQ(ui.questions(), QStringList{"The swimmer data typed for Bob has not been saved.\rTurn to Cal and drop it?"});
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_EQ(child<QListWidget>(*editor, "KidList")->currentRow(), 0);
+    EXPECT_EQ(boxText(*editor, "Nick"), "Bobbie");
+
+    ui.answerYes();
+    pick(*editor, "KidList", 1);
+    EXPECT_EQ(boxText(*editor, "frname"), "Carl");
+    EXPECT_EQ(child<QListWidget>(*editor, "KidList")->currentRow(), 1);
+}
+
 TEST_F(kDetailsTest, EditingValidatesNothing)
 {
     const qint32 key = addKid("Robert", "Bob");
