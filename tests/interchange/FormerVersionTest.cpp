@@ -239,7 +239,7 @@ TEST_F(BillFilesTest, AmountsAreStoredExactlyAsWrittenAndEachFileIsShownAsItIsRe
                                              "240401,240402,0\r\nUSS DEP\r\n1234.56\r\n"
                                              "240402,240402,0\r\nUSS DEP\r\n.1\r\n"
                                              "240403,240403,0\r\nUSS DEP\r\n-.1\r\n");
-    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n-999,999.99\r\n");
+    writeFile(folders.path("old/bills.009"), "240315,240316,0\r\nCity Open\r\n-999999.99\r\n");
     QStringList shown;
     const ImportReport report =
         BillFiles::importFolder(db, folders.path("old"), [&](const QString &path) { shown << path; });

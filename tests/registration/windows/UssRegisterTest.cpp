@@ -276,8 +276,9 @@ TEST_F(UssRegisterTest, EveryBoxTakesNoMoreThanItsColumnAndAFailedSaveKeepsTheSw
     // Every other typed box holds a date, which is read, not stored as typed.
     for (QLineEdit *typed : window.findChildren<QLineEdit *>()) {
         const QString name = typed->objectName();
-        if (name != "bday" && name != "dateLastReg")
+        if (name != "bday" && name != "dateLastReg") {
             EXPECT_LT(typed->maxLength(), 32767) << name.toStdString();
+        }
     }
 
     addSwimmer(family, {.nickname = "Cleo", .lname = "Lopez"});
