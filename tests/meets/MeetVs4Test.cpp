@@ -31,7 +31,7 @@ TEST(MeetVs4, SiblingFileIsReadAndConverted)
     writeFile(vs4, readFile(meetFixture("Spring.vs4")));
     Meet meet;
     EXPECT_TRUE(meet.readMeet(vs4));
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_TRUE(meet.exists());
     EXPECT_EQ(meet.Meetname(), "Spring Splash");
     EXPECT_EQ(meet.location(), "Y Pool");
