@@ -333,7 +333,7 @@ TEST_F(SetupdataTest, ASettingsFileTooLargeIsToldOnceReadAsMissingAndNeverWritte
         {"Ledra6.ini", ledra6(), [](const Setupdata &s) { return s.getAppProfile("F LCM", "50 1", "none"); }, "none",
          [](const Setupdata &s) { s.putAppProfile("F LCM", "50 1", " 1.11"); }},
         {"corv4.ini", folders.config() + "/corv4.ini", [](const Setupdata &s) { return s.getMeetsPath(); },
-         folders.home() + "/corv4/meets/", nullptr},
+         folders.data() + "/Meets/", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -244,7 +244,7 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     {
         sqlite3 *raw = nullptr;
         sqlite3_open(QFile::encodeName(older).constData(), &raw);
-        ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE SwimEvents DROP COLUMN Points", nullptr, nullptr, nullptr), SQLITE_OK)
+        ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE SwimEvents DROP COLUMN Points; ALTER TABLE SwimEvents DROP COLUMN Place", nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(raw);
         sqlite3_close(raw);
     }
@@ -259,10 +259,12 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_FALSE(swimsHavePoints(older));
 
+    ui.clear();
     ui.answerWith(older);
     ui.answerYes();
     w.menus().action("Open database")->trigger();
-    EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(older));
+    EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+    EXPECT_EQ(w.database()->path(), older) << ui.messages().join("|").toStdString();
     EXPECT_TRUE(swimsHavePoints(older));
 }
 

@@ -158,6 +158,7 @@ TEST_F(ZipBackupTest, HoldsTheClubsSettingsSquadsAndOwnAgeGroups)
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
     ui.answerWith(archive);
+    ui.answerYes(); // the backup written just before is replaced
     w.menus().action("Make zip backup file")->trigger();
     int error = 0;
     zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
