@@ -30,6 +30,9 @@ public:
     QString line();
     QString value();
     float number();
+    // The next value as written, when it is a number (or empty); damaged
+    // otherwise, as number() is.
+    QString numberText();
     // A decimal value read as written ("1234.56", "-.5") into whole cents, a
     // half cent away from zero: amounts of money never pass through a float.
     // *rounded says whether the text held more than the cents.
