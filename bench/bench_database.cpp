@@ -3,6 +3,7 @@
 // same table. The layer must stay within 1.5 times the plain figures; the
 // ratios are printed after the runs.
 
+#include "BenchSize.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int Rows = 100000;
+const int Rows = BenchSize::of(100000, 2000);
 constexpr double Limit = 1.5;
 
 TableDef swimsTable()
