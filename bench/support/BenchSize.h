@@ -7,7 +7,8 @@
 class BenchSize
 {
 public:
-    // True when the program runs as a check in the test suite.
+    // True when the program runs as a check in the test suite: its checks
+    // count, its speed goals do not (a small run's ratios are noise).
     static bool small();
     // The full count, or the small one in the test suite.
     static int of(int full, int smallCount);
