@@ -3,6 +3,7 @@
 // charges for 300 swimmers read from an entry file and posted. Goals: under
 // 3 s for the printouts, under 1 s for the posting.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "roster/RosterTables.h"
 
@@ -30,10 +31,10 @@
 
 namespace {
 
-constexpr int BenchFamilies = 1000;
+const int BenchFamilies = BenchSize::of(1000, 50);
 constexpr int BenchSwimmersPerFamily = 3;
-constexpr int BenchBills = 200000;
-constexpr int BenchMeetSwimmers = 300;
+const int BenchBills = BenchSize::of(200000, 2000);
+const int BenchMeetSwimmers = BenchSize::of(300, 30);
 
 struct BillingClub : BenchClub
 {

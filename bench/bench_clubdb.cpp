@@ -3,6 +3,7 @@
 // 200,000 swims. Each open works on a fresh copy of one prepared file; the
 // time includes closing it, so the upgraded layout is in the file.
 
+#include "BenchSize.h"
 #include "foundation/Indexer.h"
 #include "foundation/dbRelations.h"
 #include "foundation/dbUpdate.h"
@@ -24,10 +25,10 @@
 
 namespace {
 
-constexpr int Families = 3000;
-constexpr int Swimmers = 3000;
-constexpr int Swims = 200000;
-constexpr int MeetCount = 400;
+const int Families = BenchSize::of(3000, 100);
+const int Swimmers = BenchSize::of(3000, 100);
+const int Swims = BenchSize::of(200000, 2000);
+const int MeetCount = BenchSize::of(400, 20);
 
 QTemporaryDir &folder()
 {

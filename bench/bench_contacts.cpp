@@ -8,6 +8,7 @@
 // before share), and records whose D2 does not fit the D1 before it (it
 // names a first name none of the many swimmers of that last name has).
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-constexpr int ContactSwimmers = 3000;
-constexpr int ContactFamilies = 1500;
+const int ContactSwimmers = BenchSize::of(3000, 100);
+const int ContactFamilies = BenchSize::of(1500, 50);
 
 SdifRecord contactRecord(const char *code, int i)
 {

@@ -3,6 +3,7 @@
 // same table. The layer must stay within 1.5 times the plain figures; the
 // ratios are printed after the runs.
 
+#include "BenchSize.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int Rows = 100000;
+const int Rows = BenchSize::of(100000, 2000);
 constexpr double Limit = 1.5;
 
 TableDef swimsTable()
@@ -293,7 +294,9 @@ void compare(const char *what, Layer layer, Plain plain, Prepare prepare, bool &
         ratios.push_back(layerTimes[size_t(round)] / plainTimes[size_t(round)]);
     const double l = median(layerTimes), p = median(plainTimes), ratio = median(ratios);
     const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-    within = within && ratio <= Limit;
+    // A speed goal counts at the full size only: the suite's small run is a
+    // check that the benchmark works, and its ratios are noise.
+    within = within && (BenchSize::small() || ratio <= Limit);
     std::printf("%-6s %d rows: layer %.1f ms, plain sqlite3 %.1f ms (median processor time of %d pairs), "
                 "median ratio of the pairs %.2f (%.2f to %.2f; limit %.1f) %s\n",
                 what, Rows, l * 1000, p * 1000, Rounds, ratio, *lowest, *highest, Limit, ratio <= Limit ? "OK" : "TOO SLOW");

@@ -3,12 +3,14 @@
 // 3,000 swimmers and 200,000 swims; against the floor of one SQL query that
 // reads the same swimmers' best times. Prints both and their ratio.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "BenchSeconds.h"
 
 #include "entries/Conversions.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
+#include "foundation/Setupdata.h"
 #include "meets/Meet.h"
 #include "platform/db/Recordset.h"
 
@@ -18,10 +20,10 @@
 
 namespace {
 
-constexpr int SwimmerCount = 3000;
-constexpr int SquadSize = 300;
-constexpr int SwimCount = 200000;
-constexpr int MeetCount = 200;
+const int SwimmerCount = BenchSize::of(3000, 300);
+const int SquadSize = BenchSize::of(300, 30);
+const int SwimCount = BenchSize::of(200000, 5000);
+const int MeetCount = BenchSize::of(200, 200);
 const QDate SinceDate(2022, 1, 1);
 
 struct EntryBenchClub : BenchClub
@@ -84,6 +86,8 @@ void buildEntryList(benchmark::State &state)
     for (; !keys->eof(); keys->moveNext())
         squad << keys->value(0).toInt();
     int entries = 0;
+    // As the entry build does: the setting read once for the squad.
+    const bool classYear = Setupdata().UseClassYear();
     for (auto _ : state) {
         clsEntries list;
         list.setDB(c.db);
@@ -93,6 +97,7 @@ void buildEntryList(benchmark::State &state)
             swimmer->setDB(c.db);
             swimmer->setMeet(c.meet, true);
             swimmer->setMinageSenior(13);
+            swimmer->setUseClassYear(classYear);
             swimmer->setConvert(true, false, &conversions);
             swimmer->setKid(kidKey, SinceDate, QDate(2024, 6, 1));
             swimmer->setSquadkey(1);
@@ -106,7 +111,7 @@ void buildEntryList(benchmark::State &state)
     state.counters["swimmers"] = double(squad.size());
     state.counters["entries"] = entries;
 }
-BENCHMARK(buildEntryList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(buildEntryList)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
 // The floor: the same swimmers' best time per stroke, distance and course in one query.
 void bestTimesQuery(benchmark::State &state)
@@ -129,7 +134,7 @@ void bestTimesQuery(benchmark::State &state)
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(bestTimesQuery)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
 } // namespace
 

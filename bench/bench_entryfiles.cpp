@@ -2,6 +2,7 @@
 // swimmers with 1,500 entries and 40 relay teams, against writing the same
 // bytes with one buffered write each.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "roster/RosterTables.h"
 
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr int EntryFilesSwimmers = 300;
+const int EntryFilesSwimmers = BenchSize::of(300, 20);
 constexpr int EntryFilesPerSwimmer = 5;
-constexpr int EntryFilesRelayEvents = 40;
+const int EntryFilesRelayEvents = BenchSize::of(40, 5);
 
 struct EntryFilesClub : BenchClub
 {

@@ -3,6 +3,7 @@
 // five events of its group. Prints the time of one printing and the pages,
 // for the sheets and for the long form.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "roster/RosterTables.h"
 
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int SwimmerCount = 300;
+const int SwimmerCount = BenchSize::of(300, 30);
 constexpr int EventsPerGroup = 10;
 constexpr int GroupCount = 5;
 

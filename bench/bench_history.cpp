@@ -3,6 +3,7 @@
 // ranking as one SQL query with window functions; and the Swimmers tab's best
 // times for a squad of 100 swimmers (goal: under 0.2 s).
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr int SwimmerCount = 3000;
-constexpr int MeetCount = 400;
-constexpr int SwimCount = 200000;
+const int SwimmerCount = BenchSize::of(3000, 100);
+const int MeetCount = BenchSize::of(400, 20);
+const int SwimCount = BenchSize::of(200000, 2000);
 const QDate AgeDate(2024, 6, 1);
 
 struct SwimClub
@@ -78,7 +79,7 @@ void fastestSwims(benchmark::State &state)
         benchmark::DoNotOptimize(lists.size());
     }
 }
-BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(fastestSwims)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
 // The same ranking in one statement: best per swimmer and event, the age by
 // the club's rule, the group, then ROW_NUMBER per sex, group and event.
@@ -106,7 +107,7 @@ void fastestSwimsFloor(benchmark::State &state)
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(fastestSwimsFloor)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::minTime(2.0));
 
 // The best-times grid of every swimmer of one squad of 100, in one course.
 void squadBestTimes(benchmark::State &state)
@@ -133,11 +134,12 @@ int main(int argc, char **argv)
             const double ratio = s.of("fastestSwims") / s.of("fastestSwimsFloor");
             std::printf("fastest swims: %.1f ms against the floor's %.1f ms, a ratio of %.2f (limit 2)\n",
                         s.of("fastestSwims") * 1e3, s.of("fastestSwimsFloor") * 1e3, ratio);
-            status |= ratio > 2 ? 1 : 0;
+            // Speed goals count at the full size only.
+            status |= ratio > 2 && !BenchSize::small() ? 1 : 0;
         }
         if (s.has("squadBestTimes")) {
             std::printf("squad best times: %.1f ms for 100 swimmers (limit 200 ms)\n", s.of("squadBestTimes") * 1e3);
-            status |= s.of("squadBestTimes") > 0.2 ? 1 : 0;
+            status |= s.of("squadBestTimes") > 0.2 && !BenchSize::small() ? 1 : 0;
         }
         return status;
     });

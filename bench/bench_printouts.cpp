@@ -15,6 +15,7 @@
 // Exits 1 when a printout at 3,000 families takes 0.5 s or more, or grows
 // more than 2.2 times from 3,000 to 6,000 families.
 
+#include "BenchSize.h"
 #include "BenchFolder.h"
 #include "roster/RosterTables.h"
 
@@ -50,8 +51,8 @@
 
 namespace {
 
-constexpr int SquadCount = 50;
-constexpr int BillsPerSwimmer = 67;
+const int SquadCount = BenchSize::of(50, 3);
+const int BillsPerSwimmer = BenchSize::of(67, 5);
 constexpr double Limit = 0.5;
 constexpr double GrowthLimit = 2.2;
 
@@ -152,7 +153,7 @@ QByteArray fingerprint(const RecordingPrintBackend &backend)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
 }
 
-constexpr int Turns = 5;
+const int Turns = BenchSize::of(5, 1);
 
 double processorSeconds()
 {

@@ -3,6 +3,7 @@
 // club of 300 entered swimmers with swims in all strokes. Prints the time of
 // one whole run and the candidate teams looked at.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 
 #include "entries/Swimmer.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int RelaySwimmerCount = 300;
-constexpr int RelaySwimsPerSwimmer = 40;
+const int RelaySwimmerCount = BenchSize::of(300, 30);
+const int RelaySwimsPerSwimmer = BenchSize::of(40, 10);
 const QDate RelayMeetDate(2024, 7, 4);
 
 struct RelayBenchClub : BenchClub

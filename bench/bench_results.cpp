@@ -7,6 +7,7 @@
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "BenchSeconds.h"
 #include "interchange/ResultsTables.h"
@@ -28,10 +29,10 @@
 
 namespace {
 
-constexpr int ClubSwimmers = 3000;
-constexpr int ClubSwims = 200000;
-constexpr int FileSwimmers = 2000;
-constexpr int MatchingSwimmers = 1500;
+const int ClubSwimmers = BenchSize::of(3000, 300);
+const int ClubSwims = BenchSize::of(200000, 3000);
+const int FileSwimmers = BenchSize::of(2000, 100);
+const int MatchingSwimmers = BenchSize::of(1500, 75);
 constexpr int SwimsEach = 5;
 constexpr double Limit = 2;
 
@@ -39,6 +40,15 @@ QString benchLastName(int i) { return QStringLiteral("Last%1").arg(i); }
 QString benchFirstName(int i) { return QStringLiteral("First%1").arg(i); }
 QDate benchBirthday(int i) { return QDate(2005, 1, 1).addDays(i); }
 QString benchId(int i) { return QStringLiteral("ID%1").arg(i, 12, 10, QChar(u'0')); }
+
+// The events each swimmer of the file swims: distances a swim of the stroke
+// can be, or the import skips them.
+struct BenchEvent
+{
+    int distance;
+    int strokeKey;
+};
+constexpr BenchEvent benchEvents[] = {{50, 1}, {100, 2}, {100, 3}, {200, 4}, {200, 5}};
 
 SdifRecord benchRecord(const char *code)
 {
@@ -139,8 +149,8 @@ private:
                 d0.setText(56, 63, benchBirthday(who).toString(QStringLiteral("MMddyyyy")));
                 d0.setText(52, 52, QStringLiteral("A"));
                 d0.setText(66, 66, QStringLiteral("F"));
-                d0.setNumber(68, 71, 50 * (1 + e % 4));
-                d0.setNumber(72, 72, 1 + e % 5);
+                d0.setNumber(68, 71, benchEvents[e % 5].distance);
+                d0.setNumber(72, 72, benchEvents[e % 5].strokeKey);
                 d0.setText(98, 105, QStringLiteral("1:%1.00").arg(10 + e, 2, 10, QChar(u'0')));
                 d0.setText(106, 106, QStringLiteral("Y"));
                 d0.setText(116, 123, QStringLiteral("1:%1.50").arg(10 + e, 2, 10, QChar(u'0')));

@@ -5,6 +5,7 @@
 // Prints calls per second and the time of a call against the floor of one
 // millisecond a call.
 
+#include "BenchSize.h"
 #include "BenchClub.h"
 #include "roster/RosterTables.h"
 
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr int Families = 1000;
+const int Families = BenchSize::of(1000, 50);
 constexpr int SwimmersPerFamily = 3;
-constexpr int BillCount = 200000;
+const int BillCount = BenchSize::of(200000, 2000);
 
 struct Club : BenchClub
 {

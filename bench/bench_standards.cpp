@@ -2,6 +2,7 @@
 // over its classes, each against its floor: the same lookups as one SQL query
 // over the same files. Both must stay under 2 s; the figures and ratios are
 // printed after the runs.
+#include "BenchSize.h"
 #include "meets/ClubSwims.h"
 #include "meets/CutTimes.h"
 #include "meets/Meet.h"
@@ -25,10 +26,10 @@
 namespace {
 
 constexpr int Classes = 20;
-constexpr int EventCount = 300;
-constexpr int Swimmers = 3000;
-constexpr int Swims = 200000;
-constexpr int MeetCount = 400;
+const int EventCount = BenchSize::of(300, 30);
+const int Swimmers = BenchSize::of(3000, 100);
+const int Swims = BenchSize::of(200000, 2000);
+const int MeetCount = BenchSize::of(400, 20);
 constexpr double LimitSeconds = 2.0;
 
 const qint16 AgeGroups[][2] = {{0, 10}, {11, 12}, {13, 14}, {15, 18}, {0, 99}};

@@ -5,6 +5,7 @@
 // each time and the median, then the time of a click on a family. Exits 1
 // when the median is 0.5 s or more.
 
+#include "BenchSize.h"
 #include "BenchFolder.h"
 
 #include "foundation/Meets.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-constexpr int Families = 3000;
-constexpr int MeetCount = 400;
-constexpr int Swims = 200000;
+const int Families = BenchSize::of(3000, 100);
+const int MeetCount = BenchSize::of(400, 20);
+const int Swims = BenchSize::of(200000, 2000);
 constexpr double Limit = 0.5;
 
 void buildClub(const QString &path)

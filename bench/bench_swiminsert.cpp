@@ -4,6 +4,7 @@
 // one transaction. Prints swims a second of each; exits 1 when the bulk path
 // stores fewer than 100,000 swims a second (best of three turns).
 
+#include "BenchSize.h"
 #include "roster/RosterTables.h"
 
 #include "foundation/SwimEvents.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-constexpr int Swimmers = 3000;
-constexpr int MeetCount = 400;
-constexpr int BulkSwims = 100000;
-constexpr int SingleSwims = 20000;
+const int Swimmers = BenchSize::of(3000, 100);
+const int MeetCount = BenchSize::of(400, 20);
+const int BulkSwims = BenchSize::of(100000, 2000);
+const int SingleSwims = BenchSize::of(20000, 500);
 constexpr double Floor = 100000;
 
 struct Club

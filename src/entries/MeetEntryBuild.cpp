@@ -4,6 +4,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/Indexer.h"
+#include "foundation/Setupdata.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
@@ -75,6 +76,8 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
         QStringLiteral("SELECT KidKey, Nickname, Lname, SquadKey FROM Kids WHERE SquadKey IN (%1) AND Active = -1 "
                        "ORDER BY Lname").arg(marks.join(u',')),
         RecordsetType::Snapshot, keys);
+    // Read once: the settings file is a file read per swimmer otherwise.
+    const bool classYear = Setupdata().UseClassYear();
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 kidKey = rows->value("KidKey").toInt();
         tell(rows->value("Nickname").toString() + u' ' + rows->value("Lname").toString());
@@ -84,6 +87,7 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
         swimmer->setDB(m_db);
         swimmer->setMeet(m_meet, m_options.allowNT);
         swimmer->setMinageSenior(m_options.minageSenior);
+        swimmer->setUseClassYear(classYear);
         swimmer->setConvert(m_options.convert, m_options.nonconforming, &m_conversions);
         swimmer->setKid(kidKey, m_options.sinceDate, m_options.ageDate);
         swimmer->setSquadkey(rows->value("SquadKey").toInt());

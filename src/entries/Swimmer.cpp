@@ -42,9 +42,12 @@ qint16 ageAtDate(const QDate &birthday, const QDate &ageDate)
 }
 
 // The age that counts for the meet: at the age date, or the class year.
-qint16 enteredAge(const QDate &birthday, const QDate &ageDate)
+// The class-year choice handed in, else the settings file's.
+bool classYearOf(const std::optional<bool> &handedIn) { return handedIn ? *handedIn : Setupdata().UseClassYear(); }
+
+qint16 enteredAge(const QDate &birthday, const QDate &ageDate, bool classYear)
 {
-    if (Setupdata().UseClassYear())
+    if (classYear)
         return qint16(ClassYear::positionOf(birthday) + 1);
     return ageAtDate(birthday, ageDate);
 }
@@ -197,7 +200,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     loadIdentity(kidKey);
     if (!swims.empty())
         loadBestTimes(swims);
-    m_age = enteredAge(m_birthday, ageDate);
+    m_age = enteredAge(m_birthday, ageDate, classYearOf(m_useClassYear));
     buildEvents(swims);
 }
 
@@ -276,7 +279,7 @@ bool Swimmer::takeStoredIdentity(const QDate &ageDate)
     // An unchanged birthday keeps the age the entry was made with, at
     // whatever age date was chosen then.
     if (stored->birthday != m_birthday)
-        m_age = enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate());
+        m_age = enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate(), classYearOf(m_useClassYear));
     setIdentity(*stored);
     m_squadKey = stored->squadKey;
     return true;

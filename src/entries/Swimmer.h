@@ -126,6 +126,10 @@ public:
     void setRelayOnly(bool flag) { m_relayOnly = flag; }
     void setAttached(bool flag) { m_attached = flag; }
     void setMinageSenior(qint16 age) { m_minageSenior = age; }
+    // Whether ages count by class year ([Team] UseClassYear): a caller that
+    // enters many swimmers reads the setting once and hands it in; without
+    // it setKid reads the settings file.
+    void setUseClassYear(bool classYear) { m_useClassYear = classYear; }
     QString FirstName() const { return m_firstName; }
     QString Initial() const { return m_initial; }
     // What could not be converted while the entries were built.
@@ -168,6 +172,7 @@ private:
     bool m_allowNT = false;
     QDate m_sinceDate;
     qint16 m_minageSenior = 0;
+    std::optional<bool> m_useClassYear;
     bool m_convert = false;
     bool m_nonconforming = false;
     const Conversions *m_conversions = nullptr;

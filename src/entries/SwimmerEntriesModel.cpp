@@ -15,11 +15,8 @@ const char *const SwimmerEntriesHeaders[] = {"Ev #", "Dist", "Stroke", "Seed", "
 // 65.32 (seconds past 59.99) is not one.
 bool isTypedSeedTime(const QString &text)
 {
-    if (text.compare(QStringLiteral("NT"), Qt::CaseInsensitive) == 0)
-        return true;
-    static const QRegularExpression form(QStringLiteral("^(?=.*[0-9])([0-9]+:)?[0-9]*(\\.[0-9]*)?$"));
-    times time(4000);
-    return form.match(text).hasMatch() && time.setText(text);
+    const std::optional<float> time = times::textValue(text);
+    return time && *time < times(4000).NT();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
@@ -69,6 +71,26 @@ bool stroke::isSwimDistance(qint32 strokeKey, double distance)
             return true;
     }
     return false;
+}
+
+std::optional<qint16> stroke::distanceValue(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,5}$"));
+    const QString digits = text.trimmed();
+    if (!whole.match(digits).hasMatch())
+        return std::nullopt;
+    const int distance = digits.toInt();
+    if (distance < 1 || distance > 32767)
+        return std::nullopt;
+    return qint16(distance);
+}
+
+QString stroke::distanceRefusal(const QString &text)
+{
+    if (distanceValue(text))
+        return {};
+    return QStringLiteral("\"%1\" is not a distance. Type a whole number of yards or metres from 1 to 32767, as 100.")
+        .arg(text.trimmed());
 }
 
 void stroke::createTable()

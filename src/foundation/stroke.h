@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class Database;
 class Recordset;
 
@@ -47,6 +49,11 @@ public:
     // and Fly 25 to 200; IM 100 to 400). Every reader of swims from a file
     // holds distances to this.
     static bool isSwimDistance(qint32 strokeKey, double distance);
+    // The one reader of a typed distance: a whole number from 1 to 32767 (the
+    // column's largest), blanks around it; nothing for anything else ("25.6",
+    // "70000", "-50", "50m"), and distanceRefusal says why.
+    static std::optional<qint16> distanceValue(const QString &text);
+    static QString distanceRefusal(const QString &text);
 
 private:
     Database *m_db = nullptr;

@@ -1,8 +1,10 @@
 #include "foundation/times.h"
 
 #include "foundation/FormatMask.h"
-#include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -64,36 +66,47 @@ QString times::getFormatted() const
     return FormatMask::format(t, "##.00");
 }
 
+std::optional<float> times::textValue(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    const QString upper = text.toUpper();
+    if (text.isEmpty() || upper == QLatin1String("NT"))
+        return 0.0f;
+    if (upper == QLatin1String("DQ"))
+        return disqualified;
+    if (upper == QLatin1String("S") || upper == QLatin1String("SCR") || upper == QLatin1String("SCRATCH"))
+        return scratch;
+    // Whole minutes, a colon, then seconds; or a packed number alone.
+    static const QRegularExpression form(QStringLiteral("^(?:([0-9]{1,9}):)?([0-9]{0,9}(?:\\.[0-9]*)?)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || !match.captured(2).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return std::nullopt;
+    const double number = QLocale::c().toDouble(match.captured(2));
+    double packed = number;
+    double seconds = number - 100 * std::floor(number / 100);
+    if (!match.captured(1).isEmpty()) {
+        seconds = number;
+        packed = 100 * QLocale::c().toDouble(match.captured(1)) + number;
+    }
+    if (float(seconds) > lastSeconds || packed >= noTime || (packed > 0 && packed < 0.01))
+        return std::nullopt;
+    return float(packed);
+}
+
+QString times::textRefusal(const QString &text)
+{
+    if (textValue(text))
+        return {};
+    return QStringLiteral("\"%1\" is not a swim time. Type minutes and seconds as 1:05.32, "
+                          "or seconds below a minute as 32.10.")
+        .arg(text.trimmed());
+}
+
 bool times::setText(const QString &text)
 {
-    m_error = 0;
-    const qsizetype colon = text.indexOf(':');
-    if (colon < 0) {
-        const double v = Numbers::val(text);
-        const float s = float(v - 100 * std::floor(v / 100));
-        // Beyond a Long the minutes cannot be taken: refused as well.
-        if (s > lastSeconds || std::fabs(v) >= 2147483648.0) {
-            m_error = -1;
-            m_time = noTime;
-        } else {
-            m_time = float(v);
-        }
-    } else {
-        const double m = Numbers::roundHalfEven(Numbers::val(text.left(colon)));
-        const double s = Numbers::val(text.mid(colon + 1));
-        if (std::fabs(m) > 21474836 || std::fabs(s) > 3.0e38) {
-            m_error = -1;
-            m_time = noTime;
-        } else {
-            if (float(s) > lastSeconds)
-                m_error = -1;
-            m_time = float(double(float(s)) + 100 * m);
-        }
-    }
-    if (text.left(1).toUpper() == "S")
-        m_time = scratch;
-    if (text.toUpper() == "DQ")
-        m_time = disqualified;
+    const std::optional<float> value = textValue(text);
+    m_error = value ? 0 : -1;
+    m_time = value.value_or(noTime);
     return m_error == 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // One swim time in the packed form the database stores: whole minutes x 100
 // plus the seconds with their hundredths (1:05.32 is 105.32). 10000 is NT
 // (no time), 20000 DQ, 30000 SCR; 0 also counts as no time. Seconds are for
@@ -29,9 +31,21 @@ public:
     // "1:05.32" from 1:00 to below 30:00, else the packed number ("32.10",
     // ".50", "3000.00"); "NT", "DQ", "SCR" for the codes and 0.
     QString getFormatted() const;
-    // Takes a typed time ("1:05.32", "105.32", "65.32" is refused, "S..."
-    // scratch, "DQ"); true when it is a valid time. A refused text without a
-    // colon stores NT, one with a colon the computed value (1:75 stores 175).
+    // The one reader of a swim time text, typed or read from a file; every
+    // box and file reader takes its times through it. Blanks around the text
+    // are ignored. It takes minutes and seconds ("1:05.32", "1:5"), or the
+    // packed number ("105.32", "32.10", ".5"), whose seconds are at most 59.99
+    // and which stays below NT; "NT" and blank give 0 (no time), "DQ" DQ, "S"
+    // "SCR" and "Scratch" scratch. Nothing for any other text: a sign, more than one
+    // colon or point, anything after the number ("59,99", "1e3"), not a
+    // number, above 0 but under a hundredth, or at or beyond NT ("100:00.00",
+    // "200:00"); textRefusal then says why for the user.
+    static std::optional<float> textValue(const QString &text);
+    // The message for a text textValue refuses, naming it; empty when it
+    // does not refuse it.
+    static QString textRefusal(const QString &text);
+    // Takes a typed time through textValue; true when it is a time. A
+    // refused text stores NT.
     bool setText(const QString &text);
     // Seconds of a packed time; 0 for NT, DQ and SCR.
     float getSeconds(float time) const;

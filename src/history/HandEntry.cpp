@@ -3,9 +3,9 @@
 #include "history/StoredDay.h"
 
 #include "foundation/Meets.h"
-#include "foundation/Numbers.h"
 #include "foundation/SwimEvents.h"
 #include "foundation/course.h"
+#include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -71,21 +71,20 @@ qint16 HandEntry::meetCourse(qint32 meetKey)
 QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
                            const QString &timeText)
 {
-    times parser;
-    if (!parser.setText(timeText.trimmed()))
-        return QStringLiteral("\"%1\" is not a swim time. Type minutes and seconds as 1:05.32, "
-                              "or seconds below a minute as 32.10.")
-            .arg(timeText);
-    const float time = parser.getSingle();
-    if (time <= 0)
+    const std::optional<float> time = times::textValue(timeText);
+    if (!time)
+        return times::textRefusal(timeText);
+    if (*time <= 0)
         return QStringLiteral("Type the time to add (NT is not stored).");
-    const qint16 distance = Numbers::toInteger(Numbers::val(distanceText));
-    if (distance <= 0)
+    if (distanceText.trimmed().isEmpty())
         return QStringLiteral("Type or choose the distance.");
+    const std::optional<qint16> distance = stroke::distanceValue(distanceText);
+    if (!distance)
+        return stroke::distanceRefusal(distanceText);
     if (meetKey <= 0)
         return QStringLiteral("Select the meet first.");
     const QString courseText = course().getCourseString(meetCourse(meetKey));
-    m_swims->Addevent(strokeKey, meetKey, kidKey, distance, time, courseText);
+    m_swims->Addevent(strokeKey, meetKey, kidKey, *distance, *time, courseText);
     return {};
 }
 

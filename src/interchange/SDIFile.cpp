@@ -367,10 +367,10 @@ QString SDIFile::where(int line) const
 
 std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int first, int last, const char *what)
 {
-    const std::optional<double> read = record.time(first, last);
+    const std::optional<float> read = record.time(first, last);
     if (!read)
         return std::nullopt;
-    const float time = Numbers::toSingle(*read);
+    const float time = *read;
     if (SkippedValues::isSwimTime(time))
         return time;
     m_skipped.add(QStringLiteral("%1: %2 time \"%3\"").arg(where(line), QLatin1String(what), record.trimmed(first, last)));

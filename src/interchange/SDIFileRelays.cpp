@@ -43,7 +43,7 @@ void SDIFile::readSplits(const SdifRecord &g0)
         const int first = 64 + 8 * field;
         // A field that is no time is 0; a value no swim can be is kept to
         // be named if a row would take it.
-        const float time = Numbers::toSingle(current.time(first, first + 7).value_or(0));
+        const float time = current.time(first, first + 7).value_or(0);
         splits.push_back({time, m_line, current.trimmed(first, first + 7)});
         ++field;
     }

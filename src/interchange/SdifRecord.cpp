@@ -1,8 +1,11 @@
 #include "interchange/SdifRecord.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/times.h"
 
-#include <QLocale>
+#include <QStringList>
+
+#include <limits>
 
 SdifRecord::SdifRecord(const QString &line)
     : m_text(line.left(Width).leftJustified(Width, u' '))
@@ -14,19 +17,17 @@ double SdifRecord::number(int first, int last) const
     return Numbers::val(columns(first, last));
 }
 
-std::optional<double> SdifRecord::time(int first, int last) const
+std::optional<float> SdifRecord::time(int first, int last) const
 {
-    QString text = columns(first, last);
-    const qsizetype colon = text.indexOf(u':');
-    if (colon >= 0)
-        text = text.left(colon) + text.mid(colon + 1);
-    text = text.trimmed();
-    // The whole text when it is a number ("nan" and "inf" too, as a program
-    // writes a broken value), else the number at its start; codes read as 0.
-    bool whole = false;
-    const double number = QLocale::c().toDouble(text, &whole);
-    const double value = whole ? number : Numbers::val(text);
-    if (value == 0)
+    // The codes a results program writes where a swimmer has no time.
+    static const QStringList codes{"NT", "NS", "DNS", "DNF", "DQ", "DFS", "SCR"};
+    const QString text = trimmed(first, last);
+    if (codes.contains(text.toUpper()))
+        return std::nullopt;
+    const std::optional<float> value = times::textValue(text);
+    if (!value)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (*value == 0)
         return std::nullopt;
     return value;
 }

@@ -29,11 +29,12 @@ public:
 
     // The number at the start of the columns (blanks give 0).
     double number(int first, int last) const;
-    // A time text as read ("1:05.32" gives 105.32, "59.99" gives 59.99, the
-    // first colon taken out); nothing for blanks, "NT", "DQ", other codes and
-    // 0. The value may be none a swim can be ("-5", "1e30", "nan"): the caller
-    // holds it to SkippedValues::isSwimTime.
-    std::optional<double> time(int first, int last) const;
+    // A time field through the swim time reader (times::textValue): "1:05.32"
+    // gives 105.32, "59.99" 59.99; nothing for blanks, 0 and codes ("NT",
+    // "DQ", "NS", "SCR"). A text no swim time can be ("-5", "1:00:00.0",
+    // "nan", "0.001") gives NaN, which SkippedValues::isSwimTime refuses, so
+    // the caller names it.
+    std::optional<float> time(int first, int last) const;
     // The course key of the SDIF course code in column n: "Y" or "2" yards
     // (1), "L" or "3" long-course metres (2), "S" or "1" short-course metres
     // (3); 0 for "X" and anything else.

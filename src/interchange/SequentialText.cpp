@@ -64,13 +64,19 @@ QString SequentialText::value()
 
 float SequentialText::number()
 {
+    const QString text = numberText();
+    return text.isEmpty() ? 0.0f : text.toFloat();
+}
+
+QString SequentialText::numberText()
+{
     const int line = lineNumber();
     const QString text = value();
     bool ok = false;
-    const float result = text.isEmpty() ? 0.0f : text.toFloat(&ok);
+    (void)text.toFloat(&ok);
     if (!text.isEmpty() && !ok)
         throw SequentialTextDamaged(QStringLiteral("\"%1\" is no number at line %2").arg(text).arg(line).toStdString());
-    return result;
+    return text;
 }
 
 qint16 SequentialText::shortNumber()

@@ -36,6 +36,9 @@ public:
     // amount reader (Numbers::amountValue): whole cents, never through a
     // float. Nothing when it is none, and refusal then says why.
     std::optional<Currency> amount(QString &refusal, bool *rounded = nullptr);
+    // The next value as written, when it is a number (or empty); damaged
+    // otherwise, as number() is.
+    QString numberText();
     qint16 shortNumber();
     // The line being read (from 1), for messages.
     int lineNumber() const { return int(m_line) + 1; }

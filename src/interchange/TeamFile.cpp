@@ -11,6 +11,7 @@
 #include "foundation/SwimEvents.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "platform/db/CaseFold.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
@@ -165,20 +166,23 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
         const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
         for (qint16 index = 1; index <= TeamFileEvents; ++index) {
             const int line = reader.lineNumber();
-            const float time = reader.number();
+            // A value that is no number is a damaged file; a number that is
+            // no swim time is skipped and named.
+            const QString text = reader.numberText();
+            const std::optional<float> time = times::textValue(text);
             if (time == 0.0f)
                 continue;
             qint16 distance = 0;
             const qint16 strokeKey = strokes.getStrokeDist(index, distance, course);
-            if (!SkippedValues::isSwimTime(time)) {
-                skipped.add(QStringLiteral("%1, line %2: %3 %4 time %5")
+            if (!time || !SkippedValues::isSwimTime(*time)) {
+                skipped.add(QStringLiteral("%1, line %2: %3 %4 time \"%5\"")
                                 .arg(fileName)
                                 .arg(line)
                                 .arg(distance)
-                                .arg(strokes.getStrokeName(strokeKey), SkippedValues::shown(double(time))));
+                                .arg(strokes.getStrokeName(strokeKey), text.trimmed()));
                 continue;
             }
-            swims.Addevent(strokeKey, meetKey, kidKey, distance, time, course);
+            swims.Addevent(strokeKey, meetKey, kidKey, distance, *time, course);
             ++stored;
         }
     }

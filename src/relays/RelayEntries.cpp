@@ -162,10 +162,11 @@ bool RelayEntries::writeData(int row, const QString &timeText)
         return false;
     // The time as typed or shown: "1:05.32" is 1:05.32, not 1.
     times typed(4000);
-    typed.setText(timeText.trimmed());
+    // A text that is no time leaves no time (0).
+    const float time = typed.setText(timeText.trimmed()) ? typed.getSingle() : 0;
     // The typed time is the team's, as "Use this time as entry time" makes
     // it: computed legs would otherwise put their sum back.
-    m_currentTeams->getRelayEntry(row + 1)->useAsEntryTime(typed.getSingle());
+    m_currentTeams->getRelayEntry(row + 1)->useAsEntryTime(time);
     return true;
 }
 

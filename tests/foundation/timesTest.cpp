@@ -17,47 +17,77 @@ QString shown(float packed)
 
 } // namespace
 
+// Every box and file reader takes its times through textValue: what is no
+// swim time is refused whole, never read up to its first odd character.
 TEST(times, TypedTexts)
 {
     struct Case { const char *text; bool valid; float stored; const char *shown; };
     const Case cases[] = {
         {"1:05.32", true, 105.32f, "1:05.32"},
+        {" 1:05.32 ", true, 105.32f, "1:05.32"},
         {"105.32", true, 105.32f, "1:05.32"},
         {"32.1", true, 32.1f, "32.10"},
+        {".5", true, 0.5f, ".50"},
+        {"0.01", true, 0.01f, ".01"},
         {"59.99", true, 59.99f, "59.99"},
         {"159.99", true, 159.99f, "1:59.99"},
-        {"59.991", false, 10000, "NT"},
-        {"59.995", false, 10000, "NT"},
-        {"65.32", false, 10000, "NT"},
-        {"99.7", false, 10000, "NT"},
-        {"1:60", false, 160, "1:60.00"},
-        {"1:75", false, 175, "1:75.00"},
-        {"1:99.6", false, 199.6f, "1:99.60"},
-        {"1 : 0 5.3 2", true, 105.32f, "1:05.32"},
+        {"1:5", true, 105, "1:05.00"},
         {"0:59.5", true, 59.5f, "59.50"},
-        {"2.5:10", true, 210, "2:10.00"}, // minutes round half to even
+        {"16:40.05", true, 1640.05f, "16:40.05"},
+        {"30:12.34", true, 3012.34f, "3012.34"},
+        {"99:59.99", true, 9959.99f, "9959.99"},
         {"", true, 0, "NT"},
+        {"0", true, 0, "NT"},
         {"NT", true, 0, "NT"},
-        {"abc", true, 0, "NT"},
         {"dq", true, 20000, "DQ"},
-        {"Dq", true, 20000, "DQ"},
-        {" dq", true, 0, "NT"},
+        {" dq", true, 20000, "DQ"},
         {"S", true, 30000, "SCR"},
         {"scr", true, 30000, "SCR"},
         {"Scratch", true, 30000, "SCR"},
-        {"S1:75", false, 30000, "SCR"},
-        {"16:40.05", true, 1640.05f, "16:40.05"},
-        {"30:12.34", true, 3012.34f, "3012.34"},
+        // Seconds beyond 59.99.
+        {"59.991", false, 10000, "NT"},
+        {"65.32", false, 10000, "NT"},
+        {"1:60", false, 10000, "NT"},
+        {"1:99.6", false, 10000, "NT"},
+        // At or beyond the codes.
+        {"100:00.00", false, 10000, "NT"},
+        {"200:00", false, 10000, "NT"},
+        {"10000", false, 10000, "NT"},
         {"99999999999", false, 10000, "NT"},
-        {"99999999:00", false, 10000, "NT"},
+        // Under a hundredth.
+        {"0.001", false, 10000, "NT"},
+        {"0:00.009", false, 10000, "NT"},
+        // Not one number: more colons or points, a sign, anything after it.
+        {"1:05:32", false, 10000, "NT"},
+        {"1:00:00.0", false, 10000, "NT"},
+        {"1.05.32", false, 10000, "NT"},
+        {"1:05.32.5", false, 10000, "NT"},
+        {"59,99", false, 10000, "NT"},
+        {"1:-5", false, 10000, "NT"},
+        {"-30.00", false, 10000, "NT"},
+        {"+30.00", false, 10000, "NT"},
+        {"1 : 0 5.3 2", false, 10000, "NT"},
+        {"2.5:10", false, 10000, "NT"},
+        {"1e3", false, 10000, "NT"},
         {"1:1e39", false, 10000, "NT"},
+        {"30.5x", false, 10000, "NT"},
+        {"S1:75", false, 10000, "NT"},
+        {"abc", false, 10000, "NT"},
+        {"NaN", false, 10000, "NT"},
+        {"inf", false, 10000, "NT"},
+        {".", false, 10000, "NT"},
+        {"1:", false, 10000, "NT"},
+        {":05", false, 10000, "NT"},
     };
     for (const Case &c : cases) {
         times t(4000);
         EXPECT_EQ(t.setText(c.text), c.valid) << c.text;
         EXPECT_EQ(t.getSingle(), c.stored) << c.text;
         EXPECT_EQ(t.getFormatted(), QString(c.shown)) << c.text;
+        EXPECT_EQ(times::textRefusal(c.text).isEmpty(), c.valid) << c.text;
     }
+    EXPECT_EQ(times::textRefusal(" 59,99"),
+              "\"59,99\" is not a swim time. Type minutes and seconds as 1:05.32, or seconds below a minute as 32.10.");
 }
 
 TEST(times, Formatting)

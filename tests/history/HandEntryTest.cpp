@@ -25,6 +25,8 @@ TEST_F(HandEntryTest, TypedTimesAreStoredAsTheRulesReadThemOrRefusedWithAMessage
         {"1:05.32", 105.32f, false}, {"32.10", 32.10f, false}, {"105.32", 105.32f, false},
         {"dq", 20000, false}, {"Scr", 30000, false},
         {"65.3", 0, true}, {"1:75", 0, true}, {"", 0, true}, {"0", 0, true}, {"NT", 0, true},
+        {"100:00.00", 0, true}, {"200:00", 0, true}, {"1:05:32", 0, true}, {"1.05.32", 0, true},
+        {"59,99", 0, true}, {"1:-5", 0, true}, {"1:05.32.5", 0, true}, {"abc", 0, true}, {"0.001", 0, true},
     };
     QVariantList expected;
     for (const Case &c : cases) {
@@ -35,7 +37,13 @@ TEST_F(HandEntryTest, TypedTimesAreStoredAsTheRulesReadThemOrRefusedWithAMessage
             expected << double(c.stored);
         EXPECT_EQ(stored(), expected);
     }
-    EXPECT_NE(entry.addTime(kid, meet, 1, "free", "30.00"), "");
+    EXPECT_EQ(entry.addTime(kid, meet, 1, "50", "1:05:32"),
+              "\"1:05:32\" is not a swim time. Type minutes and seconds as 1:05.32, or seconds below a minute as 32.10.");
+    // A distance is a whole number the column holds: never rounded or cut.
+    for (const char *distance : {"free", "70000", "32768", "25.6", "-50", "0", "100 m"})
+        EXPECT_NE(entry.addTime(kid, meet, 1, distance, "30.00"), "") << distance;
+    EXPECT_EQ(entry.addTime(kid, meet, 1, "25.6", "30.00"),
+              "\"25.6\" is not a distance. Type a whole number of yards or metres from 1 to 32767, as 100.");
     EXPECT_EQ(stored(), expected);
 }
 
@@ -43,7 +51,7 @@ TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)
 {
     const qint32 longCourse = addMeet("Summer", QDate(2003, 7, 1), 2);
     HandEntry entry(db);
-    EXPECT_EQ(entry.addTime(kid, longCourse, 2, "100 m", "1:10.00"), "");
+    EXPECT_EQ(entry.addTime(kid, longCourse, 2, " 100 ", "1:10.00"), "");
     EXPECT_EQ(entry.addTime(kid, longCourse, 1, "50", "DQ"), "");
     EXPECT_EQ(entry.addTime(kid, longCourse, 1, "50", "S"), "");
     EXPECT_EQ(column("SwimEvents", "courseKey"), QVariantList({2, 2, 2}));

@@ -48,11 +48,18 @@ protected:
         return result;
     }
 
-    static QStringList evenSplits(int count, double total)
+    // Splits spread evenly over the seconds, each a hundredth later than
+    // even, written as a results program writes them ("5:27.47").
+    static QStringList evenSplits(int count, int seconds)
     {
         QStringList splits;
-        for (int i = 1; i <= count; ++i)
-            splits << QString::number(i == count ? total : total * i / count + 0.01 * i, 'f', 2);
+        for (int i = 1; i <= count; ++i) {
+            const int hundredths = i == count ? seconds * 100 : seconds * 100 * i / count + i;
+            splits << QStringLiteral("%1:%2.%3")
+                          .arg(hundredths / 6000)
+                          .arg(hundredths / 100 % 60, 2, 10, QChar(u'0'))
+                          .arg(hundredths % 100, 2, 10, QChar(u'0'));
+        }
         return splits;
     }
 
@@ -79,9 +86,9 @@ TEST_F(SdifSplitsAndRelays, SplitRowsByDistanceAndCount)
         {"400 IM, 8 splits", 400, 5, "5:00.00", {"30", "1:05.00", "1:45", "2:20", "3:00", "3:40", "4:20", "5:00.00"},
          {"100|105|4|0"}},
         {"100 IM, 4 splits", 100, 5, "1:10.00", {"15", "30", "50", "1:10.00"}, {}},
-        {"200 with 12 splits", 200, 1, "2:00.00", evenSplits(12, 200), {}},
-        {"1650 with 66 splits over seven records", 1650, 1, "18:00.00", evenSplits(66, 1800),
-         {"500|545.65|1|null", "1000|1091.31|1|null"}},
+        {"200 with 12 splits", 200, 1, "2:00.00", evenSplits(12, 120), {}},
+        {"1650 with 66 splits over seven records", 1650, 1, "18:00.00", evenSplits(66, 1080),
+         {"500|527.47|1|null", "1000|1054.94|1|null"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -108,7 +115,7 @@ TEST_F(SdifSplitsAndRelays, ASplitGroupTakesOnlyItsOwnRecords)
     std::vector<SdifRecord> records{a0(), c1("ABC"),
                                     d0({.name = "Lee, Anna", .birth = "050412", .distance = 200, .finals = "2:00.00",
                                         .finalsCourse = "L"})};
-    SdifRecord cut = g0(evenSplits(12, 200)).front();
+    SdifRecord cut = g0(evenSplits(12, 120)).front();
     records.push_back(cut);
     records.push_back(d0({.name = "Lee, Anna", .birth = "050412", .distance = 50, .finals = "28.00",
                           .finalsCourse = "L"}));
@@ -199,6 +206,9 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
         {"negative finals", {swim("-5")}, false, "line 4: finals time \"-5\"", {"30"}, 0},
         {"finals not a number", {swim("NaN")}, false, "line 4: finals time \"NaN\"", {"30"}, 0},
         {"infinite finals", {swim("inf")}, false, "line 4: finals time \"inf\"", {"30"}, 0},
+        {"finals of an hour", {swim("1:00:00.0")}, false, "line 4: finals time \"1:00:00.\"", {"30"}, 0},
+        {"finals under a hundredth", {swim("0.001")}, false, "line 4: finals time \"0.001\"", {"30"}, 0},
+        {"finals of two points", {swim("1.05.32")}, false, "line 4: finals time \"1.05.32\"", {"30"}, 0},
         {"prelim skipped, finals stored", {betterPrelim}, false, "line 4: prelim time \"-1:01.00\"", {"30", "101"}, 0},
         {"seed time", {seed, goodSeed}, true, "line 4: seed time \"1e30\"", {"110"}, 0},
         {"negative distance", {swim("1:01.00", -50)}, false, "line 4: distance \"-50\" of Free", {"30"}, 0},
@@ -206,6 +216,8 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
         {"distance of letters", {lettersDistance}, false, "line 4: distance \"abcd\" of Free", {"30"}, 0},
         {"no free swim of 75", {swim("1:01.00", 75)}, false, "line 4: distance \"75\" of Free", {"30"}, 0},
         {"G0 split", {swim("1:01.00"), g0({"1e30", "1:01.00"}).front()}, false, "line 5: split \"1e30\"",
+         {"30", "101"}, 0},
+        {"G0 split not a number", {swim("1:01.00"), g0({"NaN", "1:01.00"}).front()}, false, "line 5: split \"NaN\"",
          {"30", "101"}, 0},
         {"relay finals 1e30", {e0(u'A', "", "", "1e30", "L"), e0(u'B', "", "", "1:50.00", "L")}, false,
          "line 4: relay finals time \"1e30\"", {"30"}, 1},

@@ -48,7 +48,7 @@ QByteArray sampleTeamFile()
     QByteArray f;
     // Stored already as Billnum 7: only its times are added.
     f += "Old\r\nTimer\r\nOT\r\nM\r\n\"\",-7,1\r\nCity Open\r\n240315\r\nYDS\r\n";
-    f += "0,0,0,0,0,0,0,0,0,61.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
+    f += "0,0,0,0,0,0,0,0,0,101.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
     // New: yards long free distances, initials of three give the middle initial.
     f += "Ann\r\nBaker\r\nabc\r\nF\r\nX1\r\n12\r\n1\r\nCity Open\r\n240315,YDS\r\n";
     f += "0,28.1,0,0,512.34,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
@@ -115,7 +115,7 @@ TEST_F(TeamFileTest, StoredSwimmersGetTimesAndNewOnesAreAddedOnce)
     EXPECT_EQ(kidRows(), swimmers);
     // A swimmer the program adds is not registered until a registration file says so.
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
-    const QStringList swims{"Timer|City Open|2|100|61.5|1", "Baker|City Open|1|50|28.1|1",
+    const QStringList swims{"Timer|City Open|2|100|101.5|1", "Baker|City Open|1|50|28.1|1",
                             "Baker|City Open|1|500|512.34|1", "Baker|Summer LC|1|400|455.5|2"};
     EXPECT_EQ(swimRows(), swims);
     EXPECT_EQ(rows("SELECT Meetname, strftime('%Y-%m-%d', MeetDate) FROM Meets ORDER BY Meetkey"),
@@ -210,13 +210,13 @@ TEST_F(TeamFileTest, InactiveSwimmersAndTheMakeInactiveBox)
 TEST_F(TeamFileTest, TimesNoSwimCanBeAreSkippedAndNamedByTheirLine)
 {
     const ImportReport report = import("Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,LCM\r\n" +
-                                       times({{2, "-5"}, {3, "1e30"}, {4, "1e8"}, {8, "nan"}, {9, "31.5"}}) + "**\r\n");
+                                       times({{2, "-5"}, {3, "1e30"}, {4, "1e8"}, {5, "0.001"}, {8, "nan"}, {9, "31.5"}}) + "**\r\n");
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(swimRows(), QStringList({"Baker|City|2|50|31.5|2"}));
-    EXPECT_EQ(report.timesSkipped, 4);
-    EXPECT_EQ(report.problems, QStringList({"4 times could not be read and were skipped: squad.tea, line 8: 50 Free time -5; "
-                                            "squad.tea, line 8: 100 Free time 1e+30; squad.tea, line 8: 200 Free time 1e+08; "
-                                            "squad.tea, line 8: 25 Back time not a number."}));
+    EXPECT_EQ(report.timesSkipped, 5);
+    EXPECT_EQ(report.problems, QStringList({"5 times could not be read and were skipped: squad.tea, line 8: 50 Free time \"-5\"; "
+                                            "squad.tea, line 8: 100 Free time \"1e30\"; squad.tea, line 8: 200 Free time \"1e8\"; "
+                                            "squad.tea, line 8: 400 Free time \"0.001\"; squad.tea, line 8: 25 Back time \"nan\"."}));
 }
 
 TEST_F(TeamFileTest, DamagedFilesStoreNothing)

@@ -32,6 +32,7 @@
 #include "relays/windows/RelayNames.h"
 #include "relays/windows/AllRelays.h"
 #include "support/windows/Controls.h"
+#include "support/windows/FolderRead.h"
 #include "support/windows/ListClicks.h"
 
 #include <QAbstractButton>
@@ -458,7 +459,8 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
              window->showFolder(seasons + "/Autumn");
              EXPECT_TRUE(QTest::qWaitFor([&] { return read; }, 5000)) << "the seasons' folder was never read";
              QObject::disconnect(reading);
-             QTest::qWait(50);
+             EXPECT_TRUE(waitForFolderRead(*model, seasons));
+             QCoreApplication::processEvents();
              return window;
          },
          "Dir1"},

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QTableView>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -60,7 +61,7 @@ protected:
     void store(Ledra6 &w, const QString &sql)
     {
         w.database()->execute(sql);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
     }
 
     QStringList bestTimes(Ledra6 &w)

@@ -4,6 +4,7 @@
 #include "foundation/times.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
@@ -74,11 +75,14 @@ void addEvents::addClicked()
 {
     const Meet::EventPtr event = chosenEvent();
     if (event && m_meet && m_entry) {
+        const std::optional<float> seed = times::textValue(m_seedTime->text());
+        if (!seed) {
+            Ui::instance().message(times::textRefusal(m_seedTime->text()));
+            return;
+        }
         m_chosen = true;
         m_entry->setEvent(*m_meet, event);
-        times typed;
-        if (typed.setText(m_seedTime->text().trimmed()))
-            m_entry->setTime(typed.getSingle());
+        m_entry->setTime(*seed);
     }
     accept();
 }

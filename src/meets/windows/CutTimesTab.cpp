@@ -200,16 +200,22 @@ void CutTimesTab::cellEdited(int row, int column)
 {
     if (row < 0 || std::size_t(row) >= m_shown.size() || column < CutFirstCourseColumn)
         return;
-    times time;
-    time.setText(m_grid->item(row, column)->text());
+    const QString typed = m_grid->item(row, column)->text();
+    const std::optional<float> time = times::textValue(typed);
     const qint16 courseKey = qint16(column - CutFirstCourseColumn + 1);
     clsEvents &event = *m_shown[std::size_t(row)];
-    if (fast())
-        event.setFastCut(courseKey, time.getSingle());
-    else
-        event.setSlowCut(courseKey, time.getSingle());
     const QSignalBlocker quiet(m_grid);
-    m_grid->item(row, column)->setText(cutTimeText(time.getSingle()));
+    if (!time || *time >= times(4000).NT()) {
+        Ui::instance().message(time ? QStringLiteral("A cut is a swim time such as 1:05.32, or NT for none.")
+                                    : times::textRefusal(typed));
+        m_grid->item(row, column)->setText(cutTimeText(fast() ? event.getFastCut(courseKey) : event.getSlowCut(courseKey)));
+        return;
+    }
+    if (fast())
+        event.setFastCut(courseKey, *time);
+    else
+        event.setSlowCut(courseKey, *time);
+    m_grid->item(row, column)->setText(cutTimeText(*time));
     emit changed();
 }
 

@@ -4,10 +4,12 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
+#include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "meets/AgeGroup.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -235,9 +237,8 @@ void TimeStdEditor::acceptEdit(int r, int column)
     if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || n >= m_view[std::size_t(r)].times.size())
         return;
     const QString typed = m_grid->item(r, column)->text();
-    times time;
-    time.setText(typed);
-    if (time.getSingle() < 0) {
+    if (!times::textValue(typed)) {
+        Ui::instance().message(times::textRefusal(typed));
         const QSignalBlocker quiet(m_grid);
         m_grid->item(r, column)->setText(m_view[std::size_t(r)].times.at(n));
         return;
@@ -271,13 +272,15 @@ void TimeStdEditor::insertEvent()
     for (std::size_t i = 0; i < m_opStroke.size(); ++i)
         if (m_opStroke[i]->isChecked())
             strokeKey = qint16(i + 1);
-    const double distance = Numbers::roundHalfEven(Numbers::val(m_txDist->text()));
-    if (distance <= 0 || distance >= 10000)
+    const std::optional<qint16> distance = stroke::distanceValue(m_txDist->text());
+    if (!distance || *distance >= 10000) {
+        Ui::instance().message(stroke::distanceRefusal(m_txDist->text()));
         return;
+    }
     Transaction transaction(*m_db);
     for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")}) {
         for (int n = 1; n <= m_classNames.size(); ++n) {
-            const QVariantList row = {choice.minage, choice.maxage, sex, int(distance), strokeKey, choice.courseKey, n};
+            const QVariantList row = {choice.minage, choice.maxage, sex, int(*distance), strokeKey, choice.courseKey, n};
             const bool stored = m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Times WHERE Minage = ? AND Maxage = ? "
                                                             "AND Sex = ? AND Distance = ? AND StrokeKey = ? "
                                                             "AND CourseKey = ? AND ClassKey = ?"),

@@ -64,12 +64,10 @@ QString relayCourseText(qint16 key)
 // NT. Anything else (no number, NT, DQ, a scratch) is said and gives none.
 std::optional<float> typedRelayTime(const QString &text)
 {
-    times typed(4000);
-    typed.setText(text.trimmed());
-    const float time = typed.getSingle();
-    if (time > 0 && time < typed.NT())
+    const std::optional<float> time = times::textValue(text);
+    if (time && *time > 0 && *time < times(4000).NT())
         return time;
-    Ui::instance().message(QStringLiteral("Type the relay's time, such as 1:05.32."));
+    Ui::instance().message(time ? QStringLiteral("Type the relay's time, such as 1:05.32.") : times::textRefusal(text));
     return std::nullopt;
 }
 

@@ -279,15 +279,22 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
     EXPECT_FLOAT_EQ(bea.getEntry(1).getTime(), 14.90f);
     EXPECT_EQ(grid()->model()->rowCount(), 1);
 
-    // Only the 15 events left are offered; a refused seed time leaves 0.
+    // Only the 15 events left are offered; a seed time that is no time is
+    // refused and the dialog stays; a blank one leaves 0.
+    ui.clear();
     whenModalOpens([&](QWidget &dialog) {
         auto *list = control<QListWidget>(dialog, "evlist");
         offered = items(list);
         click(list, 2);
         control<QLineEdit>(dialog, "seedTime")->setText("fast");
         control<QPushButton>(dialog, "Addit")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        control<QLineEdit>(dialog, "seedTime")->setText("");
+        control<QPushButton>(dialog, "Addit")->click();
     });
     add->click();
+    EXPECT_EQ(ui.messages(), QStringList({"\"fast\" is not a swim time. Type minutes and seconds as 1:05.32, or seconds "
+                                          "below a minute as 32.10."}));
     EXPECT_EQ(offered.size(), 15);
     ASSERT_EQ(bea.entryCount(), 2);
     EXPECT_EQ(bea.getEntry(2).Eventnum(), 4);

@@ -6,6 +6,7 @@
 #include "foundation/Setupdata.h"
 #include "support/DatabaseFileOpens.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/FolderRead.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/ScriptedUi.h"
@@ -96,13 +97,13 @@ TEST_F(ImportWindows, TheFolderTreeListsTheDataFolderWithoutOpeningTheDatabaseFi
     ASSERT_NE(model, nullptr);
     data.opened();
     tree->expand(model->index(data.folder()));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitForFolderRead(*model, data.folder()));
     // The model may have rebuilt its nodes while the events ran: take the
     // folder's index again rather than one from before the wait.
     const QPersistentModelIndex folder = model->index(data.folder());
     for (int row = 0; row < model->rowCount(folder); ++row)
         model->data(model->index(row, 0, folder), Qt::DecorationRole);
-    QTest::qWait(100);
+    ASSERT_TRUE(waitForFolderRead(*model, data.folder()));
     EXPECT_EQ(data.opened(), QStringList());
 }
 
@@ -360,18 +361,20 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
         auto *tree = control<QTreeView>(next, "Dir1");
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
         ASSERT_NE(model, nullptr);
-        for (int waited = 0; waited < 5000 && model->rowCount(model->index(meets)) < 61; waited += 20)
-            QTest::qWait(20);
-        QTest::qWait(300); // the model sorts what it has read a moment later
-        EXPECT_EQ(model->filePath(tree->currentIndex()), used);
         const auto inView = [tree] {
             return tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex()));
         };
-        EXPECT_TRUE(inView());
+        // The model reads the sixty folders, then sorts them a moment later:
+        // the folder used is then the last of the 61.
+        const auto readAndSorted = [&] {
+            return model->rowCount(model->index(meets)) == 61 && model->index(used).row() == 60 &&
+                   model->filePath(tree->currentIndex()) == used && inView();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(readAndSorted, 10000))
+            << "current " << model->filePath(tree->currentIndex()).toStdString() << ", in view " << inView();
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
-        QTest::qWait(100);
-        EXPECT_EQ(next.focusWidget(), control<QListWidget>(next, "File1"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
         EXPECT_TRUE(inView());
         keepScreenshot(next);
     }

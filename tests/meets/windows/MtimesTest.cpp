@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <functional>
@@ -408,7 +409,8 @@ TEST_F(MtimesTest, GridsAndListsGrowWithTheWindow)
     const QRect save = geometryOf("Save");
     const QRect showAll = geometryOf("Showall");
     editor->resize(designed + QSize(300, 200));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->size() == designed + QSize(300, 200); }, 5000));
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(editor->size(), designed + QSize(300, 200));
     EXPECT_EQ(geometryOf("cutGrid").size(), grid.size() + QSize(300, 200));
     EXPECT_EQ(geometryOf("Showall").topLeft(), showAll.topLeft() + QPoint(300, 0));

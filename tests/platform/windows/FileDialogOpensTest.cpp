@@ -1,7 +1,9 @@
 #include "platform/windows/QtUi.h"
 #include "support/DatabaseFileOpens.h"
+#include "support/windows/FolderRead.h"
 #include "support/windows/NextModal.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTest>
@@ -22,13 +24,14 @@ void listFolder(QWidget &window, const QString &folder)
     ASSERT_NE(model, nullptr);
     // The folder is read in a thread of the model's own; what the filter
     // hides is read too.
-    QTest::qWait(500);
+    ASSERT_TRUE(waitForFolderRead(*model, folder));
     const QModelIndex parent = model->index(folder);
     for (int row = 0; row < model->rowCount(parent); ++row) {
         model->data(model->index(row, 0, parent), Qt::DecorationRole);
         model->data(model->index(row, 2, parent), Qt::DisplayRole);
     }
-    QTest::qWait(100);
+    ASSERT_TRUE(waitForFolderRead(*model, folder));
+    QCoreApplication::processEvents();
 }
 
 } // namespace

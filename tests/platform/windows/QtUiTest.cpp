@@ -1,8 +1,10 @@
 #include "platform/windows/QtUi.h"
+#include "support/windows/FolderRead.h"
 #include "support/windows/NextModal.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,14 +43,21 @@ TEST(QtUi, FileDialogsShowSizeTypeAndDateWhole)
     file.close();
     QtUi ui;
     whenModalOpens([&](QWidget &window) {
-        QTest::qWait(500); // the folder is read in a thread of the model's own
         auto *view = window.findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
+        auto *model = window.findChild<QFileSystemModel *>();
+        ASSERT_NE(model, nullptr);
+        // The folder is read in a thread of the model's own.
+        ASSERT_TRUE(waitForFolderRead(*model, folder.path()));
         ASSERT_EQ(view->model()->rowCount(view->rootIndex()), 1);
-        for (int column = 1; column <= 3; ++column) {
-            const QString shown = view->model()->index(0, column, view->rootIndex()).data().toString();
-            EXPECT_GT(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
-        }
+        const auto shown = [view](int column) { return view->model()->index(0, column, view->rootIndex()).data().toString(); };
+        const auto whole = [&](int column) {
+            return view->header()->sectionSize(column) > view->fontMetrics().horizontalAdvance(shown(column));
+        };
+        // The columns take their contents' widths when the view lays itself out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return whole(1) && whole(2) && whole(3); }, 5000));
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_TRUE(whole(column)) << shown(column).toStdString();
     });
     ui.openFile({QStringLiteral("Open"), QStringLiteral("All files|*.*"), folder.path(), QString()});
 }

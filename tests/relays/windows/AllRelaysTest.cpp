@@ -137,11 +137,16 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
     window.setObjectName("AllRelays");
     window.show();
     keepScreenshot(window);
-    for (const char *typed : {"abc", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
+    // A text that is no swim time gets the time reader's message; a code or
+    // no time, the relay's.
+    const QString noTime = QStringLiteral("\"1:05:32\" is not a swim time. Type minutes and seconds as 1:05.32, "
+                                          "or seconds below a minute as 32.10.");
+    for (const char *typed : {"1:05:32", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
+        const QString said = QString(typed) == "1:05:32" ? noTime : QStringLiteral("Type the relay's time, such as 1:05.32.");
         ui.clear();
         grid().setData(grid().index(0, 2), typed);
         QCoreApplication::processEvents();
-        EXPECT_EQ(ui.messages(), QStringList{"Type the relay's time, such as 1:05.32."}) << typed;
+        EXPECT_EQ(ui.messages(), QStringList{said}) << typed;
         EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00"})) << typed;
 
         // "Add" refuses the same text.
@@ -149,7 +154,7 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
         control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
         control<QLineEdit>(window, "txTime")->setText(typed);
         control<QPushButton>(window, "AddRelay")->click();
-        EXPECT_EQ(ui.messages(), QStringList{"Type the relay's time, such as 1:05.32."}) << typed;
+        EXPECT_EQ(ui.messages(), QStringList{said}) << typed;
     }
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
     EXPECT_FLOAT_EQ(db.scalar("SELECT sum(SwimTime) FROM Relays WHERE Sex = 'F'").toFloat(), 440.f);

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -107,7 +108,8 @@ QStringList accessKeyFaults(QWidget &form)
             chosen.insert(button);
     }
     form.show();
-    QTest::qWait(20);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return {QStringLiteral("the form was never shown")};
     const QStringList faults =
         faultsShown(form, [&chosen](const QPushButton &button) { return chosen.contains(&button); });
     form.close();

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QSet>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -58,7 +59,8 @@ QStringList growthFaults(QWidget &form, const QStringList &grids)
 {
     QStringList faults;
     form.show();
-    QTest::qWait(20);
+    if (!QTest::qWaitForWindowExposed(&form))
+        faults << "it was never shown";
     const QSize designed = form.size();
     if (!form.layout() && form.minimumSize() != designed)
         faults << "its smallest size is not its designed size";
@@ -72,8 +74,10 @@ QStringList growthFaults(QWidget &form, const QStringList &grids)
     }
 
     form.resize(designed + QSize(300, 200));
-    QTest::qWait(50);
-    if (form.size() != designed + QSize(300, 200))
+    // The window system answers the resize; the layouts follow its event.
+    const bool grown = QTest::qWaitFor([&] { return form.size() == designed + QSize(300, 200); }, 5000);
+    QCoreApplication::sendPostedEvents();
+    if (!grown)
         faults << "it did not grow";
     for (qsizetype i = 0; i < grids.size(); ++i) {
         const QWidget *control = form.findChild<QWidget *>(grids[i]);
