@@ -181,6 +181,7 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
     closeNextModal(titles);
     w.menus().action("Import meet results")->trigger();
     closeNextModal(titles);
+    ui.answerYes(); // the wizard's close box asks "Cancel this meet entry"
     w.menus().button("Enter")->trigger();
     EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();

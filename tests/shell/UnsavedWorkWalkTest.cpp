@@ -30,7 +30,7 @@ const QStringList HoldNoTypedWork{
     "ImportMeet", "ImportTimes", "Improved", "Kiddata", "MoveSqds", "MoveSwim", "PrintEntries", "PrintTimes",
     "Printerdata", "TimeStdsDist", "UnmatchedSwmrs", "billdata", "chooseRelayOnly", "editMeets", "fastSwims",
     "myPlot", "newMeet", "pageFormat", "prRoster", "printBalances", "printBills", "printLabels", "seedCards",
-    "showMeets", "teamlistDialog", "viewFastest", "RegUssWindow",
+    "showMeets", "teamlist", "viewFastest", "RegUssWindow",
 };
 
 // Windows whose work is not typed into their boxes, each tried in its own
@@ -84,9 +84,9 @@ public:
             return;
         }
         ++m_withWork;
+        // Each way queues its own answers: a file to open or create, then No.
         const auto tryWay = [&](const QString &way, const std::function<void()> &take) {
             m_ui.clear();
-            m_ui.answerNo();
             take();
             if (m_ui.questions().isEmpty())
                 m_faults << name + ": " + way + " asked nothing";
@@ -97,13 +97,22 @@ public:
             if (!m_main.isVisible() || !m_main.dbOpen())
                 m_faults << name + ": " + way + " went on after a No";
         };
-        tryWay("Esc", [&] { QTest::keyClick(&window, Qt::Key_Escape); });
-        tryWay("the close box", [&] { window.close(); });
+        tryWay("Esc", [&] {
+            m_ui.answerNo();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        tryWay("the close box", [&] {
+            m_ui.answerNo();
+            window.close();
+        });
         for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
             const QString text = caption(*button);
             const bool closing = text == "Close" || text == "Quit" || (text == "Cancel" && !ExplicitCancel.contains(name));
             if (closing && button->isVisible() && button->isEnabled())
-                tryWay(text, [button] { button->click(); });
+                tryWay(text, [&, button] {
+                    m_ui.answerNo();
+                    button->click();
+                });
         }
         for (const WayOut &way : m_ways)
             tryWay(QString::fromLatin1(way.what), [&way] { way.go(false); });
@@ -181,6 +190,8 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
         if (WaysOutThemselves.contains(id) || !command->isEnabled())
             continue;
         SCOPED_TRACE(ids.key(i));
+        // The family stays chosen whatever the command before did.
+        clickLine(w.familiesTab().parentList(), 0);
         answerTheCommand(ui);
         command->trigger();
         for (QWidget *top : QApplication::topLevelWidgets())

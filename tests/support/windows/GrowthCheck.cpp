@@ -92,7 +92,8 @@ QStringList growthFaults(QWidget &form, const QStringList &grids)
     form.setObjectName(name + "_grown");
     keepScreenshot(form);
     form.setObjectName(name);
-    form.close();
+    // Put away, not closed: a window holding work would ask.
+    form.hide();
     return faults;
 }
 
