@@ -71,6 +71,18 @@ bool stroke::isSwimDistance(qint32 strokeKey, double distance)
     return false;
 }
 
+bool stroke::isRelayDistance(qint32 strokeKey, double distance)
+{
+    if (strokeKey != getFreeRelay() && strokeKey != getMedrelay())
+        return false;
+    const double leg = distance / 4;
+    for (qint16 legStroke = getFree(); legStroke <= getFly(); ++legStroke) {
+        if (!isSwimDistance(legStroke, leg))
+            return false;
+    }
+    return true;
+}
+
 void stroke::createTable()
 {
     Database &db = givenDatabase(m_db);

@@ -47,6 +47,11 @@ public:
     // and Fly 25 to 200; IM 100 to 400). Every reader of swims from a file
     // holds distances to this.
     static bool isSwimDistance(qint32 strokeKey, double distance);
+    // Whether a relay of the stroke can be this long: four legs of a distance
+    // every stroke of a medley can be swum (100, 200, 400, 800), and only for
+    // the relay strokes (Free Relay, Medley Relay). Every reader of relays
+    // from a file holds distances to this.
+    static bool isRelayDistance(qint32 strokeKey, double distance);
 
 private:
     Database *m_db = nullptr;

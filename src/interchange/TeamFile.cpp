@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // Number 99 marks an ID text that begins with the birth date.
@@ -152,7 +154,8 @@ QString teamFileCourse(const QString &text)
 }
 
 // The meet blocks up to the swimmer's "**" line; gives the swims stored. A
-// time no swim can be is skipped and named by its line.
+// time no swim can be is skipped and named by its line; a meet without a
+// stored swim is not added.
 int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey, SkippedValues &skipped,
                       const QString &fileName)
 {
@@ -161,8 +164,9 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
     for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
         const QDate date = formerVersionDate(reader.number());
         const QString course = teamFileCourse(reader.value());
-        bool isNew = false;
-        const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
+        // The meet is found (or added) at its first stored time: a block
+        // whose times are all 0 or skipped adds no meet.
+        std::optional<qint32> meetKey;
         for (qint16 index = 1; index <= TeamFileEvents; ++index) {
             const int line = reader.lineNumber();
             const float time = reader.number();
@@ -171,14 +175,18 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
             qint16 distance = 0;
             const qint16 strokeKey = strokes.getStrokeDist(index, distance, course);
             if (!SkippedValues::isSwimTime(time)) {
-                skipped.add(QStringLiteral("%1, line %2: %3 %4 time %5")
+                skipped.add(SkippedKind::Time, QStringLiteral("%1, line %2: %3 %4 time %5")
                                 .arg(fileName)
                                 .arg(line)
                                 .arg(distance)
                                 .arg(strokes.getStrokeName(strokeKey), SkippedValues::shown(double(time))));
                 continue;
             }
-            swims.Addevent(strokeKey, meetKey, kidKey, distance, time, course);
+            if (!meetKey) {
+                bool isNew = false;
+                meetKey = meets.findKey(name, date, QString(), course, isNew);
+            }
+            swims.Addevent(strokeKey, *meetKey, kidKey, distance, time, course);
             ++stored;
         }
     }

@@ -320,7 +320,7 @@ bool Meet::readVs6()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (int n = 1; n <= events; ++n)
         m_events.push_back(MeetFiles::readVs6Event(values, n, ageGroupMeet));
-    MeetFiles::showProblems(m_ini.filename(), values.problems());
+    MeetFiles::showProblems(m_ini.filename(), values.problems(), values.unswimmable());
     return values.problems().isEmpty();
 }
 
