@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
         RecordsetType::Snapshot, keys);
     // Read once: the settings file is a file read per swimmer otherwise.
     const bool classYear = Setupdata().UseClassYear();
+    QMap<QString, QStringList> missing;
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 kidKey = rows->value("KidKey").toInt();
         tell(rows->value("Nickname").toString() + u' ' + rows->value("Lname").toString());
@@ -93,9 +95,13 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
         swimmer->setSquadkey(rows->value("SquadKey").toInt());
         if (m_options.scratchAll)
             swimmer->scratchAll();
-        problems << swimmer->conversionProblems();
+        for (const QString &factor : swimmer->missingFactors())
+            missing[factor] << swimmer->Nickname() + u' ' + swimmer->LastName();
         m_entries.add(std::move(swimmer));
     }
+    // Each missing factor once, with the swimmers it left without a time.
+    for (auto it = missing.cbegin(); it != missing.cend(); ++it)
+        problems << it.key() + QStringLiteral(": the times of %1 were not used").arg(it.value().join(QStringLiteral(", ")));
 }
 
 bool MeetEntryBuild::isChosen(qint32 squadKey) const

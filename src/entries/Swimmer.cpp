@@ -351,8 +351,18 @@ void Swimmer::buildEvents(const SwimRows &swims)
         entry->setCourse(courseKey);
         addEntry(std::move(entry));
     }
-    for (const QString &problem : choice.problems())
-        m_problems << problem + QStringLiteral(": the time of %1 %2 was not used").arg(m_nickname, m_lastName);
+    for (const QString &problem : choice.problems()) {
+        if (!m_problems.contains(problem))
+            m_problems << problem;
+    }
+}
+
+QStringList Swimmer::conversionProblems() const
+{
+    QStringList named;
+    for (const QString &problem : m_problems)
+        named << problem + QStringLiteral(": the time of %1 %2 was not used").arg(m_nickname, m_lastName);
+    return named;
 }
 
 // Events.

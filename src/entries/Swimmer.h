@@ -132,8 +132,11 @@ public:
     void setUseClassYear(bool classYear) { m_useClassYear = classYear; }
     QString FirstName() const { return m_firstName; }
     QString Initial() const { return m_initial; }
-    // What could not be converted while the entries were built.
-    QStringList conversionProblems() const { return m_problems; }
+    // The factors missing while the entries were built ("No conversion
+    // factor for F LCM 500 Free to YDS"), each once.
+    QStringList missingFactors() const { return m_problems; }
+    // The same, each naming the swimmer whose time was not used.
+    QStringList conversionProblems() const;
 
 private:
     Database &database() const;

@@ -93,6 +93,18 @@ QString stroke::distanceRefusal(const QString &text)
         .arg(text.trimmed());
 }
 
+bool stroke::isRelayDistance(qint32 strokeKey, double distance)
+{
+    if (strokeKey != getFreeRelay() && strokeKey != getMedrelay())
+        return false;
+    const double leg = distance / 4;
+    for (qint16 legStroke = getFree(); legStroke <= getFly(); ++legStroke) {
+        if (!isSwimDistance(legStroke, leg))
+            return false;
+    }
+    return true;
+}
+
 void stroke::createTable()
 {
     Database &db = givenDatabase(m_db);

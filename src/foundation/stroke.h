@@ -54,6 +54,11 @@ public:
     // "70000", "-50", "50m"), and distanceRefusal says why.
     static std::optional<qint16> distanceValue(const QString &text);
     static QString distanceRefusal(const QString &text);
+    // Whether a relay of the stroke can be this long: four legs of a distance
+    // every stroke of a medley can be swum (100, 200, 400, 800), and only for
+    // the relay strokes (Free Relay, Medley Relay). Every reader of relays
+    // from a file holds distances to this.
+    static bool isRelayDistance(qint32 strokeKey, double distance);
 
 private:
     Database *m_db = nullptr;

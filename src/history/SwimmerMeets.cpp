@@ -52,6 +52,13 @@ QString SwimmerMeets::storedTime(float time)
     return QString::number(double(time), 'f', 2);
 }
 
+int SwimmerMeets::splitCount(Database &db, qint32 eventKey)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM SwimEvents WHERE SplitEventKey = ? AND eventKey <> ?"),
+                     {eventKey, eventKey})
+        .toInt();
+}
+
 void SwimmerMeets::deleteSwim(Database &db, qint32 eventKey)
 {
     // A swim's splits mean nothing without it.

@@ -182,13 +182,13 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
                     continue;
                 const QString where = QStringLiteral("%1, athlete %2 (%3, %4)").arg(file, a.id, a.last, a.first);
                 if (!time.setText(text) || !SkippedValues::isSwimTime(time.getSingle())) {
-                    skipped.add(QStringLiteral("%1: time \"%2\"").arg(where, text));
+                    skipped.add(SkippedKind::Time, QStringLiteral("%1: time \"%2\"").arg(where, text));
                     continue;
                 }
                 const QString distanceText = stats.value(row, sDistance);
                 const std::optional<qint16> distance = hyPointDistance(strokeKey, distanceText);
                 if (!distance) {
-                    skipped.add(QStringLiteral("%1: distance \"%2\" of %3").arg(where, distanceText, strokes.getStrokeName(strokeKey)));
+                    skipped.add(SkippedKind::Distance, QStringLiteral("%1: distance \"%2\" of %3").arg(where, distanceText, strokes.getStrokeName(strokeKey)));
                     continue;
                 }
                 SwimRow swim;

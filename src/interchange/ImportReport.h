@@ -15,6 +15,8 @@ struct ImportReport
     bool cancelled = false;
     qint32 meetKey = 0;
     int swims = 0;
+    // The swims stored are the file's entry (seed) times, taken as results.
+    bool seedTimes = false;
     int splits = 0;
     int relays = 0;
     int legs = 0;
@@ -27,7 +29,8 @@ struct ImportReport
     // Ledger rows and the bill files they came from.
     int bills = 0;
     int billFiles = 0;
-    // Times of the file that could not be read, not stored.
+    // Values of the file that could not be read (times, distances, places
+    // ...), not stored.
     int timesSkipped = 0;
     // Texts for the user; the first one says why the run stopped when it
     // stored nothing.

@@ -6,12 +6,19 @@
 
 #include <QFileInfo>
 
-QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped)
+QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped,
+                          const QStringList &clubsHeld)
 {
     QStringList lines{QStringLiteral("%1 holds no swim or relay of the club %2 that could be stored: nothing was "
                                      "imported%3.")
                           .arg(shownPath, teamInitials,
                                meetIsNew ? QStringLiteral(", and the meet was not added") : QString())};
+    if (!clubsHeld.contains(teamInitials)) {
+        const QString held = clubsHeld.isEmpty() ? QStringLiteral("It names no club.")
+                                                 : QStringLiteral("The clubs it holds are %1.").arg(clubsHeld.join(QStringLiteral(", ")));
+        lines << QStringLiteral("It holds no record of the club %1 (the team initials of Setup | Program parameters). %2")
+                     .arg(teamInitials, held);
+    }
     ImportReport named;
     skipped.addTo(named);
     lines << named.problems;

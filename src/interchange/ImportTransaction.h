@@ -29,8 +29,11 @@ void runImportTransaction(Database &db, const QString &path, ImportReport &repor
 // Why a run that would store no swim and no relay of the club stored nothing,
 // the meet row included (a file picked by mistake must not leave its meet
 // behind: the real results would be refused as imported already), with what
-// was skipped.
-QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped);
+// was skipped. A file without a record of the club names the clubs it holds
+// (clubsHeld, as the file spells them), so that a mistyped initials setting
+// shows.
+QString nothingStoredText(const QString &shownPath, const QString &teamInitials, bool meetIsNew, const SkippedValues &skipped,
+                          const QStringList &clubsHeld);
 
 // The squad the swimmers an import adds join (squad 1, else the club's first),
 // named in the report; a club without squads refuses the run (ImportRefused),

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 constexpr int SdifMaxPushedBack = 11;
@@ -163,8 +165,9 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         // mistake) must not leave the meet behind: the real results would be
         // refused as imported already.
         if (m_report.swims == 0 && m_report.relays == 0)
-            throw ImportRefused{nothingStoredText(m_shownPath, m_teamInitials, isNew, m_skipped)};
+            throw ImportRefused{nothingStoredText(m_shownPath, m_teamInitials, isNew, m_skipped, m_clubsHeld)};
         m_rows->flush();
+        m_report.seedTimes = m_useSeed && m_report.swims > 0;
         m_skipped.addTo(m_report);
         m_report.problems << contents.notes;
         return true;
@@ -181,6 +184,7 @@ void SDIFile::startRun(Database &db)
     m_pushedBack.clear();
     m_teamInitials = Setupdata().TeamInitials();
     m_clubCode.clear();
+    m_clubsHeld.clear();
     m_previousName.reset();
     m_found = false;
     m_kidKey = 0;
@@ -204,6 +208,8 @@ void SDIFile::recordLoop(ImportHost &host)
         const QString code = record->code();
         if (code == u"C1") {
             m_clubCode = clubCode(*record);
+            if (!m_clubsHeld.contains(m_clubCode))
+                m_clubsHeld << m_clubCode;
         } else if (code == u"D0") {
             // A swim of another club ends the current swimmer; so does every D0
             // until its own swims are stored (no split joins a wrong swim).
@@ -373,7 +379,7 @@ std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int f
     const float time = *read;
     if (SkippedValues::isSwimTime(time))
         return time;
-    m_skipped.add(QStringLiteral("%1: %2 time \"%3\"").arg(where(line), QLatin1String(what), record.trimmed(first, last)));
+    m_skipped.add(SkippedKind::Time, QStringLiteral("%1: %2 time \"%3\"").arg(where(line), QLatin1String(what), record.trimmed(first, last)));
     return std::nullopt;
 }
 
@@ -385,7 +391,7 @@ bool SDIFile::swimDistance(const SdifRecord &d0, int line)
     QString strokeName = stroke().getStrokeName(qint16(strokeKey));
     if (strokeName.isEmpty())
         strokeName = QStringLiteral("stroke \"%1\"").arg(d0.column(72));
-    m_skipped.add(QStringLiteral("%1: distance \"%2\" of %3").arg(where(line), d0.trimmed(68, 71), strokeName));
+    m_skipped.add(SkippedKind::Distance, QStringLiteral("%1: distance \"%2\" of %3").arg(where(line), d0.trimmed(68, 71), strokeName));
     return false;
 }
 
@@ -444,11 +450,28 @@ void SDIFile::storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool for
     // The distance is named once, and only for a swim that would be stored.
     if (taken.empty() || !swimDistance(d0, line))
         return;
+    const Standing standing{standingValue(d0, line, 136, 138, SkippedKind::Place),
+                            standingValue(d0, line, 139, 142, SkippedKind::Points)};
     for (const TakenTime &time : taken)
-        storeSwim(d0, kidKey, time, forSplits);
+        storeSwim(d0, kidKey, time, standing, forSplits);
 }
 
-void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits)
+std::optional<double> SDIFile::standingValue(const SdifRecord &d0, int line, int first, int last, SkippedKind kind)
+{
+    // 0 or more, and no more than the columns can spell in digits; a place
+    // is whole.
+    const double value = d0.number(first, last);
+    const double widest = std::pow(10.0, last - first + 1) - 1;
+    const bool whole = kind != SkippedKind::Place || value == std::floor(value);
+    if (std::isfinite(value) && value >= 0 && value <= widest && whole)
+        return value;
+    const char *what = kind == SkippedKind::Place ? "place" : "points";
+    m_skipped.add(kind, QStringLiteral("%1: %2 \"%3\"").arg(where(line), QLatin1String(what), d0.trimmed(first, last)));
+    return std::nullopt;
+}
+
+void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, const Standing &standing,
+                        bool forSplits)
 {
     SwimRow row;
     row.kidKey = kidKey;
@@ -458,8 +481,10 @@ void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &ta
     row.time = taken.time;
     row.courseKey = taken.courseKey;
     row.attached = d0.column(52) == u'A';
-    row.place = Numbers::toInteger(d0.number(136, 138));
-    row.points = Numbers::toSingle(d0.number(139, 142));
+    if (standing.place)
+        row.place = Numbers::toInteger(*standing.place);
+    if (standing.points)
+        row.points = Numbers::toSingle(*standing.points);
     ++m_report.swims;
     // Only splits need the swim's key: without them the rows go in bulk.
     if (!forSplits || !m_includeSplits) {

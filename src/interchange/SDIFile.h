@@ -124,7 +124,17 @@ private:
     void enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host);
     qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who);
     void storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool forSplits);
-    void storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, bool forSplits);
+    // A D0's place and points: left empty when none a result can have.
+    struct Standing
+    {
+        std::optional<double> place;
+        std::optional<double> points;
+    };
+    void storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &taken, const Standing &standing,
+                   bool forSplits);
+    // The place or points of the columns when a result can have it; named
+    // with its line when not.
+    std::optional<double> standingValue(const SdifRecord &d0, int line, int first, int last, SkippedKind kind);
     // The time of the columns when a swim can take it; a value no swim can
     // be is skipped and named with its line.
     std::optional<float> swimTime(const SdifRecord &record, int line, int first, int last, const char *what);
@@ -142,6 +152,10 @@ private:
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
     void enter_relay(const SdifRecord &e0);
     void enter_relayname(const SdifRecord &f0);
+    // Whether the E0's distance and age code are ones a relay can have;
+    // named with its line when not.
+    bool relayDistance(const SdifRecord &e0);
+    bool relayAges(const SdifRecord &e0);
 
     Database *m_db = nullptr;
     TimeChoice m_choice = TimeChoice::Better;
@@ -172,6 +186,8 @@ private:
     QString m_teamInitials;
     qint32 m_meetKey = 0;
     QString m_clubCode;
+    // The club codes of the file's C1 records, in file order.
+    QStringList m_clubsHeld;
     std::optional<QString> m_previousName;
     bool m_found = false;
     qint32 m_kidKey = 0;

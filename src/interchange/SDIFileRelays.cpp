@@ -3,6 +3,7 @@
 #include "interchange/SDIFile.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SkippedValues.h"
@@ -21,6 +22,30 @@ namespace {
 constexpr int SdifMaxSplits = 70;
 constexpr int SdifSplitsPerG0 = 10;
 constexpr qint32 SdifButterfly = 4;
+constexpr int SdifLegs = 4;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Two digits, or the word a code may hold in their place ("UN" first, "OV"
+// last).
+bool isAgeHalf(const QString &half, const char16_t *word)
+{
+    return half == word || (half.size() == 2 && isDigit(half.at(0)) && isDigit(half.at(1)));
+}
+
+// An SDIF age code: "UN10", "1112", "15OV", "UNOV"; a range that runs
+// backwards is none.
+bool isSdifAgeCode(const QString &code)
+{
+    const QString low = code.left(2);
+    const QString high = code.mid(2, 2);
+    if (!isAgeHalf(low, u"UN") || !isAgeHalf(high, u"OV"))
+        return false;
+    return low == u"UN" || high == u"OV" || low.toInt() <= high.toInt();
+}
 
 } // namespace
 
@@ -69,7 +94,7 @@ void SDIFile::addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey
     if (split.time == 0)
         return;
     if (!SkippedValues::isSwimTime(split.time)) {
-        m_skipped.add(QStringLiteral("%1: split \"%2\"").arg(where(split.line), split.text));
+        m_skipped.add(SkippedKind::Split, QStringLiteral("%1: split \"%2\"").arg(where(split.line), split.text));
         return;
     }
     const float time = split.time;
@@ -95,7 +120,8 @@ void SDIFile::enter_relay(const SdifRecord &e0)
     // Both stores a relay once, with the time Prelims would take.
     const std::optional<TakenTime> p = roundTime(e0, m_line, prelim);
     const std::optional<TakenTime> taken = chooseTime(p, roundTime(e0, m_line, finals));
-    if (!taken)
+    // The distance and ages are named only for a relay that would be stored.
+    if (!taken || !relayDistance(e0) || !relayAges(e0))
         return;
     AgeGroup ages;
     QString ageCode = e0.columns(31, 34);
@@ -110,6 +136,29 @@ void SDIFile::enter_relay(const SdifRecord &e0)
     }
 }
 
+bool SDIFile::relayDistance(const SdifRecord &e0)
+{
+    const QString strokeText = e0.columns(26, 26);
+    const bool digit = isDigit(strokeText.at(0));
+    const qint32 strokeKey = digit ? strokeText.toInt() : 0;
+    if (stroke::isRelayDistance(strokeKey, e0.number(22, 25)))
+        return true;
+    QString strokeName = digit ? stroke().getStrokeName(qint16(strokeKey)) : QString();
+    if (strokeName.isEmpty())
+        strokeName = QStringLiteral("stroke \"%1\"").arg(strokeText);
+    m_skipped.add(SkippedKind::Distance,
+                  QStringLiteral("%1: relay distance \"%2\" of %3").arg(where(m_line), e0.trimmed(22, 25), strokeName));
+    return false;
+}
+
+bool SDIFile::relayAges(const SdifRecord &e0)
+{
+    if (isSdifAgeCode(e0.columns(31, 34)))
+        return true;
+    m_skipped.add(SkippedKind::AgeCode, QStringLiteral("%1: relay age code \"%2\"").arg(where(m_line), e0.trimmed(31, 34)));
+    return false;
+}
+
 void SDIFile::enter_relayname(const SdifRecord &f0)
 {
     if (m_lastRelay <= 0)
@@ -117,10 +166,16 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
     // The middle initial goes as it goes for individual swims ("Lavine,
     // Sofia B" is Sofia Lavine).
     const QString name = f0.trimmed(23, 50);
+    const QString legText = f0.columns(79, 79);
+    const int leg = isDigit(legText.at(0)) ? legText.toInt() : 0;
+    if (leg < 1 || leg > SdifLegs) {
+        m_skipped.add(SkippedKind::Leg,
+                      QStringLiteral("%1: leg \"%2\" of \"%3\"").arg(where(m_line), legText.trimmed(), name));
+        return;
+    }
     const SdifName parts = SdifName::split(name);
     const SdifIdentity who = SdifIdentity::read(f0, 51, 66);
     const QString initials = who.datedId ? QString(f0.column(56)) : QString();
-    const int leg = Numbers::toInteger(f0.number(79, 79));
     bool found = false;
     const std::unique_ptr<Recordset> match =
         m_kids->findSwimmer(parts.last, parts.first, initials, who.birthText, QString(), found);

@@ -4,12 +4,32 @@
 
 #include "foundation/times.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-// A message names this many places; the count tells the rest.
+// A message names this many places of each kind; the count tells the rest.
 constexpr int SkippedPlacesNamed = 10;
+
+struct KindNames
+{
+    const char *one;
+    const char *many;
+};
+
+// In the order of SkippedKind.
+constexpr KindNames kindNames[] = {
+    {"time", "times"},
+    {"split", "splits"},
+    {"distance", "distances"},
+    {"place", "places"},
+    {"points value", "points values"},
+    {"relay leg", "relay legs"},
+    {"age code", "age codes"},
+};
+static_assert(std::size(kindNames) == size_t(SkippedKind::AgeCode) + 1);
 
 } // namespace
 
@@ -25,20 +45,35 @@ QString SkippedValues::shown(double value)
     return QString::number(value, 'g', 7);
 }
 
-void SkippedValues::add(const QString &where)
+void SkippedValues::add(SkippedKind kind, const QString &where)
 {
-    if (m_first.size() < SkippedPlacesNamed)
-        m_first << where;
-    ++m_count;
+    auto found = std::find_if(m_kinds.begin(), m_kinds.end(), [kind](const Kind &k) { return k.kind == kind; });
+    if (found == m_kinds.end())
+        found = m_kinds.insert(m_kinds.end(), Kind{kind, {}, 0});
+    if (found->first.size() < SkippedPlacesNamed)
+        found->first << where;
+    ++found->count;
+}
+
+int SkippedValues::count() const
+{
+    int all = 0;
+    for (const Kind &kind : m_kinds)
+        all += kind.count;
+    return all;
 }
 
 void SkippedValues::addTo(ImportReport &report) const
 {
-    if (m_count == 0)
-        return;
-    report.timesSkipped += m_count;
-    const QString more = m_count > m_first.size() ? QStringLiteral("; and %1 more").arg(m_count - m_first.size()) : QString();
-    report.problems << QStringLiteral("%1 times could not be read and were skipped: %2%3.")
-                           .arg(m_count)
-                           .arg(m_first.join(QStringLiteral("; ")), more);
+    for (const Kind &kind : m_kinds) {
+        report.timesSkipped += kind.count;
+        const KindNames names = kindNames[size_t(kind.kind)];
+        const QString more =
+            kind.count > kind.first.size() ? QStringLiteral("; and %1 more").arg(kind.count - kind.first.size()) : QString();
+        const bool one = kind.count == 1;
+        report.problems << QStringLiteral("%1 %2 could not be read and %3 skipped: %4%5.")
+                               .arg(QString::number(kind.count), QLatin1String(one ? names.one : names.many),
+                                    one ? QStringLiteral("was") : QStringLiteral("were"), kind.first.join(QStringLiteral("; ")),
+                                    more);
+    }
 }

@@ -3,12 +3,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct ImportReport;
 
-// The times and distances of a file that no swim can be: each is skipped,
-// counted in the report and named for the user by its file and line (or
-// record), so that nothing wraps or is stored as something else. Distances
-// are held to stroke::isSwimDistance.
+// What kind of value of a file was skipped: the report names the kind, so
+// that a distance is not counted as a time.
+enum class SkippedKind
+{
+    Time,
+    Split,
+    Distance,
+    Place,
+    Points,
+    Leg,
+    AgeCode,
+};
+
+// The values of a file that no swim or relay can have: each is skipped (or
+// left empty), counted in the report and named for the user by its kind, its
+// file and line (or record), so that nothing wraps or is stored as something
+// else. Distances are held to stroke::isSwimDistance and
+// stroke::isRelayDistance.
 class SkippedValues
 {
 public:
@@ -17,14 +33,20 @@ public:
     // A value as the user reads it: "-5", "1e+30", "not a number".
     static QString shown(double value);
 
-    // A skipped time or row, with where it stands ("club.tea, line 12:
+    // A skipped value of a kind, with where it stands ("club.tea, line 12:
     // time -5").
-    void add(const QString &where);
-    int count() const { return m_count; }
-    // Counts the skipped times into the report and names the first of them.
+    void add(SkippedKind kind, const QString &where);
+    int count() const;
+    // Counts the skipped values into the report and names the first of each
+    // kind, one text per kind in the order the kinds were first met.
     void addTo(ImportReport &report) const;
 
 private:
-    QStringList m_first;
-    int m_count = 0;
+    struct Kind
+    {
+        SkippedKind kind;
+        QStringList first;
+        int count = 0;
+    };
+    std::vector<Kind> m_kinds;
 };

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // Number 99 marks an ID text that begins with the birth date.
@@ -153,7 +155,8 @@ QString teamFileCourse(const QString &text)
 }
 
 // The meet blocks up to the swimmer's "**" line; gives the swims stored. A
-// time no swim can be is skipped and named by its line.
+// time no swim can be is skipped and named by its line; a meet without a
+// stored swim is not added.
 int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey, SkippedValues &skipped,
                       const QString &fileName)
 {
@@ -162,8 +165,9 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
     for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
         const QDate date = formerVersionDate(reader.number());
         const QString course = teamFileCourse(reader.value());
-        bool isNew = false;
-        const qint32 meetKey = meets.findKey(name, date, QString(), course, isNew);
+        // The meet is found (or added) at its first stored time: a block
+        // whose times are all 0 or skipped adds no meet.
+        std::optional<qint32> meetKey;
         for (qint16 index = 1; index <= TeamFileEvents; ++index) {
             const int line = reader.lineNumber();
             // A value that is no number is a damaged file; a number that is
@@ -175,14 +179,18 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
             qint16 distance = 0;
             const qint16 strokeKey = strokes.getStrokeDist(index, distance, course);
             if (!time || !SkippedValues::isSwimTime(*time)) {
-                skipped.add(QStringLiteral("%1, line %2: %3 %4 time \"%5\"")
+                skipped.add(SkippedKind::Time, QStringLiteral("%1, line %2: %3 %4 time \"%5\"")
                                 .arg(fileName)
                                 .arg(line)
                                 .arg(distance)
                                 .arg(strokes.getStrokeName(strokeKey), text.trimmed()));
                 continue;
             }
-            swims.Addevent(strokeKey, meetKey, kidKey, distance, *time, course);
+            if (!meetKey) {
+                bool isNew = false;
+                meetKey = meets.findKey(name, date, QString(), course, isNew);
+            }
+            swims.Addevent(strokeKey, *meetKey, kidKey, distance, *time, course);
             ++stored;
         }
     }

@@ -3,6 +3,7 @@
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
+#include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SkippedValues.h"
@@ -92,7 +93,8 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         walkSwimmers(host);
         host.offerUnmatched(m_unmatched, *this);
         if (m_report.swims == 0 && m_report.relays == 0)
-            throw ImportRefused{nothingStoredText(QDir::toNativeSeparators(meetFile), m_teamInitials, isNew, m_skipped)};
+            throw ImportRefused{
+                nothingStoredText(QDir::toNativeSeparators(meetFile), m_teamInitials, isNew, m_skipped, clubsHeld())};
         m_skipped.addTo(m_report);
         return true;
     });
@@ -142,6 +144,17 @@ void Vessa5Data::walkSwimmers(ImportHost &host)
     }
 }
 
+QStringList Vessa5Data::clubsHeld() const
+{
+    QStringList clubs;
+    for (int i = 1; i <= m_records.swimmerCount(); ++i) {
+        const QString team = m_records.swimmer(i).team.trimmed();
+        if (!team.isEmpty() && !clubs.contains(team))
+            clubs << team;
+    }
+    return clubs;
+}
+
 QString Vessa5Data::swimmerName(int i) const
 {
     const Vessa5Swimmer &s = m_records.swimmer(i);
@@ -189,7 +202,7 @@ void Vessa5Data::noteImpossibleTimes(const Vessa5Entry &entry)
 {
     const auto note = [&](float time, quint8 markA, quint8 markB, const char *round) {
         if (time != 0 && markA == 0 && markB == 0 && !SkippedValues::isSwimTime(time))
-            m_skipped.add(QStringLiteral("%1: %2 time %3")
+            m_skipped.add(SkippedKind::Time, QStringLiteral("%1: %2 time %3")
                               .arg(m_records.entryPlace(entry), QLatin1String(round), SkippedValues::shown(double(time))));
     };
     note(entry.prelimTime, entry.prelimMarkA, entry.prelimMarkB, "prelim");
@@ -227,6 +240,12 @@ void Vessa5Data::storeSwims(int i)
         if (!event)
             continue;
         noteImpossibleTimes(*entry);
+        // The distance is named once, and only for a swim that would be
+        // stored.
+        if (!prelimUsable(*entry) && !finalsUsable(*entry))
+            continue;
+        if (!eventDistance(*entry, *event, stroke::isSwimDistance))
+            continue;
         if (m_choice == TimeChoice::Both) {
             if (prelimUsable(*entry))
                 storeSwim(*entry, *event, entry->prelimTime, 1, true);
@@ -236,6 +255,18 @@ void Vessa5Data::storeSwims(int i)
             storeSwim(*entry, *event, chosen->first, chosen->second, true);
         }
     }
+}
+
+bool Vessa5Data::eventDistance(const Vessa5Entry &entry, const clsEvents &event, bool (*held)(qint32, double))
+{
+    if (held(event.strokeKey(), event.Distance()))
+        return true;
+    m_skipped.add(SkippedKind::Distance, QStringLiteral("%1: event %2, distance %3 of %4")
+                                             .arg(m_records.entryPlace(entry))
+                                             .arg(event.eventnumber())
+                                             .arg(event.Distance())
+                                             .arg(stroke().getStrokeName(event.strokeKey())));
+    return false;
 }
 
 void Vessa5Data::storeSwim(const Vessa5Entry &entry, const clsEvents &event, float time, int round, bool withPlace)

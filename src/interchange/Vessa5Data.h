@@ -55,6 +55,8 @@ private:
     bool loadMeet(const QString &meetFile);
     void startRun(Database &db);
     void walkSwimmers(ImportHost &host);
+    // The teams of the swimmer records, in record order.
+    QStringList clubsHeld() const;
     QString swimmerName(int i) const;
     bool isRelayRecord(int i) const;
     std::optional<qint32> matchSwimmer(const Vessa5Swimmer &s);
@@ -66,6 +68,9 @@ private:
     // Notes the entry's times that the program would take but no swim can
     // be (negative, not a number, NT and above).
     void noteImpossibleTimes(const Vessa5Entry &entry);
+    // Whether the event's distance is one a swim (or relay) of its stroke
+    // can be, by the rule given; named with the entry's record when not.
+    bool eventDistance(const Vessa5Entry &entry, const clsEvents &event, bool (*held)(qint32, double));
 
     // Splits and relays (Vessa5DataRelays.cpp).
     void storeSplits(qint32 swimKey, const Vessa5Entry &entry, const clsEvents &event, int round);

@@ -2,6 +2,7 @@
 
 #include "interchange/Vessa5Data.h"
 
+#include "foundation/stroke.h"
 #include "interchange/SkippedValues.h"
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
@@ -63,7 +64,7 @@ bool Vessa5Data::usableSplit(const Vessa5Entry &entry, const char *what, int num
     if (SkippedValues::isSwimTime(time))
         return true;
     if (time != 0)
-        m_skipped.add(QStringLiteral("%1: %2 split %3 %4")
+        m_skipped.add(SkippedKind::Split, QStringLiteral("%1: %2 split %3 %4")
                           .arg(m_records.entryPlace(entry), QLatin1String(what))
                           .arg(number)
                           .arg(SkippedValues::shown(double(time))));
@@ -92,7 +93,7 @@ float Vessa5Data::relayTime(const Vessa5Entry &entry)
         if (SkippedValues::isSwimTime(time))
             return true;
         if (time != 0 && time != SiblingDisqualified)
-            m_skipped.add(QStringLiteral("%1: relay %2 time %3")
+            m_skipped.add(SkippedKind::Time, QStringLiteral("%1: relay %2 time %3")
                               .arg(m_records.entryPlace(entry), QLatin1String(round), SkippedValues::shown(double(time))));
         return false;
     };
@@ -118,7 +119,7 @@ void Vessa5Data::importRelays(int i)
         if (!event)
             continue;
         const float time = relayTime(*entry);
-        if (time == 0)
+        if (time == 0 || !eventDistance(*entry, *event, stroke::isRelayDistance))
             continue;
         const qint32 key = m_relays->AddRelay(team.lastName, event->minage(), event->maxage(), event->isSenior(),
                                               event->Sex(), m_meet->courseKey(), event->strokeKey(),

@@ -324,7 +324,7 @@ bool Meet::readVs6()
     // Prices are read from the file at each use; a bad one is named here.
     for (const char *key : {"perSwimmerPrice", "distancePrice", "relayPrice", "eventPrice"})
         values.price(MeetFiles::meetSection, key);
-    MeetFiles::showProblems(m_ini.filename(), values.problems());
+    MeetFiles::showProblems(m_ini.filename(), values.problems(), values.unswimmable());
     return values.problems().isEmpty();
 }
 

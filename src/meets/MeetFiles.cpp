@@ -4,6 +4,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Windows1252.h"
 #include "foundation/course.h"
+#include "foundation/stroke.h"
 #include "meets/AgeGroup.h"
 #include "platform/Ui.h"
 
@@ -131,6 +132,21 @@ qint16 Vs6Values::noted(const QString &section, const QString &key, const QStrin
     return integerOf(Numbers::val(defaultValue)).value_or(0);
 }
 
+// The event keeps a distance no swim or relay of its stroke can be (the
+// editor saves one typed without a distance as 0), but the user is told: no
+// result of it can be stored. Diving has no distance.
+static void noteUnswimmableDistance(Vs6Values &values, const QString &section, const clsEvents &event)
+{
+    constexpr qint16 diving = 8;
+    const qint16 key = event.strokeKey();
+    if (key == diving)
+        return;
+    const bool relay = key == stroke::getFreeRelay() || key == stroke::getMedrelay();
+    if (relay ? stroke::isRelayDistance(key, event.Distance()) : stroke::isSwimDistance(key, event.Distance()))
+        return;
+    values.note(QStringLiteral("[%1] %2 %3").arg(section).arg(event.Distance()).arg(stroke().getStrokeName(key)));
+}
+
 std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet)
 {
     const QString section = eventSection(n);
@@ -140,6 +156,7 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     event->setSex(values.text(section, "Sex", "F"));
     event->setDistance(values.distance(section, "Distance", "100"));
     event->setStroke(values.text(section, "Stroke", "free"));
+    noteUnswimmableDistance(values, section, *event);
     if (!ageGroupMeet) {
         // Other meet types keep their ages too; without them an event is
         // open to all ages.
@@ -161,14 +178,25 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     return event;
 }
 
-void showProblems(const QString &path, const QStringList &problems)
+static QString firstLines(const QStringList &lines)
 {
-    if (problems.isEmpty())
-        return;
-    QStringList lines = problems.mid(0, meetFileProblemsShown);
-    if (problems.size() > meetFileProblemsShown)
-        lines << QStringLiteral("... and %1 more").arg(problems.size() - meetFileProblemsShown);
-    Ui::instance().message(QStringLiteral("Could not read everything in the meet file %1:\n%2").arg(path, lines.join(u'\n')));
+    QStringList shown = lines.mid(0, meetFileProblemsShown);
+    if (lines.size() > meetFileProblemsShown)
+        shown << QStringLiteral("... and %1 more").arg(lines.size() - meetFileProblemsShown);
+    return shown.join(u'\n');
+}
+
+void showProblems(const QString &path, const QStringList &problems, const QStringList &unswimmable)
+{
+    QStringList parts;
+    if (!problems.isEmpty())
+        parts << QStringLiteral("Could not read everything in the meet file %1:\n%2").arg(path, firstLines(problems));
+    if (!unswimmable.isEmpty())
+        parts << QStringLiteral("These events of the meet file %1 have a distance no swim or relay of their stroke can "
+                                "be; no result of them can be stored:\n%2")
+                     .arg(path, firstLines(unswimmable));
+    if (!parts.isEmpty())
+        Ui::instance().message(parts.join(QStringLiteral("\n\n")));
 }
 
 void writeVs6Session(Vs6Writer &out, int n, const clsSession &session)

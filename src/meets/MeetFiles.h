@@ -66,18 +66,24 @@ public:
     void price(const QString &section, const QString &key);
 
     const QStringList &problems() const { return m_problems; }
+    // Events read whole whose distance no swim or relay of their stroke can
+    // be ("[Event 3] 75 Free"): kept as the file has them, but named.
+    void note(const QString &event) { m_unswimmable << event; }
+    const QStringList &unswimmable() const { return m_unswimmable; }
 
 private:
     qint16 noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue);
 
     Profile::Snapshot m_ini;
     QStringList m_problems;
+    QStringList m_unswimmable;
 };
 
 std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet);
-// Tells the user what a .vs6 file held that could not be read (the first
-// few of them); nothing when it was all read.
-void showProblems(const QString &path, const QStringList &problems);
+// Tells the user what a .vs6 file held that could not be read, and its
+// events no result can be stored for (the first few of each); nothing when
+// there are none.
+void showProblems(const QString &path, const QStringList &problems, const QStringList &unswimmable = {});
 
 // The .vs6 keys in the order they are written, made in one rewrite of the
 // file that leaves it as writing them one by one would.

@@ -1,9 +1,11 @@
 #include "shell/RosterCommands.h"
 
 #include "billing/LedgerBalances.h"
+#include "platform/Ui.h"
 #include "roster/windows/Kiddata.h"
 #include "roster/windows/MoveSqds.h"
 #include "roster/windows/MoveSwim.h"
+#include "roster/AddedSwimmerSquad.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "roster/windows/pDetails.h"
@@ -96,6 +98,12 @@ void RosterCommands::printAddressLabels(const Objects &objects)
 
 void RosterCommands::showKidsBySquad(const Objects &objects)
 {
+    // A club without squads would get an empty window.
+    if (!AddedSwimmerSquad::find(*objects.db)) {
+        Ui::instance().message(QStringLiteral("The club has no squads to show swimmers by.\rSquads are added under "
+                                              "Setup > Program parameters, on the tab \"Squad names\"."));
+        return;
+    }
     // A window left open on another database starts afresh on this one.
     if (m_kidsBySquad && m_kidsBySquadDb != objects.db)
         closeWindows();

@@ -110,3 +110,25 @@ TEST_F(MeetEntryBuildTest, SaveKeepsASwimmerItCouldNotRead)
         << text.toStdString();
     EXPECT_TRUE(text.contains("EntryCount= 2\r\n"));
 }
+
+// A factor missing for many swimmers is said once, naming them all.
+TEST_F(MeetEntryBuildTest, AMissingConversionFactorIsNamedOnceWithItsSwimmers)
+{
+    addEvent("F", 0, 99, 500, 1);
+    addEvent("F", 0, 99, 1000, 1);
+    const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 5, 1), 1);
+    const qint32 bea = addKid("Bea", "Fox", "F", QDate(2012, 8, 8), 2);
+    for (const qint32 kid : {ann, bea}) {
+        addSwim(kid, longMeet, 1, 400, 500.0f, 2);
+        addSwim(kid, longMeet, 1, 800, 1000.0f, 2);
+    }
+    MeetEntryBuild build(db, meet, entries);
+    MeetEntryOptions options;
+    options.convert = true;
+    options.sinceDate = since;
+    options.ageDate = ageDate;
+    build.setOptions(options);
+    EXPECT_EQ(build.buildEntries(squads),
+              QStringList({"No conversion factor for F LCM 1000 Free to YDS: the times of Bea Fox, Ann Lee were not used",
+                           "No conversion factor for F LCM 500 Free to YDS: the times of Bea Fox, Ann Lee were not used"}));
+}

@@ -171,10 +171,11 @@ TEST_F(HyPointTest, DistancesAndTimesNoSwimCanBeAreSkippedAndNamed)
     EXPECT_EQ(rows("SELECT strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"), QStringList({"1|1650|1730"}));
     EXPECT_EQ(report.timesSkipped, 4);
     EXPECT_EQ(report.problems,
-              QStringList({"4 times could not be read and were skipped: "
+              QStringList({"3 distances could not be read and were skipped: "
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"50000\" of Free; "
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"far\" of Back; "
-                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly; "
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly.",
+                           "1 time could not be read and was skipped: "
                            "athletes.mdb, athlete 7 (Moss, Amy): time \"-5\"."}));
 }
 

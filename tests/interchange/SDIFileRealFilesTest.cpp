@@ -188,7 +188,7 @@ TEST_F(SdifRealFiles, RelayLegsWithMiddleInitialsAreStoredAndUnfoundLegsReported
         r.setNumber(79, 79, leg);
         return r;
     };
-    const SdifRecord e0 = record("E0", {{12, "A"}, {21, "F"}, {22, " 200"}, {26, "1"}, {31, "1112"},
+    const SdifRecord e0 = record("E0", {{12, "A"}, {21, "F"}, {22, " 200"}, {26, "6"}, {31, "1112"},
                                        {73, "1:50.00"}, {81, "Y"}});
     const ImportReport report =
         run(writeLines("relay.sd3", {a0(), c1("ABC"), e0, f0("Lavine, Sofia B", "02022012", 1),

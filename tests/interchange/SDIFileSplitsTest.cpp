@@ -242,25 +242,100 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
     }
 }
 
+TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAndNamed)
+{
+    const auto relay = [](const QString &distance, const QString &strokeDigit, const QString &ages) {
+        SdifRecord r = e0(u'A', "", "", "1:50.00", "L");
+        r.setText(22, 25, distance.rightJustified(4));
+        r.setText(26, 26, strokeDigit);
+        r.setText(31, 34, ages);
+        return r;
+    };
+    const auto leg = [](const QString &number) { return record("F0", {{23, "Lee, Anna"}, {57, "050412"}, {79, number}}); };
+    const auto standing = [](const QString &place, const QString &points) {
+        SdifRecord r = d0({.name = "Lee, Anna", .birth = "050412", .distance = 100, .finals = "1:01.00", .finalsCourse = "L"});
+        r.setText(136, 138, place.rightJustified(3));
+        r.setText(139, 142, points.rightJustified(4));
+        return r;
+    };
+    const char *relays = "SELECT Distance, strokeKey, minage, maxage FROM Relays";
+    const char *legs = "SELECT LegNumber FROM RelayKid";
+    const char *result = "SELECT Place, Points FROM SwimEvents WHERE Distance = 100";
+    struct Case
+    {
+        const char *label;
+        std::vector<SdifRecord> records; // from line 4
+        const char *named;                // empty: nothing skipped
+        const char *query;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"free relay 400", {relay("400", "6", "UNOV")}, "", relays, {"400|6|0|99"}},
+        {"medley relay 100", {relay("100", "7", "1112")}, "", relays, {"100|7|11|12"}},
+        {"relay distance 0", {relay("0", "6", "1112")}, "1 distance could not be read and was skipped: splits.sd3, "
+                                                           "line 4: relay distance \"0\" of Free Relay", relays, {}},
+        {"relay distance -50", {relay("-50", "6", "1112")}, "line 4: relay distance \"-50\" of Free Relay", relays, {}},
+        {"relay distance 9999", {relay("9999", "7", "1112")}, "line 4: relay distance \"9999\" of Medley Relay",
+         relays, {}},
+        {"relay of four 400s", {relay("1600", "6", "1112")}, "line 4: relay distance \"1600\" of Free Relay", relays, {}},
+        {"stroke 9", {relay("200", "9", "1112")}, "line 4: relay distance \"200\" of stroke \"9\"", relays, {}},
+        {"single-stroke relay", {relay("200", "1", "1112")}, "line 4: relay distance \"200\" of Free", relays, {}},
+        {"age code of letters", {relay("200", "6", "ABCD")},
+         "1 age code could not be read and was skipped: splits.sd3, line 4: relay age code \"ABCD\"", relays, {}},
+        {"ages backwards", {relay("200", "6", "1210")}, "line 4: relay age code \"1210\"", relays, {}},
+        {"legs 1 and 4 kept", {relay("200", "6", "1112"), leg("1"), leg("4")}, "", legs, {"1", "4"}},
+        {"leg 0", {relay("200", "6", "1112"), leg("0")},
+         "1 relay leg could not be read and was skipped: splits.sd3, line 5: leg \"0\" of \"Lee, Anna\"", legs, {}},
+        {"leg 9", {relay("200", "6", "1112"), leg("9")}, "line 5: leg \"9\"", legs, {}},
+        {"blank leg", {relay("200", "6", "1112"), leg(" ")}, "line 5: leg \"\"", legs, {}},
+        {"place and points kept", {standing("3", "12.5")}, "", result, {"3|12.5"}},
+        {"place -5", {standing("-5", "7")},
+         "1 place could not be read and was skipped: splits.sd3, line 4: place \"-5\"", result, {"null|7"}},
+        {"place 2.5", {standing("2.5", "7")}, "line 4: place \"2.5\"", result, {"null|7"}},
+        {"points 1e30", {standing("1", "1e30")},
+         "1 points value could not be read and was skipped: splits.sd3, line 4: points \"1e30\"", result, {"1|null"}},
+        {"points -9.9", {standing("1", "-9.9")}, "line 4: points \"-9.9\"", result, {"1|null"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // Line 3 is a swim that every case keeps, so the run is stored.
+        std::vector<SdifRecord> records{a0(), c1("ABC"),
+                                        d0({.name = "Lee, Anna", .birth = "050412", .distance = 50, .finals = "30.00",
+                                            .finalsCourse = "L"})};
+        records.insert(records.end(), c.records.begin(), c.records.end());
+        db.execute("DELETE FROM RelayKid");
+        const ImportReport report = run(records);
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        const QString problems = report.problems.join("\n");
+        EXPECT_EQ(report.timesSkipped, *c.named ? 1 : 0) << problems.toStdString();
+        EXPECT_TRUE(problems.contains(QString::fromUtf8(c.named))) << problems.toStdString();
+        EXPECT_EQ(rows(c.query), c.stored);
+    }
+}
+
 TEST_F(SdifSplitsAndRelays, AFileOfNothingTheClubKeepsAddsNoMeet)
 {
     // The club's own entry file: seed times and no results.
     const QString noResults = " holds no swim or relay of the club ABC that could be stored: nothing was imported, "
                               "and the meet was not added.";
+    SdifRecord farRelay = e0(u'A', "", "", "1:50.00", "L");
+    farRelay.setText(22, 25, "9999");
     struct Case
     {
         const char *label;
-        SwimLine swim;
+        SdifRecord result;
         QString skipped;
     };
     const Case cases[] = {
-        {"entry file", {.name = "Lee, Anna", .birth = "050412", .seed = "1:10.00", .seedCourse = "L"}, {}},
-        {"every time skipped", {.name = "Lee, Anna", .birth = "050412", .finals = "1e30", .finalsCourse = "L"},
-         "1 times could not be read and were skipped: splits.sd3, line 3: finals time \"1e30\"."},
+        {"entry file", d0({.name = "Lee, Anna", .birth = "050412", .seed = "1:10.00", .seedCourse = "L"}), {}},
+        {"every time skipped", d0({.name = "Lee, Anna", .birth = "050412", .finals = "1e30", .finalsCourse = "L"}),
+         "1 time could not be read and was skipped: splits.sd3, line 3: finals time \"1e30\"."},
+        {"every relay skipped", farRelay,
+         "1 distance could not be read and was skipped: splits.sd3, line 3: relay distance \"9999\" of Free Relay."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const ImportReport report = run({a0(), c1("ABC"), d0(c.swim), z0()});
+        const ImportReport report = run({a0(), c1("ABC"), c.result, z0()});
         EXPECT_FALSE(report.stored);
         EXPECT_FALSE(report.cancelled);
         const QString refusal = QDir::toNativeSeparators(path) + noResults;
@@ -268,4 +343,16 @@ TEST_F(SdifSplitsAndRelays, AFileOfNothingTheClubKeepsAddsNoMeet)
         EXPECT_EQ(count("Meets"), 0);
         EXPECT_EQ(count("SwimEvents"), 0);
     }
+}
+
+TEST_F(SdifSplitsAndRelays, AFileWithoutTheClubNamesTheClubsItHolds)
+{
+    const SdifRecord swim = d0({.name = "Lee, Anna", .birth = "050412", .finals = "1:01.00", .finalsCourse = "L"});
+    const ImportReport report = run({a0(), c1("XYZ"), swim, c1("QRS"), swim, c1("XYZ"), z0()});
+    EXPECT_FALSE(report.stored);
+    EXPECT_EQ(report.problems,
+              QStringList({QDir::toNativeSeparators(path) +
+                           " holds no swim or relay of the club ABC that could be stored: nothing was imported, and the "
+                           "meet was not added.\rIt holds no record of the club ABC (the team initials of Setup | "
+                           "Program parameters). The clubs it holds are XYZ, QRS."}));
 }

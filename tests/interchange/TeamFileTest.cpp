@@ -206,17 +206,22 @@ TEST_F(TeamFileTest, InactiveSwimmersAndTheMakeInactiveBox)
 }
 
 // A time no swim can be is skipped, counted and named by its line; the
-// swimmer's other times are stored.
+// swimmer's other times are stored. A meet block that stores no swim (its
+// times all skipped, or all 0) adds no meet.
 TEST_F(TeamFileTest, TimesNoSwimCanBeAreSkippedAndNamedByTheirLine)
 {
     const ImportReport report = import("Ann\r\nBaker\r\nAB\r\nF\r\n\"\",5,1\r\nCity\r\n240315,LCM\r\n" +
-                                       times({{2, "-5"}, {3, "1e30"}, {4, "1e8"}, {5, "0.001"}, {8, "nan"}, {9, "31.5"}}) + "**\r\n");
+                                       times({{2, "-5"}, {3, "1e30"}, {4, "1e8"}, {5, "0.001"}, {8, "nan"}, {9, "31.5"}}) +
+                                       "Lake\r\n240316,LCM\r\n" + times({{2, "-1"}}) + "Pond\r\n240317,LCM\r\n" +
+                                       times({}) + "**\r\n");
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(swimRows(), QStringList({"Baker|City|2|50|31.5|2"}));
-    EXPECT_EQ(report.timesSkipped, 5);
-    EXPECT_EQ(report.problems, QStringList({"5 times could not be read and were skipped: squad.tea, line 8: 50 Free time \"-5\"; "
+    EXPECT_EQ(rows("SELECT MeetName FROM Meets"), QStringList({"City"}));
+    EXPECT_EQ(report.timesSkipped, 6);
+    EXPECT_EQ(report.problems, QStringList({"6 times could not be read and were skipped: squad.tea, line 8: 50 Free time \"-5\"; "
                                             "squad.tea, line 8: 100 Free time \"1e30\"; squad.tea, line 8: 200 Free time \"1e8\"; "
-                                            "squad.tea, line 8: 400 Free time \"0.001\"; squad.tea, line 8: 25 Back time \"nan\"."}));
+                                            "squad.tea, line 8: 400 Free time \"0.001\"; squad.tea, line 8: 25 Back time \"nan\"; "
+                                            "squad.tea, line 11: 50 Free time \"-1\"."}));
 }
 
 TEST_F(TeamFileTest, DamagedFilesStoreNothing)

@@ -275,9 +275,10 @@ TEST_F(SiblingImport, SplitAndSwimTimesAreHeldToWhatASwimCanBe)
     EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
               QStringList({a + "|4|200|201.5", a + "|5|200|230"}));
     EXPECT_EQ(report.timesSkipped, 6);
-    EXPECT_EQ(report.problems, QStringList({"6 times could not be read and were skipped: "
+    EXPECT_EQ(report.problems, QStringList({"2 splits could not be read and were skipped: "
                                             "Sprientr.rc5, record 1: prelim split 2 10500; "
-                                            "Sprientr.rc5, record 2: prelim split 1 15000; "
+                                            "Sprientr.rc5, record 2: prelim split 1 15000.",
+                                            "4 times could not be read and were skipped: "
                                             "Sprientr.rc5, record 3: prelim time -5; "
                                             "Sprientr.rc5, record 4: prelim time not a number; "
                                             "Sprientr.rc5, record 5: prelim time inf; "
@@ -319,7 +320,8 @@ TEST_F(SiblingImport, RelayTimesAndLeadOffSplitsAreHeldToWhatASwimCanBe)
                   siblingFile({siblingSplit(c.leadOff, 2, 2), siblingSplit(60.0f, 2, 3), siblingSplit(140.0f, 2, 4),
                                siblingSplit(205.0f, 2, 0)}));
         const ImportReport report = run();
-        const QString named = QStringLiteral("1 times could not be read and were skipped: Sprientr.rc5, ") + c.named + ".";
+        const QString kind = QString::fromUtf8(c.named).contains("split") ? "split" : "time";
+        const QString named = "1 " + kind + " could not be read and was skipped: Sprientr.rc5, " + c.named + ".";
         if (c.relays.isEmpty()) { // nothing of the club is left: the run stores nothing and says why
             EXPECT_FALSE(report.stored);
             ASSERT_EQ(report.problems.size(), 1);
@@ -332,5 +334,57 @@ TEST_F(SiblingImport, RelayTimesAndLeadOffSplitsAreHeldToWhatASwimCanBe)
         EXPECT_EQ(report.problems, QStringList({named}));
         EXPECT_EQ(rows("SELECT SwimTime FROM Relays"), c.relays);
         EXPECT_EQ(rows("SELECT swimtime FROM SwimEvents WHERE kidKey = " + QString::number(bea)), c.leadOffs);
+    }
+}
+
+// A swim or relay takes its distance from the meet file's event: an event no
+// swim or relay of its stroke can be stores nothing and is named.
+TEST_F(SiblingImport, EventDistancesNoSwimOrRelayCanBeAreSkippedAndNamed)
+{
+    struct Case
+    {
+        const char *label;
+        const char *distance, *stroke;
+        bool relay;
+        const char *named; // empty: stored
+    };
+    const Case cases[] = {
+        {"200 free", "200", "Free", false, ""},
+        {"0 free", "0", "Free", false, "1 distance could not be read and was skipped: Sprientr.rc5, record 1: event 1, "
+                                       "distance 0 of Free."},
+        {"75 free", "75", "Free", false, "record 1: event 1, distance 75 of Free"},
+        {"50 IM", "50", "IM", false, "record 1: event 1, distance 50 of IM"},
+        {"30000 back", "30000", "Back", false, "record 1: event 1, distance 30000 of Back"},
+        {"400 medley relay", "400", "Medley Relay", true, ""},
+        {"150 free relay", "150", "Free Relay", true, "record 1: event 1, distance 150 of Free Relay"},
+    };
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    importer.importBetter();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        db.execute("DELETE FROM Relays");
+        writeFile(meetFile, QStringLiteral("[Meet]\r\nName=Sprint\r\nDate=07-01-2024\r\nSeedCourse=LCM\r\nEventCount= 1\r\n"
+                                           "[Event 1]\r\nSex=F\r\nDistance= %1\r\nStroke=%2\r\nMinage= 0\r\n"
+                                           "Maxage= 99\r\nFinals=false\r\n")
+                                .arg(c.distance, c.stroke)
+                                .toLatin1());
+        writeFile(meetFolder + "/Spriswmr.rc5",
+                  siblingFile({c.relay ? siblingSwimmer("ABC", "A", "F", 0, "", "ABC", 1)
+                                       : siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1)}));
+        writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0)}));
+        writeFile(meetFolder + "/Sprisplt.rc5", QByteArray());
+        writeFile(meetFolder + "/Sprirela.rc5", QByteArray());
+        const ImportReport report = run();
+        const QString problems = report.problems.join("\n");
+        if (!*c.named) {
+            ASSERT_TRUE(report.stored) << problems.toStdString();
+            EXPECT_EQ(count("SwimEvents") + count("Relays"), 1);
+            continue;
+        }
+        EXPECT_FALSE(report.stored);
+        EXPECT_TRUE(problems.contains(QString::fromUtf8(c.named))) << problems.toStdString();
+        EXPECT_EQ(count("SwimEvents") + count("Relays") + count("Meets"), 0);
     }
 }

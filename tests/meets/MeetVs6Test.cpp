@@ -269,6 +269,30 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
+// An event no swim or relay can be is kept as the file has it (the editor
+// saves one typed without a distance as 0) and named when read.
+TEST(MeetVs6, EventDistancesNoSwimCanBeAreNamed)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    QStringList lines{"[Meet]", "EventCount=8"};
+    const QStringList events{"0|Free", "75|Free", "50|IM", "30000|Back", "150|Free Relay", "200|Free",
+                             "400|Medley Relay", "1|Diving"};
+    for (int n = 1; n <= events.size(); ++n)
+        lines << QStringLiteral("[Event %1]").arg(n) << "Distance=" + events[n - 1].section('|', 0, 0)
+              << "Stroke=" + events[n - 1].section('|', 1);
+    writeFile(folders.path("Odd.vs6"), crlfLines(lines));
+    Meet meet;
+    EXPECT_TRUE(meet.readMeet(folders.path("Odd.vs6"))) << "every value was read";
+    ASSERT_EQ(meet.eventCount(), 8);
+    EXPECT_EQ(meet.getEvent(2)->Distance(), 75);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().first(),
+              "These events of the meet file " + folders.path("Odd.vs6") +
+                  " have a distance no swim or relay of their stroke can be; no result of them can be stored:\n"
+                  "[Event 1] 0 Free\n[Event 2] 75 Free\n[Event 3] 50 IM\n[Event 4] 30000 Back\n[Event 5] 150 Free Relay");
+}
+
 TEST(MeetVs6, GarbageAndOversizedFiles)
 {
     TestFolders folders;

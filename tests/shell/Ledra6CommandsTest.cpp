@@ -315,6 +315,18 @@ TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
 
+TEST_F(Ledra6Test, KidsBySquadInAClubWithoutSquadsSaysSo)
+{
+    makeClub({{"Smith", "John", "", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    w.database()->execute("DELETE FROM Squads");
+    w.menus().action("&Show kids by squad")->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"The club has no squads to show swimmers by.\rSquads are added under "
+                                          "Setup > Program parameters, on the tab \"Squad names\"."}));
+    EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
+}
+
 TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
 {
     makeClub({{"Brown", "Tom", "", false}});

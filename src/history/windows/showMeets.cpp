@@ -241,12 +241,16 @@ void showMeets::deleteSwim()
     const QString swim = m_times->item(row, 0)->text() + u' ' + m_times->item(row, 1)->text() + u' '
                          + m_times->item(row, 2)->text();
     const bool split = !m_times->item(row, 3)->text().isEmpty();
-    if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim
-                                     + (split ? QStringLiteral(" (a split)?") : QStringLiteral(" and its splits?")),
+    const qint32 key = m_times->item(row, 0)->data(Qt::UserRole).toInt();
+    // Splits are named only when the swim has some.
+    const QString what = split                                    ? QStringLiteral(" (a split)?")
+                         : SwimmerMeets::splitCount(*m_db, key) > 0 ? QStringLiteral(" and its splits?")
+                                                                    : QStringLiteral("?");
+    if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim + what,
                                  QStringLiteral("Delete time"), Ui::DefaultNo))
         return;
     try {
-        SwimmerMeets::deleteSwim(*m_db, m_times->item(row, 0)->data(Qt::UserRole).toInt());
+        SwimmerMeets::deleteSwim(*m_db, key);
         if (meetStillListed())
             showSwims();
         else

@@ -463,10 +463,14 @@ QString ImportMeet::importSummary(const ImportReport &report) const
     const QString squad = report.swimmersAdded > 0 && !report.squadOfAdded.isEmpty()
                               ? QStringLiteral(" to squad ") + report.squadOfAdded
                               : QString();
-    return QStringLiteral("%1 (%2) imported: %3, %4 and %5 stored, %6 added%7.")
+    // Entry times stored as results must not pass for results.
+    const QString seed = report.seedTimes ? QStringLiteral(" The swims stored hold the file's entry (seed) times, not results: "
+                                                           "\"Use seed times as results\" was ticked.")
+                                          : QString();
+    return QStringLiteral("%1 (%2) imported: %3, %4 and %5 stored, %6 added%7.%8")
         .arg(m_meetName->text().trimmed(), m_date->text().trimmed(), counted(report.swims, "swim", "swims"),
              counted(report.splits, "split", "splits"), counted(report.relays, "relay", "relays"),
-             counted(report.swimmersAdded, "swimmer", "swimmers"), squad);
+             counted(report.swimmersAdded, "swimmer", "swimmers"), squad, seed);
 }
 
 void ImportMeet::showReport(const ImportReport &report)
@@ -511,6 +515,9 @@ bool ImportMeet::progress(const QString &status, qint64 done, qint64 total)
 
 void ImportMeet::offerUnmatched(const QStringList &entries, SDIFile &importer)
 {
+    // Everyone matched, or nobody of the club: an empty list offers nothing.
+    if (entries.isEmpty())
+        return;
     UnmatchedSwmrs dialog(this);
     dialog.setCollection(entries);
     dialog.setDB(*m_db);
@@ -520,6 +527,8 @@ void ImportMeet::offerUnmatched(const QStringList &entries, SDIFile &importer)
 
 void ImportMeet::offerUnmatched(const QStringList &entries, Vessa5Data &importer)
 {
+    if (entries.isEmpty())
+        return;
     UnmatchedSwmrs dialog(this);
     dialog.setCollection(entries);
     dialog.setDB(*m_db);

@@ -73,7 +73,21 @@ QStringList runFileDialog(const QString &title, const QString &start, const QStr
 
 void QtUi::message(const QString &text, const QString &title)
 {
-    QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
+    // A long text (a list of entries or swimmers) would make a box taller
+    // than the screen: its first lines are shown and the whole text scrolls
+    // under Show Details.
+    constexpr qsizetype linesShown = 20;
+    const QStringList lines = displayText(text).split(u'\n');
+    if (lines.size() <= linesShown + 5) {
+        QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, captionOr(title),
+                    lines.mid(0, linesShown).join(u'\n') +
+                        QStringLiteral("\n... and %1 more lines (Show Details...)").arg(lines.size() - linesShown),
+                    QMessageBox::Ok, parentWindow());
+    box.setDetailedText(lines.join(u'\n'));
+    box.exec();
 }
 
 bool QtUi::question(const QString &text, const QString &title, QuestionDefault byDefault)

@@ -122,6 +122,7 @@ TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
     remove->trigger();
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
+    EXPECT_EQ(ui.questions().first(), "Delete the time 100 Free 65.32 and its splits?");
 }
 
 // The meet stayed listed, with nothing under it, until the window was opened again.
@@ -134,6 +135,8 @@ TEST_F(showMeetsTest, AMeetWhoseLastSwimIsDeletedLeavesTheListAtOnce)
     grid->setCurrentCell(0, 0);
     ui.answerYes();
     grid->actions().value(0)->trigger();
+    // A swim without splits is asked about without them.
+    EXPECT_EQ(ui.questions().last(), "Delete the time 100 Breast 88.10?");
     ASSERT_EQ(meets->count(), 2);
     EXPECT_EQ(meets->item(0)->text(), "spring open\t03-09-2024");
     EXPECT_EQ(meets->item(1)->text(), "winter\t12-03-2022");

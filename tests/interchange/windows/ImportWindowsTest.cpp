@@ -257,11 +257,27 @@ TEST_F(ImportWindows, TheSummaryNamesTheSquadOfTheSwimmersAdded)
     dialog.showFolder(meets);
     dialog.pickFile("fall.sd3");
     control<QCheckBox>(dialog, "ckAddUnmatched")->setChecked(true);
-    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
+    // Everyone is added: no empty unmatched-swimmers window is shown.
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Fall Classic (10-05-2024) imported: 3 swims, 0 splits and 0 relays stored, "
                                           "3 swimmers added to squad Gold."}));
     EXPECT_EQ(rows("SELECT DISTINCT SquadKey FROM Kids"), QStringList({"4"}));
+}
+
+TEST_F(ImportWindows, SeedTimesStoredAsResultsAreSaidToBeEntryTimes)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeLines("meets/entry.sd3", {a0(), b1("Fall Classic", "Avon", "CT", "10052024"), c1("ABC"),
+                                   d0({.name = "Lee, Anna M", .initials = "LAM", .birth = "050412", .seed = "1:01.00",
+                                       .seedCourse = "L"})});
+    dialog.showFolder(meets);
+    dialog.pickFile("entry.sd3");
+    control<QCheckBox>(dialog, "use_seed")->setChecked(true);
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Fall Classic (10-05-2024) imported: 1 swim, 0 splits and 0 relays stored, "
+                                          "0 swimmers added. The swims stored hold the file's entry (seed) times, not "
+                                          "results: \"Use seed times as results\" was ticked."}));
+    EXPECT_EQ(count("SwimEvents"), 1);
 }
 
 TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
