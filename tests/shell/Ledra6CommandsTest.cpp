@@ -141,6 +141,12 @@ TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
 TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
 {
     makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+    // Show kids by squad needs a squad to show.
+    {
+        Database db;
+        db.open(dbPath());
+        db.execute("INSERT INTO Squads (SquadName) VALUES ('Seniors')");
+    }
     recordDatabase(dbPath());
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
