@@ -1,6 +1,7 @@
 #include "Ledra6Fixture.h"
 
 #include "platform/db/Database.h"
+#include "platform/windows/UnsavedWork.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
@@ -55,6 +56,15 @@ void addAccessKeyFaults(QWidget &window, QStringList *faults)
         *faults << window.objectName() + ": " + fault;
 }
 
+// Closes a window; one that asks about its work (answered No here) is closed
+// dropping it, as a Yes would.
+void closeWindow(QWidget &window)
+{
+    window.close();
+    if (auto *work = qobject_cast<UnsavedWork *>(&window); work && work->isVisible())
+        work->closeDropping();
+}
+
 // Closes every modal window a command opens, whatever it is, and counts them;
 // given a list, keeps their access key faults in it first.
 class ModalCloser
@@ -67,7 +77,7 @@ public:
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 ++m_closed;
                 addAccessKeyFaults(*modal, keyFaults);
-                modal->close();
+                closeWindow(*modal);
             }
         });
         m_timer.start();
@@ -88,7 +98,7 @@ bool closeOtherWindows(const QWidget &main, QStringList *keyFaults = nullptr)
         if (top != &main && top->isVisible() && top->isWindow() && !qobject_cast<QMenu *>(top)) {
             any = true;
             addAccessKeyFaults(*top, keyFaults);
-            top->close();
+            closeWindow(*top);
         }
     }
     return any;

@@ -95,7 +95,11 @@ void entryWizard::connectControls()
 {
     connect(m_btNext, &QPushButton::clicked, this, [this] { runStepAction(QStringLiteral("go on"), [this] { next(); }); });
     connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
-    closesAsking(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancelPressed = true;
+        reject();
+        m_cancelPressed = false;
+    });
     connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
             [this] { runStepAction(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
     m_squadStep->setOnChoice([this] {
@@ -262,6 +266,10 @@ QString entryWizard::unsavedWork() const
 
 bool entryWizard::mayLeave()
 {
+    // Esc and the close box ask only while something chosen is not saved;
+    // Cancel always asks.
+    if (!m_cancelPressed && unsavedWork().isEmpty())
+        return true;
     // Yes drops what was chosen since the last save: Return keeps it.
     return Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo);
 }

@@ -54,7 +54,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Cancel, Esc and the close box ask whether to cancel the entry.
+    // Cancel asks whether to cancel the entry; Esc and the close box ask it
+    // while something chosen or typed is not saved.
     bool mayLeave() override;
 
 private:
@@ -114,4 +115,5 @@ private:
     QPushButton *m_btNext = nullptr;
     QPushButton *m_btFinish = nullptr;
     QPushButton *m_cancel = nullptr;
+    bool m_cancelPressed = false;
 };

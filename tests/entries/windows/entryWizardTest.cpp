@@ -56,17 +56,21 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     EXPECT_EQ(stored.relayprice().toString(2), "0.00");
 }
 
-// The close box asks like Cancel and Esc at every step. What the program's
-// ways out ask about is the entry of steps 4 to 6, and a price typed at
-// step 7, which only Finish stores.
+// Cancel asks at every step; the close box asks while something is not saved:
+// the entry of steps 4 to 6, and a price typed at step 7, which only Finish
+// stores.
 TEST_F(entryWizardTest, TheCloseBoxAsksAndAPriceTypedAtStepSevenIsUnsavedWork)
 {
     saveGoldEntry();
     open();
     ui.answerNo();
-    wizard.close();
+    child<QPushButton>(wizard, "Cancel")->click();
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_TRUE(wizard.unsavedWork().isEmpty());
+    wizard.close();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry"}));
+    wizard.show();
     throughOptions({0});
     ASSERT_EQ(wizard.currentStep(), 4);
     const QString unsaved = "The meet entry has not been saved.\rClose the window and drop it?";
@@ -249,10 +253,10 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     child<QPushButton>(wizard, "Cancel")->click();
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_EQ(ui.shown().back().title, "Cancel entry");
-    ui.answerYes();
+    // Esc, like the close box, asks only while something is not saved.
     QTest::keyClick(&wizard, Qt::Key_Escape);
     EXPECT_FALSE(wizard.isVisible());
-    EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry", "Cancel this meet entry"}));
+    EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry"}));
 }
 
 TEST_F(entryWizardTest, StepThreeOpensOnANewEntryOnlyWhenTheSquadsHaveNone)
