@@ -305,7 +305,11 @@ void FamilyStatement::printMessage(const QString &message)
 {
     m_printer.newLine();
     m_printer.setSubHeadFont();
-    m_printer.lPrintcr(message);
+    // Typed in a box: each of its lines is broken at blanks within the page.
+    for (const QString &line : message.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        m_printer.leftSide();
+        m_printer.printWrapped(line);
+    }
     m_printer.setPageFont();
 }
 

@@ -48,7 +48,8 @@ public:
         int notBelow = 0;     // left out: the balance not below the minimum
     };
     Run printRun(Parents &parents, Currency minimum, bool includeInactive);
-    // An empty line, then the text in the sub-heading font.
+    // An empty line, then the text in the sub-heading font, each of its
+    // lines broken at blanks within the page.
     void printMessage(const QString &message);
     void newPage();
     void endPrint();

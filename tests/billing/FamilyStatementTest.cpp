@@ -157,6 +157,30 @@ TEST_F(FamilyStatementTest, StatementsOnPagesOfTheirOwnWithAMessage)
     EXPECT_EQ(pagesOfHeading[1], pagesOfHeading[0] + 1);
 }
 
+// The message is typed in a box of several lines: each prints on its own
+// lines, broken at blanks within the page, never run past its edge.
+TEST_F(FamilyStatementTest, ALongMessageIsBrokenIntoLinesWithinThePage)
+{
+    const QString longLine = QString("Thank you for swimming with the Dolphins this season; ").repeated(4).trimmed();
+    FamilyStatement statement(db, *pages);
+    EXPECT_TRUE(statement.printSummaryStatement(family(smith), Currency::fromUnits(10000), false));
+    statement.printMessage(longLine + "\nPay by the 1st\n" + QString(300, u'w'));
+    statement.endPrint();
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    const QStringList all = lines();
+    const qsizetype first = all.indexOf(QRegularExpression("Thank you.*"));
+    ASSERT_GE(first, 0) << all.join('\n').toStdString();
+    QStringList words;
+    qsizetype at = first;
+    for (; at < all.size() && !all[at].startsWith("Pay by"); ++at)
+        words << all[at].split(u' ');
+    EXPECT_EQ(words.join(u' '), longLine);
+    EXPECT_GT(at - first, 1);
+    ASSERT_LT(at + 1, all.size());
+    EXPECT_EQ(all[at], "Pay by the 1st");
+    EXPECT_TRUE(all[at + 1].startsWith("www"));
+}
+
 } // namespace
 
 namespace {
