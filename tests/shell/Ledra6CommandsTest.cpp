@@ -209,6 +209,7 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::ImportMeetResults)->trigger();
     closeNextModal(titles);
+    ui.answerYes(); // "Cancel this meet entry"
     w.menus().button(Ledra6Menus::Button::Enter)->trigger();
     EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
