@@ -32,7 +32,7 @@ namespace {
 // meet a new file of the same name.
 const char *const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
-void removeWithJournals(const QString &path)
+void removeBuiltWithJournals(const QString &path)
 {
     for (const char *suffix : JournalSuffixes)
         QFile::remove(path + QLatin1String(suffix));
@@ -60,14 +60,14 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
                                      .arg(QDir::toNativeSeparators(target.absolutePath()), target.fileName())
                                      .toStdString());
     const QString built = path + QStringLiteral(".new");
-    removeWithJournals(built);
+    removeBuiltWithJournals(built);
     try {
         auto db = std::make_unique<Database>();
         db->create(built);
         build(*db, target.absolutePath());
         db->close();
     } catch (const std::exception &error) {
-        removeWithJournals(built);
+        removeBuiltWithJournals(built);
         // The work file is ours: the user knows only the database's own name.
         throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
     }
@@ -84,14 +84,14 @@ void DatabaseCreator::replaceFile(const QString &built, const QString &path)
     // database.
     QString why;
     if (!ReplacingFile::sync(built, &why)) {
-        removeWithJournals(built);
+        removeBuiltWithJournals(built);
         throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
     }
     // The old database is closed: a journal left of it must not meet the new file.
     for (const char *suffix : JournalSuffixes)
         QFile::remove(path + QLatin1String(suffix));
     if (!ReplacingFile::putInPlace(built, path, &why)) {
-        removeWithJournals(built);
+        removeBuiltWithJournals(built);
         throw std::runtime_error(
             QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
     }

@@ -182,7 +182,7 @@ void Ledra6::tabChanged(int now)
     m_tab = now;
     if (left == FamiliesPage || left == SwimmersPage) {
         setWindowTitle(TabCaption);
-        m_menus->menu(QStringLiteral("&Bill"))->menuAction()->setVisible(left == SwimmersPage);
+        m_menus->menu(Ledra6Menus::Menu::Bill)->menuAction()->setVisible(left == SwimmersPage);
     }
     if (left == FamiliesPage)
         fillSquads();

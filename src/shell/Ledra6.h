@@ -97,11 +97,22 @@ private:
     // Builds the menus from the command table (a table that misses a command
     // throws) and connects the tabs' buttons to their commands.
     void connectCommands();
+    // The command table, the one place of the menu commands.
     QList<Ledra6Command> menuCommands();
-    QList<Ledra6Command> billingCommands();
-    // A row of the table whose handler runs inside runCommand.
-    Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, const QString &what,
-                                 std::function<void()> work);
+    // A row of the table whose handler runs inside runCommand, and only with
+    // a database open when the command needs one.
+    Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, bool needsDatabase,
+                                 const QString &what, std::function<void()> work);
+    void showEntriesByEvent();
+    void printMeetEntries();
+    // The Bill menu's commands (Ledra6Billing.cpp).
+    void receiveFunds();
+    void billMeetEntries();
+    void billFixedFees();
+    void printBalancesReport();
+    void printStatements();
+    template<typename Window>
+    Window *heldBillingWindow(QPointer<Window> &window);
     // What the family editor asks of billing.
     void setBillingHooks();
     // Runs a command; an unexpected error is reported and the program goes on.

@@ -1,4 +1,4 @@
-// The Bill menu and the billing printouts of the main window.
+// The Bill menu's commands and the billing printouts of the main window.
 #include "shell/Ledra6.h"
 
 #include "billing/FamilyStatement.h"
@@ -14,8 +14,6 @@
 #include "roster/Parents.h"
 #include "roster/windows/BillingHooks.h"
 #include "shell/Ledra6Menus.h"
-
-#include <type_traits>
 
 namespace {
 
@@ -68,54 +66,49 @@ void Ledra6::setBillingHooks()
     };
 }
 
-QList<Ledra6Command> Ledra6::billingCommands()
+// The Bill menu's two modeless windows: one of each, made on first use and
+// closed with the database.
+template<typename Window>
+Window *Ledra6::heldBillingWindow(QPointer<Window> &window)
 {
-    using Id = Ledra6Menus::Command;
-    const auto printer = [this]() -> clsPrinters & {
-        if (!m_printer)
-            m_printer = std::make_unique<clsPrinters>();
-        return *m_printer;
-    };
-    // The Bill menu's two modeless windows: one of each, made on first use
-    // and closed with the database.
-    const auto held = [this, printer](auto &window) {
-        using Window = std::remove_pointer_t<decltype(window.data())>;
-        if (!window) {
-            window = new Window(this);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->setDB(*database());
-            window->setprinters(printer());
-            holdsDatabase(window);
-        }
-        return window.data();
-    };
-    return {
-        guardedCommand(Id::ReceiveFunds, QStringLiteral("&Receive funds"), QStringLiteral("receive funds"), [this, held] {
-            if (!guard() || !familyGuard())
-                return;
-            Paybills *window = held(m_payBills);
-            // The open window turns to the family chosen now.
-            window->setParents(*m_parents);
-            bringForward(*window);
-        }),
-        guardedCommand(Id::BillMeetEntries, QStringLiteral("&Meet entries"), QStringLiteral("bill the meet entries"), [this, held] {
-            if (guard())
-                bringForward(*held(m_billSwim));
-        }),
-        guardedCommand(Id::FixedFees, QStringLiteral("&Fixed fees..."), QStringLiteral("bill the fixed fees"), [this] {
-            if (!guard())
-                return;
-            BillFees window(this);
-            window.setDB(*database());
-            window.exec();
-        }),
-        guardedCommand(Id::FamilyBalanceReport, QStringLiteral("&Family balance report"), QStringLiteral("print the balances"), [this, printer] {
-            if (guard())
-                runBillingPrintout<printBalances>(this, *database(), *m_parents, printer());
-        }),
-        guardedCommand(Id::PrintBills, QStringLiteral("&Bills "), QStringLiteral("print the statements"), [this, printer] {
-            if (guard())
-                runBillingPrintout<printBills>(this, *database(), *m_parents, printer());
-        }),
-    };
+    if (!window) {
+        window = new Window(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setDB(*database());
+        window->setprinters(pagePrinter());
+        holdsDatabase(window);
+    }
+    return window.data();
+}
+
+void Ledra6::receiveFunds()
+{
+    if (!familyGuard())
+        return;
+    Paybills *window = heldBillingWindow(m_payBills);
+    // The open window turns to the family chosen now.
+    window->setParents(*m_parents);
+    bringForward(*window);
+}
+
+void Ledra6::billMeetEntries()
+{
+    bringForward(*heldBillingWindow(m_billSwim));
+}
+
+void Ledra6::billFixedFees()
+{
+    BillFees window(this);
+    window.setDB(*database());
+    window.exec();
+}
+
+void Ledra6::printBalancesReport()
+{
+    runBillingPrintout<printBalances>(this, *database(), *m_parents, pagePrinter());
+}
+
+void Ledra6::printStatements()
+{
+    runBillingPrintout<printBills>(this, *database(), *m_parents, pagePrinter());
 }

@@ -49,7 +49,7 @@ bool Ledra6::Load()
     m_menus->action(Ledra6Menus::Command::AllTimesForSwimmer)->setEnabled(false);
     // Both wait for a swimmer chosen in the Swimmers tab.
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
-    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
+    m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
     runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
     runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
     return true;
@@ -161,7 +161,7 @@ void Ledra6::beforeDatabaseCloses()
     m_categories = std::make_unique<Categories>();
     m_meet.setDB(nullptr);
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
-    m_menus->button(QStringLiteral("Results"))->setEnabled(false);
+    m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
 }
 
 void Ledra6::openDatabase()

@@ -22,23 +22,26 @@ struct MenuPlace
 {
     enum Kind { CommandPlace, SeparatorPlace, SubmenuStart, SubmenuEnd };
     MenuPlace(MenuId id) : command(id) {}
-    MenuPlace(Kind what, const char *caption = nullptr) : kind(what), submenu(caption) {}
+    MenuPlace(Kind what, const char *caption = nullptr, Ledra6Menus::Menu id = {})
+        : kind(what), submenu(caption), menu(id) {}
 
     Kind kind = CommandPlace;
     MenuId command = MenuId::OpenMeet;
     const char *submenu = nullptr;
+    Ledra6Menus::Menu menu = {};
 };
 
 const MenuPlace MenuLine(MenuPlace::SeparatorPlace);
 const MenuPlace EndOfSubmenu(MenuPlace::SubmenuEnd);
 
-MenuPlace submenu(const char *caption)
+MenuPlace submenu(Ledra6Menus::Menu id, const char *caption)
 {
-    return {MenuPlace::SubmenuStart, caption};
+    return {MenuPlace::SubmenuStart, caption, id};
 }
 
 struct MenuSpec
 {
+    Ledra6Menus::Menu id;
     QString caption;
     QList<MenuPlace> places;
 };
@@ -46,28 +49,29 @@ struct MenuSpec
 QList<MenuSpec> menuBar()
 {
     using enum Ledra6Menus::Command;
+    using Menu = Ledra6Menus::Menu;
     return {
-        {"&File",
-         {OpenMeet, submenu("Database..."), OpenDatabase, CreateDatabase, EndOfSubmenu, submenu("Import"), ImportFamilies,
+        {Menu::File, "&File",
+         {OpenMeet, submenu(Menu::FileDatabase, "Database..."), OpenDatabase, CreateDatabase, EndOfSubmenu, submenu(Menu::FileImport, "Import"), ImportFamilies,
           ImportSetup, ImportBills, ImportTeamTimes, ImportUssNumbers, MenuLine, ImportContacts, ImportTeamResults,
-          ImportHyPoint, EndOfSubmenu, submenu("Time standards"), CreateTimeStandards, EditTimeStandards, EndOfSubmenu,
-          submenu("Maintenance"), RemoveDuplicateTimes, RemoveZeroTimes, CompactDatabase, MakeZipBackup, ConvertNames,
+          ImportHyPoint, EndOfSubmenu, submenu(Menu::FileTimeStandards, "Time standards"), CreateTimeStandards, EditTimeStandards, EndOfSubmenu,
+          submenu(Menu::FileMaintenance, "Maintenance"), RemoveDuplicateTimes, RemoveZeroTimes, CompactDatabase, MakeZipBackup, ConvertNames,
           EndOfSubmenu, MenuLine, Exit}},
-        {"F&amily",
+        {Menu::Family, "F&amily",
          {ShowKidsBySquad, AddFamily, ParentDetail, MenuLine, ViewActiveFamilies, ViewAllFamilies, PrintActiveFamilies,
           PrintInactiveFamilies, MenuLine, DeleteFamily}},
-        {"&Meets", {CreateOrEditMeet, SelectMeet, EditMeets, MenuLine, EnterTeamInMeet, MenuLine, ImportMeetResults}},
-        {"&Bill", {ReceiveFunds, BillMeetEntries, FixedFees, MenuLine, CompressBills}},
-        {"&Swimmers",
-         {EnterResults, submenu("Print..."), BestTimesForSwimmer, AllTimesForSwimmer, EndOfSubmenu, UssRegistration,
+        {Menu::Meets, "&Meets", {CreateOrEditMeet, SelectMeet, EditMeets, MenuLine, EnterTeamInMeet, MenuLine, ImportMeetResults}},
+        {Menu::Bill, "&Bill", {ReceiveFunds, BillMeetEntries, FixedFees, MenuLine, CompressBills}},
+        {Menu::Swimmers, "&Swimmers",
+         {EnterResults, submenu(Menu::SwimmersPrint, "Print..."), BestTimesForSwimmer, AllTimesForSwimmer, EndOfSubmenu, UssRegistration,
           MenuLine, MoveToOtherFamily, MoveBetweenSquads}},
-        {"&View", {FastestTimes, MeetEntryByEvent}},
-        {"&Print",
-         {RosterLists, SquadLists, submenu("&Labels"), AddressLabels, SeedCardLabels, EndOfSubmenu, submenu("Reports"),
+        {Menu::View, "&View", {FastestTimes, MeetEntryByEvent}},
+        {Menu::Print, "&Print",
+         {RosterLists, SquadLists, submenu(Menu::PrintLabels, "&Labels"), AddressLabels, SeedCardLabels, EndOfSubmenu, submenu(Menu::PrintReports, "Reports"),
           FastestSwims, TimesAtOneMeet, PrintSwimmersTimes, TimeStandardDistribution, EndOfSubmenu, MenuLine,
           PrintMeetEntries, MenuLine, FamilyBalanceReport, PrintBills}},
-        {"Se&tup", {ProgramParameters, Printers, EntrySheetFormat, ConversionFactors}},
-        {"&Help", {HelpOnValin, GettingStarted, About}},
+        {Menu::Setup, "Se&tup", {ProgramParameters, Printers, EntrySheetFormat, ConversionFactors}},
+        {Menu::Help, "&Help", {HelpOnValin, GettingStarted, About}},
     };
 }
 
@@ -87,6 +91,7 @@ QString objectNameOf(const QString &caption)
 
 struct ButtonSpec
 {
+    Ledra6Menus::Button id;
     const char *text;
     const char *tip;
     MenuId command;
@@ -94,11 +99,11 @@ struct ButtonSpec
 };
 
 const ButtonSpec Buttons[] = {
-    {"Meet", "Select meet", MenuId::SelectMeet, QStyle::SP_DialogOpenButton},
-    {"Enter", "Enter swimmers in meet", MenuId::EnterTeamInMeet, QStyle::SP_FileDialogDetailedView},
-    {"Add", "Add families", MenuId::AddFamily, QStyle::SP_FileDialogNewFolder},
-    {"Import", "Import meet results", MenuId::ImportMeetResults, QStyle::SP_ArrowDown},
-    {"Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView},
+    {Ledra6Menus::Button::Meet, "Meet", "Select meet", MenuId::SelectMeet, QStyle::SP_DialogOpenButton},
+    {Ledra6Menus::Button::Enter, "Enter", "Enter swimmers in meet", MenuId::EnterTeamInMeet, QStyle::SP_FileDialogDetailedView},
+    {Ledra6Menus::Button::Add, "Add", "Add families", MenuId::AddFamily, QStyle::SP_FileDialogNewFolder},
+    {Ledra6Menus::Button::Import, "Import", "Import meet results", MenuId::ImportMeetResults, QStyle::SP_ArrowDown},
+    {Ledra6Menus::Button::Results, "Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView},
 };
 
 std::string menuIdName(MenuId id)
@@ -112,20 +117,13 @@ std::string menuIdName(MenuId id)
     throw std::logic_error("The menu command " + menuIdName(id) + " " + fault + ".");
 }
 
-template<typename Value>
-Value *foundByText(const QHash<QString, Value *> &items, const QString &text, const char *kind)
-{
-    if (Value *item = items.value(text))
-        return item;
-    throw std::out_of_range(std::string("The main window has no ") + kind + " \"" + text.toStdString() + "\".");
-}
-
 } // namespace
 
 Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands)
     : QObject(&window)
 {
     check(commands);
+    m_commands = commands;
     for (const Ledra6Command &command : commands)
         m_handlers.insert(command.id, command.handler);
     buildMenus(window, commands);
@@ -167,7 +165,7 @@ void Ledra6Menus::buildMenus(QMainWindow &window, const QList<Ledra6Command> &co
     for (const MenuSpec &spec : menuBar()) {
         QMenu *menu = window.menuBar()->addMenu(spec.caption);
         menu->setObjectName(objectNameOf(spec.caption));
-        m_menus.insert(spec.caption, menu);
+        m_menus.insert(spec.id, menu);
         QList<QMenu *> open{menu};
         for (const MenuPlace &place : spec.places) {
             if (place.kind == MenuPlace::SeparatorPlace) {
@@ -178,7 +176,7 @@ void Ledra6Menus::buildMenus(QMainWindow &window, const QList<Ledra6Command> &co
                 const QString caption = QString::fromLatin1(place.submenu);
                 QMenu *sub = open.last()->addMenu(caption);
                 sub->setObjectName(objectNameOf(caption));
-                m_menus.insert(caption, sub);
+                m_menus.insert(place.menu, sub);
                 open << sub;
             } else {
                 const QString caption = captions.value(place.command);
@@ -186,7 +184,6 @@ void Ledra6Menus::buildMenus(QMainWindow &window, const QList<Ledra6Command> &co
                 action->setObjectName(objectNameOf(caption));
                 connect(action, &QAction::triggered, this, [this, id = place.command] { m_handlers.value(id)(); });
                 m_actions.insert(place.command, action);
-                m_captions.insert(caption, action);
             }
         }
     }
@@ -201,7 +198,7 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
     m_toolbar->setIconSize(QSize(16, 16));
     for (const ButtonSpec &spec : Buttons) {
         const QString text = QString::fromLatin1(spec.text);
-        if (text == u"Results")
+        if (spec.id == Button::Results)
             m_toolbar->addSeparator();
         QAction *button = m_toolbar->addAction(QApplication::style()->standardIcon(spec.picture), text);
         button->setToolTip(QString::fromLatin1(spec.tip));
@@ -209,23 +206,8 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
         // The button runs its command even while the menu item is disabled:
         // "Results" stays enabled once a swimmer was chosen.
         connect(button, &QAction::triggered, this, [this, id = spec.command] { m_handlers.value(id)(); });
-        m_buttons.insert(text, button);
+        m_buttons.insert(spec.id, button);
     }
     // Enabled by the first swimmer chosen in the Swimmers tab.
-    m_buttons.value(QStringLiteral("Results"))->setEnabled(false);
-}
-
-QAction *Ledra6Menus::action(const QString &caption) const
-{
-    return foundByText(m_captions, caption, "menu item");
-}
-
-QMenu *Ledra6Menus::menu(const QString &caption) const
-{
-    return foundByText(m_menus, caption, "menu");
-}
-
-QAction *Ledra6Menus::button(const QString &text) const
-{
-    return foundByText(m_buttons, text, "toolbar button");
+    m_buttons.value(Button::Results)->setEnabled(false);
 }

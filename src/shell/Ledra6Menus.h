@@ -14,11 +14,12 @@ class QToolBar;
 
 struct Ledra6Command;
 
-// The main window's menu bar and toolbar. Each menu item is a command of the
-// window's table (Ledra6Command): its id places it in the menus, the table
-// gives its caption and its handler. The table is checked when the menus are
-// built, so a command left out, given twice or given no handler stops the
-// window there, not at its first use.
+// The main window's menu bar and toolbar. Each menu item is a row of the
+// window's command table (Ledra6Command): its id places it in the menus, the
+// row gives its caption, its handler and whether it needs a database. The
+// table is checked when the menus are built, so a command left out, given
+// twice or given no handler stops the window there, not at its first use.
+// Menus, items and buttons are reached by id, never by caption.
 class Ledra6Menus : public QObject
 {
     Q_OBJECT
@@ -42,21 +43,24 @@ public:
     };
     Q_ENUM(Command)
 
+    // The menus and submenus.
+    enum class Menu {
+        File, FileDatabase, FileImport, FileTimeStandards, FileMaintenance, Family, Meets, Bill, Swimmers,
+        SwimmersPrint, View, Print, PrintLabels, PrintReports, Setup, Help,
+    };
+    // The toolbar's buttons, each running a menu command.
+    enum class Button { Meet, Enter, Add, Import, Results };
+
     // Throws std::logic_error when the table does not hold every command
     // exactly once, each with a caption of its own and a handler.
     Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands);
 
     QAction *action(Command id) const { return m_actions.value(id); }
-    // The menu item with this caption, exactly as shown ("&Add family"); a
-    // caption no item has throws std::out_of_range.
-    QAction *action(const QString &caption) const;
-    // The menu or submenu with this caption ("&Bill", "Print..."); throws
-    // std::out_of_range when there is none.
-    QMenu *menu(const QString &caption) const;
-    // The toolbar button with this text ("Meet", "Results"); throws
-    // std::out_of_range when there is none.
-    QAction *button(const QString &text) const;
+    QMenu *menu(Menu id) const { return m_menus.value(id); }
+    QAction *button(Button id) const { return m_buttons.value(id); }
     QToolBar *toolbar() const { return m_toolbar; }
+    // The table the menus were built from, in the order of the menus.
+    const QList<Ledra6Command> &commands() const { return m_commands; }
 
     // Throws std::logic_error naming the first fault of the table.
     static void check(const QList<Ledra6Command> &commands);
@@ -65,10 +69,10 @@ private:
     void buildMenus(QMainWindow &window, const QList<Ledra6Command> &commands);
     void buildToolbar(QMainWindow &window);
 
+    QList<Ledra6Command> m_commands;
     QHash<Command, QAction *> m_actions;
-    QHash<QString, QAction *> m_captions;
-    QHash<QString, QMenu *> m_menus;
-    QHash<QString, QAction *> m_buttons;
+    QHash<Menu, QMenu *> m_menus;
+    QHash<Button, QAction *> m_buttons;
     QHash<Command, std::function<void()>> m_handlers;
     QToolBar *m_toolbar = nullptr;
 };
@@ -79,5 +83,8 @@ struct Ledra6Command
     Ledra6Menus::Command id;
     // As shown, with its access key ("E&xit").
     QString caption;
+    // Without an open database the command only beeps and says "Must open a
+    // database first"; the window's table makes that check, not the handler.
+    bool needsDatabase = false;
     std::function<void()> handler;
 };

@@ -56,7 +56,7 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
 {
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled: nothing is made
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_FALSE(QFileInfo::exists(dbPath()));
     EXPECT_EQ(ui.shown().back().request.title, "Select folder for database");
     EXPECT_EQ(ui.shown().back().request.proposedName, "Corvalin.mdb");
@@ -65,7 +65,7 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     QDir().mkpath(folder);
     ui.clear();
     ui.answerWith(folder + "/anything.xyz");
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     // It says where the new file is, and that it waits to be opened.
     EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(folder + "/Corvalin.mdb") +
                                           ".\rOpen it with File > Database... > Open database."}));
@@ -89,12 +89,12 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     const QString folder = folders.path("newclub");
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     Database *created = w.database();
     ASSERT_TRUE(created && created->isOpen());
     ui.clear();
     ui.answerWith(folder + "/Corvalin.mdb");
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_NE(w.database(), created);
@@ -125,7 +125,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
 
     ui.answerWith(dbPath());
     ui.answerNo();
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList{"The database " + dbPath() + " already exists\rDo you want to delete it?"});
     EXPECT_EQ(ui.shown().back().title, "Overwrite database?");
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo); // Return never deletes
@@ -134,7 +134,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
 
     ui.answerWith(dbPath());
     ui.answerYes();
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_TRUE(familyNames(w).isEmpty());
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 0);
@@ -150,7 +150,7 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
     writeFile(other + "/teamlist.dat", "\"Juniors\",1,8\r\n\"Seniors\",9,18\r\n");
 
     ui.answerWith(other + "/Corvalin.mdb");
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(other + "/Corvalin.mdb") + "."}));
     ui.clear();
     EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
@@ -161,7 +161,7 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
     // The family commands work on the new database.
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("&Add family")->trigger();
+    w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
     EXPECT_EQ(titles, QStringList{"Parent details"});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -173,7 +173,7 @@ TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
     QDir().mkpath(dbPath() + ".new/in-the-way");
     ui.answerWith(dbPath());
     ui.answerYes();
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
     EXPECT_FALSE(w.dbOpen());
@@ -187,7 +187,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     makeClub({{"Miller", "Anne", "", true}});
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled: nothing changes
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ui.shown().back().request.filter, "Databases|*.mdb");
     EXPECT_EQ(Setupdata().getDatabase(), dbPath());
     EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
@@ -202,7 +202,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\nTeamName=Bakers\r\n");
     w.noDatabase();
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), other);
     EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
@@ -211,7 +211,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     // open before stays open and recorded.
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith(folders.path("junk.mdb") + " is not a Corvalin Pro database.\r")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(ui.messages()[0].endsWith("\r" + other + " stays open.")) << ui.messages()[0].toStdString();
@@ -233,7 +233,7 @@ TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsN
     ASSERT_EQ(sqlite3_open(other.toUtf8().constData(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     sqlite3_close(holder);
 
     ASSERT_EQ(ui.messages().size(), 1);
@@ -252,7 +252,7 @@ TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
     ASSERT_EQ(w.relaysTab().lsRelayAges()->count(), 1);
 
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_TRUE(w.dbOpen());
     const QListWidget &ages = *w.relaysTab().lsRelayAges();
     ASSERT_EQ(ages.count(), 2);
@@ -264,7 +264,7 @@ TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
     // groups and its name in the panel.
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ages.count(), 2);
     EXPECT_EQ(w.panelText(4), other);
 }
@@ -277,7 +277,7 @@ TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNew
     const QString folder = folders.path("newclub");
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
     EXPECT_EQ(w.panelToolTip(4), folder + "/Corvalin.mdb"); // read whole where the panel cuts it
@@ -285,7 +285,7 @@ TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNew
 
     // The meet chosen now is the new database's: the next start shows it.
     ui.answerWith(meetFile);
-    w.menus().action("Select meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     Setupdata setup;
     setup.getDatabase();
     EXPECT_EQ(setup.dataFolder(), folder + "/");
@@ -302,9 +302,9 @@ TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 8 events");
     ui.answerWith(meetFile);
-    w.menus().action("Select meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     ui.answerWith(folders.path("backup.zip"));
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(1), "Spring Splash");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
@@ -320,9 +320,9 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     recordDatabase(folders.path("gone/Corvalin.mdb"));
     Ledra6 &w = start();
     ui.answerWith("");
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ui.answerWith("");
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_EQ(ui.shown().size(), 2u);
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.data());
     EXPECT_EQ(ui.shown().at(1).request.initialFolder, folders.home());
@@ -331,11 +331,11 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     const QString second = folders.path("second/Corvalin.mdb");
     makeClubAt(second, {{"Brown", "Tom", "", true}});
     ui.answerWith(second);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_TRUE(w.dbOpen());
     ui.clear();
     ui.answerWith("");
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.path("second"));
 }
 
@@ -347,7 +347,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
     clickLine(families, 0);
-    w.menus().action("&Receive funds")->trigger();
+    w.menus().action(Ledra6Menus::Command::ReceiveFunds)->trigger();
     QWidget *bills = w.findChild<QWidget *>("Paybills");
     ASSERT_NE(bills, nullptr);
     QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
@@ -358,7 +358,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
 
     ui.answerWith(other);
     ui.answerNo();
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
                                            "Close the window and drop it?"}));
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);
@@ -368,7 +368,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
 
     ui.answerWith(other);
     ui.answerYes();
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), nullptr);
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));

@@ -33,7 +33,7 @@ const QString DropBillQuestion = "The bill typed for the family Smith, John has 
 QWidget *typeBill(Ledra6 &w)
 {
     clickLine(w.familiesTab().parentList(), 0);
-    w.menus().action("&Receive funds")->trigger();
+    w.menus().action(Ledra6Menus::Command::ReceiveFunds)->trigger();
     auto *bills = w.findChild<QWidget *>("Paybills");
     if (!bills)
         return nullptr;
@@ -77,7 +77,7 @@ TEST_F(Ledra6Test, ExitAndTheCloseButtonAskBeforeDroppingABillTypedAndNoKeepsThe
         ui.clear();
         ui.answerNo();
         if (QString(way) == "Exit")
-            w.menus().action("E&xit")->trigger();
+            w.menus().action(Ledra6Menus::Command::Exit)->trigger();
         else
             w.close();
         EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
@@ -102,7 +102,7 @@ TEST_F(Ledra6Test, CompactionAsksBeforeDroppingABillTypedAndNoCompactsNothing)
     QWidget *bills = typeBill(w);
     ASSERT_NE(bills, nullptr);
     ui.answerNo();
-    w.menus().action("Compact database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.dbOpen());
@@ -132,7 +132,7 @@ TEST_F(Ledra6Test, TheZipBackupClosesNoWindowAndLeavesNothingBesideTheArchive)
     writeFile(archive + ".notes1", "the club's own notes");
 
     ui.answerWith(archive);
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     EXPECT_EQ(w.database(), held);
@@ -167,7 +167,7 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
     OutsideWriter writer(other);
     ASSERT_TRUE(writer.held());
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ui.messages(), QStringList{other + says + "\r" + dbPath() + " stays open."});
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
@@ -205,7 +205,7 @@ TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
         SCOPED_TRACE(c.what);
         ui.clear();
         ui.answerWith(c.path);
-        w.menus().action("Open database")->trigger();
+        w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
         EXPECT_TRUE(ui.questions().isEmpty()) << ui.questions().join("; ").toStdString();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages()[0].startsWith(c.path + c.says)) << ui.messages()[0].toStdString();
@@ -253,7 +253,7 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     ASSERT_NE(typeBill(w), nullptr);
     ui.answerWith(older);
     ui.answerNo();
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
@@ -262,7 +262,7 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     ui.clear();
     ui.answerWith(older);
     ui.answerYes();
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_EQ(w.database()->path(), older) << ui.messages().join("|").toStdString();
     EXPECT_TRUE(swimsHavePoints(older));
@@ -320,12 +320,12 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 3 events");
     ui.answerWith(meetFile);
-    w.menus().action("Select meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     ASSERT_EQ(w.panelText(1), "Spring Meet");
 
     // The other club's settings name no meet.
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));
     for (int panel = 1; panel <= 3; ++panel) {
         EXPECT_EQ(w.panelText(panel), "") << panel;
@@ -335,14 +335,14 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
 
     // Back to the first club: its meet, as start-up shows it.
     ui.answerWith(dbPath());
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(w.panelText(1), "Spring Meet");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 3 events");
 
     QDir().mkpath(folders.path("new"));
     ui.answerWith(folders.path("new/Corvalin.mdb"));
-    w.menus().action("Create database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_EQ(w.panelText(1), "");
     EXPECT_EQ(w.panelText(2), "");
 }

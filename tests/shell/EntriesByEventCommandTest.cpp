@@ -53,7 +53,7 @@ protected:
     }
     QWidget &byEvent(Ledra6 &w)
     {
-        w.menus().action("Meet entry by event")->trigger();
+        w.menus().action(Ledra6Menus::Command::MeetEntryByEvent)->trigger();
         return *w.findChild<QWidget *>("viewEntries");
     }
     void readGoldAndScratchAnn(QWidget &window)
@@ -81,7 +81,7 @@ protected:
         ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
         for (const QString &answer : thenAnswers)
             ui.answerWith(answer);
-        w.menus().action("Select meet")->trigger();
+        w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     }
     QByteArray gold() const
     {
@@ -148,7 +148,7 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     QWidget &window = byEvent(w);
     readGoldAndScratchAnn(window);
     ui.answerWith(dbPath());
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(ui.questions().isEmpty());
     ASSERT_TRUE(w.dbOpen());
     ASSERT_TRUE(window.isVisible());
@@ -202,7 +202,7 @@ TEST_F(EntriesByEventCommandTest, TheMeetEditorsNewEventsAreFollowedAfterAskingA
         editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
         editor.findChild<QAbstractButton *>("Save")->click();
     });
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_EQ(ui.questions(), QStringList({"The scratches made in View meet entries have not been saved.\rSave them now, "
                                            "before the meet changes?"}));
     EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "shell/Ledra6Menus.h"
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
@@ -32,7 +33,7 @@ TEST_F(Ledra6Test, EnterTeamInMeetShowsTheMeetChosenInTheWizard)
         wizard.findChild<QPushButton *>("SelNewMeet")->click();
         whileOpen << w.panelText(1) << w.panelText(2) << w.panelText(3);
     });
-    w.menus().action("Enter team in meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
     EXPECT_EQ(whileOpen, QStringList({"Autumn Open", "10-01-2005", " 3 events"}));
     EXPECT_EQ(w.panelText(1), "Autumn Open");
     EXPECT_EQ(w.panelToolTip(1), "Autumn Open");

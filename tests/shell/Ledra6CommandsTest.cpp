@@ -87,8 +87,8 @@ TEST_F(Ledra6Test, MenuBarAndToolbarReadAsTheClubKnowsThem)
     for (QAction *menu : w.menuBar()->actions())
         keys += menu->text().at(menu->text().indexOf('&') + 1).toLower();
     EXPECT_EQ(keys, "fambsvpth");
-    EXPECT_EQ(w.menus().action("Create database")->objectName(), "import");
-    EXPECT_EQ(w.menus().action("Open database")->objectName(), "mnuopen");
+    EXPECT_EQ(w.menus().action(Ledra6Menus::Command::CreateDatabase)->objectName(), "import");
+    EXPECT_EQ(w.menus().action(Ledra6Menus::Command::OpenDatabase)->objectName(), "mnuopen");
 
     QStringList buttons;
     for (QAction *action : w.menus().toolbar()->actions())
@@ -101,36 +101,64 @@ TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
 {
     makeClub({{"Smith", "Ann", "", true}});
     Ledra6 &w = start();
-    for (const char *on : {"Open meet", "Open database", "Create database", "Import setup", "E&xit", "View active families",
-                           "View all families", "Select meet", "&Printers", "Entry sheet format", "Help on Valin 6.6",
-                           "Getting Started", "&About", "&Add family", "&Parent detail", "&Show kids by squad",
-                           "Move to other family", "Move between squads", "Print active families",
-                           "Print inactive families", "&Roster or Attendance lists", "&Squad lists", "&Address Labels",
-                           "Seed card labels", "Import meet results", "Import SDI Team Results",
-                           "Create or Edit meet", "Create time stds file", "Edit time stds", "Time standard distribution",
-                           "Remove duplicate times", "Remove zero times", "Compact database", "Make zip backup file",
-                           "Convert names to mixed case", "Compress bills to single balances", "Delete family",
-                           "&Program parameters", "Enter team in meet", "Fastest times",
-                           "&Receive funds", "&Meet entries", "&Fixed fees...", "&Family balance report", "&Bills "})
+    for (const Ledra6Menus::Command on : {Ledra6Menus::Command::OpenMeet, Ledra6Menus::Command::OpenDatabase, Ledra6Menus::Command::CreateDatabase, Ledra6Menus::Command::ImportSetup, Ledra6Menus::Command::Exit, Ledra6Menus::Command::ViewActiveFamilies,
+                           Ledra6Menus::Command::ViewAllFamilies, Ledra6Menus::Command::SelectMeet, Ledra6Menus::Command::Printers, Ledra6Menus::Command::EntrySheetFormat, Ledra6Menus::Command::HelpOnValin,
+                           Ledra6Menus::Command::GettingStarted, Ledra6Menus::Command::About, Ledra6Menus::Command::AddFamily, Ledra6Menus::Command::ParentDetail, Ledra6Menus::Command::ShowKidsBySquad,
+                           Ledra6Menus::Command::MoveToOtherFamily, Ledra6Menus::Command::MoveBetweenSquads, Ledra6Menus::Command::PrintActiveFamilies,
+                           Ledra6Menus::Command::PrintInactiveFamilies, Ledra6Menus::Command::RosterLists, Ledra6Menus::Command::SquadLists, Ledra6Menus::Command::AddressLabels,
+                           Ledra6Menus::Command::SeedCardLabels, Ledra6Menus::Command::ImportMeetResults, Ledra6Menus::Command::ImportTeamResults,
+                           Ledra6Menus::Command::CreateOrEditMeet, Ledra6Menus::Command::CreateTimeStandards, Ledra6Menus::Command::EditTimeStandards, Ledra6Menus::Command::TimeStandardDistribution,
+                           Ledra6Menus::Command::RemoveDuplicateTimes, Ledra6Menus::Command::RemoveZeroTimes, Ledra6Menus::Command::CompactDatabase, Ledra6Menus::Command::MakeZipBackup,
+                           Ledra6Menus::Command::ConvertNames, Ledra6Menus::Command::CompressBills, Ledra6Menus::Command::DeleteFamily,
+                           Ledra6Menus::Command::ProgramParameters, Ledra6Menus::Command::EnterTeamInMeet, Ledra6Menus::Command::FastestTimes,
+                           Ledra6Menus::Command::ReceiveFunds, Ledra6Menus::Command::BillMeetEntries, Ledra6Menus::Command::FixedFees, Ledra6Menus::Command::FamilyBalanceReport, Ledra6Menus::Command::PrintBills})
         EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    EXPECT_FALSE(w.menus().button("Results")->isEnabled());
-    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
-    EXPECT_TRUE(w.menus().button("Enter")->isEnabled());
-    EXPECT_TRUE(w.menus().button("Meet")->isEnabled());
-    EXPECT_TRUE(w.menus().button("Import")->isEnabled());
-    EXPECT_TRUE(w.menus().button("Add")->isEnabled());
+    EXPECT_FALSE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
+    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::EnterResults)->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Enter)->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Meet)->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Import)->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Add)->isEnabled());
     // The family list's buttons follow their commands.
     clickLine(w.familiesTab().parentList(), 0);
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "View")->isEnabled());
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "Bill")->isEnabled());
 }
 
+// The table's one check: without a database every command that needs one
+// beeps, says so and does nothing else: no window, no question, no file dialog.
+TEST_F(Ledra6Test, EveryCommandThatNeedsADatabaseOnlyBeepsAndSaysSoWithoutOne)
+{
+    Ledra6 &w = start();
+    ASSERT_FALSE(w.dbOpen());
+    int walked = 0;
+    for (const Ledra6Command &command : w.menus().commands()) {
+        if (!command.needsDatabase)
+            continue;
+        ++walked;
+        ui.clear();
+        w.setStatus("");
+        const QWidgetList before = QApplication::topLevelWidgets();
+        command.handler();
+        EXPECT_EQ(ui.beeps(), 1) << command.id;
+        EXPECT_EQ(ui.shown().size(), 1u) << command.id;
+        EXPECT_EQ(w.panelText(4), "Must open a database first") << command.id;
+        EXPECT_EQ(QApplication::topLevelWidgets(), before) << command.id;
+        EXPECT_FALSE(w.dbOpen()) << command.id;
+    }
+    // Among them the name conversion, which once did nothing and said nothing.
+    EXPECT_GT(walked, 30);
+    ui.clear();
+    w.menus().action(Ledra6Menus::Command::ConvertNames)->trigger();
+    EXPECT_EQ(ui.beeps(), 1);
+}
+
 TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
 {
     Ledra6 &w = start();
-    w.menus().action("&Add family")->trigger();
+    w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
-    for (const char *command : {"&Parent detail", "Move to other family"}) {
+    for (const Ledra6Menus::Command command : {Ledra6Menus::Command::ParentDetail, Ledra6Menus::Command::MoveToOtherFamily}) {
         w.setStatus("");
         w.menus().action(command)->trigger();
         EXPECT_EQ(w.panelText(4), "First select a family") << command;
@@ -155,15 +183,15 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
 
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("&Parent detail")->trigger();
+    w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
     closeNextModal(titles);
-    w.menus().action("Move to other family")->trigger();
+    w.menus().action(Ledra6Menus::Command::MoveToOtherFamily)->trigger();
     closeNextModal(titles);
-    w.menus().action("&Add family")->trigger();
+    w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
     EXPECT_EQ(titles, QStringList({"Parent details", "Move Swimmers", "Parent details"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 
-    w.menus().action("&Show kids by squad")->trigger();
+    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
     QWidget *bySquad = w.findChild<QWidget *>("Kiddata");
     ASSERT_NE(bySquad, nullptr);
     EXPECT_TRUE(bySquad->isVisible());
@@ -173,10 +201,10 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
 TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows)
 {
     Ledra6 &first = start();
-    for (const char *button : {"Import", "Enter"}) {
+    for (const Ledra6Menus::Button button : {Ledra6Menus::Button::Import, Ledra6Menus::Button::Enter}) {
         first.setStatus("");
         first.menus().button(button)->trigger();
-        EXPECT_EQ(first.panelText(4), "Must open a database first") << button;
+        EXPECT_EQ(first.panelText(4), "Must open a database first") << int(button);
     }
     window.reset();
 
@@ -185,16 +213,15 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
     Ledra6 &w = start();
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("Import meet results")->trigger();
+    w.menus().action(Ledra6Menus::Command::ImportMeetResults)->trigger();
     closeNextModal(titles);
-    ui.answerYes(); // the wizard's close box asks "Cancel this meet entry"
-    w.menus().button("Enter")->trigger();
+    w.menus().button(Ledra6Menus::Button::Enter)->trigger();
     EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 
     // The team results need a squad for the swimmers they add.
     w.database()->execute("DELETE FROM Squads");
-    w.menus().action("Import SDI Team Results")->trigger();
+    w.menus().action(Ledra6Menus::Command::ImportTeamResults)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"You have not declared any squad names\rGo to Setup |Program "
                                           "parameters/squads and enter at least one squad name"}));
 }
@@ -202,8 +229,8 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
 TEST_F(Ledra6Test, HelpMenu)
 {
     Ledra6 &w = start();
-    w.menus().action("Getting Started")->trigger();
-    w.menus().action("Help on Valin 6.6")->trigger();
+    w.menus().action(Ledra6Menus::Command::GettingStarted)->trigger();
+    w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(ui.messages()[1], "Help files are not installed");
     EXPECT_TRUE(ui.messages()[0].startsWith("To get started you must first create a database\r\r1. "));
@@ -214,7 +241,7 @@ TEST_F(Ledra6Test, HelpMenu)
     writeFile(folders.program() + "/Help/more.htm", "<html><body><p>Second page</p></body></html>");
     EXPECT_EQ(HelpCommands::helpPage(), folders.program() + "/Help/index.htm");
     ui.clear();
-    w.menus().action("Help on Valin 6.6")->trigger();
+    w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     HelpWindow *help = w.findChild<HelpWindow *>();
     ASSERT_NE(help, nullptr);
@@ -226,7 +253,7 @@ TEST_F(Ledra6Test, HelpMenu)
     control<QPushButton>(*help, "btBack")->click();
     EXPECT_TRUE(help->browser()->toPlainText().contains("Welcome"));
     // Chosen again: the same window, on the first page.
-    w.menus().action("Help on Valin 6.6")->trigger();
+    w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
     EXPECT_EQ(w.findChildren<HelpWindow *>().size(), 1);
     help->close();
     // A copy run from the developers' projects reads the installed help.
@@ -241,7 +268,7 @@ TEST_F(Ledra6Test, HelpMenu)
 TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
 {
     Ledra6 &w = start();
-    w.menus().action("&Roster or Attendance lists")->trigger();
+    w.menus().action(Ledra6Menus::Command::RosterLists)->trigger();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     window.reset();
 
@@ -249,14 +276,14 @@ TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
     recordDatabase(dbPath());
     RecordingPrinter rec;
     Ledra6 &club = start();
-    club.menus().action("Print inactive families")->trigger();
+    club.menus().action(Ledra6Menus::Command::PrintInactiveFamilies)->trigger();
     const QStringList texts = rec->texts();
     EXPECT_TRUE(texts.contains("List of inactive families")) << texts.join("|").toStdString();
     EXPECT_EQ(texts.filter("Brown").size(), 1);
     EXPECT_TRUE(texts.filter("Smith").isEmpty());
 
     QStringList titles;
-    for (const char *command : {"&Roster or Attendance lists", "&Squad lists", "&Address Labels"}) {
+    for (const Ledra6Menus::Command command : {Ledra6Menus::Command::RosterLists, Ledra6Menus::Command::SquadLists, Ledra6Menus::Command::AddressLabels}) {
         closeNextModal(titles);
         club.menus().action(command)->trigger();
     }
@@ -268,9 +295,9 @@ TEST_F(Ledra6Test, EntryCommandsOpenWithoutADatabase)
     Ledra6 &w = start();
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("Define conversion factors")->trigger();
+    w.menus().action(Ledra6Menus::Command::ConversionFactors)->trigger();
     EXPECT_EQ(titles, QStringList{"Edit time conversions"});
-    w.menus().action("Meet entry by event")->trigger();
+    w.menus().action(Ledra6Menus::Command::MeetEntryByEvent)->trigger();
     QWidget *byEvent = w.findChild<QWidget *>("viewEntries");
     ASSERT_NE(byEvent, nullptr);
     EXPECT_TRUE(byEvent->isVisible());
@@ -285,7 +312,7 @@ TEST_F(Ledra6Test, MoveBetweenSquadsOpensWithoutADatabaseListingNoSquad)
     QStringList titles;
     int squads = -1;
     whenModalOpens([&squads](QWidget &move) { squads = move.findChild<QListWidget *>("lsFrom")->count(); }, &titles);
-    w.menus().action("Move between squads")->trigger();
+    w.menus().action(Ledra6Menus::Command::MoveBetweenSquads)->trigger();
     EXPECT_EQ(titles, QStringList{"Move swimmers between squads"});
     EXPECT_EQ(squads, 0);
 }
@@ -310,13 +337,13 @@ TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
     };
 
     Ledra6 &w = start();
-    w.menus().action("&Show kids by squad")->trigger();
+    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
     EXPECT_EQ(squadsShown(w), QStringList{"Gold"});
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     // The window on the old database is gone, not left to fail on a click.
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
-    w.menus().action("&Show kids by squad")->trigger();
+    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
     EXPECT_EQ(squadsShown(w), QStringList{"Blue"});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -327,7 +354,7 @@ TEST_F(Ledra6Test, KidsBySquadInAClubWithoutSquadsSaysSo)
     recordDatabase(dbPath());
     Ledra6 &w = start();
     w.database()->execute("DELETE FROM Squads");
-    w.menus().action("&Show kids by squad")->trigger();
+    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"The club has no squads to show swimmers by.\rSquads are added under "
                                           "Setup > Program parameters, on the tab \"Squad names\"."}));
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
@@ -340,7 +367,7 @@ TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
     Ledra6 &w = start();
     // Where the last family list printed the family.
     const auto brownAt = [&rec, &w] {
-        w.menus().action("Print inactive families")->trigger();
+        w.menus().action(Ledra6Menus::Command::PrintInactiveFamilies)->trigger();
         const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
         for (auto text = texts.crbegin(); text != texts.crend(); ++text) {
             if (text->text.contains("Brown"))
@@ -357,7 +384,7 @@ TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
         margin->setText("2");
         dialog.findChild<QPushButton *>("OK")->click();
     });
-    w.menus().action("&Printers")->trigger();
+    w.menus().action(Ledra6Menus::Command::Printers)->trigger();
     ASSERT_GT(inchesMore, 0);
     EXPECT_DOUBLE_EQ(brownAt() - before, 1440.0 * inchesMore);
 }
@@ -381,7 +408,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
         clickLine(row);
     };
     choose("Smith");
-    for (const char *command : {"&Receive funds", "&Meet entries", "Meet entry by event"}) {
+    for (const Ledra6Menus::Command command : {Ledra6Menus::Command::ReceiveFunds, Ledra6Menus::Command::BillMeetEntries, Ledra6Menus::Command::MeetEntryByEvent}) {
         w.menus().action(command)->trigger();
         w.menus().action(command)->trigger();
     }
@@ -406,7 +433,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     w.findChild<QWidget *>("BillSwim")->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.findChildren<QWidget *>("BillSwim").isEmpty());
-    w.menus().action("&Meet entries")->trigger();
+    w.menus().action(Ledra6Menus::Command::BillMeetEntries)->trigger();
     ASSERT_EQ(w.findChildren<QWidget *>("BillSwim").size(), 1);
 
     // They close with the database.
@@ -415,7 +442,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     DatabaseCreator::create(other);
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\n");
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     for (const char *name : {"Paybills", "BillSwim", "viewEntries"})
         EXPECT_TRUE(w.findChildren<QWidget *>(name).isEmpty()) << name;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
@@ -428,7 +455,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     QListWidget *families = w.familiesTab().parentList();
     QWidget *view = control<QWidget>(w.familiesTab(), "View");
     QWidget *bill = control<QWidget>(w.familiesTab(), "Bill");
-    w.menus().action("&Receive funds")->trigger();
+    w.menus().action(Ledra6Menus::Command::ReceiveFunds)->trigger();
     EXPECT_EQ(w.panelText(4), "First select a family");
     clickLine(families, 0);
     // The family is chosen: the old request no longer stands.
@@ -440,7 +467,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     // ask for a family.
     ui.answerYes();
     ui.answerYes();
-    w.menus().action("Delete family")->trigger();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(families->count(), 1);
     EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
     ASSERT_TRUE(view->isEnabled());
@@ -453,7 +480,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
         EXPECT_EQ(ui.beeps(), beeps + 1) << button;
     }
     // A refill after View all families leaves them enabled too.
-    w.menus().action("View all families")->trigger();
+    w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
     EXPECT_TRUE(view->isEnabled());
     EXPECT_TRUE(bill->isEnabled());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Ledra6.h"
+#include "shell/Ledra6Menus.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
@@ -8,7 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+
 #include <memory>
+#include <ostream>
+
+// A command's id by its name in a test's message.
+inline std::ostream &operator<<(std::ostream &out, Ledra6Menus::Command id)
+{
+    return out << QMetaEnum::fromType<Ledra6Menus::Command>().valueToKey(int(id));
+}
 
 // Program, configuration and home folders of their own, a scripted user,
 // and a main window that a test starts when it has set the scene.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMetaEnum>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ QList<Ledra6Command> wholeTable(QHash<MenuId, int> &runs)
     const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
     for (int i = 0; i < ids.keyCount(); ++i) {
         const auto id = MenuId(ids.value(i));
-        table.append({id, QString::fromLatin1(ids.key(i)), [&runs, id] { ++runs[id]; }});
+        table.append({id, QString::fromLatin1(ids.key(i)), false, [&runs, id] { ++runs[id]; }});
     }
     return table;
 }
@@ -44,15 +45,12 @@ TEST(Ledra6Menus, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
     Ledra6Menus menus(window, wholeTable(runs));
     menus.action(MenuId::Exit)->trigger();
     EXPECT_EQ(menus.action(MenuId::Exit)->text(), "Exit");
-    EXPECT_EQ(menus.action("ParentDetail"), menus.action(MenuId::ParentDetail));
+    EXPECT_EQ(menus.menu(Ledra6Menus::Menu::SwimmersPrint)->actions().value(0), menus.action(MenuId::BestTimesForSwimmer));
     // The toolbar's Results runs its command while the menu item is disabled.
     menus.action(MenuId::EnterResults)->setEnabled(false);
-    menus.button("Results")->setEnabled(true);
-    menus.button("Results")->trigger();
+    menus.button(Ledra6Menus::Button::Results)->setEnabled(true);
+    menus.button(Ledra6Menus::Button::Results)->trigger();
     EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::EnterResults, 1}}));
-    EXPECT_THROW(menus.action("E&xit"), std::out_of_range);
-    EXPECT_THROW(menus.menu("&Bills"), std::out_of_range);
-    EXPECT_THROW(menus.button("Exit"), std::out_of_range);
 }
 
 // A table that misses a command, gives one twice, gives two the same
@@ -68,7 +66,7 @@ TEST(Ledra6Menus, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
     EXPECT_EQ(faultOf(missing), "The menu command Exit is not in the table.");
 
     QList<Ledra6Command> twice = whole;
-    twice.append({MenuId::CompactDatabase, "Compact it again", [] {}});
+    twice.append({MenuId::CompactDatabase, "Compact it again", false, [] {}});
     EXPECT_EQ(faultOf(twice), "The menu command CompactDatabase is in the table twice.");
 
     QList<Ledra6Command> sameCaption = whole;
@@ -81,6 +79,6 @@ TEST(Ledra6Menus, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
     EXPECT_EQ(faultOf(noHandler), "The menu command About has no handler.");
 
     QList<Ledra6Command> unknown = whole;
-    unknown.append({MenuId(1000), "Nowhere", [] {}});
+    unknown.append({MenuId(1000), "Nowhere", false, [] {}});
     EXPECT_EQ(faultOf(unknown), "The menu command number 1000 has no place in the menus.");
 }

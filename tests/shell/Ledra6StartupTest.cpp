@@ -42,24 +42,24 @@ TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 12 events");
     EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
-    EXPECT_TRUE(w.menus().action("View active families")->isChecked());
-    EXPECT_FALSE(w.menus().action("Best times for swimmer")->isEnabled());
+    EXPECT_TRUE(w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->isChecked());
+    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::BestTimesForSwimmer)->isEnabled());
 
     // Leaving Families: the caption changes, the Bill menu goes and the squad
     // list gives the guard.
     w.tabs().setCurrentIndex(Ledra6::SwimmersPage);
     EXPECT_EQ(w.windowTitle(), "KVR Corvalin Pro 6.6");
-    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    EXPECT_FALSE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());
     EXPECT_EQ(ui.beeps(), 1);
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     // Swimmers to Relays shows it again; Relays back to Families leaves it.
     w.tabs().setCurrentIndex(Ledra6::RelaysPage);
-    EXPECT_TRUE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    EXPECT_TRUE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());
     w.tabs().setCurrentIndex(Ledra6::FamiliesPage);
     w.tabs().setCurrentIndex(Ledra6::RelaysPage);
-    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    EXPECT_FALSE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());
     w.tabs().setCurrentIndex(Ledra6::FamiliesPage);
-    EXPECT_FALSE(w.menus().menu("&Bill")->menuAction()->isVisible());
+    EXPECT_FALSE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());
 }
 
 TEST_F(Ledra6Test, EmptyMeetFileLeavesThePanelsEmpty)
@@ -126,11 +126,11 @@ TEST_F(Ledra6Test, OpensTheRecordedDatabaseWithItsFamiliesAndRelayAges)
     EXPECT_EQ(w.relaysTab().lsRelayAges()->currentRow(), 0);
     ASSERT_EQ(w.relayAges().size(), 3);
 
-    w.menus().action("View all families")->trigger();
-    EXPECT_TRUE(w.menus().action("View all families")->isChecked());
-    EXPECT_FALSE(w.menus().action("View active families")->isChecked());
+    w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    EXPECT_TRUE(w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->isChecked());
+    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->isChecked());
     EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
-    w.menus().action("View active families")->trigger();
+    w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->trigger();
     EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
 }
 

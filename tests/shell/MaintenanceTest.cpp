@@ -114,19 +114,19 @@ TEST_F(MaintenanceTest, GuardedCommandsWantADatabaseAndTheRestDoNothingWithout)
 {
     recordDatabase(folders.path("none/Corvalin.mdb"));
     Ledra6 &w = startClub();
-    for (const char *command : {"Remove duplicate times", "Remove zero times", "Compact database",
-                                "Compress bills to single balances", "Delete family", "&Program parameters"}) {
+    using Id = Ledra6Menus::Command;
+    for (const Id command : {Id::RemoveDuplicateTimes, Id::RemoveZeroTimes, Id::CompactDatabase, Id::CompressBills,
+                             Id::DeleteFamily, Id::ProgramParameters, Id::ConvertNames}) {
         w.setStatus("");
         w.menus().action(command)->trigger();
         EXPECT_EQ(w.panelText(4), "Must open a database first") << command;
     }
-    EXPECT_EQ(ui.beeps(), 6);
+    EXPECT_EQ(ui.beeps(), 7);
     w.setStatus("");
-    w.menus().action("Make zip backup file")->trigger();
-    w.menus().action("Convert names to mixed case")->trigger();
-    EXPECT_EQ(ui.beeps(), 6);
+    w.menus().action(Id::MakeZipBackup)->trigger();
+    EXPECT_EQ(ui.beeps(), 7);
     EXPECT_EQ(w.panelText(4), "");
-    EXPECT_EQ(ui.shown().size(), 6u);
+    EXPECT_EQ(ui.shown().size(), 7u);
 }
 
 TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDistance)
@@ -158,7 +158,7 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
 
     Ledra6 &w = startClub();
     ui.answerYes();
-    w.menus().action("Remove duplicate times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
     EXPECT_EQ(left, QList<qint32>({freeY, backA, backB, breastA, breastB, orphan1, orphan2}));
@@ -193,7 +193,7 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
 
     Ledra6 &w = startClub();
     ui.answerYes();
-    w.menus().action("Remove duplicate times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
     EXPECT_EQ(ui.questions().size(), 1);
     EXPECT_TRUE(ui.questions().value(0).contains("\rRelay A: 200 Free Relay 1:20.50 on 04-09-2005\r"))
         << ui.questions().value(0).toStdString();
@@ -228,7 +228,7 @@ TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
     Ledra6 &w = startClub();
 
     ui.answerNo();
-    w.menus().action("Remove duplicate times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
     EXPECT_EQ(ui.questions(),
               QStringList{"These times repeat another of the same swimmer (or relay team), time, meet date, stroke and "
                           "distance:\rAnn Smith: 100 Free 1:05.32 on 04-09-2005 with its split\r"
@@ -237,14 +237,14 @@ TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
     EXPECT_EQ(w.panelText(4), "No duplicate times removed");
 
     ui.answerYes();
-    w.menus().action("Remove duplicate times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 1"}));
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey"),
               QList<qint32>({mile, split800, eight, hundred, split50}));
     EXPECT_FALSE(keys(*w.database(), "SELECT eventKey FROM SwimEvents").contains(againSplit));
 
     ui.clear();
-    w.menus().action("Remove duplicate times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"No duplicate times were found."}));
     EXPECT_TRUE(ui.questions().isEmpty());
 }
@@ -257,7 +257,7 @@ TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
     addSwim(ann, meet, 1, 25, 0.0f);
     const qint32 kept = addSwim(ann, meet, 1, 100, 0.01f);
     Ledra6 &w = startClub();
-    w.menus().action("Remove zero times")->trigger();
+    w.menus().action(Ledra6Menus::Command::RemoveZeroTimes)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 2"}));
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents"), QList<qint32>({kept}));
 }
@@ -269,7 +269,7 @@ TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDataba
     writeFile(dataFolder() + "/Corvalin.mdo", "an older copy");
     Ledra6 &w = startClub();
     w.show();
-    w.menus().action("Compact database")->trigger();
+    w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(ui.messages(), QStringList({"The database " + dbPath() + " was compacted and is open again.\rThe file as it "
                                           "was before is kept as " + dataFolder() + "/Corvalin.mdo."}));
@@ -302,7 +302,7 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
         ui.clear();
         Ledra6 &w = start();
         w.show();
-        w.menus().action("Compact database")->trigger();
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
         EXPECT_TRUE(w.isVisible());
@@ -348,7 +348,7 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
                 return step == *c.step && QFileInfo(target).absoluteFilePath() == failing ? EIO : 0;
             });
         }
-        w.menus().action("Compact database")->trigger();
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
         ReplacingFile::setStepHook({});
         if (other) {
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -452,7 +452,7 @@ TEST_F(MaintenanceTest, NamesTypedInCapitalsTurnToMixedCase)
     db->execute("UPDATE Parents SET frname1 = 'JOHN', lname1 = 'MCDONALD', lname2 = NULL WHERE ParentKey = ?", {smith});
     const qint32 kid = addSwimmer(smith, "ANN", "O'BRIEN");
     Ledra6 &w = startClub();
-    w.menus().action("Convert names to mixed case")->trigger();
+    w.menus().action(Ledra6Menus::Command::ConvertNames)->trigger();
     Database &on = *w.database();
     EXPECT_EQ(on.scalar("SELECT frname1 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "John");
     EXPECT_EQ(on.scalar("SELECT frname2 FROM Parents WHERE ParentKey = ?", {smith}).toString(), "Mary");
@@ -487,11 +487,11 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
 
     Ledra6 &w = startClub();
     ui.answerNo();
-    w.menus().action("Compress bills to single balances")->trigger();
+    w.menus().action(Ledra6Menus::Command::CompressBills)->trigger();
     EXPECT_EQ(table(*w.database()), before);
 
     ui.answerYes();
-    w.menus().action("Compress bills to single balances")->trigger();
+    w.menus().action(Ledra6Menus::Command::CompressBills)->trigger();
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     EXPECT_EQ(table(*w.database()),
               QStringList({QString::number(tom) + "|1|Brought fwd|" + today + "|-25.50",
@@ -512,22 +512,22 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
             .join(',');
     };
     Ledra6 &w = startClub();
-    w.menus().action("Delete family")->trigger();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(w.panelText(4), "First select a family");
 
     chooseFamily(w, "Smith");
     ui.answerNo();
-    w.menus().action("Delete family")->trigger();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     ui.answerYes();
     ui.answerNo();
-    w.menus().action("Delete family")->trigger();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(counts(*w.database()), "2,1,1,1");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
 
     chooseFamily(w, "Smith");
     ui.answerYes();
     ui.answerYes();
-    w.menus().action("Delete family")->trigger();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(counts(*w.database()), "1,0,0,0");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 1);
     EXPECT_EQ(ui.questions(),
@@ -545,7 +545,7 @@ TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase
     Ledra6 &w = startClub();
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("&Program parameters")->trigger();
+    w.menus().action(Ledra6Menus::Command::ProgramParameters)->trigger();
     EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
 }
 

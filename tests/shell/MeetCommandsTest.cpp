@@ -17,7 +17,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     const QString meetFile = recordMeet(12, "Spring Splash");
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled
-    w.menus().button("Meet")->trigger();
+    w.menus().button(Ledra6Menus::Button::Meet)->trigger();
     EXPECT_EQ(w.panelText(3), " 12 events");
     EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs4;*.vs6");
     EXPECT_EQ(ui.shown().back().request.proposedName, "*.VS6");
@@ -28,7 +28,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     setup.getDatabase();
     setup.setMeetFile("");
     ui.answerWith(meetFile);
-    w.menus().action("Select meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     EXPECT_EQ(w.panelText(1), "Spring Splash");
     EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
@@ -47,7 +47,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
             editor.findChild<QAbstractButton *>("Save")->click();
         },
         &titles);
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_EQ(titles, QStringList({"Enter Meet Events and Cutoff times"}));
     EXPECT_EQ(w.panelText(1), "Summer Splash");
     EXPECT_EQ(w.panelText(3), " 12 events");
@@ -56,7 +56,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
     EXPECT_EQ(QFileInfo(setup.getMeetFile()), QFileInfo(meetFile));
     // Cancelled: nothing is read again.
     whenModalOpens([](QWidget &editor) { editor.findChild<QLineEdit *>("mtName")->setText("Lost"); });
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_EQ(w.panelText(1), "Summer Splash");
 }
 
@@ -75,7 +75,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
         editor.findChild<QAbstractButton *>("Quit")->click();
     };
     whenModalOpens(addEventsAndQuit);
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_EQ(eventsWhileEditing, 14);
     EXPECT_EQ(w.currentMeet().eventCount(), 12);
     EXPECT_EQ(w.panelText(3), " 12 events");
@@ -86,7 +86,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
     // With no meet recorded, the meet is empty again.
     setup.setMeetFile("");
     whenModalOpens(addEventsAndQuit);
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_EQ(eventsWhileEditing, 14);
     EXPECT_EQ(w.currentMeet().eventCount(), 0);
     EXPECT_TRUE(w.currentMeet().getPath().isEmpty());
@@ -121,7 +121,7 @@ TEST_F(Ledra6Test, EveryWayOutAsksAboutTheMeetEditorsChangesAndNoKeepsThem)
         ui.clear();
         editor.findChild<QAbstractButton *>("Save")->click();
     });
-    w.menus().action("Create or Edit meet")->trigger();
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Corvalin.mdo"));
     EXPECT_EQ(w.panelText(3), " 14 events");

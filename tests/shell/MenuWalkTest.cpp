@@ -150,9 +150,9 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
         EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
         // Still working afterwards.
         ui.clear();
-        w.menus().action("View all families")->trigger();
+        w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
         EXPECT_EQ(w.dbOpen(), withDatabase);
-        w.menus().action("E&xit")->trigger();
+        w.menus().action(Ledra6Menus::Command::Exit)->trigger();
         EXPECT_FALSE(w.isVisible());
     }
 }

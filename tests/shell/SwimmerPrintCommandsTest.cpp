@@ -25,8 +25,8 @@ TEST_F(Ledra6Test, SwimmersPrintCommandsFollowTheChosenSwimmer)
     db.close();
     Ledra6 &w = start();
     w.fillSquads();
-    QAction *best = w.menus().action("Best times for swimmer");
-    QAction *all = w.menus().action("All times for swimmer");
+    QAction *best = w.menus().action(Ledra6Menus::Command::BestTimesForSwimmer);
+    QAction *all = w.menus().action(Ledra6Menus::Command::AllTimesForSwimmer);
 
     SwimmersTab &tab = w.swimmersTab();
     QListWidgetItem *squad = tab.lsSquads()->item(0);

@@ -85,11 +85,11 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
         }
     }
     keepScreenshot(w);
-    ASSERT_TRUE(w.menus().action("Enter results")->isEnabled());
+    ASSERT_TRUE(w.menus().action(Ledra6Menus::Command::EnterResults)->isEnabled());
 
     QStringList titles;
     closeNextModal(titles);
-    w.menus().action("Enter results")->trigger();
+    w.menus().action(Ledra6Menus::Command::EnterResults)->trigger();
     EXPECT_EQ(titles, QStringList({"Enter results for: Annie Miller"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -129,10 +129,10 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
     DatabaseCreator::create(other);
-    for (const char *command : {"Open database", "Create database"}) {
+    for (const Ledra6Menus::Command command : {Ledra6Menus::Command::OpenDatabase, Ledra6Menus::Command::CreateDatabase}) {
         SCOPED_TRACE(command);
         ui.answerWith(dbPath());
-        w.menus().action("Open database")->trigger();
+        w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
         w.fillSquads();
         for (QListWidget *list : {tab.lsSquads(), tab.lsSwimmers()})
             clickLine(list, 0);
@@ -143,7 +143,7 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
         EXPECT_TRUE(w.findChildren<myPlot *>().first()->isVisible());
 
         ui.answerWith(other);
-        if (QString(command) == "Create database")
+        if (command == Ledra6Menus::Command::CreateDatabase)
             ui.answerYes(); // "Overwrite database?"
         w.menus().action(command)->trigger();
         EXPECT_TRUE(w.findChildren<myPlot *>().isEmpty());
@@ -159,7 +159,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     QListWidget *squads = tab.lsSquads();
     QListWidget *swimmers = tab.lsSwimmers();
     QPushButton *showMeetsButton = tab.findChild<QPushButton *>("btShowMeets");
-    QAction *printMenu = w.menus().menu("Print...")->menuAction();
+    QAction *printMenu = w.menus().menu(Ledra6Menus::Menu::SwimmersPrint)->menuAction();
     const auto click = [](QListWidget *list) {
         clickLine(list, 0);
     };
@@ -172,7 +172,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     keepScreenshot(w);
     EXPECT_EQ(cutCaptions(tab), QStringList());
     EXPECT_TRUE(printMenu->isEnabled());
-    EXPECT_TRUE(w.menus().button("Results")->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
 
     tab.findChild<QRadioButton *>("Sex1")->click();
     EXPECT_FALSE(showMeetsButton->isEnabled());
@@ -180,11 +180,11 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     click(squads);
     // The squad click leaves the swimmer printouts off and "Show meets" on.
     EXPECT_FALSE(printMenu->isEnabled());
-    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
+    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::EnterResults)->isEnabled());
     EXPECT_TRUE(showMeetsButton->isEnabled());
     // The results button and the commands keep the swimmer last chosen, and
     // the grid keeps the swimmer's times.
-    EXPECT_TRUE(w.menus().button("Results")->isEnabled());
+    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
     EXPECT_EQ(tab.kidKey(), annie);
     const QAbstractItemModel *times = tab.findChild<QTableView *>("SwmrTimes")->model();
     ASSERT_EQ(times->rowCount(), 1);
@@ -204,14 +204,14 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     QDir().mkpath(folders.path("other"));
     DatabaseCreator::create(other);
     ui.answerWith(other);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(tab.kidKey(), 0);
-    EXPECT_FALSE(w.menus().button("Results")->isEnabled());
-    EXPECT_FALSE(w.menus().action("Enter results")->isEnabled());
+    EXPECT_FALSE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
+    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::EnterResults)->isEnabled());
     titles.clear();
     ui.clear();
-    w.menus().button("Results")->trigger();
+    w.menus().button(Ledra6Menus::Button::Results)->trigger();
     EXPECT_TRUE(titles.isEmpty());
 }
 

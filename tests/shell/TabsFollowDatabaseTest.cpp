@@ -124,6 +124,6 @@ TEST_F(TabsFollow, AFamilyOrSwimmerDeletedElsewhereIsNoLongerChosen)
     EXPECT_EQ(lines(*families.parentList()), QStringList({"Smith, John"}));
     EXPECT_EQ(families.chosenFamily(), -1);
     // The family commands ask for a family again.
-    w.menus().action("&Parent detail")->trigger();
+    w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
     EXPECT_EQ(w.panelText(4), "First select a family");
 }

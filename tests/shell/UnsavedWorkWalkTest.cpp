@@ -217,7 +217,7 @@ TEST_F(Ledra6Test, PricesTypedForMeetEntryBillingAreAskedAboutByEveryWayOut)
     recordDatabase(dbPath());
     Ledra6 &w = start();
     w.show();
-    w.menus().action("&Meet entries")->trigger();
+    w.menus().action(Ledra6Menus::Command::BillMeetEntries)->trigger();
     auto *billing = w.findChild<QWidget *>("BillSwim");
     ASSERT_NE(billing, nullptr);
     auto *price = billing->findChild<QLineEdit *>("evprice");
@@ -250,6 +250,6 @@ TEST_F(Ledra6Test, PricesTypedForMeetEntryBillingAreAskedAboutByEveryWayOut)
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
     ui.clear();
     ui.answerYes();
-    w.menus().action("E&xit")->trigger();
+    w.menus().action(Ledra6Menus::Command::Exit)->trigger();
     EXPECT_FALSE(w.isVisible());
 }

@@ -17,12 +17,11 @@ TEST_F(Ledra6Test, CommandsWithoutTheDatabaseTestOpenTheirWindowsEmpty)
     ASSERT_FALSE(w.dbOpen());
     QStringList titles;
     // Each command with the list or grid of the club's rows its window shows.
-    const std::pair<const char *, const char *> commands[] = {{"Fastest times", "grid"},
-                                                              {"USS registration", "Squads"},
-                                                              {"Move between squads", "lsFrom"},
-                                                              {"Edit meet names and dates", "mtGrid"}};
+    using Id = Ledra6Menus::Command;
+    const std::pair<Id, const char *> commands[] = {
+        {Id::FastestTimes, "grid"}, {Id::UssRegistration, "Squads"}, {Id::MoveBetweenSquads, "lsFrom"}, {Id::EditMeets, "mtGrid"}};
     for (const auto &entry : commands) {
-        const char *command = entry.first;
+        const Id command = entry.first;
         const char *rows = entry.second;
         whenModalOpens(
             [command, rows](QWidget &window) {
@@ -59,7 +58,7 @@ TEST_F(Ledra6Test, UssRegistrationOpensOnTheClubsSquads)
     QStringList titles;
     int squads = -1;
     whenModalOpens([&squads](QWidget &window) { squads = window.findChild<QListWidget *>("Squads")->count(); }, &titles);
-    w.menus().action("USS registration")->trigger();
+    w.menus().action(Ledra6Menus::Command::UssRegistration)->trigger();
     EXPECT_EQ(titles, QStringList{"Enter USS Registration data"});
     EXPECT_EQ(squads, 1);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();

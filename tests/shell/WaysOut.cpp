@@ -11,20 +11,21 @@
 std::vector<WayOut> waysOut(Ledra6 &w, ScriptedUi &ui, const QString &openPath, const QString &createPath)
 {
     const auto answer = [&ui](bool drop) { drop ? ui.answerYes() : ui.answerNo(); };
-    const auto command = [&w, answer](const char *caption, std::function<void()> chooseFile = {}) {
-        return [&w, answer, caption, chooseFile](bool drop) {
+    using Id = Ledra6Menus::Command;
+    const auto command = [&w, answer](Id id, std::function<void()> chooseFile = {}) {
+        return [&w, answer, id, chooseFile](bool drop) {
             if (chooseFile)
                 chooseFile();
             answer(drop);
-            w.menus().action(QString::fromLatin1(caption))->trigger();
+            w.menus().action(id)->trigger();
         };
     };
     return {
-        {"Exit", command("E&xit")},
+        {"Exit", command(Id::Exit)},
         {"title bar", [&w, answer](bool drop) { answer(drop); w.close(); }},
-        {"Open database", command("Open database", [&ui, openPath] { ui.answerWith(openPath); })},
-        {"Create database", command("Create database", [&ui, createPath] { ui.answerWith(createPath); })},
-        {"Compact database", command("Compact database")},
+        {"Open database", command(Id::OpenDatabase, [&ui, openPath] { ui.answerWith(openPath); })},
+        {"Create database", command(Id::CreateDatabase, [&ui, createPath] { ui.answerWith(createPath); })},
+        {"Compact database", command(Id::CompactDatabase)},
     };
 }
 

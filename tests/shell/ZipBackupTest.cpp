@@ -44,7 +44,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     // the window's connection then moves nothing from the journal into the file.
     Ledra6 &w = start();
     ui.answerWith("");
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     const ScriptedUi::Shown asked = ui.shown().back();
     EXPECT_EQ(asked.request.initialFolder, dataFolder() + "/");
     EXPECT_EQ(asked.request.proposedName, "Corvalin.zip");
@@ -54,14 +54,14 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     // The archive is never written over the database itself, and over
     // another file only after a question.
     ui.answerWith(dbPath());
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     EXPECT_EQ(ui.messages(), QStringList{dbPath() + " is the open database. It is not written over: choose another file."});
     EXPECT_EQ(before, w.database());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
     writeFile(folders.path("old.zip"), "old");
     ui.answerWith(folders.path("old.zip"));
     ui.answerNo();
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     EXPECT_EQ(readFile(folders.path("old.zip")), "old");
     EXPECT_EQ(before, w.database());
     ui.clear();
@@ -71,7 +71,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
                           "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'");
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     // The database stays open through the backup: the same connection.
     EXPECT_TRUE(w.dbOpen());
@@ -101,7 +101,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     // An archive that cannot be written: the path and why, the database still open.
     ui.clear();
     ui.answerWith(folders.path("no such folder/backup.zip"));
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not write the zip backup " + folders.path("no such folder/backup.zip") + ": "));
     EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
@@ -145,7 +145,7 @@ TEST_F(ZipBackupTest, HoldsTheClubsSettingsSquadsAndOwnAgeGroups)
     writeFile(folders.data() + "/ages.dat", "8,10\r\n");
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     const QMap<QString, QByteArray> entries = zipEntries(archive);
     EXPECT_EQ(entries.keys(), QStringList({"Corvalin.mdb", "TeamList.dat", "Valin6.ini", "ages.dat"}));
@@ -159,7 +159,7 @@ TEST_F(ZipBackupTest, HoldsTheClubsSettingsSquadsAndOwnAgeGroups)
     QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
     ui.answerWith(archive);
     ui.answerYes(); // the backup written just before is replaced
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     int error = 0;
     zip_t *zip = zip_open(archive.toLocal8Bit().constData(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr);
@@ -186,7 +186,7 @@ TEST_F(ZipBackupTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
     writeFile(dataFolder() + "/Valin6.ini", "[Team]\r\nTeamName=Sharks\r\n");
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
-    w.menus().action("Make zip backup file")->trigger();
+    w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     const QMap<QString, QByteArray> entries = zipEntries(archive);
 
     // The database alone, as older backups hold it.
@@ -194,7 +194,7 @@ TEST_F(ZipBackupTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
     writeFile(alone, entries.value("Corvalin.mdb"));
     ui.clear();
     ui.answerWith(alone);
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->path(), alone);
     ASSERT_EQ(ui.messages().size(), 1);
@@ -207,7 +207,7 @@ TEST_F(ZipBackupTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
         writeFile(folders.path("whole/") + it.key(), it.value());
     ui.clear();
     ui.answerWith(folders.path("whole/Corvalin.mdb"));
-    w.menus().action("Open database")->trigger();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(w.database()->path(), folders.path("whole/Corvalin.mdb"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     Setupdata restored;
@@ -232,7 +232,7 @@ TEST_F(ZipBackupTest, OnAFullDiskSaysTheSystemsReason)
         // The file-size limit of the process stands for a full disk.
         const FileSizeLimit full(8192);
         ASSERT_TRUE(full.set());
-        w.menus().action("Make zip backup file")->trigger();
+        w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
     }
     EXPECT_EQ(ui.messages(), QStringList{"Could not write the zip backup " + archive + ": File too large"});
     EXPECT_EQ(readFile(archive), "the last good backup");

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "roster/windows/FormControls.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -31,13 +32,13 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
     using C = FormControls;
     C::blueLabel(this, "Label1", QStringLiteral("Move FROM"), 120, 120, 1695, 255);
     m_lsFrom = C::listBox(this, "lsFrom", 120, 420, 1695, 3495);
-    C::blueLabel(this, "Label2", QStringLiteral("Swimmers in From squad"), 1920, 120, 2175, 255);
+    QLabel *fromSwimmers = C::blueLabel(this, "Label2", QStringLiteral("Swimmers in From squad"), 1920, 120, 2175, 255);
     m_lsSwimmers = C::listBox(this, "lsSwimmers", 1920, 420, 2175, 3495);
     m_moveTo = C::button(this, "MoveTo", QStringLiteral(">>"), 4200, 1680, 495, 375);
     m_moveTo->setToolTip(QStringLiteral("Move swimmer to new squad"));
-    C::blueLabel(this, "Label3", QStringLiteral("Move TO"), 4800, 120, 1935, 255);
+    QLabel *toSquads = C::blueLabel(this, "Label3", QStringLiteral("Move TO"), 4800, 120, 1935, 255);
     m_lsTo = C::listBox(this, "lsTo", 4800, 420, 1935, 1695);
-    C::blueLabel(this, "Sw", QStringLiteral("Swimmers in To squad"), 4800, 2220, 1935, 255);
+    QLabel *toSwimmers = C::blueLabel(this, "Sw", QStringLiteral("Swimmers in To squad"), 4800, 2220, 1935, 255);
     m_toSwimmers = C::listBox(this, "toSwimmers", 4800, 2520, 1935, 1395);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 2880, 4200, 1215, 375);
 
@@ -45,14 +46,13 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
     // the two "to" lists share it.
     using Share = FormGrowth::Share;
     auto *growth = new FormGrowth(this);
-    const auto named = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
     growth->follow(m_lsFrom, Share{.growX = 0.3, .growY = 1});
-    growth->follow(named("Label2"), Share{.moveX = 0.3});
+    growth->follow(fromSwimmers, Share{.moveX = 0.3});
     growth->follow(m_lsSwimmers, Share{.moveX = 0.3, .growX = 0.4, .growY = 1});
     growth->follow(m_moveTo, Share{.moveX = 0.7, .moveY = 0.5});
-    growth->follow(named("Label3"), Share{.moveX = 0.7});
+    growth->follow(toSquads, Share{.moveX = 0.7});
     growth->follow(m_lsTo, Share{.moveX = 0.7, .growX = 0.3, .growY = 0.5});
-    growth->follow(named("Sw"), Share{.moveX = 0.7, .moveY = 0.5});
+    growth->follow(toSwimmers, Share{.moveX = 0.7, .moveY = 0.5});
     growth->follow(m_toSwimmers, Share{.moveX = 0.7, .growX = 0.3, .moveY = 0.5, .growY = 0.5});
     growth->follow(close, Share{.moveX = 0.5, .moveY = 1});
 

@@ -8,6 +8,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -19,7 +20,7 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     using C = FormControls;
     C::blueLabel(this, "Label1", QStringLiteral("Move swimmers from"), 120, 120, 2655, 255);
     m_kidnames = C::listBox(this, "kidnames", 120, 420, 2655, 2895);
-    C::blueLabel(this, "Label2", QStringLiteral("Move swimmers to"), 3120, 120, 2775, 255);
+    QLabel *toLabel = C::blueLabel(this, "Label2", QStringLiteral("Move swimmers to"), 3120, 120, 2775, 255);
     m_familyList = C::listBox(this, "families", 3120, 420, 2895, 2895);
     m_moveit = C::button(this, "moveit", QStringLiteral("&Move"), 1200, 3480, 1215, 375);
     m_moveit->setEnabled(false);
@@ -29,7 +30,7 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     using Share = FormGrowth::Share;
     auto *growth = new FormGrowth(this);
     growth->follow(m_kidnames, Share{.growX = 0.5, .growY = 1});
-    growth->follow(findChild<QWidget *>(QStringLiteral("Label2")), Share{.moveX = 0.5});
+    growth->follow(toLabel, Share{.moveX = 0.5});
     growth->follow(m_familyList, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
     growth->follow(m_moveit, Share{.moveX = 0.25, .moveY = 1});
     growth->follow(close, Share{.moveX = 0.75, .moveY = 1});

@@ -206,7 +206,7 @@ void Setupform::buildTabs()
     addCheck(form, "ckClassYear", QStringLiteral("Use class years instead of birthdays"), std::mem_fn(&Setupdata::UseClassYear),
              std::mem_fn(&Setupdata::setUseClassYear));
 
-    buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("&Add squad"));
+    m_squadGrid = buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("&Add squad"));
     m_feeTypes = new QListWidget(this);
     m_feeTypes->setObjectName(QStringLiteral("lsFeetypes"));
     m_feeTypes->hide();
@@ -228,7 +228,7 @@ void Setupform::buildTabs()
     addText(form, "regFee", QStringLiteral("Registration fee"), reader(&Setupdata::getRegFee), writer(&Setupdata::putRegFee));
     addText(form, "txRegyear", QStringLiteral("Year"), reader(&Setupdata::regyear), writer(&Setupdata::setRegyear));
 
-    buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
+    m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         // The squad grid is read again each time its tab is shown.
@@ -261,7 +261,7 @@ void Setupform::buildIdTab()
     m_tabs->addTab(page, QStringLiteral("ID Numbers"));
 }
 
-void Setupform::buildGridTab(const QString &caption, const char *gridName, const char *addName, const QString &addCaption)
+QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName, const char *addName, const QString &addCaption)
 {
     auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
@@ -287,6 +287,7 @@ void Setupform::buildGridTab(const QString &caption, const char *gridName, const
         grid->edit(added);
     });
     m_tabs->addTab(page, caption);
+    return grid;
 }
 
 void Setupform::Load()
@@ -353,13 +354,11 @@ void Setupform::bindGrids()
     m_fees = grid(QStringLiteral("FeeType"), QStringLiteral("FeeName"), QStringLiteral("fee name"));
     m_fees->setHeaderData(0, Qt::Horizontal, QStringLiteral("order"));
     m_fees->setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
-    auto *squadGrid = findChild<QTableView *>(QStringLiteral("squadgrid"));
-    auto *feeGrid = findChild<QTableView *>(QStringLiteral("feeGrid"));
-    squadGrid->setModel(m_squads);
-    feeGrid->setModel(m_fees);
+    m_squadGrid->setModel(m_squads);
+    m_feeGrid->setModel(m_fees);
     // Only the key and the name of a squad are edited here.
     for (int column = 2; column < m_squads->columnCount(); ++column)
-        squadGrid->setColumnHidden(column, true);
+        m_squadGrid->setColumnHidden(column, true);
 }
 
 void Setupform::chooseMethod(const QString &method)

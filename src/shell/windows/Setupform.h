@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
+class QTableView;
 class QWidget;
 class Setupdata;
 
@@ -71,7 +72,8 @@ private:
     void addCheck(QFormLayout *form, const char *name, const QString &label, std::function<bool(const Setupdata &)> read,
                   std::function<void(const Setupdata &, bool)> write);
     void buildIdTab();
-    void buildGridTab(const QString &caption, const char *gridName, const char *addName, const QString &addCaption);
+    // A tab of a grid and its Add button; returns the grid.
+    QTableView *buildGridTab(const QString &caption, const char *gridName, const char *addName, const QString &addCaption);
     void loadFeeNames();
     void loadLscList();
     void bindGrids();
@@ -97,6 +99,8 @@ private:
     QComboBox *m_lsc = nullptr;
     QListWidget *m_feeTypes = nullptr;
     QMap<QString, QRadioButton *> m_methods;
+    QTableView *m_squadGrid = nullptr;
+    QTableView *m_feeGrid = nullptr;
     KeyLockedTableModel *m_squads = nullptr;
     KeyLockedTableModel *m_fees = nullptr;
 };
