@@ -40,7 +40,7 @@ QString compactedCopyFailure(const QString &fresh, const DbError &error)
 }
 
 // Removes a closed database file and its journals; false when one stays.
-bool removeWithJournals(const QString &path)
+bool removeWithItsJournals(const QString &path)
 {
     bool gone = !QFileInfo::exists(path) || QFile::remove(path);
     for (const char *suffix : CompactedJournals) {
@@ -114,7 +114,7 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
     const QString path = m_db->path();
     const QString fresh = workPath(path);
     const QString copy = copyPath(path);
-    if (!removeWithJournals(fresh))
+    if (!removeWithItsJournals(fresh))
         compactionFailed(QStringLiteral("could not remove the old work file %1").arg(fresh));
 
     // The compacted file is written while the original is still open and whole.
@@ -129,7 +129,7 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
         if (!ReplacingFile::sync(fresh, &why))
             compactionFailed(QStringLiteral("could not write %1 to the disk: %2").arg(fresh, why));
     } catch (...) {
-        removeWithJournals(fresh);
+        removeWithItsJournals(fresh);
         // The program works on with the database as it was kept.
         m_db->scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
         throw;
@@ -145,34 +145,34 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
     // A journal there now belongs to a program that opened the database
     // meanwhile, and would be read into the compacted file.
     if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"))) {
-        removeWithJournals(fresh);
+        removeWithItsJournals(fresh);
         compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
     }
-    if (!removeWithJournals(copy)) {
-        removeWithJournals(fresh);
+    if (!removeWithItsJournals(copy)) {
+        removeWithItsJournals(fresh);
         compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
     }
     if (!ReplacingFile::secondName(path, copy, &why)) {
-        removeWithJournals(fresh);
+        removeWithItsJournals(fresh);
         compactionFailed(QStringLiteral("could not keep %1 as %2: %3").arg(path, copy, why));
     }
     reached(Step::OldFileKept);
     QFile::remove(path + QStringLiteral("-shm"));
     // One rename replaces the old file by the compacted one.
     if (!ReplacingFile::putInPlace(fresh, path, &why)) {
-        removeWithJournals(fresh);
+        removeWithItsJournals(fresh);
         keepCopyApart(path, copy);
         compactionFailed(QStringLiteral("could not move the compacted file to %1: %2").arg(path, why));
     }
     reached(Step::CopyInPlace);
-    removeWithJournals(fresh);
+    removeWithItsJournals(fresh);
 }
 
 void DatabaseCompaction::removeLeftovers(const QString &databasePath)
 {
     if (!QFileInfo(databasePath).isFile())
         return;
-    removeWithJournals(workPath(databasePath));
+    removeWithItsJournals(workPath(databasePath));
     // A copy of the old file stopped before it took its name.
     ReplacingFile::removeTemporariesOf(copyPath(databasePath));
     keepCopyApart(databasePath, copyPath(databasePath));

@@ -99,13 +99,11 @@ private:
     void connectCommands();
     QList<Ledra6Command> menuCommands();
     QList<Ledra6Command> billingCommands();
-    // A row of the table whose handler runs inside runCommand.
+    // A row of the table whose handler runs inside CommandGuard::run.
     Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, const QString &what,
                                  std::function<void()> work);
     // What the family editor asks of billing.
     void setBillingHooks();
-    // Runs a command; an unexpected error is reported and the program goes on.
-    void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();
     void enterResults();
     // The family test: a family chosen in the family list, on which the
