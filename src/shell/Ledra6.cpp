@@ -90,11 +90,6 @@ void Ledra6::buildWindow()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Ledra6::runCommand(const QString &what, const std::function<void()> &command)
-{
-    CommandGuard::run(what, command);
-}
-
 bool Ledra6::familyGuard()
 {
     const qint32 chosen = m_families->chosenFamily();
@@ -131,7 +126,7 @@ void Ledra6::holdsDatabase(QWidget *window)
 void Ledra6::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    runCommand(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.exit(); });
+    CommandGuard::run(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.exit(); });
     if (mayClose)
         event->accept();
     else
@@ -217,7 +212,7 @@ void Ledra6::familyClicked(qint32 parentKey)
         return;
     if (panelText(4) == FirstSelectAFamily)
         setStatus(QString());
-    runCommand(QStringLiteral("show the family"), [this, parentKey] {
+    CommandGuard::run(QStringLiteral("show the family"), [this, parentKey] {
         m_parents->find(parentKey);
         m_families->showSwimmersOf(*m_parents);
     });

@@ -99,7 +99,7 @@ private:
     void connectCommands();
     // The command table, the one place of the menu commands.
     QList<Ledra6Command> menuCommands();
-    // A row of the table whose handler runs inside runCommand, and only with
+    // A row of the table whose handler runs inside CommandGuard::run, and only with
     // a database open when the command needs one.
     Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, bool needsDatabase,
                                  const QString &what, std::function<void()> work);
@@ -115,8 +115,6 @@ private:
     Window *heldBillingWindow(QPointer<Window> &window);
     // What the family editor asks of billing.
     void setBillingHooks();
-    // Runs a command; an unexpected error is reported and the program goes on.
-    void runCommand(const QString &what, const std::function<void()> &command);
     bool guard();
     void enterResults();
     // The family test: a family chosen in the family list, on which the

@@ -21,6 +21,7 @@
 #include "interchange/windows/ImportTimes.h"
 #include "interchange/windows/RosterImports.h"
 #include "meets/windows/MeetCommands.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "registration/windows/UssRegister.h"
@@ -53,13 +54,13 @@ void Ledra6::connectCommands()
     });
     connect(m_swimmers, &SwimmersTab::needsDatabase, this, &Ledra6::noDatabase);
     m_swimmers->setPrintBest([this](qint32 kidKey) {
-        runCommand(QStringLiteral("print the swimmer's best times"), [this, kidKey] {
+        CommandGuard::run(QStringLiteral("print the swimmer's best times"), [this, kidKey] {
             if (guard())
                 SwimmerTimesPrintout::bestTimesForSwimmer(*database(), kidKey);
         });
     });
     m_swimmers->setPrintAllMeets([this](qint32 kidKey, bool yards, bool lcm, bool scm) {
-        runCommand(QStringLiteral("print the swimmer's times"), [this, kidKey, yards, lcm, scm] {
+        CommandGuard::run(QStringLiteral("print the swimmer's times"), [this, kidKey, yards, lcm, scm] {
             if (guard())
                 SwimmerTimesPrintout::allTimesForSwimmer(*database(), kidKey, yards, lcm, scm);
         });
@@ -85,7 +86,7 @@ Ledra6Command Ledra6::guardedCommand(Ledra6Menus::Command id, const QString &cap
                 if (needsDatabase && !dbOpen())
                     noDatabase();
                 else
-                    runCommand(what, work);
+                    CommandGuard::run(what, work);
             }};
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/Categories.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/file.h"
+#include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "platform/Ui.h"
@@ -50,8 +51,8 @@ bool Ledra6::Load()
     // Both wait for a swimmer chosen in the Swimmers tab.
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
-    runCommand(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
-    runCommand(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
+    CommandGuard::run(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
+    CommandGuard::run(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
     return true;
 }
 

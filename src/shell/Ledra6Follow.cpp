@@ -1,6 +1,7 @@
 // The tabs of the main window follow what the commands store.
 #include "shell/Ledra6.h"
 
+#include "platform/CommandGuard.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
@@ -11,7 +12,7 @@ void Ledra6::followDatabase()
 {
     if (!dbOpen() || !database()->isOpen())
         return;
-    runCommand(QStringLiteral("show the families and swimmers as stored now"), [this] {
+    CommandGuard::run(QStringLiteral("show the families and swimmers as stored now"), [this] {
         // Rows of their own: the window's Parents may be in a dialog's hands
         // now, standing on the family it edits.
         Parents families;

@@ -2,6 +2,7 @@
 
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
@@ -73,7 +74,7 @@ void RelaysTab::showRelayTimes()
         return;
     const AgeGroup &group = m_groups[position];
     const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
-    try {
+    CommandGuard::run(QStringLiteral("read the relay results"), [&] {
         times shown(4000);
         for (const RelayTimes::Best &best : RelayTimes::bests(*db, group.minage(), group.maxage(), sex, qint16(m_course->chosen() + 1))) {
             float time = best.time;
@@ -81,9 +82,7 @@ void RelaysTab::showRelayTimes()
             m_rows->appendRow({new QStandardItem(Numbers::str(int(best.distance)).trimmed()), new QStandardItem(best.strokeName),
                                new QStandardItem(shown.getFormatted())});
         }
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not read the relay results: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void RelaysTab::showAllRelays()

@@ -5,6 +5,7 @@
 #include "history/SwimmerMeets.h"
 #include "history/SwimmerTimes.h"
 #include "history/windows/myPlot.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
@@ -116,7 +117,7 @@ bool SwimmersTab::listSwimmers()
     const QListWidgetItem *squad = m_squads->currentItem();
     if (squad == nullptr || !squad->isSelected())
         return false;
-    try {
+    CommandGuard::run(QStringLiteral("list the swimmers"), [&] {
         // The squad is known by its key, never by its place in the list.
         const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
         const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex);
@@ -126,9 +127,7 @@ bool SwimmersTab::listSwimmers()
             item->setData(Qt::UserRole, swimmer.kidKey);
             m_swimmers->addItem(item);
         }
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The swimmers could not be listed: ") + error.message());
-    }
+    });
     return true;
 }
 
@@ -152,7 +151,7 @@ void SwimmersTab::showBestTimes()
 
 void SwimmersTab::readBestTimes()
 {
-    try {
+    CommandGuard::run(QStringLiteral("read the best times"), [&] {
         const auto bests = SwimmerTimes::bestTimes(*m_db, m_kidKey, qint16(m_course->chosen() + 1));
         m_times->removeRows(0, m_times->rowCount());
         for (const SwimmerTimes::Best &best : bests)
@@ -162,9 +161,7 @@ void SwimmersTab::readBestTimes()
         // were: the distance and the time take the room of their new values.
         m_timesView->resizeColumnToContents(0);
         m_timesView->resizeColumnToContents(2);
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The best times could not be read: ") + error.message());
-    }
+    });
 }
 
 namespace {
@@ -286,7 +283,7 @@ void SwimmersTab::plot()
     const qint16 distance = qint16(m_times->index(row.row(), 0).data().toInt());
     const QString strokeName = m_times->index(row.row(), 1).data().toString();
     const qint16 courseKey = qint16(m_course->chosen() + 1);
-    try {
+    CommandGuard::run(QStringLiteral("draw the chart"), [&] {
         const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
                                                       stroke().getStrokeKey(strokeName), distance, courseKey);
         if (series.counter() == 0)
@@ -305,7 +302,5 @@ void SwimmersTab::plot()
         m_plot->show();
         m_plot->raise();
         m_plot->plotit_Click();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The chart could not be drawn: ") + error.message());
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -42,7 +43,7 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
 
     connect(m_feeType, &QListWidget::currentRowChanged, this,
-            [this] { BillingAction::run(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }); });
+            [this] { CommandGuard::run(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }); });
     connect(m_grid, &QTableWidget::cellChanged, this, &BillFees::amountEdited);
     connect(m_all, &QCheckBox::toggled, this, [this](bool all) { all ? m_squads->selectAll() : m_squads->clearSelection(); });
     connect(bill, &QPushButton::clicked, this, &BillFees::billThem);
@@ -105,7 +106,7 @@ void BillFees::amountEdited(int row, int column)
         showAmounts();
         return;
     }
-    BillingAction::run(QStringLiteral("store the amount"), [&] {
+    CommandGuard::run(QStringLiteral("store the amount"), [&] {
         m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
         // The cell shows the amount as stored, in whole cents.
         m_filling = true;
@@ -130,7 +131,7 @@ void BillFees::billThem()
         Ui::instance().message(QStringLiteral("Choose the squads to bill."));
         return;
     }
-    BillingAction::run(QStringLiteral("bill the swimmers"), [&] {
+    CommandGuard::run(QStringLiteral("bill the swimmers"), [&] {
         const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
         if (!confirmBillingAgain(chosenFee, chosen))
             return;

@@ -5,6 +5,7 @@
 #include "billing/windows/Billresults.h"
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Transaction.h"
 
@@ -49,9 +50,9 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
                                                       .initialFolder = Meet::meetsFolder(),
                                                       .proposedName = QString()});
         if (!path.isEmpty())
-            BillingAction::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
+            CommandGuard::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
     });
-    connect(m_bill, &QPushButton::clicked, this, [this] { BillingAction::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
+    connect(m_bill, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
     closesAsking(quit);
     m_shownPrices = typedPrices();
 }

@@ -1,16 +1,10 @@
 #include "billing/windows/BillingAction.h"
 
 #include "foundation/Numbers.h"
-#include "platform/CommandGuard.h"
 
 #include <QLineEdit>
 
 #include <stdexcept>
-
-bool BillingAction::run(const QString &what, const std::function<void()> &work)
-{
-    return CommandGuard::run(what, work);
-}
 
 Currency BillingAction::typedAmount(QLineEdit *box, const QString &what, Numbers::AmountSign sign)
 {

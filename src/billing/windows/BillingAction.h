@@ -5,20 +5,14 @@
 
 #include <QString>
 
-#include <functional>
-
 class QLineEdit;
 
-// Runs a button's work; a database or printer error becomes a message
-// ("Could not post the bill: ...") instead of leaving the slot.
 namespace BillingAction {
-
-bool run(const QString &what, const std::function<void()> &work);
 
 // The amount typed in the box in whole cents, a half cent away from zero, and
 // shown so in the box; a text that is not an amount, or one beyond the
-// largest, or one below zero where the sign forbids it, throws, for run to
-// report (what names the box: "the price per event").
+// largest, or one below zero where the sign forbids it, throws, for
+// CommandGuard::run to report (what names the box: "the price per event").
 Currency typedAmount(QLineEdit *box, const QString &what = QString(),
                      Numbers::AmountSign sign = Numbers::AmountSign::Either);
 

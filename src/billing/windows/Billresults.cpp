@@ -8,6 +8,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "meets/Meet.h"
+#include "platform/CommandGuard.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
 
@@ -75,7 +76,7 @@ Billresults::~Billresults() = default;
 
 void Billresults::finish(bool save)
 {
-    BillingAction::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
+    CommandGuard::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
         if (m_run && m_run->isActive())
             save ? m_run->commit() : m_run->rollback();
         if (m_print->isChecked())

@@ -10,6 +10,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
@@ -117,7 +118,7 @@ void Paybills::buildForm()
     for (QRadioButton *option : m_feeTypes) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                BillingAction::run(QStringLiteral("show the bills"), [this] { showFeeBills(checkedFeeType()); });
+                CommandGuard::run(QStringLiteral("show the bills"), [this] { showFeeBills(checkedFeeType()); });
         });
     }
     // Closing in any way keeps the message for the next statement.
@@ -147,14 +148,14 @@ void Paybills::setDB(Database &db)
 
 void Paybills::databaseChanged()
 {
-    BillingAction::run(QStringLiteral("read the family's bills again"), [this] { refresh(); });
+    CommandGuard::run(QStringLiteral("read the family's bills again"), [this] { refresh(); });
 }
 
 bool Paybills::event(QEvent *event)
 {
     // Coming forward, it shows the ledger as it stands.
     if (event->type() == QEvent::WindowActivate && m_parents && m_db && m_db->isOpen()) {
-        BillingAction::run(QStringLiteral("read the family's bills again"), [this] {
+        CommandGuard::run(QStringLiteral("read the family's bills again"), [this] {
             if (!(m_db->changeStamp() == m_read))
                 refresh();
         });
@@ -344,7 +345,7 @@ void Paybills::postBill()
     }
     if (!mayPostAgain())
         return;
-    BillingAction::run(QStringLiteral("post the bill"), [&] {
+    CommandGuard::run(QStringLiteral("post the bill"), [&] {
         if (!stillBillable(true))
             return;
         Currency amount = *typed;
@@ -386,7 +387,7 @@ void Paybills::printStatement()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    BillingAction::run(QStringLiteral("print the statement"), [this] {
+    CommandGuard::run(QStringLiteral("print the statement"), [this] {
         if (!stillBillable(false))
             return;
         FamilyStatement statement(*m_db, *m_printer);

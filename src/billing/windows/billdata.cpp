@@ -6,6 +6,7 @@
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/CommandGuard.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
@@ -47,7 +48,7 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
         m_options.append(option);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                BillingAction::run(QStringLiteral("show the bills"), [this, i] { showFeeType(qint16(i + 1)); });
+                CommandGuard::run(QStringLiteral("show the bills"), [this, i] { showFeeType(qint16(i + 1)); });
         });
     }
     auto *caption = FormGeometry::named(new QLabel(QStringLiteral("Total"), this), "lbTotal", 3000, 4200, 800, 285);
@@ -80,7 +81,7 @@ void billdata::setDB(Database &db)
 void billdata::databaseChanged()
 {
     if (m_kidKey != 0 && m_db->isOpen())
-        BillingAction::run(QStringLiteral("read the bills again"), [this] { showFeeType(shownFeeType()); });
+        CommandGuard::run(QStringLiteral("read the bills again"), [this] { showFeeType(shownFeeType()); });
 }
 
 qint16 billdata::shownFeeType() const

@@ -5,6 +5,7 @@
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ void printBalances::printIt()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    const bool done = BillingAction::run(QStringLiteral("print the balances"), [&] {
+    const bool done = CommandGuard::run(QStringLiteral("print the balances"), [&] {
         const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
         const WaitCursor wait;
         BalanceReport(*m_db, *m_printer).printDelinquents(*m_parents, minimum, m_inactive->isChecked());

@@ -5,6 +5,7 @@
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "roster/Parents.h"
 
@@ -51,7 +52,7 @@ void printBills::printIt()
     if (!m_db || !m_parents || !m_printer)
         return;
     QString leftOut;
-    const bool done = BillingAction::run(QStringLiteral("print the statements"), [&] {
+    const bool done = CommandGuard::run(QStringLiteral("print the statements"), [&] {
         const bool all = m_all->isChecked();
         const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
         const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);

@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/course.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "roster/windows/FormControls.h"
 
@@ -109,11 +110,7 @@ void EditConversions::readFileClicked()
         return;
     // A file that fails part way may have replaced some factors already.
     m_changed = true;
-    try {
-        m_store.read_conversionsFile(path);
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not read the conversion file: ") + QString::fromUtf8(error.what()));
-    }
+    CommandGuard::run(QStringLiteral("read the conversion file"), [&] { m_store.read_conversionsFile(path); });
     m_model->refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
@@ -135,11 +136,7 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
             m_proofs->setEnabled(true);
     });
     connect(m_print, &QPushButton::clicked, this, [this] {
-        try {
-            print();
-        } catch (const std::exception &error) {
-            Ui::instance().message(QStringLiteral("The entry could not be printed: ") + QString::fromUtf8(error.what()));
-        }
+        CommandGuard::run(QStringLiteral("print the entry"), [&] { print(); });
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -4,6 +4,7 @@
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "roster/Squads.h"
 
@@ -45,12 +46,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(printButton, &QPushButton::clicked, this, [this] {
-        try {
-            print();
-        } catch (const std::exception &error) {
-            Ui::instance().message(QStringLiteral("The seed cards could not be printed: ") +
-                                   QString::fromUtf8(error.what()));
-        }
+        CommandGuard::run(QStringLiteral("print the seed cards"), [&] { print(); });
         accept();
     });
     // Esc rejects a dialog as Cancel does.

@@ -10,6 +10,7 @@
 #include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -314,7 +315,7 @@ void viewEntries::save()
     }
     if (!readFilesUnchanged())
         return;
-    try {
+    CommandGuard::run(QStringLiteral("save the entries"), [&] {
         // A swimmer deleted since the squads were read is saved in no file:
         // named, and no longer listed here.
         m_entries->dropSwimmersNoLongerStored();
@@ -329,9 +330,7 @@ void viewEntries::save()
             m_unsaved = false;
         if (!said.isEmpty())
             Ui::instance().message(said.join(u'\n'));
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not save the entries: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 bool viewEntries::readFilesUnchanged()

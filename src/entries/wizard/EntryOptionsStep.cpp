@@ -2,7 +2,7 @@
 
 #include "entries/MeetEntryBuild.h"
 #include "entries/windows/EditConversions.h"
-#include "entries/wizard/StepAction.h"
+#include "platform/CommandGuard.h"
 #include "entries/wizard/WizardControls.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -67,7 +67,7 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     connect(m_editPrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Edit); });
     connect(m_replacePrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Replace); });
     connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
-        runStepAction(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
+        CommandGuard::run(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
     });
 }
 

@@ -3,7 +3,7 @@
 #include "relays/RelayEntry.h"
 
 #include "entries/clsEntries.h"
-#include "entries/wizard/StepAction.h"
+#include "platform/CommandGuard.h"
 #include "entries/windows/chooseRelayOnly.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
@@ -139,13 +139,13 @@ void RelayStep::buildControls()
     whole->addLayout(bottom, 1);
 
     connect(m_ageGroups, &QListWidget::itemSelectionChanged, this,
-            [this] { runStepAction([this] { ageGroupChosen(); }); });
+            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { ageGroupChosen(); }); });
     connect(m_events, &QListWidget::itemSelectionChanged, this,
-            [this] { runStepAction([this] { relayEventChosen(); }); });
-    connect(enter, &QPushButton::clicked, this, [this] { runStepAction([this] { enterClicked(); }); });
-    connect(compute, &QPushButton::clicked, this, [this] { runStepAction([this] { computeClicked(); }); });
-    connect(pick, &QPushButton::clicked, this, [this] { runStepAction([this] { pickSwimmersClicked(); }); });
-    connect(relayOnly, &QPushButton::clicked, this, [this] { runStepAction([this] { addRelayOnlyClicked(); }); });
+            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { relayEventChosen(); }); });
+    connect(enter, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { enterClicked(); }); });
+    connect(compute, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { computeClicked(); }); });
+    connect(pick, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { pickSwimmersClicked(); }); });
+    connect(relayOnly, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { addRelayOnlyClicked(); }); });
 }
 
 void RelayStep::prepareGrid()
@@ -169,7 +169,7 @@ void RelayStep::enter(bool anySquadChosen)
     m_anySquadChosen = anySquadChosen;
     if (!m_relays || !m_entries)
         return;
-    runStepAction([this] {
+    CommandGuard::run(QStringLiteral("change the entry"), [this] {
         const int groupRow = relayListChosenRow(m_ageGroups);
         const int eventRow = relayListChosenRow(m_events);
         const QStringList groups = m_relays->fillAgeGroups();
@@ -335,7 +335,7 @@ bool RelayStep::eventFilter(QObject *watched, QEvent *event)
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
                && m_grid->currentIndex().isValid()) {
         const int row = m_grid->currentIndex().row();
-        runStepAction([this, row] { m_model->removeRows(row, 1); });
+        CommandGuard::run(QStringLiteral("change the entry"), [this, row] { m_model->removeRows(row, 1); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

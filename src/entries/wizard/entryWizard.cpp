@@ -8,7 +8,7 @@
 #include "entries/wizard/MeetChoiceStep.h"
 #include "entries/wizard/RelayStep.h"
 #include "entries/wizard/SquadChoiceStep.h"
-#include "entries/wizard/StepAction.h"
+#include "platform/CommandGuard.h"
 #include "entries/wizard/SwimmerEventsStep.h"
 #include "entries/wizard/WizardControls.h"
 #include "foundation/Setupdata.h"
@@ -93,7 +93,7 @@ void entryWizard::buildButtons()
 
 void entryWizard::connectControls()
 {
-    connect(m_btNext, &QPushButton::clicked, this, [this] { runStepAction(QStringLiteral("go on"), [this] { next(); }); });
+    connect(m_btNext, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("go on"), [this] { next(); }); });
     connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         m_cancelPressed = true;
@@ -101,7 +101,7 @@ void entryWizard::connectControls()
         m_cancelPressed = false;
     });
     connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
-            [this] { runStepAction(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
+            [this] { CommandGuard::run(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
     m_squadStep->setOnChoice([this] {
         if (m_squadStep->anyChosen())
             m_btNext->setEnabled(true);
@@ -148,7 +148,7 @@ void entryWizard::showEvent(QShowEvent *event)
     m_loaded = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    runStepAction(QStringLiteral("open the meet entry"), [this] { load(); });
+    CommandGuard::run(QStringLiteral("open the meet entry"), [this] { load(); });
 }
 
 void entryWizard::load()

@@ -3,6 +3,7 @@
 #include "history/HandEntry.h"
 #include "history/windows/HistoryControls.h"
 #include "history/windows/newMeet.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -165,13 +166,11 @@ void EnterResults::meetChosen()
     if (!m_time->text().isEmpty())
         m_add->setEnabled(true);
     m_meetKey = item->data(Qt::UserRole).toInt();
-    try {
+    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
         const qint16 courseKey = m_entry->meetCourse(m_meetKey);
         historyCheckCourse(m_courses, courseKey);
         showTimes();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The meet's times could not be read: ") + error.message());
-    }
+    });
 }
 
 void EnterResults::showTimes()
@@ -187,14 +186,12 @@ void EnterResults::addTime()
 {
     if (!m_entry)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("store the time"), [&] {
         const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
         if (!refused.isEmpty())
             Ui::instance().message(refused);
         showTimes();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The time was not stored: ") + error.message());
-    }
+    });
     m_distances->setFocus();
 }
 
@@ -207,7 +204,7 @@ void EnterResults::addMeet()
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
-    try {
+    CommandGuard::run(QStringLiteral("add the meet"), [&] {
         const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(),
                                             m_newMeet->getMeetDate(), m_newMeet->getCourseKey());
         auto *item = new QListWidgetItem(
@@ -215,7 +212,5 @@ void EnterResults::addMeet()
         item->setData(Qt::UserRole, key);
         m_meets->addItem(item);
         m_meets->setCurrentItem(item);
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The meet was not added: ") + error.message());
-    }
+    });
 }

@@ -6,6 +6,7 @@
 #include "history/ImprovedTimesPrintout.h"
 #include "history/windows/HistoryControls.h"
 #include "history/windows/SquadChoice.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -81,14 +82,10 @@ void Improved::printIt()
         return;
     const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
     Ui::instance().setBusy(true);
-    try {
+    CommandGuard::run(QStringLiteral("print the meet's times"), [&] {
         clsPrinters pages;
         ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
                                      [this](const QString &name) { historyShowStatus(m_status, name); });
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("The meet's times could not be printed: ") + QString::fromUtf8(error.what()));
-        return;
-    }
+    });
     Ui::instance().setBusy(false);
 }

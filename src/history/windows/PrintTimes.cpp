@@ -9,6 +9,7 @@
 #include "history/windows/HistoryControls.h"
 #include "history/windows/SquadChoice.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -134,7 +135,7 @@ void PrintTimes::loadStandards()
         m_useStandards = true;
     } catch (const DbError &error) {
         m_standardsLabel->setText(noTimeStandards);
-        Ui::instance().message(QStringLiteral("The time standards could not be opened: ") + error.message());
+        Ui::instance().message(QStringLiteral("Could not open the time standards: ") + error.message());
     }
 }
 
@@ -147,7 +148,7 @@ void PrintTimes::chooseStandards()
         m_standards.setFile(path);
     } catch (const DbError &error) {
         // The standards in use stay as they were.
-        Ui::instance().message(QStringLiteral("The time standards could not be opened: ") + error.message());
+        Ui::instance().message(QStringLiteral("Could not open the time standards: ") + error.message());
         return;
     }
     m_useStandards = true;
@@ -183,7 +184,7 @@ void PrintTimes::printIt()
     }
     const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
     Ui::instance().setBusy(true);
-    try {
+    const bool printed = CommandGuard::run(QStringLiteral("print the swimmer times"), [&] {
         if (m_bestTimes->isChecked()) {
             SquadBestTimesPrintout printout(*m_db, pages);
             printout.setOnePerPage(m_onePerPage->isChecked());
@@ -201,11 +202,8 @@ void PrintTimes::printIt()
             printout.setProgress(progress);
             printout.print(squads, options);
         }
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("The swimmer times could not be printed: ") + QString::fromUtf8(error.what()));
-        return;
-    }
+    });
     Ui::instance().setBusy(false);
-    accept();
+    if (printed)
+        accept();
 }

@@ -141,7 +141,7 @@ void editMeets::cellEdited(int row, int column)
         if (column >= DateColumn)
             showStored(row, column, key);
     } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The change was not stored: ") + error.message());
+        Ui::instance().message(QStringLiteral("Could not store the change: ") + error.message());
         try {
             fill();
         } catch (const DbError &) {

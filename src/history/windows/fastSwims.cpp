@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -131,14 +132,9 @@ void fastSwims::printIt()
                 options.groups.append(m_groups[i]);
     }
     Ui::instance().setBusy(true);
-    try {
+    CommandGuard::run(QStringLiteral("print the fastest swims"), [&] {
         clsPrinters pages;
         FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("The fastest swims could not be printed: ")
-                               + QString::fromUtf8(error.what()));
-        return;
-    }
+    });
     Ui::instance().setBusy(false);
 }

@@ -3,6 +3,7 @@
 #include "foundation/clsPrinters.h"
 #include "history/ProgressChartPrintout.h"
 #include "history/windows/HistoryControls.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
@@ -94,12 +95,10 @@ void myPlot::databaseChanged()
 {
     if (!m_load || !m_db->isOpen())
         return;
-    try {
+    CommandGuard::run(QStringLiteral("draw the chart again"), [&] {
         m_series = {m_load()};
         plotit_Click();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("The chart could not be drawn again: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void myPlot::setStrokeName(const QString &text)
@@ -232,14 +231,12 @@ void myPlot::Printit()
         Ui::instance().message(nothingToDraw());
         return;
     }
-    try {
+    CommandGuard::run(QStringLiteral("print the chart"), [&] {
         clsPrinters pages;
         if (!historyChoosePrinter(pages))
             return;
         pages.setColorMode(m_colour->isChecked());
         ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
         pages.endDoc();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("The chart could not be printed: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }

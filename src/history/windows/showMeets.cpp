@@ -3,6 +3,7 @@
 #include "history/HandEntry.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/kids.h"
@@ -140,16 +141,14 @@ void showMeets::setKidkey(qint32 kidKey)
     m_kidKey = kidKey;
     if (m_db == nullptr)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("read the swimmer's meets"), [&] {
         kids swimmers;
         swimmers.setDB(*m_db);
         swimmers.openTable();
         setWindowTitle(QStringLiteral("Times by meet for -- ") + swimmers.getName(kidKey));
         m_entry = std::make_unique<HandEntry>(*m_db);
         fillMeetList();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The swimmer's meets could not be read: ") + error.message());
-    }
+    });
 }
 
 void showMeets::setPrintAllMeets(PrintAllMeets print)
@@ -197,13 +196,11 @@ void showMeets::meetChosen()
     if (chosen.isEmpty() || !m_entry)
         return;
     m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
-    try {
+    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
         const qint16 courseKey = m_entry->meetCourse(m_meetKey);
         historyCheckCourse(m_courses, courseKey);
         showSwims();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The meet's times could not be read: ") + error.message());
-    }
+    });
 }
 
 void showMeets::showSwims()
@@ -220,7 +217,7 @@ void showMeets::addTime()
 {
     if (!m_entry || m_meetKey == 0)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("store the time"), [&] {
         const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
                                                  m_distance->text(), m_time->text());
         if (!refused.isEmpty()) {
@@ -228,9 +225,7 @@ void showMeets::addTime()
             return;
         }
         showSwims();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The time was not stored: ") + error.message());
-    }
+    });
 }
 
 void showMeets::deleteSwim()
@@ -249,15 +244,13 @@ void showMeets::deleteSwim()
     if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim + what,
                                  QStringLiteral("Delete time"), Ui::DefaultNo))
         return;
-    try {
+    CommandGuard::run(QStringLiteral("delete the time"), [&] {
         SwimmerMeets::deleteSwim(*m_db, key);
         if (meetStillListed())
             showSwims();
         else
             fillMeetList(); // the meet's last swim went, and the meet with it
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The time was not deleted: ") + error.message());
-    }
+    });
 }
 
 void showMeets::printAll()
@@ -265,12 +258,8 @@ void showMeets::printAll()
     if (!m_print)
         return;
     Ui::instance().setBusy(true);
-    try {
+    CommandGuard::run(QStringLiteral("print the times"), [&] {
         m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
-    } catch (const std::exception &error) {
-        Ui::instance().setBusy(false);
-        Ui::instance().message(QStringLiteral("The times could not be printed: ") + QString::fromUtf8(error.what()));
-        return;
-    }
+    });
     Ui::instance().setBusy(false);
 }

@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
@@ -149,11 +150,9 @@ void viewFastest::showIt()
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);
-    try {
+    CommandGuard::run(QStringLiteral("read the fastest times"), [&] {
         for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
             historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
                                       SwimmerMeets::storedTime(ranked.swimmer.time)});
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("The fastest times could not be read: ") + error.message());
-    }
+    });
 }

@@ -6,7 +6,7 @@
 #include "foundation/clsPrinters.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
-#include "interchange/windows/SlotGuard.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
@@ -58,11 +58,11 @@ void UnmatchedSwmrs::buildForm()
     growth->follow(print, Share{.moveY = 1});
     growth->follow(m_delete, Share{.moveY = 1});
 
-    ListChoice::connect(m_unmatched, this, [this] { guardedSlot("find the swimmers", [this] { entryClicked(); }); });
-    connect(part, &QPushButton::clicked, this, [this] { guardedSlot("find the swimmers", [this] { partialMatch(); }); });
-    connect(m_assign, &QPushButton::clicked, this, [this] { guardedSlot("assign the swimmer", [this] { assign(); }); });
+    ListChoice::connect(m_unmatched, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { entryClicked(); }); });
+    connect(part, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { partialMatch(); }); });
+    connect(m_assign, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("assign the swimmer"), [this] { assign(); }); });
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(print, &QPushButton::clicked, this, [this] { guardedSlot("print the list", [this] { printNames(); }); });
+    connect(print, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("print the list"), [this] { printNames(); }); });
     connect(m_delete, &QPushButton::clicked, this, &UnmatchedSwmrs::deleteEntry);
 }
 
@@ -209,7 +209,7 @@ void UnmatchedSwmrs::printNames()
 
 void UnmatchedSwmrs::reject()
 {
-    guardedSlot("store the assigned swimmers", [this] { closeSteps(); });
+    CommandGuard::run(QStringLiteral("store the assigned swimmers"), [this] { closeSteps(); });
 }
 
 void UnmatchedSwmrs::closeSteps()

@@ -5,6 +5,7 @@
 #include "foundation/times.h"
 #include "meets/CutTimes.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -111,15 +112,15 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     });
     ListChoice::connect(m_grid, this, [this] { m_assSingle->setEnabled(true); });
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        MeetForm::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
+        CommandGuard::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
     });
     connect(getTimeStd, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
+            [this] { CommandGuard::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
     ListChoice::connect(m_classList, this, [this] { m_assign->setEnabled(true); });
     connect(m_assign, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
+            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
     connect(m_assSingle, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
+            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
 }
 
 CutTimesTab::~CutTimesTab() = default;

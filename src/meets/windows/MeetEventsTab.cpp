@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
@@ -73,15 +74,15 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
     connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
-        MeetForm::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
+        CommandGuard::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
     });
-    connect(add, &QPushButton::clicked, this, [this] { MeetForm::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
+    connect(add, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
     connect(m_insert, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
     connect(m_edit, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
+            [this] { CommandGuard::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
     connect(m_delet, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
+            [this] { CommandGuard::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
 }
 
 void MeetEventsTab::buildCyclePage(QWidget *page)

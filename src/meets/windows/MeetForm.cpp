@@ -2,12 +2,10 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "meets/ProgramFiles.h"
-#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
-
 
 QGroupBox *MeetForm::frame(QWidget *parent, const QString &title, int left, int top, int width, int height)
 {
@@ -27,9 +25,4 @@ QString MeetForm::chooseStandardsFile(const QString &filter)
 {
     return Ui::instance().openFile(
         FileDialogRequest{.title = QString(), .filter = filter, .initialFolder = ProgramFiles::folder(), .proposedName = {}});
-}
-
-void MeetForm::run(const QString &what, const std::function<void()> &work)
-{
-    CommandGuard::run(what, work);
 }

@@ -2,14 +2,12 @@
 
 #include <QString>
 
-#include <functional>
-
 class QGroupBox;
 class QRadioButton;
 class QWidget;
 
 // Small pieces the meet windows share: framed option buttons placed in twips,
-// and the edge of every slot, where an error becomes a message.
+// and the time-standards file dialog.
 namespace MeetForm {
 
 QGroupBox *frame(QWidget *parent, const QString &title, int left, int top, int width, int height);
@@ -19,7 +17,5 @@ QRadioButton *option(QWidget *parent, const QString &name, int index, const QStr
 // The open dialog for a time-standards file, in the folder where they are made;
 // empty when cancelled. Each window keeps the filter text it always had.
 QString chooseStandardsFile(const QString &filter);
-// Runs a user's command; any error is shown as "Could not <what>: <reason>".
-void run(const QString &what, const std::function<void()> &work);
 
 } // namespace MeetForm

@@ -12,6 +12,7 @@
 #include "meets/windows/MeetEventsTab.h"
 #include "meets/windows/MeetForm.h"
 #include "meets/windows/SessionsTab.h"
+#include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
@@ -68,13 +69,13 @@ void Mtimes::buildForm()
             m_events->cycleLeft();
         previous = index;
         if (index == 2 && m_meet)
-            MeetForm::run(QStringLiteral("list the events"), [this] { m_sessions->listEvents(*m_meet); });
+            CommandGuard::run(QStringLiteral("list the events"), [this] { m_sessions->listEvents(*m_meet); });
     });
 
     QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
     QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
     connect(saveButton, &QPushButton::clicked, this, [this] {
-        MeetForm::run(QStringLiteral("save the meet"), [this] {
+        CommandGuard::run(QStringLiteral("save the meet"), [this] {
             if (save())
                 accept();
         });
@@ -143,14 +144,14 @@ void Mtimes::buildMenu()
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
         QAction *action = file->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, what, work] { MeetForm::run(what, [this, work] { (this->*work)(); }); });
+        connect(action, &QAction::triggered, this, [this, what, work] { CommandGuard::run(what, [this, work] { (this->*work)(); }); });
     };
     item("mnuNew", QStringLiteral("New..."), QStringLiteral("start a new meet"), &Mtimes::newMeet);
     item("mnuOpen", QStringLiteral("Open..."), QStringLiteral("open the meet"), &Mtimes::openMeet);
     QAction *saveItem = file->addAction(QStringLiteral("Save"));
     saveItem->setObjectName(QStringLiteral("mnuSave"));
     connect(saveItem, &QAction::triggered, this, [this] {
-        MeetForm::run(QStringLiteral("save the meet"), [this] {
+        CommandGuard::run(QStringLiteral("save the meet"), [this] {
             if (save())
                 accept();
         });
@@ -212,7 +213,7 @@ void Mtimes::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        MeetForm::run(QStringLiteral("show the meet"), [this] { load(); });
+        CommandGuard::run(QStringLiteral("show the meet"), [this] { load(); });
     }
 }
 

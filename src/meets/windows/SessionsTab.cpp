@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/windows/TabColumns.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -54,7 +55,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     clearButton->setToolTip(QStringLiteral("Remove all session names"));
 
     ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });
-    connect(m_moveit, &QPushButton::clicked, this, [this] { MeetForm::run(QStringLiteral("end the session"), [this] { endSession(); }); });
+    connect(m_moveit, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("end the session"), [this] { endSession(); }); });
     connect(m_sesnames, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             m_sestext->setText(m_sesnames->item(row)->text());

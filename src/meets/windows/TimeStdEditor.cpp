@@ -9,6 +9,7 @@
 #include "meets/AgeGroup.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -101,17 +102,17 @@ void TimeStdEditor::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
-    const auto viewChanged = [this] { MeetForm::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
+    const auto viewChanged = [this] { CommandGuard::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
     ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
         connect(option, &QRadioButton::clicked, this, viewChanged);
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        MeetForm::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
+        CommandGuard::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
     });
     connect(insert, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
     connect(save, &QPushButton::clicked, this, [this] {
-        MeetForm::run(QStringLiteral("save the time standards"), [this] {
+        CommandGuard::run(QStringLiteral("save the time standards"), [this] {
             saveView();
             accept();
         });
@@ -131,7 +132,7 @@ void TimeStdEditor::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        MeetForm::run(QStringLiteral("open the time standards"), [this] { load(); });
+        CommandGuard::run(QStringLiteral("open the time standards"), [this] { load(); });
     }
 }
 

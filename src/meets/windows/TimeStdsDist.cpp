@@ -5,6 +5,7 @@
 #include "foundation/file.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -44,9 +45,9 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
 
     connect(seltimes, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_compute, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("compute the distribution"), [this] { compute(); }); });
+            [this] { CommandGuard::run(QStringLiteral("compute the distribution"), [this] { compute(); }); });
     connect(m_saveas, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("save the distribution"), [this] { saveAs(); }); });
+            [this] { CommandGuard::run(QStringLiteral("save the distribution"), [this] { saveAs(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -7,6 +7,7 @@
 #include "meets/StandardsBuilder.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -126,7 +127,7 @@ void editTimeStds::buildForm()
     connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
     connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
     connect(create, &QPushButton::clicked, this,
-            [this] { MeetForm::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
+            [this] { CommandGuard::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
     closesAsking(close);
 }
 

@@ -166,12 +166,12 @@ void UssRegister::buildControls()
     outer->setMenuBar(buildMenus());
     outer->addLayout(body);
 
-    ListChoice::connect(m_squadList, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
-    connect(m_fsex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
-    connect(m_msex, &QRadioButton::clicked, this, [this] { guarded(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
-    ListChoice::connect(m_lsKids, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
-    connect(prev, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
-    connect(next, &QPushButton::clicked, this, [this] { guarded(QStringLiteral("show the swimmer"), [this] { step(1); }); });
+    ListChoice::connect(m_squadList, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
+    connect(m_fsex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    connect(m_msex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    ListChoice::connect(m_lsKids, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
+    connect(prev, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
+    connect(next, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(1); }); });
     connect(m_sex, &QPushButton::clicked, this, [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     });
@@ -188,7 +188,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, [this, what, work] { guarded(what, work); });
+            connect(action, &QAction::triggered, this, [this, what, work] { CommandGuard::run(what, work); });
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),
@@ -209,11 +209,6 @@ QMenuBar *UssRegister::buildMenus()
     item(view, "mnuallswim", QStringLiteral("All swimmers"), QString(), nullptr);
     item(view, "mnuUnref", QStringLiteral("Unregistered swimmers"), QString(), nullptr);
     return bar;
-}
-
-void UssRegister::guarded(const QString &what, const std::function<void()> &work)
-{
-    CommandGuard::run(what, work);
 }
 
 void UssRegister::setDB(Database &db)
@@ -244,7 +239,7 @@ void UssRegister::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_loaded)
-        guarded(QStringLiteral("list the squads"), [this] { load(); });
+        CommandGuard::run(QStringLiteral("list the squads"), [this] { load(); });
 }
 
 void UssRegister::load()

@@ -3,8 +3,6 @@
 #include "platform/windows/UnsavedWork.h"
 #include "roster/Squads.h"
 
-
-#include <functional>
 #include <memory>
 
 class Database;
@@ -73,8 +71,6 @@ private:
     void leave() override;
     qint32 chosenSquad() const;
     RegistrationForm &form();
-    // Runs a command, showing what went wrong instead of letting it escape.
-    void guarded(const QString &what, const std::function<void()> &work);
 
     Database *m_db = nullptr;
     Squads m_squads;

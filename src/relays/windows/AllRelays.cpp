@@ -169,7 +169,7 @@ void AllRelays::buildWindow()
 void AllRelays::setDB(Database *db)
 {
     m_db = db;
-    guarded([this] { fillLists(); });
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this] { fillLists(); });
 }
 
 void AllRelays::fillLists()
@@ -209,7 +209,7 @@ void AllRelays::showRelays()
     if (!m_db || age < 0 || age >= m_ages.size())
         return;
     m_shownAge = age;
-    guarded([this, age] {
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this, age] {
         m_filling = true;
         m_rows->removeRows(0, m_rows->rowCount());
         const AgeGroup &group = m_ages[age];
@@ -244,7 +244,7 @@ void AllRelays::addRelay()
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? Numbers::integerValue(distanceLine->text()) : 0;
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
-    guarded([&] {
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
@@ -283,7 +283,7 @@ void AllRelays::changeMeetName()
         return;
     }
     const qint32 relayKey = m_rows->item(current.row(), DistColumn)->data(RelayKeyRole).toInt();
-    guarded([&] { RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt()); });
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] { RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt()); });
     showRelays();
 }
 
@@ -293,7 +293,7 @@ void AllRelays::cellEdited(QStandardItem *item)
         return;
     const qint32 relayKey = m_rows->item(item->row(), DistColumn)->data(RelayKeyRole).toInt();
     const QString text = item->text().trimmed();
-    guarded([&] {
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         if (item->column() == TimeColumn) {
             if (const std::optional<float> time = typedRelayTime(text))
                 RelayTimes::setTime(*m_db, relayKey, *time);
@@ -307,7 +307,3 @@ void AllRelays::cellEdited(QStandardItem *item)
     QMetaObject::invokeMethod(this, [this] { showRelays(); }, Qt::QueuedConnection);
 }
 
-void AllRelays::guarded(const std::function<void()> &work)
-{
-    CommandGuard::run(QStringLiteral("read or change the relays"), work);
-}

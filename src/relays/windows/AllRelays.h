@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QList>
 
-#include <functional>
 #include <optional>
 
 class Database;
@@ -43,8 +42,6 @@ private:
     void cellEdited(QStandardItem *item);
     qint16 courseKey() const;
     QString sex() const;
-    // Runs a change; an error of the database is shown and the rows read again.
-    void guarded(const std::function<void()> &work);
 
     Database *m_db = nullptr;
     QList<AgeGroup> m_ages;

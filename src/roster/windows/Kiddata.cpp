@@ -1,5 +1,6 @@
 #include "roster/windows/Kiddata.h"
 
+#include "platform/CommandGuard.h"
 #include "roster/windows/BillingHooks.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -83,11 +84,7 @@ void Kiddata::databaseChanged()
 {
     if (!m_loaded || !m_db || !m_db->isOpen())
         return;
-    try {
-        load();
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not read the squads again: ") + QString::fromUtf8(error.what()));
-    }
+    CommandGuard::run(QStringLiteral("read the squads again"), [&] { load(); });
 }
 
 void Kiddata::load()
@@ -141,7 +138,7 @@ void Kiddata::showBills()
     const qint32 kid = currentKidKey();
     if (!m_db || kid <= 0)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("show the bills"), [&] {
         // A swimmer deleted since the grid was read has no bills to show.
         if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
             Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
@@ -149,9 +146,7 @@ void Kiddata::showBills()
             return;
         }
         BillingHooks::instance().showBills(this, *m_db, kid);
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not show the bills: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 qint32 Kiddata::currentKidKey() const

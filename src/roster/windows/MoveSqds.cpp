@@ -2,6 +2,7 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -131,7 +132,7 @@ void MoveSqds::moveClicked()
     const QListWidgetItem *swimmer = FormControls::chosenEntry(m_lsSwimmers);
     if (!swimmer || !m_from)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
         const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
         if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
             m_from->edit();
@@ -141,7 +142,5 @@ void MoveSqds::moveClicked()
         fillFrom();
         if (target)
             fillSwimmers(m_lsTo, m_toSwimmers, m_to);
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not move the swimmer: ") + error.message());
-    }
+    });
 }

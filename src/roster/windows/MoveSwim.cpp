@@ -2,6 +2,7 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/windows/FormControls.h"
@@ -87,7 +88,7 @@ void MoveSwim::moveClicked()
     const qint32 targetKey = target->data(Qt::UserRole).toInt();
     if (targetKey == m_source)
         return;
-    try {
+    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
         kids &swimmers = *m_swimmers;
         swimmers.MoveFirst();
         for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
@@ -98,7 +99,5 @@ void MoveSwim::moveClicked()
             swimmers.update();
         }
         accept();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not move the swimmer: ") + error.message());
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
+#include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/ClassYear.h"
@@ -298,7 +299,7 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 
 void kDetails::okClicked()
 {
-    try {
+    CommandGuard::run(QStringLiteral("store the swimmer"), [&] {
         if (m_adding) {
             const QString refusal = validationMessage();
             if (!refusal.isEmpty()) {
@@ -315,9 +316,7 @@ void kDetails::okClicked()
             storeFields();
         }
         accept();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not store the swimmer: ") + error.message());
-    }
+    });
 }
 
 void kDetails::buildIdNumber()
@@ -394,10 +393,8 @@ void kDetails::deleteClicked()
     if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text(),
                                  QString(), Ui::DefaultNo))
         return;
-    try {
+    CommandGuard::run(QStringLiteral("delete the swimmer"), [&] {
         m_kids->deleteSwimmer();
         accept();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not delete the swimmer: ") + error.message());
-    }
+    });
 }

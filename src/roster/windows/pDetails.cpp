@@ -1,5 +1,6 @@
 #include "roster/windows/pDetails.h"
 
+#include "platform/CommandGuard.h"
 #include "roster/windows/BillingHooks.h"
 
 #include "foundation/Categories.h"
@@ -92,11 +93,7 @@ void pDetails::hookBilling(QPushButton *button, const std::function<void(QWidget
     connect(button, &QPushButton::clicked, this, [this, open] {
         if (!m_db || !m_parents)
             return;
-        try {
-            open(this, *m_db, *m_parents);
-        } catch (const std::exception &error) {
-            Ui::instance().message(QStringLiteral("Could not open the billing: ") + QString::fromUtf8(error.what()));
-        }
+        CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
     });
 }
 
@@ -210,7 +207,7 @@ QString pDetails::unsavedWork() const
 
 void pDetails::addKid()
 {
-    try {
+    CommandGuard::run(QStringLiteral("add the swimmer"), [&] {
         kDetails editor(this);
         editor.setSquads(*m_squads);
         editor.setAdding(true);
@@ -230,14 +227,12 @@ void pDetails::addKid()
             editor.exec();
         }
         refreshSwimmers();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not add the swimmer: ") + error.message());
-    }
+    });
 }
 
 void pDetails::kidDetails()
 {
-    try {
+    CommandGuard::run(QStringLiteral("show the swimmers"), [&] {
         kDetails editor(this);
         editor.setKids(*m_kids);
         editor.setSquads(*m_squads);
@@ -246,9 +241,7 @@ void pDetails::kidDetails()
         handOver(editor);
         editor.exec();
         refreshSwimmers();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not show the swimmers: ") + error.message());
-    }
+    });
 }
 
 void pDetails::handOver(kDetails &editor)
@@ -261,10 +254,8 @@ void pDetails::handOver(kDetails &editor)
 
 void pDetails::okClicked()
 {
-    try {
+    CommandGuard::run(QStringLiteral("store the family"), [&] {
         storeFamily();
         accept();
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not store the family: ") + error.message());
-    }
+    });
 }

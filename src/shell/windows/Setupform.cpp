@@ -5,6 +5,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
+#include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -398,14 +399,12 @@ void Setupform::buildIds()
                                               "no ID number was changed."));
         return;
     }
-    try {
+    CommandGuard::run(QStringLiteral("build the ID numbers"), [&] {
         if (!saveLscForIds())
             return;
         WaitCursor wait;
         IdNumbers::build(*m_db, m_method, m_setup->LSC());
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not build the ID numbers: ") + QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 bool Setupform::saveLscForIds()

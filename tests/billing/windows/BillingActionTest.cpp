@@ -1,4 +1,5 @@
 #include "billing/windows/BillingAction.h"
+#include "platform/CommandGuard.h"
 #include "support/ScriptedUi.h"
 
 #include <QLineEdit>
@@ -22,13 +23,13 @@ TEST(BillingAction, TypedAmountsAreWholeCentsAndARefusedOneIsReported)
         EXPECT_EQ(box.text(), QString(c.shown));
     }
     box.setText("12,50");
-    EXPECT_FALSE(BillingAction::run("bill the meet entries", [&] { BillingAction::typedAmount(&box, "the price per event"); }));
+    EXPECT_FALSE(CommandGuard::run("bill the meet entries", [&] { BillingAction::typedAmount(&box, "the price per event"); }));
     EXPECT_EQ(ui.messages(), QStringList({"Could not bill the meet entries: the price per event \"12,50\" is not an amount of money "
                                           "such as 1,250.00 or 12.50."}));
     EXPECT_EQ(box.text(), "12,50");
     // A price takes no sign; a payment's amount does (above).
     box.setText("-2");
-    EXPECT_FALSE(BillingAction::run("bill the meet entries", [&] {
+    EXPECT_FALSE(CommandGuard::run("bill the meet entries", [&] {
         BillingAction::typedAmount(&box, "the price per event", Numbers::AmountSign::NotBelowZero);
     }));
     EXPECT_EQ(ui.messages().value(1), "Could not bill the meet entries: the price per event \"-2\" is below zero, and a price "

@@ -143,7 +143,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     ui.answerWith(folders.path("missing.mdb"));
     best.findChild<QPushButton *>("btTimestds")->click();
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].startsWith("The time standards could not be opened: "));
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not open the time standards: "));
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
     ui.answerWith(standardsPath);
     best.findChild<QPushButton *>("btTimestds")->click();
