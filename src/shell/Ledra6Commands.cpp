@@ -104,6 +104,7 @@ QList<Ledra6Command> Ledra6::menuCommands()
             m_viewEntries = new viewEntries(this);
             m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
             holdsDatabase(m_viewEntries);
+            m_meetChange.follow(m_viewEntries, [this] { m_viewEntries->setMeet(m_meet); });
         }
         // The meet and database of now: another meet may have been chosen
         // since the window opened.
@@ -208,12 +209,11 @@ QList<Ledra6Command> Ledra6::menuCommands()
     command(Id::ImportFamilies, QStringLiteral("Import parents5.rec"), QStringLiteral("import the families"), [this, status] { if (guard() && RosterImports::importParents5(*database(), status)) Refresh_ps(); });
     command(Id::ImportBills, QStringLiteral("Import &bills"), QStringLiteral("import the bills"), [this, status] { if (guard()) RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
     command(Id::EnterTeamInMeet, QStringLiteral("Enter team in meet"), QStringLiteral("enter the team in the meet"), [this] {
-        if (guard()) { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meet); wizard.setMeetFollower([this] { showMeetPanels(); }); wizard.exec(); }
+        if (guard()) { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meetChange); wizard.exec(); }
     });
     command(Id::CreateOrEditMeet, QStringLiteral("Create or Edit meet"), QStringLiteral("edit the meet"), [this] {
-        beforeMeetChanges();
-        showMeetFile(MeetCommands::editMeet(this, dbOpen() ? database() : nullptr, m_meet, EntryFilesRenumbering::follow));
-        followMeet();
+        Database *db = dbOpen() ? database() : nullptr;
+        m_meetChange.edit(db, [&] { return MeetCommands::editMeet(this, db, m_meet, EntryFilesRenumbering::follow); });
     });
     command(Id::CreateTimeStandards, QStringLiteral("Create time stds file"), QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
     command(Id::EditTimeStandards, QStringLiteral("Edit time stds"), QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
