@@ -48,6 +48,7 @@ Ledra6::Ledra6(QWidget *parent)
     m_life.setBeforeClose([this] { beforeDatabaseCloses(); });
     m_life.setChanged([this](DatabaseLife::Change change) { databaseChanged(change); });
     m_life.setWindows(m_openWindows);
+    m_meetChange.follow(this, [this] { showMeetPanels(); });
 }
 
 Ledra6::~Ledra6() = default;

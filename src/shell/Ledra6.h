@@ -3,6 +3,7 @@
 #include "foundation/Setupdata.h"
 #include "meets/AgeGroup.h"
 #include "meets/Meet.h"
+#include "meets/windows/MeetChange.h"
 #include "platform/windows/QtOpenWindows.h"
 #include "shell/DatabaseLife.h"
 #include "shell/Ledra6Menus.h"
@@ -148,13 +149,8 @@ private:
     // window lets go of it.
     void beforeDatabaseCloses();
     void showRecordedMeet();
-    void showMeetFile(const QString &path);
+    // Panels 1 to 3: the current meet, after each change.
     void showMeetPanels();
-    // Before the current meet may change: View meet entries may save its
-    // scratches into the meet they were made for.
-    void beforeMeetChanges();
-    // After it changed: View meet entries turns to the meet's events.
-    void followMeet();
     // What the window shows while it holds no open database.
     void showNoDatabase();
     void showDatabasePanel();
@@ -171,6 +167,9 @@ private:
     // The page printer of the window's printouts, made on first use.
     std::unique_ptr<clsPrinters> m_printer;
     Meet m_meet;
+    // The one way the current meet changes (Select meet, the meet editor,
+    // the entry wizard); the panels and View meet entries follow it.
+    MeetChange m_meetChange{m_meet};
     QList<AgeGroup> m_relayAges;
 
     QString m_dbPath;

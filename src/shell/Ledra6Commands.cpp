@@ -134,9 +134,8 @@ QList<Ledra6Command> Ledra6::menuCommands()
     command(Id::DeleteFamily, QStringLiteral("Delete family"), NeedsDatabase, QStringLiteral("delete the family"), [this] { if (familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
     // Meets
     command(Id::CreateOrEditMeet, QStringLiteral("Create or Edit meet"), Anytime, QStringLiteral("edit the meet"), [this] {
-        beforeMeetChanges();
-        showMeetFile(MeetCommands::editMeet(this, dbOpen() ? database() : nullptr, m_meet, EntryFilesRenumbering::follow));
-        followMeet();
+        Database *db = dbOpen() ? database() : nullptr;
+        m_meetChange.edit(db, [&] { return MeetCommands::editMeet(this, db, m_meet, EntryFilesRenumbering::follow); });
     });
     command(Id::SelectMeet, QStringLiteral("Select meet"), Anytime, QStringLiteral("open the meet"), [this] { selectMeet(); });
     // Opens without a database too, empty.
@@ -147,7 +146,7 @@ QList<Ledra6Command> Ledra6::menuCommands()
         window.exec();
     });
     command(Id::EnterTeamInMeet, QStringLiteral("Enter team in meet"), NeedsDatabase, QStringLiteral("enter the team in the meet"), [this] {
-        entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meet); wizard.setMeetFollower([this] { showMeetPanels(); }); wizard.exec();
+        entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meetChange); wizard.exec();
     });
     command(Id::ImportMeetResults, QStringLiteral("Import meet results"), NeedsDatabase, QStringLiteral("import the meet results"), [this, status] { ImportMeet::showFor(this, *database(), status); });
     // Bill (Ledra6Billing.cpp)
@@ -210,6 +209,7 @@ void Ledra6::showEntriesByEvent()
         m_viewEntries = new viewEntries(this);
         m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
         holdsDatabase(m_viewEntries);
+        m_meetChange.follow(m_viewEntries, [this] { m_viewEntries->setMeet(m_meet); });
     }
     // The meet and database of now: another meet may have been chosen since
     // the window opened.

@@ -1,12 +1,10 @@
-// The current meet of the main window: read at start-up and by Select meet
-// or the meet editor, shown in status panels 1 to 3, followed by View meet
-// entries.
+// The current meet of the main window: read at start-up, changed through
+// MeetChange (Select meet, the meet editor, the entry wizard), shown in
+// status panels 1 to 3.
 #include "shell/Ledra6.h"
 
-#include "entries/windows/viewEntries.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
-#include "foundation/SettingsWrites.h"
 #include "platform/Ui.h"
 
 #include <QFileInfo>
@@ -65,33 +63,5 @@ void Ledra6::selectMeet()
                                                                    .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
                                                                    .initialFolder = Meet::meetsFolder(),
                                                                    .proposedName = QStringLiteral("*.VS6")});
-    if (path.isEmpty())
-        return;
-    beforeMeetChanges();
-    showMeetFile(path);
-    followMeet();
-}
-
-// Reads the meet file into the current meet, records it for the next
-// start-up and shows it; an empty name changes nothing.
-void Ledra6::showMeetFile(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    m_meet.setDB(dbOpen() ? database() : nullptr);
-    m_meet.readMeet(path);
-    SettingsWrites::save([&] { m_setup.setMeetFile(path); });
-    showMeetPanels();
-}
-
-void Ledra6::beforeMeetChanges()
-{
-    if (m_viewEntries)
-        m_viewEntries->offerToSaveBeforeMeetChanges();
-}
-
-void Ledra6::followMeet()
-{
-    if (m_viewEntries)
-        m_viewEntries->setMeet(m_meet);
+    m_meetChange.select(path, dbOpen() ? database() : nullptr);
 }

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -157,61 +159,111 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
 }
 
-// Another meet chosen while the window is open: the scratches not saved are
-// offered to be saved into the meet they were made for first, and the window
-// turns to the meet of now.
-TEST_F(EntriesByEventCommandTest, AnotherMeetChosenNeverTakesTheScratchesOfTheFirst)
+// The three ways the current meet changes, with View meet entries holding
+// scratches not saved: each asks first, default No. No keeps the meet, the
+// panels, the record and the scratches (the editor does not even open); Yes
+// drops the scratches (nothing is written), changes the meet, and every
+// follower shows it: the panels, the window, the wizard that chose it.
+TEST_F(EntriesByEventCommandTest, EveryWayTheMeetChangesAsksAboutTheScratchesAndThenEveryFollowerShowsIt)
 {
     recordDatabase(dbPath());
-    recordMeet(2, "Spring");
+    const QString springFile = recordMeet(2, "Spring");
     Ledra6 &w = start();
     QWidget &window = byEvent(w);
-    readGoldAndScratchAnn(window);
-    EXPECT_EQ(&byEvent(w), &window);
-    EXPECT_FALSE(control<QPushButton>(window, "cmdRead")->isEnabled()) << "the same meet keeps what was read";
+    Meet autumn;
+    QDir().mkpath(folders.path("meets/autumn"));
+    autumn.setFilename(folders.path("meets/autumn/autumn"));
+    autumn.setMeetname("Autumn");
+    for (int i = 0; i < 3; ++i)
+        autumn.Addevent("M", 0, 10, 100, 2, 0, 0, false);
+    ASSERT_TRUE(autumn.saveMeet());
+    const QString autumnFile = folders.path("meets/autumn/autumn.vs6");
+    const QString meetQuestion =
+        "The scratches made in View meet entries have not been saved.\rChange the meet and drop them?";
 
-    const QString before = QString::fromLatin1(gold());
-    selectAutumn(w, {"No"});
-    EXPECT_EQ(ui.questions(), QStringList({"The scratches made in View meet entries have not been saved.\rSave them now, "
-                                           "before the meet changes?"}));
-    EXPECT_EQ(ui.messages(), QStringList({"The scratches not saved in Spring were dropped: it is not the current meet "
-                                          "now, or its events have changed. The window now lists the events and squads "
-                                          "of Autumn; choose the squads to read again."}));
-    EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
-    EXPECT_EQ(control<QListWidget>(window, "lsSquads")->count(), 0);
-    EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
-    ui.clear();
-    control<QPushButton>(window, "cmdSave")->click();
-    EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(QString::fromLatin1(gold()), before);
-}
+    QString wizardShows;
+    const auto answer = [&](bool yes) { ui.answerWith(yes ? "Yes" : "No"); };
+    struct Way {
+        const char *what;
+        std::function<void(bool yes)> change;
+        QString meet;
+        int events;
+        QString file;
+    };
+    const std::vector<Way> ways = {
+        {"Select meet", [&](bool yes) {
+             ui.answerWith(autumnFile);
+             answer(yes);
+             w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+         }, "Autumn", 3, autumnFile},
+        {"the wizard's Select different meet", [&](bool yes) {
+             whenModalOpens([&](QWidget &wizard) {
+                 ui.answerWith(autumnFile);
+                 answer(yes);
+                 wizard.findChild<QPushButton *>("SelNewMeet")->click();
+                 wizardShows = wizard.findChild<QLabel *>("lbMeetName")->text();
+                 qobject_cast<QDialog *>(&wizard)->done(QDialog::Rejected);
+             });
+             w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
+         }, "Autumn", 3, autumnFile},
+        // Last: its Yes adds two events to Spring itself.
+        {"the meet editor", [&](bool yes) {
+             answer(yes);
+             if (yes) {
+                 whenModalOpens([](QWidget &editor) {
+                     editor.findChild<QAbstractButton *>("Strokes0")->click();
+                     editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+                     editor.findChild<QAbstractButton *>("Save")->click();
+                 });
+             }
+             w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+         }, "Spring", 4, springFile},
+    };
+    auto *entries = control<QListWidget>(window, "lsEntries");
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        if (w.currentMeet().Meetname() != "Spring") {
+            ui.answerWith(springFile);
+            w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+        }
+        readGoldAndScratchAnn(window);
+        const QString scratched = entries->item(0)->text();
+        const QByteArray goldBefore = gold();
 
-// The meet editor inserting events while the window lists the meet's
-// events: the scratches are saved first at the user's word, and the window
-// then lists the events as they are.
-TEST_F(EntriesByEventCommandTest, TheMeetEditorsNewEventsAreFollowedAfterAskingAboutTheScratches)
-{
-    recordDatabase(dbPath());
-    recordMeet(2, "Spring");
-    Ledra6 &w = start();
-    QWidget &window = byEvent(w);
-    readGoldAndScratchAnn(window);
-    ui.answerYes();
-    whenModalOpens([](QWidget &editor) {
-        editor.findChild<QAbstractButton *>("Strokes0")->click();
-        editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
-        editor.findChild<QAbstractButton *>("Save")->click();
-    });
-    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
-    EXPECT_EQ(ui.questions(), QStringList({"The scratches made in View meet entries have not been saved.\rSave them now, "
-                                           "before the meet changes?"}));
-    EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
-    ASSERT_EQ(w.currentMeet().eventCount(), 4);
-    EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 4);
-    EXPECT_EQ(control<QListWidget>(window, "lsEntries")->count(), 0);
-    EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
-    EXPECT_EQ(ui.messages(), QStringList({"The current meet is no longer Spring, or its events have changed. The window "
-                                          "now lists the events and squads of Spring; choose the squads to read again."}));
+        ui.clear();
+        way.change(false);
+        expectAskedOnceDefaultNo(ui, meetQuestion);
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+        EXPECT_EQ(w.currentMeet().Meetname(), "Spring");
+        EXPECT_EQ(w.currentMeet().eventCount(), 2);
+        EXPECT_EQ(w.panelText(1), "Spring");
+        EXPECT_EQ(Setupdata().getMeetFile(), springFile);
+        EXPECT_EQ(entries->item(0)->text(), scratched);
+        EXPECT_FALSE(control<QPushButton>(window, "cmdRead")->isEnabled());
+        const bool byWizard = QString(way.what).contains("wizard");
+        if (byWizard) {
+            EXPECT_EQ(wizardShows, "Spring");
+        }
+
+        ui.clear();
+        way.change(true);
+        EXPECT_EQ(ui.questions(), QStringList{meetQuestion});
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
+        EXPECT_EQ(w.currentMeet().Meetname(), way.meet);
+        EXPECT_EQ(w.panelText(1), way.meet);
+        EXPECT_EQ(w.panelText(3), QString(" %1 events").arg(way.events));
+        EXPECT_EQ(Setupdata().getMeetFile(), way.file);
+        EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), way.events);
+        EXPECT_EQ(entries->count(), 0);
+        EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+        EXPECT_FALSE(gold().contains("Scratched")) << gold().toStdString();
+        if (!QString(way.what).contains("editor")) {
+            EXPECT_EQ(gold(), goldBefore);
+        }
+        if (byWizard) {
+            EXPECT_EQ(wizardShows, "Autumn");
+        }
+    }
 }
 
 // Another meet chosen while the window is open with nothing read: "Read in

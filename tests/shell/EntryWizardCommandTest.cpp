@@ -5,6 +5,7 @@
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 
@@ -32,6 +33,7 @@ TEST_F(Ledra6Test, EnterTeamInMeetShowsTheMeetChosenInTheWizard)
         ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
         wizard.findChild<QPushButton *>("SelNewMeet")->click();
         whileOpen << w.panelText(1) << w.panelText(2) << w.panelText(3);
+        qobject_cast<QDialog *>(&wizard)->done(QDialog::Rejected);
     });
     w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
     EXPECT_EQ(whileOpen, QStringList({"Autumn Open", "10-01-2005", " 3 events"}));

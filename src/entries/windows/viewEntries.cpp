@@ -366,14 +366,17 @@ void viewEntries::sayTurnedFrom(const QString &readMeet, bool scratchesDropped) 
                                                    .arg(m_shownMeetName));
 }
 
-void viewEntries::offerToSaveBeforeMeetChanges()
+QString viewEntries::unsavedMeetWork() const
 {
-    if (!hasUnsavedScratches() || !readForCurrentMeet())
-        return;
-    if (Ui::instance().question(QStringLiteral("The scratches made in View meet entries have not been saved.\r"
-                                               "Save them now, before the meet changes?"),
-                                windowTitle()))
-        save();
+    if (!hasUnsavedScratches())
+        return {};
+    return QStringLiteral("The scratches made in View meet entries have not been saved.\rChange the meet and drop them?");
+}
+
+// The meet changes next: the window lists it afresh, with nothing read.
+void viewEntries::dropMeetWork()
+{
+    showCurrentMeet();
 }
 
 QString viewEntries::unsavedWork() const

@@ -29,7 +29,7 @@ class kidEntry;
 // squads" turns the window to the current meet instead of reading. Nor does
 // Save write over a file that changed since it was read. Scratches not saved
 // are asked about before the window closes (its own Close, or the database
-// going) and before the meet changes under them.
+// going) and before the meet changes under them (MeetChange).
 class viewEntries : public UnsavedWork
 {
 public:
@@ -47,13 +47,13 @@ public:
     void setMeet(Meet &meet);
     // Scratches made since the squads were read or last saved.
     bool hasUnsavedScratches() const { return m_entries && m_unsaved; }
-    // Before the current meet may change (Select meet, the meet editor):
-    // offers to save the scratches not saved yet into the meet they were
-    // made for, so that a renumbering of its events carries them along.
-    void offerToSaveBeforeMeetChanges();
     QString unsavedWork() const override;
+    // Scratches not saved are work of the meet: asked about before the meet
+    // changes (MeetChange), and dropped at a Yes.
+    QString unsavedMeetWork() const override;
 
 protected:
+    void dropMeetWork() override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -43,7 +43,7 @@ bool EntrySaveStep::finalizes() const { return m_finalize->isChecked(); }
 
 bool EntrySaveStep::copiesToFolder() const { return m_finalize->isChecked() && m_diskette->isChecked(); }
 
-bool EntrySaveStep::withoutEvents() const { return m_noEvents->isChecked(); }
+void EntrySaveStep::showWithoutEvents(bool on) { m_noEvents->setChecked(on); }
 
 void EntrySaveStep::setOnWithoutEvents(std::function<void(bool)> changed)
 {

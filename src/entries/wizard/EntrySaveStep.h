@@ -19,9 +19,9 @@ public:
     bool finalizes() const;
     // "Create entry diskette", taken only when finalizing.
     bool copiesToFolder() const;
-    // "Save all swimmers with no events".
-    bool withoutEvents() const;
-    // Told when "Save all swimmers with no events" is checked or unchecked.
+    // "Save all swimmers with no events" as the wizard's state holds it; the
+    // box tells each change (setOnWithoutEvents) and is read nowhere else.
+    void showWithoutEvents(bool on);
     void setOnWithoutEvents(std::function<void(bool)> changed);
 
 private:

@@ -19,8 +19,16 @@ void EntryWizardState::reset()
 
 void EntryWizardState::forgetBuild()
 {
+    m_build.reset();
     m_built = false;
     m_builtSquads.clear();
+}
+
+MeetEntryBuild &EntryWizardState::startBuild(Database &db, const Meet &meet, clsEntries &entries)
+{
+    if (!m_build)
+        m_build = std::make_unique<MeetEntryBuild>(db, meet, entries);
+    return *m_build;
 }
 
 bool EntryWizardState::enterOptions(bool anyChosenSquadHasFile)

@@ -2,11 +2,13 @@
 
 #include "entries/MeetEntryBuild.h"
 
+#include <memory>
 #include <vector>
 
 // What the entry wizard has built and what the user chose, kept in one place:
 // the steps write their choices here and read each other's only from here.
-// Whether leaving step 3 builds, and how, is decided from it alone.
+// Whether leaving step 3 builds, and how, is decided from it alone. It owns
+// the build, so the build and what is known of it go together.
 class EntryWizardState
 {
 public:
@@ -29,7 +31,8 @@ public:
 
     // Load: nothing chosen or built.
     void reset();
-    // Another meet: the list built for the earlier one is not this meet's.
+    // Another meet: the list built for the earlier one is not this meet's;
+    // the build goes with it.
     void forgetBuild();
 
     // Step 2: the squads chosen, in the order of its list.
@@ -55,6 +58,11 @@ public:
     // Whether the build of this pass deletes the squads' files and builds
     // every chosen squad from the database.
     bool replacesPrevious() const;
+    // The build of the entry list for the meet: made on the first call
+    // after Load or forgetBuild, the same one after.
+    MeetEntryBuild &startBuild(Database &db, const Meet &meet, clsEntries &entries);
+    // The build started, none before the first: what a save writes from.
+    MeetEntryBuild *entryBuild() const { return m_build.get(); }
     // A build was made of the chosen squads.
     void built();
     bool isBuilt() const { return m_built; }
@@ -62,6 +70,7 @@ public:
     const std::vector<ChosenSquad> &builtSquads() const { return m_builtSquads; }
 
 private:
+    std::unique_ptr<MeetEntryBuild> m_build;
     std::vector<ChosenSquad> m_chosen;
     std::vector<ChosenSquad> m_builtSquads;
     bool m_built = false;

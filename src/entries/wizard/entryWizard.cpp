@@ -14,6 +14,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "meets/Meet.h"
+#include "meets/windows/MeetChange.h"
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
 #include "roster/Squads.h"
@@ -118,24 +119,31 @@ void entryWizard::setDB(Database &db)
     m_squads->setDB(db);
     m_relays->setDB(db);
     if (m_meet)
-        setMeet(*m_meet);
+        useMeet(*m_meet);
+}
+
+void entryWizard::setMeet(MeetChange &change)
+{
+    m_meetChange = &change;
+    change.follow(this, [this] { followMeet(); });
+    useMeet(change.meet());
 }
 
 void entryWizard::setMeet(Meet &meet)
 {
+    m_ownMeetChange = std::make_unique<MeetChange>(meet);
+    setMeet(*m_ownMeetChange);
+}
+
+void entryWizard::useMeet(Meet &meet)
+{
     m_meet = &meet;
-    m_build.reset();
     m_state.forgetBuild();
     if (m_entries) {
         m_entries->setMeet(meet);
         m_eventsStep->setEntries(*m_entries, meet);
     }
     m_relays->setMeet(meet);
-}
-
-void entryWizard::setMeetFollower(std::function<void()> follow)
-{
-    m_meetFollower = std::move(follow);
 }
 
 int entryWizard::currentStep() const { return m_frames->currentIndex() + 1; }
@@ -154,7 +162,7 @@ void entryWizard::showEvent(QShowEvent *event)
 void entryWizard::load()
 {
     m_state.reset();
-    m_state.setSaveWithoutEvents(m_saveStep->withoutEvents());
+    m_saveStep->showWithoutEvents(m_state.saveWithoutEvents());
     const Setupdata setup;
     m_printStep->setLandscape(setup.Landscape());
     m_optionsStep->setSeniorMinimum(int(setup.SrMinage()));
@@ -190,22 +198,21 @@ void entryWizard::selectDifferentMeet()
     const QString folder = m_meet->getPath().isEmpty() ? Meet::meetsFolder() : m_meet->getPath();
     const QString chosen = Ui::instance().openFile(
         {QStringLiteral("Select different meet"), QStringLiteral("Meet files|*.vs6;*.vs4"), folder, QString()});
-    if (chosen.isEmpty())
-        return;
-    m_meet->setDB(m_db);
-    const bool read = m_meet->readMeet(chosen);
-    // The list built for the earlier meet holds that meet's events: the
-    // next pass through step 3 builds anew for this one.
-    m_state.forgetBuild();
-    m_build.reset();
-    if (read) {
-        SettingsWrites::save([&chosen] { Setupdata().setMeetFile(chosen); });
+    m_meetChange->select(chosen, m_db);
+}
+
+// The list built for the earlier meet holds that meet's events: the next
+// pass through step 3 builds anew for this one.
+void entryWizard::followMeet()
+{
+    useMeet(*m_meet);
+    if (!m_meet->Meetname().isEmpty()) {
         showMeet();
+        return;
     }
-    // The meet object is the main window's current meet: it changed, read
-    // whole or not (the reader has said what was wrong).
-    if (m_meetFollower)
-        m_meetFollower();
+    // A meet without a name, as at Load: nothing to go on with.
+    m_meetStep->clear();
+    m_btNext->setEnabled(false);
 }
 
 void entryWizard::showStep(int step)

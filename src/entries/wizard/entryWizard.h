@@ -15,6 +15,7 @@ class EntryOptionsStep;
 class EntryPrintStep;
 class EntrySaveStep;
 class Meet;
+class MeetChange;
 class MeetChoiceStep;
 class MeetEntryFiles;
 class QGroupBox;
@@ -39,12 +40,13 @@ public:
     ~entryWizard() override;
 
     void setDB(Database &db);
-    // The main window's current meet itself: choosing another meet file in
-    // step 1 reads it into this object.
+    // The main window's current meet and the one road by which it changes:
+    // "Select different meet" in step 1 reads another meet file into it
+    // through that road, and the wizard follows it like every window.
+    void setMeet(MeetChange &change);
+    // A meet of the wizard's own (no main window): it changes through a
+    // road of its own.
     void setMeet(Meet &meet);
-    // Told each time step 1 has read another meet file into the meet, so
-    // that what shows the current meet follows at once.
-    void setMeetFollower(std::function<void()> follow);
 
     // The step shown, 1 to 7.
     int currentStep() const;
@@ -68,6 +70,11 @@ private:
 
     // Navigation.
     void load();
+    // The meet and what works on it: the entry list, the relay entries, the
+    // events step; a build of an earlier meet is forgotten.
+    void useMeet(Meet &meet);
+    // After each change of the meet, also one made in step 1.
+    void followMeet();
     void showMeet();
     void selectDifferentMeet();
     void next();
@@ -83,7 +90,7 @@ private:
 
     // The entry: building, saving, finalizing.
     bool buildFor(EntryWizardState::OptionsPass pass);
-    void buildEntries(const MeetEntryOptions &options);
+    void buildEntries(MeetEntryBuild &build, const MeetEntryOptions &options);
     QStringList readRelays();
     // False when a file was not written (said).
     bool saveEntries();
@@ -95,11 +102,11 @@ private:
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;
-    std::function<void()> m_meetFollower;
+    MeetChange *m_meetChange = nullptr;
+    std::unique_ptr<MeetChange> m_ownMeetChange;
     std::unique_ptr<clsEntries> m_entries;
     std::unique_ptr<Squads> m_squads;
     std::unique_ptr<RelayEntries> m_relays;
-    std::unique_ptr<MeetEntryBuild> m_build;
     EntryWizardState m_state;
     bool m_loaded = false;
 

@@ -40,23 +40,21 @@ bool entryWizard::buildFor(EntryWizardState::OptionsPass pass)
     // the squads new to the entry. A save that failed builds nothing.
     if (pass == EntryWizardState::OptionsPass::SaveThenBuild && !saveEntries())
         return false;
-    if (!m_build)
-        m_build = std::make_unique<MeetEntryBuild>(*m_db, *m_meet, *m_entries);
-    buildEntries(options);
+    buildEntries(m_state.startBuild(*m_db, *m_meet, *m_entries), options);
     m_state.built();
     m_optionsStep->showPrevious(m_state.previous(), m_state.previous() == EntryWizardState::Previous::Replace);
     return true;
 }
 
-void entryWizard::buildEntries(const MeetEntryOptions &options)
+void entryWizard::buildEntries(MeetEntryBuild &build, const MeetEntryOptions &options)
 {
-    m_build->setOptions(options);
-    m_build->setProgress([this](const QString &text) { m_optionsStep->showStatus(text); });
+    build.setOptions(options);
+    build.setProgress([this](const QString &text) { m_optionsStep->showStatus(text); });
     const std::vector<ChosenSquad> &chosen = m_state.chosenSquads();
     QStringList problems;
     {
         const WaitCursor wait;
-        problems = m_build->buildEntries(chosen);
+        problems = build.buildEntries(chosen);
         // Relay candidates come from every chosen squad, read from its file or built.
         m_squads->clearSquads();
         for (const ChosenSquad &squad : chosen)
@@ -82,12 +80,13 @@ QStringList entryWizard::readRelays()
 
 bool entryWizard::saveEntries()
 {
-    if (!m_build)
+    MeetEntryBuild *build = m_state.entryBuild();
+    if (!build)
         return true;
     QStringList failed;
     {
         const WaitCursor wait;
-        failed = m_build->saveEntries();
+        failed = build->saveEntries();
         QString error;
         if (!m_relays->saveRelays(relaysFile(), &error))
             failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relaysFile()), error);
@@ -111,7 +110,7 @@ void entryWizard::finishEntry()
     bool written = false;
     {
         const WaitCursor wait;
-        written = files.finalize(m_saveStep->withoutEvents());
+        written = files.finalize(m_state.saveWithoutEvents());
     }
     if (!written) {
         Ui::instance().message(files.errors().join(u'\n'));

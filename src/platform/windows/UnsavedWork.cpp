@@ -77,3 +77,19 @@ bool UnsavedWork::mayLetAllGo()
     }
     return true;
 }
+
+bool UnsavedWork::mayLetMeetGo()
+{
+    QList<UnsavedWork *> working;
+    for (UnsavedWork *window : std::as_const(workWindows())) {
+        if (window->isVisible() && !window->unsavedMeetWork().isEmpty())
+            working.append(window);
+    }
+    for (const UnsavedWork *window : std::as_const(working)) {
+        if (!Ui::instance().question(window->unsavedMeetWork(), window->windowTitle(), Ui::DefaultNo))
+            return false;
+    }
+    for (UnsavedWork *window : std::as_const(working))
+        window->dropMeetWork();
+    return true;
+}

@@ -37,6 +37,16 @@ public:
     // again.
     static bool mayLetAllGo();
 
+    // Work that belongs to the current meet (View meet entries' scratches):
+    // the question to ask before the meet changes under it ("... has not
+    // been saved.\rChange the meet and drop them?"); empty when none.
+    virtual QString unsavedMeetWork() const { return {}; }
+    // Before the current meet changes (MeetChange): each open window holding
+    // work of the meet is asked in turn, default No; on a No nothing changes
+    // and false comes back. After every Yes those windows drop that work
+    // (dropMeetWork) and stay open, to follow the meet.
+    static bool mayLetMeetGo();
+
 protected:
     explicit UnsavedWork(QWidget *parent = nullptr);
 
@@ -51,6 +61,8 @@ protected:
     virtual bool mayLeave() { return mayDrop(); }
     // What the window does when it goes without keeping its work.
     virtual void leave() { QDialog::reject(); }
+    // The user let the meet change: the window drops its work of the meet.
+    virtual void dropMeetWork() {}
 
 private:
     bool m_dropping = false;

@@ -1,0 +1,59 @@
+#include "meets/windows/MeetChange.h"
+
+#include "foundation/SettingsWrites.h"
+#include "foundation/Setupdata.h"
+#include "meets/Meet.h"
+#include "platform/windows/UnsavedWork.h"
+
+void MeetChange::follow(QObject *follower, std::function<void()> told)
+{
+    for (Follower &known : m_followers) {
+        if (known.object == follower) {
+            known.told = std::move(told);
+            return;
+        }
+    }
+    m_followers.append({follower, std::move(told)});
+}
+
+bool MeetChange::select(const QString &path, Database *db)
+{
+    if (path.isEmpty() || !UnsavedWork::mayLetMeetGo())
+        return false;
+    read(path, db);
+    tellFollowers();
+    return true;
+}
+
+bool MeetChange::edit(Database *db, const std::function<QString()> &edit)
+{
+    if (!UnsavedWork::mayLetMeetGo())
+        return false;
+    // The editor works on the meet itself: it has changed even when no file
+    // is to be read again.
+    const QString path = edit();
+    if (!path.isEmpty())
+        read(path, db);
+    tellFollowers();
+    return true;
+}
+
+// The meet is that file now, read whole or not (the reader has said what
+// was wrong): the next start-up reads it too.
+void MeetChange::read(const QString &path, Database *db)
+{
+    m_meet.setDB(db);
+    m_meet.readMeet(path);
+    SettingsWrites::save([&path] { Setupdata().setMeetFile(path); });
+}
+
+void MeetChange::tellFollowers()
+{
+    m_followers.removeIf([](const Follower &follower) { return follower.object.isNull(); });
+    // A follower may add another while told (a window opened meanwhile).
+    const QList<Follower> followers = m_followers;
+    for (const Follower &follower : followers) {
+        if (follower.object)
+            follower.told();
+    }
+}
