@@ -108,7 +108,7 @@ void Mtimes::growWithForm(const std::array<QWidget *, 5> &pages)
     auto *growth = new FormGrowth(this);
     const auto named = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
     constexpr int Far = 100000;
-    growth->follow(named("menuBar"), Share{.growX = 1});
+    growth->follow(m_menuBar, Share{.growX = 1});
     growth->follow(m_tabs, Share{.growX = 1, .growY = 1});
     growth->followArea(this, QRect(6000, MtimesMenuHeight + 5500, Far, Far), Share{.moveX = 1, .moveY = 1});
 
@@ -136,10 +136,10 @@ void Mtimes::growWithForm(const std::array<QWidget *, 5> &pages)
 
 void Mtimes::buildMenu()
 {
-    auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    FormGeometry::place(bar, 0, 0, 9480, MtimesMenuHeight);
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    FormGeometry::place(m_menuBar, 0, 0, 9480, MtimesMenuHeight);
+    QMenu *file = m_menuBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
         QAction *action = file->addAction(caption);

@@ -19,6 +19,7 @@ class MeetEventsTab;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QRadioButton;
 class QTabWidget;
 class SessionsTab;
@@ -85,6 +86,7 @@ private:
     std::optional<EventRenumbering> m_renumbering;
     MeetFilesSave::FollowEntries m_followEntries;
 
+    QMenuBar *m_menuBar = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_fileName = nullptr;
     QLineEdit *m_name = nullptr;

@@ -128,6 +128,30 @@ void Setupform::buildTabs()
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     // All seven tabs in view: the window grows to hold them.
     m_tabs->tabBar()->setUsesScrollButtons(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buildButtons());
+
+    buildTeamTab();
+    buildContactTab();
+    buildDefaultsTab();
+    m_squadGrid = buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("&Add squad"));
+    m_feeTypes = new QListWidget(this);
+    m_feeTypes->setObjectName(QStringLiteral("lsFeetypes"));
+    m_feeTypes->hide();
+    buildIdTab();
+    buildRegistrationTab();
+    m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The squad grid is read again each time its tab is shown.
+        if (tab == 3 && m_squads)
+            m_squads->select();
+    });
+}
+
+QDialogButtonBox *Setupform::buildButtons()
+{
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));
@@ -136,12 +160,12 @@ void Setupform::buildTabs()
     cancel->setObjectName(QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, [this] { finish(true); });
     cancelsDropping(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addWidget(buttons);
+    return buttons;
+}
 
-    QFormLayout *form = nullptr;
-    // Team data: two columns of fields.
+// Team data: two columns of fields.
+void Setupform::buildTeamTab()
+{
     auto *team = new QWidget(m_tabs);
     auto *columns = new QHBoxLayout(team);
     auto *left = new QFormLayout;
@@ -172,7 +196,11 @@ void Setupform::buildTabs()
     addText(right, "txTeamPhone", QStringLiteral("Team phone"), reader(&Setupdata::teamphone), writer(&Setupdata::setTeamphone));
     addText(right, "coachName", QStringLiteral("Coach name"), reader(&Setupdata::getCoachName), writer(&Setupdata::putCoachName));
     addText(right, "txEmail", QStringLiteral("Team E-mail"), reader(&Setupdata::TeamEmail), writer(&Setupdata::setTeamEmail));
+}
 
+void Setupform::buildContactTab()
+{
+    QFormLayout *form = nullptr;
     newTab(QStringLiteral(" Billing contact "), form);
     addText(form, "ContactName", QStringLiteral("Contact name"), reader(&Setupdata::ContactName), writer(&Setupdata::setContactName));
     addText(form, "ContactAdd1", QStringLiteral("Contact address"), reader(&Setupdata::ContactAdd1), writer(&Setupdata::setContactAdd1));
@@ -187,7 +215,11 @@ void Setupform::buildTabs()
              std::mem_fn(&Setupdata::setOmitArrears));
     addCheck(form, "ckUSSOnly", QStringLiteral("Show only USS fees on bills"), std::mem_fn(&Setupdata::getUSSOnly),
              std::mem_fn(&Setupdata::setUSSOnly));
+}
 
+void Setupform::buildDefaultsTab()
+{
+    QFormLayout *form = nullptr;
     newTab(QStringLiteral("Defaults"), form);
     addText(form, "defaultTown", QStringLiteral("Default town"), reader(&Setupdata::defaultTown), writer(&Setupdata::setDefaultTown));
     addText(form, "defaultState", QStringLiteral("Default state"), reader(&Setupdata::defaultState),
@@ -206,13 +238,11 @@ void Setupform::buildTabs()
              std::mem_fn(&Setupdata::setRequireMidInitial));
     addCheck(form, "ckClassYear", QStringLiteral("Use class years instead of birthdays"), std::mem_fn(&Setupdata::UseClassYear),
              std::mem_fn(&Setupdata::setUseClassYear));
+}
 
-    m_squadGrid = buildGridTab(QStringLiteral("Squad names"), "squadgrid", "cmdAddSquad", QStringLiteral("&Add squad"));
-    m_feeTypes = new QListWidget(this);
-    m_feeTypes->setObjectName(QStringLiteral("lsFeetypes"));
-    m_feeTypes->hide();
-    buildIdTab();
-
+void Setupform::buildRegistrationTab()
+{
+    QFormLayout *form = nullptr;
     QWidget *registration = newTab(QStringLiteral("Registration"), form);
     auto *heading = new QLabel(QStringLiteral("Use these data to customize your USS Registration form printouts"), registration);
     QFont bold = heading->font();
@@ -228,14 +258,6 @@ void Setupform::buildTabs()
     addText(form, "regPhone", QStringLiteral("Phone"), reader(&Setupdata::getRegPhone), writer(&Setupdata::putRegPhone));
     addText(form, "regFee", QStringLiteral("Registration fee"), reader(&Setupdata::getRegFee), writer(&Setupdata::putRegFee));
     addText(form, "txRegyear", QStringLiteral("Year"), reader(&Setupdata::regyear), writer(&Setupdata::setRegyear));
-
-    m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
-
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        // The squad grid is read again each time its tab is shown.
-        if (tab == 3 && m_squads)
-            m_squads->select();
-    });
 }
 
 void Setupform::buildIdTab()

@@ -12,6 +12,7 @@ class Database;
 class KeyLockedTableModel;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QFormLayout;
 class QLineEdit;
 class QListWidget;
@@ -66,6 +67,11 @@ private:
     };
 
     void buildTabs();
+    QDialogButtonBox *buildButtons();
+    void buildTeamTab();
+    void buildContactTab();
+    void buildDefaultsTab();
+    void buildRegistrationTab();
     QWidget *newTab(const QString &caption, QFormLayout *&form);
     void addText(QFormLayout *form, const char *name, const QString &label, std::function<QString(const Setupdata &)> read,
                  std::function<void(const Setupdata &, const QString &)> write, bool upper = false);
