@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -455,8 +456,18 @@ void RegistrationForm::disabilityBlock()
 void RegistrationForm::swimmerForm(const Recordset &row)
 {
     makeFonts();
-    clsPrinters &p = printer();
     printHead(3.0);
+    printNameLine(row);
+    printAddressLines(row);
+    printClubLine(false, &row);
+    printCheckHeads(row);
+    printCheckRows(row);
+    printSwimmerFoot(row);
+}
+
+void RegistrationForm::printNameLine(const Recordset &row)
+{
+    clsPrinters &p = printer();
     at(0);
     dataText(formText(row, "Lname"), 2.4375);
     at(2.4375);
@@ -478,37 +489,35 @@ void RegistrationForm::swimmerForm(const Recordset &row)
     dataText(ageText(row, QDate::currentDate()));
     p.setFont(m_data);
     p.newLine();
+}
 
-    printAt(0.375, QStringLiteral("PREFERRED NAME"), m_label);
-    p.newLine();
-    blankLine();
-    at(0);
-    dataText(formText(row, "Nickname"));
-    p.newLine();
-    printAt(2.125, QStringLiteral("MAILING ADDRESS"), m_label);
-    printAt(5.5, QStringLiteral("AREA CODE"), m_label);
-    printAt(6.5, QStringLiteral("TELEPHONE NO."), m_label);
-    p.newLine();
-    blankLine();
-    at(0);
-    dataText(formText(row, "Address"), 5.5);
-    at(5.5);
-    dataText(formText(row, "Phone"));
-    p.newLine();
-    printAt(1.625, QStringLiteral("CITY"), m_label);
-    printAt(3.625, QStringLiteral("STATE"), m_label);
-    printAt(5.0, QStringLiteral("ZIP CODE"), m_label);
-    p.newLine();
-    blankLine();
-    at(0);
-    dataText(formText(row, "Town"), 3.5);
-    at(3.5);
-    dataText(formText(row, "State"), 4.125);
-    at(4.125);
-    dataText(formText(row, "Zip"));
-    p.newLine();
-    printClubLine(false, &row);
+void RegistrationForm::printAddressLines(const Recordset &row)
+{
+    struct Caption { double inches; const char *text; };
+    // A column's data from inches, cut before toInches (-1: the printable edge).
+    struct Field { double inches; const char *column; double toInches; };
+    const auto line = [this, &row](std::initializer_list<Caption> captions, std::initializer_list<Field> fields) {
+        clsPrinters &p = printer();
+        for (const Caption &caption : captions)
+            printAt(caption.inches, QString::fromLatin1(caption.text), m_label);
+        p.newLine();
+        blankLine();
+        for (const Field &field : fields) {
+            at(field.inches);
+            dataText(formText(row, field.column), field.toInches);
+        }
+        p.newLine();
+    };
+    line({{0.375, "PREFERRED NAME"}}, {{0, "Nickname", -1}});
+    line({{2.125, "MAILING ADDRESS"}, {5.5, "AREA CODE"}, {6.5, "TELEPHONE NO."}},
+         {{0, "Address", 5.5}, {5.5, "Phone", -1}});
+    line({{1.625, "CITY"}, {3.625, "STATE"}, {5.0, "ZIP CODE"}},
+         {{0, "Town", 3.5}, {3.5, "State", 4.125}, {4.125, "Zip", -1}});
+}
 
+void RegistrationForm::printCheckHeads(const Recordset &row)
+{
+    clsPrinters &p = printer();
     printAt(0, QStringLiteral("DISABILITY"), m_text);
     printAt(2.0, QStringLiteral("ETHNICITY (In accordance with US Census"), m_text);
     printAt(finaColumn(), QStringLiteral("IF DUAL CITIZEN OR NON-CITIZEN ARE YOU"), m_smallBold);
@@ -529,7 +538,11 @@ void RegistrationForm::swimmerForm(const Recordset &row)
     printAt(6.9, QStringLiteral("NO"), m_smallBold);
     printTo(4.0, settings().getPayable(), m_smallBold, 6.6);
     p.newLine();
+}
 
+void RegistrationForm::printCheckRows(const Recordset &row)
+{
+    clsPrinters &p = printer();
     // The disability lines stand in the left column beside the ethnicity
     // list and the mailing block.
     struct Left { const char *text; const char *flag; };
@@ -555,6 +568,11 @@ void RegistrationForm::swimmerForm(const Recordset &row)
         printMailLine(i - 1);
         p.newLine();
     }
+}
+
+void RegistrationForm::printSwimmerFoot(const Recordset &row)
+{
+    clsPrinters &p = printer();
     blankLine();
     blankLine();
     p.setFont(m_text);

@@ -37,6 +37,13 @@ private:
     Setupdata &settings();
     void makeFonts();
     void printHead(double officeUse);
+    // The parts of a swimmer's form, top to bottom (the club line between
+    // the address lines and the check heads).
+    void printNameLine(const Recordset &row);
+    void printAddressLines(const Recordset &row);
+    void printCheckHeads(const Recordset &row);
+    void printCheckRows(const Recordset &row);
+    void printSwimmerFoot(const Recordset &row);
     // The club line with the citizenship boxes; no row: a blank form.
     void printClubLine(bool anonymous, const Recordset *row);
     // Line 0 to 3 of the mailing block at 4 inches; other numbers print nothing.

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char *const ussDisabilityColumns[] = {"Blind", "Deaf", "Amputee", "Cognitive"};
@@ -68,41 +70,60 @@ UssRegister::~UssRegister() = default;
 void UssRegister::buildControls()
 {
     auto *grid = new QGridLayout;
-    const auto labelled = [this, grid](const QString &caption, QWidget *control, int row, int column, int span = 1) {
-        grid->addWidget(new QLabel(caption, this), row, column);
-        grid->addWidget(control, row + 1, column, 1, span);
-    };
-    m_lname = ussBox(this, "lname");
-    m_frname = ussBox(this, "frname");
-    m_middle = ussBox(this, "Middle");
-    m_bday = ussBox(this, "bday");
+    buildBoxes(*grid);
+    buildChecks(*grid);
+    auto *body = new QHBoxLayout;
+    body->addLayout(grid, 3);
+    QPushButton *ok = nullptr;
+    body->addLayout(buildChooser(ok), 1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setMenuBar(buildMenus());
+    outer->addLayout(body);
+    connectControls();
+    closesAsking(ok);
+}
+
+void UssRegister::buildBoxes(QGridLayout &grid)
+{
+    // Made in this order for the tab order; laid out below in the form's.
+    static const std::pair<QLineEdit *UssRegister::*, const char *> boxes[] = {
+        {&UssRegister::m_lname, "lname"},     {&UssRegister::m_frname, "frname"}, {&UssRegister::m_middle, "Middle"},
+        {&UssRegister::m_bday, "bday"},       {&UssRegister::m_nick, "Nick"},     {&UssRegister::m_idNum, "IDNum"},
+        {&UssRegister::m_address, "address"}, {&UssRegister::m_phone, "Phone"},   {&UssRegister::m_city, "city"},
+        {&UssRegister::m_state, "State"},     {&UssRegister::m_zip, "Zip"},       {&UssRegister::m_dateLastReg, "dateLastReg"}};
+    for (const auto &[member, name] : boxes)
+        this->*member = ussBox(this, name);
     m_bday->setText(QStringLiteral("1-1-1900"));
-    m_nick = ussBox(this, "Nick");
-    m_idNum = ussBox(this, "IDNum");
-    m_address = ussBox(this, "address");
-    m_phone = ussBox(this, "Phone");
-    m_city = ussBox(this, "city");
-    m_state = ussBox(this, "State");
-    m_zip = ussBox(this, "Zip");
-    m_dateLastReg = ussBox(this, "dateLastReg");
     m_dateLastReg->setReadOnly(true);
     m_sex = new QPushButton(QStringLiteral("F"), this);
     m_sex->setObjectName(QStringLiteral("Sex"));
     m_sex->setAutoDefault(false);
-    labelled(QStringLiteral("Last"), m_lname, 0, 0);
-    labelled(QStringLiteral("Legal first name"), m_frname, 0, 1);
-    labelled(QStringLiteral("Middle"), m_middle, 0, 2);
-    labelled(QStringLiteral("Sex"), m_sex, 0, 3);
-    labelled(QStringLiteral("Birthday"), m_bday, 2, 0);
-    labelled(QStringLiteral("Preferred name"), m_nick, 2, 1);
-    labelled(QStringLiteral("ID Number:"), m_idNum, 2, 2);
-    labelled(QStringLiteral("Date last registered-"), m_dateLastReg, 2, 3);
-    labelled(QStringLiteral("address"), m_address, 4, 0, 2);
-    labelled(QStringLiteral("(area code) + Phone"), m_phone, 4, 2);
-    labelled(QStringLiteral("City"), m_city, 6, 0);
-    labelled(QStringLiteral("State"), m_state, 6, 1);
-    labelled(QStringLiteral("Zip"), m_zip, 6, 2);
+    struct Place { const char *caption; QWidget *control; int row, column, span; };
+    const Place places[] = {{"Last", m_lname, 0, 0, 1},
+                            {"Legal first name", m_frname, 0, 1, 1},
+                            {"Middle", m_middle, 0, 2, 1},
+                            {"Sex", m_sex, 0, 3, 1},
+                            {"Birthday", m_bday, 2, 0, 1},
+                            {"Preferred name", m_nick, 2, 1, 1},
+                            {"ID Number:", m_idNum, 2, 2, 1},
+                            {"Date last registered-", m_dateLastReg, 2, 3, 1},
+                            {"address", m_address, 4, 0, 2},
+                            {"(area code) + Phone", m_phone, 4, 2, 1},
+                            {"City", m_city, 6, 0, 1},
+                            {"State", m_state, 6, 1, 1},
+                            {"Zip", m_zip, 6, 2, 1}};
+    for (const Place &place : places)
+        labelled(grid, QString::fromLatin1(place.caption), place.control, place.row, place.column, place.span);
+}
 
+void UssRegister::labelled(QGridLayout &grid, const QString &caption, QWidget *control, int row, int column, int span)
+{
+    grid.addWidget(new QLabel(caption, this), row, column);
+    grid.addWidget(control, row + 1, column, 1, span);
+}
+
+void UssRegister::buildChecks(QGridLayout &grid)
+{
     const auto tick = [this](const char *name, const QString &caption) {
         auto *box = new QCheckBox(caption, this);
         box->setObjectName(QLatin1String(name));
@@ -116,17 +137,20 @@ void UssRegister::buildControls()
     auto *ticks = new QVBoxLayout;
     for (QCheckBox *box : {m_active, m_usCitizen, m_dualCitizen, m_anotherFina})
         ticks->addWidget(box);
-    grid->addLayout(ticks, 8, 0, 2, 2);
+    grid.addLayout(ticks, 8, 0, 2, 2);
 
     m_disability = ussMultiList(this, "Disability");
     m_ethnicity = ussMultiList(this, "Ethnicity");
-    labelled(QStringLiteral("Disabilities"), m_disability, 8, 2);
-    labelled(QStringLiteral("Ethnicity (max of 2)"), m_ethnicity, 8, 3);
+    labelled(grid, QStringLiteral("Disabilities"), m_disability, 8, 2);
+    labelled(grid, QStringLiteral("Ethnicity (max of 2)"), m_ethnicity, 8, 3);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setStyleSheet(QStringLiteral("color: red"));
-    grid->addWidget(m_status, 10, 0, 1, 4);
+    grid.addWidget(m_status, 10, 0, 1, 4);
+}
 
+QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
+{
     m_squadList = new QListWidget(this);
     m_squadList->setObjectName(QStringLiteral("Squads"));
     m_fsex = new QRadioButton(QStringLiteral("F"), this);
@@ -140,11 +164,13 @@ void UssRegister::buildControls()
     prev->setObjectName(QStringLiteral("Prev"));
     auto *next = new QPushButton(QStringLiteral(">"), this);
     next->setObjectName(QStringLiteral("Next"));
-    auto *ok = new QPushButton(QStringLiteral("Close"), this);
+    ok = new QPushButton(QStringLiteral("Close"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     for (QPushButton *button : {prev, next})
         button->setAutoDefault(false);
+    connect(prev, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
+    connect(next, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(1); }); });
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_fsex);
@@ -158,26 +184,20 @@ void UssRegister::buildControls()
     side->addWidget(m_lsKids, 2);
     side->addLayout(steps);
     side->addWidget(ok);
+    return side;
+}
 
-    auto *body = new QHBoxLayout;
-    body->addLayout(grid, 3);
-    body->addLayout(side, 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setMenuBar(buildMenus());
-    outer->addLayout(body);
-
+void UssRegister::connectControls()
+{
     ListChoice::connect(m_squadList, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
     connect(m_fsex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
     connect(m_msex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
     ListChoice::connect(m_lsKids, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
-    connect(prev, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
-    connect(next, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(1); }); });
     connect(m_sex, &QPushButton::clicked, this, [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     });
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
     connect(m_ethnicity, &QListWidget::itemSelectionChanged, this, [this] { ethnicityChanged(); });
-    closesAsking(ok);
 }
 
 QMenuBar *UssRegister::buildMenus()

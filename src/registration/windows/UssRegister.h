@@ -7,12 +7,14 @@
 
 class Database;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class Recordset;
 class RegistrationForm;
 
@@ -46,6 +48,14 @@ protected:
 
 private:
     void buildControls();
+    // The swimmer's text boxes and sex button, each under its caption.
+    void buildBoxes(QGridLayout &grid);
+    void labelled(QGridLayout &grid, const QString &caption, QWidget *control, int row, int column, int span = 1);
+    // The check boxes, the disability and ethnicity lists and the status line.
+    void buildChecks(QGridLayout &grid);
+    // The squad, sex and swimmer lists with the step and Close buttons.
+    QVBoxLayout *buildChooser(QPushButton *&ok);
+    void connectControls();
     QMenuBar *buildMenus();
     void load();
     void squadChosen();
