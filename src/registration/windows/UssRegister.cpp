@@ -208,7 +208,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, [this, what, work] { CommandGuard::run(what, work); });
+            connect(action, &QAction::triggered, this, [what, work] { CommandGuard::run(what, work); });
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),
