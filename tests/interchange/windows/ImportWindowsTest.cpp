@@ -305,7 +305,6 @@ TEST_F(ImportWindows, ImportTakesTheFilePickedWhateverFolderIsShownAfterwards)
     ASSERT_EQ(control<QListWidget>(dialog, "File1")->count(), 1);
     EXPECT_EQ(dialog.pickedPath(), spring + "/results.sd3");
 
-    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
     click("Import");
     EXPECT_EQ(ui.messages(),
               QStringList({"Spring Meet (04-05-2024) imported: 1 swim, 0 splits and 0 relays stored, 0 swimmers added."}));
