@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 // The date of the former program's yymmdd numbers: 1 January 1980 for 0 or
 // a number that makes no date.
 inline QDate formerVersionDate(float yymmdd)
@@ -21,5 +23,6 @@ inline bool isFormerVersionDate(float yymmdd)
         return true;
     if (!(yymmdd > 0))
         return false;
-    return formerVersionDate(yymmdd) != QDate(1980, 1, 1) || qRound(yymmdd) == 800101;
+    // Compared as a float: a huge number has no int to round to.
+    return formerVersionDate(yymmdd) != QDate(1980, 1, 1) || std::fabs(yymmdd - 800101.0f) < 0.5f;
 }
