@@ -25,7 +25,7 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     FormGeometry::setUpForm(this, 6735, 5115);
     using C = FormControls;
     C::blueLabel(this, "Label1", QStringLiteral("Swimmers with no events"), 120, 120, 2535, 255);
-    C::blueLabel(this, "Label2", QStringLiteral("Relay only swimmers"), 4080, 120, 2535, 255);
+    QLabel *rightCaption = C::blueLabel(this, "Label2", QStringLiteral("Relay only swimmers"), 4080, 120, 2535, 255);
     m_left = C::listBox(this, "lsNoEvents", 120, 420, 2535, 3855);
     m_right = C::listBox(this, "lsRelayOnly", 4080, 420, 2535, 3855);
     m_toRight = C::button(this, "cmdAdd", QStringLiteral(">>"), 2940, 1560, 855, 375);
@@ -46,7 +46,7 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     auto *growth = new FormGrowth(this);
     growth->follow(m_left, Share{.growX = 0.5, .growY = 1});
     growth->follow(m_right, Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
-    growth->follow(findChild<QWidget *>(QStringLiteral("Label2")), Share{.moveX = 0.5});
+    growth->follow(rightCaption, Share{.moveX = 0.5});
     growth->follow(m_toRight, Share{.moveX = 0.5, .moveY = 0.5});
     growth->follow(m_toLeft, Share{.moveX = 0.5, .moveY = 0.5});
     growth->follow(m_showAll, Share{.moveY = 1});

@@ -33,6 +33,10 @@ public:
     // Fills the grid from the shown events.
     void refreshGrid();
 
+    // The controls the editor's growth stretches and moves.
+    QTableWidget *grid() const { return m_grid; }
+    QPushButton *assignSingleButton() const { return m_assSingle; }
+
 signals:
     // A cut time was typed or assigned.
     void changed();

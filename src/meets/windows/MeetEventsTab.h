@@ -47,6 +47,11 @@ public:
     // Leaving the cycle page starts the cycle again.
     void cycleLeft() { m_cyclePosition = 0; }
 
+    // The lists the editor's growth stretches.
+    QListWidget *eventList() const { return m_eventlst; }
+    QListWidget *cycleSource() const { return m_cycsrc; }
+    QListWidget *cycleTarget() const { return m_cycdest; }
+
     // Reads a typed age range: "9-10", "10&U", "13/O", "Senior", "JV", "Open".
     static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
 

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -106,32 +107,31 @@ void Mtimes::growWithForm(const std::array<QWidget *, 5> &pages)
 {
     using Share = FormGrowth::Share;
     auto *growth = new FormGrowth(this);
-    const auto named = [this](const char *name) { return findChild<QWidget *>(QString::fromLatin1(name)); };
     constexpr int Far = 100000;
     growth->follow(m_menuBar, Share{.growX = 1});
     growth->follow(m_tabs, Share{.growX = 1, .growY = 1});
     growth->followArea(this, QRect(6000, MtimesMenuHeight + 5500, Far, Far), Share{.moveX = 1, .moveY = 1});
 
     growth->followArea(pages[1], QRect(3900, 0, Far, Far), Share{.moveX = 0.5});
-    growth->follow(named("eventlst"), Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_events->eventList(), Share{.growX = 0.5, .growY = 1});
 
     growth->followArea(pages[3], QRect(2500, 0, 700, 3700), Share{.moveX = 0.5});
     growth->followArea(pages[3], QRect(0, 3800, Far, Far), Share{.moveY = 1});
-    growth->follow(named("cycsrc"), Share{.growX = 0.5, .growY = 1});
-    growth->follow(named("cycdest"), Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
+    growth->follow(m_events->cycleSource(), Share{.growX = 0.5, .growY = 1});
+    growth->follow(m_events->cycleTarget(), Share{.moveX = 0.5, .growX = 0.5, .growY = 1});
 
     growth->followArea(pages[2], QRect(3300, 0, 1200, Far), Share{.moveX = 0.4});
     growth->followArea(pages[2], QRect(4500, 0, 2600, Far), Share{.moveX = 0.4});
     growth->followArea(pages[2], QRect(7100, 0, Far, Far), Share{.moveX = 0.7});
-    growth->follow(named("evlist"), Share{.growX = 0.4, .growY = 1});
-    growth->follow(named("sessends"), Share{.moveX = 0.4, .growX = 0.3, .growY = 1});
-    growth->follow(named("sesnames"), Share{.moveX = 0.7, .growX = 0.3, .growY = 1});
-    growth->follow(named("sestext"), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
-    growth->follow(named("Command1"), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
+    growth->follow(m_sessions->eventList(), Share{.growX = 0.4, .growY = 1});
+    growth->follow(m_sessions->sessionEnds(), Share{.moveX = 0.4, .growX = 0.3, .growY = 1});
+    growth->follow(m_sessions->sessionNames(), Share{.moveX = 0.7, .growX = 0.3, .growY = 1});
+    growth->follow(m_sessions->nameBox(), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
+    growth->follow(m_sessions->clearButton(), Share{.moveX = 0.7, .growX = 0.3, .moveY = 1});
 
     growth->followArea(pages[4], QRect(6400, 0, Far, Far), Share{.moveX = 1});
-    growth->follow(named("cutGrid"), Share{.growX = 1, .growY = 1});
-    growth->follow(named("AssSingle"), Share{.moveX = 1, .moveY = 1});
+    growth->follow(m_cuts->grid(), Share{.growX = 1, .growY = 1});
+    growth->follow(m_cuts->assignSingleButton(), Share{.moveX = 1, .moveY = 1});
 }
 
 void Mtimes::buildMenu()

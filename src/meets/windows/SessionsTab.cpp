@@ -51,8 +51,8 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     // The distance and stroke in one column, whatever the age text's width.
     for (QListWidget *list : {m_evlist, m_sessends})
         TabColumns::install(list);
-    QPushButton *clearButton = C::button(page, "Command1", QStringLiteral("&Clear"), 7200, 4200, 1695, 375);
-    clearButton->setToolTip(QStringLiteral("Remove all session names"));
+    m_clear = C::button(page, "Command1", QStringLiteral("&Clear"), 7200, 4200, 1695, 375);
+    m_clear->setToolTip(QStringLiteral("Remove all session names"));
 
     ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });
     connect(m_moveit, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("end the session"), [this] { endSession(); }); });
@@ -61,7 +61,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
             m_sestext->setText(m_sesnames->item(row)->text());
     });
     connect(m_sestext, &QLineEdit::editingFinished, this, [this] { rename(); });
-    connect(clearButton, &QPushButton::clicked, this, [this] {
+    connect(m_clear, &QPushButton::clicked, this, [this] {
         const bool held = !m_sessions.empty();
         m_sessends->clear();
         m_sesnames->clear();

@@ -32,6 +32,13 @@ public:
     // The session table in order, for the meet.
     const Meet::SessionList &sessions() const { return m_sessions; }
 
+    // The controls the editor's growth moves and stretches.
+    QListWidget *eventList() const { return m_evlist; }
+    QListWidget *sessionEnds() const { return m_sessends; }
+    QListWidget *sessionNames() const { return m_sesnames; }
+    QLineEdit *nameBox() const { return m_sestext; }
+    QPushButton *clearButton() const { return m_clear; }
+
 signals:
     // A session was ended, renamed or cleared.
     void changed();
@@ -50,5 +57,6 @@ private:
     QListWidget *m_sessends = nullptr;
     QListWidget *m_sesnames = nullptr;
     QLineEdit *m_sestext = nullptr;
+    QPushButton *m_clear = nullptr;
     Meet::SessionList m_sessions;
 };
