@@ -39,16 +39,6 @@ qint64 roomBeside(const QString &path)
     return disk.isValid() ? disk.bytesAvailable() : -1;
 }
 
-int busyTimeout(sqlite3 *db)
-{
-    sqlite3_stmt *statement = nullptr;
-    int timeout = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        timeout = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    return timeout;
-}
-
 } // namespace
 
 dbUpdate::dbUpdate(TableUpgrades upgrades) : m_upgrades(std::move(upgrades)) {}
@@ -90,13 +80,7 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const 
 
 void dbUpdate::tryWriteLock(Database &db)
 {
-    sqlite3 *handle = db.handle();
-    const int timeout = busyTimeout(handle);
-    sqlite3_busy_timeout(handle, LockProbeMs);
-    int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(handle, timeout);
+    const int rc = db.tryWriteLock(LockProbeMs);
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': another program holds it locked for writing").arg(db.path()), rc);
 }

@@ -1,6 +1,7 @@
 #include "platform/SaveTarget.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -31,20 +32,11 @@ bool sameFile(const QString &a, const QString &b)
            && !failed;
 }
 
-// The pre-compaction copy: the database's root name (up to the first dot)
-// with ".mdo", beside it.
-QString precompactionCopy(const QString &database)
-{
-    const QFileInfo file(database);
-    return file.absolutePath() + u'/' + file.fileName().section(u'.', 0, 0) + QStringLiteral(".mdo");
-}
-
 // The open database the file belongs to, or empty.
 QString openDatabaseOf(const QString &path)
 {
     for (const QString &database : Database::openFiles())
-        for (const QString &own : {database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm"),
-                                   database + QStringLiteral("-journal"), precompactionCopy(database)})
+        for (const QString &own : QStringList{database, DatabaseFile::compactionCopy(database)} + DatabaseFile::journals(database))
             if (sameFile(path, own))
                 return database;
     return {};

@@ -2,6 +2,7 @@
 
 #include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const char *const CompactedJournals[] = {"-wal", "-shm", "-journal"};
 
 [[noreturn]] void compactionFailed(const QString &reason)
 {
@@ -39,18 +38,6 @@ QString compactedCopyFailure(const QString &fresh, const DbError &error)
     }
 }
 
-// Removes a closed database file and its journals; false when one stays.
-bool removeWithItsJournals(const QString &path)
-{
-    bool gone = !QFileInfo::exists(path) || QFile::remove(path);
-    for (const char *suffix : CompactedJournals) {
-        const QString journal = path + QLatin1String(suffix);
-        if (QFileInfo::exists(journal) && !QFile::remove(journal))
-            gone = false;
-    }
-    return gone;
-}
-
 // True when the two names are one file (a hard link).
 bool oneFile(const QString &a, const QString &b)
 {
@@ -70,15 +57,6 @@ void keepCopyApart(const QString &databasePath, const QString &copy)
 }
 
 } // namespace
-
-QString DatabaseCompaction::copyPath(const QString &databasePath)
-{
-    const QFileInfo info(databasePath);
-    const QString name = info.fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    const QString root = dot < 0 ? name : name.left(dot);
-    return info.dir().filePath(root + QStringLiteral(".mdo"));
-}
 
 QString DatabaseCompaction::workPath(const QString &databasePath)
 {
@@ -113,8 +91,8 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
         throw std::logic_error("DatabaseCompaction::run without an open database");
     const QString path = m_db->path();
     const QString fresh = workPath(path);
-    const QString copy = copyPath(path);
-    if (!removeWithItsJournals(fresh))
+    const QString copy = DatabaseFile::compactionCopy(path);
+    if (!DatabaseFile::removeWithJournals(fresh))
         compactionFailed(QStringLiteral("could not remove the old work file %1").arg(fresh));
 
     // The compacted file is written while the original is still open and whole.
@@ -129,7 +107,7 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
         if (!ReplacingFile::sync(fresh, &why))
             compactionFailed(QStringLiteral("could not write %1 to the disk: %2").arg(fresh, why));
     } catch (...) {
-        removeWithItsJournals(fresh);
+        DatabaseFile::removeWithJournals(fresh);
         // The program works on with the database as it was kept.
         m_db->scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
         throw;
@@ -145,35 +123,35 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
     // A journal there now belongs to a program that opened the database
     // meanwhile, and would be read into the compacted file.
     if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"))) {
-        removeWithItsJournals(fresh);
+        DatabaseFile::removeWithJournals(fresh);
         compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
     }
-    if (!removeWithItsJournals(copy)) {
-        removeWithItsJournals(fresh);
+    if (!DatabaseFile::removeWithJournals(copy)) {
+        DatabaseFile::removeWithJournals(fresh);
         compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
     }
     if (!ReplacingFile::secondName(path, copy, &why)) {
-        removeWithItsJournals(fresh);
+        DatabaseFile::removeWithJournals(fresh);
         compactionFailed(QStringLiteral("could not keep %1 as %2: %3").arg(path, copy, why));
     }
     reached(Step::OldFileKept);
     QFile::remove(path + QStringLiteral("-shm"));
     // One rename replaces the old file by the compacted one.
     if (!ReplacingFile::putInPlace(fresh, path, &why)) {
-        removeWithItsJournals(fresh);
+        DatabaseFile::removeWithJournals(fresh);
         keepCopyApart(path, copy);
         compactionFailed(QStringLiteral("could not move the compacted file to %1: %2").arg(path, why));
     }
     reached(Step::CopyInPlace);
-    removeWithItsJournals(fresh);
+    DatabaseFile::removeWithJournals(fresh);
 }
 
 void DatabaseCompaction::removeLeftovers(const QString &databasePath)
 {
     if (!QFileInfo(databasePath).isFile())
         return;
-    removeWithItsJournals(workPath(databasePath));
+    DatabaseFile::removeWithJournals(workPath(databasePath));
     // A copy of the old file stopped before it took its name.
-    ReplacingFile::removeTemporariesOf(copyPath(databasePath));
-    keepCopyApart(databasePath, copyPath(databasePath));
+    ReplacingFile::removeTemporariesOf(DatabaseFile::compactionCopy(databasePath));
+    keepCopyApart(databasePath, DatabaseFile::compactionCopy(databasePath));
 }

@@ -18,8 +18,8 @@ class DatabaseCompaction
 public:
     explicit DatabaseCompaction(Database &db) : m_db(&db) {}
 
-    // Compacts the open database; the old file is kept as copyPath (replacing
-    // an older one). Another program that holds the database is found before
+    // Compacts the open database; the old file is kept as
+    // DatabaseFile::compactionCopy (replacing an older one). Another program that holds the database is found before
     // anything is closed. closeDatabase closes it for the one who owns it (by
     // default it is closed here). A failure raises the reason and leaves the
     // original file at its path, open when the failure came before the close.
@@ -30,9 +30,6 @@ public:
     enum class Step { CopyWritten, DatabaseClosed, OldFileKept, CopyInPlace };
     void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
-    // The pre-compaction copy of a database file: its folder, its name
-    // before the first dot, ".mdo".
-    static QString copyPath(const QString &databasePath);
     // The compacted file while it is being written beside the database.
     static QString workPath(const QString &databasePath);
     // What a compaction that did not finish leaves, tidied before the

@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/Recordset.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
@@ -27,17 +28,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The journal files SQLite keeps beside a database: a stale one must never
-// meet a new file of the same name.
-const char *const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
-
-void removeBuiltWithJournals(const QString &path)
-{
-    for (const char *suffix : JournalSuffixes)
-        QFile::remove(path + QLatin1String(suffix));
-    QFile::remove(path);
-}
 
 // Each table class makes its own table with its fixed rows, in the order given.
 template<typename... Tables>
@@ -60,14 +50,14 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
                                      .arg(QDir::toNativeSeparators(target.absolutePath()), target.fileName())
                                      .toStdString());
     const QString built = path + QStringLiteral(".new");
-    removeBuiltWithJournals(built);
+    DatabaseFile::removeWithJournals(built);
     try {
         auto db = std::make_unique<Database>();
         db->create(built);
         build(*db, target.absolutePath());
         db->close();
     } catch (const std::exception &error) {
-        removeBuiltWithJournals(built);
+        DatabaseFile::removeWithJournals(built);
         // The work file is ours: the user knows only the database's own name.
         throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
     }
@@ -84,14 +74,14 @@ void DatabaseCreator::replaceFile(const QString &built, const QString &path)
     // database.
     QString why;
     if (!ReplacingFile::sync(built, &why)) {
-        removeBuiltWithJournals(built);
+        DatabaseFile::removeWithJournals(built);
         throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
     }
     // The old database is closed: a journal left of it must not meet the new file.
-    for (const char *suffix : JournalSuffixes)
-        QFile::remove(path + QLatin1String(suffix));
+    for (const QString &journal : DatabaseFile::journals(path))
+        QFile::remove(journal);
     if (!ReplacingFile::putInPlace(built, path, &why)) {
-        removeBuiltWithJournals(built);
+        DatabaseFile::removeWithJournals(built);
         throw std::runtime_error(
             QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
     }

@@ -1,6 +1,6 @@
 #include "shell/DatabaseRefusal.h"
 
-#include "shell/DatabaseCompaction.h"
+#include "platform/db/DatabaseFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,7 +95,7 @@ QString DatabaseRefusal::advice(const QString &path, const dbUpdate::Refusal &re
 QString DatabaseRefusal::restoreAdvice(const QString &path)
 {
     QString advice = QStringLiteral("If it is the club's database, unzip your last zip backup");
-    const QFileInfo kept(DatabaseCompaction::copyPath(path));
+    const QFileInfo kept(DatabaseFile::compactionCopy(path));
     if (kept.isFile())
         advice += QStringLiteral(", or copy ") + shown(kept.filePath()) + QStringLiteral(" (kept by the last compaction, as it was on ") +
             QLocale::system().toString(kept.lastModified(), QLocale::ShortFormat) + QStringLiteral(") into a folder of its own as ") +

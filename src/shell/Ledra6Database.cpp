@@ -12,13 +12,13 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
+#include "platform/db/DatabaseFile.h"
 #include "registration/PendingFiles.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/DatabaseCompaction.h"
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/MissingSettings.h"
@@ -217,7 +217,7 @@ void Ledra6::compactDatabase()
     }
     Ui::instance().message(QStringLiteral("The database ") + path + QStringLiteral(" was compacted and is open again.") + u'\r' +
                            QStringLiteral("The file as it was before is kept as ") +
-                           QDir::toNativeSeparators(DatabaseCompaction::copyPath(database()->path())) + u'.');
+                           QDir::toNativeSeparators(DatabaseFile::compactionCopy(database()->path())) + u'.');
 }
 
 void Ledra6::importSetup()

@@ -549,12 +549,6 @@ TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase
     EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
 }
 
-TEST(DatabaseCompaction, TheCopyIsNamedByTheRootBeforeTheFirstDot)
-{
-    EXPECT_EQ(DatabaseCompaction::copyPath("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
-    EXPECT_EQ(DatabaseCompaction::copyPath("/club/my.club.mdb"), "/club/my.mdo");
-}
-
 TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothingBehind)
 {
     addSwimmer(smith, "Ann", "Smith");

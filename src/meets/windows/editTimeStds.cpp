@@ -11,11 +11,11 @@
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -221,10 +221,8 @@ bool editTimeStds::buildDatabase()
             showStatus(QStringLiteral("Nothing was created: ") + QFileInfo(path).fileName() + QStringLiteral(" is kept as it was"));
             return false;
         }
-        if (!QFile::remove(path))
+        if (!DatabaseFile::removeWithJournals(path))
             throw std::runtime_error("could not replace " + path.toStdString());
-        for (const char *journal : {"-wal", "-shm"})
-            QFile::remove(path + QString::fromLatin1(journal));
     }
     StandardsBuilder::Choice choice;
     for (int i = 0; i < m_lsTimeClasses->count(); ++i)
@@ -251,7 +249,7 @@ bool editTimeStds::buildDatabase()
     } catch (...) {
         // No half-made file is left behind to be taken for a whole one.
         db->close();
-        QFile::remove(path);
+        DatabaseFile::removeWithJournals(path);
         throw;
     }
     db->close();

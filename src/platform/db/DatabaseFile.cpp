@@ -1,5 +1,8 @@
 #include "platform/db/DatabaseFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -68,6 +71,28 @@ QString describe(Fault fault)
         return QStringLiteral("the database file is cut short");
     }
     return {};
+}
+
+QStringList journals(const QString &databasePath)
+{
+    return {databasePath + QStringLiteral("-wal"), databasePath + QStringLiteral("-shm"), databasePath + QStringLiteral("-journal")};
+}
+
+QString compactionCopy(const QString &databasePath)
+{
+    const QFileInfo info(databasePath);
+    const QString name = info.fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    return info.dir().filePath((dot < 0 ? name : name.left(dot)) + QStringLiteral(".mdo"));
+}
+
+bool removeWithJournals(const QString &databasePath)
+{
+    bool gone = true;
+    for (const QString &file : QStringList{databasePath} + journals(databasePath))
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            gone = false;
+    return gone;
 }
 
 } // namespace DatabaseFile

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -31,5 +32,15 @@ Fault fault(const QByteArray &header, qint64 size);
 Fault fault(sqlite3 *db);
 // The fault in words ("the database file is cut short").
 QString describe(Fault fault);
+
+// The engine's journals beside a database file: "-wal", "-shm", "-journal".
+QStringList journals(const QString &databasePath);
+// The copy a compaction keeps of the file as it was: its folder, its name
+// before the first dot, ".mdo". The one name of it: the compaction writes it,
+// the save dialog never writes over it, a refusal to open points to it.
+QString compactionCopy(const QString &databasePath);
+// Removes a database file no connection holds, and its journals; false when
+// one of them stays.
+bool removeWithJournals(const QString &databasePath);
 
 } // namespace DatabaseFile

@@ -16,6 +16,16 @@ QString savepointName(int level)
     return QStringLiteral("corvalin_trans_%1").arg(level);
 }
 
+int connectionBusyTimeout(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    int timeout = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        timeout = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return timeout;
+}
+
 } // namespace
 
 void Database::syncTransactionLevel()
@@ -60,3 +70,14 @@ void Database::rollback()
     m_schema->invalidate();
 }
 
+int Database::tryWriteLock(int waitMs)
+{
+    ensureOpen();
+    const int timeout = connectionBusyTimeout(m_db);
+    sqlite3_busy_timeout(m_db, waitMs);
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, timeout);
+    return rc;
+}

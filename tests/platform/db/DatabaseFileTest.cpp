@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/DatabaseChanges.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -376,4 +377,37 @@ TEST_F(DatabaseFiles, RowsAnotherProgramCommitsReachTheFileWhileTheProgramIsIdle
         rows = other.scalar("SELECT count(*) FROM Kids").toInt();
     }
     EXPECT_EQ(rows, 2);
+}
+
+TEST_F(DatabaseFiles, TheWriteLockProbeFindsAnotherWriterAndLeavesNoTransaction)
+{
+    db.open(dbPath());
+    Database other;
+    other.open(dbPath());
+    other.beginTrans();
+    other.execute("INSERT INTO Kids (Frname, Lname) VALUES (?, ?)", {"Bo", "Lee"});
+    EXPECT_EQ(db.tryWriteLock(10) & 0xff, SQLITE_BUSY);
+    other.commitTrans();
+    EXPECT_EQ(db.tryWriteLock(10), SQLITE_OK);
+    EXPECT_EQ(db.transactionLevel(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(db.handle()));
+    // The connection's own wait for locks is as it was.
+    EXPECT_EQ(pragma(db, "busy_timeout"), pragma(other, "busy_timeout"));
+}
+
+TEST(DatabaseFile, TheFilesBesideADatabaseAreNamedOnce)
+{
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/my.club.mdb"), "/club/my.mdo");
+    EXPECT_EQ(DatabaseFile::journals("/club/Corvalin.mdb"),
+              QStringList({"/club/Corvalin.mdb-wal", "/club/Corvalin.mdb-shm", "/club/Corvalin.mdb-journal"}));
+
+    TestFolders folders;
+    const QString path = folders.path("Times.mdb");
+    for (const QString &file : QStringList{path, path + "-wal", path + "-journal", path + ".keep"}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(DatabaseFile::removeWithJournals(path));
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files), QStringList({"Times.mdb.keep"}));
 }
