@@ -7,6 +7,7 @@
 #include "foundation/windows/TabColumns.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
@@ -18,7 +19,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -49,7 +49,7 @@ constexpr int SquadPathRole = Qt::UserRole;
 // was read; empty for a file that cannot be read.
 QByteArray squadFileStamp(const QString &path)
 {
-    QFile squadFile(path);
+    SizeLimitedFile squadFile(path);
     if (!squadFile.open(QIODevice::ReadOnly))
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);

@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
 #include "foundation/dates.h"
 #include "foundation/Numbers.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -323,7 +323,7 @@ void ImportMeet::fileClicked()
 
 void ImportMeet::showVs4Header()
 {
-    QFile file(pickedPath());
+    SizeLimitedFile file(pickedPath());
     QStringList lines;
     if (file.open(QIODevice::ReadOnly)) {
         while (lines.size() < 5 && !file.atEnd())

@@ -1,10 +1,10 @@
 #include "shell/windows/HelpWindow.h"
 
+#include "foundation/SizeLimitedFile.h"
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 void HelpWindow::showPage(const QString &path)
 {
-    QFile page(path);
+    SizeLimitedFile page(path);
     if (!page.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Could not open the help page %1: %2").arg(path, page.errorString()).toStdString());
     page.close();

@@ -1,0 +1,107 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when code beside a mechanism's one place does its work again
+# (docs/architecture.md, "Platform choices"): each rule names what it looks
+# for in src/, the files allowed to hold it (the one place; "file=N" allows N
+# lines) and what to use instead. Comments do not count. Run by ctest (test
+# one_place) with -DSOURCE_DIR=<repository>.
+
+set(failures "")
+
+function(one_place name)
+  cmake_parse_arguments(PARSE_ARGV 1 rule "" "PATTERN;USE" "ALLOWED")
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+  foreach(file ${files})
+    file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
+    set(count 0)
+    foreach(line ${lines})
+      string(REGEX REPLACE "//.*$" "" code "${line}")
+      if(code MATCHES "${rule_PATTERN}")
+        math(EXPR count "${count} + 1")
+      endif()
+    endforeach()
+    if(count EQUAL 0)
+      continue()
+    endif()
+    set(most 0)
+    foreach(entry ${rule_ALLOWED})
+      if(entry STREQUAL file)
+        set(most ${count})
+      elseif(entry MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL file)
+        set(most ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
+    if(count GREATER most)
+      string(APPEND failures "  src/${file}: ${name} (${count} line(s), ${most} allowed): ${rule_USE}\n")
+    endif()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+one_place("a file step of its own"
+  PATTERN "(^|[^A-Za-z0-9_])(fsync|fdatasync|renameat2?|linkat|std::rename|::link|::rename|QFile::rename|QFile::link|QFile::copy|QDir::rename|create_hard_link|copy_file)[ \t]*\\(|QSaveFile|[.>]rename[ \t]*\\("
+  ALLOWED platform/ReplacingFile.cpp platform/ReplacingFile.h
+  USE "ReplacingFile (write, copy, sync, secondName, putInPlace)")
+
+one_place("a message box or file dialog"
+  PATTERN "QMessageBox|QFileDialog"
+  ALLOWED platform/windows/QtUi.cpp platform/windows/QtUi.h
+  USE "Ui::instance()")
+
+one_place("a list's choice taken from a click alone"
+  PATTERN "itemClicked|cellClicked|(View|Widget)::clicked"
+  ALLOWED platform/windows/ListChoice.cpp
+  USE "ListChoice::connect or ListChoice::connectPress")
+
+one_place("a folder model without the icon provider of names"
+  PATTERN "new QFileSystemModel"
+  ALLOWED interchange/windows/ImportMeet.cpp
+  USE "setIconProvider(&FileNameIconProvider::shared()), then list the file here")
+
+one_place("a transaction begun by hand"
+  PATTERN "\"(BEGIN|COMMIT|ROLLBACK|END)( [A-Z]+)?\"|\"(SAVEPOINT|RELEASE|ROLLBACK TO) |[.>]transaction[ \t]*\\("
+  ALLOWED platform/db/DatabaseTransactions.cpp platform/db/Savepoint.cpp
+  USE "Transaction (platform/db/Transaction.h)")
+
+one_place("the current meet recorded"
+  PATTERN "setMeetFile[ \t]*\\("
+  ALLOWED meets/windows/MeetChange.cpp foundation/Setupdata.h foundation/Setupdata.cpp
+  USE "MeetChange")
+
+one_place("the program folder named"
+  PATTERN "Folders::programFolder[ \t]*\\("
+  ALLOWED platform/Folders.cpp meets/ProgramFiles.cpp
+    # The data folder's default, Meets/ inside it: folders the program writes.
+    foundation/Setupdata.cpp
+    # The club's own ages.dat goes into the backup, never the shipped one.
+    shell/ZipBackup.cpp
+  USE "Folders::programFile (reading) or Folders::writableProgramFile (writing)")
+
+one_place("the compaction's copy named"
+  PATTERN "\\.mdo\""
+  ALLOWED platform/db/DatabaseFile.cpp
+  USE "DatabaseFile::compactionCopy")
+
+# A file read through a QFile of its own escapes the size rule
+# (SizeLimitedFile); those left read only a few bytes, or stream what
+# they never hold whole.
+one_place("a QFile of its own"
+  PATTERN "(^|[^A-Za-z0-9_:<])QFile[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[({;]"
+  ALLOWED platform/ReplacingFile.cpp platform/ReplacingFileSet.cpp foundation/SizeLimitedFile.h
+    # Copied in blocks through ReplacingFile, never held whole.
+    foundation/FolderCopy.cpp=1
+    # INI lines read one by one, past the size rule of RefusedFiles.
+    foundation/IniFile.cpp=2 foundation/IniSnapshot.cpp=1
+    # The debug log: a line appended.
+    foundation/fdebug.cpp=1
+    # The first bytes of a file, to tell its kind (and a file removed).
+    interchange/AccessFile.cpp=1 entries/MeetEntryFiles.cpp=2
+    # The .vs4 file's lines; Meet::readMeet refuses one beyond the size
+    # rule (SizeLimitedFile::refusal) before reading a line.
+    meets/MeetFiles.h=1
+  USE "SizeLimitedFile")
+
+if(failures)
+  message(FATAL_ERROR "Code beside the one place of its mechanism (see docs/architecture.md, and "
+                      "cmake/CheckOnePlace.cmake for each rule's one place):\n${failures}")
+endif()
