@@ -6,6 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 # lines) and what to use instead. Comments do not count. Run by ctest (test
 # one_place) with -DSOURCE_DIR=<repository>.
 
+include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
+
 set(failures "")
 
 function(one_place name)
@@ -23,14 +25,7 @@ function(one_place name)
     if(count EQUAL 0)
       continue()
     endif()
-    set(most 0)
-    foreach(entry ${rule_ALLOWED})
-      if(entry STREQUAL file)
-        set(most ${count})
-      elseif(entry MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL file)
-        set(most ${CMAKE_MATCH_2})
-      endif()
-    endforeach()
+    allowed_lines("${file}" ${count} most ${rule_ALLOWED})
     if(count GREATER most)
       string(APPEND failures "  src/${file}: ${name} (${count} line(s), ${most} allowed): ${rule_USE}\n")
     endif()

@@ -6,6 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 # counted here, with the result they give. Run by ctest (test window_catches)
 # with -DSOURCE_DIR=<repository>.
 
+include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
+
 # file=most catches|what the catch turns the error into
 set(allowed
   "history/windows/PrintTimes.cpp=2|the standards in use are kept, or none"
@@ -36,12 +38,7 @@ foreach(file ${files})
   if(count EQUAL 0)
     continue()
   endif()
-  set(most 0)
-  foreach(entry ${allowed})
-    if(entry MATCHES "^([^=]+)=([0-9]+)\\|" AND CMAKE_MATCH_1 STREQUAL file)
-      set(most ${CMAKE_MATCH_2})
-    endif()
-  endforeach()
+  allowed_lines("${file}" ${count} most ${allowed})
   if(count GREATER most)
     string(APPEND failures "  src/${file}: ${count} catch(es), ${most} allowed\n")
   endif()
