@@ -11,7 +11,6 @@
 #include "foundation/dbRelations.h"
 #include "foundation/stroke.h"
 #include "platform/Folders.h"
-#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/Recordset.h"
@@ -22,7 +21,6 @@
 #include "roster/kids.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -61,30 +59,10 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
         // The work file is ours: the user knows only the database's own name.
         throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
     }
-    replaceFile(built, path);
+    DatabaseFile::putInPlace(built, path);
     auto db = std::make_unique<Database>();
     db->open(path);
     return db;
-}
-
-void DatabaseCreator::replaceFile(const QString &built, const QString &path)
-{
-    // The new file reaches the disk before it takes the name, and one rename
-    // puts it over the old one: at every moment the path holds one whole
-    // database.
-    QString why;
-    if (!ReplacingFile::sync(built, &why)) {
-        DatabaseFile::removeWithJournals(built);
-        throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
-    }
-    // The old database is closed: a journal left of it must not meet the new file.
-    for (const QString &journal : DatabaseFile::journals(path))
-        QFile::remove(journal);
-    if (!ReplacingFile::putInPlace(built, path, &why)) {
-        DatabaseFile::removeWithJournals(built);
-        throw std::runtime_error(
-            QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
-    }
 }
 
 void DatabaseCreator::build(Database &db, const QString &teamFolder)

@@ -28,5 +28,4 @@ public:
 
 private:
     static void buildMemberTypes(Database &db);
-    static void replaceFile(const QString &built, const QString &path);
 };

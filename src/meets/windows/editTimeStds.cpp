@@ -221,8 +221,6 @@ bool editTimeStds::buildDatabase()
             showStatus(QStringLiteral("Nothing was created: ") + QFileInfo(path).fileName() + QStringLiteral(" is kept as it was"));
             return false;
         }
-        if (!DatabaseFile::removeWithJournals(path))
-            throw std::runtime_error("could not replace " + path.toStdString());
     }
     StandardsBuilder::Choice choice;
     for (int i = 0; i < m_lsTimeClasses->count(); ++i)
@@ -240,18 +238,23 @@ bool editTimeStds::buildDatabase()
     for (int i = 0; i < 2; ++i)
         if (m_opSex[std::size_t(i)]->isChecked())
             choice.sexes << sexCodes[i];
+    // Built beside the file it replaces, which stays whole until the new one
+    // takes its name.
+    const QString built = path + QStringLiteral(".new");
+    DatabaseFile::removeWithJournals(built);
     TimeStandards standards;
-    Database *db = standards.createDb(path);
+    Database *db = standards.createDb(built);
     if (!db)
-        throw std::runtime_error("the file " + path.toStdString() + " is in the way");
+        throw std::runtime_error("the file " + built.toStdString() + " is in the way");
     try {
         StandardsBuilder::buildDatabase(*db, choice);
     } catch (...) {
         // No half-made file is left behind to be taken for a whole one.
         db->close();
-        DatabaseFile::removeWithJournals(path);
+        DatabaseFile::removeWithJournals(built);
         throw;
     }
     db->close();
+    DatabaseFile::putInPlace(built, path);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/db/DatabaseFile.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace DatabaseFile {
 
@@ -93,6 +96,22 @@ bool removeWithJournals(const QString &databasePath)
         if (QFileInfo::exists(file) && !QFile::remove(file))
             gone = false;
     return gone;
+}
+
+void putInPlace(const QString &built, const QString &path)
+{
+    QString why;
+    if (!ReplacingFile::sync(built, &why)) {
+        removeWithJournals(built);
+        throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
+    }
+    // The file replaced is closed: a journal left of it must not meet the new one.
+    for (const QString &journal : journals(path))
+        QFile::remove(journal);
+    if (!ReplacingFile::putInPlace(built, path, &why)) {
+        removeWithJournals(built);
+        throw std::runtime_error(QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
+    }
 }
 
 } // namespace DatabaseFile

@@ -42,5 +42,11 @@ QString compactionCopy(const QString &databasePath);
 // Removes a database file no connection holds, and its journals; false when
 // one of them stays.
 bool removeWithJournals(const QString &databasePath);
+// Puts a database file built beside path, closed, in its place: it reaches
+// the disk before it takes the name, the journals of the file it replaces
+// are removed, and one rename puts it over that file, so at every moment the
+// path holds one whole database. A failure removes the built file and
+// raises the reason (std::runtime_error).
+void putInPlace(const QString &built, const QString &path);
 
 } // namespace DatabaseFile

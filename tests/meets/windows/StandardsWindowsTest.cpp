@@ -8,6 +8,7 @@
 #include "meets/windows/TimeStdEditor.h"
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
+#include "platform/ReplacingFile.h"
 #include "platform/db/Recordset.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -191,6 +193,46 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     click(untouched, "Cancel");
     EXPECT_FALSE(untouched.isVisible());
     EXPECT_TRUE(ui.questions().isEmpty());
+}
+
+TEST_F(StandardsWindowsTest, AReplacedFileStaysWholeUntilTheNewOneTakesItsName)
+{
+    const auto create = [this](const QString &timeClass) {
+        editTimeStds creator;
+        type(creator, "endFileName", "Club");
+        type(creator, "txTimeClass", timeClass);
+        click(creator, "Addit");
+        choose(creator, "lsAgeGroupsFile", 0);
+        click(creator, "Copyit");
+        ui.answerYes(); // replace it, when there is one
+        click(creator, "createFile");
+        return creator.result() == QDialog::Accepted;
+    };
+    ASSERT_TRUE(create("AA"));
+    const QString path = folders.data() + "/TimesClub.mdb";
+    const auto classesNow = [&path] {
+        TimeStandards check;
+        check.setFile(path);
+        return check.classNames();
+    };
+    ASSERT_EQ(classesNow(), QStringList({"AA"}));
+
+    using Step = ReplacingFile::Step;
+    const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
+    for (const auto &[step, error, reason] : {std::tuple{Step::Sync, ENOSPC, "No space left on device"},
+                                              std::tuple{Step::Rename, EIO, "Input/output error"}}) {
+        SCOPED_TRACE(reason);
+        ReplacingFile::setStepHook([step = step, error = error](Step at, const QString &) { return at == step ? error : 0; });
+        ui.clear();
+        EXPECT_FALSE(create("BB"));
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().contains(reason)) << ui.messages().first().toStdString();
+        EXPECT_EQ(classesNow(), QStringList({"AA"}));
+        EXPECT_EQ(QDir(folders.data()).entryList({"TimesClub*"}, QDir::Files), QStringList({"TimesClub.mdb"}));
+    }
+    ReplacingFile::setStepHook(nullptr);
+    EXPECT_TRUE(create("CC"));
+    EXPECT_EQ(classesNow(), QStringList({"CC"}));
 }
 
 TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
