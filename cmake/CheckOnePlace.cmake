@@ -72,6 +72,13 @@ one_place("the program folder named"
     shell/ZipBackup.cpp
   USE "Folders::programFile (reading) or Folders::writableProgramFile (writing)")
 
+one_place("the club database opened, created or compacted"
+  PATTERN "DatabaseCreator::create[ \t]*\\(|DatabaseCompaction[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[({]|[.>]openDB[ \t]*\\("
+  ALLOWED shell/DatabaseLife.cpp
+    # Its own definition.
+    shell/DatabaseCreator.cpp=1
+  USE "DatabaseLife (open, create, compact)")
+
 one_place("the compaction's copy named"
   PATTERN "\\.mdo\""
   ALLOWED platform/db/DatabaseFile.cpp
