@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseFile.h"
 
 #include "platform/ReplacingFile.h"
+#include "platform/db/DbError.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace DatabaseFile {
 
@@ -103,14 +103,14 @@ void putInPlace(const QString &built, const QString &path)
     QString why;
     if (!ReplacingFile::sync(built, &why)) {
         removeWithJournals(built);
-        throw std::runtime_error(QStringLiteral("the new database could not be written to the disk: %1").arg(why).toStdString());
+        throw DbError(DbError::NotFromDao, QStringLiteral("the new database could not be written to the disk: %1").arg(why));
     }
     // The file replaced is closed: a journal left of it must not meet the new one.
     for (const QString &journal : journals(path))
         QFile::remove(journal);
     if (!ReplacingFile::putInPlace(built, path, &why)) {
         removeWithJournals(built);
-        throw std::runtime_error(QStringLiteral("the new database could not be named %1: %2").arg(path, why).toStdString());
+        throw DbError(DbError::NotFromDao, QStringLiteral("the new database could not be named %1: %2").arg(path, why));
     }
 }
 

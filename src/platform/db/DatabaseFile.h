@@ -46,7 +46,7 @@ bool removeWithJournals(const QString &databasePath);
 // the disk before it takes the name, the journals of the file it replaces
 // are removed, and one rename puts it over that file, so at every moment the
 // path holds one whole database. A failure removes the built file and
-// raises the reason (std::runtime_error).
+// raises the reason (DbError).
 void putInPlace(const QString &built, const QString &path);
 
 } // namespace DatabaseFile
