@@ -2,7 +2,7 @@
 // meet and stroke relations, six indexes): 100,000 swims through the bulk
 // path SwimEvents::addEvents against 20,000 through Addevent, one by one in
 // one transaction. Prints swims a second of each; exits 1 when the bulk path
-// stores fewer than 100,000 swims a second (best of three turns).
+// stores fewer than 100,000 swims a second (best of three turns) at full size.
 
 #include "BenchSize.h"
 #include "roster/RosterTables.h"
@@ -98,5 +98,7 @@ int main(int argc, char **argv)
     std::printf("Addevent:  %.0f swims a second (%d swims, one call each)\n", single, SingleSwims);
     std::printf("bulk path %.1f times the single path; floor %.0f swims a second: %s\n", bulk / single, Floor,
                 bulk >= Floor ? "met" : "MISSED");
-    return bulk >= Floor ? 0 : 1;
+    // A small run in the test suite checks that the paths store; its speed is
+    // the loaded machine's, not the program's.
+    return bulk >= Floor || BenchSize::small() ? 0 : 1;
 }
