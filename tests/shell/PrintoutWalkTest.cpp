@@ -23,12 +23,14 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 #include "meets/Meet.h"
 #include "platform/CommandGuard.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "registration/RegistrationForm.h"
+#include "registration/RegistrationRows.h"
 #include "registration/RegistrationSummary.h"
 #include "roster/Labels.h"
 #include "roster/Parents.h"
@@ -100,8 +102,8 @@ public:
                    "(?, ?, 1, 50, 34.5, 1), (?, ?, 1, 50, 31.25, 1), (?, ?, 2, 100, 81.5, 1)",
                    {kid, olderMeet, kid, meetKey, kid, meetKey});
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES "
-                   "(?, 1, -1234567.89, '2026-01-15', 'Winter season training fees for the whole family')",
-                   {kid});
+                   "(?, 1, ?, '2026-01-15', 'Winter season training fees for the whole family')",
+                   {kid, QVariant::fromValue(*Currency::fromString("-1234567.89"))});
     }
 
     const QString folder;
@@ -305,6 +307,14 @@ const Printout Printouts[] = {
      [](PrintoutClub &, clsPrinters &) {
          RegistrationForm form;
          form.blankForm(false);
+         form.endDoc();
+     }},
+    {"registration form of a swimmer", {},
+     [](PrintoutClub &c, clsPrinters &) {
+         RegistrationForm form;
+         const std::unique_ptr<Recordset> rows = RegistrationRows::squad(c.db, 1);
+         ASSERT_FALSE(rows->eof());
+         form.swimmerForm(*rows);
          form.endDoc();
      }},
     {"calibration", {}, [](PrintoutClub &, clsPrinters &p) { p.Calibrate(); }},
