@@ -31,6 +31,8 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
+#include "relays/RelayEntries.h"
+#include "relays/RelayEventEntry.h"
 #include "registration/RegistrationSummary.h"
 #include "roster/Labels.h"
 #include "roster/Parents.h"
@@ -158,8 +160,29 @@ public:
         }
     }
 
+    // A girls' free relay of the club's four swimmers, listed after the sheets.
+    void enterRelay(PrintoutClub &club)
+    {
+        meet.Addevent("F", 0, 12, 200, 6, 0, 0, false);
+        relays.setDB(club.db);
+        relays.setMeet(meet);
+        relays.loadAgeGroups();
+        for (int group = 1; group <= int(relays.ageGroups().size()); ++group) {
+            if (relays.fillAgeRelays(group).isEmpty())
+                continue;
+            relays.setEvent(1);
+            relays.createRelays(1);
+            const auto kids = club.db.openRecordset("SELECT KidKey FROM Kids ORDER BY KidKey", RecordsetType::Snapshot);
+            for (qint16 leg = 1; leg <= 4 && !kids->eof(); ++leg, kids->moveNext())
+                relays.getRelayEventEntry().getRelayEntry(1)->addEntry(leg, kids->value(0).toInt(), 30, QString());
+        }
+        EXPECT_EQ(relays.count(), 1);
+        entries.sheets().setRelays(&relays);
+    }
+
     Meet meet;
     clsEntries entries;
+    RelayEntries relays;
 };
 
 // The summary of billing the meet's entries: a swimmer of the club entered
@@ -238,6 +261,12 @@ const Printout Printouts[] = {
      {.rightEdges = {360 + LabelWidth, 4320 + LabelWidth, 8280 + LabelWidth}}},
     {"entry sheets", {Command::PrintMeetEntries},
      [](PrintoutClub &c, clsPrinters &p) { EnteredClub(c).entries.printEntry(p, true, false, false, false, true); }},
+    {"entry sheets with the relays", {Command::PrintMeetEntries},
+     [](PrintoutClub &c, clsPrinters &p) {
+         EnteredClub entered(c);
+         entered.enterRelay(c);
+         entered.entries.printEntry(p, true, false, true, false, true);
+     }},
     {"entry sheets, long form", {Command::PrintMeetEntries},
      [](PrintoutClub &c, clsPrinters &p) { EnteredClub(c).entries.printLongForm(p, true, false, false, false, true); }},
     {"USS number list", {Command::PrintMeetEntries},
