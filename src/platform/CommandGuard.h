@@ -6,8 +6,8 @@
 
 // The one edge of every command, button and event: whatever escapes the work
 // (a std::exception or anything else) is told to the user as
-// "Could not <what>: <reason>", the hourglass is put away, and the program
-// goes on.
+// "Could not <what>: <reason>", the hourglass is put away, a printout the
+// work began is dropped (Printer::dropFailedWork), and the program goes on.
 class CommandGuard
 {
 public:

@@ -68,10 +68,21 @@ void Labels::printLabel(const QStringList &lines, const QString &keptEnd)
         printOnePage(lines, keptEnd);
 }
 
-void Labels::endDoc()
+Labels::~Labels()
+{
+    if (!m_jobEnded)
+        endJob(false);
+}
+
+void Labels::endDoc() { endJob(true); }
+
+void Labels::endJob(bool send)
 {
     Printer &printer = Printer::current();
-    printer.endDoc();
+    if (send)
+        printer.endDoc();
+    else
+        printer.killDoc();
     if (printer.deviceName() != m_printerBefore.deviceName)
         SavedPrinter::makeCurrent(m_printerBefore);
     else

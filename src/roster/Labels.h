@@ -14,6 +14,12 @@ class Labels : public LabelProfile
 {
 public:
     Labels();
+    // A job not ended (cut short by an error, or set up and never printed)
+    // is dropped, and the printer current before it is current again at its
+    // set-up: no label font, paper source or position outlives the job.
+    ~Labels();
+    Labels(const Labels &) = delete;
+    Labels &operator=(const Labels &) = delete;
 
     // Prints one label, its lines from first to last. Nothing runs past the
     // label or the printable edge: a line too wide prints smaller, down to
@@ -28,6 +34,8 @@ public:
     void endDoc();
 
 private:
+    // Sends or drops the job and gives the printer back.
+    void endJob(bool send);
     // Makes the label printer current and sets it up for labels.
     void setUpPrinter();
     void placeOnSheet();

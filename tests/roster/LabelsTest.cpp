@@ -1,6 +1,7 @@
 #include "foundation/PrinterSettingsFixture.h"
 
 #include "foundation/clsPrinters.h"
+#include "platform/CommandGuard.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrintFonts.h"
 #include "platform/printer/Printers.h"
@@ -130,6 +131,32 @@ TEST_F(LabelPrinter, TheSavedLabelPrinterIsCurrentUntilTheJobEnds)
     labels.endDoc();
     EXPECT_EQ(firstLines(labelStock.record()).last().at, QPointF(360, 792));
     EXPECT_EQ(Printer::current().deviceName(), "Laser");
+}
+
+TEST_F(LabelPrinter, AJobCutShortIsDroppedAndGivesThePrinterBack)
+{
+    RecordingPrinter labelStock(recorder("Labels"));
+    RecordingPrinter laser(recorder("Laser"));
+    settings("[Printer]\r\nPrintername=Laser\r\nDriver=Recording\r\n"
+             "[Labels]\r\nPrintername=Labels\r\nDriver=Recording\r\nFont=Courier New, 14,True,False\r\n");
+    clsPrinters pages;
+    CommandGuard::run("print the labels", [] {
+        Labels labels;
+        printLabels(labels, 1);
+        throw std::runtime_error("the database is locked");
+    });
+    EXPECT_EQ(labelStock->primitives(PrintPrimitive::KillDoc).size(), 1);
+    EXPECT_EQ(Printer::current().deviceName(), "Laser");
+    pages.lPrintcr("Active families");
+    EXPECT_EQ(laser->texts(), QStringList({"Active families"}));
+    EXPECT_EQ(laser->primitives(PrintPrimitive::Text).value(0).font, font("Arial", 10));
+
+    // Set up and never printed: nothing of it stays on the label printer.
+    Printers::select("Labels");
+    { Labels unused; }
+    EXPECT_EQ(Printer::current().font(), font("Arial", 10));
+    EXPECT_EQ(Printer::current().currentY(), 0);
+    EXPECT_EQ(Printer::current().paperBin(), int(Printer::PaperBinAuto));
 }
 
 TEST_F(LabelPrinter, ALabelPrinterNoLongerInstalledLeavesTheCurrentOne)

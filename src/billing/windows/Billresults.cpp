@@ -111,7 +111,8 @@ void Billresults::printSummary()
         p.leftSide();
         p.lPrint(u' ' + QString::number(position));
         p.Tabbit(5);
-        p.lPrint(swimmers.getName(charge->billkey()));
+        // A long name is cut before the events column.
+        p.lPrintTo(swimmers.getName(charge->billkey()), p.tabX(30));
         p.Tabbit(30);
         p.lPrint(QString::number(charge->eventCount()));
         p.Tabbit(35);

@@ -99,6 +99,23 @@ void Printer::killDoc()
     closeDocument();
 }
 
+Printer::WorkStart Printer::workStart()
+{
+    const Printer &printer = instance();
+    return {printer.m_open, printer.m_documents};
+}
+
+void Printer::dropFailedWork(const WorkStart &start)
+{
+    Printer &printer = instance();
+    if (!printer.isAttached() || (start.open && printer.m_documents == start.document))
+        return;
+    if (printer.m_open)
+        printer.killDoc();
+    else
+        printer.closeDocument();
+}
+
 bool Printer::readyForOutput()
 {
     if (!m_open) {

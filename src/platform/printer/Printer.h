@@ -70,6 +70,21 @@ public:
     // Drops the document, and returns to the set-up as endDoc does.
     void killDoc();
 
+    // Where a piece of work (a command, a button) found the printer.
+    struct WorkStart
+    {
+        bool open = false;
+        quint64 document = 0;
+    };
+    static WorkStart workStart();
+    // After that work failed: a document it began is dropped, and the printer
+    // is back at its set-up with a new document number even when nothing was
+    // printed, so the next printout neither goes on the half-printed one nor
+    // inherits its orientation, font, position or page printer's header. A
+    // document open before the work began (a printout the work interrupted)
+    // is left to it.
+    static void dropFailedWork(const WorkStart &start);
+
 protected:
     void paint(const PrintPrimitive &primitive) override;
     void drawn(const PrintPrimitive &primitive) override;
