@@ -1,9 +1,12 @@
+#include "Ledra6Fixture.h"
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,140 @@ std::string faultOf(const QList<Ledra6Command> &table)
     return {};
 }
 
+// The actions as lines: caption, object name and state, a submenu's items
+// indented below it, a separator as "----".
+void walkActions(const QList<QAction *> &actions, const QString &indent, QStringList &lines)
+{
+    for (const QAction *action : actions) {
+        if (action->isSeparator()) {
+            lines << indent + "----";
+            continue;
+        }
+        QString line = indent + action->text() + " [" +
+                       (action->menu() ? action->menu()->objectName() : action->objectName()) + "]";
+        if (!action->isEnabled())
+            line += " disabled";
+        if (!action->isVisible())
+            line += " hidden";
+        if (action->isCheckable())
+            line += action->isChecked() ? " checked" : " unchecked";
+        if (!action->toolTip().isEmpty() && action->toolTip() != QString(action->text()).remove(u'&'))
+            line += " tip \"" + action->toolTip() + "\"";
+        lines << line;
+        if (action->menu())
+            walkActions(action->menu()->actions(), indent + "  ", lines);
+    }
+}
+
 } // namespace
+
+// The menu bar and toolbar as a new window builds them, whole: what the
+// club's volunteers know stays where it was.
+TEST_F(Ledra6Test, TheMenuBarAndToolbarAreBuiltAsTheyAlwaysWere)
+{
+    Ledra6 &w = start();
+    QStringList lines;
+    walkActions(w.menuBar()->actions(), QString(), lines);
+    lines << "Toolbar [" + w.menus().toolbar()->objectName() + "]";
+    walkActions(w.menus().toolbar()->actions(), "  ", lines);
+    const QString expected = QStringLiteral(R"(&File [mnuFile]
+  Open meet [mnuOpenmeet]
+  Database... [mnuDatabase] tip "Database"
+    Open database [mnuopen]
+    Create database [import]
+  Import [mnuImport]
+    Import parents5.rec [mnuImportparents5rec]
+    Import setup [mnuImportsetup]
+    Import &bills [mnuImportbills]
+    Import Swimmer times from team files [mnuImportSwimmertimesfromteamfiles]
+    Import USS Numbers [mnuImportUSSNumbers]
+    ----
+    Import SDI contact files [mnuImportSDIcontactfiles]
+    Import SDI Team Results [mnuImportSDITeamResults]
+    Import HyPoint data file [mnuImportHyPointdatafile]
+  Time standards [mnuTimestandards]
+    Create time stds file [mnuCreatetimestdsfile]
+    Edit time stds [mnuEdittimestds]
+  Maintenance [mnuMaintenance]
+    Remove duplicate times [mnuRemoveduplicatetimes]
+    Remove zero times [mnuRemovezerotimes]
+    Compact database [mnuCompactdatabase]
+    Make zip backup file [mnuMakezipbackupfile]
+    Convert names to mixed case [mnuConvertnamestomixedcase]
+  ----
+  E&xit [mnuExit]
+F&amily [mnuFamily]
+  &Show kids by squad [mnuShowkidsbysquad]
+  &Add family [mnuAddfamily]
+  &Parent detail [mnuParentdetail]
+  ----
+  View active families [mnuViewactivefamilies] checked
+  View all families [mnuViewallfamilies] unchecked
+  Print active families [mnuPrintactivefamilies]
+  Print inactive families [mnuPrintinactivefamilies]
+  ----
+  Delete family [mnuDeletefamily]
+&Meets [mnuMeets]
+  Create or Edit meet [mnuCreateorEditmeet]
+  Select meet [mnuSelectmeet]
+  Edit meet names and dates [mnuEditmeetnamesanddates]
+  ----
+  Enter team in meet [mnuEnterteaminmeet]
+  ----
+  Import meet results [mnuImportmeetresults]
+&Bill [mnuBill]
+  &Receive funds [mnuReceivefunds]
+  &Meet entries [mnuMeetentries]
+  &Fixed fees... [mnuFixedfees] tip "Fixed fees"
+  ----
+  Compress bills to single balances [mnuCompressbillstosinglebalances]
+&Swimmers [mnuSwimmers]
+  Enter results [mnuEnterresults] disabled
+  Print... [mnuPrint] tip "Print"
+    Best times for swimmer [mnuBesttimesforswimmer] disabled
+    All times for swimmer [mnuAlltimesforswimmer] disabled
+  USS registration [mnuUSSregistration]
+  ----
+  Move to other family [mnuMovetootherfamily]
+  Move between squads [mnuMovebetweensquads]
+&View [mnuView]
+  Fastest times [mnuFastesttimes]
+  Meet entry by event [mnuMeetentrybyevent]
+&Print [mnuPrint]
+  &Roster or Attendance lists [mnuRosterorAttendancelists]
+  &Squad lists [mnuSquadlists]
+  &Labels [mnuLabels]
+    &Address Labels [mnuAddressLabels]
+    Seed card labels [mnuSeedcardlabels]
+  Reports [mnuReports]
+    Fastest swims [mnuFastestswims]
+    Times at one meet [mnuTimesatonemeet]
+    Print swimmers times [mnuPrintswimmerstimes]
+    Time standard distribution [mnuTimestandarddistribution]
+  ----
+  Meet entries [mnuMeetentries]
+  ----
+  &Family balance report [mnuFamilybalancereport]
+  &Bills  [mnuBills] tip "Bills"
+Se&tup [mnuSetup]
+  &Program parameters [mnuProgramparameters]
+  &Printers [mnuPrinters]
+  Entry sheet format [mnuEntrysheetformat]
+  Define conversion factors [mnuDefineconversionfactors]
+&Help [mnuHelp]
+  Help on Valin 6.6 [mnuHelponValin66]
+  Getting Started [mnuGettingStarted]
+  &About [mnuAbout]
+Toolbar [Toolbar1]
+  Meet [tbMeet] tip "Select meet"
+  Enter [tbEnter] tip "Enter swimmers in meet"
+  Add [tbAdd] tip "Add families"
+  Import [tbImport] tip "Import meet results"
+  ----
+  Results [tbResults] disabled tip "Enter times manually"
+)");
+    EXPECT_EQ(lines.join(u'\n') + u'\n', expected);
+}
 
 TEST(Ledra6Menus, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
 {
