@@ -10,34 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
 
 using MenuId = Ledra6Menus::Command;
-
-// Every command once, captioned by its id's name, each handler counting its runs.
-QList<Ledra6Command> wholeTable(QHash<MenuId, int> &runs)
-{
-    QList<Ledra6Command> table;
-    const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
-    for (int i = 0; i < ids.keyCount(); ++i) {
-        const auto id = MenuId(ids.value(i));
-        table.append({id, QString::fromLatin1(ids.key(i)), false, [&runs, id] { ++runs[id]; }});
-    }
-    return table;
-}
-
-std::string faultOf(const QList<Ledra6Command> &table)
-{
-    QMainWindow window;
-    try {
-        Ledra6Menus menus(window, table);
-    } catch (const std::logic_error &error) {
-        return error.what();
-    }
-    return {};
-}
 
 // The actions as lines: caption, object name and state, a submenu's items
 // indented below it, a separator as "----".
@@ -62,6 +41,32 @@ void walkActions(const QList<QAction *> &actions, const QString &indent, QString
         if (action->menu())
             walkActions(action->menu()->actions(), indent + "  ", lines);
     }
+}
+
+// The program's own table, each handler counting its runs instead.
+QList<Ledra6Command> countingTable(const Ledra6 &w, QHash<MenuId, int> &runs)
+{
+    QList<Ledra6Command> table = w.menus().commands();
+    for (Ledra6Command &command : table)
+        command.handler = [&runs, id = command.id] { ++runs[id]; };
+    return table;
+}
+
+std::string faultOf(const QList<Ledra6Command> &table)
+{
+    QMainWindow window;
+    try {
+        Ledra6Menus menus(window, table, [] { return true; });
+    } catch (const std::logic_error &error) {
+        return error.what();
+    }
+    return {};
+}
+
+qsizetype rowOf(const QList<Ledra6Command> &table, MenuId id)
+{
+    return std::find_if(table.cbegin(), table.cend(), [id](const Ledra6Command &row) { return row.id == id; }) -
+           table.cbegin();
 }
 
 } // namespace
@@ -174,47 +179,68 @@ Toolbar [Toolbar1]
     EXPECT_EQ(lines.join(u'\n') + u'\n', expected);
 }
 
-TEST(Ledra6Menus, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
+// The table runs each command: its own handler, from its item or its button,
+// only with a database when it needs one, and inside the command guard.
+TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
 {
     QHash<MenuId, int> runs;
+    QList<Ledra6Command> table = countingTable(start(), runs);
+    table[rowOf(table, MenuId::About)].handler = [] { throw std::runtime_error("no about box"); };
     QMainWindow window;
-    Ledra6Menus menus(window, wholeTable(runs));
+    bool databaseOpen = false;
+    int refused = 0;
+    Ledra6Menus menus(window, table, [&] {
+        refused += !databaseOpen;
+        return databaseOpen;
+    });
     menus.action(MenuId::Exit)->trigger();
-    EXPECT_EQ(menus.action(MenuId::Exit)->text(), "Exit");
-    EXPECT_EQ(menus.menu(Ledra6Menus::Menu::SwimmersPrint)->actions().value(0), menus.action(MenuId::BestTimesForSwimmer));
+    menus.action(MenuId::CompactDatabase)->trigger();
+    EXPECT_EQ(refused, 1);
+    databaseOpen = true;
+    menus.action(MenuId::CompactDatabase)->trigger();
     // The toolbar's Results runs its command while the menu item is disabled.
     menus.action(MenuId::EnterResults)->setEnabled(false);
     menus.button(Ledra6Menus::Button::Results)->setEnabled(true);
     menus.button(Ledra6Menus::Button::Results)->trigger();
-    EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::EnterResults, 1}}));
+    EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::CompactDatabase, 1}, {MenuId::EnterResults, 1}}));
+    ui.clear();
+    menus.action(MenuId::About)->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{"Could not show the about box: no about box"});
 }
 
-// A table that misses a command, gives one twice, gives two the same
-// caption or one no handler stops the window as it is built.
-TEST(Ledra6Menus, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
+// A faulty table stops the window as it is built, naming its first fault.
+TEST_F(Ledra6Test, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
 {
     QHash<MenuId, int> runs;
-    const QList<Ledra6Command> whole = wholeTable(runs);
+    const QList<Ledra6Command> whole = countingTable(start(), runs);
     EXPECT_EQ(faultOf(whole), "");
-
-    QList<Ledra6Command> missing = whole;
-    missing.removeIf([](const Ledra6Command &command) { return command.id == MenuId::Exit; });
-    EXPECT_EQ(faultOf(missing), "The menu command Exit is not in the table.");
-
-    QList<Ledra6Command> twice = whole;
-    twice.append({MenuId::CompactDatabase, "Compact it again", false, [] {}});
-    EXPECT_EQ(faultOf(twice), "The menu command CompactDatabase is in the table twice.");
-
-    QList<Ledra6Command> sameCaption = whole;
-    sameCaption[1].caption = sameCaption[0].caption;
-    EXPECT_EQ(faultOf(sameCaption), "The menu command " + std::string(QMetaEnum::fromType<MenuId>().key(1)) +
-                                        " has no caption of its own.");
-
-    QList<Ledra6Command> noHandler = whole;
-    noHandler.last().handler = nullptr;
-    EXPECT_EQ(faultOf(noHandler), "The menu command About has no handler.");
-
-    QList<Ledra6Command> unknown = whole;
-    unknown.append({MenuId(1000), "Nowhere", false, [] {}});
-    EXPECT_EQ(faultOf(unknown), "The menu command number 1000 has no place in the menus.");
+    const auto row = [](QList<Ledra6Command> &table, MenuId id) -> Ledra6Command & { return table[rowOf(table, id)]; };
+    using Fault = std::pair<std::function<void(QList<Ledra6Command> &)>, std::string>;
+    const QList<Fault> faults = {
+        {[](QList<Ledra6Command> &t) { t.removeAt(rowOf(t, MenuId::Exit)); }, "The menu command Exit is not in the table."},
+        {[](QList<Ledra6Command> &t) { t.append(t[rowOf(t, MenuId::CompactDatabase)]); },
+         "The menu command CompactDatabase is in the table twice."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::CreateDatabase).caption = "Open database"; },
+         "The menu command CreateDatabase has no caption of its own."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::SelectMeet).caption.clear(); },
+         "The menu command SelectMeet has no caption of its own."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).handler = nullptr; }, "The menu command About has no handler."},
+        {[](QList<Ledra6Command> &t) { t.append({MenuId(1000), {Ledra6Menus::Menu::Help}, "Nowhere", false, "go", [] {}}); },
+         "The menu command number 1000 is no command of the menus."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).place.menu = Ledra6Menus::Menu(99); },
+         "The menu command About stands in an unknown menu."},
+        // Out of the menus' order: a Family command after the Help menu.
+        {[](QList<Ledra6Command> &t) { t.move(rowOf(t, MenuId::AddFamily), t.size() - 1); },
+         "The menu command AddFamily stands apart from the rest of its menu."},
+        {[&](QList<Ledra6Command> &t) {
+             row(t, MenuId::OpenDatabase).place.menu = Ledra6Menus::Menu::File;
+             row(t, MenuId::CreateDatabase).place.menu = Ledra6Menus::Menu::File;
+         },
+         "The menu FileDatabase would be empty."},
+    };
+    for (const auto &[change, fault] : faults) {
+        QList<Ledra6Command> table = whole;
+        change(table);
+        EXPECT_EQ(faultOf(table), fault);
+    }
 }
