@@ -163,10 +163,13 @@ void Ledra6::setStatus(const QString &text)
 void Ledra6::setPanel(int panel, const QString &text)
 {
     QLabel *label = m_panels[panel - 1];
+    if (auto *wrapping = dynamic_cast<StatusPanel *>(label)) {
+        wrapping->showText(text);
+        return;
+    }
     label->setText(text);
     label->setToolTip(text);
-    if (panel < 4)
-        label->setVisible(!text.isEmpty());
+    label->setVisible(!text.isEmpty());
 }
 
 void Ledra6::noDatabase()
@@ -177,6 +180,8 @@ void Ledra6::noDatabase()
 
 QString Ledra6::panelText(int panel) const
 {
+    if (const auto *wrapping = dynamic_cast<const StatusPanel *>(m_panels[panel - 1]))
+        return wrapping->textShown();
     return m_panels[panel - 1]->text();
 }
 

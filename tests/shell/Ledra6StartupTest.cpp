@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -69,11 +70,16 @@ TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtTheFirstSize)
     // Empty, the meet's panels leave panel 4 the room.
     for (int panel = 1; panel <= 3; ++panel)
         EXPECT_FALSE(window->statusBar()->findChild<QLabel *>(QString("Panel%1").arg(panel))->isVisible()) << panel;
+    // A path without spaces beside a long meet name breaks after a folder.
     window.reset();
-    makeClub({{"Smith", "Ann", "", true}});
+    QTemporaryDir home;
+    const QString club = home.path() + "/volunteer/.local/share/corvalin/Corvalin.mdb";
+    makeClubAt(club, {{"Smith", "Ann", "", true}});
+    recordDatabase(club);
     recordMeet(12, "Spring Splash Invitational Championships");
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(window->panelText(4), dbPath());
+    EXPECT_EQ(window->panelText(4), club);
+    EXPECT_EQ(window->panelToolTip(4), club);
 }
 
 TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)

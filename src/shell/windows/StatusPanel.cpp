@@ -10,6 +10,26 @@ StatusPanel::StatusPanel(QWidget *parent)
     setWordWrap(true);
 }
 
+namespace {
+
+// Where a line may break inside a word of the panel's text.
+constexpr QChar StatusPanelBreak(0x200B);
+
+} // namespace
+
+void StatusPanel::showText(const QString &text)
+{
+    QString breakable = text;
+    breakable.replace(u'/', QString(u'/') + StatusPanelBreak);
+    setText(breakable);
+    setToolTip(text);
+}
+
+QString StatusPanel::textShown() const
+{
+    return QString(text()).remove(StatusPanelBreak);
+}
+
 int StatusPanel::heightAtOwnWidth() const
 {
     return heightForWidth(width());

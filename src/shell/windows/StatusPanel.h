@@ -11,6 +11,11 @@ class StatusPanel : public QLabel
 public:
     explicit StatusPanel(QWidget *parent);
 
+    // The text shown, and its tooltip; a path may break after each folder.
+    void showText(const QString &text);
+    // The text as given to showText.
+    QString textShown() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
