@@ -19,6 +19,7 @@
 #include "shell/RelaysTab.h"
 #include "shell/SwimmersTab.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/StatusPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,7 +78,8 @@ void Ledra6::buildWindow()
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(bar);
+        // Panel 4 wraps a long text (the hint where no database was found).
+        m_panels[i] = i == 3 ? new StatusPanel(bar) : new QLabel(bar);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
@@ -85,6 +87,9 @@ void Ledra6::buildWindow()
         // Panel 4 takes what the other three leave.
         bar->addWidget(m_panels[i], i == 3 ? 1 : 0);
     }
+    // The meet's panels stand hidden until a meet is shown.
+    for (int i = 0; i < 3; ++i)
+        m_panels[i]->hide();
 
     resize(WindowSize);
     if (const QScreen *screen = this->screen())
@@ -148,10 +153,23 @@ bool Ledra6::guard()
 
 void Ledra6::setStatus(const QString &text)
 {
-    m_panels[3]->setText(text);
-    // A long path is cut by the panel's edge; pointing at it shows it whole.
-    m_panels[3]->setToolTip(text);
+    setPanel(4, text);
     statusBar()->repaint();
+}
+
+// Each panel shows its text whole: the meet's three take their text's width
+// and stand hidden while empty, so panel 4 has the rest. Pointing at a panel
+// shows its text too.
+void Ledra6::setPanel(int panel, const QString &text)
+{
+    QLabel *label = m_panels[panel - 1];
+    if (auto *wrapping = dynamic_cast<StatusPanel *>(label)) {
+        wrapping->showText(text);
+        return;
+    }
+    label->setText(text);
+    label->setToolTip(text);
+    label->setVisible(!text.isEmpty());
 }
 
 void Ledra6::noDatabase()
@@ -162,6 +180,8 @@ void Ledra6::noDatabase()
 
 QString Ledra6::panelText(int panel) const
 {
+    if (const auto *wrapping = dynamic_cast<const StatusPanel *>(m_panels[panel - 1]))
+        return wrapping->textShown();
     return m_panels[panel - 1]->text();
 }
 

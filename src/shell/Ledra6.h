@@ -13,7 +13,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class BillSwim;
@@ -98,12 +97,27 @@ private:
     // Builds the menus from the command table (a table that misses a command
     // throws) and connects the tabs' buttons to their commands.
     void connectCommands();
-    // The command table, the one place of the menu commands.
+    // The command table, the one place of the menu commands, in the order
+    // of the menus: a function per menu.
     QList<Ledra6Command> menuCommands();
-    // A row of the table whose handler runs inside CommandGuard::run, and only with
-    // a database open when the command needs one.
-    Ledra6Command guardedCommand(Ledra6Menus::Command id, const QString &caption, bool needsDatabase,
-                                 const QString &what, std::function<void()> work);
+    QList<Ledra6Command> fileCommands();
+    QList<Ledra6Command> familyCommands();
+    QList<Ledra6Command> meetsCommands();
+    // The Bill menu's rows, beside their handlers (Ledra6Billing.cpp).
+    QList<Ledra6Command> billCommands();
+    QList<Ledra6Command> swimmersCommands();
+    QList<Ledra6Command> viewCommands();
+    QList<Ledra6Command> printCommands();
+    QList<Ledra6Command> setupCommands();
+    QList<Ledra6Command> helpCommands();
+    // The words of the table's rows.
+    using Id = Ledra6Menus::Command;
+    using Menu = Ledra6Menus::Menu;
+    static constexpr bool NeedsDatabase = true;
+    static constexpr bool Anytime = false;
+    static constexpr bool LineBefore = true;
+    void editMeet();
+    void moveToOtherFamily();
     void showEntriesByEvent();
     void printMeetEntries();
     // The Bill menu's commands (Ledra6Billing.cpp).
@@ -149,6 +163,8 @@ private:
     // window lets go of it.
     void beforeDatabaseCloses();
     void showRecordedMeet();
+    // Shows a text in status panel 1 to 4.
+    void setPanel(int panel, const QString &text);
     // Panels 1 to 3: the current meet, after each change.
     void showMeetPanels();
     // What the window shows while it holds no open database.

@@ -1,4 +1,5 @@
-// The Bill menu's commands and the billing printouts of the main window.
+// The Bill menu's rows of the command table with their handlers, and the
+// billing printouts of the main window.
 #include "shell/Ledra6.h"
 
 #include "billing/FamilyStatement.h"
@@ -14,6 +15,7 @@
 #include "roster/Parents.h"
 #include "roster/windows/BillingHooks.h"
 #include "shell/Ledra6Menus.h"
+#include "shell/windows/MaintenanceCommands.h"
 
 namespace {
 
@@ -29,6 +31,16 @@ void runBillingPrintout(QWidget *parent, Database &db, Parents &families, clsPri
 }
 
 } // namespace
+
+QList<Ledra6Command> Ledra6::billCommands()
+{
+    return {
+        {Id::ReceiveFunds, {Menu::Bill}, "&Receive funds", NeedsDatabase, "receive funds", [this] { receiveFunds(); }},
+        {Id::BillMeetEntries, {Menu::Bill}, "&Meet entries", NeedsDatabase, "bill the meet entries", [this] { billMeetEntries(); }},
+        {Id::FixedFees, {Menu::Bill}, "&Fixed fees...", NeedsDatabase, "bill the fixed fees", [this] { billFixedFees(); }},
+        {Id::CompressBills, {Menu::Bill, LineBefore}, "Compress bills to single balances", NeedsDatabase, "compress the bills", [this] { MaintenanceCommands::compressBills(*this); }},
+    };
+}
 
 void Ledra6::setBillingHooks()
 {

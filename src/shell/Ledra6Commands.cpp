@@ -1,6 +1,7 @@
-// The main window's command table: every menu command with its caption,
-// whether it needs a database and its handler, and what the tabs' buttons and
-// the swimmer chosen do with the commands.
+// The main window's command table: every menu command with its place in the
+// menus, its caption, whether it needs a database, what it does and its
+// handler, one function per menu; and what the tabs' buttons and the swimmer
+// chosen do with the commands.
 #include "shell/Ledra6.h"
 
 #include "entries/windows/EditConversions.h"
@@ -39,7 +40,7 @@
 
 void Ledra6::connectCommands()
 {
-    m_menus = new Ledra6Menus(*this, menuCommands());
+    m_menus = new Ledra6Menus(*this, menuCommands(), [this] { return guard(); });
     setBillingHooks();
     connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
         m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(chosen);
@@ -77,130 +78,138 @@ void Ledra6::connectCommands()
     });
 }
 
-Ledra6Command Ledra6::guardedCommand(Ledra6Menus::Command id, const QString &caption, bool needsDatabase,
-                                     const QString &what, std::function<void()> work)
-{
-    // The one check of the table: a command that needs a database does
-    // nothing else without one.
-    return {id, caption, needsDatabase, [this, needsDatabase, what, work = std::move(work)] {
-                if (needsDatabase && !dbOpen())
-                    noDatabase();
-                else
-                    CommandGuard::run(what, work);
-            }};
-}
-
-// The command table: each row a menu command's id, caption, whether it needs
-// a database, what it does (for the error message) and its handler.
+// The command table, in the order of the menus: each row a command's id, its
+// place (menu or submenu, and a line before it or not), caption, whether it
+// needs a database, what it does (for the error message) and its handler.
 QList<Ledra6Command> Ledra6::menuCommands()
 {
-    using Id = Ledra6Menus::Command;
-    constexpr bool NeedsDatabase = true;
-    constexpr bool Anytime = false;
-    QList<Ledra6Command> table;
-    const auto command = [this, &table](Id id, const QString &caption, bool needs, const QString &what, std::function<void()> work) {
-        table << guardedCommand(id, caption, needs, what, std::move(work));
-    };
+    return fileCommands() + familyCommands() + meetsCommands() + billCommands() + swimmersCommands() +
+           viewCommands() + printCommands() + setupCommands() + helpCommands();
+}
+
+QList<Ledra6Command> Ledra6::fileCommands()
+{
     const auto status = [this](const QString &text) { setStatus(text); };
+    return {
+        {Id::OpenMeet, {Menu::File}, "Open meet", Anytime, "open the meet", [this] { selectMeet(); }},
+        {Id::OpenDatabase, {Menu::FileDatabase}, "Open database", Anytime, "open the database", [this] { openDatabase(); }},
+        {Id::CreateDatabase, {Menu::FileDatabase}, "Create database", Anytime, "create the database", [this] { createDatabase(); }},
+        {Id::ImportFamilies, {Menu::FileImport}, "Import parents5.rec", NeedsDatabase, "import the families", [this, status] { if (RosterImports::importParents5(*database(), status)) Refresh_ps(); }},
+        {Id::ImportSetup, {Menu::FileImport}, "Import setup", Anytime, "import the setup", [this] { importSetup(); }},
+        {Id::ImportBills, {Menu::FileImport}, "Import &bills", NeedsDatabase, "import the bills", [this, status] { RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); }},
+        {Id::ImportTeamTimes, {Menu::FileImport}, "Import Swimmer times from team files", NeedsDatabase, "import the team file", [this, status] { if (ImportTimes::showFor(this, *database(), status)) Refresh_ps(); }},
+        {Id::ImportUssNumbers, {Menu::FileImport}, "Import USS Numbers", NeedsDatabase, "import the ID numbers", [this, status] { RosterImports::importUssNumbers(*database(), status); }},
+        {Id::ImportContacts, {Menu::FileImport, LineBefore}, "Import SDI contact files", NeedsDatabase, "import the contacts", [this, status] { if (RosterImports::importContacts(*database(), status)) Refresh_ps(); }},
+        {Id::ImportTeamResults, {Menu::FileImport}, "Import SDI Team Results", NeedsDatabase, "import the team results", [this, status] { if (ImportMeet::showForTeamResults(this, *database(), status)) Refresh_ps(); }},
+        {Id::ImportHyPoint, {Menu::FileImport}, "Import HyPoint data file", NeedsDatabase, "import the HyPoint data", [this, status] { RosterImports::importHyPoint(*database(), status); Refresh_ps(); }},
+        {Id::CreateTimeStandards, {Menu::FileTimeStandards}, "Create time stds file", Anytime, "create the time standards", [this] { MeetCommands::createTimeStandards(this); }},
+        {Id::EditTimeStandards, {Menu::FileTimeStandards}, "Edit time stds", Anytime, "edit the time standards", [this] { MeetCommands::editTimeStandards(this); }},
+        {Id::RemoveDuplicateTimes, {Menu::FileMaintenance}, "Remove duplicate times", NeedsDatabase, "remove the duplicate times", [this] { MaintenanceCommands::removeDuplicateTimes(*this); }},
+        {Id::RemoveZeroTimes, {Menu::FileMaintenance}, "Remove zero times", NeedsDatabase, "remove the zero times", [this] { MaintenanceCommands::removeZeroTimes(*this); }},
+        {Id::CompactDatabase, {Menu::FileMaintenance}, "Compact database", NeedsDatabase, "compact the database", [this] { compactDatabase(); }},
+        {Id::MakeZipBackup, {Menu::FileMaintenance}, "Make zip backup file", Anytime, "make the zip backup", [this] { MaintenanceCommands::makeZipBackup(*this, m_setup); }},
+        {Id::ConvertNames, {Menu::FileMaintenance}, "Convert names to mixed case", NeedsDatabase, "convert the names", [this] { MaintenanceCommands::convertNames(*this); }},
+        {Id::Exit, {Menu::File, LineBefore}, "E&xit", Anytime, "exit", [this] { close(); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::familyCommands()
+{
+    return {
+        {Id::ShowKidsBySquad, {Menu::Family}, "&Show kids by squad", NeedsDatabase, "show the swimmers by squad", [this] { m_roster.showKidsBySquad(rosterObjects()); }},
+        {Id::AddFamily, {Menu::Family}, "&Add family", NeedsDatabase, "add the family", [this] { RosterCommands::addFamily(rosterObjects()); Refresh_ps(); }},
+        {Id::ParentDetail, {Menu::Family}, "&Parent detail", Anytime, "show the family", [this] { if (familyGuard()) RosterCommands::parentDetail(rosterObjects()); }},
+        {Id::ViewActiveFamilies, {Menu::Family, LineBefore}, "View active families", Anytime, "list the families", [this] { viewFamilies(false); }},
+        {Id::ViewAllFamilies, {Menu::Family}, "View all families", Anytime, "list the families", [this] { viewFamilies(true); }},
+        {Id::PrintActiveFamilies, {Menu::Family}, "Print active families", NeedsDatabase, "print", [this] { RosterCommands::printFamilies(rosterObjects(), true); }},
+        {Id::PrintInactiveFamilies, {Menu::Family}, "Print inactive families", NeedsDatabase, "print", [this] { RosterCommands::printFamilies(rosterObjects(), false); }},
+        {Id::DeleteFamily, {Menu::Family, LineBefore}, "Delete family", NeedsDatabase, "delete the family", [this] { if (familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::meetsCommands()
+{
+    const auto status = [this](const QString &text) { setStatus(text); };
+    return {
+        {Id::CreateOrEditMeet, {Menu::Meets}, "Create or Edit meet", Anytime, "edit the meet", [this] { editMeet(); }},
+        {Id::SelectMeet, {Menu::Meets}, "Select meet", Anytime, "open the meet", [this] { selectMeet(); }},
+        // Opens without a database too, empty.
+        {Id::EditMeets, {Menu::Meets}, "Edit meet names and dates", Anytime, "edit the meets", [this] { editMeets window(this); if (dbOpen()) window.setDB(*database()); window.exec(); }},
+        {Id::EnterTeamInMeet, {Menu::Meets, LineBefore}, "Enter team in meet", NeedsDatabase, "enter the team in the meet", [this] { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meetChange); wizard.exec(); }},
+        {Id::ImportMeetResults, {Menu::Meets, LineBefore}, "Import meet results", NeedsDatabase, "import the meet results", [this, status] { ImportMeet::showFor(this, *database(), status); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::swimmersCommands()
+{
     const auto roster = [this](void (*run)(const RosterCommands::Objects &)) { return [this, run] { run(rosterObjects()); }; };
-    // File
-    command(Id::OpenMeet, QStringLiteral("Open meet"), Anytime, QStringLiteral("open the meet"), [this] { selectMeet(); });
-    command(Id::OpenDatabase, QStringLiteral("Open database"), Anytime, QStringLiteral("open the database"), [this] { openDatabase(); });
-    command(Id::CreateDatabase, QStringLiteral("Create database"), Anytime, QStringLiteral("create the database"), [this] { createDatabase(); });
-    command(Id::ImportFamilies, QStringLiteral("Import parents5.rec"), NeedsDatabase, QStringLiteral("import the families"), [this, status] { if (RosterImports::importParents5(*database(), status)) Refresh_ps(); });
-    command(Id::ImportSetup, QStringLiteral("Import setup"), Anytime, QStringLiteral("import the setup"), [this] { importSetup(); });
-    command(Id::ImportBills, QStringLiteral("Import &bills"), NeedsDatabase, QStringLiteral("import the bills"), [this, status] { RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); });
-    command(Id::ImportTeamTimes, QStringLiteral("Import Swimmer times from team files"), NeedsDatabase, QStringLiteral("import the team file"), [this, status] { if (ImportTimes::showFor(this, *database(), status)) Refresh_ps(); });
-    command(Id::ImportUssNumbers, QStringLiteral("Import USS Numbers"), NeedsDatabase, QStringLiteral("import the ID numbers"), [this, status] { RosterImports::importUssNumbers(*database(), status); });
-    command(Id::ImportContacts, QStringLiteral("Import SDI contact files"), NeedsDatabase, QStringLiteral("import the contacts"), [this, status] { if (RosterImports::importContacts(*database(), status)) Refresh_ps(); });
-    command(Id::ImportTeamResults, QStringLiteral("Import SDI Team Results"), NeedsDatabase, QStringLiteral("import the team results"), [this, status] { if (ImportMeet::showForTeamResults(this, *database(), status)) Refresh_ps(); });
-    command(Id::ImportHyPoint, QStringLiteral("Import HyPoint data file"), NeedsDatabase, QStringLiteral("import the HyPoint data"), [this, status] { RosterImports::importHyPoint(*database(), status); Refresh_ps(); });
-    command(Id::CreateTimeStandards, QStringLiteral("Create time stds file"), Anytime, QStringLiteral("create the time standards"), [this] { MeetCommands::createTimeStandards(this); });
-    command(Id::EditTimeStandards, QStringLiteral("Edit time stds"), Anytime, QStringLiteral("edit the time standards"), [this] { MeetCommands::editTimeStandards(this); });
-    command(Id::RemoveDuplicateTimes, QStringLiteral("Remove duplicate times"), NeedsDatabase, QStringLiteral("remove the duplicate times"), [this] { MaintenanceCommands::removeDuplicateTimes(*this); });
-    command(Id::RemoveZeroTimes, QStringLiteral("Remove zero times"), NeedsDatabase, QStringLiteral("remove the zero times"), [this] { MaintenanceCommands::removeZeroTimes(*this); });
-    command(Id::CompactDatabase, QStringLiteral("Compact database"), NeedsDatabase, QStringLiteral("compact the database"), [this] { compactDatabase(); });
-    command(Id::MakeZipBackup, QStringLiteral("Make zip backup file"), Anytime, QStringLiteral("make the zip backup"), [this] { MaintenanceCommands::makeZipBackup(*this, m_setup); });
-    command(Id::ConvertNames, QStringLiteral("Convert names to mixed case"), NeedsDatabase, QStringLiteral("convert the names"), [this] { MaintenanceCommands::convertNames(*this); });
-    command(Id::Exit, QStringLiteral("E&xit"), Anytime, QStringLiteral("exit"), [this] { close(); });
-    // Family
-    command(Id::ShowKidsBySquad, QStringLiteral("&Show kids by squad"), NeedsDatabase, QStringLiteral("show the swimmers by squad"), [this] { m_roster.showKidsBySquad(rosterObjects()); });
-    command(Id::AddFamily, QStringLiteral("&Add family"), NeedsDatabase, QStringLiteral("add the family"), [this] { RosterCommands::addFamily(rosterObjects()); Refresh_ps(); });
-    command(Id::ParentDetail, QStringLiteral("&Parent detail"), Anytime, QStringLiteral("show the family"), [this] { if (familyGuard()) RosterCommands::parentDetail(rosterObjects()); });
-    command(Id::ViewActiveFamilies, QStringLiteral("View active families"), Anytime, QStringLiteral("list the families"), [this] { viewFamilies(false); });
-    command(Id::ViewAllFamilies, QStringLiteral("View all families"), Anytime, QStringLiteral("list the families"), [this] { viewFamilies(true); });
-    command(Id::PrintActiveFamilies, QStringLiteral("Print active families"), NeedsDatabase, QStringLiteral("print"), [this] { RosterCommands::printFamilies(rosterObjects(), true); });
-    command(Id::PrintInactiveFamilies, QStringLiteral("Print inactive families"), NeedsDatabase, QStringLiteral("print"), [this] { RosterCommands::printFamilies(rosterObjects(), false); });
-    command(Id::DeleteFamily, QStringLiteral("Delete family"), NeedsDatabase, QStringLiteral("delete the family"), [this] { if (familyGuard()) MaintenanceCommands::deleteFamily(*this, *m_parents, m_families->chosenFamily()); });
-    // Meets
-    command(Id::CreateOrEditMeet, QStringLiteral("Create or Edit meet"), Anytime, QStringLiteral("edit the meet"), [this] {
-        Database *db = dbOpen() ? database() : nullptr;
-        m_meetChange.edit(db, [&] { return MeetCommands::editMeet(this, db, m_meet, EntryFilesRenumbering::follow); });
-    });
-    command(Id::SelectMeet, QStringLiteral("Select meet"), Anytime, QStringLiteral("open the meet"), [this] { selectMeet(); });
-    // Opens without a database too, empty.
-    command(Id::EditMeets, QStringLiteral("Edit meet names and dates"), Anytime, QStringLiteral("edit the meets"), [this] {
-        editMeets window(this);
-        if (dbOpen())
-            window.setDB(*database());
-        window.exec();
-    });
-    command(Id::EnterTeamInMeet, QStringLiteral("Enter team in meet"), NeedsDatabase, QStringLiteral("enter the team in the meet"), [this] {
-        entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meetChange); wizard.exec();
-    });
-    command(Id::ImportMeetResults, QStringLiteral("Import meet results"), NeedsDatabase, QStringLiteral("import the meet results"), [this, status] { ImportMeet::showFor(this, *database(), status); });
-    // Bill (Ledra6Billing.cpp)
-    command(Id::ReceiveFunds, QStringLiteral("&Receive funds"), NeedsDatabase, QStringLiteral("receive funds"), [this] { receiveFunds(); });
-    command(Id::BillMeetEntries, QStringLiteral("&Meet entries"), NeedsDatabase, QStringLiteral("bill the meet entries"), [this] { billMeetEntries(); });
-    command(Id::FixedFees, QStringLiteral("&Fixed fees..."), NeedsDatabase, QStringLiteral("bill the fixed fees"), [this] { billFixedFees(); });
-    command(Id::CompressBills, QStringLiteral("Compress bills to single balances"), NeedsDatabase, QStringLiteral("compress the bills"), [this] { MaintenanceCommands::compressBills(*this); });
-    // Swimmers
-    command(Id::EnterResults, QStringLiteral("Enter results"), NeedsDatabase, QStringLiteral("enter results"), [this] { enterResults(); });
-    command(Id::BestTimesForSwimmer, QStringLiteral("Best times for swimmer"), NeedsDatabase, QStringLiteral("print the swimmer's best times"), [this] { SwimmerTimesPrintout::bestTimesForSwimmer(*database(), m_swimmers->kidKey()); });
-    command(Id::AllTimesForSwimmer, QStringLiteral("All times for swimmer"), NeedsDatabase, QStringLiteral("print the swimmer's times"), [this] { SwimmerTimesPrintout::allTimesForSwimmer(*database(), m_swimmers->kidKey()); });
-    command(Id::UssRegistration, QStringLiteral("USS registration"), Anytime, QStringLiteral("show the registration data"), [this] {
-        if (dbOpen())
-            UssRegister::showFor(*this, *database());
-        else
-            UssRegister(this).exec();
-    });
-    command(Id::MoveToOtherFamily, QStringLiteral("Move to other family"), Anytime, QStringLiteral("move the swimmers"), [this] {
-        if (!familyGuard())
-            return;
-        RosterCommands::moveToOtherFamily(rosterObjects(), m_families->chosenFamily());
-        Refresh_ps();
-    });
-    command(Id::MoveBetweenSquads, QStringLiteral("Move between squads"), Anytime, QStringLiteral("move the swimmers"), roster(&RosterCommands::moveBetweenSquads));
-    // View
-    command(Id::FastestTimes, QStringLiteral("Fastest times"), Anytime, QStringLiteral("show the fastest times"), [this] {
-        viewFastest window(this);
-        if (dbOpen())
-            window.setDB(*database());
-        window.exec();
-    });
-    command(Id::MeetEntryByEvent, QStringLiteral("Meet entry by event"), Anytime, QStringLiteral("show the meet entries"), [this] { showEntriesByEvent(); });
-    // Print
-    command(Id::RosterLists, QStringLiteral("&Roster or Attendance lists"), NeedsDatabase, QStringLiteral("print"), roster(&RosterCommands::printRoster));
-    command(Id::SquadLists, QStringLiteral("&Squad lists"), NeedsDatabase, QStringLiteral("print"), roster(&RosterCommands::printSquadLists));
-    command(Id::AddressLabels, QStringLiteral("&Address Labels"), NeedsDatabase, QStringLiteral("print"), roster(&RosterCommands::printAddressLabels));
-    command(Id::SeedCardLabels, QStringLiteral("Seed card labels"), NeedsDatabase, QStringLiteral("print the seed cards"), [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); dialog.exec(); });
-    command(Id::FastestSwims, QStringLiteral("Fastest swims"), NeedsDatabase, QStringLiteral("print the fastest swims"), [this] { fastSwims window(this); window.setDB(*database()); window.exec(); });
-    command(Id::TimesAtOneMeet, QStringLiteral("Times at one meet"), NeedsDatabase, QStringLiteral("print the meet's times"), [this] { Improved window(this); window.setDB(*database()); window.exec(); });
-    command(Id::PrintSwimmersTimes, QStringLiteral("Print swimmers times"), NeedsDatabase, QStringLiteral("print the swimmers' times"), [this] { PrintTimes window(this); window.setDB(*database()); window.exec(); });
-    command(Id::TimeStandardDistribution, QStringLiteral("Time standard distribution"), Anytime, QStringLiteral("compute the distribution"), [this] { MeetCommands::standardsDistribution(this, dbOpen() ? database() : nullptr); });
-    command(Id::PrintMeetEntries, QStringLiteral("Meet entries"), NeedsDatabase, QStringLiteral("print the meet entries"), [this] { printMeetEntries(); });
-    command(Id::FamilyBalanceReport, QStringLiteral("&Family balance report"), NeedsDatabase, QStringLiteral("print the balances"), [this] { printBalancesReport(); });
-    command(Id::PrintBills, QStringLiteral("&Bills "), NeedsDatabase, QStringLiteral("print the statements"), [this] { printStatements(); });
-    // Setup
-    command(Id::ProgramParameters, QStringLiteral("&Program parameters"), NeedsDatabase, QStringLiteral("set the program parameters"), [this] { Setupform::run(this, m_setup, *database()); });
-    command(Id::Printers, QStringLiteral("&Printers"), Anytime, QStringLiteral("set up the printers"), [this] { pagePrinter().setFonts(); });
-    command(Id::EntrySheetFormat, QStringLiteral("Entry sheet format"), Anytime, QStringLiteral("set the page format"), [this] { pageFormat(this).exec(); });
-    command(Id::ConversionFactors, QStringLiteral("Define conversion factors"), Anytime, QStringLiteral("edit the conversion factors"), [this] { EditConversions(this).exec(); });
-    // Help
-    command(Id::HelpOnValin, QStringLiteral("Help on Valin 6.6"), Anytime, QStringLiteral("show the help"), [this] { helpOnValin(); });
-    command(Id::GettingStarted, QStringLiteral("Getting Started"), Anytime, QStringLiteral("show the help"), [this] { gettingStarted(); });
-    command(Id::About, QStringLiteral("&About"), Anytime, QStringLiteral("show the about box"), [this] { about(); });
-    return table;
+    return {
+        {Id::EnterResults, {Menu::Swimmers}, "Enter results", NeedsDatabase, "enter results", [this] { enterResults(); }},
+        {Id::BestTimesForSwimmer, {Menu::SwimmersPrint}, "Best times for swimmer", NeedsDatabase, "print the swimmer's best times", [this] { SwimmerTimesPrintout::bestTimesForSwimmer(*database(), m_swimmers->kidKey()); }},
+        {Id::AllTimesForSwimmer, {Menu::SwimmersPrint}, "All times for swimmer", NeedsDatabase, "print the swimmer's times", [this] { SwimmerTimesPrintout::allTimesForSwimmer(*database(), m_swimmers->kidKey()); }},
+        {Id::UssRegistration, {Menu::Swimmers}, "USS registration", Anytime, "show the registration data", [this] { if (dbOpen()) UssRegister::showFor(*this, *database()); else UssRegister(this).exec(); }},
+        {Id::MoveToOtherFamily, {Menu::Swimmers, LineBefore}, "Move to other family", Anytime, "move the swimmers", [this] { moveToOtherFamily(); }},
+        {Id::MoveBetweenSquads, {Menu::Swimmers}, "Move between squads", Anytime, "move the swimmers", roster(&RosterCommands::moveBetweenSquads)},
+    };
+}
+
+QList<Ledra6Command> Ledra6::viewCommands()
+{
+    return {
+        {Id::FastestTimes, {Menu::View}, "Fastest times", Anytime, "show the fastest times", [this] { viewFastest window(this); if (dbOpen()) window.setDB(*database()); window.exec(); }},
+        {Id::MeetEntryByEvent, {Menu::View}, "Meet entry by event", Anytime, "show the meet entries", [this] { showEntriesByEvent(); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::printCommands()
+{
+    const auto roster = [this](void (*run)(const RosterCommands::Objects &)) { return [this, run] { run(rosterObjects()); }; };
+    return {
+        {Id::RosterLists, {Menu::Print}, "&Roster or Attendance lists", NeedsDatabase, "print", roster(&RosterCommands::printRoster)},
+        {Id::SquadLists, {Menu::Print}, "&Squad lists", NeedsDatabase, "print", roster(&RosterCommands::printSquadLists)},
+        {Id::AddressLabels, {Menu::PrintLabels}, "&Address Labels", NeedsDatabase, "print", roster(&RosterCommands::printAddressLabels)},
+        {Id::SeedCardLabels, {Menu::PrintLabels}, "Seed card labels", NeedsDatabase, "print the seed cards", [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); dialog.exec(); }},
+        {Id::FastestSwims, {Menu::PrintReports}, "Fastest swims", NeedsDatabase, "print the fastest swims", [this] { fastSwims window(this); window.setDB(*database()); window.exec(); }},
+        {Id::TimesAtOneMeet, {Menu::PrintReports}, "Times at one meet", NeedsDatabase, "print the meet's times", [this] { Improved window(this); window.setDB(*database()); window.exec(); }},
+        {Id::PrintSwimmersTimes, {Menu::PrintReports}, "Print swimmers times", NeedsDatabase, "print the swimmers' times", [this] { PrintTimes window(this); window.setDB(*database()); window.exec(); }},
+        {Id::TimeStandardDistribution, {Menu::PrintReports}, "Time standard distribution", Anytime, "compute the distribution", [this] { MeetCommands::standardsDistribution(this, dbOpen() ? database() : nullptr); }},
+        {Id::PrintMeetEntries, {Menu::Print, LineBefore}, "Meet entries", NeedsDatabase, "print the meet entries", [this] { printMeetEntries(); }},
+        {Id::FamilyBalanceReport, {Menu::Print, LineBefore}, "&Family balance report", NeedsDatabase, "print the balances", [this] { printBalancesReport(); }},
+        {Id::PrintBills, {Menu::Print}, "&Bills ", NeedsDatabase, "print the statements", [this] { printStatements(); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::setupCommands()
+{
+    return {
+        {Id::ProgramParameters, {Menu::Setup}, "&Program parameters", NeedsDatabase, "set the program parameters", [this] { Setupform::run(this, m_setup, *database()); }},
+        {Id::Printers, {Menu::Setup}, "&Printers", Anytime, "set up the printers", [this] { pagePrinter().setFonts(); }},
+        {Id::EntrySheetFormat, {Menu::Setup}, "Entry sheet format", Anytime, "set the page format", [this] { pageFormat(this).exec(); }},
+        {Id::ConversionFactors, {Menu::Setup}, "Define conversion factors", Anytime, "edit the conversion factors", [this] { EditConversions(this).exec(); }},
+    };
+}
+
+QList<Ledra6Command> Ledra6::helpCommands()
+{
+    return {
+        {Id::HelpOnValin, {Menu::Help}, "Help on Valin 6.6", Anytime, "show the help", [this] { helpOnValin(); }},
+        {Id::GettingStarted, {Menu::Help}, "Getting Started", Anytime, "show the help", [this] { gettingStarted(); }},
+        {Id::About, {Menu::Help}, "&About", Anytime, "show the about box", [this] { about(); }},
+    };
+}
+
+void Ledra6::editMeet()
+{
+    Database *db = dbOpen() ? database() : nullptr;
+    m_meetChange.edit(db, [&] { return MeetCommands::editMeet(this, db, m_meet, EntryFilesRenumbering::follow); });
+}
+
+void Ledra6::moveToOtherFamily()
+{
+    if (!familyGuard())
+        return;
+    RosterCommands::moveToOtherFamily(rosterObjects(), m_families->chosenFamily());
+    Refresh_ps();
 }
 
 void Ledra6::showEntriesByEvent()

@@ -40,10 +40,8 @@ void Ledra6::showRecordedMeet()
     if (!meetFile.isEmpty() && !current.isEmpty() && QFileInfo(meetFile) == QFileInfo(current))
         return;
     m_meet.clear();
-    for (int i = 0; i < 3; ++i) {
-        m_panels[i]->clear();
-        m_panels[i]->setToolTip(QString());
-    }
+    for (int panel = 1; panel <= 3; ++panel)
+        setPanel(panel, QString());
     showMeetAtStartup();
 }
 
@@ -51,10 +49,9 @@ void Ledra6::showRecordedMeet()
 // (and tooltip), date, count.
 void Ledra6::showMeetPanels()
 {
-    m_panels[0]->setText(m_meet.Meetname());
-    m_panels[0]->setToolTip(m_meet.Meetname());
-    m_panels[1]->setText(DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
-    m_panels[2]->setText(meetEventCountText(m_meet.eventCount()));
+    setPanel(1, m_meet.Meetname());
+    setPanel(2, DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
+    setPanel(3, meetEventCountText(m_meet.eventCount()));
 }
 
 void Ledra6::selectMeet()

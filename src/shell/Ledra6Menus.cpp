@@ -1,5 +1,7 @@
 #include "shell/Ledra6Menus.h"
 
+#include "platform/CommandGuard.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -10,69 +12,58 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using MenuId = Ledra6Menus::Command;
+using MenuOfBar = Ledra6Menus::Menu;
 
-// One place in a menu: a command, a separator, or where a submenu starts or ends.
-struct MenuPlace
-{
-    enum Kind { CommandPlace, SeparatorPlace, SubmenuStart, SubmenuEnd };
-    MenuPlace(MenuId id) : command(id) {}
-    MenuPlace(Kind what, const char *caption = nullptr, Ledra6Menus::Menu id = {})
-        : kind(what), submenu(caption), menu(id) {}
-
-    Kind kind = CommandPlace;
-    MenuId command = MenuId::OpenMeet;
-    const char *submenu = nullptr;
-    Ledra6Menus::Menu menu = {};
-};
-
-const MenuPlace MenuLine(MenuPlace::SeparatorPlace);
-const MenuPlace EndOfSubmenu(MenuPlace::SubmenuEnd);
-
-MenuPlace submenu(Ledra6Menus::Menu id, const char *caption)
-{
-    return {MenuPlace::SubmenuStart, caption, id};
-}
-
+// A menu of the bar, or a submenu and the menu it stands in. Its place
+// among the items is where its first command stands in the table.
 struct MenuSpec
 {
-    Ledra6Menus::Menu id;
-    QString caption;
-    QList<MenuPlace> places;
+    MenuOfBar id;
+    const char *caption;
+    std::optional<MenuOfBar> within;
 };
 
-QList<MenuSpec> menuBar()
+const MenuSpec MenusOfBar[] = {
+    {MenuOfBar::File, "&File", {}},
+    {MenuOfBar::FileDatabase, "Database...", MenuOfBar::File},
+    {MenuOfBar::FileImport, "Import", MenuOfBar::File},
+    {MenuOfBar::FileTimeStandards, "Time standards", MenuOfBar::File},
+    {MenuOfBar::FileMaintenance, "Maintenance", MenuOfBar::File},
+    {MenuOfBar::Family, "F&amily", {}},
+    {MenuOfBar::Meets, "&Meets", {}},
+    {MenuOfBar::Bill, "&Bill", {}},
+    {MenuOfBar::Swimmers, "&Swimmers", {}},
+    {MenuOfBar::SwimmersPrint, "Print...", MenuOfBar::Swimmers},
+    {MenuOfBar::View, "&View", {}},
+    {MenuOfBar::Print, "&Print", {}},
+    {MenuOfBar::PrintLabels, "&Labels", MenuOfBar::Print},
+    {MenuOfBar::PrintReports, "Reports", MenuOfBar::Print},
+    {MenuOfBar::Setup, "Se&tup", {}},
+    {MenuOfBar::Help, "&Help", {}},
+};
+
+const MenuSpec *menuSpecOf(MenuOfBar id)
 {
-    using enum Ledra6Menus::Command;
-    using Menu = Ledra6Menus::Menu;
-    return {
-        {Menu::File, "&File",
-         {OpenMeet, submenu(Menu::FileDatabase, "Database..."), OpenDatabase, CreateDatabase, EndOfSubmenu, submenu(Menu::FileImport, "Import"), ImportFamilies,
-          ImportSetup, ImportBills, ImportTeamTimes, ImportUssNumbers, MenuLine, ImportContacts, ImportTeamResults,
-          ImportHyPoint, EndOfSubmenu, submenu(Menu::FileTimeStandards, "Time standards"), CreateTimeStandards, EditTimeStandards, EndOfSubmenu,
-          submenu(Menu::FileMaintenance, "Maintenance"), RemoveDuplicateTimes, RemoveZeroTimes, CompactDatabase, MakeZipBackup, ConvertNames,
-          EndOfSubmenu, MenuLine, Exit}},
-        {Menu::Family, "F&amily",
-         {ShowKidsBySquad, AddFamily, ParentDetail, MenuLine, ViewActiveFamilies, ViewAllFamilies, PrintActiveFamilies,
-          PrintInactiveFamilies, MenuLine, DeleteFamily}},
-        {Menu::Meets, "&Meets", {CreateOrEditMeet, SelectMeet, EditMeets, MenuLine, EnterTeamInMeet, MenuLine, ImportMeetResults}},
-        {Menu::Bill, "&Bill", {ReceiveFunds, BillMeetEntries, FixedFees, MenuLine, CompressBills}},
-        {Menu::Swimmers, "&Swimmers",
-         {EnterResults, submenu(Menu::SwimmersPrint, "Print..."), BestTimesForSwimmer, AllTimesForSwimmer, EndOfSubmenu, UssRegistration,
-          MenuLine, MoveToOtherFamily, MoveBetweenSquads}},
-        {Menu::View, "&View", {FastestTimes, MeetEntryByEvent}},
-        {Menu::Print, "&Print",
-         {RosterLists, SquadLists, submenu(Menu::PrintLabels, "&Labels"), AddressLabels, SeedCardLabels, EndOfSubmenu, submenu(Menu::PrintReports, "Reports"),
-          FastestSwims, TimesAtOneMeet, PrintSwimmersTimes, TimeStandardDistribution, EndOfSubmenu, MenuLine,
-          PrintMeetEntries, MenuLine, FamilyBalanceReport, PrintBills}},
-        {Menu::Setup, "Se&tup", {ProgramParameters, Printers, EntrySheetFormat, ConversionFactors}},
-        {Menu::Help, "&Help", {HelpOnValin, GettingStarted, About}},
-    };
+    const auto found = std::find_if(std::begin(MenusOfBar), std::end(MenusOfBar),
+                                    [id](const MenuSpec &spec) { return spec.id == id; });
+    return found == std::end(MenusOfBar) ? nullptr : found;
+}
+
+// The menus from the bar down to this one.
+QList<MenuOfBar> menuPathOf(MenuOfBar id)
+{
+    QList<MenuOfBar> path{id};
+    for (const MenuSpec *spec = menuSpecOf(id); spec && spec->within; spec = menuSpecOf(*spec->within))
+        path.prepend(*spec->within);
+    return path;
 }
 
 // The object names the program's code has always used for a few items.
@@ -106,9 +97,10 @@ const ButtonSpec Buttons[] = {
     {Ledra6Menus::Button::Results, "Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView},
 };
 
-std::string menuIdName(MenuId id)
+template<typename Id>
+std::string menuIdName(Id id)
 {
-    const char *name = QMetaEnum::fromType<MenuId>().valueToKey(int(id));
+    const char *name = QMetaEnum::fromType<Id>().valueToKey(int(id));
     return name ? std::string(name) : "number " + std::to_string(int(id));
 }
 
@@ -117,76 +109,106 @@ std::string menuIdName(MenuId id)
     throw std::logic_error("The menu command " + menuIdName(id) + " " + fault + ".");
 }
 
+// The rows stand in the order of the menus: once the table has left a menu,
+// no later row comes back to it.
+void checkMenuOrder(const QList<Ledra6Command> &commands)
+{
+    QSet<MenuOfBar> left;
+    QList<MenuOfBar> open;
+    for (const Ledra6Command &command : commands) {
+        const QList<MenuOfBar> path = menuPathOf(command.place.menu);
+        while (!open.isEmpty() && !path.contains(open.last()))
+            left.insert(open.takeLast());
+        for (const MenuOfBar menu : path)
+            if (left.contains(menu))
+                menuTableFault(command.id, "stands apart from the rest of its menu");
+        open = path;
+    }
+}
+
+void checkNoMenuEmpty(const QList<Ledra6Command> &commands)
+{
+    QSet<MenuOfBar> used;
+    for (const Ledra6Command &command : commands)
+        for (const MenuOfBar menu : menuPathOf(command.place.menu))
+            used.insert(menu);
+    for (const MenuSpec &spec : MenusOfBar)
+        if (!used.contains(spec.id))
+            throw std::logic_error("The menu " + menuIdName(spec.id) + " would be empty.");
+}
+
 } // namespace
 
-Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands)
-    : QObject(&window)
+Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen)
+    : QObject(&window), m_databaseOpen(std::move(databaseOpen))
 {
     check(commands);
     m_commands = commands;
-    for (const Ledra6Command &command : commands)
-        m_handlers.insert(command.id, command.handler);
-    buildMenus(window, commands);
+    buildMenus(window);
     buildToolbar(window);
 }
 
 void Ledra6Menus::check(const QList<Ledra6Command> &commands)
 {
-    QHash<MenuId, int> placed;
-    for (const MenuSpec &spec : menuBar())
-        for (const MenuPlace &place : spec.places)
-            if (place.kind == MenuPlace::CommandPlace && placed[place.command]++)
-                menuTableFault(place.command, "stands in the menus twice");
+    const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
     QSet<MenuId> given;
     QSet<QString> captions;
     for (const Ledra6Command &command : commands) {
-        if (!placed.contains(command.id))
-            menuTableFault(command.id, "has no place in the menus");
+        if (!ids.valueToKey(int(command.id)))
+            menuTableFault(command.id, "is no command of the menus");
         if (given.contains(command.id))
             menuTableFault(command.id, "is in the table twice");
         if (command.caption.isEmpty() || captions.contains(command.caption))
             menuTableFault(command.id, "has no caption of its own");
         if (!command.handler)
             menuTableFault(command.id, "has no handler");
+        if (!menuSpecOf(command.place.menu))
+            menuTableFault(command.id, "stands in an unknown menu");
         given.insert(command.id);
         captions.insert(command.caption);
     }
-    const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
     for (int i = 0; i < ids.keyCount(); ++i)
         if (!given.contains(MenuId(ids.value(i))))
             menuTableFault(MenuId(ids.value(i)), "is not in the table");
+    checkMenuOrder(commands);
+    checkNoMenuEmpty(commands);
 }
 
-void Ledra6Menus::buildMenus(QMainWindow &window, const QList<Ledra6Command> &commands)
+void Ledra6Menus::run(Command id) const
 {
-    QHash<MenuId, QString> captions;
-    for (const Ledra6Command &command : commands)
-        captions.insert(command.id, command.caption);
-    for (const MenuSpec &spec : menuBar()) {
-        QMenu *menu = window.menuBar()->addMenu(spec.caption);
-        menu->setObjectName(objectNameOf(spec.caption));
-        m_menus.insert(spec.id, menu);
-        QList<QMenu *> open{menu};
-        for (const MenuPlace &place : spec.places) {
-            if (place.kind == MenuPlace::SeparatorPlace) {
-                open.last()->addSeparator();
-            } else if (place.kind == MenuPlace::SubmenuEnd) {
-                open.removeLast();
-            } else if (place.kind == MenuPlace::SubmenuStart) {
-                const QString caption = QString::fromLatin1(place.submenu);
-                QMenu *sub = open.last()->addMenu(caption);
-                sub->setObjectName(objectNameOf(caption));
-                m_menus.insert(place.menu, sub);
-                open << sub;
-            } else {
-                const QString caption = captions.value(place.command);
-                QAction *action = open.last()->addAction(caption);
-                action->setObjectName(objectNameOf(caption));
-                connect(action, &QAction::triggered, this, [this, id = place.command] { m_handlers.value(id)(); });
-                m_actions.insert(place.command, action);
-            }
-        }
+    const auto command = std::find_if(m_commands.cbegin(), m_commands.cend(),
+                                      [id](const Ledra6Command &row) { return row.id == id; });
+    // The one check of the table: a command that needs a database does
+    // nothing else without one.
+    if (command->needsDatabase && !m_databaseOpen())
+        return;
+    CommandGuard::run(command->what, command->handler);
+}
+
+void Ledra6Menus::buildMenus(QMainWindow &window)
+{
+    for (const Ledra6Command &command : m_commands) {
+        QMenu *menu = menuFor(window, command.place.menu);
+        if (command.place.lineBefore)
+            menu->addSeparator();
+        QAction *action = menu->addAction(command.caption);
+        action->setObjectName(objectNameOf(command.caption));
+        connect(action, &QAction::triggered, this, [this, id = command.id] { run(id); });
+        m_actions.insert(command.id, action);
     }
+}
+
+// A menu is made where its first command stands, its submenus inside it.
+QMenu *Ledra6Menus::menuFor(QMainWindow &window, Menu id)
+{
+    if (QMenu *made = m_menus.value(id))
+        return made;
+    const MenuSpec &spec = *menuSpecOf(id);
+    const QString caption = QString::fromLatin1(spec.caption);
+    QMenu *menu = spec.within ? menuFor(window, *spec.within)->addMenu(caption) : window.menuBar()->addMenu(caption);
+    menu->setObjectName(objectNameOf(caption));
+    m_menus.insert(id, menu);
+    return menu;
 }
 
 void Ledra6Menus::buildToolbar(QMainWindow &window)
@@ -205,7 +227,7 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
         button->setObjectName(QStringLiteral("tb") + text);
         // The button runs its command even while the menu item is disabled:
         // "Results" stays enabled once a swimmer was chosen.
-        connect(button, &QAction::triggered, this, [this, id = spec.command] { m_handlers.value(id)(); });
+        connect(button, &QAction::triggered, this, [this, id = spec.command] { run(id); });
         m_buttons.insert(spec.id, button);
     }
     // Enabled by the first swimmer chosen in the Swimmers tab.

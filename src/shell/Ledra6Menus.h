@@ -14,12 +14,14 @@ class QToolBar;
 
 struct Ledra6Command;
 
-// The main window's menu bar and toolbar. Each menu item is a row of the
-// window's command table (Ledra6Command): its id places it in the menus, the
-// row gives its caption, its handler and whether it needs a database. The
-// table is checked when the menus are built, so a command left out, given
-// twice or given no handler stops the window there, not at its first use.
-// Menus, items and buttons are reached by id, never by caption.
+// The main window's menu bar and toolbar, built from the window's command
+// table (Ledra6Command): each row places its command in a menu or submenu,
+// after a line or not, and the rows stand in the order of the menus. This
+// class keeps only the menus and submenus themselves and the toolbar's
+// buttons. The table is checked when the menus are built, so a command left
+// out, given twice, given no handler or placed in no known menu stops the
+// window there, not at its first use. Menus, items and buttons are reached by
+// id, never by caption.
 class Ledra6Menus : public QObject
 {
     Q_OBJECT
@@ -48,12 +50,22 @@ public:
         File, FileDatabase, FileImport, FileTimeStandards, FileMaintenance, Family, Meets, Bill, Swimmers,
         SwimmersPrint, View, Print, PrintLabels, PrintReports, Setup, Help,
     };
+    Q_ENUM(Menu)
     // The toolbar's buttons, each running a menu command.
     enum class Button { Meet, Enter, Add, Import, Results };
 
-    // Throws std::logic_error when the table does not hold every command
-    // exactly once, each with a caption of its own and a handler.
-    Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands);
+    // Where a command stands: its menu or submenu, and whether a line stands
+    // before it there.
+    struct Place
+    {
+        Menu menu;
+        bool lineBefore = false;
+    };
+
+    // Throws std::logic_error when the table is faulty (check). databaseOpen
+    // tells whether a command that needs a database may run; when it may
+    // not, it has told the user why.
+    Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen);
 
     QAction *action(Command id) const { return m_actions.value(id); }
     QMenu *menu(Menu id) const { return m_menus.value(id); }
@@ -61,19 +73,26 @@ public:
     QToolBar *toolbar() const { return m_toolbar; }
     // The table the menus were built from, in the order of the menus.
     const QList<Ledra6Command> &commands() const { return m_commands; }
+    // What the command's menu item and button do: a command that needs a
+    // database only runs with one, inside CommandGuard::run.
+    void run(Command id) const;
 
-    // Throws std::logic_error naming the first fault of the table.
+    // Throws std::logic_error naming the first fault of the table: a command
+    // missing or given twice, without a caption of its own or a handler, in
+    // an unknown menu or apart from the rest of its menu, or a menu that
+    // would be empty.
     static void check(const QList<Ledra6Command> &commands);
 
 private:
-    void buildMenus(QMainWindow &window, const QList<Ledra6Command> &commands);
+    void buildMenus(QMainWindow &window);
+    QMenu *menuFor(QMainWindow &window, Menu id);
     void buildToolbar(QMainWindow &window);
 
     QList<Ledra6Command> m_commands;
+    std::function<bool()> m_databaseOpen;
     QHash<Command, QAction *> m_actions;
     QHash<Menu, QMenu *> m_menus;
     QHash<Button, QAction *> m_buttons;
-    QHash<Command, std::function<void()>> m_handlers;
     QToolBar *m_toolbar = nullptr;
 };
 
@@ -81,10 +100,13 @@ private:
 struct Ledra6Command
 {
     Ledra6Menus::Command id;
+    Ledra6Menus::Place place;
     // As shown, with its access key ("E&xit").
     QString caption;
     // Without an open database the command only beeps and says "Must open a
-    // database first"; the window's table makes that check, not the handler.
+    // database first"; the table makes that check, not the handler.
     bool needsDatabase = false;
+    // What the command does, for "Could not <what>: <reason>".
+    QString what;
     std::function<void()> handler;
 };

@@ -139,7 +139,7 @@ TEST_F(Ledra6Test, EveryCommandThatNeedsADatabaseOnlyBeepsAndSaysSoWithoutOne)
         ui.clear();
         w.setStatus("");
         const QWidgetList before = QApplication::topLevelWidgets();
-        command.handler();
+        w.menus().run(command.id);
         EXPECT_EQ(ui.beeps(), 1) << command.id;
         EXPECT_EQ(ui.shown().size(), 1u) << command.id;
         EXPECT_EQ(w.panelText(4), "Must open a database first") << command.id;

@@ -1,27 +1,54 @@
+#include "Ledra6Fixture.h"
 #include "shell/Ledra6Menus.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
 
 using MenuId = Ledra6Menus::Command;
 
-// Every command once, captioned by its id's name, each handler counting its runs.
-QList<Ledra6Command> wholeTable(QHash<MenuId, int> &runs)
+// The actions as lines: caption, object name and state, a submenu's items
+// indented below it, a separator as "----".
+void walkActions(const QList<QAction *> &actions, const QString &indent, QStringList &lines)
 {
-    QList<Ledra6Command> table;
-    const QMetaEnum ids = QMetaEnum::fromType<MenuId>();
-    for (int i = 0; i < ids.keyCount(); ++i) {
-        const auto id = MenuId(ids.value(i));
-        table.append({id, QString::fromLatin1(ids.key(i)), false, [&runs, id] { ++runs[id]; }});
+    for (const QAction *action : actions) {
+        if (action->isSeparator()) {
+            lines << indent + "----";
+            continue;
+        }
+        QString line = indent + action->text() + " [" +
+                       (action->menu() ? action->menu()->objectName() : action->objectName()) + "]";
+        if (!action->isEnabled())
+            line += " disabled";
+        if (!action->isVisible())
+            line += " hidden";
+        if (action->isCheckable())
+            line += action->isChecked() ? " checked" : " unchecked";
+        if (!action->toolTip().isEmpty() && action->toolTip() != QString(action->text()).remove(u'&'))
+            line += " tip \"" + action->toolTip() + "\"";
+        lines << line;
+        if (action->menu())
+            walkActions(action->menu()->actions(), indent + "  ", lines);
     }
+}
+
+// The program's own table, each handler counting its runs instead.
+QList<Ledra6Command> countingTable(const Ledra6 &w, QHash<MenuId, int> &runs)
+{
+    QList<Ledra6Command> table = w.menus().commands();
+    for (Ledra6Command &command : table)
+        command.handler = [&runs, id = command.id] { ++runs[id]; };
     return table;
 }
 
@@ -29,56 +56,191 @@ std::string faultOf(const QList<Ledra6Command> &table)
 {
     QMainWindow window;
     try {
-        Ledra6Menus menus(window, table);
+        Ledra6Menus menus(window, table, [] { return true; });
     } catch (const std::logic_error &error) {
         return error.what();
     }
     return {};
 }
 
+qsizetype rowOf(const QList<Ledra6Command> &table, MenuId id)
+{
+    return std::find_if(table.cbegin(), table.cend(), [id](const Ledra6Command &row) { return row.id == id; }) -
+           table.cbegin();
+}
+
 } // namespace
 
-TEST(Ledra6Menus, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
+// The menu bar and toolbar as a new window builds them, whole: what the
+// club's volunteers know stays where it was.
+TEST_F(Ledra6Test, TheMenuBarAndToolbarAreBuiltAsTheyAlwaysWere)
+{
+    Ledra6 &w = start();
+    QStringList lines;
+    walkActions(w.menuBar()->actions(), QString(), lines);
+    lines << "Toolbar [" + w.menus().toolbar()->objectName() + "]";
+    walkActions(w.menus().toolbar()->actions(), "  ", lines);
+    const QString expected = QStringLiteral(R"(&File [mnuFile]
+  Open meet [mnuOpenmeet]
+  Database... [mnuDatabase] tip "Database"
+    Open database [mnuopen]
+    Create database [import]
+  Import [mnuImport]
+    Import parents5.rec [mnuImportparents5rec]
+    Import setup [mnuImportsetup]
+    Import &bills [mnuImportbills]
+    Import Swimmer times from team files [mnuImportSwimmertimesfromteamfiles]
+    Import USS Numbers [mnuImportUSSNumbers]
+    ----
+    Import SDI contact files [mnuImportSDIcontactfiles]
+    Import SDI Team Results [mnuImportSDITeamResults]
+    Import HyPoint data file [mnuImportHyPointdatafile]
+  Time standards [mnuTimestandards]
+    Create time stds file [mnuCreatetimestdsfile]
+    Edit time stds [mnuEdittimestds]
+  Maintenance [mnuMaintenance]
+    Remove duplicate times [mnuRemoveduplicatetimes]
+    Remove zero times [mnuRemovezerotimes]
+    Compact database [mnuCompactdatabase]
+    Make zip backup file [mnuMakezipbackupfile]
+    Convert names to mixed case [mnuConvertnamestomixedcase]
+  ----
+  E&xit [mnuExit]
+F&amily [mnuFamily]
+  &Show kids by squad [mnuShowkidsbysquad]
+  &Add family [mnuAddfamily]
+  &Parent detail [mnuParentdetail]
+  ----
+  View active families [mnuViewactivefamilies] checked
+  View all families [mnuViewallfamilies] unchecked
+  Print active families [mnuPrintactivefamilies]
+  Print inactive families [mnuPrintinactivefamilies]
+  ----
+  Delete family [mnuDeletefamily]
+&Meets [mnuMeets]
+  Create or Edit meet [mnuCreateorEditmeet]
+  Select meet [mnuSelectmeet]
+  Edit meet names and dates [mnuEditmeetnamesanddates]
+  ----
+  Enter team in meet [mnuEnterteaminmeet]
+  ----
+  Import meet results [mnuImportmeetresults]
+&Bill [mnuBill]
+  &Receive funds [mnuReceivefunds]
+  &Meet entries [mnuMeetentries]
+  &Fixed fees... [mnuFixedfees] tip "Fixed fees"
+  ----
+  Compress bills to single balances [mnuCompressbillstosinglebalances]
+&Swimmers [mnuSwimmers]
+  Enter results [mnuEnterresults] disabled
+  Print... [mnuPrint] tip "Print"
+    Best times for swimmer [mnuBesttimesforswimmer] disabled
+    All times for swimmer [mnuAlltimesforswimmer] disabled
+  USS registration [mnuUSSregistration]
+  ----
+  Move to other family [mnuMovetootherfamily]
+  Move between squads [mnuMovebetweensquads]
+&View [mnuView]
+  Fastest times [mnuFastesttimes]
+  Meet entry by event [mnuMeetentrybyevent]
+&Print [mnuPrint]
+  &Roster or Attendance lists [mnuRosterorAttendancelists]
+  &Squad lists [mnuSquadlists]
+  &Labels [mnuLabels]
+    &Address Labels [mnuAddressLabels]
+    Seed card labels [mnuSeedcardlabels]
+  Reports [mnuReports]
+    Fastest swims [mnuFastestswims]
+    Times at one meet [mnuTimesatonemeet]
+    Print swimmers times [mnuPrintswimmerstimes]
+    Time standard distribution [mnuTimestandarddistribution]
+  ----
+  Meet entries [mnuMeetentries]
+  ----
+  &Family balance report [mnuFamilybalancereport]
+  &Bills  [mnuBills] tip "Bills"
+Se&tup [mnuSetup]
+  &Program parameters [mnuProgramparameters]
+  &Printers [mnuPrinters]
+  Entry sheet format [mnuEntrysheetformat]
+  Define conversion factors [mnuDefineconversionfactors]
+&Help [mnuHelp]
+  Help on Valin 6.6 [mnuHelponValin66]
+  Getting Started [mnuGettingStarted]
+  &About [mnuAbout]
+Toolbar [Toolbar1]
+  Meet [tbMeet] tip "Select meet"
+  Enter [tbEnter] tip "Enter swimmers in meet"
+  Add [tbAdd] tip "Add families"
+  Import [tbImport] tip "Import meet results"
+  ----
+  Results [tbResults] disabled tip "Enter times manually"
+)");
+    EXPECT_EQ(lines.join(u'\n') + u'\n', expected);
+}
+
+// The table runs each command: its own handler, from its item or its button,
+// only with a database when it needs one, and inside the command guard.
+TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
 {
     QHash<MenuId, int> runs;
+    QList<Ledra6Command> table = countingTable(start(), runs);
+    table[rowOf(table, MenuId::About)].handler = [] { throw std::runtime_error("no about box"); };
     QMainWindow window;
-    Ledra6Menus menus(window, wholeTable(runs));
+    bool databaseOpen = false;
+    int refused = 0;
+    Ledra6Menus menus(window, table, [&] {
+        refused += !databaseOpen;
+        return databaseOpen;
+    });
     menus.action(MenuId::Exit)->trigger();
-    EXPECT_EQ(menus.action(MenuId::Exit)->text(), "Exit");
-    EXPECT_EQ(menus.menu(Ledra6Menus::Menu::SwimmersPrint)->actions().value(0), menus.action(MenuId::BestTimesForSwimmer));
+    menus.action(MenuId::CompactDatabase)->trigger();
+    EXPECT_EQ(refused, 1);
+    databaseOpen = true;
+    menus.action(MenuId::CompactDatabase)->trigger();
     // The toolbar's Results runs its command while the menu item is disabled.
     menus.action(MenuId::EnterResults)->setEnabled(false);
     menus.button(Ledra6Menus::Button::Results)->setEnabled(true);
     menus.button(Ledra6Menus::Button::Results)->trigger();
-    EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::EnterResults, 1}}));
+    EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::CompactDatabase, 1}, {MenuId::EnterResults, 1}}));
+    ui.clear();
+    menus.action(MenuId::About)->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{"Could not show the about box: no about box"});
 }
 
-// A table that misses a command, gives one twice, gives two the same
-// caption or one no handler stops the window as it is built.
-TEST(Ledra6Menus, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
+// A faulty table stops the window as it is built, naming its first fault.
+TEST_F(Ledra6Test, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
 {
     QHash<MenuId, int> runs;
-    const QList<Ledra6Command> whole = wholeTable(runs);
+    const QList<Ledra6Command> whole = countingTable(start(), runs);
     EXPECT_EQ(faultOf(whole), "");
-
-    QList<Ledra6Command> missing = whole;
-    missing.removeIf([](const Ledra6Command &command) { return command.id == MenuId::Exit; });
-    EXPECT_EQ(faultOf(missing), "The menu command Exit is not in the table.");
-
-    QList<Ledra6Command> twice = whole;
-    twice.append({MenuId::CompactDatabase, "Compact it again", false, [] {}});
-    EXPECT_EQ(faultOf(twice), "The menu command CompactDatabase is in the table twice.");
-
-    QList<Ledra6Command> sameCaption = whole;
-    sameCaption[1].caption = sameCaption[0].caption;
-    EXPECT_EQ(faultOf(sameCaption), "The menu command " + std::string(QMetaEnum::fromType<MenuId>().key(1)) +
-                                        " has no caption of its own.");
-
-    QList<Ledra6Command> noHandler = whole;
-    noHandler.last().handler = nullptr;
-    EXPECT_EQ(faultOf(noHandler), "The menu command About has no handler.");
-
-    QList<Ledra6Command> unknown = whole;
-    unknown.append({MenuId(1000), "Nowhere", false, [] {}});
-    EXPECT_EQ(faultOf(unknown), "The menu command number 1000 has no place in the menus.");
+    const auto row = [](QList<Ledra6Command> &table, MenuId id) -> Ledra6Command & { return table[rowOf(table, id)]; };
+    using Fault = std::pair<std::function<void(QList<Ledra6Command> &)>, std::string>;
+    const QList<Fault> faults = {
+        {[](QList<Ledra6Command> &t) { t.removeAt(rowOf(t, MenuId::Exit)); }, "The menu command Exit is not in the table."},
+        {[](QList<Ledra6Command> &t) { t.append(t[rowOf(t, MenuId::CompactDatabase)]); },
+         "The menu command CompactDatabase is in the table twice."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::CreateDatabase).caption = "Open database"; },
+         "The menu command CreateDatabase has no caption of its own."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::SelectMeet).caption.clear(); },
+         "The menu command SelectMeet has no caption of its own."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).handler = nullptr; }, "The menu command About has no handler."},
+        {[](QList<Ledra6Command> &t) { t.append({MenuId(1000), {Ledra6Menus::Menu::Help}, "Nowhere", false, "go", [] {}}); },
+         "The menu command number 1000 is no command of the menus."},
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).place.menu = Ledra6Menus::Menu(99); },
+         "The menu command About stands in an unknown menu."},
+        // Out of the menus' order: a Family command after the Help menu.
+        {[](QList<Ledra6Command> &t) { t.move(rowOf(t, MenuId::AddFamily), t.size() - 1); },
+         "The menu command AddFamily stands apart from the rest of its menu."},
+        {[&](QList<Ledra6Command> &t) {
+             row(t, MenuId::OpenDatabase).place.menu = Ledra6Menus::Menu::File;
+             row(t, MenuId::CreateDatabase).place.menu = Ledra6Menus::Menu::File;
+         },
+         "The menu FileDatabase would be empty."},
+    };
+    for (const auto &[change, fault] : faults) {
+        QList<Ledra6Command> table = whole;
+        change(table);
+        EXPECT_EQ(faultOf(table), fault);
+    }
 }

@@ -6,14 +6,20 @@
 #include "shell/FamiliesTab.h"
 #include "shell/Ledra6Menus.h"
 #include "shell/RelaysTab.h"
+#include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -25,7 +31,56 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
+// The status panels of a shown window whose text does not show whole, or
+// that wrap their text and stand a line higher than it, as "Panel4 cut: text".
+QStringList cutPanels(QMainWindow &window)
+{
+    QStringList cut;
+    for (const QLabel *panel : window.statusBar()->findChildren<QLabel *>()) {
+        if (!panel->isVisible() || panel->text().isEmpty())
+            continue;
+        const QRect room = panel->contentsRect();
+        const QRect needed = QFontMetrics(panel->font())
+                                 .boundingRect(QRect(0, 0, room.width(), 10000),
+                                               panel->wordWrap() ? int(Qt::TextWordWrap) : 0, panel->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << panel->objectName() + " cut: " + panel->text();
+        else if (panel->wordWrap() && room.height() >= needed.height() + panel->fontMetrics().height())
+            cut << panel->objectName() + " a line too high: " + panel->text();
+    }
+    return cut;
+}
+
 } // namespace
+
+// At the window's first size every status panel shows its text whole: the
+// hint where no database was found, and a club's path with a meet's name,
+// date and count.
+TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtTheFirstSize)
+{
+    const auto shown = [this] {
+        Ledra6 &w = start();
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        keepScreenshot(w);
+        return cutPanels(w);
+    };
+    ASSERT_EQ(shown(), QStringList());
+    EXPECT_TRUE(window->panelText(4).startsWith("No database:"));
+    // Empty, the meet's panels leave panel 4 the room.
+    for (int panel = 1; panel <= 3; ++panel)
+        EXPECT_FALSE(window->statusBar()->findChild<QLabel *>(QString("Panel%1").arg(panel))->isVisible()) << panel;
+    // A path without spaces beside a long meet name breaks after a folder.
+    window.reset();
+    QTemporaryDir home;
+    const QString club = home.path() + "/volunteer/.local/share/corvalin/Corvalin.mdb";
+    makeClubAt(club, {{"Smith", "Ann", "", true}});
+    recordDatabase(club);
+    recordMeet(12, "Spring Splash Invitational Championships");
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(window->panelText(4), club);
+    EXPECT_EQ(window->panelToolTip(4), club);
+}
 
 TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
 {
