@@ -39,7 +39,6 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"MoveSwim", "each move is stored at once"},
     {"PrintEntries", "a printout's choices; the prices are the printout's, written to the meet as it prints"},
     {"PrintTimes", "a printout's choices; the standards file chosen is stored at once"},
-    {"Printerdata", "printers and fonts: OK stores them, Cancel and Esc keep the stored ones"},
     {"TimeStdsDist", "a report of a file chosen"},
     {"UnmatchedSwmrs", "its assignments are kept however it closes"},
     {"billdata", "it only reads"},
@@ -63,7 +62,7 @@ const QMap<QString, QString> HoldNoTypedWork{
 const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister", "TimeStdEditor"};
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
-const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat"};
+const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
 
 // The commands that are the ways out themselves, tried on every window.
 const QSet<Ledra6Menus::Command> WaysOutThemselves{Ledra6Menus::Command::Exit, Ledra6Menus::Command::OpenDatabase,
