@@ -37,7 +37,6 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"Kiddata", "a list: nothing typed"},
     {"MoveSqds", "each move is stored at once"},
     {"MoveSwim", "each move is stored at once"},
-    {"PrintEntries", "a printout's choices; the prices are the printout's, written to the meet as it prints"},
     {"PrintTimes", "a printout's choices; the standards file chosen is stored at once"},
     {"TimeStdsDist", "a report of a file chosen"},
     {"UnmatchedSwmrs", "its assignments are kept however it closes"},
