@@ -39,7 +39,6 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"MoveSwim", "each move is stored at once"},
     {"PrintTimes", "a printout's choices; the standards file chosen is stored at once"},
     {"TimeStdsDist", "a report of a file chosen"},
-    {"UnmatchedSwmrs", "its assignments are kept however it closes"},
     {"billdata", "it only reads"},
     {"chooseRelayOnly", "each mark acts at once on the entry"},
     {"editMeets", "each cell is stored as it is typed"},
