@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPointer>
@@ -22,15 +23,35 @@
 
 namespace {
 
-// Windows of the menus that hold nothing typed to keep: lists, printouts'
-// options, reports and choices that act at once. A window not named here
-// either derives from UnsavedWork or is added here, knowingly.
-const QStringList HoldNoTypedWork{
-    "About", "AllRelays", "BillFees", "Billresults", "EditMeets", "EnterResults", "FontPreview", "HelpWindow",
-    "ImportMeet", "ImportTimes", "Improved", "Kiddata", "MoveSqds", "MoveSwim", "PrintEntries", "PrintTimes",
-    "Printerdata", "TimeStdsDist", "UnmatchedSwmrs", "billdata", "chooseRelayOnly", "editMeets", "fastSwims",
-    "myPlot", "newMeet", "pageFormat", "prRoster", "printBalances", "printBills", "printLabels", "seedCards",
-    "showMeets", "teamlist", "viewFastest", "RegUssWindow",
+// Windows of the menus that hold nothing typed to keep, each with the reason.
+// A window not named here either derives from UnsavedWork or is added here,
+// knowingly.
+const QMap<QString, QString> HoldNoTypedWork{
+    {"About", "nothing typed"},
+    {"BillFees", "an amount typed in the grid is stored for its squad at once; Bill acts on what is chosen"},
+    {"FontPreview", "a preview"},
+    {"HelpWindow", "the help page"},
+    {"ImportMeet", "the meet's name, date and options are the import's choices, used only by Import"},
+    {"ImportTimes", "a file and a squad chosen for an import that stores at once"},
+    {"Improved", "a printout's choices"},
+    {"Kiddata", "a list: nothing typed"},
+    {"MoveSqds", "each move is stored at once"},
+    {"MoveSwim", "each move is stored at once"},
+    {"PrintTimes", "a printout's choices; the standards file chosen is stored at once"},
+    {"TimeStdsDist", "a report of a file chosen"},
+    {"billdata", "it only reads"},
+    {"chooseRelayOnly", "each mark acts at once on the entry"},
+    {"editMeets", "each cell is stored as it is typed"},
+    {"fastSwims", "a printout's choices"},
+    {"myPlot", "a chart"},
+    {"prRoster", "a printout's choices"},
+    {"printBalances", "a printout's choices"},
+    {"printBills", "a printout's choices"},
+    {"printLabels", "a printout's choices"},
+    {"seedCards", "a printout's choices"},
+    {"teamlist", "a printout's choices"},
+    {"viewFastest", "a view's choices: nothing is stored"},
+    {"RegUssWindow", "the folder typed is a choice for the file its own button writes"},
 };
 
 // Windows whose work is not typed into their boxes, each tried in its own
@@ -39,7 +60,7 @@ const QStringList HoldNoTypedWork{
 const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister", "TimeStdEditor"};
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
-const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform"};
+const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
 
 // The commands that are the ways out themselves, tried on every window.
 const QSet<Ledra6Menus::Command> WaysOutThemselves{Ledra6Menus::Command::Exit, Ledra6Menus::Command::OpenDatabase,

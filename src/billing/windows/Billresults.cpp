@@ -28,7 +28,7 @@ QString resultsAmount(Currency amount)
 
 Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Meet &meet, std::unique_ptr<Transaction> run,
                          QWidget *parent)
-    : QDialog(parent), m_db(db), m_charges(charges), m_meet(meet), m_run(std::move(run))
+    : UnsavedWork(parent), m_db(db), m_charges(charges), m_meet(meet), m_run(std::move(run))
 {
     setObjectName(QStringLiteral("Billresults"));
     setWindowTitle(QStringLiteral("Billing results"));
@@ -73,6 +73,20 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
 
 // Closing the window without "Save" leaves nothing stored.
 Billresults::~Billresults() = default;
+
+QString Billresults::unsavedWork() const
+{
+    if (!m_run || !m_run->isActive())
+        return {};
+    return QStringLiteral("The charges of this billing run have not been saved.\rClose the window and undo them?");
+}
+
+void Billresults::leave()
+{
+    if (m_run && m_run->isActive())
+        m_run->rollback();
+    UnsavedWork::leave();
+}
 
 void Billresults::finish(bool save)
 {

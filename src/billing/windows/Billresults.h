@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <memory>
 
@@ -14,8 +14,8 @@ class Database;
 
 // "Billing results": the charges of one billing run, still inside its
 // transaction. "Save" commits them, "Undo" or closing the window in any other
-// way takes them all back; either can print the summary.
-class Billresults : public QDialog
+// way (asked first) takes them all back; either button can print the summary.
+class Billresults : public UnsavedWork
 {
     Q_OBJECT
 
@@ -26,6 +26,12 @@ public:
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
 
     void printSummary();
+    QString unsavedWork() const override;
+
+protected:
+    // Takes the run back before the window goes, so a database closed next
+    // finds no transaction open.
+    void leave() override;
 
 private:
     void finish(bool save);

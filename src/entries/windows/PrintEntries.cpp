@@ -44,7 +44,7 @@ QLineEdit *printEntriesPriceBox(QFormLayout *form, const char *name, const QStri
 
 } // namespace
 
-PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
+PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
 {
     setWindowTitle(QStringLiteral("Print meet entries"));
     setObjectName(QStringLiteral("PrintEntries"));
@@ -138,7 +138,7 @@ PrintEntries::PrintEntries(QWidget *parent) : QDialog(parent)
     connect(m_print, &QPushButton::clicked, this, [this] {
         CommandGuard::run(QStringLiteral("print the entry"), [&] { print(); });
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    closesAsking(close);
 }
 
 PrintEntries::~PrintEntries() = default;
@@ -188,6 +188,19 @@ void PrintEntries::fillPrices()
     m_distance->setText(texts.distance);
     m_swimmer->setText(texts.swimmer);
     m_relay->setText(texts.relay);
+    m_storedPrices = typedPrices();
+}
+
+QStringList PrintEntries::typedPrices() const
+{
+    return {m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()};
+}
+
+QString PrintEntries::unsavedWork() const
+{
+    if (typedPrices() == m_storedPrices)
+        return {};
+    return QStringLiteral("The prices typed in Print meet entries have not been saved.\rClose the window and drop them?");
 }
 
 bool PrintEntries::takePrices()
@@ -195,6 +208,8 @@ bool PrintEntries::takePrices()
     const QString refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, *m_meet);
     if (!refusal.isEmpty())
         Ui::instance().message(refusal);
+    else
+        m_storedPrices = typedPrices();
     return refusal.isEmpty();
 }
 

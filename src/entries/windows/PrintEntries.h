@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -18,8 +20,10 @@ class clsPrinters;
 
 // "Print meet entries": the club's entry for the current meet from the squad
 // entry files of the meet folder, as entry sheets on the page printer or as
-// the entries web page. setDB, setMeet, setRelays, then exec.
-class PrintEntries : public QDialog
+// the entries web page. setDB, setMeet, setRelays, then exec. The prices
+// typed are written into the meet as it prints; typed and not printed, they
+// are asked about on the way out.
+class PrintEntries : public UnsavedWork
 {
 public:
     explicit PrintEntries(QWidget *parent = nullptr);
@@ -30,6 +34,7 @@ public:
     // The relay teams, read from the meet's relays.ini at each print; they
     // must outlive the dialog. Without them no relay teams are listed.
     void setRelays(RelayListing *relays) { m_relays = relays; }
+    QString unsavedWork() const override;
 
 private:
     enum Option { LongForm, WithoutIds, WithIds, TimesOmitted, IdList };
@@ -40,6 +45,7 @@ private:
     void print();
     // False, and the user told, when a price box holds no amount.
     bool takePrices();
+    QStringList typedPrices() const;
     QStringList readRelays();
     QString readSquads();
 
@@ -60,4 +66,6 @@ private:
     QRadioButton *m_toPrinter = nullptr;
     QRadioButton *m_toWebPage = nullptr;
     QPushButton *m_print = nullptr;
+    // The prices as the meet holds them: shown, or taken by a print.
+    QStringList m_storedPrices;
 };

@@ -22,6 +22,7 @@ void EntryWizardState::forgetBuild()
     m_build.reset();
     m_built = false;
     m_builtSquads.clear();
+    m_unsavedEdits = false;
 }
 
 MeetEntryBuild &EntryWizardState::startBuild(Database &db, const Meet &meet, clsEntries &entries)

@@ -69,6 +69,12 @@ public:
     // The squads the entry list holds: the ones of the last build.
     const std::vector<ChosenSquad> &builtSquads() const { return m_builtSquads; }
 
+    // Steps 4 and 5 edit the list built: once shown, it may hold edits that
+    // no file has until the next save (leaving step 3, or step 6's choice).
+    void editsOpened() { m_unsavedEdits = m_built; }
+    void editsSaved() { m_unsavedEdits = false; }
+    bool holdsUnsavedEdits() const { return m_unsavedEdits; }
+
 private:
     std::unique_ptr<MeetEntryBuild> m_build;
     std::vector<ChosenSquad> m_chosen;
@@ -78,4 +84,5 @@ private:
     // "Replace previous entry" was chosen by the wizard for a first entry.
     bool m_previousByWizard = false;
     bool m_saveWithoutEvents = false;
+    bool m_unsavedEdits = false;
 };

@@ -218,6 +218,8 @@ void entryWizard::followMeet()
 void entryWizard::showStep(int step)
 {
     m_frames->setCurrentIndex(step - 1);
+    if (step == EventsStepNo || step == RelaysStepNo)
+        m_state.editsOpened();
 }
 
 void entryWizard::next()
@@ -267,8 +269,15 @@ void entryWizard::back()
 QString entryWizard::unsavedWork() const
 {
     const int step = currentStep();
-    const bool unsaved = (step >= EventsStepNo && step <= SaveStepNo) || (step == PrintStepNo && m_printStep->pricesTyped());
+    const bool unsaved = (step >= EventsStepNo && step <= SaveStepNo) || (step == PrintStepNo && m_printStep->pricesTyped()) ||
+                         (step < EventsStepNo && m_state.holdsUnsavedEdits());
     return unsaved ? QStringLiteral("The meet entry has not been saved.\rClose the window and drop it?") : QString();
+}
+
+QString entryWizard::unsavedMeetWork() const
+{
+    return m_state.holdsUnsavedEdits() ? QStringLiteral("The meet entry has not been saved.\rChange the meet and drop it?")
+                                       : QString();
 }
 
 bool entryWizard::mayLeave()
@@ -326,7 +335,8 @@ bool entryWizard::leaveOptionsStep()
     }
     if (pass != EntryWizardState::OptionsPass::Keep && !buildFor(pass))
         return false;
-    saveEntries();
+    if (saveEntries())
+        m_state.editsSaved();
     return true;
 }
 

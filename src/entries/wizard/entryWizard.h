@@ -50,9 +50,14 @@ public:
 
     // The step shown, 1 to 7.
     int currentStep() const;
-    // What steps 4 to 6 chose is written only on leaving step 6, and the
-    // prices typed at step 7 only by Finish.
+    // What steps 4 to 6 chose is written only on leaving step 3 or step 6
+    // (also after going back to steps 1 to 3), and the prices typed at step 7
+    // only by Finish.
     QString unsavedWork() const override;
+    // The edits of steps 4 and 5 not saved, asked about before the meet
+    // changes (also by "Select different meet"): the wizard then follows the
+    // meet and builds anew for it.
+    QString unsavedMeetWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

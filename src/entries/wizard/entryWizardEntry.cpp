@@ -99,8 +99,9 @@ bool entryWizard::saveEntries()
 void entryWizard::finishEntry()
 {
     m_printStep->showFinished(QString());
-    if (m_saveStep->saves())
-        saveEntries();
+    // Step 6's choice settles the edits: saved, or left unsaved knowingly.
+    if (!m_saveStep->saves() || saveEntries())
+        m_state.editsSaved();
     if (!m_saveStep->finalizes())
         return;
     const ExportRelays relays = exportRelays(*m_relays);

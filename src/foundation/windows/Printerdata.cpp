@@ -98,7 +98,7 @@ void clsPrinters::setFonts()
     dialog.exec();
 }
 
-Printerdata::Printerdata(QWidget *parent) : QDialog(parent)
+Printerdata::Printerdata(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("Printerdata"));
     setWindowTitle(QStringLiteral("Set Fonts for Printers"));
@@ -119,7 +119,7 @@ Printerdata::Printerdata(QWidget *parent) : QDialog(parent)
     auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
     FormGeometry::place(cancel, 3240, 4560, 975, 375);
     connect(ok, &QPushButton::clicked, this, &Printerdata::accept);
-    connect(cancel, &QPushButton::clicked, this, &Printerdata::reject);
+    cancelsDropping(cancel);
     growWithForm(tabs, pageTab, labelTab, ok, cancel);
 }
 
@@ -263,6 +263,23 @@ void Printerdata::load()
     showLabelFont(m_labels->labelFont());
     (m_setup.getLabelColumns() == 2 ? m_op5161 : m_op5160)->setChecked(true);
     m_txLmargin->setText(Numbers::str(m_setup.leftMargin()));
+    m_loadedStore = toStore();
+}
+
+Printerdata::Stored Printerdata::toStore() const
+{
+    Stored stored{m_txLmargin->text(), m_op5161->isChecked(), m_chosenPagePrinter ? m_chosenPagePrinter->deviceName : QString(),
+                  m_chosenLabelPrinter ? m_chosenLabelPrinter->deviceName : QString(), m_fonts};
+    if (m_kind != NoKind)
+        stored.fonts[std::size_t(m_kind)] = fontFromControls(m_page, m_fonts[std::size_t(m_kind)], false);
+    return stored;
+}
+
+QString Printerdata::unsavedWork() const
+{
+    if (!m_loaded || toStore() == m_loadedStore)
+        return {};
+    return QStringLiteral("The printers, fonts or margin changed have not been saved.\rClose the window and drop them?");
 }
 
 void Printerdata::fillPrinterLists()
@@ -417,10 +434,10 @@ void Printerdata::accept()
     QDialog::accept();
 }
 
-void Printerdata::reject()
+void Printerdata::leave()
 {
     restorePagePrinter();
-    QDialog::reject();
+    UnsavedWork::leave();
 }
 
 // Rows tried in either list made their printers current; the next report

@@ -4,7 +4,7 @@
 #include "platform/printer/PrintBackend.h"
 #include "platform/printer/PrintFont.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <array>
 #include <memory>
@@ -24,7 +24,7 @@ class QRadioButton;
 // stores [Printer] through the page printer and [Labels] through a label
 // settings object of its own. The label font is stored as soon as it is
 // shown or changed.
-class Printerdata : public QDialog
+class Printerdata : public UnsavedWork
 {
     Q_OBJECT
 
@@ -35,17 +35,31 @@ public:
     // The page printer to edit; call before the dialog is shown.
     void setprinters(clsPrinters &pagePrinter);
 
-    // OK and Cancel. Either way the page printer is the current printer
+    // OK and Cancel (Esc and the close box ask first while OK would store
+    // something). Either way the page printer is the current printer
     // afterwards, whatever rows were tried meanwhile.
     void accept() override;
-    void reject() override;
+    QString unsavedWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void leave() override;
 
 private:
     // The font kind being edited: none, or an index of m_fonts.
     enum Kind { NoKind = -1, HeaderKind = 0, SubHeadKind = 1, PageKind = 2 };
+
+    // What OK stores (the label font is stored as it is chosen).
+    struct Stored
+    {
+        QString margin;
+        bool twoColumns = false;
+        QString pagePrinter;
+        QString labelPrinter;
+        std::array<PrintFont, 3> fonts;
+        bool operator==(const Stored &) const = default;
+    };
+    Stored toStore() const;
 
     // A font list, its size list, the two boxes and the preview of one tab.
     struct FontControls
@@ -89,6 +103,7 @@ private:
     std::array<PrintFont, 3> m_fonts;
     Setupdata m_setup;
     bool m_loaded = false;
+    Stored m_loadedStore;
 
     QListWidget *m_prlist = nullptr;
     QListWidget *m_lblprinters = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
+#include "platform/windows/FormValues.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +44,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
 
 } // namespace
 
-pageFormat::pageFormat(QWidget *parent) : QDialog(parent)
+pageFormat::pageFormat(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("pageFormat"));
     setWindowTitle(QStringLiteral("Page Format"));
@@ -74,11 +75,19 @@ pageFormat::pageFormat(QWidget *parent) : QDialog(parent)
     QPushButton *cancel = button("Cancel", QStringLiteral("Cancel"), this);
     FormGeometry::place(cancel, 2640, 2520, 975, 375);
     connect(save, &QPushButton::clicked, this, &pageFormat::accept);
-    connect(cancel, &QPushButton::clicked, this, &pageFormat::reject);
+    cancelsDropping(cancel);
 
     m_nameColumn->setText(Numbers::str(m_setup.NameColumnWidth()));
     m_pageMargin->setText(Numbers::str(m_setup.leftMargin()));
     (m_setup.Landscape() ? m_landscape : m_portrait)->setChecked(true);
+    m_loaded = FormValues::of(*this);
+}
+
+QString pageFormat::unsavedWork() const
+{
+    return FormValues::of(*this) == m_loaded
+               ? QString()
+               : QStringLiteral("The page format changed has not been saved.\rClose the window and drop it?");
 }
 
 void pageFormat::accept()

@@ -2,7 +2,9 @@
 
 #include "foundation/Setupdata.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
+
+#include <QStringList>
 
 class QLineEdit;
 class QRadioButton;
@@ -10,8 +12,9 @@ class QRadioButton;
 // "Page Format": how the meet entry lists are laid out on paper: portrait or
 // landscape, the width of the name column and the left page margin, kept in
 // [Printer] of Valin6.ini. Widths and margins out of range are not stored;
-// the orientation always is.
-class pageFormat : public QDialog
+// the orientation always is. Cancel drops what was changed; Esc and the
+// close box ask first.
+class pageFormat : public UnsavedWork
 {
     Q_OBJECT
 
@@ -20,6 +23,7 @@ public:
 
     // "Save".
     void accept() override;
+    QString unsavedWork() const override;
 
 private:
     Setupdata m_setup;
@@ -27,4 +31,5 @@ private:
     QLineEdit *m_pageMargin = nullptr;
     QRadioButton *m_portrait = nullptr;
     QRadioButton *m_landscape = nullptr;
+    QStringList m_loaded;
 };

@@ -21,7 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
+EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("EnterResults"));
     setWindowTitle(QStringLiteral("Enter meet results"));
@@ -108,10 +108,15 @@ EnterResults::EnterResults(QWidget *parent) : QDialog(parent)
     });
     connect(m_add, &QPushButton::clicked, this, &EnterResults::addTime);
     connect(newMeetButton, &QPushButton::clicked, this, &EnterResults::addMeet);
-    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    closesAsking(close);
 }
 
 EnterResults::~EnterResults() = default;
+
+QString EnterResults::unsavedWork() const
+{
+    return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Enter meet results"));
+}
 
 void EnterResults::setDB(Database &db)
 {
@@ -190,6 +195,8 @@ void EnterResults::addTime()
         const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
         if (!refused.isEmpty())
             Ui::instance().message(refused);
+        else
+            m_added = m_time->text();
         showTimes();
     });
     m_distances->setFocus();

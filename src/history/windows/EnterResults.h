@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
+
 #include <memory>
 
 class Database;
@@ -12,8 +13,9 @@ class QRadioButton;
 class QTableWidget;
 
 // "Enter meet results": one swimmer's swims typed by hand at a chosen meet.
-// One window for the program's life: Close only hides it.
-class EnterResults : public QDialog
+// One window for the program's life: Close only hides it, keeping what was
+// typed, once the user lets a time typed and not added go.
+class EnterResults : public UnsavedWork
 {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     ~EnterResults() override;
     void setDB(Database &db);
     void setKid(qint32 kidKey, const QString &name);
+    QString unsavedWork() const override;
 
 private:
     void fillMeetList();
@@ -44,4 +47,6 @@ private:
     QRadioButton *m_courses[3] = {};
     QLineEdit *m_time = nullptr;
     QPushButton *m_add = nullptr;
+    // The time text that Add Time last stored; it stays in its box.
+    QString m_added;
 };

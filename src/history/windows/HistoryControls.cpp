@@ -69,3 +69,10 @@ void historyShowStatus(QLabel *label, const QString &text)
     label->setText(text);
     label->repaint();
 }
+
+QString historyUnaddedTime(const QString &typed, const QString &added, const QString &window)
+{
+    if (typed.trimmed().isEmpty() || typed == added)
+        return {};
+    return QStringLiteral("The time typed in %1 has not been added.\rClose the window without adding it?").arg(window);
+}

@@ -26,3 +26,6 @@ void historyAppendRow(QTableWidget *table, const QStringList &cells);
 bool historyChoosePrinter(clsPrinters &pages);
 // Shows a status text at once, also inside a long loop.
 void historyShowStatus(QLabel *label, const QString &text);
+// The question about a time typed in a window's box and not added: none when
+// the box is empty or still holds the time last added.
+QString historyUnaddedTime(const QString &typed, const QString &added, const QString &window);

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "platform/Ui.h"
+#include "platform/windows/FormValues.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,7 +16,7 @@ namespace {
 const QString newMeetDateFormat = QStringLiteral("MM-dd-yyyy");
 }
 
-newMeet::newMeet(QWidget *parent) : QDialog(parent)
+newMeet::newMeet(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("newMeet"));
     setWindowTitle(QStringLiteral("Add new meet"));
@@ -54,7 +55,15 @@ newMeet::newMeet(QWidget *parent) : QDialog(parent)
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
     connect(createButton, &QPushButton::clicked, this, &newMeet::create);
-    connect(cancelButton, &QPushButton::clicked, this, &newMeet::cancel);
+    cancelsDropping(cancelButton);
+    m_kept = FormValues::of(*this);
+}
+
+QString newMeet::unsavedWork() const
+{
+    return FormValues::of(*this) == m_kept
+               ? QString()
+               : QStringLiteral("The meet typed in Add new meet has not been created.\rClose the window and drop it?");
 }
 
 void newMeet::create()
@@ -77,15 +86,17 @@ void newMeet::create()
     for (int i = 0; i < 3; ++i)
         if (m_courses[i]->isChecked())
             m_courseKey = qint16(i + 1);
+    m_kept = FormValues::of(*this);
     accept();
 }
 
-void newMeet::cancel()
+void newMeet::leave()
 {
     m_ok = false;
     m_nameEdit->clear();
     m_locationEdit->clear();
     m_dateEdit->setText(QDate::currentDate().toString(newMeetDateFormat));
     m_courses[0]->setChecked(true);
-    reject();
+    m_kept = FormValues::of(*this);
+    QDialog::reject();
 }

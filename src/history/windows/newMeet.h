@@ -1,13 +1,16 @@
 #pragma once
+#include "platform/windows/UnsavedWork.h"
+
 #include <QDate>
-#include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QRadioButton;
 
 // "Add new meet": name, location, date and course of a meet typed by hand.
-// Create keeps what was typed for the next opening.
-class newMeet : public QDialog
+// Create keeps what was typed for the next opening; Cancel (and Esc or the
+// close box, once the user lets the typing go) starts the form afresh.
+class newMeet : public UnsavedWork
 {
     Q_OBJECT
 public:
@@ -17,10 +20,13 @@ public:
     QDate getMeetDate() const { return m_date; }
     QString getMeetLocation() const { return m_location; }
     qint16 getCourseKey() const { return m_courseKey; }
+    QString unsavedWork() const override;
+
+protected:
+    void leave() override;
 
 private:
     void create();
-    void cancel();
 
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_locationEdit = nullptr;
@@ -31,4 +37,6 @@ private:
     QString m_location;
     QDate m_date;
     qint16 m_courseKey = 1;
+    // The form as Create kept it, or as it started.
+    QStringList m_kept;
 };

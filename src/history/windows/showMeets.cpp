@@ -22,7 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-showMeets::showMeets(QWidget *parent) : QDialog(parent)
+showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("showMeets"));
     setWindowTitle(QStringLiteral("Times by meet"));
@@ -124,11 +124,16 @@ showMeets::showMeets(QWidget *parent) : QDialog(parent)
     connect(m_add, &QPushButton::clicked, this, &showMeets::addTime);
     connect(remove, &QAction::triggered, this, &showMeets::deleteSwim);
     connect(m_printButton, &QPushButton::clicked, this, &showMeets::printAll);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(close);
     m_distances->setCurrentRow(1);
 }
 
 showMeets::~showMeets() = default;
+
+QString showMeets::unsavedWork() const
+{
+    return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Times by meet"));
+}
 
 void showMeets::setDB(Database &db)
 {
@@ -224,6 +229,7 @@ void showMeets::addTime()
             Ui::instance().message(refused, QStringLiteral("Illegal time"));
             return;
         }
+        m_added = m_time->text();
         showSwims();
     });
 }

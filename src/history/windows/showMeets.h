@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ class QTableWidget;
 
 // "Times by meet": one swimmer's meets, newest first, the swims at the meet
 // chosen (splits marked), a swim added by hand and all meets printed.
-class showMeets : public QDialog
+class showMeets : public UnsavedWork
 {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
     void setMeetkey(qint32 meetKey) { m_meetKey = meetKey; }
     // Without one, "Print all meets" is disabled.
     void setPrintAllMeets(PrintAllMeets print);
+    QString unsavedWork() const override;
 
 private:
     void fillMeetList();
@@ -57,4 +58,6 @@ private:
     QPushButton *m_add = nullptr;
     QPushButton *m_printButton = nullptr;
     QCheckBox *m_printCourses[3] = {};
+    // The time text that Add Time last stored; it stays in its box.
+    QString m_added;
 };

@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 UnmatchedSwmrs::UnmatchedSwmrs(QWidget *parent)
-    : QDialog(parent)
+    : UnsavedWork(parent)
 {
     buildForm();
 }
@@ -61,7 +61,7 @@ void UnmatchedSwmrs::buildForm()
     ListChoice::connect(m_unmatched, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { entryClicked(); }); });
     connect(part, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { partialMatch(); }); });
     connect(m_assign, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("assign the swimmer"), [this] { assign(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    closesAsking(close);
     connect(print, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("print the list"), [this] { printNames(); }); });
     connect(m_delete, &QPushButton::clicked, this, &UnmatchedSwmrs::deleteEntry);
 }
@@ -209,18 +209,20 @@ void UnmatchedSwmrs::printNames()
     printer.endDoc();
 }
 
-void UnmatchedSwmrs::reject()
+QString UnmatchedSwmrs::unsavedWork() const
 {
-    CommandGuard::run(QStringLiteral("store the assigned swimmers"), [this] { closeSteps(); });
+    return m_unmatched->count() > 0 ? QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?")
+                                    : QString();
 }
 
-void UnmatchedSwmrs::closeSteps()
+bool UnmatchedSwmrs::mayLeave()
 {
-    if (m_unmatched->count() > 0
-        && !Ui::instance().warningQuestion(
-            QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?"),
-            QStringLiteral("Unmatched Swimmers"), Ui::DefaultNo))
-        return;
+    const QString question = unsavedWork();
+    return question.isEmpty() || Ui::instance().warningQuestion(question, QStringLiteral("Unmatched Swimmers"), Ui::DefaultNo);
+}
+
+void UnmatchedSwmrs::leave()
+{
     if (m_sdif)
         m_sdif->setMatched(m_assignments);
     m_assignments.clear();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/windows/UnsavedWork.h"
 #include "roster/kids.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class Database;
@@ -16,8 +16,8 @@ class Vessa5Data;
 // stored swimmer. Each may be assigned to a stored swimmer found by last
 // name, deleted from the list, or skipped when the dialog closes. The SDIF
 // import gets its assignments when the dialog closes, the sibling import at
-// once.
-class UnmatchedSwmrs : public QDialog
+// once. Closing with swimmers still unmatched asks first whether to skip them.
+class UnmatchedSwmrs : public UnsavedWork
 {
     Q_OBJECT
 
@@ -31,8 +31,15 @@ public:
     // The entries to offer, listed at once.
     void setCollection(const QStringList &entries);
 
-    // The Close steps; also run by the close box and the Esc key.
-    void reject() override;
+    // Swimmers still unmatched, to be skipped when the window closes.
+    QString unsavedWork() const override;
+
+protected:
+    // Close, the close box and Esc ask with a warning whether to skip the
+    // swimmers still unmatched.
+    bool mayLeave() override;
+    // The close steps: the SDIF import gets the assignments.
+    void leave() override;
 
 private:
     struct EntryParts
@@ -51,7 +58,6 @@ private:
     bool storeAssignment(qint32 kidKey, const QString &entry, const EntryParts &parts);
     void deleteEntry();
     void printNames();
-    void closeSteps();
 
     Database *m_db = nullptr;
     SDIFile *m_sdif = nullptr;

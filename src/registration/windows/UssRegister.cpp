@@ -63,6 +63,7 @@ UssRegister::UssRegister(QWidget *parent) : UnsavedWork(parent)
 {
     setWindowTitle(QStringLiteral("Enter USS Registration data"));
     buildControls();
+    setSwimmerShown(false);
 }
 
 UssRegister::~UssRegister() = default;
@@ -93,7 +94,6 @@ void UssRegister::buildBoxes(QGridLayout &grid)
         {&UssRegister::m_state, "State"},     {&UssRegister::m_zip, "Zip"},       {&UssRegister::m_dateLastReg, "dateLastReg"}};
     for (const auto &[member, name] : boxes)
         this->*member = ussBox(this, name);
-    m_bday->setText(QStringLiteral("1-1-1900"));
     m_dateLastReg->setReadOnly(true);
     m_sex = new QPushButton(QStringLiteral("F"), this);
     m_sex->setObjectName(QStringLiteral("Sex"));
@@ -272,6 +272,9 @@ void UssRegister::load()
     m_ethnicity->clear();
     for (const char *row : ussEthnicityRows)
         m_ethnicity->addItem(QString::fromLatin1(row));
+    // Opened afresh: no swimmer's data, the birthday preset.
+    clearSwimmer();
+    m_bday->setText(QStringLiteral("1-1-1900"));
     m_squadList->clear();
     if (!m_db)
         return;
@@ -328,11 +331,20 @@ void UssRegister::clearSwimmer()
         box->clear();
     for (QCheckBox *box : {m_active, m_usCitizen, m_dualCitizen, m_anotherFina})
         box->setChecked(false);
-    m_anotherFina->setEnabled(false);
     m_disability->clearSelection();
     const QSignalBlocker quiet(m_ethnicity);
     m_ethnicity->clearSelection();
     m_status->clear();
+    setSwimmerShown(false);
+}
+
+void UssRegister::setSwimmerShown(bool shown)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_lname, m_frname, m_middle, m_bday, m_nick, m_idNum, m_address,
+                                                             m_phone, m_city, m_state, m_zip, m_dateLastReg, m_sex, m_active,
+                                                             m_usCitizen, m_dualCitizen, m_disability, m_ethnicity})
+        control->setEnabled(shown);
+    m_anotherFina->setEnabled(shown && m_dualCitizen->isChecked());
 }
 
 void UssRegister::swimmerChosen()
@@ -394,8 +406,8 @@ void UssRegister::loadSwimmer()
     m_active->setChecked(RegistrationRows::flag(row, "Active"));
     m_usCitizen->setChecked(RegistrationRows::flag(row, "UsCitizen"));
     m_dualCitizen->setChecked(RegistrationRows::flag(row, "DualCitizen"));
-    m_anotherFina->setEnabled(m_dualCitizen->isChecked());
     m_anotherFina->setChecked(RegistrationRows::flag(row, "OtherFINA"));
+    setSwimmerShown(true);
     for (int i = 0; i < 4; ++i)
         m_disability->item(i)->setSelected(RegistrationRows::flag(row, ussDisabilityColumns[i]));
     const QSignalBlocker quiet(m_ethnicity);

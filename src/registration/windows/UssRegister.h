@@ -68,8 +68,11 @@ private:
     // The columns of the swimmer shown whose boxes differ from the row, and
     // their new values; none when no swimmer is shown.
     QList<std::pair<const char *, QVariant>> swimmerChanges() const;
-    // Empties the swimmer's boxes: no swimmer is chosen.
+    // Empties the swimmer's boxes and closes them to typing: no swimmer is
+    // chosen, so nothing typed there could be saved.
     void clearSwimmer();
+    // Opens or closes the swimmer's boxes, checks and lists to the user.
+    void setSwimmerShown(bool shown);
     void step(int by);
     void ethnicityChanged();
     void saveRegistrationFile();

@@ -81,7 +81,7 @@ QStandardItem *lockedCell(const QString &text)
 } // namespace
 
 AllRelays::AllRelays(QWidget *parent)
-    : QDialog(parent)
+    : UnsavedWork(parent)
 {
     setWindowTitle(QStringLiteral("Show all relays"));
     buildWindow();
@@ -162,8 +162,15 @@ void AllRelays::buildWindow()
     connect(m_sex, &QButtonGroup::idClicked, this, [this] { showRelays(); });
     connect(add, &QPushButton::clicked, this, [this] { addRelay(); });
     connect(change, &QPushButton::clicked, this, [this] { changeMeetName(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    closesAsking(close);
     connect(m_rows, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) { cellEdited(item); });
+}
+
+QString AllRelays::unsavedWork() const
+{
+    if (m_time->text().trimmed().isEmpty() || m_time->text() == m_added)
+        return {};
+    return QStringLiteral("The relay time typed in Show all relays has not been added.\rClose the window without adding it?");
 }
 
 void AllRelays::setDB(Database *db)
@@ -249,6 +256,7 @@ void AllRelays::addRelay()
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, meetLine->data(Qt::UserRole).toInt());
+        m_added = m_time->text();
     });
     showRelays();
 }

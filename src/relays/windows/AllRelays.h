@@ -2,7 +2,8 @@
 
 #include "meets/AgeGroup.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
+
 #include <QList>
 
 #include <optional>
@@ -17,8 +18,9 @@ class QTableView;
 
 // "Show all relays": the club's stored relay results of one age group, sex
 // and course with their meets; a result typed in by hand is added, and a
-// stored one moved to another meet. Modal: the database outlives it.
-class AllRelays : public QDialog
+// stored one moved to another meet. Modal: the database outlives it. A
+// time typed under "Add new Relay" and not added is asked about on the way out.
+class AllRelays : public UnsavedWork
 {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
 
     // Fills the lists from the database; none leaves them empty.
     void setDB(Database *db);
+    QString unsavedWork() const override;
 
 private:
     void buildWindow();
@@ -59,4 +62,6 @@ private:
     QButtonGroup *m_stroke = nullptr;
     QLineEdit *m_time = nullptr;
     QLineEdit *m_name = nullptr;
+    // The time text of the relay last added; it stays in its box.
+    QString m_added;
 };

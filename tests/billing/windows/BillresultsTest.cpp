@@ -15,6 +15,7 @@
 #include <QStyleOptionViewItem>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 #include <QPushButton>
 
 namespace {
@@ -85,6 +86,8 @@ TEST_F(BillresultsTest, SaveKeepsTheChargesAndPrintsTheSummary)
     EXPECT_EQ(printed(" 1").from.x(), printed("Total billed:").from.x());
 }
 
+// Esc and the close box ask first, default No: No keeps the run open and the
+// window shown; Yes takes the charges back before the window goes.
 TEST_F(BillresultsTest, UndoOrClosingOtherwiseLeavesNothing)
 {
     auto undone = show();
@@ -92,8 +95,27 @@ TEST_F(BillresultsTest, UndoOrClosingOtherwiseLeavesNothing)
     undone.reset();
     EXPECT_EQ(bills(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Meets").toInt(), 0);
-    show().reset(); // the window closed by its close box
+    show().reset(); // the window gone without being closed
     EXPECT_EQ(bills(), 0);
+
+    const QString question = "The charges of this billing run have not been saved.\rClose the window and undo them?";
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "the close box");
+        auto closed = show();
+        closed->show();
+        const auto close = [&] { byEsc ? QTest::keyClick(closed.get(), Qt::Key_Escape) : void(closed->close()); };
+        ui.clear();
+        ui.answerNo();
+        close();
+        ASSERT_EQ(ui.questions(), QStringList{question});
+        EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+        EXPECT_TRUE(closed->isVisible());
+        EXPECT_EQ(bills(), 1);
+        ui.answerYes();
+        close();
+        EXPECT_FALSE(closed->isVisible());
+        EXPECT_EQ(bills(), 0) << "taken back before the window is gone";
+    }
 }
 
 } // namespace
@@ -106,6 +128,7 @@ TEST_F(BillresultsTest, TheListGrowsWithTheWindow)
 
 TEST_F(BillresultsTest, EveryButtonHasItsOwnAccessKey)
 {
+    ui.answerYes(); // the check closes the window, its run taken back
     EXPECT_EQ(accessKeyFaults(*show()), QStringList());
 }
 

@@ -10,6 +10,7 @@
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -215,4 +216,23 @@ TEST_F(PrintEntriesTest, PricesAreKeptAsTypedAndAPriceThatIsNoAmountPrintsNothin
     again.setDB(db);
     again.setMeet(meet);
     EXPECT_EQ(child<QLineEdit>(again, "txSplash")->text(), " 12345.67");
+}
+
+// Prices typed and not yet printed (so not written into the meet) are asked
+// about by every way out, default No; once printed, Close asks nothing.
+TEST_F(PrintEntriesTest, PricesTypedAndNotPrintedAreAskedAboutOnTheWayOut)
+{
+    EXPECT_TRUE(window.unsavedWork().isEmpty());
+    selectAll();
+    child<QLineEdit>(window, "txSplash")->setText("3");
+    EXPECT_EQ(ownWayOutFaults(window, ui,
+                              "The prices typed in Print meet entries have not been saved.\r"
+                              "Close the window and drop them?",
+                              {"cmdClose"}),
+              QStringList());
+    child<QPushButton>(window, "cmdPrint")->click();
+    EXPECT_EQ(meet.eventPrice().toString(2), "3.00");
+    child<QPushButton>(window, "cmdClose")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(window.isVisible());
 }

@@ -392,6 +392,7 @@ TEST_F(entryWizardTest, AnotherMeetAfterTheBuildIsBuiltForItsOwnFolder)
     back();
     back();
     ui.answerWith(otherFolder + "Winter.vs6");
+    ui.answerYes(); // the list shown at step 4 is let go
     child<QPushButton>(wizard, "SelNewMeet")->click();
     next();
     next();
@@ -511,4 +512,69 @@ TEST_F(entryWizardTest, TheSwimmerAndRelayGridsGrowWithTheWindow)
     ASSERT_EQ(wizard.currentStep(), 5);
     wizard.setObjectName(QStringLiteral("entryWizard_relays"));
     EXPECT_EQ(growthFaults(wizard, {"relayGrid", "lsrelEvents"}), QStringList());
+}
+
+// Back at step 1 with the edits of step 4 not saved, choosing another meet
+// asks first, default No: No keeps the meet and the edits (leaving step 3
+// saves them into this meet's folder); Yes turns the wizard to the other
+// meet, building anew for it. Esc asks too while the edits are not saved.
+TEST_F(entryWizardTest, AnotherMeetChosenInStepOneAsksAboutTheEditsOfStepFour)
+{
+    open();
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4);
+    const QString goldFile = SquadEntryFile::pathFor(meetFolder, "Gold");
+    const QByteArray saved = readFile(goldFile);
+    // Every swimmer of the first squad listed, the first one shown.
+    child<QCheckBox>(wizard, "Showall")->click();
+    const QListWidgetItem *shown = child<QListWidget>(wizard, "swmrList")->currentItem();
+    ASSERT_NE(shown, nullptr);
+    const QByteArray nickname = "NickName=" + shown->text().section(", ", 1).toLatin1() + "\r";
+    const auto attached = [&] {
+        for (const QByteArray &section : readFile(goldFile).split('['))
+            if (section.contains(nickname))
+                return section.contains("Attached=True") ? "True" : section.contains("Attached=False") ? "False" : "?";
+        return "not in the file";
+    };
+    ASSERT_STREQ(attached(), "True");
+    child<QCheckBox>(wizard, "ckAttached")->click();
+    back();
+    back();
+    back();
+    ASSERT_EQ(wizard.currentStep(), 1);
+    EXPECT_EQ(wizard.unsavedWork(), "The meet entry has not been saved.\rClose the window and drop it?");
+
+    const QString otherFolder = winterMeetFolder();
+    const QString question = "The meet entry has not been saved.\rChange the meet and drop it?";
+    ui.clear();
+    ui.answerWith(otherFolder + "Winter.vs6");
+    ui.answerNo();
+    child<QPushButton>(wizard, "SelNewMeet")->click();
+    EXPECT_EQ(ui.questions(), QStringList{question});
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_EQ(wizard.windowTitle(), "Summer Open");
+    EXPECT_EQ(meet.Meetname(), "Summer Open");
+    EXPECT_EQ(readFile(goldFile), saved);
+    next();
+    next();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 4);
+    EXPECT_STREQ(attached(), "False") << "the edit kept and saved";
+    EXPECT_FALSE(QFile::exists(SquadEntryFile::pathFor(otherFolder, "Gold")));
+
+    back();
+    back();
+    back();
+    ui.clear();
+    ui.answerWith(otherFolder + "Winter.vs6");
+    ui.answerYes();
+    child<QPushButton>(wizard, "SelNewMeet")->click();
+    EXPECT_EQ(ui.questions(), QStringList{question});
+    EXPECT_EQ(wizard.windowTitle(), "Winter Open");
+    EXPECT_TRUE(wizard.unsavedWork().isEmpty());
+    next();
+    next();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 4);
+    EXPECT_EQ(entryCountOf(otherFolder, "Gold"), 3);
 }

@@ -1,5 +1,6 @@
 #include "foundation/PrinterSettingsFixture.h"
 #include "support/windows/Controls.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/Printerdata.h"
@@ -17,7 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -172,6 +176,37 @@ TEST_F(PrinterdataTest, TryingALabelFontStoresItEvenOnCancel)
     EXPECT_EQ(stored("Labels", "Font"), "Courier New, 11,False,False");
     EXPECT_EQ(stored("Printer", "HeaderFont"), "Times New Roman, 12,True,False");
     EXPECT_EQ(stored("Printer", "LeftMargin"), ".75");
+}
+
+// A margin, font or printer changed and not stored by OK is asked about by
+// Esc and the close box, default No; Yes, like Cancel, stores nothing and
+// makes the page printer current again. A dialog as it opened closes at once.
+TEST_F(PrinterdataTest, AChangeNotStoredIsAskedAboutByEscAndTheCloseBox)
+{
+    open();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+
+    const QString question = "The printers, fonts or margin changed have not been saved.\rClose the window and drop them?";
+    const std::vector<std::function<void()>> changes{
+        [&] { control<QLineEdit>(*dialog, "txLmargin")->setText("1"); },
+        [&] { click("chkBold"); },
+        [&] { choose("prlist", "Labels on TEST: -- Recording"); },
+        [&] { click("op5161"); }};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        open();
+        changes[i]();
+        EXPECT_EQ(ownWayOutFaults(*dialog, ui, question), QStringList());
+        ui.answerYes();
+        dialog->close();
+        EXPECT_FALSE(dialog->isVisible());
+        ui.clear();
+    }
+    EXPECT_EQ(Printer::current().deviceName(), "Laser");
+    EXPECT_EQ(stored("Printer", "LeftMargin"), ".75");
+    EXPECT_EQ(stored("Printer", "HeaderFont"), "Times New Roman, 12,True,False");
 }
 
 TEST_F(PrinterdataTest, ThePagePrinterIsCurrentAgainAfterTheDialog)

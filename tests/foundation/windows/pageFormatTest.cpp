@@ -3,10 +3,12 @@
 
 #include "foundation/windows/pageFormat.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +82,27 @@ TEST_F(pageFormatTest, SaveRewritesTheValuesShownAndCancelWritesNothing)
     EXPECT_EQ(stored("Printer", "EntryLandscape"), "True");
     EXPECT_EQ(stored("Printer", "NameColumnWidth"), "2");
     EXPECT_EQ(stored("Printer", "LeftMargin"), ".5");
+}
+
+// A change not saved is asked about by Esc and the close box, default No;
+// Yes closes and stores nothing. A form as it opened closes at once.
+TEST_F(pageFormatTest, AChangeNotSavedIsAskedAboutByEscAndTheCloseBox)
+{
+    {
+        pageFormat dialog;
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(ui.questions().isEmpty());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    pageFormat dialog;
+    box(dialog, "pageMargin")->setText("1");
+    EXPECT_EQ(ownWayOutFaults(dialog, ui, "The page format changed has not been saved.\rClose the window and drop it?"),
+              QStringList());
+    ui.answerYes();
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(stored("Printer", "LeftMargin"), "(missing)");
 }
 
 TEST_F(pageFormatTest, CaptionsShowWholeAtTheFirstShow)

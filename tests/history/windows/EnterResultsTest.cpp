@@ -1,15 +1,18 @@
 #include "history/HistoryDb.h"
 
 #include "history/windows/EnterResults.h"
+#include "history/windows/newMeet.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 class EnterResultsTest : public HistoryDb
 {
@@ -88,4 +91,69 @@ TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
     EXPECT_TRUE(child<QRadioButton>("Opcourse1")->isChecked());
     type("1:05.32");
     EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
+}
+
+// A time typed and not added is asked about by every way out, default No.
+// Let go, the window hides and keeps the time for its next showing; once
+// added, the time stays in its box and nothing is asked.
+TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
+{
+    child<QListWidget>("mtList")->setCurrentRow(0);
+    auto *time = child<QLineEdit>("txTime");
+    time->setText("31.20");
+    EXPECT_EQ(ownWayOutFaults(window, ui,
+                              "The time typed in Enter meet results has not been added.\r"
+                              "Close the window without adding it?",
+                              {"Closit"}),
+              QStringList());
+    ui.answerYes();
+    child<QPushButton>("Closit")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(time->text(), "31.20");
+
+    ui.clear();
+    window.show();
+    child<QPushButton>("AddTime")->click();
+    EXPECT_EQ(grid(), QStringList{"50 Free 31.20"});
+    child<QPushButton>("Closit")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(time->text(), "31.20");
+}
+
+// The new-meet form asks about a meet typed and not created at Esc and the
+// close box; Yes, like Cancel, starts the form afresh. What Create kept shows
+// again next time and is no unsaved work.
+TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
+{
+    newMeet form;
+    auto *name = form.findChild<QLineEdit *>("txMeetname");
+    auto *location = form.findChild<QLineEdit *>("txMeetLocation");
+    EXPECT_TRUE(form.unsavedWork().isEmpty());
+    name->setText("Spring");
+    EXPECT_EQ(ownWayOutFaults(form, ui, "The meet typed in Add new meet has not been created.\rClose the window and drop it?"),
+              QStringList());
+    ui.answerYes();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(name->text(), "");
+
+    ui.clear();
+    form.show();
+    name->setText("Spring");
+    form.findChild<QPushButton *>("Cancel")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(name->text(), "");
+
+    form.show();
+    name->setText("Spring");
+    location->setText("Pool");
+    form.findChild<QPushButton *>("Create")->click();
+    ASSERT_TRUE(form.isOK());
+    form.show();
+    EXPECT_EQ(name->text(), "Spring");
+    EXPECT_TRUE(form.unsavedWork().isEmpty());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(ui.questions().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
+#include "support/windows/OwnWaysOut.h"
 #include "support/windows/TableRows.h"
 
 #include <QAction>
@@ -211,4 +212,23 @@ TEST_F(showMeetsTest, OpensWithNoMeetChosenAndEveryMeetLineWhole)
     QTest::keyClick(meets, Qt::Key_Space);
     EXPECT_EQ(rows(), QStringList({"1500|Free|1200.00|"}));
     keepScreenshot(window);
+}
+
+// A time typed at a meet and not added is asked about by every way out,
+// default No; once added, the window closes without a question.
+TEST_F(showMeetsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
+{
+    open(ann);
+    meets->setCurrentRow(1);
+    typeTime("29.95");
+    EXPECT_EQ(ownWayOutFaults(window, ui,
+                              "The time typed in Times by meet has not been added.\r"
+                              "Close the window without adding it?",
+                              {"Closit"}),
+              QStringList());
+    control<QPushButton>(window, "AddStroke")->click();
+    ASSERT_TRUE(ui.messages().isEmpty());
+    control<QPushButton>(window, "Closit")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(window.isVisible());
 }

@@ -9,6 +9,7 @@
 #include "support/windows/FolderRead.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/OwnWaysOut.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -233,6 +234,9 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     EXPECT_EQ(ui.shown().back().title, "Unmatched Swimmers");
     EXPECT_TRUE(ui.shown().back().warning);
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    // So do Close and the close box.
+    EXPECT_EQ(ownWayOutFaults(unmatched, ui, "Some swimmers are still unmatched.\rDo you want to skip them for now?", {"Closit"}),
+              QStringList());
 }
 
 TEST_F(ImportWindows, TeamResultsOpenWithSeedTimesAndNewSwimmersTicked)

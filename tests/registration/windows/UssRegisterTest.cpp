@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -301,4 +302,49 @@ TEST_F(UssRegisterTest, EveryBoxTakesNoMoreThanItsColumnAndAFailedSaveKeepsTheSw
     db.execute("DROP TRIGGER refuse");
     chooseSwimmer(1);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Kids WHERE IDNumber = 'NEWID'").toInt(), 1);
+}
+
+// With no swimmer shown (none chosen yet, another squad or sex chosen, the
+// window opened again) the swimmer's boxes, checks and lists take nothing:
+// typing there could reach no row. A swimmer chosen opens them.
+TEST_F(UssRegisterTest, TheSwimmersBoxesTakeNothingWhileNoSwimmerIsShown)
+{
+    const auto typable = [&] {
+        QStringList open;
+        for (const char *name : {"lname", "frname", "Middle", "bday", "Nick", "IDNum", "address", "Phone", "city", "State", "Zip",
+                                 "Sex", "Active", "UScitizen", "DualCitizen", "anotherFINA", "Disability", "Ethnicity"})
+            if (find<QWidget>(name)->isEnabled())
+                open << name;
+        return open;
+    };
+    const QStringList none;
+    EXPECT_EQ(typable(), none) << "before a squad is chosen";
+    chooseSquad(0);
+    EXPECT_EQ(typable(), none) << "a squad listed, no swimmer chosen";
+    QTest::keyClicks(box("lname"), "Typed");
+    EXPECT_EQ(box("lname")->text(), "");
+    EXPECT_EQ(window.unsavedWork(), "");
+
+    chooseSwimmer(0);
+    EXPECT_EQ(typable().size(), 17) << "all but anotherFINA, which follows Dual citizen";
+    QTest::keyClicks(box("Nick"), "y");
+    EXPECT_EQ(box("Nick")->text(), "Anay");
+    find<QRadioButton>("MSex")->click(); // saves Ana, lists the boys, none chosen
+    EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana).toString(), "Anay");
+    EXPECT_EQ(typable(), none) << "the other sex listed";
+    EXPECT_EQ(box("Nick")->text(), "");
+
+    chooseSwimmer(0);
+    find<QCheckBox>("DualCitizen")->click();
+    EXPECT_TRUE(find<QCheckBox>("anotherFINA")->isEnabled());
+    chooseSquad(1);
+    EXPECT_EQ(typable(), none) << "another squad chosen";
+
+    chooseSquad(0);
+    chooseSwimmer(0);
+    find<QPushButton>("OK")->click();
+    window.show();
+    EXPECT_EQ(typable(), none) << "opened again";
+    EXPECT_EQ(box("lname")->text(), "");
+    EXPECT_EQ(box("bday")->text(), "1-1-1900");
 }

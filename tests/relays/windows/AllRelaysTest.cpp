@@ -9,6 +9,7 @@
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -169,4 +170,23 @@ TEST_F(AllRelaysWindow, TheRelayGridAndListsGrowWithTheWindow)
 TEST_F(AllRelaysWindow, EveryButtonHasItsOwnAccessKey)
 {
     EXPECT_EQ(accessKeyFaults(window), QStringList());
+}
+
+// A relay time typed and not added is asked about by every way out, default
+// No; once the relay is added, Close closes without a question.
+TEST_F(AllRelaysWindow, ARelayTimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
+{
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    control<QLineEdit>(window, "txTime")->setText("2:01.50");
+    EXPECT_EQ(ownWayOutFaults(window, ui,
+                              "The relay time typed in Show all relays has not been added.\r"
+                              "Close the window without adding it?",
+                              {"Closit"}),
+              QStringList());
+    control<QPushButton>(window, "AddRelay")->click();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 4);
+    control<QPushButton>(window, "Closit")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(window.isVisible());
 }
