@@ -3,7 +3,7 @@
 #include "billing/Bills.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 #include "foundation/times.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
@@ -30,11 +30,7 @@ class EntryLines
 public:
     explicit EntryLines(const QByteArray &bytes)
     {
-        m_lines = Windows1252::decode(bytes).split(u'\n');
-        for (QString &line : m_lines) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-        }
+        m_lines = TextFileLines::decodedLines(bytes);
         while (!m_lines.isEmpty() && m_lines.last().trimmed().isEmpty())
             m_lines.removeLast();
     }

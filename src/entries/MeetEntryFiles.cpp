@@ -4,6 +4,7 @@
 #include "entries/Vessa4Entry.h"
 #include "foundation/FolderCopy.h"
 #include "foundation/Setupdata.h"
+#include "foundation/TextFileLines.h"
 #include "meets/Meet.h"
 
 #include <QDir>
@@ -28,12 +29,12 @@ bool writtenAsEntryFile(const QString &path)
     if (QFileInfo(path).fileName() == QStringLiteral("cfile01.cl2"))
         return true;
     if (path.endsWith(QStringLiteral(".sd3"), Qt::CaseInsensitive)) {
-        const QByteArray a0 = entryFileStart(path, 80);
-        return a0.startsWith("A0") && a0.mid(63, 10) == "KVR Vl 6.6";
+        const std::vector<TextFileLines::Line> lines = TextFileLines::split(entryFileStart(path, 83));
+        return !lines.empty() && lines[0].bytes.startsWith("A0") && lines[0].bytes.mid(63, 10) == "KVR Vl 6.6";
     }
     if (path.endsWith(QStringLiteral(".Ent"), Qt::CaseInsensitive)) {
-        const QList<QByteArray> lines = entryFileStart(path, 1024).split('\n');
-        return lines.size() > 5 && lines[3].trimmed() == "M" && lines[4].trimmed() == "800000";
+        const std::vector<TextFileLines::Line> lines = TextFileLines::split(entryFileStart(path, 1024));
+        return lines.size() > 5 && lines[3].bytes.trimmed() == "M" && lines[4].bytes.trimmed() == "800000";
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <limits>
 #include <optional>
 
 
@@ -141,12 +142,16 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     Profile squadFile;
     squadFile.setFilename(path);
     const Profile::Snapshot stored = squadFile.snapshot();
-    const int swimmers = Numbers::integerValue(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")));
+    // A count that is no number renumbers nothing it would count: the
+    // reader names it.
+    const int swimmers = Numbers::storedWhole(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")), 0,
+                                              std::numeric_limits<qint16>::max()).value_or(0);
     std::vector<Profile::Write> writes;
     for (int n = 1; n <= swimmers; ++n) {
         const QString section = QStringLiteral("Swimmer") + Numbers::str(n);
         const QHash<QString, QString> values = squadFileSectionValues(stored, section);
-        const int count = Numbers::integerValue(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")));
+        const int count = Numbers::storedWhole(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")), 0,
+                                               std::numeric_limits<qint16>::max()).value_or(0);
         const QString name = squadFileValue(values, QStringLiteral("FirstName")).value_or(QString()) + u' '
                              + squadFileValue(values, QStringLiteral("LastName")).value_or(QString());
         std::vector<SquadFileEntryKeys> kept;
@@ -156,12 +161,13 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
                                      squadFileValue(values, squadFileEntryKey("Bonus", i)),
                                      squadFileValue(values, squadFileEntryKey("Course", i))};
             const qsizetype comma = entry.event.indexOf(u',');
-            if (comma < 0) {
+            const std::optional<qint16> number = kidEntry::eventNumberIn(entry.event);
+            if (comma < 0 || !number) {
                 // A damaged value stays for the reader to say so.
                 kept.push_back(entry);
                 continue;
             }
-            const qint16 old = kidEntry::eventNumberIn(entry.event);
+            const qint16 old = *number;
             const qint16 now = renumbering.newNumber(old);
             if (now != old)
                 changed = true;

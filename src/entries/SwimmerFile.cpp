@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <limits>
+
 namespace {
 
 const QString SwimmerRecordQuery =
@@ -37,15 +39,21 @@ QString bestTimesText(const Swimmer::BestTimes &best)
     return text;
 }
 
-// Keys follow the position of the value: 25, 50, 100, 200, 400 ...
-Swimmer::BestTimes bestTimesOf(const QString &text)
+// Keys follow the position of the value: 25, 50, 100, 200, 400 ... Nothing,
+// with the value that is no time in refused, when one is not a time.
+std::optional<Swimmer::BestTimes> bestTimesOf(const QString &text, QString &refused)
 {
     Swimmer::BestTimes best;
     Tokenizer tokens;
     tokens.setString(text);
     qint64 distance = 25;
     for (QString token = tokens.nextToken(); !token.isEmpty(); token = tokens.nextToken()) {
-        best.emplace_back(QString::number(distance), Numbers::singleValue(token));
+        const std::optional<float> time = kidEntry::storedTime(token);
+        if (!time) {
+            refused = token.trimmed();
+            return std::nullopt;
+        }
+        best.emplace_back(QString::number(distance), *time);
         distance *= 2;
     }
     return best;
@@ -57,6 +65,12 @@ std::optional<qint32> squadKeyNumber(const QString &text)
     bool ok = false;
     const qint32 value = text.trimmed().toInt(&ok);
     return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+// A count, age or key of the section: a whole number, never below zero.
+std::optional<qint32> squadFileCount(const QString &text, qint32 most)
+{
+    return Numbers::storedWhole(text, 0, most);
 }
 
 } // namespace
@@ -145,8 +159,20 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
     m_lastName = get("Lastname", QString());
     m_initial = get("Initial", QStringLiteral(" "));
     m_sex = get("Sex", QStringLiteral("F"));
-    m_age = Numbers::integerValue(get("Age", QStringLiteral("10")));
-    m_kidKey = Numbers::toLong(Numbers::val(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText));
+    const QString ageText = get("Age", QStringLiteral("10"));
+    const std::optional<qint32> age = squadFileCount(ageText, std::numeric_limits<qint16>::max());
+    if (!age) {
+        reason = QStringLiteral("its age \"%1\" is not an age").arg(ageText);
+        return false;
+    }
+    m_age = qint16(*age);
+    const std::optional<qint32> kidKey =
+        squadFileCount(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText, std::numeric_limits<qint32>::max());
+    if (!kidKey) {
+        reason = QStringLiteral("its kid key \"%1\" is not a number").arg(kidKeyText);
+        return false;
+    }
+    m_kidKey = *kidKey;
     const QString squadText = get("Squadkey", QStringLiteral("none"));
     const std::optional<qint32> squadKey = squadKeyNumber(squadText);
     if (!squadKey) {
@@ -161,17 +187,29 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
         return false;
     }
     m_birthday = birthday.value_or(QDate());
-    const int eventCount = qMax<int>(0, Numbers::integerValue(get("EventCount", QStringLiteral("0"))));
+    const QString eventCountText = get("EventCount", QStringLiteral("0"));
+    const std::optional<qint32> eventCount = squadFileCount(eventCountText, std::numeric_limits<qint16>::max());
+    if (!eventCount) {
+        reason = QStringLiteral("its event count \"%1\" is not a number").arg(eventCountText);
+        return false;
+    }
     m_idNumber = get("IDNumber", QString());
     m_attached = get("Attached", QString()).toLower() == u"true";
     m_relayOnly = get("relayOnly", QStringLiteral("False")).toLower() == u"true";
-    for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke)
-        m_best[stroke] = bestTimesOf(get(bestTimeKeys[stroke], QString()));
+    for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke) {
+        QString refused;
+        const std::optional<BestTimes> best = bestTimesOf(get(bestTimeKeys[stroke], QString()), refused);
+        if (!best) {
+            reason = QStringLiteral("its best time \"%1\" is not a swim time").arg(refused);
+            return false;
+        }
+        m_best[stroke] = *best;
+    }
 
     const Meet &entered = meet();
     const course courses;
     std::vector<std::unique_ptr<kidEntry>> entries;
-    for (int i = 1; i <= eventCount; ++i) {
+    for (int i = 1; i <= *eventCount; ++i) {
         auto entry = std::make_unique<kidEntry>();
         entry->setMeet(entered);
         const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());
@@ -182,7 +220,7 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
         }
         // An event deleted from the meet since: only that entry goes.
         if (read == kidEntry::EntryText::NoEvent) {
-            droppedEvents.push_back(kidEntry::eventNumberIn(value));
+            droppedEvents.push_back(kidEntry::eventNumberIn(value).value_or(0));
             continue;
         }
         entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");

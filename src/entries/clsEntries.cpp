@@ -18,6 +18,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 #include <stdexcept>
 
 clsEntries::clsEntries() = default;
@@ -73,7 +75,20 @@ bool clsEntries::readEntry(const file &squadFile)
     Profile source;
     source.setFilename(squadFile.getFile());
     const Profile::Snapshot snapshot = source.snapshot();
-    const int n = Numbers::integerValue(snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0")));
+    const QString countText = snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0"));
+    std::optional<qint32> count = Numbers::storedWhole(countText, 0, std::numeric_limits<qint16>::max());
+    if (!count) {
+        // The sections stay the file's: each one there is read, so a save
+        // writes none of them away.
+        count = 0;
+        while (!snapshot.sectionKeys(QStringLiteral("Swimmer") + Numbers::str(*count + 1)).empty())
+            ++*count;
+        m_problems << QStringLiteral("In the squad entry file %1, [Meet] EntryCount=%2 could not be read; the %3 "
+                                     "swimmer sections found are read.")
+                          .arg(QDir::toNativeSeparators(squadFile.getFile()), countText)
+                          .arg(*count);
+    }
+    const int n = *count;
     if (!m_readFiles.contains(squadFile.getFile()))
         m_readFiles << squadFile.getFile();
     m_kept.remove(squadFile.getFile()); // read again: kept afresh

@@ -6,6 +6,7 @@
 #include "meets/clsEvents.h"
 
 #include <cmath>
+#include <limits>
 
 void kidEntry::changeTime(const QString &text)
 {
@@ -57,24 +58,44 @@ float kidEntry::slowcut() const { return m_event ? m_event->slowcut() : 0.0f; }
 
 bool kidEntry::setEntryString(const QString &text) { return readEntryString(text) == EntryText::Read; }
 
-qint16 kidEntry::eventNumberIn(const QString &text) { return Numbers::integerValue(text.left(text.indexOf(u','))); }
+std::optional<qint16> kidEntry::eventNumberIn(const QString &text)
+{
+    const std::optional<qint32> number = Numbers::storedWhole(text.left(text.indexOf(u',')), 0, std::numeric_limits<qint16>::max());
+    return number ? std::optional<qint16>(qint16(*number)) : std::nullopt;
+}
+
+std::optional<float> kidEntry::storedTime(const QString &text)
+{
+    const std::optional<double> time = Numbers::storedValue(text);
+    // The scratch code, the largest time stored.
+    constexpr double scratchCode = 30000;
+    if (!time || *time < 0 || *time > scratchCode)
+        return std::nullopt;
+    return float(*time);
+}
 
 kidEntry::EntryText kidEntry::readEntryString(const QString &text)
 {
+    // Each number as written, never the digits at its start; each value is
+    // taken as far as the text is whole.
     const qsizetype p1 = text.indexOf(u',');
-    if (p1 < 0)
+    const std::optional<qint16> eventNumber = eventNumberIn(text);
+    if (p1 < 0 || !eventNumber)
         return EntryText::Damaged;
-    m_event = m_meet ? m_meet->getEvent(eventNumberIn(text)) : nullptr;
+    m_event = m_meet ? m_meet->getEvent(*eventNumber) : nullptr;
     const QString rest = text.mid(p1 + 1).trimmed();
     const qsizetype p2 = rest.indexOf(u',');
-    if (p2 < 0)
+    const std::optional<float> time = p2 < 0 ? std::nullopt : storedTime(rest.left(p2));
+    if (!time)
         return EntryText::Damaged;
-    setTime(Numbers::singleValue(rest.left(p2)));
+    setTime(*time);
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');
-    if (p3 < 0)
+    const std::optional<qint32> meetKey =
+        p3 < 0 ? std::nullopt : Numbers::storedWhole(rest2.left(p3), 0, std::numeric_limits<qint32>::max());
+    if (!meetKey)
         return EntryText::Damaged;
-    m_meetKey = Numbers::toLong(Numbers::val(rest2.left(p3)));
+    m_meetKey = *meetKey;
     m_scratched = rest2.mid(p3 + 1).trimmed().toUpper() != u"OK";
     return m_event ? EntryText::Read : EntryText::NoEvent;
 }

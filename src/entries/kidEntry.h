@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // One individual-event entry of an entered swimmer: the meet's own event (so
 // its number, distance, stroke and cuts are always the current ones), the
 // entry time, the course it was swum in, the meet where it was swum (the
@@ -67,7 +69,10 @@ public:
     enum class EntryText { Read, NoEvent, Damaged };
     EntryText readEntryString(const QString &text);
     // The event number a value names (before its first comma).
-    static qint16 eventNumberIn(const QString &text);
+    static std::optional<qint16> eventNumberIn(const QString &text);
+    // A time as a squad entry file stores it (an entry or best time): a
+    // stored number from 0 up to the scratch code; nothing for any other.
+    static std::optional<float> storedTime(const QString &text);
     // The value setEntryString reads: " 5,  105.32,  12, OK".
     QString entryString() const;
 

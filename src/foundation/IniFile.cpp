@@ -92,6 +92,7 @@ bool IniFile::writeAfresh(const std::vector<Write> &writes) const
 bool IniFile::writable(const std::vector<Write> &writes) const
 {
     m_error.clear();
+    m_reason.clear();
     if (m_path.isEmpty())
         return fail(QStringLiteral("the file has no name"));
     if (!std::all_of(writes.begin(), writes.end(), storable))
@@ -104,6 +105,7 @@ bool IniFile::writable(const std::vector<Write> &writes) const
 
 bool IniFile::fail(const QString &reason) const
 {
+    m_reason = reason;
     // Some of the system's reasons name the file already.
     m_error = reason.contains(m_path) ? reason : reason + QStringLiteral(" (") + m_path + u')';
     return false;

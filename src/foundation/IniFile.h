@@ -57,6 +57,9 @@ public:
     bool writeAfresh(const std::vector<Write> &writes) const;
     // Why the last write returned false, in the system's words.
     QString errorString() const { return m_error; }
+    // The same reason without the path added, for a message that names the
+    // file itself.
+    QString reason() const { return m_reason; }
 
     // How much of a line is looked at for names and values.
     static constexpr int lineHead = IniLine::headSize;
@@ -79,4 +82,5 @@ private:
     QString m_path;
     ReplacingFileSet *m_set = nullptr;
     mutable QString m_error;
+    mutable QString m_reason;
 };

@@ -84,6 +84,26 @@ QString strOf(double value, int significant)
 
 } // namespace
 
+std::optional<double> Numbers::storedValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint32> Numbers::storedWhole(const QString &text, qint32 least, qint32 most)
+{
+    const std::optional<double> value = storedValue(text);
+    if (!value)
+        return std::nullopt;
+    const double whole = roundHalfEven(*value);
+    if (whole < least || whole > most)
+        return std::nullopt;
+    return qint32(whole);
+}
+
 double Numbers::val(const QString &text)
 {
     // Gather the number's characters, skipping blanks, then read them.

@@ -31,6 +31,14 @@ public:
     // A double as a single, held to the single's range.
     static float toSingle(double value);
 
+    // A number read back from one of the program's own files (" 12", " 1.5",
+    // "-3", " 1.234568E+07"): the whole text, blanks around it, is one finite
+    // number; nothing for any other text ("12abc", "", "nan"), never the
+    // number at its start as val gives it.
+    static std::optional<double> storedValue(const QString &text);
+    // The same as a whole number from least to most (rounded half to even);
+    // nothing beyond them.
+    static std::optional<qint32> storedWhole(const QString &text, qint32 least, qint32 most);
     // The value of a text as an Integer (16-bit) and as a Single.
     static qint16 integerValue(const QString &text) { return toInteger(val(text)); }
     static float singleValue(const QString &text) { return toSingle(val(text)); }

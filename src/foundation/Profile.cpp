@@ -2,6 +2,7 @@
 #include "platform/WholeCharacters.h"
 
 #include "foundation/IniFile.h"
+#include "foundation/TextFileLines.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 
@@ -29,7 +30,7 @@ std::vector<std::pair<QString, QString>> Profile::Snapshot::sectionKeys(const QS
 {
     std::vector<std::pair<QString, QString>> keys;
     for (const IniSnapshot::KeyLine &line : m_ini.keyLines(section))
-        keys.emplace_back(Windows1252::decode(line.first), Windows1252::decode(line.second));
+        keys.emplace_back(Windows1252::decode(line.first), TextFileLines::decode(line.second));
     return keys;
 }
 
@@ -37,7 +38,9 @@ Profile::Snapshot Profile::snapshot() const { return Snapshot(pathOf(m_filename)
 
 QString Profile::valueText(const std::optional<QByteArray> &stored, const QString &defaultValue, int length)
 {
-    const QString text = stored ? Windows1252::decode(*stored) : defaultValue;
+    // Names stay Windows-1252, the one form they are compared in; a value a
+    // UTF-8 text editor wrote reads as that.
+    const QString text = stored ? TextFileLines::decode(*stored) : defaultValue;
     return length < 0 ? stripend(text) : WholeCharacters::left(stripend(text), length);
 }
 
@@ -95,6 +98,6 @@ bool Profile::replaceFile(const QString &name, const std::vector<Write> &writes,
     if (file.writeAfresh(bytesOf(writes)))
         return true;
     if (error)
-        *error = file.errorString();
+        *error = file.reason();
     return false;
 }

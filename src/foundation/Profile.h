@@ -59,7 +59,7 @@ public:
     // Writes a whole file afresh from the writes (nothing of an earlier file
     // stays): into a new file beside it, which then replaces it in one step.
     // False, the old file untouched, when that could not be done (error,
-    // when given, says why).
+    // when given, says why in the system's words; the caller names the file).
     static bool replaceFile(const QString &name, const std::vector<Write> &writes, QString *error = nullptr,
                             ReplacingFileSet *set = nullptr);
 

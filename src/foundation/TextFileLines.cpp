@@ -63,3 +63,11 @@ QString TextFileLines::decode(const QByteArray &line)
         return *utf8;
     return Windows1252::decode(line);
 }
+
+QStringList TextFileLines::decodedLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    for (const Line &line : split(bytes))
+        lines << decode(line.bytes);
+    return lines;
+}

@@ -2,13 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
-// The one way the imports take a text file apart into lines and decode a
-// line, as the software that writes such files writes them (the SDIF reader,
-// the former program's team and bill files).
+// The one way a line file is taken apart into lines and a line decoded, as
+// the software that writes such files writes them (imports, and the
+// program's own files, which a text editor may have saved). Files read line
+// by line go through TextLineReader, which keeps these rules.
 class TextFileLines
 {
 public:
@@ -29,4 +31,6 @@ public:
     static std::optional<QString> asUtf8(const QByteArray &line);
     // UTF-8 when the line is that, else Windows-1252.
     static QString decode(const QByteArray &line);
+    // The lines split and each decoded.
+    static QStringList decodedLines(const QByteArray &bytes);
 };

@@ -1,6 +1,7 @@
 #include "history/FastestSwims.h"
 
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/TextFileLines.h"
 #include "foundation/dates.h"
 #include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
@@ -55,15 +56,23 @@ qint16 FastestSwims::ageOn(const QDate &birthday, const QDate &ageDate)
     return qint16((dates::yearsIn(birthday.daysTo(ageDate)) + 100) % 100);
 }
 
-QList<FastestSwims::AgeRange> FastestSwims::readAgeGroups(const QString &text)
+QList<FastestSwims::AgeRange> FastestSwims::readAgeGroups(const QByteArray &bytes)
 {
     QList<qint16> numbers;
     static const QRegularExpression numberLine(QStringLiteral("^\\s*-?\\d+\\s*(,\\s*-?\\d+\\s*)*$"));
-    for (const QString &line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString &line : TextFileLines::decodedLines(bytes)) {
         if (!numberLine.match(line).hasMatch())
             continue;
-        for (const QString &number : line.split(u','))
-            numbers.append(qint16(number.trimmed().toInt()));
+        QList<qint16> lineNumbers;
+        for (const QString &number : line.split(u',')) {
+            bool ok = false;
+            const int value = number.trimmed().toInt(&ok);
+            if (!ok || value < 0 || value > AgeGroup::OPENMEET())
+                break;
+            lineNumbers.append(qint16(value));
+        }
+        if (lineNumbers.size() == line.count(u',') + 1)
+            numbers += lineNumbers;
     }
     QList<AgeRange> groups;
     for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
@@ -82,7 +91,7 @@ QList<FastestSwims::AgeRange> FastestSwims::presetGroups(const QString &fileName
     SizeLimitedFile file(Folders::programFile(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return defaultAgeGroups();
-    return readAgeGroups(QString::fromLatin1(file.readAll()));
+    return readAgeGroups(file.readAll());
 }
 
 QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &options)

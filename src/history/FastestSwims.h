@@ -57,8 +57,9 @@ public:
     static qint16 ageOn(const QDate &birthday, const QDate &ageDate);
     // Pairs of whole numbers (minimum, maximum) separated by commas or line
     // ends; a pair counts when the minimum is below the maximum. Lines that
-    // are not numbers (SENIOR, OPEN ...) are passed over.
-    static QList<AgeRange> readAgeGroups(const QString &text);
+    // are not numbers (SENIOR, OPEN ...), or hold one beyond any age, are
+    // passed over. The file's lines as TextFileLines takes them.
+    static QList<AgeRange> readAgeGroups(const QByteArray &bytes);
     static QList<AgeRange> defaultAgeGroups();
     // The presets file of that name in the program folder (Ages.dat,
     // AgeGrps.dat) read by readAgeGroups; the built-in groups when it is

@@ -3,7 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/RefusedFiles.h"
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 #include "meets/ProgramFiles.h"
 
 #include <QFile>
@@ -31,13 +31,7 @@ std::optional<QStringList> agesLines(const QString &path)
     SizeLimitedFile in(path);
     if (!QFileInfo(path).isFile() || RefusedFiles::refused(path) || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList lines = Windows1252::decode(in.readAll()).split(u'\n');
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return TextFileLines::decodedLines(in.readAll());
 }
 
 } // namespace

@@ -376,7 +376,7 @@ void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &session
     const qsizetype at = sessionsLine.indexOf(label);
     if (at < 0)
         return;
-    const auto number = MeetFiles::numberText(sessionsLine.mid(at + label.size() + 1));
+    const auto number = Numbers::storedValue(sessionsLine.mid(at + label.size() + 1));
     const auto count = number ? MeetFiles::integerOf(*number) : std::nullopt;
     if (!count)
         throw MeetFiles::ReadFailure{QStringLiteral("the sessions line \"%1\" has no session count").arg(sessionsLine)};

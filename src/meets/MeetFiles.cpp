@@ -2,7 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
 #include "meets/AgeGroup.h"
@@ -15,6 +15,8 @@ namespace {
 
 // Lines longer than this are cut; no meet file line comes near it.
 constexpr qint64 longestMeetFileLine = 8192;
+// NT: a cut is below it.
+constexpr double meetFileNoTime = 10000;
 // A message lists at most this many unreadable values.
 constexpr int meetFileProblemsShown = 10;
 
@@ -39,6 +41,12 @@ namespace MeetFiles {
 QString sessionSection(int n) { return QStringLiteral("Session %1").arg(n); }
 QString eventSection(int n) { return QStringLiteral("Event %1").arg(n); }
 
+std::optional<qint16> wholeText(const QString &text)
+{
+    const std::optional<double> number = Numbers::storedValue(text);
+    return number ? integerOf(*number) : std::nullopt;
+}
+
 std::optional<qint16> integerOf(double value)
 {
     const double rounded = Numbers::roundHalfEven(value);
@@ -47,14 +55,6 @@ std::optional<qint16> integerOf(double value)
     return qint16(rounded);
 }
 
-std::optional<double> numberText(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // The editor saves an event typed without a distance as 0; none is shorter.
 bool isEventDistance(qint16 distance) { return distance >= 0; }
@@ -71,7 +71,7 @@ QString Vs6Values::text(const QString &section, const QString &key, const QStrin
 qint16 Vs6Values::integer(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = integerOf(Numbers::val(value)))
+    if (const auto number = wholeText(value))
         return *number;
     return noted(section, key, value, defaultValue);
 }
@@ -88,24 +88,26 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
 qint16 Vs6Values::distance(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = numberText(value)) {
-        if (const auto whole = integerOf(*number); whole && isEventDistance(*whole))
-            return *whole;
-    }
+    if (const auto number = wholeText(value); number && isEventDistance(*number))
+        return *number;
     return noted(section, key, value, defaultValue);
 }
 
 qint16 Vs6Values::age(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = integerOf(Numbers::val(value)); number && isEventAge(*number))
+    if (const auto number = wholeText(value); number && isEventAge(*number))
         return *number;
     return noted(section, key, value, defaultValue);
 }
 
-float Vs6Values::single(const QString &section, const QString &key, const QString &defaultValue) const
+float Vs6Values::cutTime(const QString &section, const QString &key)
 {
-    return Numbers::singleValue(text(section, key, defaultValue));
+    const QString value = text(section, key, QStringLiteral("0"));
+    if (const auto time = Numbers::storedValue(value); time && *time >= 0 && *time < meetFileNoTime)
+        return float(*time);
+    m_problems << meetFileProblem(section, key, value, QStringLiteral("no cut"));
+    return 0;
 }
 
 QDate Vs6Values::date(const QString &section, const QString &key)
@@ -171,8 +173,8 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     }
     for (qint16 key = course::YDS(); key <= course::SCM(); ++key) {
         const QString name = course().getCourseString(key);
-        event->setSlowCut(key, values.single(section, "SlowCut " + name, "0"));
-        event->setFastCut(key, values.single(section, "FastCut " + name, "0"));
+        event->setSlowCut(key, values.cutTime(section, "SlowCut " + name));
+        event->setFastCut(key, values.cutTime(section, "FastCut " + name));
     }
     event->setFinal(values.text(section, "Finals", "true") == u"true");
     return event;
@@ -232,19 +234,12 @@ void writeVs6Event(Vs6Writer &out, int n, const clsEvents &event, bool ageGroupM
 
 std::optional<QString> Vs4TextFile::readLine()
 {
-    if (m_file.atEnd())
+    // The rest of an overlong line is passed over.
+    const std::optional<QByteArray> line = m_lines.next(longestMeetFileLine);
+    if (!line)
         return std::nullopt;
-    // readLine keeps one byte of its room for a terminating NUL.
-    QByteArray line = m_file.readLine(longestMeetFileLine + 1);
-    if (!line.endsWith('\n')) {
-        // The rest of an overlong line is passed over.
-        while (!m_file.atEnd() && !m_file.readLine(longestMeetFileLine + 1).endsWith('\n')) {
-        }
-    }
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
     ++m_lineNumber;
-    return Windows1252::decode(line);
+    return TextFileLines::decode(*line);
 }
 
 QString Vs4TextFile::requiredLine(const QString &inside)
@@ -285,7 +280,7 @@ float lineSingle(const QString &line, const QString &what)
 
 QDate vs4Date(const QString &line)
 {
-    const auto number = numberText(line);
+    const auto number = Numbers::storedValue(line);
     const double rounded = number ? Numbers::roundHalfEven(*number) : -1;
     if (rounded < 0 || rounded > 999999)
         throw ReadFailure{QStringLiteral("the meet date \"%1\" is not a date").arg(line.trimmed())};

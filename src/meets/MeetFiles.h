@@ -6,6 +6,7 @@
 // with these.
 
 #include "foundation/Profile.h"
+#include "foundation/TextLineReader.h"
 #include "meets/clsEvents.h"
 #include "meets/clsSession.h"
 
@@ -29,8 +30,8 @@ QString eventSection(int n);
 
 // A whole number of 16 bits, rounded half to even; nothing beyond the range.
 std::optional<qint16> integerOf(double value);
-// The number that the whole text spells (blanks around it allowed).
-std::optional<double> numberText(const QString &text);
+// The whole text as a stored number (Numbers::storedValue) of 16 bits.
+std::optional<qint16> wholeText(const QString &text);
 // What an event can hold, in either file: a distance of 0 or more, ages from
 // 0 to the open code (120). A value beyond them is named, never taken.
 bool isEventDistance(qint16 distance);
@@ -47,7 +48,7 @@ public:
     explicit Vs6Values(const Profile &ini) : m_ini(ini.snapshot()) {}
 
     QString text(const QString &section, const QString &key, const QString &defaultValue) const;
-    // Counts and ages: the number at the start of the text.
+    // Counts: the whole text a number.
     qint16 integer(const QString &section, const QString &key, const QString &defaultValue);
     // A count of sections: beyond the most a meet holds, only that many are
     // read and the user is told.
@@ -55,10 +56,11 @@ public:
     // An event's distance: the whole text must be the number, and one an
     // event can hold.
     qint16 distance(const QString &section, const QString &key, const QString &defaultValue);
-    // An event's age: the number at the start of the text, one an event can
-    // hold.
+    // An event's age: the whole text a number, one an event can hold.
     qint16 age(const QString &section, const QString &key, const QString &defaultValue);
-    float single(const QString &section, const QString &key, const QString &defaultValue) const;
+    // A cut time: a stored number from 0 to below NT; 0 (no cut) when
+    // missing, and, noted, when it is none.
+    float cutTime(const QString &section, const QString &key);
     // Today's date when the key is missing or holds no date.
     QDate date(const QString &section, const QString &key);
     // A price as the amount reader takes it, never below zero; one that is
@@ -111,7 +113,8 @@ struct ReadFailure
     QString reason;
 };
 
-// The .vs4 file's lines, read one by one, in Windows-1252.
+// The .vs4 file's lines, read one by one as TextLineReader splits them and
+// TextFileLines decodes them.
 class Vs4TextFile
 {
 public:
@@ -120,7 +123,7 @@ public:
     bool open() { return m_file.open(QIODevice::ReadOnly); }
     QString errorString() const { return m_file.errorString(); }
     qint64 size() const { return m_file.size(); }
-    bool atEnd() const { return m_file.atEnd(); }
+    bool atEnd() { return m_lines.atEnd(); }
     // The next line without its line break; nothing at the end of the file.
     std::optional<QString> readLine();
     // The next line; ReadFailure naming what the file ended inside.
@@ -128,6 +131,7 @@ public:
 
 private:
     QFile m_file;
+    TextLineReader m_lines{m_file};
     int m_lineNumber = 0;
 };
 
@@ -136,8 +140,9 @@ QString numberLine(int value);
 QString numberLine(float value);
 // A .vs4 text line; a line break inside would shift every line after it.
 QString textLine(QString text);
-// The number at the start of a .vs4 line as a 16-bit whole number; what
-// names the value in the ReadFailure.
+// The number at the start of a .vs4 line (the sibling's rule: a session line
+// holds "5 F") as a 16-bit whole number; what names the value in the
+// ReadFailure.
 qint16 lineInteger(const QString &line, const QString &what);
 // The same for an event's age and distance, held to what an event can hold.
 qint16 lineAge(const QString &line, const QString &what);

@@ -11,17 +11,25 @@
 #include "relays/RelayEventEntry.h"
 
 #include <QDir>
+
+#include <limits>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
 
+// A count of relays.ini; one that is no number is 0 here
+// (nothing renumbered or counted), and the relays' reader names it.
+int relaysFileCount(const QString &text)
+{
+    return Numbers::storedWhole(text, 0, std::numeric_limits<qint16>::max()).value_or(0);
+}
+
 const QString RelaysFileName = QStringLiteral("relays.ini");
 
 QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section, qint16 event)
 {
-    const int teams = std::min<int>(RelayEntry::MaxTeams,
-                                    Numbers::integerValue(stored.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0"))));
+    const int teams = std::min<int>(RelayEntry::MaxTeams, relaysFileCount(stored.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0"))));
     QStringList letters;
     for (int j = 1; j <= teams; ++j)
         letters << RelayEntry::letterOf(j);
@@ -39,23 +47,26 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
     Profile relaysFile;
     relaysFile.setFilename(path);
     const Profile::Snapshot stored = relaysFile.snapshot();
-    const int events = Numbers::integerValue(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0")));
+    const int events = relaysFileCount(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0")));
     std::vector<Profile::Write> sections;
     int kept = 0;
     bool changed = false;
     for (int i = 1; i <= events; ++i) {
         const QString section = RelayEventEntry::sectionName(i);
-        const qint16 old = Numbers::integerValue(stored.getProfile(section, QStringLiteral("Event"), QStringLiteral("1")));
-        const qint16 now = renumbering.newNumber(old);
+        const std::optional<qint32> event =
+            Numbers::storedWhole(stored.getProfile(section, QStringLiteral("Event"), QStringLiteral("1")), 0, std::numeric_limits<qint16>::max());
+        // An event that is no number stays as it is, for the reader to name.
+        const qint16 old = qint16(event.value_or(0));
+        const qint16 now = event ? renumbering.newNumber(old) : old;
         changed = changed || now != old;
-        if (now == 0) {
+        if (event && now == 0) {
             dropped << droppedTeamsText(stored, section, old);
             continue;
         }
         const QString keptSection = RelayEventEntry::sectionName(++kept);
         for (const auto &[key, value] : stored.sectionKeys(section)) {
             const bool eventKey = key.compare(QStringLiteral("Event"), Qt::CaseInsensitive) == 0;
-            sections.push_back({keptSection, key, eventKey ? Numbers::str(int(now)) : value});
+            sections.push_back({keptSection, key, eventKey && event ? Numbers::str(int(now)) : value});
         }
     }
     if (!changed)

@@ -15,6 +15,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 RelayEntries::RelayEntries() = default;
@@ -203,14 +204,18 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
     Profile settings;
     settings.setFilename(relaysFile.getFile());
     const Profile::Snapshot stored = settings.snapshot();
-    const int events = Numbers::integerValue(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0")));
+    QStringList unread;
+    const QString eventsText = stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Relays"), QStringLiteral("0"));
+    const std::optional<qint32> events = Numbers::storedWhole(eventsText, 0, std::numeric_limits<qint16>::max());
+    if (!events)
+        unread << RelayEntry::unreadValue(QStringLiteral("Meet"), QStringLiteral("Relays"), eventsText, QStringLiteral("0"));
     m_eventEntries.clear();
     m_currentTeams.reset();
     m_hasTeams = false;
     QStringList leftOut;
-    for (int i = 1; i <= events; ++i) {
+    for (int i = 1; i <= events.value_or(0); ++i) {
         auto entry = std::make_shared<RelayEventEntry>();
-        entry->readEntry(i, stored);
+        entry->readEntry(i, stored, unread);
         const qint16 number = entry->getEventNumber();
         // Teams on an event that is not a relay of this meet would go out as
         // another event's entries.
@@ -224,6 +229,9 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
         if (!findEventEntry(number))
             m_eventEntries.push_back(entry);
     }
+    if (!unread.isEmpty())
+        leftOut << QStringLiteral("Could not read everything in the relay teams file %1:\n%2")
+                       .arg(QDir::toNativeSeparators(relaysFile.getFile()), unread.join(u'\n'));
     return leftOut << dropSwimmersNoLongerStored();
 }
 

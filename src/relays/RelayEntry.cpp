@@ -5,6 +5,8 @@
 #include "foundation/times.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -122,18 +124,37 @@ QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
     return pairs.join(u',');
 }
 
-std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count)
+// A relay time as the program writes it: from 0 to NT.
+static std::optional<float> storedRelayTime(const QString &text)
+{
+    const std::optional<double> time = Numbers::storedValue(text);
+    return time && *time >= 0 && *time <= RelayNoTime ? std::optional<float>(float(*time)) : std::nullopt;
+}
+
+std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)
 {
     Tokenizer tokens;
     tokens.setString(text);
     std::vector<RelayLegPtr> legs;
+    whole = true;
     for (int i = 0; i < count; ++i) {
         auto leg = std::make_shared<RelayLeg>();
-        const qint32 kidKey = Numbers::toLong(Numbers::val(tokens.nextToken()));
-        leg->setLeg(kidKey, Numbers::singleValue(tokens.nextToken()));
+        const QString keyText = tokens.nextToken(), timeText = tokens.nextToken();
+        const std::optional<qint32> kidKey = Numbers::storedWhole(keyText.isEmpty() ? QStringLiteral("0") : keyText, 0,
+                                                                  std::numeric_limits<qint32>::max());
+        const std::optional<float> time = storedRelayTime(timeText.isEmpty() ? QStringLiteral("0") : timeText);
+        if (kidKey && time)
+            leg->setLeg(*kidKey, *time);
+        else
+            whole = false;
         legs.push_back(leg);
     }
     return legs;
+}
+
+QString RelayEntry::unreadValue(const QString &section, const QString &key, const QString &value, const QString &used)
+{
+    return QStringLiteral("[%1] %2=%3 could not be read; %4 is used").arg(section, key, value, used);
 }
 
 void RelayEntry::saveentry(const QString &section, int position, std::vector<Profile::Write> &writes)
@@ -147,19 +168,27 @@ void RelayEntry::saveentry(const QString &section, int position, std::vector<Pro
     writes.push_back({section, letter + QStringLiteral("Names"), pairsText(m_named)});
 }
 
-void RelayEntry::readEntry(const Profile::Snapshot &file, const QString &section, int position)
+void RelayEntry::readEntry(const Profile::Snapshot &file, const QString &section, int position, QStringList &problems)
 {
     m_letter = letterOf(position);
     const QString value = file.getProfile(section, m_letter, QString());
     const qsizetype semicolon = value.indexOf(u';');
-    m_time = Numbers::singleValue(value.left(semicolon));
+    const QString timeText = value.left(semicolon);
+    const std::optional<float> time = storedRelayTime(timeText.trimmed().isEmpty() ? QStringLiteral("0") : timeText);
+    m_time = time.value_or(RelayNoTime);
     const QString legs = semicolon < 0 ? QString() : value.mid(semicolon + 1).trimmed();
+    bool whole = true;
     m_computed.clear();
     if (!legs.isEmpty())
-        m_computed = readPairs(legs, LegsPerTeam);
-    const QString names = file.getProfile(section, m_letter + QStringLiteral("Names"), QString());
+        m_computed = readPairs(legs, LegsPerTeam, whole);
+    if (!time || !whole)
+        problems << unreadValue(section, m_letter, value, whole ? QStringLiteral("NT") : QStringLiteral("an empty leg"));
+    const QString namesKey = m_letter + QStringLiteral("Names");
+    const QString names = file.getProfile(section, namesKey, QString());
     m_named.clear();
     // As many as were named: a slot nobody fills is no leg.
     if (!names.isEmpty())
-        m_named = readPairs(names, std::min<int>(LegsPerTeam, int((names.count(u',') + 2) / 2)));
+        m_named = readPairs(names, std::min<int>(LegsPerTeam, int((names.count(u',') + 2) / 2)), whole);
+    if (!whole)
+        problems << unreadValue(section, namesKey, names, QStringLiteral("an empty place"));
 }

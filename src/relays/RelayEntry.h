@@ -64,7 +64,12 @@ public:
     // The team's two keys in relays.ini (the letter of position j, and the
     // letter followed by "Names"). A stored time above NT becomes NT.
     void saveentry(const QString &section, int position, std::vector<Profile::Write> &writes);
-    void readEntry(const Profile::Snapshot &file, const QString &section, int position);
+    // A value that is not what the program writes there (a time that is no
+    // time, a key that is no key) is never cut to its first digits: the team
+    // gets no time, the leg stays an empty place, and problems names it.
+    void readEntry(const Profile::Snapshot &file, const QString &section, int position, QStringList &problems);
+    // How problems name a value read back that could not be read.
+    static QString unreadValue(const QString &section, const QString &key, const QString &value, const QString &used);
 
     // "A" for position 1, "B" for 2 ...
     static QString letterOf(int position);
@@ -76,7 +81,9 @@ private:
     static QString pairsText(const std::vector<RelayLegPtr> &legs);
     // The first count kid key and time pairs of the text; pairs it lacks give
     // legs of kid key 0.
-    static std::vector<RelayLegPtr> readPairs(const QString &text, int count);
+    // The legs; false in whole when a pair could not be read (that leg is an
+    // empty place).
+    static std::vector<RelayLegPtr> readPairs(const QString &text, int count, bool &whole);
 
     QString m_letter;
     float m_time = 10000;

@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 
 #include <algorithm>
+#include <limits>
 
 RelayEntryPtr RelayEventEntry::getRelayEntry(int position) const
 {
@@ -28,16 +29,22 @@ void RelayEventEntry::saveentry(int number, std::vector<Profile::Write> &writes)
         m_teams[std::size_t(j - 1)]->saveentry(section, j, writes);
 }
 
-void RelayEventEntry::readEntry(int number, const Profile::Snapshot &file)
+void RelayEventEntry::readEntry(int number, const Profile::Snapshot &file, QStringList &problems)
 {
     const QString section = sectionName(number);
-    m_eventNumber = Numbers::integerValue(file.getProfile(section, QStringLiteral("Event"), QStringLiteral("1")));
-    const int teams = std::min<int>(RelayEntry::MaxTeams,
-                               Numbers::integerValue(file.getProfile(section, QStringLiteral("Teams"), QStringLiteral("0"))));
+    const auto whole = [&](const QString &key, const QString &defaultValue, const QString &used) {
+        const QString value = file.getProfile(section, key, defaultValue);
+        if (const auto stored = Numbers::storedWhole(value, 0, std::numeric_limits<qint16>::max()))
+            return *stored;
+        problems << RelayEntry::unreadValue(section, key, value, used);
+        return 0;
+    };
+    m_eventNumber = qint16(whole(QStringLiteral("Event"), QStringLiteral("1"), QStringLiteral("no event")));
+    const int teams = std::min<int>(RelayEntry::MaxTeams, whole(QStringLiteral("Teams"), QStringLiteral("0"), QStringLiteral("no team")));
     m_teams.clear();
     for (int j = 1; j <= teams; ++j) {
         auto team = std::make_shared<RelayEntry>();
-        team->readEntry(file, section, j);
+        team->readEntry(file, section, j, problems);
         m_teams.push_back(team);
     }
 }

@@ -27,7 +27,8 @@ public:
     // Section "Relay" and the number of its position in relays.ini.
     static QString sectionName(int number);
     void saveentry(int number, std::vector<Profile::Write> &writes);
-    void readEntry(int number, const Profile::Snapshot &file);
+    // What could not be read is named in problems (RelayEntry::readEntry).
+    void readEntry(int number, const Profile::Snapshot &file, QStringList &problems);
 
 private:
     qint16 m_eventNumber = 0;

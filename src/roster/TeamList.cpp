@@ -2,7 +2,7 @@
 
 #include "foundation/Numbers.h"
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 #include "platform/Folders.h"
 
 #include <QFile>
@@ -85,7 +85,7 @@ QList<TeamListRecord> TeamList::read(const QString &path)
     SizeLimitedFile in(Folders::findPath(Folders::fromWindowsPath(path)));
     if (!in.open(QIODevice::ReadOnly))
         return {};
-    return parse(Windows1252::decode(in.readAll()));
+    return parse(TextFileLines::decodedLines(in.readAll()).join(u'\n'));
 }
 
 QList<TeamListRecord> TeamList::parse(const QString &text)

@@ -11,8 +11,8 @@ struct TeamListRecord
     double second = 0;
 };
 
-// Reads teamlist.dat, the squad names a new database starts with. The file
-// is Windows-1252 text read value by value, as the Windows version's
+// Reads teamlist.dat, the squad names a new database starts with. The file's
+// lines are TextFileLines' (UTF-8 or Windows-1252 by line), read value by value, as the Windows version's
 // "Input #" read it: a comma or a line end ends a value, leading blanks are
 // skipped, a value may stand between double quotes (which are not part of
 // it; the rest up to the next comma or line end is dropped). Our own finer

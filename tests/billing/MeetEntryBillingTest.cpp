@@ -4,6 +4,7 @@
 #include "billing/MeetEntryBilling.h"
 #include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/Windows1252.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
@@ -130,6 +131,28 @@ TEST_F(MeetEntryBillingTest, SwimsDistanceSwimsAndARelaySharedByThree)
     save.commit();
     EXPECT_EQ(ledger(), (QList<std::pair<qint32, QString>>{{anna, "-11.33"}, {beth, "-6.33"}, {cara, "-6.34"}, {dan, "-3.00"}}));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE Desc = 'Winter Open' AND BillType = 1 AND MeetKey > 0").toInt(), 4);
+}
+
+// The entry file as a text editor or another program may leave it reads the same.
+TEST_F(MeetEntryBillingTest, EntryFileOfAnyLineEndBomUtf8OrCtrlZReadsAlike)
+{
+    QDir().mkpath(folders.path("meet"));
+    const QByteArray crLf = header().repeated(4) + swimmer("Zo\xEB", anna, 9, "F", {{1, "75.2"}}) + relay({3});
+    struct Shape { const char *name; QByteArray bytes; };
+    const Shape shapes[] = {
+        {"CR LF", crLf},
+        {"LF only", QByteArray(crLf).replace("\r\n", "\n")},
+        {"CR only", QByteArray(crLf).replace("\r\n", "\r")},
+        {"byte-order mark and UTF-8", "\xEF\xBB\xBF" + Windows1252::decode(crLf).toUtf8()},
+        {"Ctrl-Z", crLf + "\x1A\x1A"},
+    };
+    for (const Shape &shape : shapes) {
+        writeFile(folders.path("meet/dol.ENT"), shape.bytes);
+        ASSERT_TRUE(read(prices("2", "1", "5", "5"))) << shape.name << ": " << billing.problem().toStdString();
+        ASSERT_EQ(billing.charges().size(), 1u) << shape.name;
+        EXPECT_EQ(billing.charges()[0]->firstName(), QString::fromUtf8("Zoë")) << shape.name;
+        EXPECT_EQ(billing.charges()[0]->Billamt(), cash("-8")) << shape.name;
+    }
 }
 
 TEST_F(MeetEntryBillingTest, SwimmersWithoutEventsAndUnknownSwimmers)

@@ -173,6 +173,49 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
     EXPECT_EQ(list.count(), 2);
 }
 
+// A number of the section that is not what the program writes there is never
+// cut to its first digits: the swimmer is left out, the value named.
+TEST_F(SquadEntryFileTest, NumbersThatAreNoneLeaveTheSwimmerOutNamed)
+{
+    struct Case { const char *key, *value, *named; };
+    const Case cases[] = {
+        {"Age", "12abc", "its age \"12abc\""},
+        {"Age", "-3", "its age \"-3\""},
+        {"Kidkey", "1x", "its kid key \"1x\""},
+        {"EventCount", "1x", "its event count \"1x\""},
+        {"BestFree", " 15, 30x", "its best time \"30x\""},
+        {"BestFree", " 15, nan", "its best time \"nan\""},
+        {"Event 1", " 1x, 40, 0, OK", "its entry 1"},
+        {"Event 1", " 1, 40x, 0, OK", "its entry 1"},
+        {"Event 1", " 1, 100:00, 0, OK", "its entry 1"},
+        {"Event 1", " 1, 40, -2, OK", "its entry 1"},
+    };
+    const QList<std::pair<QString, QString>> good = {{"NickName", "Annie"}, {"Kidkey", " 1"}, {"SquadKey", " 1"},
+                                                     {"Age", " 10"}, {"EventCount", " 1"}, {"Event 1", " 1, 40, 0, OK"},
+                                                     {"BestFree", " 15, 30"}};
+    for (const Case &c : cases) {
+        QByteArray text = "[Meet]\r\nEntryCount= 1\r\n[Swimmer 1]\r\n";
+        for (const auto &[key, value] : good)
+            text += (key + u'=' + (key == c.key ? QString(c.value) : value)).toLatin1() + "\r\n";
+        writeFile(meetFolder + "Gold.ini", text);
+        const auto list = newList();
+        ASSERT_TRUE(read(*list, "Gold")) << c.key << c.value;
+        const QStringList problems = list->takeProblems();
+        EXPECT_EQ(list->count(), 0) << c.key << c.value;
+        EXPECT_TRUE(problems.join('\n').contains(c.named)) << problems.join('\n').toStdString();
+    }
+
+    // A count of swimmers that is none reads the sections there, so a save
+    // drops none of them.
+    writeFile(meetFolder + "Gold.ini", "[Meet]\r\nEntryCount= 2x\r\n[Swimmer 1]\r\nNickName=Annie\r\nKidkey= 1\r\nSquadKey= 1\r\n");
+    const auto list = newList();
+    ASSERT_TRUE(read(*list, "Gold"));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->takeProblems(),
+              QStringList{"In the squad entry file " + QDir::toNativeSeparators(meetFolder + "Gold.ini")
+                          + ", [Meet] EntryCount= 2x could not be read; the 1 swimmer sections found are read."});
+}
+
 // An event deleted from the meet since the entry was made takes only that
 // entry with it; a section that cannot be read survives every save as it stood.
 TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)

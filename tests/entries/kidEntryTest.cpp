@@ -30,6 +30,12 @@ TEST_F(KidEntryTest, ReadsEntryValues)
         {"5,105.32", false, 5, 0, 0, false},         // the event is set, the time waits for its comma
         {"5,105.32,7", false, 5, 105.32f, 0, false},
         {"13, 50, 0, OK", false, 0, 50, 0, false},  // no event 13 in the meet
+        // A number is the whole text between its commas, never its first digits.
+        {"5x,105.32,7,OK", false, 0, 0, 0, false},
+        {"5,105.32x,7,OK", false, 5, 0, 0, false},
+        {"5,-1,7,OK", false, 5, 0, 0, false},
+        {"5,nan,7,OK", false, 5, 0, 0, false},
+        {"5,105.32,7x,OK", false, 5, 105.32f, 0, false},
     };
     for (const Case &c : cases) {
         kidEntry entry;

@@ -233,7 +233,7 @@ TEST(IniSnapshot, AnswersLikeValue)
         {" Team ", "name", " Blue "},                  // blanks around names passed over, the value as stored
         {"Team", "Long", QByteArray(8192 - 5, 'x')},   // the head of a long line
         {"Team", QString(9000, 'k'), std::nullopt},    // "=" beyond the head
-        {"Team", "Cr", "x\r"},
+        {"Team", "Cr", "x"},                           // a CR alone ends a line too
         {"Team", "Nul", QByteArray("ab\0cd", 5)},
         {"PRINTER", "Port", "LPT1:"},
         {QString::fromUtf8("\u00e4RGER"), "GRUND", "keiner"},

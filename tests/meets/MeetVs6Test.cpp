@@ -269,6 +269,38 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
+// A number is the whole value as the program wrote it, never the digits at
+// its start; a cut that is none is no cut. Each is named.
+TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Cut.vs6"),
+              crlfLines({"[Meet]", "EventCount= 1", "[Event 1]", "Distance= 100", "Minage=12abc",
+                         "Maxage= 10", "SlowCut YDS= 35.5x", "FastCut YDS=nan", "SlowCut SCM= 75.5", "FastCut SCM= 105.5",
+                         "SlowCut LCM= 10000", "FastCut LCM=-30"}));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(folders.path("Cut.vs6")));
+    ASSERT_EQ(meet.eventCount(), 1);
+    const auto event = meet.getEvent(1);
+    EXPECT_EQ(event->minage(), 0);
+    EXPECT_EQ(event->maxage(), 10);
+    EXPECT_EQ(event->getSlowCut(1), 0.0f);
+    EXPECT_EQ(event->getFastCut(1), 0.0f);
+    EXPECT_EQ(event->getSlowCut(3), 75.5f);
+    EXPECT_EQ(event->getFastCut(3), 105.5f);
+    EXPECT_EQ(event->getSlowCut(2), 0.0f);
+    EXPECT_EQ(event->getFastCut(2), 0.0f);
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString message = ui.messages().first();
+    for (const char *part : {"[Event 1] Minage=12abc could not be read; 0 is used",
+                             "[Event 1] SlowCut YDS= 35.5x could not be read; no cut is used",
+                             "[Event 1] FastCut YDS=nan could not be read; no cut is used",
+                             "[Event 1] SlowCut LCM= 10000 could not be read; no cut is used",
+                             "[Event 1] FastCut LCM=-30 could not be read; no cut is used"})
+        EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();
+}
+
 // An event no swim or relay can be is kept as the file has it (the editor
 // saves one typed without a distance as 0) and named when read.
 TEST(MeetVs6, EventDistancesNoSwimCanBeAreNamed)

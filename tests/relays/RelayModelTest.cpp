@@ -323,6 +323,38 @@ TEST_F(RelayStep, AnEventHasAtMostTheTeamsALetterCanName)
     EXPECT_TRUE(relays.saveRelays(iniPath()));
 }
 
+// A number of relays.ini that is not what the program writes there is never
+// cut to its first digits: it is named, the team gets no time and the leg is
+// an empty place.
+TEST_F(RelayStep, NumbersThatAreNoneAreNamedNeverCut)
+{
+    file stored;
+    stored.setFile(iniPath());
+    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 2\r\nA= 99x;\r\nANames= 1, 30, 2, 31\r\n"
+                         "B= 98;\r\nBNames= 1x, 30, 2, -1\r\n");
+    const QStringList said = relays.readRelays(stored);
+    ASSERT_EQ(relays.count(), 1);
+    const RelayEventEntryPtr event = relays.getRevEntry(1);
+    ASSERT_EQ(event->count(), 2);
+    EXPECT_FLOAT_EQ(event->getRelayEntry(1)->getTime(), 10000);
+    EXPECT_EQ(event->getRelayEntry(1)->getEntryleg(2)->getKidKey(), 2);
+    EXPECT_FLOAT_EQ(event->getRelayEntry(2)->getTime(), 98);
+    EXPECT_EQ(event->getRelayEntry(2)->getEntryleg(1)->getKidKey(), 0);
+    EXPECT_EQ(event->getRelayEntry(2)->getEntryleg(2)->getKidKey(), 0);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_EQ(said.first(), "Could not read everything in the relay teams file " + QDir::toNativeSeparators(iniPath())
+                                + ":\n[Relay 1] A= 99x; could not be read; NT is used\n"
+                                  "[Relay 1] BNames= 1x, 30, 2, -1 could not be read; an empty place is used");
+
+    for (const char *teams : {"2x", "-1", "nan"}) {
+        writeFile(iniPath(), QByteArray("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= ") + teams + "\r\nA= 99;\r\n");
+        const QStringList teamsSaid = relays.readRelays(stored);
+        EXPECT_EQ(relays.getRevEntry(1)->count(), 0) << teams;
+        EXPECT_TRUE(teamsSaid.join('\n').contains(QString("[Relay 1] Teams= %1 could not be read; no team is used").arg(teams)))
+            << teamsSaid.join('\n').toStdString();
+    }
+}
+
 TEST_F(RelayStep, TheWebPageListsEachEventOnceByAgeGroupAndSexAndTheCountsGoBySex)
 {
     // Each relay event is listed once, under the first age group that takes it.

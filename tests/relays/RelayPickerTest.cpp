@@ -182,7 +182,9 @@ TEST_F(RelayPicks, TheTimeUsedReplacesTheComputedTeamsTime)
     Profile file;
     file.setFilename(path);
     RelayEntry read;
-    read.readEntry(file.snapshot(), "Relay 1", 1);
+    QStringList problems;
+    read.readEntry(file.snapshot(), "Relay 1", 1, problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_FLOAT_EQ(read.getTime(), 210);
     EXPECT_EQ(namedKeys(read), QList<qint32>({ann, bea, cat, eve}));
 }

@@ -4,8 +4,6 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
-#include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
 #include "foundation/dates.h"
 #include "foundation/Numbers.h"
 #include "interchange/SDIFile.h"
@@ -13,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
 #include "meets/Meet.h"
+#include "meets/MeetFiles.h"
 #include "platform/db/Database.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -23,6 +22,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -323,11 +323,11 @@ void ImportMeet::fileClicked()
 
 void ImportMeet::showVs4Header()
 {
-    SizeLimitedFile file(pickedPath());
+    MeetFiles::Vs4TextFile file(pickedPath());
     QStringList lines;
-    if (file.open(QIODevice::ReadOnly)) {
-        while (lines.size() < 5 && !file.atEnd())
-            lines << Windows1252::decode(file.readLine()).remove(u'\r').remove(u'\n');
+    if (file.open()) {
+        for (std::optional<QString> line; lines.size() < 5 && (line = file.readLine());)
+            lines << *line;
     }
     if (lines.size() >= 2)
         m_meetName->setText(lines[1]);

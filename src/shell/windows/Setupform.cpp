@@ -4,7 +4,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
+#include "foundation/TextFileLines.h"
 #include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -355,10 +355,7 @@ void Setupform::loadLscList()
     SizeLimitedFile list(Folders::programFile(QStringLiteral("lsclist.dat")));
     if (!list.open(QIODevice::ReadOnly))
         return;
-    const QString text = Windows1252::decode(list.readAll());
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QString &line : TextFileLines::decodedLines(list.readAll())) {
         if (!line.isEmpty())
             m_lsc->addItem(line);
     }

@@ -123,8 +123,12 @@ TEST_F(entryWizardRelaysTest, AFullDiskIsSaidWithEachEntryFileNotWritten)
     });
     next();
     const QString said = ui.messages().join('\n');
-    for (const char *file : {"Gold.ini", "relays.ini"})
-        EXPECT_TRUE(said.contains("Could not write " + QDir::toNativeSeparators(meetFolder + file) + ": No space left on device"))
+    // Each line names its file once, then the system's reason alone.
+    for (const char *file : {"Gold.ini", "relays.ini"}) {
+        const QString path = QDir::toNativeSeparators(meetFolder + file);
+        EXPECT_TRUE(ui.messages().join('\n').split('\n').contains("Could not write " + path + ": No space left on device"))
             << said.toStdString();
+        EXPECT_EQ(said.count(path), 1) << said.toStdString();
+    }
     EXPECT_EQ(readFile(meetFolder + "relays.ini"), relaysBefore);
 }

@@ -1,4 +1,5 @@
 #include "foundation/Setupdata.h"
+#include "interchange/TextFileShapes.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -125,6 +126,22 @@ TEST_F(SetupformTest, ShowsTheStoredSettingsAndTheirDefaults)
     // No stored method: the 1997-8 option.
     EXPECT_TRUE(control<QRadioButton>("USS1997")->isChecked());
     EXPECT_EQ(f.idMethod(), "USS 1997");
+}
+
+// The list of LSCs as a text editor may leave it: every line end, a
+// byte-order mark, UTF-8, a Ctrl-Z at the end.
+TEST_F(SetupformTest, TheLscListReadsAlikeInEveryShape)
+{
+    const QByteArray crLf = "CT Connecticut\r\nQC Qu\xE9" "bec\r\n";
+    for (const TextFileShape shape : allTextFileShapes) {
+        writeFile(folders.program() + "/lsclist.dat", shaped(crLf, shape));
+        open();
+        auto *lsc = control<QComboBox>("LSC");
+        QStringList items;
+        for (int i = 0; i < lsc->count(); ++i)
+            items << lsc->itemText(i);
+        EXPECT_EQ(items, QStringList({"CT Connecticut", QString::fromUtf8("QC Québec")})) << shapeName(shape);
+    }
 }
 
 TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
