@@ -15,7 +15,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -19,8 +19,8 @@ set(allowed
   "registration/windows/RegUssWindow.cpp=1|the failure is named with the file's path"
   "roster/windows/pDetails.cpp=1|no categories to list"
   "shell/windows/Setupform.cpp=1|the dialog stays open"
-  "shell/Ledra6.cpp=1|the help window is closed"
-  "shell/Ledra6Database.cpp=1|the database is closed, then rethrown")
+  "shell/windows/Ledra6.cpp=1|the help window is closed"
+  "shell/windows/Ledra6Database.cpp=1|the database is closed, then rethrown")
 
 # The windows and their widgets; the database's life in src/shell (Database*)
 # is not a window.

@@ -1,7 +1,7 @@
 #include "platform/printer/Printers.h"
 #include "platform/windows/CupsPrinters.h"
 #include "platform/windows/QtUi.h"
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 #include "shell/windows/CorvalinApplication.h"
 
 int main(int argc, char **argv)

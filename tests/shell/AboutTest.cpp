@@ -1,6 +1,6 @@
-#include "shell/About.h"
+#include "shell/windows/About.h"
 #include "support/windows/Controls.h"
-#include "shell/EasterEgg.h"
+#include "shell/windows/EasterEgg.h"
 
 #include <QLabel>
 #include <QPushButton>

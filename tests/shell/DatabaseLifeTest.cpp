@@ -8,8 +8,8 @@
 #include "platform/db/DbError.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "Ledra6Fixture.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"

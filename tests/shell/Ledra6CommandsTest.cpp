@@ -9,12 +9,12 @@
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/FamiliesTab.h"
+#include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
-#include "shell/RelaysTab.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/RelaysTab.h"
+#include "shell/windows/SwimmersTab.h"
 #include "shell/windows/HelpWindow.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

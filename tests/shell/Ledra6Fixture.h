@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Ledra6.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 

@@ -1,5 +1,5 @@
 #include "Ledra6Fixture.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAction>
 #include <QMainWindow>

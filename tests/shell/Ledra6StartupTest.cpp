@@ -3,9 +3,9 @@
 
 #include "platform/SingleInstance.h"
 #include "platform/db/Database.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
-#include "shell/RelaysTab.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/RelaysTab.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
 

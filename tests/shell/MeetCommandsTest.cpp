@@ -4,7 +4,7 @@
 
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "Ledra6Fixture.h"
 
 #include "platform/db/Database.h"
-#include "shell/RelaysTab.h"
+#include "shell/windows/RelaysTab.h"
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
-#include "shell/Ledra6Menus.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/SwimmersTab.h"
 #include "support/windows/ListClicks.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "Ledra6Fixture.h"
 
 #include "platform/db/Database.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/SwimmersTab.h"
 #include "support/windows/ListClicks.h"
 
 #include <QAbstractItemModel>

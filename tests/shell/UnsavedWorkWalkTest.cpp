@@ -3,8 +3,8 @@
 #include "support/windows/ListClicks.h"
 
 #include "platform/windows/UnsavedWork.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAbstractButton>
 #include <QAction>

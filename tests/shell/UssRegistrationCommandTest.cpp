@@ -2,7 +2,7 @@
 #include "support/windows/NextModal.h"
 
 #include "platform/db/Database.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include <QAction>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "WaysOut.h"
 
-#include "shell/Ledra6.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "support/ScriptedUi.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "foundation/Setupdata.h"
 #include "platform/db/Database.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "shell/ZipBackup.h"
 #include "support/FileSizeLimit.h"
 

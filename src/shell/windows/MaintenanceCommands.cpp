@@ -10,7 +10,7 @@
 #include "roster/Parents.h"
 #include "shell/BillCompression.h"
 #include "shell/Dupes.h"
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 #include "shell/MixedCaseNames.h"
 #include "shell/ZipBackup.h"
 

@@ -1,4 +1,4 @@
-#include "shell/CreditsPicture.h"
+#include "shell/windows/CreditsPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

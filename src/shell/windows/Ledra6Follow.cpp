@@ -1,12 +1,12 @@
 // The tabs of the main window follow what the commands store.
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include "platform/CommandGuard.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
-#include "shell/FamiliesTab.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/SwimmersTab.h"
 
 void Ledra6::followDatabase()
 {

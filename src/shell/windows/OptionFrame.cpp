@@ -1,4 +1,4 @@
-#include "shell/OptionFrame.h"
+#include "shell/windows/OptionFrame.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>

@@ -2,7 +2,7 @@
 // menus, its caption, whether it needs a database, what it does and its
 // handler, one function per menu; and what the tabs' buttons and the swimmer
 // chosen do with the commands.
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include "entries/windows/EditConversions.h"
 #include "entries/windows/PrintEntries.h"
@@ -28,9 +28,9 @@
 #include "registration/windows/UssRegister.h"
 #include "relays/EntryFilesRenumbering.h"
 #include "relays/RelayEntries.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/SwimmersTab.h"
 #include "shell/windows/MaintenanceCommands.h"
 #include "shell/windows/Setupform.h"
 

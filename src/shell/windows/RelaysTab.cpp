@@ -1,4 +1,4 @@
-#include "shell/RelaysTab.h"
+#include "shell/windows/RelaysTab.h"
 
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
@@ -7,7 +7,7 @@
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
 #include "relays/windows/AllRelays.h"
-#include "shell/OptionFrame.h"
+#include "shell/windows/OptionFrame.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // The database's life in the main window: start-up, Open, Create and
 // Compact database, and what the window does when its database changes.
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include "entries/windows/viewEntries.h"
 #include "foundation/Categories.h"
@@ -19,12 +19,12 @@
 #include "roster/Squads.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
-#include "shell/FamiliesTab.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/FamiliesTab.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "shell/MissingSettings.h"
-#include "shell/RelaysTab.h"
+#include "shell/windows/RelaysTab.h"
 #include "shell/SettingsSeed.h"
-#include "shell/SwimmersTab.h"
+#include "shell/windows/SwimmersTab.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/ColumnList.h"
+#include "shell/windows/ColumnList.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
-#include "shell/EasterEgg.h"
+#include "shell/windows/EasterEgg.h"
 
 #include "foundation/windows/FormGeometry.h"
-#include "shell/CreditsPicture.h"
+#include "shell/windows/CreditsPicture.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 
 #include "platform/CommandGuard.h"
 

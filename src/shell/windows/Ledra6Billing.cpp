@@ -1,6 +1,6 @@
 // The Bill menu's rows of the command table with their handlers, and the
 // billing printouts of the main window.
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include "billing/FamilyStatement.h"
 #include "billing/windows/billdata.h"
@@ -14,7 +14,7 @@
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/windows/BillingHooks.h"
-#include "shell/Ledra6Menus.h"
+#include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/MaintenanceCommands.h"
 
 namespace {

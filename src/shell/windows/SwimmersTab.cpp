@@ -1,4 +1,4 @@
-#include "shell/SwimmersTab.h"
+#include "shell/windows/SwimmersTab.h"
 
 #include "foundation/stroke.h"
 #include "history/ProgressSeries.h"
@@ -10,7 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
-#include "shell/OptionFrame.h"
+#include "shell/windows/OptionFrame.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "shell/RosterCommands.h"
+#include "shell/windows/RosterCommands.h"
 
 #include "billing/LedgerBalances.h"
 #include "platform/Ui.h"

@@ -1,9 +1,9 @@
-#include "shell/FamiliesTab.h"
+#include "shell/windows/FamiliesTab.h"
 
 #include "platform/windows/ListChoice.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
-#include "shell/ColumnList.h"
+#include "shell/windows/ColumnList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "meets/windows/MeetChange.h"
 #include "platform/windows/QtOpenWindows.h"
 #include "shell/DatabaseLife.h"
-#include "shell/Ledra6Menus.h"
-#include "shell/RosterCommands.h"
+#include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/RosterCommands.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "shell/About.h"
+#include "shell/windows/About.h"
 
 #include "foundation/windows/FormGeometry.h"
-#include "shell/EasterEgg.h"
+#include "shell/windows/EasterEgg.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The current meet of the main window: read at start-up, changed through
 // MeetChange (Select meet, the meet editor, the entry wizard), shown in
 // status panels 1 to 3.
-#include "shell/Ledra6.h"
+#include "shell/windows/Ledra6.h"
 
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
