@@ -71,7 +71,11 @@ Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnI
     }
     for (int i = m_visibleColumns; i < m_columns.size(); ++i)
         m_defaults << QVariant();
-    m_names = NameIndex(fieldNames());
+    for (int i = 0; i < m_visibleColumns; ++i) {
+        const QString folded = m_columns[i].name.toCaseFolded();
+        if (!m_fieldPositions.contains(folded))
+            m_fieldPositions.insert(folded, i);
+    }
     m_database->registerRecordset(this);
 }
 
@@ -230,7 +234,7 @@ QStringList Recordset::fieldNames() const
 
 int Recordset::fieldIndex(QAnyStringView name) const
 {
-    return m_names.find(name);
+    return m_fieldPositions.value(name.toString().toCaseFolded(), -1);
 }
 
 int Recordset::checkedIndex(QAnyStringView name) const
@@ -248,9 +252,6 @@ FieldDef Recordset::field(QAnyStringView name) const
 
 QVariant Recordset::value(QAnyStringView name) const
 {
-    const int index = m_names.find(name);
-    if (index >= 0 && m_position == Position::OnRow && m_editMode == EditMode::None && m_database)
-        return currentValue(index);
     return value(checkedIndex(name));
 }
 

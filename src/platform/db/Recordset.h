@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/db/ColumnInfo.h"
-#include "platform/db/NameIndex.h"
 #include "platform/db/RecordsetType.h"
 
 #include <QAnyStringView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,9 @@ public:
     // and less rows deleted through this recordset.
     int recordCount();
 
-    // Fields, found by name without regard to case.
+    // Fields, found by name without regard to case. A loop that reads the
+    // same fields row after row takes their positions once (fieldIndex) and
+    // reads and writes by position.
     int fieldCount() const { return m_visibleColumns; }
     QStringList fieldNames() const;
     int fieldIndex(QAnyStringView name) const; // -1 when there is none
@@ -169,7 +171,9 @@ private:
     RecordsetType m_type;
     QList<ColumnInfo> m_columns;
     int m_visibleColumns = 0;
-    NameIndex m_names;
+    // Each field's position by its case-folded name; of two names equal but
+    // for case, the first.
+    QHash<QString, int> m_fieldPositions;
     Position m_position = Position::Empty;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;
