@@ -63,6 +63,7 @@ public:
     QVariant value(int index) const;
     // A currency field, or a SUM over one read from a query, as Currency.
     Currency currency(QAnyStringView name) const;
+    Currency currency(int index) const;
     // Needs addNew or edit first.
     void setValue(QAnyStringView name, const QVariant &value);
     void setValue(int index, const QVariant &value);
@@ -164,6 +165,7 @@ private:
     void ensureRow() const;
     void ensureWritable() const;
     int checkedIndex(QAnyStringView name) const;
+    int positionOf(const QString &name) const;
     void dropEdit();
     bool find(Find direction, const QString &condition, const QVariantList &params);
 
@@ -171,9 +173,10 @@ private:
     RecordsetType m_type;
     QList<ColumnInfo> m_columns;
     int m_visibleColumns = 0;
-    // Each field's position by its case-folded name; of two names equal but
-    // for case, the first.
-    QHash<QString, int> m_fieldPositions;
+    // Each field's position by its name as made and by its case-folded name;
+    // of two names equal but for case, the first's.
+    QHash<QString, int> m_fieldsAsNamed;
+    QHash<QString, int> m_fieldsFolded;
     Position m_position = Position::Empty;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;

@@ -380,7 +380,7 @@ TEST_F(Recordsets, FieldsAreFoundByNameWithoutRegardToCase)
     // Names beyond ASCII, two names equal but for case (the first wins), and
     // each kind of text a caller may pass.
     auto named = db.openRecordset(QString::fromUtf8("SELECT Frname AS Größe, Lname AS GRÖSSE, Billnum AS Äpfel, "
-                                                    "Active AS ÄPFEL FROM Kids ORDER BY KidKey"),
+                                                    "Active AS ÄPFEL, Birthday AS Born, ParentKey AS BORN FROM Kids ORDER BY KidKey"),
                                   RecordsetType::Snapshot);
     const QString pfel = QString::fromUtf8("äPFEL");
     struct Case
@@ -396,6 +396,9 @@ TEST_F(Recordsets, FieldsAreFoundByNameWithoutRegardToCase)
         {"größe", 0},
         {QLatin1StringView("GR\xd6\xdf" "E"), 0},
         {"GRÖSSE", 1},
+        {"BORN", 4},
+        {u"BORN", 4},
+        {"born", 4},
         {"Äpfe", -1},
         {"äpfel ", -1},
         {"", -1},
