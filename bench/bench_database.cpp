@@ -18,8 +18,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -96,24 +98,38 @@ Fixture &fixture()
     return *theFixture;
 }
 
+// The table's columns as the plain statements name them.
+constexpr const char *SwimColumns[] = {"SwimKey", "KidKey", "MeetKey", "StrokeKey", "Distance", "SwimTime",
+                                       "SwimDate", "Attached", "Course", "Place", "Fee", "Note"};
+
+// Their positions, found once before a loop as code reading row after row does.
+std::array<int, std::size(SwimColumns)> swimColumnPositions(const Recordset &rs)
+{
+    std::array<int, std::size(SwimColumns)> positions{};
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = rs.fieldIndex(SwimColumns[i]);
+    return positions;
+}
+
 void insertThroughLayer(Database &db)
 {
     auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
+    const auto at = swimColumnPositions(*rs);
     db.beginTrans();
     for (int i = 0; i < Rows; ++i) {
         const Swim s = swim(i);
         rs->addNew();
-        rs->setValue("KidKey", s.kid);
-        rs->setValue("MeetKey", s.meet);
-        rs->setValue("StrokeKey", s.stroke);
-        rs->setValue("Distance", s.distance);
-        rs->setValue("SwimTime", s.time);
-        rs->setValue("SwimDate", s.date);
-        rs->setValue("Attached", s.attached);
-        rs->setValue("Course", s.course);
-        rs->setValue("Place", s.place);
-        rs->setValue("Fee", QVariant::fromValue(s.fee));
-        rs->setValue("Note", s.note);
+        rs->setValue(at[1], s.kid);
+        rs->setValue(at[2], s.meet);
+        rs->setValue(at[3], s.stroke);
+        rs->setValue(at[4], s.distance);
+        rs->setValue(at[5], s.time);
+        rs->setValue(at[6], s.date);
+        rs->setValue(at[7], s.attached);
+        rs->setValue(at[8], s.course);
+        rs->setValue(at[9], s.place);
+        rs->setValue(at[10], QVariant::fromValue(s.fee));
+        rs->setValue(at[11], s.note);
         rs->update();
     }
     db.commitTrans();
@@ -184,21 +200,12 @@ void filled()
 
 void readThroughLayer(Database &db, Recordset &rs)
 {
+    const auto at = swimColumnPositions(rs);
     db.beginTrans();
     for (int key = 1; key <= Rows; ++key) {
         rs.seek("=", key);
-        benchmark::DoNotOptimize(rs.value("SwimKey"));
-        benchmark::DoNotOptimize(rs.value("KidKey"));
-        benchmark::DoNotOptimize(rs.value("MeetKey"));
-        benchmark::DoNotOptimize(rs.value("StrokeKey"));
-        benchmark::DoNotOptimize(rs.value("Distance"));
-        benchmark::DoNotOptimize(rs.value("SwimTime"));
-        benchmark::DoNotOptimize(rs.value("SwimDate"));
-        benchmark::DoNotOptimize(rs.value("Attached"));
-        benchmark::DoNotOptimize(rs.value("Course"));
-        benchmark::DoNotOptimize(rs.value("Place"));
-        benchmark::DoNotOptimize(rs.value("Fee"));
-        benchmark::DoNotOptimize(rs.value("Note"));
+        for (const int column : at)
+            benchmark::DoNotOptimize(rs.value(column));
     }
     db.commitTrans();
 }

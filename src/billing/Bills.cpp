@@ -136,8 +136,9 @@ Currency Bills::billTotal()
     Currency total;
     if (isEmpty(rows))
         return total;
+    const int amount = rows.fieldIndex("BillAmt");
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        total += rows.currency(QStringLiteral("BillAmt"));
+        total += rows.currency(amount);
     return total;
 }
 

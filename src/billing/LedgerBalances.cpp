@@ -17,10 +17,11 @@ QHash<qint32, Currency> LedgerBalances::allBalances()
 {
     QHash<qint32, Currency> balances;
     const std::unique_ptr<Recordset> rows = m_db.openRecordset(EveryFamilyBalance, RecordsetType::Snapshot);
+    const int total = rows->fieldIndex("Total");
     for (; !rows->eof(); rows->moveNext()) {
         const QVariant family = rows->value(0);
         if (!family.isNull())
-            balances.insert(family.toInt(), rows->currency(QStringLiteral("Total")));
+            balances.insert(family.toInt(), rows->currency(total));
     }
     return balances;
 }

@@ -64,6 +64,43 @@ QString today()
     return DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy"));
 }
 
+QString rosterText(const Recordset &rows, int column)
+{
+    return rows.value(column).toString();
+}
+
+// The columns a roster prints, found once before its rows are walked.
+struct RosterFamilyColumns
+{
+    explicit RosterFamilyColumns(const Recordset &rows)
+        : lname1(rows.fieldIndex("Lname1")), frname1(rows.fieldIndex("Frname1")), frname2(rows.fieldIndex("Frname2")),
+          lname2(rows.fieldIndex("Lname2")), phone(rows.fieldIndex("Phone")), address(rows.fieldIndex("Address")),
+          town(rows.fieldIndex("Town")), state(rows.fieldIndex("State"))
+    {
+    }
+    Roster::FamilyLine line(const Recordset &rows) const
+    {
+        return {rosterText(rows, lname1), rosterText(rows, frname1), rosterText(rows, frname2), rosterText(rows, lname2),
+                rosterText(rows, phone), rosterText(rows, address), rosterText(rows, town), rosterText(rows, state)};
+    }
+    int lname1, frname1, frname2, lname2, phone, address, town, state;
+};
+
+struct RosterSwimmerColumns
+{
+    explicit RosterSwimmerColumns(const Recordset &rows)
+        : nickname(rows.fieldIndex("Nickname")), lastName(rows.fieldIndex("Lname")), initial(rows.fieldIndex("Initial")),
+          birthday(rows.fieldIndex("Birthday")), squad(rows.fieldIndex("SquadName")), sex(rows.fieldIndex("Sex"))
+    {
+    }
+    Roster::SwimmerLine line(const Recordset &rows, const QString &zip, bool withZip) const
+    {
+        return {rosterText(rows, nickname), rosterText(rows, lastName), rosterText(rows, initial),
+                rows.value(birthday).toDate(), rosterText(rows, squad), rosterText(rows, sex), zip, withZip};
+    }
+    int nickname, lastName, initial, birthday, squad, sex;
+};
+
 } // namespace
 
 Roster::Roster() = default;
@@ -192,11 +229,10 @@ QHash<qint32, QList<Roster::SwimmerLine>> Roster::activeSwimmers()
 {
     QHash<qint32, QList<SwimmerLine>> swimmers;
     const std::unique_ptr<Recordset> rows = database().openRecordset(ActiveSwimmersQuery, RecordsetType::Snapshot);
-    for (; !rows->eof(); rows->moveNext()) {
-        swimmers[rows->value(QStringLiteral("ParentKey")).toInt()].append(
-            {fieldText(*rows, "Nickname"), fieldText(*rows, "Lname"), fieldText(*rows, "Initial"), rows->value(QStringLiteral("Birthday")).toDate(),
-             fieldText(*rows, "SquadName"), fieldText(*rows, "Sex"), QString(), false});
-    }
+    const int family = rows->fieldIndex("ParentKey");
+    const RosterSwimmerColumns columns(*rows);
+    for (; !rows->eof(); rows->moveNext())
+        swimmers[rows->value(family).toInt()].append(columns.line(*rows, QString(), false));
     return swimmers;
 }
 
@@ -228,17 +264,17 @@ void Roster::print_squad_roster(qint32 squadKey)
     printer().setPageFont();
     printer().Centerit(today());
     printer().newLine();
+    const int familyActive = rows->fieldIndex("FamilyActive");
+    const int zip = rows->fieldIndex("Zip");
+    const RosterFamilyColumns familyColumns(*rows);
+    const RosterSwimmerColumns columns(*rows);
     for (; !rows->eof(); rows->moveNext()) {
-        if (!rows->value(QStringLiteral("FamilyActive")).toBool())
+        if (!rows->value(familyActive).toBool())
             continue;
         printer().testPage(3);
-        const QString lname1 = fieldText(*rows, "Lname1");
-        printFamilyLine({lname1, fieldText(*rows, "Frname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"),
-                         fieldText(*rows, "Phone"), fieldText(*rows, "Address"), fieldText(*rows, "Town"), fieldText(*rows, "State")});
-        printSwimmerLine({fieldText(*rows, "Nickname"), fieldText(*rows, "Lname"), fieldText(*rows, "Initial"),
-                          rows->value(QStringLiteral("Birthday")).toDate(), fieldText(*rows, "SquadName"), fieldText(*rows, "Sex"),
-                          fieldText(*rows, "Zip"), true},
-                         lname1);
+        const FamilyLine family = familyColumns.line(*rows);
+        printFamilyLine(family);
+        printSwimmerLine(columns.line(*rows, rosterText(*rows, zip), true), family.lname1);
     }
 }
 

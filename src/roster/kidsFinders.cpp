@@ -31,33 +31,50 @@ QString ofLastName(const QString &lastName, const QString &columns = QStringLite
         .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
 }
 
+// The name columns of a list of candidates, found once for the walk.
+struct SwimmerCandidateColumns
+{
+    explicit SwimmerCandidateColumns(const Recordset &rs)
+        : lastName(rs.fieldIndex("Lname")), firstName(rs.fieldIndex("Frname")), nickname(rs.fieldIndex("Nickname")),
+          initials(rs.fieldIndex("All_Initials"))
+    {
+    }
+    int lastName;
+    int firstName;
+    int nickname;
+    int initials;
+};
+
 // A stored column as text (Null as "").
-QString stored(const Recordset &rs, const char *column)
+QString stored(const Recordset &rs, int column)
 {
     return rs.value(column).toString();
 }
 
 // A stored column matches a given text, by the one name rule.
-bool matches(const Recordset &rs, const char *column, const QString &given)
+bool matches(const Recordset &rs, int column, const QString &given)
 {
     return KidNameMatch::sameName(stored(rs, column), given);
 }
 
 // The first-pass tests of one candidate, in their order.
-bool fitsFirstPass(const Recordset &rs, const QString &lastName, const QString &firstName, const QString &initials)
+bool fitsFirstPass(const Recordset &rs, const SwimmerCandidateColumns &c, const QString &lastName,
+                   const QString &firstName, const QString &initials)
 {
-    if (!matches(rs, "Lname", lastName))
+    if (!matches(rs, c.lastName, lastName))
         return false;
-    if (matches(rs, "All_Initials", initials) && (!initials.trimmed().isEmpty() || matches(rs, "Frname", firstName)))
+    if (matches(rs, c.initials, initials) && (!initials.trimmed().isEmpty() || matches(rs, c.firstName, firstName)))
         return true;
-    if (matches(rs, "Nickname", firstName) || matches(rs, "Frname", firstName))
+    if (matches(rs, c.nickname, firstName) || matches(rs, c.firstName, firstName))
         return true;
-    return KidNameMatch::holdsName(stored(rs, "Frname"), firstName);
+    return KidNameMatch::holdsName(stored(rs, c.firstName), firstName);
 }
 
-bool fitsSecondPass(const Recordset &rs, const QString &lastName, const QString &firstName)
+bool fitsSecondPass(const Recordset &rs, const SwimmerCandidateColumns &c, const QString &lastName,
+                    const QString &firstName)
 {
-    return (matches(rs, "Frname", firstName) && matches(rs, "Lname", lastName)) || matches(rs, "Nickname", firstName);
+    return (matches(rs, c.firstName, firstName) && matches(rs, c.lastName, lastName))
+           || matches(rs, c.nickname, firstName);
 }
 
 // Walks the candidates from the first; true when one fits, standing on it.
@@ -66,8 +83,9 @@ bool firstFitting(Recordset &rs, Fits fits)
 {
     if (rs.bof() && rs.eof())
         return false;
+    const SwimmerCandidateColumns columns(rs);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (fits(rs))
+        if (fits(rs, columns))
             return true;
     }
     return false;
@@ -132,8 +150,8 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
     if (byLastName)
         candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
 
-    found = firstFitting(*candidates, [&](const Recordset &rs) {
-        return fitsFirstPass(rs, lastName, firstName, initials);
+    found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
+        return fitsFirstPass(rs, columns, lastName, firstName, initials);
     });
     // An empty last name (or an empty fixed-width field, code 0) has no
     // swimmers of its own to look through.
@@ -143,7 +161,9 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
     // The swimmers of that last name: the ones just walked, when they were.
     if (!byLastName)
         candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
-    found = firstFitting(*candidates, [&](const Recordset &rs) { return fitsSecondPass(rs, lastName, firstName); });
+    found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
+        return fitsSecondPass(rs, columns, lastName, firstName);
+    });
     return candidates;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ValueCodec.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -71,7 +73,12 @@ Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnI
     }
     for (int i = m_visibleColumns; i < m_columns.size(); ++i)
         m_defaults << QVariant();
-    m_names = NameIndex(fieldNames());
+    for (int i = 0; i < m_visibleColumns; ++i) {
+        const QString folded = m_columns[i].name.toCaseFolded();
+        const int position = m_fieldsFolded.value(folded, i);
+        m_fieldsFolded.insert(folded, position);
+        m_fieldsAsNamed.insert(m_columns[i].name, position);
+    }
     m_database->registerRecordset(this);
 }
 
@@ -230,7 +237,29 @@ QStringList Recordset::fieldNames() const
 
 int Recordset::fieldIndex(QAnyStringView name) const
 {
-    return m_names.find(name);
+    // Names are looked up for every value read or written by name: a plain
+    // ASCII name is widened on the stack rather than copied to the heap.
+    return name.visit([this, name](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return positionOf(QString::fromRawData(view.data(), view.size()));
+        } else {
+            QVarLengthArray<QChar, 64> wide;
+            for (qsizetype i = 0; i < view.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(view.data()[i]);
+                if (byte >= 0x80)
+                    return positionOf(name.toString());
+                wide.append(QChar(char16_t(byte)));
+            }
+            return positionOf(QString::fromRawData(wide.constData(), wide.size()));
+        }
+    });
+}
+
+// The name as made is the usual case; folding it is the rule.
+int Recordset::positionOf(const QString &name) const
+{
+    const auto asNamed = m_fieldsAsNamed.constFind(name);
+    return asNamed != m_fieldsAsNamed.cend() ? *asNamed : m_fieldsFolded.value(name.toCaseFolded(), -1);
 }
 
 int Recordset::checkedIndex(QAnyStringView name) const
@@ -248,9 +277,6 @@ FieldDef Recordset::field(QAnyStringView name) const
 
 QVariant Recordset::value(QAnyStringView name) const
 {
-    const int index = m_names.find(name);
-    if (index >= 0 && m_position == Position::OnRow && m_editMode == EditMode::None && m_database)
-        return currentValue(index);
     return value(checkedIndex(name));
 }
 
@@ -270,7 +296,12 @@ QVariant Recordset::value(int index) const
 
 Currency Recordset::currency(QAnyStringView name) const
 {
-    const QVariant v = value(name);
+    return currency(checkedIndex(name));
+}
+
+Currency Recordset::currency(int index) const
+{
+    const QVariant v = value(index);
     return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>() : Currency::fromStored(v);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/db/ColumnInfo.h"
-#include "platform/db/NameIndex.h"
 #include "platform/db/RecordsetType.h"
 
 #include <QAnyStringView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,9 @@ public:
     // and less rows deleted through this recordset.
     int recordCount();
 
-    // Fields, found by name without regard to case.
+    // Fields, found by name without regard to case. A loop that reads the
+    // same fields row after row takes their positions once (fieldIndex) and
+    // reads and writes by position.
     int fieldCount() const { return m_visibleColumns; }
     QStringList fieldNames() const;
     int fieldIndex(QAnyStringView name) const; // -1 when there is none
@@ -61,6 +63,7 @@ public:
     QVariant value(int index) const;
     // A currency field, or a SUM over one read from a query, as Currency.
     Currency currency(QAnyStringView name) const;
+    Currency currency(int index) const;
     // Needs addNew or edit first.
     void setValue(QAnyStringView name, const QVariant &value);
     void setValue(int index, const QVariant &value);
@@ -162,6 +165,7 @@ private:
     void ensureRow() const;
     void ensureWritable() const;
     int checkedIndex(QAnyStringView name) const;
+    int positionOf(const QString &name) const;
     void dropEdit();
     bool find(Find direction, const QString &condition, const QVariantList &params);
 
@@ -169,7 +173,10 @@ private:
     RecordsetType m_type;
     QList<ColumnInfo> m_columns;
     int m_visibleColumns = 0;
-    NameIndex m_names;
+    // Each field's position by its name as made and by its case-folded name;
+    // of two names equal but for case, the first's.
+    QHash<QString, int> m_fieldsAsNamed;
+    QHash<QString, int> m_fieldsFolded;
     Position m_position = Position::Empty;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;

@@ -376,6 +376,38 @@ TEST_F(Recordsets, FieldsAreFoundByNameWithoutRegardToCase)
     EXPECT_EQ(rs->field("billNUM").type, FieldType::Integer);
     EXPECT_EQ(rs->value("kidKEY"), QVariant(1));
     EXPECT_EQ(errorNumber([&] { rs->value("Nickname"); }), DbError::ItemNotFound);
+
+    // Names beyond ASCII, two names equal but for case (the first wins), and
+    // each kind of text a caller may pass.
+    auto named = db.openRecordset(QString::fromUtf8("SELECT Frname AS Größe, Lname AS GRÖSSE, Billnum AS Äpfel, "
+                                                    "Active AS ÄPFEL, Birthday AS Born, ParentKey AS BORN FROM Kids ORDER BY KidKey"),
+                                  RecordsetType::Snapshot);
+    const QString pfel = QString::fromUtf8("äPFEL");
+    struct Case
+    {
+        QAnyStringView name;
+        int index;
+    };
+    const Case cases[] = {
+        {u"äpfel", 2},
+        {pfel, 2},
+        {QStringView(pfel), 2},
+        {QUtf8StringView("ÄPFEL"), 2},
+        {"größe", 0},
+        {QLatin1StringView("GR\xd6\xdf" "E"), 0},
+        {"GRÖSSE", 1},
+        {"BORN", 4},
+        {u"BORN", 4},
+        {"born", 4},
+        {"Äpfe", -1},
+        {"äpfel ", -1},
+        {"", -1},
+        {QStringView(), -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(named->fieldIndex(c.name), c.index) << c.name.toString().toStdString();
+    EXPECT_EQ(named->value(u"äPFEL"), QVariant(3)) << "Ann's bill number, not her Active";
+    EXPECT_EQ(errorNumber([&] { named->value("Äpfe"); }), DbError::ItemNotFound);
 }
 
 TEST_F(Recordsets, ATableWithoutKeyIsStillEditableByName)
