@@ -5,6 +5,11 @@
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "platform/Ui.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -111,7 +116,15 @@ bool ConversionFactorsModel::setData(const QModelIndex &index, const QVariant &v
     const QString typed = value.toString();
     if (typed == cellValue(index.row(), 4))
         return false;
-    const float number = Numbers::singleValue(typed);
+    // A factor is the whole text, one number: "1.1x" is refused, never 1.1.
+    // Blank is 0 (no conversion), as ever.
+    const std::optional<double> parsed = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
+    if (!parsed || std::abs(*parsed) > double(std::numeric_limits<float>::max())) {
+        Ui::instance().message(
+            QStringLiteral("\"%1\" is not a conversion factor. Type a number, such as 1.11.").arg(typed.trimmed()));
+        return false;
+    }
+    const float number = Numbers::toSingle(*parsed);
     SexCourseStroke item = (*m_shown)[std::size_t(index.row())];
     if (!m_reciprocal)
         item.putVal(number);

@@ -3,6 +3,7 @@
 #include "entries/SexCourseStroke.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/Setupdata.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
@@ -33,8 +34,23 @@ QString Conversions::collectionKey(const QString &sex, qint16 course, qint16 dis
     return sex + Numbers::str(int(course)) + Numbers::str(int(distance)) + Numbers::str(int(strokeKey));
 }
 
+namespace {
+
+// A factor's stored text when it is blank (read as ever: no factor) or a
+// number; else what the absent key gives, and the user told.
+QString factorText(const QString &path, const QString &section, const QString &key, const QString &stored,
+                   const QString &absent)
+{
+    if (stored.trimmed().isEmpty() || Numbers::storedValue(stored))
+        return stored;
+    RefusedFiles::notANumber(path, section, key, stored.trimmed(), absent);
+    return absent;
+}
+
+} // namespace
+
 template <typename Reader>
-void Conversions::readAll(const Reader &getValue)
+void Conversions::readAll(const QString &path, const Reader &getValue)
 {
     m_values.clear();
     m_index.clear();
@@ -42,12 +58,15 @@ void Conversions::readAll(const Reader &getValue)
     const stroke strokes;
     const course courses;
     for (const QString &section : sections()) {
-        const QString sectionDefault = getValue(section, QStringLiteral("default"), QStringLiteral("1"));
+        const QString defaultKey = QStringLiteral("default");
+        const QString one = QStringLiteral("1");
+        const QString sectionDefault = factorText(path, section, defaultKey, getValue(section, defaultKey, one), one);
         const QString sex = section.left(1);
         const qint16 courseKey = courses.getKey(section.right(3));
         for (const FactorKey &key : factorKeys()) {
             const QString keyName = QString::number(key.distance) + u' ' + strokes.getStrokeName(key.strokeKey);
-            const double value = Numbers::val(getValue(section, keyName, sectionDefault));
+            const double value = Numbers::val(
+                factorText(path, section, keyName, getValue(section, keyName, sectionDefault), sectionDefault));
             m_index.insert(collectionKey(sex, courseKey, key.distance, key.strokeKey), m_values.size());
             m_values.push_back({section, keyName, value, false});
         }
@@ -68,7 +87,7 @@ void Conversions::read_conversionsFile(const QString &path)
     Profile profile;
     profile.setFilename(path);
     const Profile::Snapshot snapshot = profile.snapshot();
-    readAll([&snapshot](const QString &section, const QString &key, const QString &defaultValue) {
+    readAll(path, [&snapshot](const QString &section, const QString &key, const QString &defaultValue) {
         return snapshot.getProfile(section, key, defaultValue);
     });
 }

@@ -67,8 +67,9 @@ private:
         // An edited factor is a Single and is written with a Single's digits.
         bool edited = false;
     };
+    // Every factor of the file at path through getValue.
     template <typename Reader>
-    void readAll(const Reader &getValue);
+    void readAll(const QString &path, const Reader &getValue);
     // A finite, positive Single of normal size (NaN fails too).
     static bool usableFactor(double factor);
     static QString collectionKey(const QString &sex, qint16 course, qint16 distance, qint16 strokeKey);

@@ -30,17 +30,20 @@ std::optional<bool> truthOf(const QString &token)
     return number != 0;
 }
 
+// A number here is the whole token ("1x" is none), never its first digits.
 bool labelFlagOf(const QString &token)
 {
-    return token.trimmed() == QLatin1String("True") || Numbers::val(token) != 0;
+    const std::optional<double> number = Numbers::storedValue(token);
+    return token.trimmed() == QLatin1String("True") || (number && *number != 0);
 }
 
 // Font sizes are kept to four decimal places, in the range of the Windows
-// Currency type that held them; a size beyond it cannot be read.
+// Currency type that held them; a size beyond it cannot be read. A size that
+// is no number ("12abc" too) is 10, as one without a number.
 std::optional<double> sizeOf(const QString &token)
 {
     constexpr double largest = 922337203685477.0;
-    const double size = Numbers::roundHalfEven(Numbers::val(token) * 10000) / 10000;
+    const double size = Numbers::roundHalfEven(Numbers::storedValue(token).value_or(0) * 10000) / 10000;
     if (size > largest)
         return std::nullopt;
     return size > 0 ? size : 10;
@@ -92,7 +95,7 @@ PrintFont FontValue::parseLabel(const QString &value, const QString &printerFont
     QString rest = value;
     PrintFont font;
     font.name = nameOf(takeToken(rest), printerFontName);
-    const qint16 size = Numbers::integerValue(takeToken(rest));
+    const qint16 size = Numbers::toInteger(Numbers::storedValue(takeToken(rest)).value_or(0));
     font.size = size > 0 ? size : 10;
     font.bold = labelFlagOf(takeToken(rest));
     font.italic = labelFlagOf(rest);

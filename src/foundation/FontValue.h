@@ -17,9 +17,10 @@ public:
     static QString takeToken(QString &text);
 
     // The page printer's rule: an empty name is the printer's font name, a
-    // size not above 0 is 10, and the flags are "True" or "False" in any case
-    // or numbers (0 false). A flag that is neither gives Arial at 10 points;
-    // a flag read before it keeps its value.
+    // size not above 0 or that is no number is 10, and the flags are "True"
+    // or "False" in any case or numbers (0 false). A number is the whole
+    // field ("12abc" is none), never its first digits. A flag that is neither
+    // gives Arial at 10 points; a flag read before it keeps its value.
     static PrintFont parse(const QString &value, const QString &printerFontName);
 
     // The label printer's rule: as above, but the size is rounded to whole

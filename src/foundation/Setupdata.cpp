@@ -1,11 +1,15 @@
 #include "foundation/Setupdata.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -121,6 +125,28 @@ void write(const QString &path, const QString &section, const QString &key, cons
     file.setFilename(path);
     if (!file.putProfile(section, key, value))
         SettingsWrites::failed(file.errorString());
+}
+
+// The stored text of a number setting when it is empty (read as ever) or a
+// number of its kind; else the key's default, and the user told.
+QString numberText(const QString &path, const Key &key, const QString &stored, bool (*fits)(const QString &))
+{
+    if (stored.isEmpty() || fits(stored))
+        return stored;
+    RefusedFiles::notANumber(path, key.section, key.name, stored, key.defaultValue);
+    return key.defaultValue;
+}
+
+bool isInteger(const QString &text)
+{
+    return Numbers::storedWhole(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max())
+        .has_value();
+}
+
+bool isSingle(const QString &text)
+{
+    const std::optional<double> value = Numbers::storedValue(text);
+    return value && std::abs(*value) <= double(std::numeric_limits<float>::max());
 }
 
 } // namespace
@@ -329,7 +355,9 @@ void Setupdata::putRegPhone(const QString &v) const { putText(kRegPhone, v); }
 qint16 Setupdata::getAge25s() const { return whole(kMax25s); }
 void Setupdata::putAge25s(qint16 age) const { putWhole(kMax25s, age); }
 
-qint16 Setupdata::getLabelColumns() const { return whole(kLabelType) == 5161 ? 2 : 3; }
+// Any text that is not wholly a number equal to 5161 ("5161x" too) is the
+// three-column stock, as 5160 is: no default stands in for it.
+qint16 Setupdata::getLabelColumns() const { return Numbers::storedWhole(text(kLabelType), 5161, 5161) ? 2 : 3; }
 void Setupdata::setLabelColumns(qint16 columns) const { putText(kLabelType, columns == 2 ? "5161" : "5160"); }
 QString Setupdata::labelPrinterName(const QString &systemPrinter) const { return text(kLabelPrinterName, systemPrinter); }
 void Setupdata::setLabelPrinterName(const QString &v) const { putText(kLabelPrinterName, v); }
@@ -375,7 +403,13 @@ bool Setupdata::yesNo(const Key &key) const { return text(key) == "Yes"; }
 void Setupdata::putYesNo(const Key &key, bool v) const { putText(key, v ? "Yes" : "No"); }
 bool Setupdata::trueFalse(const Key &key) const { return text(key) == "True"; }
 void Setupdata::putTrueFalse(const Key &key, bool v) const { putText(key, v ? "True" : "False"); }
-qint16 Setupdata::whole(const Key &key) const { return Numbers::integerValue(text(key)); }
+qint16 Setupdata::whole(const Key &key) const
+{
+    return Numbers::integerValue(numberText(valinPath(), key, text(key), isInteger));
+}
 void Setupdata::putWhole(const Key &key, qint16 v) const { putText(key, Numbers::str(int(v))); }
-float Setupdata::decimal(const Key &key) const { return Numbers::singleValue(text(key)); }
+float Setupdata::decimal(const Key &key) const
+{
+    return Numbers::singleValue(numberText(valinPath(), key, text(key), isSingle));
+}
 void Setupdata::putDecimal(const Key &key, float v) const { putText(key, Numbers::str(v)); }

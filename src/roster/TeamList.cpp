@@ -95,8 +95,8 @@ QList<TeamListRecord> TeamList::parse(const QString &text)
     while (reader.skipBlankLines()) {
         TeamListRecord record;
         record.name = reader.next();
-        record.first = Numbers::val(reader.next());
-        record.second = Numbers::val(reader.next());
+        record.first = Numbers::storedValue(reader.next());
+        record.second = Numbers::storedValue(reader.next());
         records << record;
     }
     return records;

@@ -3,12 +3,16 @@
 #include <QList>
 #include <QString>
 
-// One record of teamlist.dat: a squad name and two numbers nothing uses.
+#include <optional>
+
+// One record of teamlist.dat: a squad name and two numbers nothing uses,
+// each nothing when its text is no number (never the number at its start) or
+// missing. The squad is kept either way: its name is all a database takes.
 struct TeamListRecord
 {
     QString name{};
-    double first = 0;
-    double second = 0;
+    std::optional<double> first{};
+    std::optional<double> second{};
 };
 
 // Reads teamlist.dat, the squad names a new database starts with. The file's
@@ -17,8 +21,8 @@ struct TeamListRecord
 // skipped, a value may stand between double quotes (which are not part of
 // it; the rest up to the next comma or line end is dropped). Our own finer
 // rules: an unquoted value loses its trailing blanks, blank lines between
-// records are passed over, a number is the number value of its text, and a
-// record cut short by the end of the file gets 0 for its missing numbers.
+// records are passed over, a number is a value that is wholly one number, and
+// a record cut short by the end of the file has no numbers for those missing.
 class TeamList
 {
 public:

@@ -1,7 +1,10 @@
 #include "entries/Conversions.h"
 #include "entries/SexCourseStroke.h"
 #include "meets/Meet.h"
+#include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +110,42 @@ TEST_F(ConversionsTest, EditedFactorsAndConversionFilesReachTheSettings)
     imported.read_conversions();
     EXPECT_DOUBLE_EQ(factor(imported, "M", 2, 4, 200).getVal(), 1.11);
     EXPECT_DOUBLE_EQ(factor(imported, "M", 3, 5, 400).getVal(), 1.0);
+}
+
+// A factor whose text is no number reads as what the absent key gives (the
+// section's default, else 1), never as the digits at its start, and each is
+// named once with its file and key; blank and good factors read as ever.
+TEST_F(ConversionsTest, FactorsThatAreNoNumberReadAsTheAbsentKeyAndAreSaidOnce)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString cnv = folders.path("club.cnv");
+    writeFile(cnv, "[F LCM]\r\ndefault=1.1\r\n50 Free=1.25x\r\n100 Free=NaN\r\n200 Free=abc\r\n400 Free=1e400\r\n"
+                   "100 Back= 1.25\r\n200 Back=\r\n"
+                   "[M LCM]\r\ndefault=1.3q\r\n50 Free=2x\r\n100 Free= 1.05\r\n");
+    struct Case { const char *sex; qint16 stroke; qint16 distance; double value; const char *said; };
+    const Case cases[] = {
+        {"F", 1, 50, 1.1, "50 Free under [F LCM]"},   {"F", 1, 100, 1.1, "100 Free under [F LCM]"},
+        {"F", 1, 200, 1.1, "200 Free under [F LCM]"}, {"F", 1, 400, 1.1, "400 Free under [F LCM]"},
+        {"F", 2, 100, 1.25, nullptr},                  {"F", 2, 200, 0, nullptr},
+        {"F", 2, 50, 1.1, nullptr},                    {"M", 1, 50, 1, "50 Free under [M LCM]"},
+        {"M", 1, 100, 1.05, nullptr},                  {"M", 1, 200, 1, "default under [M LCM]"},
+    };
+    for (int read = 0; read < 2; ++read) {
+        Conversions store;
+        store.read_conversionsFile(cnv);
+        for (const Case &c : cases)
+            EXPECT_DOUBLE_EQ(factor(store, c.sex, 2, c.stroke, c.distance).getVal(), c.value) << c.sex << c.distance;
+    }
+    QStringList expected;
+    for (const Case &c : cases)
+        if (c.said)
+            expected << c.said;
+    const QStringList messages = ui.messages();
+    ASSERT_EQ(messages.size(), expected.size()) << messages.join('\n').toStdString();
+    for (const QString &said : expected) {
+        const bool told = std::any_of(messages.begin(), messages.end(), [&](const QString &message) {
+            return message.contains(said) && message.contains(cnv);
+        });
+        EXPECT_TRUE(told) << said.toStdString();
+    }
 }

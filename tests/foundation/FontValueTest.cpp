@@ -39,6 +39,7 @@ TEST(FontValue, PagePrinterRule)
         {"Courier New,0,0,0", font("Courier New", 10)},
         {"Courier New,-3,0,0", font("Courier New", 10)},
         {"Courier New,big,0,0", font("Courier New", 10)},
+        {"Courier New,12abc,0,0", font("Courier New", 10)},
         {"Courier New,9.123456,0,0", font("Courier New", 9.1235)},
         // A value of fewer fields repeats its last one.
         {"Courier New,12", font("Courier New", 12, true, true)},
@@ -67,6 +68,7 @@ TEST(FontValue, LabelPrinterRule)
         {"Arial,-4,0,0", font("Arial", 10)},
         {"Arial, 10,maybe,1", font("Arial", 10, false, true)},
         {"Arial, 10,False,-1", font("Arial", 10, false, true)},
+        {"Arial, 12abc,1x,-1", font("Arial", 10, false, true)},
         {"Arial", font("Arial", 10)},
     };
     for (const FontCase &c : cases) {

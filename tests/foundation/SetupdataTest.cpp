@@ -104,13 +104,9 @@ TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
         {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
         {"[Team]\r\nMax25s=13.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "14"},
         {"[Team]\r\nMax25s=", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
-        {"[Team]\r\nMax25s=abc", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
-        {"[Team]\r\nMax25s=99999", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "32767"},
-        {"[Team]\r\nSeniorMinage= 1 6", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "16"},
-        {"[Team]\r\nMin100=abc", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "0"},
-        {"[Team]\r\nMin100=1e99", [](const Setupdata &s) { return QString::number(s.getMin100() > 1e38f); }, "1"},
         {"[Labels]\r\nType=5160", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
         {"[Labels]\r\nType=avery", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
+        {"[Labels]\r\nType=5161x", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
         {"[Labels]\r\nType= 5161", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "2"},
         {"[Printer]\r\nleftmargin= .75", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.75"},
         {"[Team]\r\nTimestandards=c:\\corv4\\Times.mdb", [](const Setupdata &s) { return s.TimeStandards(); }, "HOME/corv4/Times.mdb"},
@@ -122,6 +118,45 @@ TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
         QString expected = c.expected;
         expected.replace("HOME", folders.home());
         EXPECT_EQ(c.get(Setupdata()), expected) << c.stored.constData();
+    }
+}
+
+// A number setting whose text is no number of its kind reads as its default,
+// never as the digits at its start, and the user is told once with the file
+// and the key.
+TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce)
+{
+    struct Case { QByteArray stored; Text get; QString expected; const char *said; };
+    const Case cases[] = {
+        {"[Team]\r\nMax25s=12abc", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
+        {"[Team]\r\nMax25s=99999", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
+        {"[Team]\r\nSeniorMinage= 1 6", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Team]\r\nMin100=abc", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Team]\r\nMin100=NaN", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Team]\r\nMin100=1e99", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Printer]\r\nLeftMargin=1.5in", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nNameColumnWidth=2,5", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
+        // Good and empty values read as ever, and nothing is said.
+        {"[Team]\r\nMax25s= 12", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12", nullptr},
+        {"[Team]\r\nMin100= 1.234568E+07", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "1.23457e+07", nullptr},
+        {"[Printer]\r\nLeftMargin=", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        ScriptedUi &ui = ScriptedUi::install();
+        team(c.stored + "\r\n");
+        const Setupdata s;
+        EXPECT_EQ(c.get(s), c.expected);
+        EXPECT_EQ(c.get(s), c.expected);
+        if (!c.said) {
+            EXPECT_TRUE(ui.messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1);
+        const QString told = ui.messages().front();
+        const QString stored = QString::fromLatin1(c.stored.mid(c.stored.indexOf('=') + 1)).trimmed();
+        EXPECT_TRUE(told.contains(valin6()) && told.contains(c.said) && told.contains('"' + stored + '"'))
+            << told.toStdString();
     }
 }
 

@@ -44,13 +44,18 @@ TEST(TeamList, ReadsValuesAsTheWindowsVersionDid)
 
 TEST(TeamList, NumbersAndARecordCutShort)
 {
-    const QList<TeamListRecord> records = TeamList::parse("Gold, 12 , 3.5\nSilver,x\n");
-    ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(records[0].first, 12);
+    // A number is wholly one number, never the digits at the start of a text;
+    // the squad stays either way.
+    const QList<TeamListRecord> records = TeamList::parse("Gold, 12 , 3.5\nBlue,12abc,NaN\nSilver,x\n");
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].first, 12.0);
     EXPECT_EQ(records[0].second, 3.5);
-    EXPECT_EQ(records[1].name, "Silver");
-    EXPECT_EQ(records[1].first, 0);
-    EXPECT_EQ(records[1].second, 0);
+    EXPECT_EQ(records[1].name, "Blue");
+    EXPECT_EQ(records[1].first, std::nullopt);
+    EXPECT_EQ(records[1].second, std::nullopt);
+    EXPECT_EQ(records[2].name, "Silver");
+    EXPECT_EQ(records[2].first, std::nullopt);
+    EXPECT_EQ(records[2].second, std::nullopt);
 }
 
 TEST(TeamList, FileIsWindows1252AndFoundWhateverItsCase)

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -127,6 +128,19 @@ void EntryOptionsStep::setSeniorMinimum(int age)
 qint16 EntryOptionsStep::seniorMinimum() const
 {
     return Numbers::integerValue(m_txMinage->text());
+}
+
+bool EntryOptionsStep::seniorMinimumRefused() const
+{
+    const QString typed = m_txMinage->text().trimmed();
+    if (typed.isEmpty() || Numbers::storedWhole(typed, std::numeric_limits<qint16>::min(),
+                                                std::numeric_limits<qint16>::max()))
+        return false;
+    Ui::instance().message(
+        QStringLiteral("\"%1\" is not an age. Type the minimum age for senior events in whole years, such as 15.")
+            .arg(typed));
+    m_txMinage->setFocus();
+    return true;
 }
 
 void EntryOptionsStep::setAgeDate(const QDate &date)

@@ -25,6 +25,9 @@ public:
     void setSeniorMinimum(int age);
     // The senior age typed, rounded to a whole number.
     qint16 seniorMinimum() const;
+    // True, said and the box focused, when the senior age typed is no whole
+    // number ("16x"), never read as the digits at its start; blank is 0.
+    bool seniorMinimumRefused() const;
     void setAgeDate(const QDate &date);
     // The build's options as typed; false, said and the box focused, for a
     // date that is none.

@@ -236,10 +236,18 @@ void RelayStep::showNoEvent()
 
 int RelayStep::typedTeamCount() const
 {
-    const double typed = Numbers::val(m_teamCount->text());
-    if (!(typed > 0))
+    const QString typed = m_teamCount->text().trimmed();
+    if (typed.isEmpty())
         return 0;
-    const int teams = Numbers::toInteger(typed);
+    bool whole = false;
+    const int teams = typed.toInt(&whole);
+    if (!whole) {
+        Ui::instance().message(
+            QStringLiteral("\"%1\" is not a number of relays. Type a whole number, such as 3.").arg(typed));
+        return -1;
+    }
+    if (teams < 1)
+        return 0;
     if (teams > RelayEntry::MaxTeams) {
         Ui::instance().message(QStringLiteral("Enter at most %1 relays: their names run from A to Z.").arg(RelayEntry::MaxTeams));
         return -1;

@@ -43,8 +43,9 @@ private:
     // The counts of the current event, and its teams read again.
     void showCurrentEvent();
     void showNoEvent();
-    // The number of teams typed: 0 for no number or one that rounds to 0 or
-    // less, -1 (and said) for more than A to Z.
+    // The number of teams typed: 0 for none or a number below 1, -1 (and
+    // said) for a text that is no whole number ("3x", "2.5") or more than A
+    // to Z.
     int typedTeamCount() const;
     void enterClicked();
     void computeClicked();

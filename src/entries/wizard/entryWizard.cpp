@@ -324,6 +324,8 @@ bool entryWizard::anyChosenSquadEntered() const
 
 bool entryWizard::leaveOptionsStep()
 {
+    if (m_optionsStep->seniorMinimumRefused())
+        return false;
     const qint16 seniorMinimum = m_optionsStep->seniorMinimum();
     SettingsWrites::save([seniorMinimum] { Setupdata().setSrMinage(seniorMinimum); });
     const EntryWizardState::OptionsPass pass = m_state.optionsPass();

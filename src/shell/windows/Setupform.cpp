@@ -35,6 +35,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -230,9 +232,24 @@ void Setupform::buildDefaultsTab()
     addText(form, "txMax25s", QStringLiteral("Maximum age to swim 25s"),
             [](const Setupdata &s) { return Numbers::str(int(s.getAge25s())); },
             [](const Setupdata &s, const QString &v) { s.putAge25s(Numbers::integerValue(v)); });
+    m_texts.back().refusal = [](const QString &typed) {
+        // What the settings read back as a number, no more.
+        return typed.trimmed().isEmpty() || Numbers::storedWhole(typed, std::numeric_limits<qint16>::min(),
+                                                                 std::numeric_limits<qint16>::max())
+                   ? QString()
+                   : QStringLiteral("\"%1\" is not an age. Type the maximum age to swim 25s in whole years, "
+                                    "such as 10.").arg(typed.trimmed());
+    };
     addText(form, "txMin100", QStringLiteral("Minimum time to divide by 100"),
             [](const Setupdata &s) { return Numbers::str(s.getMin100()); },
             [](const Setupdata &s, const QString &v) { s.setMin100(Numbers::singleValue(v)); });
+    m_texts.back().refusal = [](const QString &typed) {
+        const std::optional<double> limit = Numbers::storedValue(typed);
+        return typed.trimmed().isEmpty() || (limit && std::abs(*limit) <= double(std::numeric_limits<float>::max()))
+                   ? QString()
+                   : QStringLiteral("\"%1\" is not a time limit. Type the minimum time to divide by 100 as a "
+                                    "number, such as 4000.").arg(typed.trimmed());
+    };
     addText(form, "txCurrency", QStringLiteral("Currency symbol"), reader(&Setupdata::getCurrency), writer(&Setupdata::setCurrency));
     addCheck(form, "reqMidInit", QStringLiteral("Require kid middle initial"), std::mem_fn(&Setupdata::requireMidInitial),
              std::mem_fn(&Setupdata::setRequireMidInitial));
@@ -407,6 +424,19 @@ void Setupform::save()
         m_setup->setIDPref(m_method);
 }
 
+bool Setupform::refusedTyping() const
+{
+    for (const TextSetting &t : m_texts) {
+        const QString why = t.refusal && t.box->text() != t.loaded ? t.refusal(t.box->text()) : QString();
+        if (why.isEmpty())
+            continue;
+        Ui::instance().message(why);
+        t.box->setFocus();
+        return true;
+    }
+    return false;
+}
+
 // A line of lsclist.dat ("NE New England") stands for its code.
 QString Setupform::shownLsc() const { return m_lsc->currentText().left(2); }
 
@@ -457,6 +487,8 @@ void Setupform::finish(bool keep)
         if (keep) {
             // A setting that could not be written keeps the dialog open, so
             // the user sees what was not saved.
+            if (refusedTyping())
+                return;
             SettingsWrites writes;
             save();
             if (!writes.report())

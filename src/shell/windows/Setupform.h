@@ -57,6 +57,8 @@ private:
         std::function<QString(const Setupdata &)> read;
         std::function<void(const Setupdata &, const QString &)> write;
         QString loaded;
+        // Why a typed text cannot be stored (a number box); empty when it can.
+        std::function<QString(const QString &)> refusal{};
     };
     struct CheckSetting
     {
@@ -91,6 +93,8 @@ private:
     // the user agrees; false when the IDs are not to be built.
     bool saveLscForIds();
     void finish(bool keep);
+    // The first changed box whose text cannot be stored, said and focused.
+    bool refusedTyping() const;
     // Esc, the close box and Cancel keep nothing.
     void leave() override { finish(false); }
 

@@ -168,11 +168,15 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));
     EXPECT_EQ(relays.getEntryCount(), 3);
 
-    // Nothing for no number, 0 or less; more than A to Z is said.
-    for (const char *typed : {"", "abc", "0", "-2", "0.2", "27"})
+    // Nothing for no number, 0 or less; a text that is no whole number is
+    // said, never read as the number at its start, and so is more than A to Z.
+    const QString notRelays = "\"%1\" is not a number of relays. Type a whole number, such as 3.";
+    for (const char *typed : {"", " ", "0", "-2", "abc", "2x", " 4 5", "0.2", "2.5", "27"})
         enterTeams(typed);
     EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));
-    EXPECT_EQ(ui.messages(), QStringList{"Enter at most 26 relays: their names run from A to Z."});
+    EXPECT_EQ(ui.messages(), (QStringList{notRelays.arg("abc"), notRelays.arg("2x"), notRelays.arg("4 5"),
+                                          notRelays.arg("0.2"), notRelays.arg("2.5"),
+                                          "Enter at most 26 relays: their names run from A to Z."}));
 
     // Delete in the grid removes that row's team.
     grid()->setCurrentIndex(grid()->model()->index(1, 0));

@@ -234,6 +234,16 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     choose("replacePrev");
     EXPECT_EQ(buildOptionsEnabled(), 6);
 
+    // A senior age that is no whole number stays on step 3 and stores nothing.
+    const qint16 seniorBefore = Setupdata().SrMinage();
+    for (const char *typed : {"16x", "1 6", "99999"}) {
+        child<QLineEdit>(wizard, "txMinage")->setText(typed);
+        next();
+        EXPECT_EQ(wizard.currentStep(), 3);
+        EXPECT_EQ(ui.messages().last(), QString("\"%1\" is not an age. Type the minimum age for senior events in "
+                                                "whole years, such as 15.").arg(typed));
+        EXPECT_EQ(Setupdata().SrMinage(), seniorBefore);
+    }
     // A date that is none stays on step 3; the senior age is stored first.
     child<QLineEdit>(wizard, "txMinage")->setText("16.5");
     child<QLineEdit>(wizard, "txSinceDate")->setText("soon");

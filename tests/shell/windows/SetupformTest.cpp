@@ -152,7 +152,7 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
     box("Country")->setText("united states");
     box("defaultState")->setText("ny");
     box("txMax25s")->setText("8.6");
-    box("txMin100")->setText("abc");
+    box("txMin100")->setText("3000.5");
     box("regFee")->setText("$40.00");
     control<QComboBox>("LSC")->setCurrentIndex(1);
     control<QCheckBox>("OmitArrears")->setChecked(false);
@@ -166,7 +166,7 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
     EXPECT_EQ(after.Country(), "UNITED STATES");
     EXPECT_EQ(after.defaultState(), "NY");
     EXPECT_EQ(after.getAge25s(), 9);
-    EXPECT_EQ(after.getMin100(), 0.0f);
+    EXPECT_EQ(after.getMin100(), 3000.5f);
     EXPECT_EQ(after.LSC(), "NE");
     EXPECT_FALSE(after.OmitArrears());
     EXPECT_EQ(after.getIDPref(), "USS 1998");
@@ -178,6 +178,35 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
         EXPECT_TRUE(written.contains(line)) << line;
     for (const char *key : {"Address1=", "Currency=", "requireMidInitial=", "Year=", "BillUSSOnly="})
         EXPECT_FALSE(written.contains(key)) << key;
+}
+
+// A number box that holds no number of its kind is refused at OK, never
+// stored as the digits at its start: the dialog stays open and writes nothing.
+TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"txMax25s", "12abc"}, {"txMax25s", "99999"}, {"txMax25s", "1 2"}, {"txMin100", "abc"}, {"txMin100", "4000s"},
+        {"txMin100", "NaN"},   {"txMin100", "1e99"},
+    };
+    for (const auto &[name, typed] : cases) {
+        SCOPED_TRACE(typed);
+        open();
+        ui.clear();
+        box("team_name")->setText("Sharks");
+        box(name)->setText(typed);
+        click("OK");
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().startsWith('"' + QString::fromLatin1(typed).trimmed() + '"'))
+            << ui.messages().front().toStdString();
+        EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    }
+    // Blank stays as it was read: 0.
+    open();
+    box("txMax25s")->setText("");
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Setupdata().getAge25s(), 0);
 }
 
 // An empty method showed the 1997-8 option but was never written, so new
