@@ -150,8 +150,15 @@ bool SwimmerEntriesModel::setData(const QModelIndex &index, const QVariant &valu
     case CourseColumn:
         if (text.trimmed().isEmpty())
             return false;
-        m_swimmer->setCourse(row + 1, Numbers::integerValue(text));
-        break;
+        // A course key is the whole text, one whole number: "2x" is refused,
+        // never read as 2.
+        if (const std::optional<qint32> course = Numbers::storedWhole(text, -32768, 32767)) {
+            m_swimmer->setCourse(row + 1, qint16(*course));
+            break;
+        }
+        Ui::instance().message(
+            QStringLiteral("\"%1\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).").arg(text.trimmed()));
+        return false;
     default:
         return false;
     }

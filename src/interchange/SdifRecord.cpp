@@ -14,7 +14,10 @@ SdifRecord::SdifRecord(const QString &line)
 
 double SdifRecord::number(int first, int last) const
 {
-    return Numbers::val(columns(first, last));
+    const QString text = columns(first, last);
+    if (text.trimmed().isEmpty())
+        return 0;
+    return Numbers::storedValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<float> SdifRecord::time(int first, int last) const

@@ -27,7 +27,8 @@ public:
     bool isBlank(int n) const { return column(n) == u' '; }
     const QString &text() const { return m_text; }
 
-    // The number at the start of the columns (blanks give 0).
+    // The number the columns hold, blanks around it (blanks give 0); NaN
+    // when they hold anything else ("12ab"), never the digits at its start.
     double number(int first, int last) const;
     // A time field through the swim time reader (times::textValue): "1:05.32"
     // gives 105.32, "59.99" 59.99; nothing for blanks, 0 and codes ("NT",

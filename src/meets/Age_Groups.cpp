@@ -52,9 +52,14 @@ const Age_Groups::List &Age_Groups::readAges(const QString &path)
             m_groups.push_back(ageGroupOf(0, AgeGroup::VARSITY()));
         else if (word == u"JV")
             m_groups.push_back(ageGroupOf(0, AgeGroup::JV()));
-        else if (const qsizetype comma = line.indexOf(u','); comma >= 0)
-            m_groups.push_back(ageGroupOf(Numbers::integerValue(line.left(comma)),
-                                          Numbers::integerValue(line.mid(comma + 1))));
+        else if (const qsizetype comma = line.indexOf(u','); comma >= 0) {
+            // Each age is the whole text on its side of the comma: "1x,12"
+            // is a line of another form, never the group 1 to 12.
+            const std::optional<qint32> minage = Numbers::storedWhole(line.left(comma), -32768, 32767);
+            const std::optional<qint32> maxage = Numbers::storedWhole(line.mid(comma + 1), -32768, 32767);
+            if (minage && maxage)
+                m_groups.push_back(ageGroupOf(qint16(*minage), qint16(*maxage)));
+        }
     }
     return m_groups;
 }

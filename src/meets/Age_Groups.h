@@ -13,8 +13,8 @@ class Age_Groups
 public:
     using List = std::vector<AgeGroup>;
 
-    // The groups of the file in file order; lines of another form are
-    // skipped. A file that cannot be read gives no groups.
+    // The groups of the file in file order; lines of another form (also
+    // "1x,12": each age is a whole number) are skipped. A file that cannot be read gives no groups.
     const List &readAges(const QString &path);
     const List &groups() const { return m_groups; }
 

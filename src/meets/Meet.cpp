@@ -437,8 +437,15 @@ bool Meet::saveMeet(ReplacingFileSet *set)
     }
     // Counts of the file as it stands: its sections beyond the new counts go.
     const Profile::Snapshot before = m_ini.snapshot();
-    const int oldEvents = Numbers::integerValue(before.getProfile(MeetFiles::meetSection, QStringLiteral("EventCount"), QStringLiteral("0")));
-    const int oldSessions = Numbers::integerValue(before.getProfile(MeetFiles::meetSection, QStringLiteral("Numsessions"), QStringLiteral("0")));
+    // A count that is no whole number ("12abc") removes none: the new counts
+    // govern what is read, never the digits at its start.
+    const auto oldCount = [&before](const QString &key) {
+        const QString stored = before.getProfile(MeetFiles::meetSection, key, QStringLiteral("0"));
+        return Numbers::storedWhole(stored, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
+            .value_or(0);
+    };
+    const int oldEvents = oldCount(QStringLiteral("EventCount"));
+    const int oldSessions = oldCount(QStringLiteral("Numsessions"));
     MeetFiles::Vs6Writer out;
     out.put(MeetFiles::meetSection, "Name", m_name);
     out.put(MeetFiles::meetSection, "Date", DateText::format(m_date, "mm-dd-yyyy"));

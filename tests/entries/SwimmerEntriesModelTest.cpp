@@ -67,6 +67,15 @@ TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
         EXPECT_EQ(swimmer.getEntry(1).getCourseKey(), c.key);
         EXPECT_EQ(shown(0, SwimmerEntriesModel::CourseColumn), c.shown);
     }
+    // A course that is no whole number is refused and said, never read as
+    // the digits at its start.
+    ScriptedUi &ui = ScriptedUi::install();
+    for (const char *typed : {"2x", "LCM", "1e9"})
+        EXPECT_FALSE(set(0, SwimmerEntriesModel::CourseColumn, typed)) << typed;
+    EXPECT_EQ(swimmer.getEntry(1).getCourseKey(), 4);
+    EXPECT_EQ(ui.messages(), (QStringList{"\"2x\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).",
+                                          "\"LCM\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).",
+                                          "\"1e9\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM)."}));
 
     // "sc" written: anything but a single blank scratches.
     EXPECT_TRUE(set(1, SwimmerEntriesModel::ScratchColumn, "X"));

@@ -33,7 +33,9 @@ TEST(Age_Groups, EditorAndStandardsReadTheSameFileTheirOwnWay)
 TEST(Age_Groups, KeywordsAndTheFileReadDirectly)
 {
     TestFolders folders;
-    writeFile(folders.path("Ages.DAT"), "OPEN\nVARSITY\njv\n");
+    // An age that is not wholly a number leaves its line out, never cut to
+    // its first digits.
+    writeFile(folders.path("Ages.DAT"), "OPEN\n1x,12\n9,1O\n,5\nVARSITY\n99999,1\njv\n");
     Age_Groups reader;
     EXPECT_EQ(rangesOf(reader.readAges(folders.path("Ages.DAT"))), Ranges({{0, 120}, {0, 100}, {0, 110}}));
     EXPECT_EQ(rangesOf(reader.groups()), Ranges({{0, 120}, {0, 100}, {0, 110}}));
