@@ -41,7 +41,7 @@ QString DatabaseRefusal::notOpened(const QString &path, const dbUpdate::Refusal 
 
 QString DatabaseRefusal::noDatabaseHint(const QString &why)
 {
-    // What to do first: a long path is cut off at the panel's end.
+    // What to do first, then why: the panel wraps a long path after its folders.
     return QStringLiteral("No database: create or open one with File > Database... (") + why + u')';
 }
 
