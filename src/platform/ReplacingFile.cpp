@@ -310,19 +310,21 @@ bool ReplacingFile::sync(const QString &path, QString *error)
     return failure == 0;
 }
 
-bool ReplacingFile::secondName(const QString &from, const QString &to, QString *error)
+bool ReplacingFile::secondName(const QString &from, const QString &to, QString *error, bool *noLinks)
 {
-    if (const int failure = injectedError(Step::Link, to)) {
-        if (error)
-            *error = systemReason(failure);
-        return false;
-    }
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+    int failure = injectedError(Step::Link, to);
+    if (failure == 0 && ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
         syncFolder(to);
         return true;
     }
-    // A file system without hard links.
-    return copy(from, to, error);
+    if (failure == 0)
+        failure = errno;
+    if (error)
+        *error = systemReason(failure);
+    // What file systems without hard links (FAT, some network shares) say.
+    if (noLinks)
+        *noLinks = failure == EPERM || failure == EOPNOTSUPP || failure == ENOSYS;
+    return false;
 }
 
 bool ReplacingFile::writeOver(const QString &path, const QByteArray &bytes, QString *error)

@@ -72,10 +72,11 @@ public:
     // database): its data brought to the disk, so a rename that follows never
     // puts a file in place that a power cut would leave empty.
     static bool sync(const QString &path, QString *error = nullptr);
-    // A second name for a file nothing writes now (the database kept as it
-    // was before a compaction): a hard link, else a whole copy written as any
-    // other file; to must not exist.
-    static bool secondName(const QString &from, const QString &to, QString *error = nullptr);
+    // A second name for a file (the database kept as it was before a
+    // compaction): a hard link; to must not exist. Nothing opens the file,
+    // so the locks held on it stay. False, with the reason, when no link was
+    // made; noLinks then says the file system has none.
+    static bool secondName(const QString &from, const QString &to, QString *error = nullptr, bool *noLinks = nullptr);
 
     // How old a temporary file must be before it counts as left behind.
     static constexpr int staleSeconds = 60;

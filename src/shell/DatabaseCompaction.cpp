@@ -69,20 +69,33 @@ void DatabaseCompaction::reached(Step step) const
         m_stepHook(step);
 }
 
-// Looks for another program before anything is closed: the engine leaves its
-// shared journal only when no other connection holds the file, so the switch
-// fails while another program has the database open, and nothing changes.
+// Looks for another program before anything is written, and keeps it out
+// until the compacted file is in place.
 void DatabaseCompaction::takeSoleHold()
 {
-    m_db->checkpoint(); // lets go of every pending read
     try {
-        m_db->scalar(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        m_db->holdAlone();
     } catch (const DbError &error) {
         const int code = error.sqliteCode() & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
         throw;
     }
+}
+
+// The old file takes its second name while the program still holds it. Where
+// the file system has no hard links, the compacted file, which holds the same
+// rows, is copied instead: the database file itself is never read through a
+// descriptor beside the engine's, whose closing would drop the engine's locks.
+void DatabaseCompaction::keepOldFile(const QString &path, const QString &fresh, const QString &copy)
+{
+    QString why;
+    bool noLinks = false;
+    if (ReplacingFile::secondName(path, copy, &why, &noLinks))
+        return;
+    if (noLinks && ReplacingFile::copy(fresh, copy, &why))
+        return;
+    compactionFailed(QStringLiteral("could not keep %1 as %2: %3").arg(path, copy, why));
 }
 
 void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
@@ -97,53 +110,40 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
 
     // The compacted file is written while the original is still open and whole.
     takeSoleHold();
-    QString why;
     try {
         try {
             m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
         } catch (const DbError &error) {
             compactionFailed(compactedCopyFailure(fresh, error));
         }
-        if (!ReplacingFile::sync(fresh, &why))
-            compactionFailed(QStringLiteral("could not write %1 to the disk: %2").arg(fresh, why));
+        reached(Step::CopyWritten);
+        if (!DatabaseFile::removeWithJournals(copy))
+            compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
+        keepOldFile(path, fresh, copy);
+        reached(Step::OldFileKept);
+        try {
+            // One rename replaces the old file by the compacted one.
+            DatabaseFile::putInPlace(fresh, path);
+        } catch (const DbError &error) {
+            // Still a second name of the live file, it would change with it.
+            if (oneFile(path, copy))
+                QFile::remove(copy);
+            compactionFailed(error.message());
+        }
     } catch (...) {
         DatabaseFile::removeWithJournals(fresh);
         // The program works on with the database as it was kept.
-        m_db->scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
+        m_db->letGo();
         throw;
     }
-    reached(Step::CopyWritten);
+    reached(Step::CopyInPlace);
+    // Only now may other programs open the file: the compacted one.
     if (closeDatabase)
         closeDatabase();
     else
         m_db->close();
     m_db = nullptr;
     reached(Step::DatabaseClosed);
-
-    // A journal there now belongs to a program that opened the database
-    // meanwhile, and would be read into the compacted file.
-    if (QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"))) {
-        DatabaseFile::removeWithJournals(fresh);
-        compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
-    }
-    if (!DatabaseFile::removeWithJournals(copy)) {
-        DatabaseFile::removeWithJournals(fresh);
-        compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
-    }
-    if (!ReplacingFile::secondName(path, copy, &why)) {
-        DatabaseFile::removeWithJournals(fresh);
-        compactionFailed(QStringLiteral("could not keep %1 as %2: %3").arg(path, copy, why));
-    }
-    reached(Step::OldFileKept);
-    QFile::remove(path + QStringLiteral("-shm"));
-    // One rename replaces the old file by the compacted one.
-    if (!ReplacingFile::putInPlace(fresh, path, &why)) {
-        DatabaseFile::removeWithJournals(fresh);
-        keepCopyApart(path, copy);
-        compactionFailed(QStringLiteral("could not move the compacted file to %1: %2").arg(path, why));
-    }
-    reached(Step::CopyInPlace);
-    DatabaseFile::removeWithJournals(fresh);
 }
 
 void DatabaseCompaction::removeLeftovers(const QString &databasePath)

@@ -10,24 +10,27 @@ class Database;
 // the program (DatabaseLife runs it). The database file exists at its path at
 // every moment: the compacted file is written beside it while the database is
 // still open, the old file is kept by a second name, and one rename puts the
-// compacted file in place. Every file step goes through ReplacingFile's
-// primitives (sync, secondName, putInPlace), so no fsync, link or rename of
-// its own is added here.
+// compacted file in place. From the copy until the compacted file is in
+// place the program's connection holds the file alone (Database::holdAlone),
+// so no other program commits anything the copy would miss. Every file step
+// goes through ReplacingFile's and DatabaseFile's primitives, so no fsync,
+// link, rename or journal name of its own is added here.
 class DatabaseCompaction
 {
 public:
     explicit DatabaseCompaction(Database &db) : m_db(&db) {}
 
     // Compacts the open database; the old file is kept as
-    // DatabaseFile::compactionCopy (replacing an older one). Another program that holds the database is found before
-    // anything is closed. closeDatabase closes it for the one who owns it (by
-    // default it is closed here). A failure raises the reason and leaves the
-    // original file at its path, open when the failure came before the close.
+    // DatabaseFile::compactionCopy (replacing an older one). Another program
+    // that has the database open is found before anything is written.
+    // closeDatabase closes it for the one who owns it once the compacted file
+    // is in place (by default it is closed here). A failure raises the reason
+    // and leaves the original file open at its path.
     void run(const std::function<void()> &closeDatabase = {});
 
     // The points between the steps of run(), where a test stops it as a
     // crash or a power cut would.
-    enum class Step { CopyWritten, DatabaseClosed, OldFileKept, CopyInPlace };
+    enum class Step { CopyWritten, OldFileKept, CopyInPlace, DatabaseClosed };
     void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // The compacted file while it is being written beside the database.
@@ -41,6 +44,7 @@ public:
 
 private:
     void takeSoleHold();
+    void keepOldFile(const QString &path, const QString &fresh, const QString &copy);
     void reached(Step step) const;
 
     Database *m_db;

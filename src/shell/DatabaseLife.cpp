@@ -55,13 +55,15 @@ bool DatabaseLife::open(const QString &path)
     return true;
 }
 
-bool DatabaseLife::create(const QString &path, bool replacing)
+bool DatabaseLife::create(const QString &path)
 {
     // With none held, a window opened meanwhile takes the new one.
     if (m_db && !mayLetGo())
         return false;
     const bool wasOpen = isOpen();
-    if (replacing)
+    // A database elsewhere stays open until the new one is whole: a create
+    // that fails leaves the user with it.
+    if (m_db && QFileInfo(m_db->path()) == QFileInfo(path))
         close();
     std::unique_ptr<Database> db;
     try {

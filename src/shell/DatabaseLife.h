@@ -41,7 +41,7 @@ public:
     void setWindows(OpenWindows &windows) { m_openWindows = &windows; }
     // Asks every window open with unsaved work whether to drop it, each in
     // turn; on a No nothing closes and false is returned. Then the windows
-    // that hold the database close.
+    // that hold the database close. Also File > Exit and the title bar.
     bool mayLetGo();
     // What the main window does just before the database closes: its
     // objects let go of it, since a closed database is deleted.
@@ -60,17 +60,15 @@ public:
     // held closed.
     bool open(const QString &path);
     // Create database at path: the windows are asked first (false on a No);
-    // the database held is closed when replacing (or when the new one
-    // opened), the new one is held, open for the commands when one was open
-    // before. Raises why it could not be made (none held then when the old
-    // one was already closed).
-    bool create(const QString &path, bool replacing);
+    // the database held is closed first only when it is the file replaced
+    // (else once the new one opened), the new one is held, open for the
+    // commands when one was open before. Raises why it could not be made:
+    // the database held stays open then, unless it was the file replaced.
+    bool create(const QString &path);
     // Compacts the open database file and opens the compacted one, after
     // asking the windows (false on a No). On a failure the original stays
     // open (or opens again) and the reason is raised.
     bool compact();
-    // File > Exit and the title bar: true when every window let go.
-    bool exit() { return mayLetGo(); }
     // Closes and deletes the database held, with the windows that hold it.
     void close();
 

@@ -182,6 +182,28 @@ TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
     EXPECT_FALSE(ui.busy());
 }
 
+// Over a file in another folder, the open database stays open until the new
+// one is whole: a create that fails leaves the user with it.
+TEST_F(Ledra6Test, CreateDatabaseOverAFileElsewhereThatFailsKeepsTheOpenDatabase)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    const QString other = folders.path("other") + "/Corvalin.mdb";
+    writeFile(other, "an old file");
+    QDir().mkpath(other + ".new/in-the-way");
+    ui.answerWith(other);
+    ui.answerYes();
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
+    ASSERT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->path(), dbPath());
+    EXPECT_EQ(familyNames(w).size(), 1);
+    EXPECT_EQ(w.panelText(4), dbPath());
+    EXPECT_EQ(readFile(other), "an old file");
+    EXPECT_EQ(Setupdata().getDatabase(), dbPath());
+}
+
 TEST_F(Ledra6Test, OpenDatabase)
 {
     makeClub({{"Miller", "Anne", "", true}});

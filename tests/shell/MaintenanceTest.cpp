@@ -21,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -93,6 +94,14 @@ protected:
         for (; !rs->eof(); rs->moveNext())
             result << rs->value(0).toInt();
         return result;
+    }
+    // Both names are there, each a file of its own (not one file's two names).
+    static bool filesApart(const QString &a, const QString &b)
+    {
+        struct stat first {};
+        struct stat second {};
+        return stat(QFile::encodeName(a).constData(), &first) == 0 && stat(QFile::encodeName(b).constData(), &second) == 0
+               && first.st_ino != second.st_ino;
     }
     void chooseFamily(Ledra6 &w, const QString &text)
     {
@@ -361,6 +370,10 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
         EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
         EXPECT_EQ(w.panelText(4), dbPath());
         w.database()->execute("DELETE FROM Parents WHERE Lname1 = 'Jones'");
+        // Other programs get in again.
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "UPDATE Parents SET Frname1 = Frname1", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
         window.reset();
         EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
         const QString old = dataFolder() + "/Corvalin.mdo";
@@ -372,6 +385,99 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
         QFile::remove(old);
         makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
     }
+}
+
+// Another program's commit just before the compaction is in the compacted
+// file: right before it (the program has not looked since), and after a
+// refusal, once that program's open transaction committed.
+TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefore)
+{
+    db.reset();
+    for (const bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst ? "after a refusal" : "just before");
+        ui.clear();
+        Ledra6 &w = start();
+        ASSERT_EQ(w.familiesTab().parentList()->count(), 2);
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &other), SQLITE_OK);
+        const char *brown = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) "
+                            "SELECT 'Brown', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'";
+        if (refusedFirst) {
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, brown, nullptr, nullptr, nullptr), SQLITE_OK);
+            w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_TRUE(ui.messages().front().contains("another program has the database open")) << ui.messages().front().toStdString();
+            ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            ui.clear();
+        } else {
+            ASSERT_EQ(sqlite3_exec(other, brown, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(other);
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().contains("was compacted")) << ui.messages().front().toStdString();
+        EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
+        window.reset();
+        Database compacted;
+        compacted.open(dbPath());
+        EXPECT_EQ(compacted.scalar("SELECT COUNT(*) FROM Parents WHERE Lname1 = 'Brown'").toInt(), 1);
+        compacted.close();
+        QFile::remove(dataFolder() + "/Corvalin.mdo");
+        makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+    }
+}
+
+// From the copy until the compacted file is in place no other program reads
+// or commits (a commit then would be missing from the compacted file); once
+// it is in place, what they commit is in it.
+TEST_F(MaintenanceTest, NoOtherProgramGetsInBetweenTheCopyAndTheCompactedFileInPlace)
+{
+    using Step = DatabaseCompaction::Step;
+    QStringList refused;
+    {
+        DatabaseCompaction compaction(*db);
+        compaction.setStepHook([&](Step step) {
+            sqlite3 *other = nullptr;
+            sqlite3_open(QFile::encodeName(dbPath()).constData(), &other);
+            const int read = sqlite3_exec(other, "SELECT COUNT(*) FROM Parents", nullptr, nullptr, nullptr);
+            const QByteArray add = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) SELECT 'Step" +
+                                   QByteArray::number(int(step)) + "', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'";
+            const int write = sqlite3_exec(other, add.constData(), nullptr, nullptr, nullptr);
+            if (read == SQLITE_BUSY && write == SQLITE_BUSY)
+                refused << QString::number(int(step));
+            sqlite3_close(other);
+        });
+        compaction.run();
+    }
+    EXPECT_EQ(refused, QStringList({QString::number(int(Step::CopyWritten)), QString::number(int(Step::OldFileKept))}));
+    Database compacted;
+    compacted.open(dbPath());
+    EXPECT_EQ(keys(compacted, "SELECT COUNT(*) FROM Parents WHERE Lname1 IN ('Smith', 'Jones')"), QList<qint32>({2}));
+    QStringList added;
+    const std::unique_ptr<Recordset> rs =
+        compacted.openRecordset("SELECT Lname1 FROM Parents WHERE Lname1 LIKE 'Step%' ORDER BY Lname1", RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        added << rs->value(0).toString();
+    EXPECT_EQ(added, QStringList({"Step" + QString::number(int(Step::CopyInPlace)), "Step" + QString::number(int(Step::DatabaseClosed))}));
+}
+
+// Where the file system makes no hard links, the old file is kept as a copy
+// of its own.
+TEST_F(MaintenanceTest, WithoutHardLinksTheOldFileIsKeptAsACopy)
+{
+    addSwimmer(smith, "Ann", "Smith");
+    const QString old = QFileInfo(dataFolder() + "/Corvalin.mdo").absoluteFilePath();
+    ReplacingFile::setStepHook([old](ReplacingFile::Step step, const QString &target) {
+        return step == ReplacingFile::Step::Link && QFileInfo(target).absoluteFilePath() == old ? EPERM : 0;
+    });
+    DatabaseCompaction(*db).run();
+    ReplacingFile::setStepHook({});
+    EXPECT_TRUE(filesApart(old, dbPath()));
+    Database copy;
+    copy.open(old);
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
 }
 
 TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
@@ -403,8 +509,8 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
     addSwimmer(smith, "Ann", "Smith");
     // No connection crosses into the process that is killed: it opens its own.
     db.reset();
-    for (DatabaseCompaction::Step step : {DatabaseCompaction::Step::CopyWritten, DatabaseCompaction::Step::DatabaseClosed,
-                                    DatabaseCompaction::Step::OldFileKept, DatabaseCompaction::Step::CopyInPlace}) {
+    for (DatabaseCompaction::Step step : {DatabaseCompaction::Step::CopyWritten, DatabaseCompaction::Step::OldFileKept,
+                                          DatabaseCompaction::Step::CopyInPlace, DatabaseCompaction::Step::DatabaseClosed}) {
         SCOPED_TRACE(int(step));
         const auto killed = [this, step] {
             Database open;
@@ -433,11 +539,7 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
         if (step >= DatabaseCompaction::Step::OldFileKept) {
             // Killed before the rename, it was a second name of the live file;
             // the start made it a file of its own.
-            struct stat kept {};
-            struct stat live {};
-            ASSERT_EQ(stat(QFile::encodeName(old).constData(), &kept), 0);
-            ASSERT_EQ(stat(QFile::encodeName(dbPath()).constData(), &live), 0);
-            EXPECT_NE(kept.st_ino, live.st_ino);
+            EXPECT_TRUE(filesApart(old, dbPath()));
             Database copy;
             copy.open(old);
             EXPECT_EQ(copy.scalar("PRAGMA quick_check").toString(), "ok");

@@ -105,7 +105,7 @@ void Database::open(const QString &path, OpenMode mode)
     // A file shorter than its header beside a journal is what a crash during
     // a checkpoint that grew the file leaves: the journal still holds every
     // page, so the engine is asked whether the database is whole.
-    const bool askEngine = fault == DatabaseFile::Fault::CutShort && QFileInfo(file.absoluteFilePath() + QStringLiteral("-wal")).size() > 0;
+    const bool askEngine = fault == DatabaseFile::Fault::CutShort && QFileInfo(DatabaseFile::wal(file.absoluteFilePath())).size() > 0;
     if (fault != DatabaseFile::Fault::None && !askEngine) {
         close();
         throw DbError(DbError::UnrecognizedFormat,

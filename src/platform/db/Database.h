@@ -139,6 +139,15 @@ public:
     // Moves everything from the journal into the file; false when a reader
     // held part of it back.
     bool checkpoint();
+    // Takes the file for this connection alone, for a step that replaces it
+    // (a compaction): the commits of other programs are read in, the shared
+    // journal is moved into the file and left for a rollback journal, and the
+    // file stays locked against every other connection, readers included,
+    // until letGo() or close(). Raises DbError (SQLITE_BUSY) while another
+    // program has the file open; the database is then as it was.
+    void holdAlone();
+    // Lets other programs in again, on the shared journal.
+    void letGo();
     // What runs by itself when the program is idle (the event loop of the
     // thread that opened the database): reads left standing are let go of
     // and committed work is checkpointed into the file.

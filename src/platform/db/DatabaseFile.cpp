@@ -78,7 +78,12 @@ QString describe(Fault fault)
 
 QStringList journals(const QString &databasePath)
 {
-    return {databasePath + QStringLiteral("-wal"), databasePath + QStringLiteral("-shm"), databasePath + QStringLiteral("-journal")};
+    return {wal(databasePath), databasePath + QStringLiteral("-shm"), databasePath + QStringLiteral("-journal")};
+}
+
+QString wal(const QString &databasePath)
+{
+    return databasePath + QStringLiteral("-wal");
 }
 
 QString compactionCopy(const QString &databasePath)

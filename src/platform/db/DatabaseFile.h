@@ -6,9 +6,13 @@
 
 struct sqlite3;
 
-// Looks at a file before the engine reads it, so that a file that is not a
-// database (garbage, empty, cut short) is refused without being touched: the
-// engine would take an empty file for a new database and write to it.
+// The club database's file on disk, and the one place of the names beside
+// it: the engine's journals and the copy a compaction keeps. A file is looked
+// at here before the engine reads it, so that a file that is not a database
+// (garbage, empty, cut short) is refused without being touched: the engine
+// would take an empty file for a new database and write to it. A database
+// built beside its path is put in place here, and one no connection holds is
+// removed here with its journals.
 //
 // The file is read through the engine's own descriptor of the connection
 // just opened on it, never through another one: closing any descriptor of a
@@ -35,6 +39,8 @@ QString describe(Fault fault);
 
 // The engine's journals beside a database file: "-wal", "-shm", "-journal".
 QStringList journals(const QString &databasePath);
+// The shared journal, the one that holds commits not yet in the file.
+QString wal(const QString &databasePath);
 // The copy a compaction keeps of the file as it was: its folder, its name
 // before the first dot, ".mdo". The one name of it: the compaction writes it,
 // the save dialog never writes over it, a refusal to open points to it.

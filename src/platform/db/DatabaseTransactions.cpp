@@ -6,8 +6,8 @@
 
 #include <sqlite3.h>
 
-// Database's transactions: the outer one a real transaction, nested ones
-// savepoints inside it.
+// Database's transactions (the outer one a real transaction, nested ones
+// savepoints inside it) and its locks on the file.
 
 namespace {
 
@@ -80,4 +80,42 @@ int Database::tryWriteLock(int waitMs)
         rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(m_db, timeout);
     return rc;
+}
+
+void Database::holdAlone()
+{
+    ensureOpen();
+    settleAll();
+    // The connection learns of other programs' commits when it next begins a
+    // read, and drops the pages it cached before them then. Out of the shared
+    // journal it would check its cache against the file's change counter
+    // alone, which their commits need not have moved: without this read it
+    // would take its old pages for the file, and lose those commits.
+    Statement::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    checkpoint();
+    // Refused while another connection has the file open.
+    if (scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toString().compare(u"delete", Qt::CaseInsensitive) != 0)
+        throw DbError(DbError::NotFromDao, QStringLiteral("the database keeps its shared journal"), SQLITE_BUSY);
+    // The lock taken now is kept until the connection closes.
+    scalar(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    try {
+        Statement::exec(m_db, QStringLiteral("BEGIN EXCLUSIVE"));
+        Statement::exec(m_db, QStringLiteral("COMMIT"));
+    } catch (const DbError &) {
+        letGo();
+        throw;
+    }
+}
+
+void Database::letGo()
+{
+    ensureOpen();
+    // Best effort: a program that opened the file meanwhile can keep the
+    // shared journal from coming back, and the connection then works on
+    // with the rollback journal until the file is next opened.
+    try {
+        scalar(QStringLiteral("PRAGMA locking_mode = NORMAL"));
+        scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
+    } catch (const DbError &) {
+    }
 }

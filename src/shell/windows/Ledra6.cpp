@@ -132,7 +132,7 @@ void Ledra6::holdsDatabase(QWidget *window)
 void Ledra6::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    CommandGuard::run(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.exit(); });
+    CommandGuard::run(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.mayLetGo(); });
     if (mayClose)
         event->accept();
     else

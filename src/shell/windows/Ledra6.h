@@ -63,7 +63,6 @@ public:
     // The database the window holds (also after Create database while
     // dbOpen stays False); none when none opened.
     Database *database() const { return m_life.database(); }
-    QString dbPath() const { return m_dbPath; }
     const QList<AgeGroup> &relayAges() const { return m_relayAges; }
     Meet &currentMeet() { return m_meet; }
     // Text of status panel 1 to 4.
@@ -144,8 +143,9 @@ private:
     // The page printer of the window's printouts and of Setup > Printers.
     clsPrinters &pagePrinter();
 
-    void readDatabasePath();
-    void openAtStartup();
+    // The database path recorded, which the team settings follow.
+    QString readDatabasePath();
+    void openAtStartup(const QString &recorded);
     // What start-up, Open database and Compact database do with the database
     // that opened.
     void useOpenedDatabase();
@@ -188,7 +188,6 @@ private:
     MeetChange m_meetChange{m_meet};
     QList<AgeGroup> m_relayAges;
 
-    QString m_dbPath;
     bool m_showAll = false;
     int m_tab = FamiliesPage;
 

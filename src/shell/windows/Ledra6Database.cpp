@@ -39,7 +39,7 @@ bool Ledra6::Load()
         return false;
     }
     m_tabs->setCurrentIndex(FamiliesPage);
-    readDatabasePath();
+    const QString recorded = readDatabasePath();
     showNoDatabase();
     m_showAll = false;
     m_menus->action(Ledra6Menus::Command::ViewActiveFamilies)->setCheckable(true);
@@ -51,21 +51,22 @@ bool Ledra6::Load()
     // Both wait for a swimmer chosen in the Swimmers tab.
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
-    CommandGuard::run(QStringLiteral("open the database ") + m_dbPath, [this] { openAtStartup(); });
+    CommandGuard::run(QStringLiteral("open the database ") + recorded, [this, &recorded] { openAtStartup(recorded); });
     CommandGuard::run(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
     return true;
 }
 
-void Ledra6::readDatabasePath()
+QString Ledra6::readDatabasePath()
 {
-    m_dbPath = m_setup.getDatabase();
+    const QString recorded = m_setup.getDatabase();
     SettingsSeed::seed(m_setup.dataFolder());
+    return recorded;
 }
 
-void Ledra6::openAtStartup()
+void Ledra6::openAtStartup(const QString &recorded)
 {
     QString hint;
-    if (!m_life.openAtStartup(m_dbPath, hint))
+    if (!m_life.openAtStartup(recorded, hint))
         setStatus(hint);
 }
 
@@ -170,7 +171,7 @@ void Ledra6::openDatabase()
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(),
         .filter = QStringLiteral("Databases|*.mdb"),
-        .initialFolder = Folders::existingOrHome(QFileInfo(database() ? database()->path() : m_dbPath).path()),
+        .initialFolder = Folders::existingOrHome(database() ? QFileInfo(database()->path()).path() : Setupdata::recordedDataFolder()),
         .proposedName = QString()});
     if (path.isEmpty() || !m_life.open(path))
         return;
@@ -196,9 +197,8 @@ void Ledra6::createDatabase()
                                                   QStringLiteral("Do you want to delete it?"),
                                               QStringLiteral("Overwrite database?"), Ui::DefaultNo))
         return;
-    if (!m_life.create(path, replacing))
+    if (!m_life.create(path))
         return;
-    m_dbPath = path;
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     showRecordedMeet();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
