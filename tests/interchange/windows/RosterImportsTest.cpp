@@ -44,6 +44,8 @@ TEST_F(RosterImportsOutcome, EachOutcomeSaysOneInTheSingular)
                                          record("D2", {{19, "JONES, MARY"}, {47, "ANN"}}), z0()});
     const QString family = folders.path("Parents5.rec");
     writeFile(family, familyRecord({"Sue", "Tim", "Una"}));
+    const QString ids = writeLines(QStringLiteral("ids.sd3"),
+                                   {a0(), record("D0", {{12, "Jones, Mary"}, {56, "03152010"}}), d3("JONESID"), z0()});
     QDir().mkpath(folders.path("old"));
     writeFile(folders.path("old/bills.007"), "240315,240316,0\r\nCity Open\r\n-12.5\r\n");
     struct Case
@@ -64,6 +66,8 @@ TEST_F(RosterImportsOutcome, EachOutcomeSaysOneInTheSingular)
              return RosterImports::importBills(db, folders.path("old"), s);
          },
          "Done: 1 bill from 1 file"},
+        {"ID numbers", ids, [&](const RosterImports::Status &s) { return RosterImports::importUssNumbers(db, s); },
+         "Done: 1 ID number stored"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
