@@ -1,7 +1,7 @@
 // Importing a contacts file of 3,000 swimmers and 1,500 families into an empty
 // club database, against a floor of reading the same file and inserting the
 // same rows with one prepared statement each in one transaction. The ratio
-// is printed after the runs (the goal is at most 3). Then contacts files of
+// is printed after the runs (the goal is at most 2). Then contacts files of
 // 1, 2, 4 and 8 MB in two shapes, and how much the import grows with each
 // doubling (the goal is at most 2.2 times in both): records that repeat one
 // swimmer and its family (every D2 names a last name all the swimmers added
@@ -310,7 +310,7 @@ double printGrowth(const BenchSeconds &seconds, Shape shape)
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 3") > 3)
+        if (printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 2") > 2)
             std::printf("over the goal\n");
         for (const Shape shape : {Shape::Fits, Shape::FitsNobody})
             if (printGrowth(seconds, shape) > GrowthGoal)

@@ -12,29 +12,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 namespace {
-
-// A yymmdd number of the file as a date: 0 (or nothing) is 1 January 1980
-// as the former version wrote it; any other number must be a real day.
-std::optional<QDate> billFileDate(const QString &text)
-{
-    if (text.isEmpty())
-        return formerVersionDate(0);
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 0 || number > 991231)
-        return std::nullopt;
-    if (number == 0)
-        return formerVersionDate(0);
-    const QDate date = formerVersionDate(float(number));
-    if (date.year() % 100 != number / 10000 || date.month() != number / 100 % 100 || date.day() != number % 100)
-        return std::nullopt;
-    return date;
-}
 
 // The bill types of the ledger: the keys of the club's fee types.
 QSet<qint32> feeTypeKeys(Database &db)
@@ -76,10 +59,11 @@ BillFiles::Record BillFiles::readRecord(SequentialText &text, const QSet<qint32>
     const auto date = [&](QDate &into) {
         const int line = text.lineNumber();
         const QString value = text.value();
-        if (const std::optional<QDate> read = billFileDate(value))
+        // 0 or nothing is 1 January 1980 as the former version wrote it.
+        if (const std::optional<QDate> read = FormerVersionDate::read(value))
             into = *read;
         else
-            refuse(line, QStringLiteral("\"%1\" is no date written as yymmdd").arg(value));
+            record.refused << FormerVersionDate::noDateText(QStringLiteral("%1, line %2").arg(file).arg(line), {}, value);
     };
     date(record.billDate);
     date(record.postDate);
@@ -174,8 +158,11 @@ ImportReport BillFiles::importFolder(Database &db, const QString &folder, const 
                 if (files.addBill(number, swimmers->value("KidKey").toInt(), report))
                     ++report.billFiles;
             } catch (const SequentialTextDamaged &damaged) {
-                throw SequentialTextDamaged(
-                    QStringLiteral("%1: %2").arg(fileName(number), QString::fromStdString(damaged.what())).toStdString());
+                // Named by its full path: the folder's name alone says
+                // neither where it is nor which file.
+                const QString path = Folders::findFile(folder, fileName(number));
+                throw ImportRefused{QStringLiteral("Could not import %1: %2")
+                                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(damaged.what()))};
             }
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "interchange/AccessTables.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/NamedProblems.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SkippedValues.h"
 #include "interchange/SwimRows.h"
@@ -28,7 +29,9 @@ struct HyPointAthlete
     QString phone, street, city, state, zip, mother, father;
 };
 
-std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
+// The athletes joined with their personal information; one without such a
+// row is left out with his times, as the join leaves him, and named.
+std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source, NamedProblems &leftOut)
 {
     const AccessTable primary = source.table(QStringLiteral("Athletes (Primary Info)"));
     const AccessTable personal = source.table(QStringLiteral("Athletes (Personal Information)"));
@@ -36,9 +39,11 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
     const int pId = col(primary, "ID"), iId = col(personal, "ID");
     std::vector<HyPointAthlete> athletes;
     for (const QStringList &p : primary.rows) {
+        bool joined = false;
         for (const QStringList &i : personal.rows) {
             if (primary.value(p, pId) != personal.value(i, iId))
                 continue;
+            joined = true;
             athletes.push_back({primary.value(p, pId), primary.value(p, col(primary, "First_name")),
                                 primary.value(p, col(primary, "Last_name")), primary.value(p, col(primary, "Mid_int")),
                                 primary.value(p, col(primary, "Nickname")), primary.value(p, col(primary, "SEX")),
@@ -49,6 +54,10 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source)
                                 personal.value(i, col(personal, "Mothers_name")),
                                 personal.value(i, col(personal, "Fathers_name"))});
         }
+        if (!joined)
+            leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no row in Athletes (Personal Information)")
+                            .arg(primary.value(p, pId), primary.value(p, col(primary, "Last_name")),
+                                 primary.value(p, col(primary, "First_name"))));
     }
     std::stable_sort(athletes.begin(), athletes.end(), [](const HyPointAthlete &a, const HyPointAthlete &b) {
         return a.last.compare(b.last, Qt::CaseInsensitive) < 0;
@@ -129,8 +138,10 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
     ImportReport report;
     std::vector<HyPointAthlete> athletes;
     AccessTable stats;
+    const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
+    NamedProblems leftOut(QStringLiteral("Athletes of ") + file + QStringLiteral(" that were not imported, with their times (%1): %2."));
     try {
-        athletes = readHyPointAthletes(source);
+        athletes = readHyPointAthletes(source, leftOut);
         stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
     } catch (const AccessTableMissing &missing) {
         report.problems << QString::fromStdString(missing.what());
@@ -161,11 +172,10 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
         const stroke strokes;
         times time;
         SkippedValues skipped;
-        const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
         std::optional<qint32> squad;
         for (const HyPointAthlete &a : athletes) {
             if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
-                report.problems << QStringLiteral("Athlete %1 has no first or last name and was not imported.").arg(a.id);
+                leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
                 continue;
             }
             if (!squad)
@@ -204,6 +214,7 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
                 ++report.swims;
             }
         }
+        leftOut.addTo(report);
         skipped.addTo(report);
         return true;
     });

@@ -29,10 +29,18 @@ struct ImportReport
     // Ledger rows and the bill files they came from.
     int bills = 0;
     int billFiles = 0;
-    // Values of the file that could not be read (times, distances, places
-    // ...), not stored.
+    // Values of the file that could not be read and were not stored: times
+    // and splits; and the rest (distances, places, points, relay legs, age
+    // codes), counted apart so that no distance passes for a time.
     int timesSkipped = 0;
+    int otherValuesSkipped = 0;
     // Texts for the user; the first one says why the run stopped when it
     // stored nothing.
     QStringList problems;
+
+    // "1 swimmer", "3 swimmers": the counts of an outcome.
+    static QString counted(int n, const char *one, const char *many)
+    {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    }
 };

@@ -1,10 +1,10 @@
 #include "interchange/Parents5File.h"
 
+#include "interchange/FixedRecordText.h"
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
 
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
 #include "platform/db/Database.h"
 #include "roster/AddedSwimmerSquad.h"
 #include "roster/Parents.h"
@@ -27,7 +27,8 @@ class Parents5Record
 public:
     explicit Parents5Record(const char *bytes) : m_bytes(bytes) {}
 
-    QString text(int offset, int length) const { return Windows1252::decode(QByteArray(m_bytes + offset, length)); }
+    // Without NUL bytes and pad blanks: a slot never written reads as empty.
+    QString text(int offset, int length) const { return FixedRecordText::field(m_bytes, offset, length); }
     qint16 integer(int offset) const { return qFromLittleEndian<qint16>(m_bytes + offset); }
     float real(int offset) const
     {
@@ -37,14 +38,14 @@ public:
         return value;
     }
     bool skipped() const { return m_bytes[20] == 0 || text(20, 16).trimmed().isEmpty(); }
+    bool slotFilled(int slot) const { return !text(slot, 15).trimmed().isEmpty(); }
     // The first names of the swimmer slots that hold one.
     QStringList swimmerNames() const
     {
         QStringList names;
         for (const int slot : Parents5SlotOffsets) {
-            const QString name = text(slot, 15).remove(QChar(0)).trimmed();
-            if (!name.isEmpty())
-                names << name;
+            if (slotFilled(slot))
+                names << text(slot, 15).trimmed();
         }
         return names;
     }
@@ -89,24 +90,33 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     const QString citizen = r.text(slot + 81, 3);
     swimmers.setCitizen(citizen.trimmed().isEmpty() ? QStringLiteral("USA") : citizen);
     const float birthday = r.real(slot + 50);
-    const QDate born = formerVersionDate(birthday);
-    swimmers.setBirthday(born);
-    const bool dated = isFormerVersionDate(birthday);
+    const std::optional<QDate> born = FormerVersionDate::read(birthday);
+    swimmers.setBirthday(born.value_or(FormerVersionDate::noDate()));
+    const QString who = first + u' ' + swimmers.LastName();
+    const auto noDate = [&](const char *what, float number, const char *stored) {
+        report.problems << FormerVersionDate::noDateText(where, QStringLiteral("the %1 of %2").arg(QLatin1String(what), who),
+                                                         QString::number(double(number), 'g', 7))
+                               + QStringLiteral(": %1.").arg(QLatin1String(stored));
+    };
     // 0 is a swimmer the former program never registered: no date, so the
     // first registration file reports it as new.
-    if (const float registered = r.real(slot + 73); registered > 0)
-        swimmers.setRegdate(formerVersionDate(registered));
-    swimmers.setStartDate(formerVersionDate(r.real(slot + 77)));
+    if (const float registered = r.real(slot + 73); registered != 0) {
+        const std::optional<QDate> date = FormerVersionDate::read(registered);
+        swimmers.setRegdate(date.value_or(FormerVersionDate::noDate()));
+        if (!date)
+            noDate("registration date", registered, "it was stored as 01-01-1980");
+    }
+    const float joined = r.real(slot + 77);
+    const std::optional<QDate> start = FormerVersionDate::read(joined);
+    swimmers.setStartDate(start.value_or(FormerVersionDate::noDate()));
+    if (!start)
+        noDate("date joined", joined, "it was stored as 01-01-1980");
     swimmers.setBillstat(true);
     swimmers.setSquadkey(parents5SquadKey(db, r.text(slot + 55, 10)));
-    if (dated) {
-        swimmers.setIdNumber(born.toString(QStringLiteral("MMddyy")) + initials);
-    } else {
-        report.problems << QStringLiteral("%1: the birthday of %2 %3 (%4) is no date: it was stored as %5 and no ID "
-                                          "number was made.")
-                               .arg(where, first, swimmers.LastName(), QString::number(double(birthday), 'g', 7),
-                                    born.toString(QStringLiteral("MM-dd-yyyy")));
-    }
+    if (born)
+        swimmers.setIdNumber(born->toString(QStringLiteral("MMddyy")) + initials);
+    else
+        noDate("birthday", birthday, "it was stored as 01-01-1980 and no ID number was made");
     swimmers.update();
     return active;
 }
@@ -181,7 +191,7 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
             ++report.familiesAdded;
             bool anyActive = false;
             for (const int slot : Parents5SlotOffsets) {
-                if (r.text(slot, 15).trimmed().isEmpty())
+                if (!r.slotFilled(slot))
                     continue;
                 swimmers.setParentkey(familyKey);
                 anyActive = addParents5Swimmer(db, swimmers, r, slot, where, report) || anyActive;

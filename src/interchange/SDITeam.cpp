@@ -5,6 +5,7 @@
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 
+#include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
 #include "roster/KidNameIndex.h"
 #include "roster/Parents.h"
@@ -32,12 +33,6 @@ ContactName splitContactName(const QString &name)
     return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};
 }
 
-// "mm-dd-yyyy" of the D1's birth-date columns; null when no valid date.
-QDate contactBirthDate(const QString &digits)
-{
-    return QDate::fromString(digits.mid(0, 2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4, 4),
-                             QStringLiteral("MM-dd-yyyy"));
-}
 
 // Blanks or zeros: the file gives no birth date.
 bool noBirthDateGiven(const QString &digits)
@@ -110,12 +105,15 @@ public:
                 continue;
             if (code == u"Z0")
                 break;
+            if (code == u"D1")
+                storePendingSwimmer();
             const QString where = QStringLiteral("line %1").arg(at + 1);
             if (code == u"D1")
                 addSwimmer(record, where);
             else if (code == u"D2")
                 addFamily(record, where);
         }
+        storePendingSwimmer();
         if (contents.lastRecordCut)
             m_skipped.add(QStringLiteral("line %1: the file ends inside this record").arg(contents.records.size()));
         m_skipped.addTo(m_report);
@@ -130,6 +128,8 @@ private:
     // swimmer of the D1 before it.
     bool namesASwimmer(const ContactName &name);
     void joinPendingSwimmer(qint32 familyKey);
+    // Writes the swimmer of the latest D1, joined to a family or not.
+    void storePendingSwimmer();
 
     Database &m_db;
     ImportReport &m_report;
@@ -140,8 +140,15 @@ private:
     const QString m_country = Setupdata().Countrycode();
     QString m_phone;
     // The swimmer of the latest D1 not yet joined to a family: a second D2
-    // does not move a joined swimmer to another family.
-    qint32 m_pending = 0;
+    // does not move a joined swimmer to another family. Its row is written
+    // once, joined or at the next D1 (written and then edited, it cost the
+    // import a second write of every swimmer with a family).
+    bool m_pending = false;
+    bool m_pendingUnsaved = false;
+    // Its names as stored, for the D2's look-up.
+    QString m_pendingLast;
+    QString m_pendingFirst;
+    QString m_pendingNick;
     std::optional<qint32> m_squad;
 };
 
@@ -165,9 +172,11 @@ void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
     m_swimmers.setAll_initials(initials);
     m_swimmers.setInitial(initials.trimmed().right(1));
     m_phone = record.trimmed(125, 136);
-    m_swimmers.updateRecord();
-    m_pending = m_swimmers.kidkey();
-    m_names.add(m_pending, m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname());
+    m_pending = true;
+    m_pendingUnsaved = true;
+    m_pendingLast = m_swimmers.LastName();
+    m_pendingFirst = m_swimmers.frname();
+    m_pendingNick = m_swimmers.Nickname();
     ++m_report.swimmersAdded;
     noteCutName(m_report, name.last, name.first);
 }
@@ -176,9 +185,10 @@ void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
 void ContactsRun::setBirthDateAndSex(const SdifRecord &record, const QString &where, const QString &name)
 {
     const QString digits = record.columns(64, 71);
-    const QDate born = contactBirthDate(digits);
-    if (born.isValid())
-        m_swimmers.setBirthday(born);
+    // The program's date reader of digits: QDate::fromString with a format
+    // builds a parser per call, the better part of a record's time.
+    if (const std::optional<QDate> born = DateText::readDigits(digits, QStringLiteral("mmddyyyy")))
+        m_swimmers.setBirthday(*born);
     else if (!noBirthDateGiven(digits))
         m_skipped.add(QStringLiteral("%1: the birth date \"%2\" of %3 is no date").arg(where, digits.trimmed(), name));
     const QString sex = record.columns(74, 74);
@@ -193,14 +203,15 @@ bool ContactsRun::namesASwimmer(const ContactName &name)
     // Most often the D2 names the swimmer of the D1 before it: that swimmer
     // is tried first, by key; any other through the names in memory, so many
     // swimmers of one last name are not read through again for every record.
-    return m_swimmers.nameFits(m_pending, name.last, name.first) || m_names.findKeybyName(name.last, name.first) != 0;
+    return KidNameIndex::fits(m_pendingLast, m_pendingFirst, m_pendingNick, name.last, name.first)
+           || m_names.findKeybyName(name.last, name.first) != 0;
 }
 
 void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
 {
     const QString fullName = record.trimmed(19, 46);
     const ContactName name = splitContactName(fullName);
-    if (m_pending == 0) {
+    if (!m_pending) {
         m_skipped.add(QStringLiteral("%1: the contact record of %2 follows no swimmer without a family").arg(where, fullName));
         return;
     }
@@ -231,15 +242,34 @@ void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
 
 void ContactsRun::joinPendingSwimmer(qint32 familyKey)
 {
-    m_swimmers.setKidkey(m_pending);
-    m_swimmers.Edit();
     m_swimmers.setLastName(SDITeam::properCase(m_swimmers.LastName()));
     m_swimmers.setFrname(SDITeam::properCase(m_swimmers.frname()));
     m_swimmers.setNickname(SDITeam::properCase(m_swimmers.frname()));
     m_swimmers.setParentkeyProc(familyKey);
+    storePendingSwimmer();
+    m_pending = false;
+}
+
+void ContactsRun::storePendingSwimmer()
+{
+    if (!m_pendingUnsaved)
+        return;
     m_swimmers.updateRecord();
-    m_names.add(m_pending, m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname());
-    m_pending = 0;
+    m_names.add(m_swimmers.kidkey(), m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname());
+    m_pendingUnsaved = false;
+}
+
+// A meet's results or entries (D0 records) picked by mistake are named as
+// such, with the command that reads them.
+QString noSwimmerRecordsText(const SdifFileContents &contents, const QString &fileName)
+{
+    const bool results = std::any_of(contents.records.begin(), contents.records.end(),
+                                     [](const SdifRecord &r) { return r.code() == u"D0"; });
+    if (!results)
+        return QStringLiteral("%1 holds no swimmer (D1) records.").arg(fileName);
+    return QStringLiteral("%1 holds no swimmer (D1) records: it is a meet results file (D0 records), which Meets > Import "
+                          "meet results reads. Nothing was imported.")
+        .arg(fileName);
 }
 
 } // namespace
@@ -265,7 +295,7 @@ ImportReport SDITeam::readContacts(const QString &path)
     runImportTransaction(*m_db, path, report, [&] {
         ContactsRun run(*m_db, fileName, report);
         if (!run.readRecords(contents))
-            report.problems << QStringLiteral("%1 holds no swimmer (D1) records.").arg(fileName);
+            report.problems << noSwimmerRecordsText(contents, fileName);
         return true;
     });
     return report;

@@ -149,10 +149,16 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
             break;
         }
     }
-    // A copy cut short ends inside a line: no line end after it, no Z0, and
-    // fewer columns than a record.
-    const TextFileLines::Line &last = fileLines.back();
-    contents.lastRecordCut = !endedByZ0 && !last.ended && last.bytes.size() < 160 && lineNumber > 1;
+    // A copy cut short ends inside its last record: no Z0, and fewer columns
+    // than a record, whether a line end follows or not. Blank lines after it
+    // are no records.
+    if (!endedByZ0) {
+        while (contents.records.size() > 1 && contents.records.back().text().trimmed().isEmpty()) {
+            contents.records.pop_back();
+            --lineNumber;
+        }
+        contents.lastRecordCut = lineNumber > 1 && fileLines[std::size_t(lineNumber - 1)].bytes.size() < 160;
+    }
     if (!replaced.isEmpty()) {
         QStringList numbers;
         for (const int n : replaced)

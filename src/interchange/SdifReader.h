@@ -34,8 +34,9 @@ struct SdifFileContents
         std::vector<int> columns;
     };
     std::vector<UnreadableLine> unreadable;
-    // The file ended inside its last record: no Z0 before it, no line end
-    // after it and fewer than 160 columns (a copy cut short).
+    // The file ended inside its last record: no Z0 after it, and fewer than
+    // 160 columns, with or without a line end (a copy cut short). Blank lines
+    // at the end of a file without Z0 are left out of the records.
     bool lastRecordCut = false;
     // The file's name as problems show it.
     QString shownPath;

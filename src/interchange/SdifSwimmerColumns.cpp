@@ -6,6 +6,8 @@
 #include "interchange/SdifRecord.h"
 #include "roster/kids.h"
 
+#include <algorithm>
+
 SdifName SdifName::split(const QString &name)
 {
     const qsizetype comma = name.indexOf(u',');
@@ -20,12 +22,29 @@ SdifName SdifName::split(const QString &name)
     return {name.left(comma), first, middle};
 }
 
+namespace {
+
+// The 1997 layout with its digit and initials left blank ("CT    010113"):
+// the LSC and the birth date, still a date to compare.
+bool sdifIdWithoutInitials(const QString &id)
+{
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (id.size() != 12 || !letter(id[0]) || !letter(id[1]) || id.mid(2, 4).trimmed().size() != 0)
+        return false;
+    return std::all_of(id.begin() + 6, id.end(), digit);
+}
+
+} // namespace
+
 SdifIdentity SdifIdentity::read(const SdifRecord &record, int idColumn, int birthColumn)
 {
     SdifIdentity who;
-    who.datedId = SdifIdNumber::isDatedLayout(record.columns(idColumn, idColumn + 11));
-    if (who.datedId) {
+    const QString id = record.columns(idColumn, idColumn + 11);
+    who.datedId = SdifIdNumber::isDatedLayout(id);
+    if (who.datedId)
         who.initials = record.columns(idColumn + 3, idColumn + 5);
+    if (who.datedId || sdifIdWithoutInitials(id)) {
         who.birthText = record.columns(idColumn + 6, idColumn + 11);
         who.birthday = DateText::readDigits(who.birthText, QStringLiteral("mmddyy"));
     }

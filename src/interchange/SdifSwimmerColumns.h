@@ -21,8 +21,9 @@ struct SdifName
 
 // What a swimmer's ID and birth-date columns tell (D0: ID 40-51, birth date
 // 56-63; F0: ID 51-62, birth date 66-73). Only an ID of the 1997 layout
-// holds the initials and a birth date (mmddyy); later IDs are hashes or
-// codes, and the birth date is in its own columns.
+// holds the initials and a birth date (mmddyy), the birth date also with the
+// digit and initials left blank; later IDs are hashes or codes, and the
+// birth date is in its own columns.
 struct SdifIdentity
 {
     bool datedId = false;

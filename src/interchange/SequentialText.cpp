@@ -1,5 +1,7 @@
 #include "interchange/SequentialText.h"
 
+#include "interchange/FixedRecordText.h"
+
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
 
@@ -7,6 +9,15 @@ SequentialText::SequentialText(const QByteArray &bytes)
 {
     for (const TextFileLines::Line &line : TextFileLines::split(bytes))
         m_lines << TextFileLines::decode(line.bytes);
+    dropEndPadding();
+}
+
+void SequentialText::dropEndPadding()
+{
+    // Copies to removable media leave NUL bytes after the text: no record.
+    while (!m_lines.isEmpty() && FixedRecordText::withoutNul(m_lines.last()).trimmed().isEmpty()
+           && m_lines.last().contains(QChar(0)))
+        m_lines.removeLast();
 }
 
 void SequentialText::damaged(const QString &what) const
@@ -23,7 +34,7 @@ void SequentialText::needMore() const
 QString SequentialText::line()
 {
     needMore();
-    const QString rest = m_lines[m_line].mid(m_column);
+    const QString rest = FixedRecordText::withoutNul(m_lines[m_line].mid(m_column));
     ++m_line;
     m_column = 0;
     return rest;
@@ -59,7 +70,7 @@ QString SequentialText::value()
         ++m_line;
         m_column = 0;
     }
-    return result;
+    return FixedRecordText::withoutNul(result);
 }
 
 float SequentialText::number()

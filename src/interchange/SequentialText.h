@@ -19,7 +19,9 @@ struct SequentialTextDamaged : std::runtime_error
 
 // Sequential reading of the former program's text files (team files, bill
 // files): whole lines, and values separated by commas or line ends (a text
-// value may stand between double quotes).
+// value may stand between double quotes). NUL bytes are no text
+// (FixedRecordText): dropped from every line and value, and lines of
+// nothing else at the end of the file are padding, not records.
 class SequentialText
 {
 public:
@@ -45,6 +47,7 @@ public:
 
 private:
     [[noreturn]] void damaged(const QString &what) const;
+    void dropEndPadding();
     void needMore() const;
 
     QStringList m_lines;

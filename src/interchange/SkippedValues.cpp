@@ -66,7 +66,10 @@ int SkippedValues::count() const
 void SkippedValues::addTo(ImportReport &report) const
 {
     for (const Kind &kind : m_kinds) {
-        report.timesSkipped += kind.count;
+        if (kind.kind == SkippedKind::Time || kind.kind == SkippedKind::Split)
+            report.timesSkipped += kind.count;
+        else
+            report.otherValuesSkipped += kind.count;
         const KindNames names = kindNames[size_t(kind.kind)];
         const QString more =
             kind.count > kind.first.size() ? QStringLiteral("; and %1 more").arg(kind.count - kind.first.size()) : QString();

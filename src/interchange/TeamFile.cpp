@@ -37,6 +37,8 @@ struct TeamFileSwimmer
     QString id;
     qint16 number = 0;
     bool attached = false;
+    // The line of the ID text, for messages.
+    int idLine = 0;
 };
 
 TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
@@ -46,6 +48,7 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
     s.last = reader.line().trimmed();
     s.initials = reader.line();
     s.sex = reader.line();
+    s.idLine = reader.lineNumber();
     s.id = reader.value();
     s.number = reader.shortNumber();
     s.attached = reader.shortNumber() == 1;
@@ -101,7 +104,22 @@ qint32 findTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &
     return swimmers.findKey(s.last, s.first, s.number);
 }
 
-qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s, const TeamFile::Options &options)
+// The birth date the ID text of number 99 begins with (mmddyy); one that is
+// no date is stored as 1 January 1980, as the former program did, and named.
+QDate teamFileBirthDate(const TeamFileSwimmer &s, const QString &fileName, QStringList &problems)
+{
+    const QString mmddyy = s.id.left(6);
+    if (const std::optional<QDate> born = FormerVersionDate::readMmddyy(mmddyy))
+        return *born;
+    problems << FormerVersionDate::noDateText(QStringLiteral("%1, line %2").arg(fileName).arg(s.idLine),
+                                              QStringLiteral("the birth date of %1 %2 in the ID").arg(s.first, s.last), mmddyy,
+                                              QStringLiteral("mmddyy"))
+                    + QStringLiteral(": it was stored as 01-01-1980.");
+    return FormerVersionDate::noDate();
+}
+
+qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s, const TeamFile::Options &options,
+                          const QString &fileName, QStringList &problems)
 {
     const bool active = s.number >= 0 && !options.makeInactive;
     swimmers.openTable();
@@ -115,10 +133,9 @@ qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s
     swimmers.setStartDate(QDate::currentDate());
     if (s.initials.size() == 3)
         swimmers.setInitial(s.initials.mid(2, 1));
-    QDate birth = formerVersionDate(0);
+    QDate birth = FormerVersionDate::noDate();
     if (s.number == TeamFileBirthInId) {
-        const QString mmddyy = s.id.left(6);
-        birth = formerVersionDate(QString(mmddyy.mid(4, 2) + mmddyy.left(4)).toFloat());
+        birth = teamFileBirthDate(s, fileName, problems);
         swimmers.setIdNumber(s.id);
     } else {
         swimmers.setAll_initials(s.initials.toUpper());
@@ -158,12 +175,16 @@ QString teamFileCourse(const QString &text)
 // time no swim can be is skipped and named by its line; a meet without a
 // stored swim is not added.
 int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, qint32 kidKey, SkippedValues &skipped,
-                      const QString &fileName)
+                      const QString &fileName, QStringList &problems)
 {
     int stored = 0;
     const stroke strokes;
     for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
-        const QDate date = formerVersionDate(reader.number());
+        const int dateLine = reader.lineNumber();
+        const QString dateText = reader.numberText();
+        const std::optional<QDate> read = FormerVersionDate::read(dateText);
+        // Stored dated 1 January 1980, as the former program did, and named.
+        const QDate date = read.value_or(FormerVersionDate::noDate());
         const QString course = teamFileCourse(reader.value());
         // The meet is found (or added) at its first stored time: a block
         // whose times are all 0 or skipped adds no meet.
@@ -189,6 +210,11 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, q
             if (!meetKey) {
                 bool isNew = false;
                 meetKey = meets.findKey(name, date, QString(), course, isNew);
+                if (!read)
+                    problems << FormerVersionDate::noDateText(QStringLiteral("%1, line %2").arg(fileName).arg(dateLine),
+                                                              QStringLiteral("the date of the meet %1").arg(name.trimmed()),
+                                                              dateText.trimmed())
+                                    + QStringLiteral(": its times were stored under the meet dated 01-01-1980.");
             }
             swims.Addevent(strokeKey, *meetKey, kidKey, distance, *time, course);
             ++stored;
@@ -217,18 +243,19 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
         swims.setDB(db);
         swims.openTable();
         SkippedValues skipped;
+        const QString fileName = QFileInfo(path).fileName();
         while (!reader.atEnd()) {
             const TeamFileSwimmer s = readTeamFileSwimmer(reader);
             if (options.progress && !options.progress(s.first + u' ' + s.last))
                 throw ImportStopped();
             qint32 kidKey = findTeamFileSwimmer(db, swimmers, s);
             if (kidKey == 0) {
-                kidKey = addTeamFileSwimmer(db, swimmers, s, options);
+                kidKey = addTeamFileSwimmer(db, swimmers, s, options, fileName, report.problems);
                 ++report.swimmersAdded;
                 ++report.familiesAdded;
                 noteCutName(report, s.last, s.first);
             }
-            report.swims += readTeamFileMeets(reader, meets, swims, kidKey, skipped, QFileInfo(path).fileName());
+            report.swims += readTeamFileMeets(reader, meets, swims, kidKey, skipped, fileName, report.problems);
         }
         skipped.addTo(report);
         return true;

@@ -10,42 +10,93 @@
 
 #include <QFileInfo>
 
+#include <map>
+#include <memory>
+
 namespace {
+
+// The ID stored for each swimmer of the run and its line: a results file
+// gives a swimmer's D3 after every swim, and two different IDs for one
+// swimmer must not leave the last one unsaid.
+struct UssNumberStored
+{
+    QString id;
+    QString where;
+};
 
 // Stores the D3's ID into the swimmer its D0 names. A swimmer found by name
 // alone whose stored birth date differs from the file's is another swimmer
-// of that name: the ID stays where it is. What was not stored is named.
-void storeUssNumber(kids &swimmers, const SdifRecord &swimmer, const SdifRecord &idRecord, const QString &where,
-                    ImportReport &report, NamedProblems &notStored)
+// of that name: the ID stays where it is. What was not stored is named; the
+// report counts swimmers, not records.
+class UssNumbersRun
+{
+public:
+    UssNumbersRun(Database &db, const QString &fileName, ImportReport &report)
+        : m_report(report),
+          m_notStored(QStringLiteral("ID numbers of ") + fileName + QStringLiteral(" that were not stored (%1): %2."))
+    {
+        m_swimmers.setDB(db);
+    }
+    void store(const SdifRecord &swimmer, const SdifRecord &idRecord, const QString &where);
+    void finish() { m_notStored.addTo(m_report); }
+
+private:
+    // The swimmer's row when the D0 is the club's swimmer; else nothing, named.
+    std::unique_ptr<Recordset> clubSwimmer(const SdifRecord &swimmer, const QString &name, const QString &where);
+
+    ImportReport &m_report;
+    NamedProblems m_notStored;
+    kids m_swimmers;
+    std::map<qint32, UssNumberStored> m_stored;
+};
+
+std::unique_ptr<Recordset> UssNumbersRun::clubSwimmer(const SdifRecord &swimmer, const QString &name, const QString &where)
+{
+    const SdifName parts = SdifName::split(name);
+    const SdifIdentity who = SdifIdentity::read(swimmer, 40, 56);
+    bool found = false;
+    std::unique_ptr<Recordset> match =
+        m_swimmers.findSwimmer(parts.last, parts.first, who.initials, who.birthText, QString(), found);
+    if (!found) {
+        m_notStored.add(QStringLiteral("%1: %2 is none of the club's swimmers").arg(where, name));
+        return nullptr;
+    }
+    const QDate stored = match->value("Birthday").toDate();
+    if (who.birthday && stored.isValid() && stored != *who.birthday) {
+        m_notStored.add(QStringLiteral("%1: %2, born %3, has only the name of the club's swimmer born %4")
+                            .arg(where, name, who.birthday->toString(QStringLiteral("MM-dd-yyyy")),
+                                 stored.toString(QStringLiteral("MM-dd-yyyy"))));
+        return nullptr;
+    }
+    return match;
+}
+
+void UssNumbersRun::store(const SdifRecord &swimmer, const SdifRecord &idRecord, const QString &where)
 {
     const QString name = swimmer.trimmed(12, 39);
     const QString id = idRecord.trimmed(3, 16);
     if (id.isEmpty())
         return;
     if (!name.contains(u',')) {
-        notStored.add(QStringLiteral("%1: \"%2\" is no swimmer's name").arg(where, name));
+        m_notStored.add(QStringLiteral("%1: \"%2\" is no swimmer's name").arg(where, name));
         return;
     }
-    const SdifName parts = SdifName::split(name);
-    const SdifIdentity who = SdifIdentity::read(swimmer, 40, 56);
-    bool found = false;
-    const std::unique_ptr<Recordset> match =
-        swimmers.findSwimmer(parts.last, parts.first, who.initials, who.birthText, QString(), found);
-    if (!found) {
-        notStored.add(QStringLiteral("%1: %2 is none of the club's swimmers").arg(where, name));
+    const std::unique_ptr<Recordset> match = clubSwimmer(swimmer, name, where);
+    if (!match)
         return;
-    }
-    const QDate stored = match->value("Birthday").toDate();
-    if (who.birthday && stored.isValid() && stored != *who.birthday) {
-        notStored.add(QStringLiteral("%1: %2, born %3, has only the name of the club's swimmer born %4")
-                          .arg(where, name, who.birthday->toString(QStringLiteral("MM-dd-yyyy")),
-                               stored.toString(QStringLiteral("MM-dd-yyyy"))));
+    const qint32 kidKey = match->value("KidKey").toInt();
+    if (const auto earlier = m_stored.find(kidKey); earlier != m_stored.end()) {
+        // The first ID read stays: which of the two is right, the user says.
+        if (earlier->second.id != id)
+            m_notStored.add(QStringLiteral("%1: %2 has a second ID number, %3, beside %4 of %5")
+                                .arg(where, name, id, earlier->second.id, earlier->second.where));
         return;
     }
     match->edit();
     match->setValue("IDNumber", id);
     match->update();
-    ++report.idNumbers;
+    m_stored[kidKey] = {id, where};
+    ++m_report.idNumbers;
 }
 
 } // namespace
@@ -61,20 +112,16 @@ ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
     report.problems << contents.notes;
     const QString fileName = QFileInfo(path).fileName();
     runImportTransaction(db, path, report, [&] {
-        kids swimmers;
-        swimmers.setDB(db);
-        NamedProblems notStored(QStringLiteral("ID numbers of ") + fileName + QStringLiteral(" that were not stored (%1): %2."));
+        UssNumbersRun run(db, fileName, report);
         const SdifRecord *current = nullptr;
         for (std::size_t at = 0; at < contents.records.size(); ++at) {
             const SdifRecord &record = contents.records[at];
-            if (record.code() == u"D0") {
+            if (record.code() == u"D0")
                 current = &record;
-            } else if (record.code() == u"D3" && current) {
-                const QString where = QStringLiteral("line %1").arg(at + 1);
-                storeUssNumber(swimmers, *current, record, where, report, notStored);
-            }
+            else if (record.code() == u"D3" && current)
+                run.store(*current, record, QStringLiteral("line %1").arg(at + 1));
         }
-        notStored.addTo(report);
+        run.finish();
         return true;
     });
     return report;

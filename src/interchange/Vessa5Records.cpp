@@ -1,7 +1,8 @@
 #include "interchange/Vessa5Records.h"
 
+#include "interchange/FixedRecordText.h"
+
 #include "foundation/SizeLimitedFile.h"
-#include "foundation/Windows1252.h"
 #include "platform/Folders.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ class SiblingBytes
 {
 public:
     explicit SiblingBytes(const char *data) : m_data(data) {}
-    QString text(int offset, int width) const { return Windows1252::decode(QByteArray(m_data + offset, width)); }
+    QString text(int offset, int width) const { return FixedRecordText::field(m_data, offset, width); }
     qint16 integer(int offset) const { return qFromLittleEndian<qint16>(m_data + offset); }
     float single(int offset) const
     {

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-// One swimmer record of the sibling meet program (76 bytes). Text fields
-// keep their trailing blanks, as the file holds them.
+// One swimmer record of the sibling meet program (76 bytes). Text fields are
+// read without their NUL bytes and pad blanks (FixedRecordText).
 struct Vessa5Swimmer
 {
     QString firstName;

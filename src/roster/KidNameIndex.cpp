@@ -33,11 +33,17 @@ void KidNameIndex::forEachEntry(const Names &names, Action action)
 
 void KidNameIndex::add(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname)
 {
+    const Names names{nameIndexLastName(lastName), KidNameMatch::folded(firstName), KidNameMatch::folded(nickname)};
+    // A swimmer renamed only in letter case (an import's proper case) is
+    // found by the same entries: nothing to do, and the better part of an
+    // import's time was spent doing it.
+    if (const auto held = m_held.find(kidKey); held != m_held.end() && !lastName.isEmpty() && held->second.last == names.last
+                                               && held->second.first == names.first && held->second.nick == names.nick)
+        return;
     remove(kidKey);
     // A swimmer without a last name has none to be found by.
     if (lastName.isEmpty())
         return;
-    const Names names{nameIndexLastName(lastName), KidNameMatch::folded(firstName), KidNameMatch::folded(nickname)};
     forEachEntry(names, [kidKey](KeysByName &keys, const QString &entry) { keys[entry].insert(kidKey); });
     m_held.emplace(kidKey, names);
 }
@@ -77,6 +83,15 @@ qint32 KidNameIndex::findKeybyName(const QString &lastName, const QString &first
     if (held != 0 && (key == 0 || held < key))
         key = held;
     return key;
+}
+
+bool KidNameIndex::fits(const QString &storedLast, const QString &storedFirst, const QString &storedNick,
+                        const QString &lastName, const QString &firstName)
+{
+    const QString stored = kids::storedLastName(lastName);
+    if (stored.isEmpty() || KidNameMatch::folded(storedLast) != KidNameMatch::folded(stored))
+        return false;
+    return KidNameMatch::firstNameFits(storedFirst, storedNick, KidNameMatch::folded(kids::storedFirstName(firstName)));
 }
 
 qint32 KidNameIndex::lowestBeginningWith(const KeysByName &keys, const QString &text)

@@ -28,6 +28,11 @@ public:
     // that last name whose nickname holds the first name or whose first name
     // is it; 0 when none.
     qint32 findKeybyName(const QString &lastName, const QString &firstName) const;
+    // As kids::nameFits, without reading the database: whether a swimmer of
+    // these names as stored has the last name, and a nickname or first name
+    // the first name fits (a swimmer not written yet, too).
+    static bool fits(const QString &storedLast, const QString &storedFirst, const QString &storedNick, const QString &lastName,
+                     const QString &firstName);
 
 private:
     struct Names

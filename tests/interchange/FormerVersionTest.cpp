@@ -155,8 +155,8 @@ TEST_F(FormerVersionTest, WhatCannotBeStoredIsNamedAndNoSquadStoresNothing)
         {"a family without a name", nameless, true, {},
          "Parents5.rec, record 1 has no family name: its swimmers (Gus, Gia) were not imported."},
         {"a birthday that is no date", undated, true, {"1980-01-01|"},
-         "Parents5.rec, record 1: the birthday of Sue Shaw (851345) is no date: it was stored as 01-01-1980 and no ID "
-         "number was made."},
+         "Parents5.rec, record 1: the birthday of Sue Shaw \"851345\" is no date written as yymmdd: it was stored as "
+         "01-01-1980 and no ID number was made."},
         {"a club without squads", undated, false, {}, "You must define at least one squad"},
     };
     for (const Case &c : cases) {
@@ -171,6 +171,45 @@ TEST_F(FormerVersionTest, WhatCannotBeStoredIsNamedAndNoSquadStoresNothing)
         EXPECT_EQ(count("Parents"), c.swimmers.size());
         ASSERT_EQ(report.problems.size(), 1) << report.problems.join('\n').toStdString();
         EXPECT_TRUE(report.problems[0].startsWith(c.problem)) << report.problems[0].toStdString();
+    }
+}
+
+// Slots the former program never wrote are NUL bytes, and so is the padding
+// of a record it wrote short: an empty slot adds no swimmer (two swimmers
+// named with NUL bytes, born 1-1-1980, were added) and no stored text holds a
+// NUL. A record padded with NUL bytes is stored as one padded with blanks.
+TEST_F(FormerVersionTest, NulBytesAreNoTextAndEmptySlotsAddNobody)
+{
+    const auto shaw = [](char pad) {
+        FamilyRecordBytes r;
+        r.text(0, QByteArray(Parents5File::RecordSize, pad));
+        r.text(0, "Mary & John").text(20, "Shaw").text(36, "9 Elm St").text(61, "Troy").text(76, "NY").text(81, "12180");
+        r.text(91, "555-1234").text(127, "Sue").text(127 + 15, "Shaw").text(127 + 47, "SJA").real(127 + 50, 850315);
+        return r.text(127 + 54, "F").integer(127 + 65, 1).integer(127 + 67, 1).integer(127 + 71, 7).real(127 + 73, 240901).real(
+            127 + 77, 240901);
+    };
+    const QString kids = "SELECT Frname, Lname, Nickname, Initial, All_Initials, Sex, strftime('%Y-%m-%d', Birthday), "
+                         "IDNumber, Billnum, Citizen, SquadKey FROM Kids ORDER BY KidKey";
+    const QString families = "SELECT Frname1, Frname2, Lname1, Address, Town, State, Zip, Phone FROM Parents";
+    QStringList blankKids;
+    for (const char pad : {' ', '\0'}) {
+        SCOPED_TRACE(int(pad));
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        const ImportReport report = importFamilies({shaw(pad)});
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.problems, QStringList());
+        EXPECT_EQ(report.familiesAdded, 1);
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(rows(families), QStringList({"Mary|John|Shaw|9 Elm St|Troy|NY|12180|555-1234"}));
+        const QStringList swimmers = rows(kids);
+        ASSERT_EQ(swimmers.size(), 1);
+        EXPECT_TRUE(swimmers[0].startsWith("Sue|Shaw|Sue|")) << swimmers[0].toStdString();
+        EXPECT_FALSE(swimmers[0].contains(QChar(0)));
+        if (pad == ' ')
+            blankKids = swimmers;
+        else
+            EXPECT_EQ(swimmers, blankKids);
     }
 }
 
@@ -333,10 +372,27 @@ TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)
     writeFile(folders.path("old/BILLS.009"), "240315,240316,0\r\nCity Open\r\n");
     const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
     EXPECT_FALSE(report.stored);
-    ASSERT_FALSE(report.problems.isEmpty());
-    EXPECT_TRUE(report.problems[0].contains("bills.009")) << report.problems[0].toStdString();
+    // Named by the file's full path, not the folder's name.
+    EXPECT_EQ(report.problems, QStringList({"Could not import " + QDir::toNativeSeparators(folders.path("old/BILLS.009"))
+                                            + ": The file ends inside a record at line 3"}));
     EXPECT_EQ(count("Bills"), 0);
     EXPECT_EQ(count("Meets"), 0);
+}
+
+// NUL bytes are no text in a bill file either: a description padded with
+// them is stored without them, and the padding a copy leaves after the last
+// record is no record (the file was refused as ending inside one).
+TEST_F(BillFilesTest, NulBytesAreNoTextAndPaddingAfterTheLastRecordIsNoRecord)
+{
+    const qint32 seven = swimmerNumbered(7);
+    QDir().mkpath(folders.path("old"));
+    writeFile(folders.path("old/bills.007"),
+              QByteArray("240315,240316,0\r\nCity Open\0\0\0\r\n-12.5\r\n", 38) + QByteArray(40, '\0'));
+    const ImportReport report = BillFiles::importFolder(db, folders.path("old"));
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.bills, 1);
+    EXPECT_EQ(rows("SELECT b.KidKey, b.Desc, b.BillAmt, m.MeetName FROM Bills b JOIN Meets m ON m.Meetkey = b.MeetKey"),
+              QStringList({QString::number(seven) + "|City Open|-12.5|City Open"}));
 }
 
 } // namespace

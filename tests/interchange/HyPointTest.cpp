@@ -169,7 +169,9 @@ TEST_F(HyPointTest, DistancesAndTimesNoSwimCanBeAreSkippedAndNamed)
     const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(rows("SELECT strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"), QStringList({"1|1650|1730"}));
-    EXPECT_EQ(report.timesSkipped, 4);
+    // Distances are no times: counted apart.
+    EXPECT_EQ(report.timesSkipped, 1);
+    EXPECT_EQ(report.otherValuesSkipped, 3);
     EXPECT_EQ(report.problems,
               QStringList({"3 distances could not be read and were skipped: "
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"50000\" of Free; "
@@ -209,5 +211,51 @@ TEST_F(HyPointTest, OnlyAStoredTimeAddsTheBestTimesMeet)
         EXPECT_EQ(report.swimmersAdded, 1);
         EXPECT_EQ(count("Meets"), c.meets);
         EXPECT_EQ(count("SwimEvents"), c.meets);
+    }
+}
+
+// Each athlete left out is named: one without a row of personal information
+// was dropped with his times unsaid. What was stored is counted: the
+// swimmers added and their times, nothing of the athletes left out.
+TEST_F(HyPointTest, EveryAthleteLeftOutIsNamedAndWhatIsStoredIsCounted)
+{
+    struct Case
+    {
+        const char *label;
+        QStringList primary;
+        bool personal;
+        int swimmers;
+        int swims;
+        QStringList problems;
+    };
+    const Case cases[] = {
+        {"a whole athlete", {"1", "Amy", "Moss", "", "", "0", ""}, true, 1, 1, {}},
+        {"no personal information", {"2", "Ned", "Lone", "", "", "1", ""}, false, 0, 0,
+         {"Athletes of athletes.mdb that were not imported, with their times (1): athlete 2 (Lone, Ned) has no row in "
+          "Athletes (Personal Information)."}},
+        {"no first name", {"3", "", "Moss", "", "", "1", ""}, true, 0, 0,
+         {"Athletes of athletes.mdb that were not imported, with their times (1): athlete 3 (Moss, ) has no first or "
+          "last name."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        source.tables["Athletes (Primary Info)"].rows.clear();
+        source.tables["Athletes (Personal Information)"].rows.clear();
+        source.tables["Athletes (Personal Statistics)"].rows.clear();
+        if (c.personal)
+            athlete(c.primary, "Jo");
+        else
+            source.tables["Athletes (Primary Info)"].rows.push_back(c.primary);
+        time(c.primary[0], "100", "Free", "1:05.32", "Y");
+        const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.swimmersAdded, c.swimmers);
+        EXPECT_EQ(report.swims, c.swims);
+        EXPECT_EQ(count("Kids"), c.swimmers);
+        EXPECT_EQ(count("SwimEvents"), c.swims);
+        EXPECT_EQ(report.problems, c.problems);
     }
 }

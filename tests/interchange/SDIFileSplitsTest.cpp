@@ -233,7 +233,10 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
         records.insert(records.end(), c.records.begin(), c.records.end());
         const ImportReport report = run(records, c.seed);
         ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
-        EXPECT_EQ(report.timesSkipped, 1);
+        // A distance is counted apart from the times.
+        const bool distance = QString::fromUtf8(c.named).contains(QStringLiteral("distance"));
+        EXPECT_EQ(report.timesSkipped, distance ? 0 : 1);
+        EXPECT_EQ(report.otherValuesSkipped, distance ? 1 : 0);
         EXPECT_TRUE(report.problems.join("\n").contains(QStringLiteral("splits.sd3, ") + c.named))
             << report.problems.join("\n").toStdString();
         EXPECT_EQ(rows("SELECT swimtime FROM SwimEvents WHERE SplitEventKey = 0 ORDER BY eventKey"), c.stored);
@@ -307,7 +310,8 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
         const ImportReport report = run(records);
         ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
         const QString problems = report.problems.join("\n");
-        EXPECT_EQ(report.timesSkipped, *c.named ? 1 : 0) << problems.toStdString();
+        EXPECT_EQ(report.timesSkipped, 0) << problems.toStdString();
+        EXPECT_EQ(report.otherValuesSkipped, *c.named ? 1 : 0) << problems.toStdString();
         EXPECT_TRUE(problems.contains(QString::fromUtf8(c.named))) << problems.toStdString();
         EXPECT_EQ(rows(c.query), c.stored);
     }

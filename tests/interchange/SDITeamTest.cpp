@@ -38,6 +38,15 @@ protected:
         return team.readContacts(writeLines(QStringLiteral("contacts.cl2"), records));
     }
 
+    ImportReport importBytes(const QByteArray &bytes, const QString &name = QStringLiteral("contacts.cl2"))
+    {
+        const QString path = folders.path(name);
+        writeFile(path, bytes);
+        SDITeam team;
+        team.setDB(db);
+        return team.readContacts(path);
+    }
+
     QStringList kidRows()
     {
         return rows(QStringLiteral("SELECT Lname, Frname, Nickname, Initial, All_Initials, Sex, Attached, "
@@ -205,11 +214,7 @@ TEST_F(SDITeamTest, IndentedLinesAndLongFirstNamesAreReadAndTheFamilyFoundByTheS
     const QByteArray bytes = "  " + a0().text().toLatin1() + "\r\n   " +
                              d1("KIM, ALEXANDRIAKATERINA", "010JOK000000", " ", "01012010", "F").text().toLatin1() +
                              "\r\n" + d2("KIM, ALEXANDRIAKATERINA", "ANN").text().toLatin1() + "\r\n";
-    const QString path = folders.path(QStringLiteral("indented.cl2"));
-    writeFile(path, bytes);
-    SDITeam team;
-    team.setDB(db);
-    const ImportReport report = team.readContacts(path);
+    const ImportReport report = importBytes(bytes, QStringLiteral("indented.cl2"));
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(report.familiesAdded, 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT k.Lname, k.Frname, k.Nickname, p.Frname1 FROM Kids k "
@@ -292,6 +297,43 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
         EXPECT_EQ(kidRows(), swimmers);
         EXPECT_EQ(report.problems, QStringList({c.problem}));
     }
+}
+
+// A last record cut by the end of the file (no Z0, fewer columns than a
+// record) is never stored and is named, whatever line end or padding
+// follows it: with a line end after it, a swimmer cut at column 55 was
+// added without birth date or sex, unsaid.
+TEST_F(SDITeamTest, ARecordCutByTheEndOfTheFileIsNamedInEveryShape)
+{
+    const QByteArray whole = utf8Lines({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F")});
+    const QByteArray cut = d1("LATE, NED", "010NEL000000", " ", "01012010", "M").text().toLatin1().left(55);
+    std::vector<std::pair<std::string, QByteArray>> files{{"no line end", whole + cut},
+                                                          {"blank lines after it", whole + cut + "\r\n\r\n"}};
+    for (const TextFileShape shape : allTextFileShapes)
+        files.emplace_back(shapeName(shape), shaped(whole + cut + "\r\n", shape));
+    for (const auto &[label, bytes] : files) {
+        SCOPED_TRACE(label);
+        db.execute(QStringLiteral("DELETE FROM Kids"));
+        const ImportReport report = importBytes(bytes);
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(kidRows(), QStringList({"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}));
+        EXPECT_EQ(report.problems, QStringList({"Records and values of contacts.cl2 that were not stored (1): line 3: the "
+                                                "file ends inside this record."}));
+    }
+}
+
+// A meet's results picked by mistake say what they are and which command
+// reads them.
+TEST_F(SDITeamTest, AResultsFileSaysWhichCommandReadsIt)
+{
+    SwimLine swim;
+    swim.name = QStringLiteral("Zhou, Kevin");
+    const ImportReport report = import({a0(), c1("ABC"), d0(swim), d3("ZHOUID"), z0()});
+    EXPECT_EQ(report.swimmersAdded, 0);
+    EXPECT_EQ(count("Kids"), 0);
+    EXPECT_EQ(report.problems, QStringList({"contacts.cl2 holds no swimmer (D1) records: it is a meet results file (D0 "
+                                            "records), which Meets > Import meet results reads. Nothing was imported."}));
 }
 
 TEST(SDITeamProperCase, CapitalsOnlyBecomeProperCase)

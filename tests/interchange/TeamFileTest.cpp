@@ -247,4 +247,44 @@ TEST_F(TeamFileTest, DamagedFilesStoreNothing)
     }
 }
 
+// A date that is no date is named where it stands, as the bill and family
+// imports name theirs: a meet dated 240399 was stored under 1-1-1980, and a
+// swimmer of number 99 whose ID holds no birth date born 1-1-1980, unsaid.
+TEST_F(TeamFileTest, DatesThatAreNoDatesAreNamed)
+{
+    const auto file = [](const char *id, const char *meetDate) {
+        return QByteArray("Cal\r\nDay\r\nCD\r\nM\r\n\"") + id + "\",99,0\r\nCity Open\r\n" + meetDate + ",YDS\r\n" +
+               times({{2, "28.1"}}) + "**\r\n";
+    };
+    struct Case
+    {
+        const char *label;
+        QByteArray file;
+        QString born;
+        QString meetDate;
+        QStringList problems;
+    };
+    const Case cases[] = {
+        {"real days", file("031585ABCD", "240315"), "1985-03-15", "2024-03-15", {}},
+        {"a meet date that is no day", file("031585ABCD", "240399"), "1985-03-15", "1980-01-01",
+         {"squad.tea, line 7: the date of the meet City Open \"240399\" is no date written as yymmdd: its times were "
+          "stored under the meet dated 01-01-1980."}},
+        {"an ID that holds no birth date", file("ABCDEF", "240315"), "1980-01-01", "2024-03-15",
+         {"squad.tea, line 5: the birth date of Cal Day in the ID \"ABCDEF\" is no date written as mmddyy: it was "
+          "stored as 01-01-1980."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const char *table : {"SwimEvents", "Kids", "Parents", "Meets"})
+            db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        const ImportReport report = import(c.file);
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.swimmersAdded, 1);
+        EXPECT_EQ(report.swims, 1);
+        EXPECT_EQ(rows("SELECT strftime('%Y-%m-%d', Birthday) FROM Kids"), QStringList{c.born});
+        EXPECT_EQ(rows("SELECT strftime('%Y-%m-%d', MeetDate) FROM Meets"), QStringList{c.meetDate});
+        EXPECT_EQ(report.problems, c.problems);
+    }
+}
+
 } // namespace

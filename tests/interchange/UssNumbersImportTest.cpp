@@ -104,4 +104,50 @@ TEST_F(UssNumbersImportTest, EveryShapeOfFileStoresTheMatchesAndNamesTheRest)
     }
 }
 
+// Every layout of D0 that carries a birth date is compared: an ID of the
+// 1997 layout without its initials ("CT    010113") gave a namesake born
+// another day the stored swimmer's place. The outcome counts swimmers, not
+// D3 records (a results file repeats a swimmer's D3 after every swim), and a
+// second ID for one swimmer is named, the first kept.
+TEST_F(UssNumbersImportTest, EveryLayoutWithABirthDateIsComparedAndSwimmersAreCounted)
+{
+    const auto swimmer = [](const QString &name, const QString &id, const QString &born) {
+        return record("D0", {{12, name}, {40, id}, {56, born}});
+    };
+    const SdifRecord tom = swimmer("Brown, Tom", "", "01022011");
+    struct Case
+    {
+        const char *label;
+        std::vector<SdifRecord> records;
+        QString zhou;
+        QString brown;
+        int counted;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"a birth date in the ID without initials",
+         {a0(), swimmer("Zhou, Kevin", "CT    010113", ""), d3("NAMESAKEID"), z0()}, "OWNID", "null", 0,
+         "ID numbers of ids.sd3 that were not stored (1): line 3: Zhou, Kevin, born 01-01-2013, has only the name of the "
+         "club's swimmer born 05-05-2010."},
+        {"the same birth date in the ID without initials",
+         {a0(), swimmer("Zhou, Kevin", "CT    050510", ""), d3("KEVINSID"), z0()}, "KEVINSID", "null", 1, {}},
+        {"a D3 after every swim", {a0(), tom, d3("TOMSID"), tom, d3("TOMSID"), tom, d3("TOMSID"), z0()}, "OWNID",
+         "TOMSID", 1, {}},
+        {"two IDs for one swimmer", {a0(), tom, d3("TOMSID"), tom, d3("OTHERID"), z0()}, "OWNID", "TOMSID", 1,
+         "ID numbers of ids.sd3 that were not stored (1): line 5: Brown, Tom has a second ID number, OTHERID, beside "
+         "TOMSID of line 3."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        addSwimmer("Zhou", "Kevin", "KXZ", QDate(2010, 5, 5), "OWNID");
+        addSwimmer("Brown", "Tom", "TAB", QDate(2011, 1, 2));
+        const ImportReport report = import(c.records);
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(ids(), QStringList({"Zhou|" + c.zhou, "Brown|" + c.brown}));
+        EXPECT_EQ(report.idNumbers, c.counted);
+        EXPECT_EQ(report.problems, c.problem.isEmpty() ? QStringList() : QStringList{c.problem});
+    }
+}
+
 } // namespace

@@ -210,9 +210,18 @@ TEST_F(KidsFinders, TheNameIndexFindsWhomTheTableLookupFinds)
         {"Smith", "rose"}, {"", "Nolast"}, {"Nobody", ""},
     };
     const auto agree = [&] {
+        std::vector<QStringList> stored; // key, last, first, nickname
+        for (auto rs = db.openRecordset("SELECT KidKey, Lname, Frname, Nickname FROM Kids", RecordsetType::Snapshot); !rs->eof();
+             rs->moveNext())
+            stored.push_back({rs->value("KidKey").toString(), rs->value("Lname").toString(), rs->value("Frname").toString(),
+                              rs->value("Nickname").toString()});
         for (const QStringList &lookup : lookups) {
             SCOPED_TRACE((lookup[0] + u',' + lookup[1]).toStdString());
             EXPECT_EQ(names.findKeybyName(lookup[0], lookup[1]), swimmers.findKeybyName(lookup[0], lookup[1]));
+            for (const QStringList &k : stored)
+                EXPECT_EQ(KidNameIndex::fits(k[1], k[2], k[3], lookup[0], lookup[1]),
+                          swimmers.nameFits(k[0].toInt(), lookup[0], lookup[1]))
+                    << k.join(u',').toStdString();
         }
     };
     agree();

@@ -456,9 +456,7 @@ void ImportMeet::importClicked()
 
 QString ImportMeet::importSummary(const ImportReport &report) const
 {
-    const auto counted = [](int n, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
+    const auto counted = &ImportReport::counted;
     // Added swimmers are found by their squad.
     const QString squad = report.swimmersAdded > 0 && !report.squadOfAdded.isEmpty()
                               ? QStringLiteral(" to squad ") + report.squadOfAdded

@@ -106,10 +106,10 @@ void ImportTimes::importSquad()
     };
     const ImportReport report = TeamFile::importFile(*m_db, m_path, options);
     // Each swimmer the file adds comes with a family of its own.
-    const QString summary = QStringLiteral("%1 swimmers and %2 families added, %3 times stored")
-                                .arg(report.swimmersAdded)
-                                .arg(report.familiesAdded)
-                                .arg(report.swims);
+    const QString summary = QStringLiteral("%1 and %2 added, %3 stored")
+                                .arg(ImportReport::counted(report.swimmersAdded, "swimmer", "swimmers"),
+                                     ImportReport::counted(report.familiesAdded, "family", "families"),
+                                     ImportReport::counted(report.swims, "time", "times"));
     RosterImports::tell(report, summary, [this](const QString &text) {
         m_status->setText(text);
         if (m_mainStatus)

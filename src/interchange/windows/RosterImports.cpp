@@ -23,7 +23,7 @@ QString chooseRosterFile(const QString &title, const QString &filter, const QStr
 // "12 swimmers (squad Gold)": where the swimmers added are found.
 QString swimmersAdded(const ImportReport &report)
 {
-    QString text = QStringLiteral("%1 swimmers").arg(report.swimmersAdded);
+    QString text = ImportReport::counted(report.swimmersAdded, "swimmer", "swimmers");
     if (report.swimmersAdded > 0 && !report.squadOfAdded.isEmpty())
         text += QStringLiteral(" (squad ") + report.squadOfAdded + u')';
     return text;
@@ -50,7 +50,9 @@ bool RosterImports::importContacts(Database &db, const Status &status)
     SDITeam team;
     team.setDB(db);
     const ImportReport report = team.readContacts(path);
-    return tell(report, QStringLiteral("%1 and %2 families added").arg(swimmersAdded(report)).arg(report.familiesAdded),
+    return tell(report,
+                QStringLiteral("%1 and %2 added")
+                    .arg(swimmersAdded(report), ImportReport::counted(report.familiesAdded, "family", "families")),
                 status);
 }
 
@@ -61,7 +63,8 @@ bool RosterImports::importUssNumbers(Database &db, const Status &status)
         return false;
     WaitCursor wait;
     const ImportReport report = UssNumbersImport::importFile(db, path);
-    return tell(report, QStringLiteral("%1 ID numbers stored").arg(report.idNumbers), status);
+    return tell(report, ImportReport::counted(report.idNumbers, "ID number", "ID numbers") + QStringLiteral(" stored"),
+                status);
 }
 
 bool RosterImports::importParents5(Database &db, const Status &status)
@@ -75,7 +78,10 @@ bool RosterImports::importParents5(Database &db, const Status &status)
         status(family);
         return true;
     });
-    return tell(report, QStringLiteral("%1 families and %2 swimmers added").arg(report.familiesAdded).arg(report.swimmersAdded),
+    return tell(report,
+                QStringLiteral("%1 and %2 added")
+                    .arg(ImportReport::counted(report.familiesAdded, "family", "families"),
+                         ImportReport::counted(report.swimmersAdded, "swimmer", "swimmers")),
                 status);
 }
 
@@ -86,7 +92,11 @@ bool RosterImports::importBills(Database &db, const QString &databaseFolder, con
         return false;
     WaitCursor wait;
     const ImportReport report = BillFiles::importFolder(db, QFileInfo(path).absolutePath(), status);
-    return tell(report, QStringLiteral("%1 bills from %2 files").arg(report.bills).arg(report.billFiles), status);
+    return tell(report,
+                QStringLiteral("%1 from %2")
+                    .arg(ImportReport::counted(report.bills, "bill", "bills"),
+                         ImportReport::counted(report.billFiles, "file", "files")),
+                status);
 }
 
 bool RosterImports::importHyPoint(Database &db, const Status &status)
@@ -102,5 +112,7 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     } catch (const AccessTableMissing &unreadable) {
         report.problems << QString::fromStdString(unreadable.what());
     }
-    return tell(report, QStringLiteral("%1 and %2 times added").arg(swimmersAdded(report)).arg(report.swims), status);
+    return tell(report,
+                QStringLiteral("%1 and %2 added").arg(swimmersAdded(report), ImportReport::counted(report.swims, "time", "times")),
+                status);
 }

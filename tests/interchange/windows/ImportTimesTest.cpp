@@ -75,7 +75,7 @@ TEST_F(ImportTimesWindow, EachOutcomeNamesTheFamiliesAndReachesTheMainStatusPane
         }
     });
     EXPECT_TRUE(ImportTimes::showFor(nullptr, db, [&](const QString &text) { mainStatus << text; }));
-    EXPECT_EQ(shown, QStringList({"Done: 1 swimmers and 1 families added, 0 times stored", ""}));
+    EXPECT_EQ(shown, QStringList({"Done: 1 swimmer and 1 family added, 0 times stored", ""}));
     EXPECT_EQ(mainStatus, shown);
 }
 
