@@ -1,3 +1,5 @@
+#include "meets/ProgramFiles.h"
+#include "meets/StandardsBuilder.h"
 #include "platform/printer/Printers.h"
 #include "platform/windows/CupsPrinters.h"
 #include "platform/windows/QtUi.h"
@@ -10,6 +12,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Corvalin Pro");
     Ui::install(std::make_unique<QtUi>());
     Printers::setSystemPrinters(std::make_shared<CupsPrinters>());
+    // What a killed time-standards build left beside the files it replaces.
+    StandardsBuilder::clearLeftovers(ProgramFiles::folder());
 
     Ledra6 window;
     if (!window.Load())

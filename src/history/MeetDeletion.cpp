@@ -1,5 +1,6 @@
 #include "history/MeetDeletion.h"
 
+#include "foundation/SwimRemoval.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -15,14 +16,10 @@ QString MeetDeletion::remove(qint32 meetKey)
 {
     try {
         Transaction transaction(m_db);
-        if (m_db.hasTable(QStringLiteral("Relays")))
-            deleteWhere(QStringLiteral("RelayKid"),
-                        QStringLiteral("Eventkey IN (SELECT relaykey FROM Relays WHERE Meetkey = ?)"), meetKey);
-        deleteWhere(QStringLiteral("Relays"), QStringLiteral("Meetkey = ?"), meetKey);
+        SwimRemoval removal(m_db);
+        removal.removeRelays(QStringLiteral("Meetkey = ?"), {meetKey});
         deleteWhere(QStringLiteral("Mtevents"), QStringLiteral("Meetkey = ?"), meetKey);
-        // Splits first: they name their swim.
-        deleteWhere(QStringLiteral("SwimEvents"), QStringLiteral("meetKey = ? AND SplitEventKey IS NOT NULL"), meetKey);
-        deleteWhere(QStringLiteral("SwimEvents"), QStringLiteral("meetKey = ?"), meetKey);
+        removal.removeSwims(QStringLiteral("meetKey = ?"), {meetKey});
         deleteWhere(QStringLiteral("Meets"), QStringLiteral("Meetkey = ?"), meetKey);
         transaction.commit();
         return {};

@@ -1,9 +1,9 @@
 #include "history/SwimmerMeets.h"
 
+#include "foundation/SwimRemoval.h"
 #include "history/StoredDay.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 
 #include <QVariant>
 
@@ -61,9 +61,5 @@ int SwimmerMeets::splitCount(Database &db, qint32 eventKey)
 
 void SwimmerMeets::deleteSwim(Database &db, qint32 eventKey)
 {
-    // A swim's splits mean nothing without it.
-    Transaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ? AND eventKey <> ?"), {eventKey, eventKey});
-    db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE eventKey = ?"), {eventKey});
-    transaction.commit();
+    SwimRemoval(db).removeSwims(QStringLiteral("eventKey = ?"), {eventKey});
 }

@@ -2,8 +2,19 @@
 
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "meets/TimeStandards.h"
+#include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/Transaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -72,4 +83,52 @@ void StandardsBuilder::buildDatabase(Database &db, const Choice &choice)
         }
     }
     transaction.commit();
+}
+
+void StandardsBuilder::buildFile(const QString &path, const Choice &choice)
+{
+    const QString built = workFile(path);
+    clearLeftovers(QFileInfo(path).absolutePath());
+    // This file's own work file goes however fresh: only a build of this
+    // file writes it.
+    DatabaseFile::removeWithJournals(built);
+    try {
+        TimeStandards standards;
+        Database *db = standards.createDb(built);
+        if (!db)
+            throw std::runtime_error(QStringLiteral("the file %1 is in the way").arg(built).toStdString());
+        buildDatabase(*db, choice);
+        db->close();
+    } catch (const std::exception &error) {
+        // Its connection closed, the half-made file goes, so that nothing
+        // is left to be taken for a whole one. The user knows the file's
+        // own name only.
+        DatabaseFile::removeWithJournals(built);
+        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
+    }
+    DatabaseFile::putInPlace(built, path);
+}
+
+void StandardsBuilder::clearLeftovers(const QString &folder)
+{
+    const QString work = workFile(QStringLiteral(".mdb"));
+    const QStringList journalEnds = DatabaseFile::journals(QString());
+    QSet<QString> works;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("Times*") + work + u'*'}, QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
+        const qsizetype end = name.lastIndexOf(work) + work.size();
+        const QString rest = name.mid(end);
+        if (rest.isEmpty() || journalEnds.contains(rest))
+            works << dir.absoluteFilePath(name.left(end));
+    }
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-ReplacingFile::staleSeconds);
+    for (const QString &path : works) {
+        const QStringList files = QStringList{path} + DatabaseFile::journals(path);
+        const bool stale = std::all_of(files.begin(), files.end(), [&before](const QString &file) {
+            const QFileInfo info(file);
+            return !info.exists() || info.lastModified().toUTC() <= before;
+        });
+        if (stale)
+            DatabaseFile::removeWithJournals(path);
+    }
 }

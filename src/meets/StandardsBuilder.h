@@ -29,4 +29,15 @@ public:
     static std::vector<std::pair<qint16, qint16>> standardEvents(qint16 courseKey, qint16 maxage);
     // Adds the rows in one transaction: all or nothing.
     static void buildDatabase(Database &db, const Choice &choice);
+
+    // Builds the file at path: made whole beside it under workFile(path),
+    // which then takes its name in one rename, so the old file stands until
+    // then. A build that fails raises the reason (the disk full said as any
+    // other save says it) and leaves nothing beside the old file.
+    static void buildFile(const QString &path, const Choice &choice);
+    static QString workFile(const QString &path) { return path + QStringLiteral(".new"); }
+    // Removes what killed builds left in the folder (work files and their
+    // journals), once untouched for a minute: a build of another copy of the
+    // program may still be writing a fresh one.
+    static void clearLeftovers(const QString &folder);
 };

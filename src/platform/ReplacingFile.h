@@ -31,11 +31,10 @@ public:
     // Makes the temporary file. In a folder that takes no new file (the user
     // may only write the files there), an existing file is written over where
     // it is instead: what is written is kept in memory and written over the
-    // file at commit, the one write that is not whole across a kill
-    // (writesOver() says so). False when neither can be done.
+    // file at commit, the one write that is not whole across a kill (a set
+    // takes such a file only as its one file). False when neither can be done.
     bool open();
     QIODevice &device();
-    bool writesOver() const { return m_over; }
     // Why a write into device() failed; empty when none did.
     QString deviceError() const;
     // Puts the new file in place, with the old file's permissions; false when

@@ -108,6 +108,14 @@ bool ReplacingFileSet::fail(const QString &reason)
 bool ReplacingFileSet::commit()
 {
     m_collecting = false;
+    // Files written over where they stand cannot be put in place together:
+    // a kill between two of them would leave them disagreeing.
+    const size_t count = m_files.size() + m_over.size();
+    if (!m_over.empty() && count > 1)
+        return fail(QStringLiteral("the folder %1 takes no new file (its files may be written, but no file may be added "
+                                   "there), so the %2 files of this save cannot be replaced together")
+                        .arg(QDir::toNativeSeparators(m_folder))
+                        .arg(count));
     if (!m_files.empty()) {
         if (!writeJournal())
             return false;
@@ -117,13 +125,11 @@ bool ReplacingFileSet::commit()
             return fail(error);
         m_done = true;
     }
-    // A folder that takes no new file holds no journal either.
-    m_writtenOver.clear();
+    // The one file of a folder that takes no new file.
     for (const auto &[target, bytes] : m_over) {
         QString error;
         if (!ReplacingFile::writeOver(target, bytes, &error))
             return fail(QStringLiteral("%1 (%2)").arg(error, target));
-        m_writtenOver << target;
     }
     return true;
 }

@@ -16,8 +16,9 @@
 // finish(): a journal found there is carried out to the end; without one
 // every old file stands, and the temporary files left are cleared later as
 // any left-behind temporary file is (never one a journal lists).
-// In a folder that takes no new file there is no journal: the files are
-// written over where they stand at commit, and writtenOver() says so.
+// A folder that takes no new file holds no journal: there a set of one file
+// writes it over where it stands at commit, and a set of more is refused
+// at commit, before any of them is written.
 class ReplacingFileSet
 {
 public:
@@ -48,10 +49,9 @@ public:
     // set's folder, or when the set was committed already.
     bool add(const QString &temporary, const QString &target, QString *error);
     // Takes a file to be written over where it stands at commit (its folder
-    // takes no new file): outside the all-or-nothing of the journal.
+    // takes no new file). No journal can hold it, so commit() refuses it
+    // beside any other file of the set.
     bool addOver(const QString &target, const QByteArray &bytes, QString *error);
-    // The files the last commit wrote over in place: not whole across a kill.
-    QStringList writtenOver() const { return m_writtenOver; }
 
     // The temporary files the folder's journal lists: never cleared as
     // left behind, since finish() still puts them in place.
@@ -71,7 +71,6 @@ private:
     };
     std::vector<Listed> m_files;
     std::vector<std::pair<QString, QByteArray>> m_over; // target, bytes
-    QStringList m_writtenOver;
     bool m_collecting = true;
     bool m_listed = false;
     bool m_done = false;

@@ -1,5 +1,6 @@
 #include "roster/SwimmerRemoval.h"
 
+#include "foundation/SwimRemoval.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -8,7 +9,7 @@ void SwimmerRemoval::removeSwimmer(Database &db, Recordset &swimmers)
 {
     const QVariant kidKey = swimmers.value("KidKey");
     Transaction unit(db);
-    db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE kidKey = ?"), {kidKey});
+    SwimRemoval(db).removeSwims(QStringLiteral("kidKey = ?"), {kidKey});
     db.execute(QStringLiteral("DELETE FROM Bills WHERE KidKey = ?"), {kidKey});
     swimmers.remove();
     unit.commit();

@@ -1,5 +1,6 @@
 #include "shell/Dupes.h"
 
+#include "foundation/SwimRemoval.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/db/Database.h"
@@ -117,17 +118,12 @@ int Dupes::remove(const QList<Duplicate> &found)
     if (!m_db)
         throw std::logic_error("Dupes::remove without a database");
     Transaction unit(*m_db);
+    SwimRemoval removal(*m_db);
     for (const Duplicate &duplicate : found) {
-        if (duplicate.kind == Duplicate::Kind::Swim) {
-            m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {duplicate.key});
-            m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE eventKey = ?"), {duplicate.key});
-            continue;
-        }
-        // Its legs and its lead-off split (named by the negative relay key)
-        // go with it.
-        m_db->execute(QStringLiteral("DELETE FROM RelayKid WHERE Eventkey = ?"), {duplicate.key});
-        m_db->execute(QStringLiteral("DELETE FROM SwimEvents WHERE SplitEventKey = ?"), {-duplicate.key});
-        m_db->execute(QStringLiteral("DELETE FROM Relays WHERE relayKey = ?"), {duplicate.key});
+        if (duplicate.kind == Duplicate::Kind::Swim)
+            removal.removeSwims(QStringLiteral("eventKey = ?"), {duplicate.key});
+        else
+            removal.removeRelays(QStringLiteral("relayKey = ?"), {duplicate.key});
     }
     unit.commit();
     return int(found.size());

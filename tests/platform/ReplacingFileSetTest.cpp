@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -88,6 +91,21 @@ QStringList temporariesIn(const QString &folder)
     return QDir(folder).entryList({"*" + ReplacingFile::temporaryMarker() + "*"}, QDir::Files | QDir::Hidden);
 }
 
+// A meet folder holding Gold.ini and relays.ini as they were before a save.
+struct OldMeetFolder
+{
+    OldMeetFolder()
+    {
+        QDir().mkpath(meet);
+        writeFile(gold, "old gold");
+        writeFile(relays, "old relays");
+    }
+    TestFolders folders;
+    const QString meet = folders.path("meet");
+    const QString gold = meet + "/Gold.ini";
+    const QString relays = meet + "/relays.ini";
+};
+
 } // namespace
 
 // A journal's files wait for finish() however old they are: clearing them as
@@ -95,13 +113,10 @@ QStringList temporariesIn(const QString &folder)
 // gone all the same is said, never taken for a file renamed already.
 TEST(ReplacingFileSet, AJournalsFilesAreNeverClearedAsStaleAndALostOneIsSaid)
 {
-    TestFolders folders;
-    const QString meet = folders.path("meet");
-    QDir().mkpath(meet);
-    const QString gold = meet + "/Gold.ini";
-    const QString relays = meet + "/relays.ini";
-    writeFile(gold, "old gold");
-    writeFile(relays, "old relays");
+    const OldMeetFolder folder;
+    const QString &meet = folder.meet;
+    const QString &gold = folder.gold;
+    const QString &relays = folder.relays;
     killedBeforeTheRenames(gold, relays);
     const QStringList waiting = temporariesIn(meet);
     ASSERT_EQ(waiting.size(), 2);
@@ -131,23 +146,66 @@ TEST(ReplacingFileSet, AJournalsFilesAreNeverClearedAsStaleAndALostOneIsSaid)
     EXPECT_FALSE(QFile::exists(meet + "/" + ReplacingFileSet::journalName()));
 }
 
-// In a folder the user may only write the files of, the set's files are
-// written over where they stand at commit, and the set says so.
-TEST(ReplacingFileSet, AFolderThatTakesNoNewFileIsWrittenOverAtCommitAndSaid)
+// No journal holds files written over where they stand: a set takes such a
+// file only as its one file, and refuses it beside any other at commit,
+// naming the folder, before anything is written.
+TEST(ReplacingFileSet, AFileWrittenOverIsCommittedOnlyAsTheSetsOneFile)
+{
+    const OldMeetFolder folder;
+    const QString &meet = folder.meet;
+    const QString &gold = folder.gold;
+    const QString &relays = folder.relays;
+    const auto refused = [&](const std::function<void(ReplacingFileSet &)> &collect) {
+        {
+            ReplacingFileSet set(meet);
+            collect(set);
+            EXPECT_FALSE(set.commit());
+            EXPECT_TRUE(set.errorString().contains("the folder " + meet + " takes no new file")) << set.errorString().toStdString();
+            EXPECT_FALSE(set.pending());
+        }
+        EXPECT_EQ(readFile(gold), "old gold");
+        EXPECT_EQ(readFile(relays), "old relays");
+        EXPECT_EQ(QDir(meet).entryList(QDir::Files | QDir::Hidden), QStringList({"Gold.ini", "relays.ini"}));
+    };
+    refused([&](ReplacingFileSet &set) {
+        ASSERT_TRUE(set.addOver(gold, "new gold", nullptr));
+        ASSERT_TRUE(set.addOver(relays, "new relays", nullptr));
+    });
+    refused([&](ReplacingFileSet &set) {
+        ASSERT_TRUE(ReplacingFile::write(relays, "new relays", nullptr, &set));
+        ASSERT_TRUE(set.addOver(gold, "new gold", nullptr));
+    });
+
+    ReplacingFileSet alone(meet);
+    ASSERT_TRUE(alone.addOver(gold, "new gold", nullptr));
+    EXPECT_EQ(readFile(gold), "old gold");
+    ASSERT_TRUE(alone.commit());
+    EXPECT_EQ(readFile(gold), "new gold");
+}
+
+// In a folder the user may only write the files of, a file of a set is
+// written over where it stands at commit, the only file of its set.
+TEST(ReplacingFileSet, AFolderThatTakesNoNewFileIsWrittenOverAtCommit)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes in any folder";
-    TestFolders folders;
-    const QString meet = folders.path("meet");
-    QDir().mkpath(meet);
-    const QString gold = meet + "/Gold.ini";
-    writeFile(gold, "old");
+    const OldMeetFolder folder;
+    const QString &meet = folder.meet;
+    const QString &gold = folder.gold;
+    const QString &relays = folder.relays;
     QFile::setPermissions(meet, QFile::ReadOwner | QFile::ExeOwner);
+    const auto writable = qScopeGuard([&] { QFile::setPermissions(meet, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    {
+        ReplacingFileSet both(meet);
+        ASSERT_TRUE(ReplacingFile::write(gold, "new", nullptr, &both));
+        ASSERT_TRUE(ReplacingFile::write(relays, "new", nullptr, &both));
+        EXPECT_FALSE(both.commit());
+        EXPECT_EQ(readFile(gold), "old gold");
+        EXPECT_EQ(readFile(relays), "old relays");
+    }
     ReplacingFileSet set(meet);
     ASSERT_TRUE(ReplacingFile::write(gold, "new", nullptr, &set));
-    EXPECT_EQ(readFile(gold), "old");
+    EXPECT_EQ(readFile(gold), "old gold");
     ASSERT_TRUE(set.commit());
     EXPECT_EQ(readFile(gold), "new");
-    EXPECT_EQ(set.writtenOver(), QStringList({QFileInfo(gold).absoluteFilePath()}));
-    QFile::setPermissions(meet, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

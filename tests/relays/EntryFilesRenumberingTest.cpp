@@ -20,6 +20,8 @@
 #include <functional>
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 // A meet of four events (the fourth a relay) whose squad file and relays.ini
@@ -257,4 +259,35 @@ TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsStoppedAtAnyStepLeavesA
             EXPECT_EQ(reread.eventCount(), after == renumbered ? 3 : 4);
         }
     }
+}
+
+// Where the meet's folder takes no new file, no journal can keep its files
+// together: the save of renumbered events is refused, naming the folder, and
+// every file stays on the old numbers.
+TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsInAFolderThatTakesNoNewFileIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes in any folder";
+    const QString meetFile = meetFolder + "Summer.vs6";
+    ASSERT_TRUE(meet.saveMeet());
+    std::map<QString, QByteArray> old;
+    for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
+        old[name] = readFile(meetFolder + name);
+    Meet edited;
+    ASSERT_TRUE(edited.readMeet(meetFile));
+    const std::vector<Meet::EventPtr> read = EventRenumbering::eventsOf(edited);
+    edited.deleteEvent(2);
+    QFile::setPermissions(meetFolder, QFile::ReadOwner | QFile::ExeOwner);
+    const auto writable = qScopeGuard(
+        [this] { QFile::setPermissions(meetFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    QString said;
+    EXPECT_FALSE(MeetFilesSave::save(edited, EventRenumbering(meetFolder, read, edited), EntryFilesRenumbering::follow, said));
+    EXPECT_TRUE(said.startsWith("Could not save the meet file " + meetFile + ": the folder "
+                                + QDir::toNativeSeparators(QDir(meetFolder).absolutePath()) + " takes no new file"))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith("Nothing was saved.")) << said.toStdString();
+    std::map<QString, QByteArray> after;
+    for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
+        after[name] = readFile(meetFolder + name);
+    EXPECT_TRUE(after == old);
 }

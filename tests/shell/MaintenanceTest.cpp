@@ -1,5 +1,7 @@
 #include "Ledra6Fixture.h"
 
+#include "history/MeetDeletion.h"
+#include "history/SwimmerMeets.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
@@ -269,6 +271,90 @@ TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
     w.menus().action(Ledra6Menus::Command::RemoveZeroTimes)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 2"}));
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents"), QList<qint32>({kept}));
+}
+
+// Every command that removes swims takes what names them along: no split is
+// left without its swim, no lead-off split or leg without its relay (a split
+// left behind showed on the Swimmers tab as the swimmer's best time).
+TEST_F(MaintenanceTest, EveryRemovalOfSwimsLeavesNoSplitOrLegBehind)
+{
+    const qint32 ann = addSwimmer(smith, "Ann", "Smith");
+    const qint32 bob = addSwimmer(jones, "Bob", "Jones");
+    const qint32 spring = addMeet(QDate(2005, 4, 9));
+    const qint32 summer = addMeet(QDate(2005, 6, 9));
+    const qint32 fall = addMeet(QDate(2005, 9, 9));
+    const auto split = [&](qint32 of, qint32 kid, qint32 meet, float time) {
+        return addRow("SwimEvents",
+                      {{"kidKey", kid}, {"meetKey", meet}, {"strokeKey", 1}, {"Distance", 50}, {"swimtime", time},
+                       {"courseKey", 1}, {"SplitEventKey", of}},
+                      "eventKey");
+    };
+    const auto swimWithSplit = [&](qint32 kid, qint32 meet, int distance, float time) {
+        const qint32 swim = addSwim(kid, meet, 1, distance, time);
+        split(swim, kid, meet, 15.2f);
+        return swim;
+    };
+    const auto relay = [&](qint32 meet) {
+        const qint32 key = addRow("Relays",
+                                  {{"relayName", "A"}, {"minage", 11}, {"maxage", 12}, {"Senior", false}, {"Sex", "F"},
+                                   {"courseKey", 1}, {"strokeKey", 6}, {"distance", 200}, {"SwimTime", 120.5},
+                                   {"Meetkey", meet}},
+                                  "relayKey");
+        for (int leg = 1; leg <= 4; ++leg)
+            addRow("RelayKid", {{"Eventkey", key}, {"KidKey", ann}, {"LegNumber", leg}}, "relayKidKey");
+        split(-key, ann, meet, 29.9f);
+        return key;
+    };
+    const qint32 zero = swimWithSplit(ann, spring, 100, 0.0f);
+    swimWithSplit(ann, spring, 200, 140.1f);
+    swimWithSplit(ann, spring, 200, 140.1f);
+    relay(spring);
+    relay(spring);
+    const qint32 byHand = swimWithSplit(ann, summer, 400, 300.5f);
+    swimWithSplit(ann, fall, 500, 400.5f);
+    relay(fall);
+    swimWithSplit(bob, summer, 100, 70.1f);
+    Ledra6 &w = startClub();
+    Database &on = *w.database();
+    const auto orphans = [&on] {
+        return on.scalar("SELECT (SELECT count(*) FROM SwimEvents s WHERE s.SplitEventKey > 0 AND NOT EXISTS "
+                         "(SELECT 1 FROM SwimEvents p WHERE p.eventKey = s.SplitEventKey)) + "
+                         "(SELECT count(*) FROM SwimEvents s WHERE s.SplitEventKey < 0 AND NOT EXISTS "
+                         "(SELECT 1 FROM Relays r WHERE r.relayKey = -s.SplitEventKey)) + "
+                         "(SELECT count(*) FROM RelayKid k WHERE NOT EXISTS (SELECT 1 FROM Relays r WHERE r.relayKey = k.Eventkey))")
+            .toInt();
+    };
+    const auto count = [&on](const QString &sql, const QVariantList &values = {}) { return on.scalar(sql, values).toInt(); };
+    const int swims = count("SELECT count(*) FROM SwimEvents");
+
+    w.menus().action(Ledra6Menus::Command::RemoveZeroTimes)->trigger();
+    EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 1"}));
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE eventKey = ?", {zero}), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents"), swims - 2);
+    EXPECT_EQ(orphans(), 0);
+
+    ui.answerYes();
+    w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    EXPECT_EQ(ui.messages().value(1), "Duplicate times removed: 2");
+    EXPECT_EQ(count("SELECT count(*) FROM Relays WHERE Meetkey = ?", {spring}), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE meetKey = ?", {spring}), 3);
+    EXPECT_EQ(orphans(), 0);
+
+    SwimmerMeets::deleteSwim(on, byHand); // Times by meet
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE meetKey = ? AND kidKey = ?", {summer, ann}), 0);
+    EXPECT_EQ(orphans(), 0);
+
+    EXPECT_EQ(MeetDeletion(on).remove(fall), ""); // Edit meet information
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE meetKey = ?", {fall}), 0);
+    EXPECT_EQ(orphans(), 0);
+
+    chooseFamily(w, "Jones");
+    ui.answerYes();
+    ui.answerYes();
+    w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {bob}), 0);
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM SwimEvents"), 3); // Ann's spring swim, its split and a relay's lead-off split
 }
 
 // The program goes on with the compacted database, and says so.

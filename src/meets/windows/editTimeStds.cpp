@@ -5,13 +5,10 @@
 #include "meets/Age_Groups.h"
 #include "meets/ProgramFiles.h"
 #include "meets/StandardsBuilder.h"
-#include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
-#include "platform/db/Database.h"
-#include "platform/db/DatabaseFile.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
@@ -238,23 +235,6 @@ bool editTimeStds::buildDatabase()
     for (int i = 0; i < 2; ++i)
         if (m_opSex[std::size_t(i)]->isChecked())
             choice.sexes << sexCodes[i];
-    // Built beside the file it replaces, which stays whole until the new one
-    // takes its name.
-    const QString built = path + QStringLiteral(".new");
-    DatabaseFile::removeWithJournals(built);
-    TimeStandards standards;
-    Database *db = standards.createDb(built);
-    if (!db)
-        throw std::runtime_error("the file " + built.toStdString() + " is in the way");
-    try {
-        StandardsBuilder::buildDatabase(*db, choice);
-    } catch (...) {
-        // No half-made file is left behind to be taken for a whole one.
-        db->close();
-        DatabaseFile::removeWithJournals(built);
-        throw;
-    }
-    db->close();
-    DatabaseFile::putInPlace(built, path);
+    StandardsBuilder::buildFile(path, choice);
     return true;
 }

@@ -7,14 +7,32 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
 
+// The system's error when the engine failed for want of room: it says
+// "database or disk is full", or "disk I/O error" when the write that failed
+// was a journal's or a sync. 0 when the failure was another.
+int fullDiskError(sqlite3 *db, int code)
+{
+    if ((code & 0xff) == SQLITE_FULL)
+        return ENOSPC;
+    if ((code & 0xff) != SQLITE_IOERR)
+        return 0;
+    const int system = sqlite3_system_errno(db);
+    return system == ENOSPC || system == EDQUOT || system == EFBIG ? system : 0;
+}
+
 // The engine's words; a write that meets another program's lock names the
-// database and what to do instead of "database is locked".
+// database and what to do instead of "database is locked"; a full disk is
+// said in the system's words, as every file the program writes says it.
 QString engineMessage(sqlite3 *db, int code)
 {
+    if (const int full = fullDiskError(db, code))
+        return QString::fromLocal8Bit(std::strerror(full));
     if ((code & 0xff) == SQLITE_BUSY) {
         const char *file = sqlite3_db_filename(db, "main");
         if (file && *file)

@@ -2,6 +2,7 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/file.h"
+#include "foundation/SwimRemoval.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -79,10 +80,8 @@ void MaintenanceCommands::removeZeroTimes(Ledra6 &window)
     int removed = 0;
     {
         WaitCursor wait;
-        Database &db = *window.database();
-        Transaction unit(db);
-        removed = db.execute(QStringLiteral("DELETE FROM SwimEvents WHERE swimtime = 0"));
-        unit.commit();
+        // Split rows of 0 go too, and a swim of 0 takes its splits along.
+        removed = SwimRemoval(*window.database()).removeSwims(QStringLiteral("swimtime = 0"));
     }
     showMaintenanceOutcome(window, QStringLiteral("Zero times removed: %1").arg(removed));
 }

@@ -10,14 +10,21 @@
 #include "meets/windows/editTimeStds.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Recordset.h"
+#include "support/FileSizeLimit.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -51,6 +58,33 @@ protected:
         Database db;
         db.open(path);
         return db.scalar("SELECT COUNT(*) FROM Times WHERE " + where).toInt();
+    }
+    // Creates TimesClub.mdb with one class and the first age groups listed,
+    // replacing the file when there is one; true when it was created.
+    bool createClubStandards(const QString &timeClass, int ageGroups = 1)
+    {
+        editTimeStds creator;
+        type(creator, "endFileName", "Club");
+        type(creator, "txTimeClass", timeClass);
+        click(creator, "Addit");
+        for (int group = 0; group < ageGroups; ++group) {
+            choose(creator, "lsAgeGroupsFile", group);
+            click(creator, "Copyit");
+        }
+        ui.answerYes(); // replace it, when there is one
+        click(creator, "createFile");
+        return creator.result() == QDialog::Accepted;
+    }
+    QString clubStandards() const { return folders.data() + "/TimesClub.mdb"; }
+    QStringList clubStandardsFiles() const
+    {
+        return QDir(folders.data()).entryList({"TimesClub*"}, QDir::Files | QDir::Hidden);
+    }
+    QStringList classesOf(const QString &path) const
+    {
+        TimeStandards check;
+        check.setFile(path);
+        return check.classNames();
     }
 };
 
@@ -197,25 +231,9 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
 
 TEST_F(StandardsWindowsTest, AReplacedFileStaysWholeUntilTheNewOneTakesItsName)
 {
-    const auto create = [this](const QString &timeClass) {
-        editTimeStds creator;
-        type(creator, "endFileName", "Club");
-        type(creator, "txTimeClass", timeClass);
-        click(creator, "Addit");
-        choose(creator, "lsAgeGroupsFile", 0);
-        click(creator, "Copyit");
-        ui.answerYes(); // replace it, when there is one
-        click(creator, "createFile");
-        return creator.result() == QDialog::Accepted;
-    };
-    ASSERT_TRUE(create("AA"));
-    const QString path = folders.data() + "/TimesClub.mdb";
-    const auto classesNow = [&path] {
-        TimeStandards check;
-        check.setFile(path);
-        return check.classNames();
-    };
-    ASSERT_EQ(classesNow(), QStringList({"AA"}));
+    ASSERT_TRUE(createClubStandards("AA"));
+    const QString path = clubStandards();
+    ASSERT_EQ(classesOf(path), QStringList({"AA"}));
 
     using Step = ReplacingFile::Step;
     const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
@@ -224,15 +242,70 @@ TEST_F(StandardsWindowsTest, AReplacedFileStaysWholeUntilTheNewOneTakesItsName)
         SCOPED_TRACE(reason);
         ReplacingFile::setStepHook([step = step, error = error](Step at, const QString &) { return at == step ? error : 0; });
         ui.clear();
-        EXPECT_FALSE(create("BB"));
+        EXPECT_FALSE(createClubStandards("BB"));
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().first().contains(reason)) << ui.messages().first().toStdString();
-        EXPECT_EQ(classesNow(), QStringList({"AA"}));
-        EXPECT_EQ(QDir(folders.data()).entryList({"TimesClub*"}, QDir::Files), QStringList({"TimesClub.mdb"}));
+        EXPECT_EQ(classesOf(path), QStringList({"AA"}));
+        EXPECT_EQ(clubStandardsFiles(), QStringList({"TimesClub.mdb"}));
     }
     ReplacingFile::setStepHook(nullptr);
-    EXPECT_TRUE(create("CC"));
-    EXPECT_EQ(classesNow(), QStringList({"CC"}));
+    EXPECT_TRUE(createClubStandards("CC"));
+    EXPECT_EQ(classesOf(path), QStringList({"CC"}));
+}
+
+// A build the disk cannot hold says so in the words every save uses (the
+// file-size limit of the process stands for a full disk) and leaves the old
+// file with nothing beside it. A build killed half way (by the same limit,
+// its signal not ignored) leaves its work file and journals: the next build
+// clears them, and so does the next start once they are a minute old.
+TEST_F(StandardsWindowsTest, AFullDiskOrAKilledBuildLeavesNothingBesideTheOldFile)
+{
+    ASSERT_TRUE(createClubStandards("AA"));
+    const QString path = clubStandards();
+    constexpr rlim_t Room = 24 * 1024;
+    ui.clear();
+    {
+        const FileSizeLimit full(Room);
+        ASSERT_TRUE(full.set());
+        EXPECT_FALSE(createClubStandards("BB", 4));
+    }
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString said = ui.messages().first();
+    EXPECT_TRUE(said.startsWith("Could not create the time standards file: ")) << said.toStdString();
+    EXPECT_TRUE(said.contains("No space left on device") || said.contains("File too large")) << said.toStdString();
+    EXPECT_FALSE(said.contains(".new")) << said.toStdString();
+    EXPECT_EQ(classesOf(path), QStringList({"AA"}));
+    EXPECT_EQ(clubStandardsFiles(), QStringList({"TimesClub.mdb"}));
+
+    const auto killedBuilding = [this] {
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = Room;
+        setrlimit(RLIMIT_FSIZE, &small);
+        createClubStandards("BB", 4);
+        ::_exit(0);
+    };
+    EXPECT_EXIT(killedBuilding(), testing::KilledBySignal(SIGXFSZ), "");
+    const QStringList left = clubStandardsFiles();
+    EXPECT_TRUE(left.contains("TimesClub.mdb.new")) << left.join(", ").toStdString();
+    EXPECT_EQ(classesOf(path), QStringList({"AA"}));
+    // Fresh, they may be another copy's build at work; a minute old, a kill's.
+    StandardsBuilder::clearLeftovers(folders.data());
+    EXPECT_EQ(clubStandardsFiles(), left);
+    for (const QString &name : left) {
+        QFile file(folders.data() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * ReplacingFile::staleSeconds), QFileDevice::FileModificationTime);
+    }
+    StandardsBuilder::clearLeftovers(folders.data());
+    EXPECT_EQ(clubStandardsFiles(), QStringList({"TimesClub.mdb"}));
+
+    EXPECT_EXIT(killedBuilding(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_TRUE(clubStandardsFiles().contains("TimesClub.mdb.new"));
+    ui.clear();
+    EXPECT_TRUE(createClubStandards("CC", 4));
+    EXPECT_EQ(classesOf(path), QStringList({"CC"}));
+    EXPECT_EQ(clubStandardsFiles(), QStringList({"TimesClub.mdb"}));
 }
 
 TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
