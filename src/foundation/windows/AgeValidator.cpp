@@ -4,6 +4,6 @@
 
 AgeValidator::AgeValidator(QObject *parent)
     : KindValidator(parent, [](const QString &text) { return AgeText::value(text).has_value(); },
-                    QStringLiteral("\\s*([0-9]{0,2}|1[0-2][0-9])\\s*"))
+                    QStringLiteral("\\s*([0-9]{0,2}|1[01][0-9]|120)\\s*"))
 {
 }

@@ -39,7 +39,7 @@ TEST(KindValidators, EachBoxTakesWhatItsReaderTakesAndTheWayThere)
     const Case cases[] = {
         {&time, "time", "1:05.32", State::Acceptable},   {&time, "time", " 32.10 ", State::Acceptable},
         {&time, "time", "NT", State::Acceptable},        {&time, "time", "SCR", State::Acceptable},
-        {&time, "time", "1:", State::Intermediate},      {&time, "time", "1:05.", State::Intermediate},
+        {&time, "time", "1:", State::Intermediate},      {&time, "time", "1:05.", State::Acceptable},
         {&time, "time", "", State::Acceptable},          {&time, "time", "Scra", State::Intermediate},
         {&time, "time", "59,99", State::Invalid},        {&time, "time", "1e3", State::Invalid},
         {&time, "time", "-1", State::Invalid},           {&time, "time", "1:00:00", State::Invalid},

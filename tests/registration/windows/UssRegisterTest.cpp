@@ -144,12 +144,13 @@ TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
         find<QRadioButton>("Fsex")->click();
         EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), c.stored) << c.typed;
         ASSERT_EQ(ui.messages().size(), c.named ? 1 : 0) << c.typed;
-        if (c.named)
-            EXPECT_TRUE(ui.messages().first().startsWith(QString("\"%1\" is not a date, so the birthday of ").arg(c.typed)))
-                << ui.messages().first().toStdString();
-        if (c.named)
-            EXPECT_TRUE(ui.messages().first().endsWith("was not changed (it stays 3/7/2012). Type a birthday as 7/4/2005."))
-                << ui.messages().first().toStdString();
+        if (c.named) {
+            const QString message = ui.messages().first();
+            EXPECT_TRUE(message.startsWith(QString("\"%1\" is not a date, so the birthday of ").arg(c.typed)))
+                << message.toStdString();
+            EXPECT_TRUE(message.endsWith("was not changed (it stays 3/7/2012). Type a birthday as 7/4/2005."))
+                << message.toStdString();
+        }
     }
 }
 
