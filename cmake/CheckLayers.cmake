@@ -74,6 +74,23 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
+# A restricted header is included only by the files listed with it.
+include("${CMAKE_CURRENT_LIST_DIR}/RestrictedHeaders.cmake")
+file(GLOB_RECURSE everywhere RELATIVE "${SOURCE_DIR}"
+  "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h"
+  "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h")
+foreach(file ${everywhere})
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line ${includes})
+    foreach(header ${CORVALIN_RESTRICTED_HEADERS})
+      if(line MATCHES "[\"</]${header}[\">]" AND NOT file IN_LIST CORVALIN_RESTRICTED_${header})
+        string(APPEND failures "  ${file} includes ${header}, which only the files listed in "
+                               "cmake/RestrictedHeaders.cmake may include\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(failures)
   message(FATAL_ERROR "Includes against the layers (see docs/architecture.md):\n${failures}")
 endif()

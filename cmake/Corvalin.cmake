@@ -117,6 +117,11 @@ function(corvalin_layer_check)
       "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
     list(APPEND sources ${files})
   endforeach()
+  # The restricted headers' includers may be anywhere in the tree.
+  file(GLOB_RECURSE others CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/tests/*.cpp" "${CMAKE_SOURCE_DIR}/tests/*.h" "${CMAKE_SOURCE_DIR}/bench/*.cpp"
+    "${CMAKE_SOURCE_DIR}/bench/*.h" "${CMAKE_SOURCE_DIR}/fuzz/*.cpp" "${CMAKE_SOURCE_DIR}/fuzz/*.h")
+  list(APPEND sources ${others})
   set(stamp "${CMAKE_BINARY_DIR}/layer-check.stamp")
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
@@ -125,7 +130,8 @@ function(corvalin_layer_check)
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${spec_file} -DSTAMP=${stamp}
             -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
     DEPENDS ${sources} "${spec_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
-    COMMENT "Checking that libraries include only the layers below them"
+            "${CMAKE_SOURCE_DIR}/cmake/RestrictedHeaders.cmake"
+    COMMENT "Checking that libraries include only the layers below them and the headers open to them"
     VERBATIM)
   add_custom_target(corvalin_layer_check ALL DEPENDS "${stamp}")
 endfunction()

@@ -2,8 +2,11 @@
 // lists and mixed case. The first byte chooses the parser, the rest is the
 // text. Properties: what a parser reads, written in the program's own form,
 // reads back as the same value.
+#include "foundation/AgeRangeText.h"
+#include "foundation/AgeText.h"
 #include "foundation/DateText.h"
 #include "foundation/MixedCase.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
 #include "foundation/Windows1252.h"
@@ -18,15 +21,20 @@ namespace {
 
 void numbers(const QString &text)
 {
-    const double value = Numbers::val(text);
-    const qint16 whole = Numbers::integerValue(text);
-    FUZZ_CHECK(Numbers::integerValue(Numbers::str(int(whole))) == whole);
+    const double value = LeadingNumber::val(text);
+    const qint16 whole = LeadingNumber::integerValue(text);
+    FUZZ_CHECK(LeadingNumber::integerValue(Numbers::str(int(whole))) == whole);
     if (std::isfinite(value) && std::abs(value) < 1e300) {
         const float single = Numbers::toSingle(value);
         // Seven significant digits: the written single reads back within them.
-        const float back = Numbers::singleValue(Numbers::str(single));
+        const float back = LeadingNumber::singleValue(Numbers::str(single));
         FUZZ_CHECK(std::abs(back - single) <= std::abs(single) * 1e-6f || std::isinf(single));
     }
+    // An age or age range read is one the program can show and read back.
+    if (const std::optional<qint16> age = AgeText::value(text))
+        FUZZ_CHECK(*age >= 0 && *age <= AgeText::oldest() && AgeText::value(QString::number(*age)) == age);
+    if (const std::optional<AgeRangeText::Range> range = AgeRangeText::value(text))
+        FUZZ_CHECK(range->minage <= range->maxage && range->maxage > 0 && range->maxage <= AgeText::oldest());
 }
 
 void dates(const QString &text)

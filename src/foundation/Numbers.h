@@ -12,14 +12,6 @@
 class Numbers
 {
 public:
-    // The number value of a text: the number at its start (optional sign,
-    // digits, at most one decimal point, optional exponent E or D). Blanks,
-    // tabs and line feeds inside it are skipped ("1 0" is 10), reading stops at
-    // the first other character, a text without a number gives 0, and the
-    // decimal separator is always the point. Never infinite: a number beyond
-    // the range of a double gives the largest double of its sign.
-    static double val(const QString &text);
-
     // The nearest whole number, a half going to the even neighbour.
     static double roundHalfEven(double value);
 
@@ -34,15 +26,11 @@ public:
     // A number read back from one of the program's own files (" 12", " 1.5",
     // "-3", " 1.234568E+07"): the whole text, blanks around it, is one finite
     // number; nothing for any other text ("12abc", "", "nan"), never the
-    // number at its start as val gives it.
+    // number at its start.
     static std::optional<double> storedValue(const QString &text);
     // The same as a whole number from least to most (rounded half to even);
     // nothing beyond them.
     static std::optional<qint32> storedWhole(const QString &text, qint32 least, qint32 most);
-    // The value of a text as an Integer (16-bit) and as a Single.
-    static qint16 integerValue(const QString &text) { return toInteger(val(text)); }
-    static float singleValue(const QString &text) { return toSingle(val(text)); }
-
     // Whether an amount may be below zero: a payment or a charge may, a
     // price or a fee may not.
     enum class AmountSign { Either, NotBelowZero };

@@ -1,5 +1,6 @@
 #include "foundation/Setupdata.h"
 
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/RefusedFiles.h"
 #include "foundation/SettingsWrites.h"
@@ -405,11 +406,11 @@ bool Setupdata::trueFalse(const Key &key) const { return text(key) == "True"; }
 void Setupdata::putTrueFalse(const Key &key, bool v) const { putText(key, v ? "True" : "False"); }
 qint16 Setupdata::whole(const Key &key) const
 {
-    return Numbers::integerValue(numberText(valinPath(), key, text(key), isInteger));
+    return LeadingNumber::integerValue(numberText(valinPath(), key, text(key), isInteger));
 }
 void Setupdata::putWhole(const Key &key, qint16 v) const { putText(key, Numbers::str(int(v))); }
 float Setupdata::decimal(const Key &key) const
 {
-    return Numbers::singleValue(numberText(valinPath(), key, text(key), isSingle));
+    return LeadingNumber::singleValue(numberText(valinPath(), key, text(key), isSingle));
 }
 void Setupdata::putDecimal(const Key &key, float v) const { putText(key, Numbers::str(v)); }

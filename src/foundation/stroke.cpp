@@ -6,6 +6,9 @@
 #include "platform/db/Recordset.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <array>
 
@@ -103,6 +106,31 @@ bool stroke::isRelayDistance(qint32 strokeKey, double distance)
             return false;
     }
     return true;
+}
+
+QString stroke::eventDistanceRefusal(qint32 strokeKey, qint32 distance)
+{
+    const bool relay = strokeKey == getFreeRelay() || strokeKey == getMedrelay();
+    if (strokeKey < getFree() || strokeKey > getMedrelay()
+        || (relay ? isRelayDistance(strokeKey, distance) : isSwimDistance(strokeKey, distance)))
+        return {};
+    // The distances it can be, from the shortest.
+    QList<int> lengths;
+    for (const TeamFileEvent &event : teamFileEvents) {
+        for (const int length : {int(event.distance), int(event.yardsDistance)}) {
+            const bool fits = relay ? isRelayDistance(strokeKey, 4 * length) : event.strokeKey == strokeKey;
+            const int shown = relay ? 4 * length : length;
+            if (fits && !lengths.contains(shown))
+                lengths << shown;
+        }
+    }
+    std::sort(lengths.begin(), lengths.end());
+    QStringList texts;
+    for (const int length : lengths)
+        texts << QString::number(length);
+    const QString last = texts.takeLast();
+    const QString name = stroke().getStrokeName(qint16(strokeKey)) + (relay ? QString() : QStringLiteral(" swim"));
+    return QStringLiteral("No %1 is %2 long: it is %3 or %4.").arg(name).arg(distance).arg(texts.join(QStringLiteral(", ")), last);
 }
 
 void stroke::createTable()

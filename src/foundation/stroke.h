@@ -59,6 +59,11 @@ public:
     // the relay strokes (Free Relay, Medley Relay). Every reader of relays
     // from a file holds distances to this.
     static bool isRelayDistance(qint32 strokeKey, double distance);
+    // Why an event or swim of the stroke cannot be this long: a swim stroke
+    // (Free to IM) held to isSwimDistance, a relay stroke to isRelayDistance;
+    // empty when it can, and for Diving and the strokes after it, which have
+    // no distances of their own.
+    static QString eventDistanceRefusal(qint32 strokeKey, qint32 distance);
 
 private:
     Database *m_db = nullptr;

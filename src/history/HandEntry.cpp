@@ -81,6 +81,9 @@ QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, cons
     const std::optional<qint16> distance = stroke::distanceValue(distanceText);
     if (!distance)
         return stroke::distanceRefusal(distanceText);
+    // A swim no event can be would stand among the best times for good.
+    if (const QString unswimmable = stroke::eventDistanceRefusal(strokeKey, *distance); !unswimmable.isEmpty())
+        return unswimmable;
     if (meetKey <= 0)
         return QStringLiteral("Select the meet first.");
     const QString courseText = course().getCourseString(meetCourse(meetKey));

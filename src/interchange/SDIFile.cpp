@@ -22,6 +22,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -506,11 +507,15 @@ void SDIFile::setMatched(const QStringList &assignments)
         const qsizetype last = assignment.lastIndexOf(QStringLiteral(" - "));
         if (hyphen < 0 || first < 0 || last <= first)
             continue;
-        const qint32 kidKey = Numbers::toLong(Numbers::val(assignment.left(hyphen)));
+        // The key the assignment list wrote before its first " - ".
+        const std::optional<qint32> kidKey =
+            Numbers::storedWhole(assignment.left(hyphen), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        if (!kidKey)
+            continue;
         const QString name = assignment.mid(first + 3, last - first - 3).trimmed();
         for (const SdifLine &d0 : m_unmatchedRecords) {
             if (d0.record.trimmed(12, 39) == name)
-                storeSwims(d0.record, d0.line, kidKey, false);
+                storeSwims(d0.record, d0.line, *kidKey, false);
         }
     }
 }

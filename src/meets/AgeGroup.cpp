@@ -1,13 +1,15 @@
 #include "meets/AgeGroup.h"
 
+#include "foundation/AgeRangeText.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "meets/FeeCounted.h"
 #include "meets/clsEvents.h"
 
 namespace {
 
-// The number at the start of a piece of text, as a 16-bit whole number.
-qint16 numberOf(const QString &text) { return Numbers::integerValue(text); }
+// The number at the start of an SDIF age code's two digits.
+qint16 numberOf(const QString &text) { return LeadingNumber::integerValue(text); }
 
 } // namespace
 
@@ -32,27 +34,9 @@ QString AgeGroup::age_String(qint16 minage, qint16 maxage)
 
 void AgeGroup::parseAge(const QString &text)
 {
-    const QString upper = text.toUpper();
-    struct Word { const char16_t *text; qint16 maxage; };
-    static constexpr Word words[] = {{u"SENIOR", 99}, {u"VARSITY", 100}, {u"JV", 110}, {u"OPEN", 120}};
-    for (const Word &word : words) {
-        if (upper == word.text) {
-            m_minage = 0;
-            m_maxage = word.maxage;
-        }
-    }
-    const QChar separator = text.contains(u'-') ? u'-' : u',';
-    if (const qsizetype at = text.indexOf(separator); at >= 0) {
-        m_minage = numberOf(text.left(at));
-        m_maxage = numberOf(text.mid(at + 1));
-    }
-    if (const qsizetype at = text.indexOf(u"/O"); at >= 0) {
-        m_minage = numberOf(text.left(at));
-        m_maxage = senior_Max();
-    }
-    if (const qsizetype at = text.indexOf(u"&U"); at >= 0) {
-        m_minage = 0;
-        m_maxage = numberOf(text.left(at));
+    if (const std::optional<AgeRangeText::Range> range = AgeRangeText::value(text)) {
+        m_minage = range->minage;
+        m_maxage = range->maxage;
     }
 }
 

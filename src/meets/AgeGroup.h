@@ -30,9 +30,10 @@ public:
     qint16 maxage() const { return m_maxage; }
     void setMaxage(qint16 age) { m_maxage = age; }
 
-    // Sets the ages from a typed age text: "Senior", "Varsity", "JV", "Open"
-    // (any case), "11-12", "11,12", "15/O", "10&U". A text it does not know
-    // leaves the ages as they were.
+    // Sets the ages from a typed age text read by the one age-range reader
+    // (AgeRangeText: "Senior", "Varsity", "JV", "Open", "11-12", "11,12",
+    // "15/O", "10&U", "8 yr old", any case). A text that is no age range
+    // ("12abc-14", "-5-10") leaves the ages as they were.
     void parseAge(const QString &text);
     // All ages: 0 to 99.
     bool isSenior() const;

@@ -5,6 +5,7 @@
 #include "meets/clsEvents.h"
 
 #include <array>
+#include <limits>
 
 bool CutTimes::assign(TimeStandards &standards, clsEvents &event, const QString &className, bool fast,
                       const std::optional<AgeRange> &fallback)
@@ -30,8 +31,12 @@ bool CutTimes::assign(TimeStandards &standards, clsEvents &event, const QString 
 
 CutTimes::AgeRange CutTimes::readRange(const QString &text)
 {
+    // The list line the tab wrote (" 11 -  12"): whole ages, or 0.
+    const auto age = [](const QString &piece) {
+        return qint16(Numbers::storedWhole(piece, 0, std::numeric_limits<qint16>::max()).value_or(0));
+    };
     const qsizetype dash = text.indexOf(u'-');
     if (dash < 0)
-        return {Numbers::integerValue(text), 0};
-    return {Numbers::integerValue(text.left(dash)), Numbers::integerValue(text.mid(dash + 1))};
+        return {age(text), 0};
+    return {age(text.left(dash)), age(text.mid(dash + 1))};
 }

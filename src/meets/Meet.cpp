@@ -335,6 +335,7 @@ bool Meet::readVessa5(const QString &path)
     m_events.clear();
     m_file.setFile(path);
     QString failure;
+    QStringList unswimmable;
     try {
         MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
         if (!lines.open())
@@ -346,14 +347,18 @@ bool Meet::readVessa5(const QString &path)
         m_sessions.clear();
         readVs4Header(lines);
         readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
-        for (int position = 1; !lines.atEnd(); ++position)
+        for (int position = 1; !lines.atEnd(); ++position) {
             m_events.push_back(readVs4Event(lines, position));
+            if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
+                unswimmable << *named;
+        }
     } catch (const MeetFiles::ReadFailure &stopped) {
         failure = stopped.reason;
     }
     if (failure.isEmpty()) {
         if (m_unreadVs4 == vs4Path())
             m_unreadVs4.clear();
+        MeetFiles::showProblems(path, {}, unswimmable);
         return true;
     }
     m_unreadVs4 = vs4Path();
@@ -384,8 +389,9 @@ void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &session
         const QString inside = QStringLiteral("session %1").arg(n);
         const QString name = lines.requiredLine(inside);
         const QString second = lines.requiredLine(inside).trimmed();
-        const qint16 last = MeetFiles::lineInteger(second, QStringLiteral("last event of session %1").arg(n));
         const qsizetype blank = second.indexOf(u' ');
+        const qint16 last = MeetFiles::lineInteger(blank < 0 ? second : second.left(blank),
+                                                   QStringLiteral("last event of session %1").arg(n));
         const bool seen = std::any_of(m_sessions.begin(), m_sessions.end(),
                                       [&](const SessionPtr &session) { return session->SessionName() == name; });
         if (seen)
@@ -418,7 +424,7 @@ Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
     event->setStroke(line());
     event->setSlowcut(MeetFiles::lineSingle(line(), "slow cut of " + inside));
     event->setFastcut(MeetFiles::lineSingle(line(), "fast cut of " + inside));
-    event->setFinal(Numbers::val(line()) != 0);
+    event->setFinal(MeetFiles::lineInteger(line(), "finals flag of " + inside) != 0);
     line(); // links: not used
     return event;
 }

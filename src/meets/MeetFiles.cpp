@@ -8,6 +8,8 @@
 #include "meets/AgeGroup.h"
 #include "platform/Ui.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -131,22 +133,19 @@ void Vs6Values::price(const QString &section, const QString &key)
 qint16 Vs6Values::noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue)
 {
     m_problems << meetFileProblem(section, key, value, defaultValue);
-    return integerOf(Numbers::val(defaultValue)).value_or(0);
+    return wholeText(defaultValue).value_or(0);
 }
 
-// The event keeps a distance no swim or relay of its stroke can be (the
-// editor saves one typed without a distance as 0), but the user is told: no
-// result of it can be stored. Diving has no distance.
-static void noteUnswimmableDistance(Vs6Values &values, const QString &section, const clsEvents &event)
+std::optional<QString> unswimmableDistance(const QString &section, const clsEvents &event)
 {
     constexpr qint16 diving = 8;
     const qint16 key = event.strokeKey();
     if (key == diving)
-        return;
+        return std::nullopt;
     const bool relay = key == stroke::getFreeRelay() || key == stroke::getMedrelay();
     if (relay ? stroke::isRelayDistance(key, event.Distance()) : stroke::isSwimDistance(key, event.Distance()))
-        return;
-    values.note(QStringLiteral("[%1] %2 %3").arg(section).arg(event.Distance()).arg(stroke().getStrokeName(key)));
+        return std::nullopt;
+    return QStringLiteral("[%1] %2 %3").arg(section).arg(event.Distance()).arg(stroke().getStrokeName(key));
 }
 
 std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet)
@@ -158,7 +157,8 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     event->setSex(values.text(section, "Sex", "F"));
     event->setDistance(values.distance(section, "Distance", "100"));
     event->setStroke(values.text(section, "Stroke", "free"));
-    noteUnswimmableDistance(values, section, *event);
+    if (const std::optional<QString> unswimmable = unswimmableDistance(section, *event))
+        values.note(*unswimmable);
     if (!ageGroupMeet) {
         // Other meet types keep their ages too; without them an event is
         // open to all ages.
@@ -261,9 +261,14 @@ QString textLine(QString text)
 
 qint16 lineInteger(const QString &line, const QString &what)
 {
-    if (const auto number = integerOf(Numbers::val(line)))
+    // The sibling writes whole numbers as digits: an exponent is no number of it.
+    static const QRegularExpression exponent(QStringLiteral("[eEdD]"));
+    const bool digits = !line.contains(exponent);
+    if (const auto number = digits ? wholeText(line) : std::nullopt)
         return *number;
-    throw ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
+    if (digits && Numbers::storedValue(line))
+        throw ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
+    throw ReadFailure{QStringLiteral("the %1 \"%2\" is not a number").arg(what, line.trimmed())};
 }
 
 qint16 lineAge(const QString &line, const QString &what) { return heldLine(line, what, isEventAge); }
@@ -272,10 +277,10 @@ qint16 lineDistance(const QString &line, const QString &what) { return heldLine(
 
 float lineSingle(const QString &line, const QString &what)
 {
-    const double value = Numbers::val(line);
-    if (std::abs(value) > double(std::numeric_limits<float>::max()))
-        throw ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
-    return float(value);
+    const auto value = Numbers::storedValue(line);
+    if (!value || *value < 0 || *value >= meetFileNoTime)
+        throw ReadFailure{QStringLiteral("the %1 \"%2\" is no cut time").arg(what, line.trimmed())};
+    return float(*value);
 }
 
 QDate vs4Date(const QString &line)

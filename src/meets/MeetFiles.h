@@ -82,6 +82,12 @@ private:
 };
 
 std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupMeet);
+// "[Event 3] 75 Free" for an event of a meet file whose distance no swim or
+// relay of its stroke can be (the editor saves one typed without a distance
+// as 0); nothing for one that can be, and for Diving, which has no distance.
+// Such an event is kept as the file has it, but named: no result of it can
+// be stored.
+std::optional<QString> unswimmableDistance(const QString &section, const clsEvents &event);
 // Tells the user what a .vs6 file held that could not be read, and its
 // events no result can be stored for (the first few of each); nothing when
 // there are none.
@@ -140,13 +146,15 @@ QString numberLine(int value);
 QString numberLine(float value);
 // A .vs4 text line; a line break inside would shift every line after it.
 QString textLine(QString text);
-// The number at the start of a .vs4 line (the sibling's rule: a session line
-// holds "5 F") as a 16-bit whole number; what names the value in the
-// ReadFailure.
+// A .vs4 number line as a 16-bit whole number: the whole line, blanks
+// around it, one number as the .vs6 holds them ("50ab", "1e2" and "" are
+// none); what names the value in the ReadFailure.
 qint16 lineInteger(const QString &line, const QString &what);
 // The same for an event's age and distance, held to what an event can hold.
 qint16 lineAge(const QString &line, const QString &what);
 qint16 lineDistance(const QString &line, const QString &what);
+// A cut line: a stored time from 0 (no cut) to below NT, as the .vs6 holds
+// cuts ("1:05.32" is none).
 float lineSingle(const QString &line, const QString &what);
 // A date line yymmdd: years 81 to 99 are 1981 to 1999, 00 to 80 are 2000 to 2080.
 QDate vs4Date(const QString &line);

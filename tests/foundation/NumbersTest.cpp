@@ -5,36 +5,6 @@
 
 #include <cfloat>
 
-TEST(Numbers, ValReadsTheLeadingNumber)
-{
-    struct Case { const char *text; double expected; };
-    const Case cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"10", 10},
-        {"1 0", 10},
-        {" \t-\n 3", -3},
-        {"+7", 7},
-        {"1.5x", 1.5},
-        {".5", 0.5},
-        {"1.2.3", 1.2},
-        {"2e3", 2000},
-        {"2D3", 2000},
-        {"2e", 2},
-        {"2e+x", 2},
-        {"1,5", 1},
-        {"--3", 0},
-        {"-", 0},
-        {"12:05.3", 12},
-        {"1e999", DBL_MAX},
-        {"-1e999", -DBL_MAX},
-        {"1e-999", 0},
-        {"0.000e999", 0},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Numbers::val(c.text), c.expected) << c.text;
-}
-
 TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
 {
     struct Case { double value; qint16 integer; qint32 longValue; };
@@ -53,8 +23,6 @@ TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
         EXPECT_EQ(Numbers::toInteger(c.value), c.integer) << c.value;
         EXPECT_EQ(Numbers::toLong(c.value), c.longValue) << c.value;
     }
-    EXPECT_EQ(Numbers::integerValue("abc"), 0);
-    EXPECT_EQ(Numbers::singleValue("1e300"), FLT_MAX);
 }
 
 // Reading stopped at the first character that was not a digit: "1,250.00"

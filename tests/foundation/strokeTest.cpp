@@ -68,3 +68,21 @@ TEST(stroke, TeamFileEventIndexes)
         EXPECT_EQ(distance, 77);
     }
 }
+
+// An event or swim of a stroke is one of the distances the stroke is swum at;
+// Diving and the special strokes have none of their own.
+TEST(stroke, EventDistancesOfAStroke)
+{
+    struct Case { qint32 strokeKey; qint32 distance; const char *refusal; };
+    const Case cases[] = {
+        {1, 50, ""}, {1, 1650, ""}, {5, 400, ""}, {6, 800, ""}, {7, 100, ""}, {8, 1, ""}, {9, 7, ""}, {12, 32767, ""},
+        {1, 7, "No Free swim is 7 long: it is 25, 50, 100, 200, 400, 500, 800, 1000, 1500 or 1650."},
+        {1, 32767, "No Free swim is 32767 long: it is 25, 50, 100, 200, 400, 500, 800, 1000, 1500 or 1650."},
+        {2, 400, "No Back swim is 400 long: it is 25, 50, 100 or 200."},
+        {5, 50, "No IM swim is 50 long: it is 100, 200 or 400."},
+        {6, 150, "No Free Relay is 150 long: it is 100, 200, 400 or 800."},
+        {7, 1600, "No Medley Relay is 1600 long: it is 100, 200, 400 or 800."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(stroke::eventDistanceRefusal(c.strokeKey, c.distance), c.refusal) << c.strokeKey << " " << c.distance;
+}

@@ -47,6 +47,27 @@ TEST_F(HandEntryTest, TypedTimesAreStoredAsTheRulesReadThemOrRefusedWithAMessage
     EXPECT_EQ(stored(), expected);
 }
 
+// A swim is of a distance its stroke is swum at, as the importers hold them:
+// 7 free or 32767 free would stand among the best times for good.
+TEST_F(HandEntryTest, ADistanceNoSwimOfTheStrokeCanBeIsRefused)
+{
+    HandEntry entry(db);
+    struct Case { qint16 strokeKey; const char *distance; bool stored; };
+    const Case cases[] = {
+        {1, "7", false},   {1, "32767", false}, {1, "75", false}, {2, "400", false}, {5, "50", false},
+        {1, "1650", true}, {1, "1500", true},   {4, "25", true},  {5, "400", true},  {3, " 200 ", true},
+    };
+    int storedCount = 0;
+    for (const Case &c : cases) {
+        const QString message = entry.addTime(kid, meet, c.strokeKey, c.distance, "30.00");
+        EXPECT_EQ(message.isEmpty(), c.stored) << c.distance << ": " << message.toStdString();
+        storedCount += c.stored ? 1 : 0;
+    }
+    EXPECT_EQ(stored().size(), storedCount);
+    EXPECT_EQ(entry.addTime(kid, meet, 1, "7", "30.00"),
+              "No Free swim is 7 long: it is 25, 50, 100, 200, 400, 500, 800, 1000, 1500 or 1650.");
+}
+
 TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)
 {
     const qint32 longCourse = addMeet("Summer", QDate(2003, 7, 1), 2);

@@ -25,12 +25,14 @@ TEST(AgeGroup, ParseTypedAges)
     struct Case { const char *text; qint16 minage, maxage; };
     const Case cases[] = {
         {"11-12", 11, 12}, {"11,12", 11, 12}, {" 11 - 12 ", 11, 12}, {"15/O", 15, 99}, {"10&U", 0, 10},
-        {"senior", 0, 99}, {"Varsity", 0, 100}, {"jv", 0, 110}, {"OPEN", 0, 120},
-        // what AgeString makes parses back, except the texts without numbers
-        {" 11- 12", 11, 12}, {" 10&U", 0, 10}, {" 15/O", 15, 99},
-        // unknown texts leave the ages as they were (3 to 4 below)
-        {"15/o", 3, 4}, {"   ", 3, 4}, {"", 3, 4}, {" Senior ", 3, 4}, {"Junior Varsity", 3, 4}, {" 8 yr old", 3, 4},
-        {"x-y", 0, 0},
+        {"senior", 0, 99}, {"Varsity", 0, 100}, {"jv", 0, 110}, {"OPEN", 0, 120}, {"15/o", 15, 99},
+        // what AgeString makes parses back
+        {" 11- 12", 11, 12}, {" 10&U", 0, 10}, {" 15/O", 15, 99}, {" Senior ", 0, 99}, {"Junior Varsity", 0, 110},
+        {" 8 yr old", 8, 8},
+        // no age range: the ages stay as they were (3 to 4 below), never the
+        // digits at a part's start
+        {"   ", 3, 4}, {"", 3, 4}, {"x-y", 3, 4}, {"-5-10", 3, 4}, {"12abc-14", 3, 4}, {"9-70000", 3, 4},
+        {"abc-14", 3, 4}, {"14-12", 3, 4}, {"12.5-14", 3, 4}, {"0&U", 3, 4}, {"121/O", 3, 4},
     };
     for (const Case &c : cases) {
         AgeGroup group;

@@ -27,7 +27,7 @@ TEST(Age_Groups, EditorAndStandardsReadTheSameFileTheirOwnWay)
     writeFile(folders.program() + "/ages.dat", "SENIOR\r\n9,10\r\n11-12\r\nJunk\r\nsenior\n SENIOR\n15,25\n8 , 10\n13/O\n");
     EXPECT_EQ(rangesOf(Age_Groups::editorPresets()), Ranges({{0, 99}, {9, 10}, {0, 99}, {15, 99}, {8, 10}}));
     EXPECT_EQ(rangesOf(Age_Groups::standardsPresets()),
-              Ranges({{0, 99}, {9, 10}, {11, 12}, {0, 0}, {0, 99}, {0, 0}, {15, 25}, {8, 10}, {13, 99}}));
+              Ranges({{0, 99}, {9, 10}, {11, 12}, {0, 0}, {0, 99}, {0, 99}, {15, 25}, {8, 10}, {13, 99}}));
 }
 
 TEST(Age_Groups, KeywordsAndTheFileReadDirectly)

@@ -21,6 +21,14 @@ QStringList eventLines(const QString &number, const QString &sex, const QString 
     return {number, sex, minage, maxage, " 50 ", "Free", " 0 ", " 0 ", " 0 ", " 0 "};
 }
 
+// Event 2 of the girls 0 to 10 with one of its ten lines replaced.
+QStringList secondEventWith(int line, const QString &text)
+{
+    QStringList lines = eventLines(" 2 ", "F", " 0 ", " 10 ");
+    lines[line] = text;
+    return lines;
+}
+
 } // namespace
 
 TEST(MeetVs4, SiblingFileIsReadAndConverted)
@@ -31,7 +39,7 @@ TEST(MeetVs4, SiblingFileIsReadAndConverted)
     writeFile(vs4, readFile(meetFixture("Spring.vs4")));
     Meet meet;
     EXPECT_TRUE(meet.readMeet(vs4));
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     EXPECT_TRUE(meet.exists());
     EXPECT_EQ(meet.Meetname(), "Spring Splash");
     EXPECT_EQ(meet.location(), "Y Pool");
@@ -137,6 +145,24 @@ TEST(MeetVs4, DamagedFileIsReportedAndNeitherConvertedNorOverwritten)
         {"negative distance",
          crlfLines(header() + oneEvent + QStringList{" 2 ", "F", " 0 ", " 10 ", "-50 ", "Free", " 0 ", " 0 ", " 0 ", " 0 "}),
          "the distance of event 2 \"-50\" is out of range", 1, 0},
+        // A number line is the whole line, never the digits at its start.
+        {"distance with letters", crlfLines(header() + oneEvent + secondEventWith(4, "50ab")),
+         "the distance of event 2 \"50ab\" is not a number", 1, 0},
+        {"distance with an exponent", crlfLines(header() + oneEvent + secondEventWith(4, "1e2")),
+         "the distance of event 2 \"1e2\" is not a number", 1, 0},
+        {"cut as minutes and seconds", crlfLines(header() + oneEvent + secondEventWith(6, "1:05.32")),
+         "the slow cut of event 2 \"1:05.32\" is no cut time", 1, 0},
+        {"cut at NT", crlfLines(header() + oneEvent + secondEventWith(7, " 10000 ")),
+         "the fast cut of event 2 \"10000\" is no cut time", 1, 0},
+        {"event number with letters", crlfLines(header() + oneEvent + secondEventWith(0, "12abc")),
+         "the number of event 2 \"12abc\" is not a number", 1, 0},
+        {"finals flag of letters", crlfLines(header() + oneEvent + secondEventWith(8, "yes")),
+         "the finals flag of event 2 \"yes\" is not a number", 1, 0},
+        {"age with letters", crlfLines(header() + oneEvent + secondEventWith(2, "12abc")),
+         "the minimum age of event 2 \"12abc\" is not a number", 1, 0},
+        {"session's last event with letters",
+         crlfLines(header("050409", "Sessions: 1") + QStringList{"Sat", "5x F"} + oneEvent),
+         "the last event of session 1 \"5x\" is not a number", 0, 0},
     };
     for (const Case &c : cases) {
         ScriptedUi &ui = ScriptedUi::install();
@@ -185,7 +211,7 @@ TEST(MeetVs4, OddButReadableLines)
     const QString longName(20000, u'N');
     // LF line ends, an overlong name, a sessions line without "Sessions:".
     QByteArray content = "Corv 4.0\n" + longName.toLatin1() + "\nY Pool\n050409\nlcm\nno sessions here\n";
-    for (const QString &line : eventLines("x", "female", "1.5", "2.5"))
+    for (const QString &line : eventLines(" 3 ", "female", "1.5", "2.5"))
         content += line.toLatin1() + "\n";
     writeFile(folders.path("Odd.vs4"), content);
     Meet meet;
@@ -195,10 +221,31 @@ TEST(MeetVs4, OddButReadableLines)
     EXPECT_EQ(meet.course(), "LCM");
     EXPECT_EQ(meet.numsessions(), 0);
     ASSERT_EQ(meet.eventCount(), 1);
-    EXPECT_EQ(meet.getEvent(1)->Name(), "0"); // no number on the line
+    EXPECT_EQ(meet.getEvent(1)->Name(), "3");
     EXPECT_EQ(meet.getEvent(1)->Sex(), "F");
     EXPECT_EQ(meet.getEvent(1)->minage(), 2); // halves to even
     EXPECT_EQ(meet.getEvent(1)->maxage(), 2);
+}
+
+// An event no swim or relay of its stroke can be is read, but named, as the
+// .vs6 reader names it.
+TEST(MeetVs4, AnEventOfADistanceNoSwimCanBeIsNamed)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString vs4 = folders.path("Odd/Odd.vs4");
+    QStringList relay = secondEventWith(4, " 150 ");
+    relay[0] = " 3 ";
+    relay[5] = "RELAY";
+    const QStringList lines = header() + eventLines(" 1 ", "F", " 0 ", " 10 ") + secondEventWith(4, " 75 ") + relay;
+    writeFile(vs4, crlfLines(lines));
+    Meet meet;
+    EXPECT_TRUE(meet.readMeet(vs4));
+    EXPECT_EQ(meet.eventCount(), 3);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().first(), "These events of the meet file " + vs4
+                                         + " have a distance no swim or relay of their stroke can be; no result of "
+                                           "them can be stored:\n[Event 2] 75 Free\n[Event 3] 150 Free Relay");
 }
 
 TEST(MeetVs4, RewrittenOnlyWhenItExists)

@@ -4,6 +4,8 @@
 #include "entries/windows/EditConversions.h"
 #include "platform/CommandGuard.h"
 #include "entries/wizard/WizardControls.h"
+#include "foundation/windows/AgeValidator.h"
+#include "foundation/AgeText.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "platform/Ui.h"
@@ -18,7 +20,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <limits>
 #include <optional>
 
 namespace {
@@ -42,6 +43,7 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
 {
     auto *texts = new QFormLayout;
     m_txMinage = WizardControls::textBox("txMinage");
+    m_txMinage->setValidator(new AgeValidator(m_txMinage));
     m_txageDate = WizardControls::textBox("txageDate");
     m_txSinceDate = WizardControls::textBox("txSinceDate");
     m_txSinceDate->setText(QStringLiteral("0"));
@@ -127,14 +129,14 @@ void EntryOptionsStep::setSeniorMinimum(int age)
 
 qint16 EntryOptionsStep::seniorMinimum() const
 {
-    return Numbers::integerValue(m_txMinage->text());
+    // Blank is no minimum; anything else that is no age was refused before.
+    return AgeText::value(m_txMinage->text()).value_or(0);
 }
 
 bool EntryOptionsStep::seniorMinimumRefused() const
 {
     const QString typed = m_txMinage->text().trimmed();
-    if (typed.isEmpty() || Numbers::storedWhole(typed, std::numeric_limits<qint16>::min(),
-                                                std::numeric_limits<qint16>::max()))
+    if (typed.isEmpty() || AgeText::value(typed))
         return false;
     Ui::instance().message(
         QStringLiteral("\"%1\" is not an age. Type the minimum age for senior events in whole years, such as 15.")

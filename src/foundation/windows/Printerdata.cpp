@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/LabelProfile.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SavedPrinter.h"
 #include "foundation/SettingsWrites.h"
@@ -81,7 +82,7 @@ QString chosenText(const QListWidget *list)
 int sizeRow(const QListWidget *sizes, double size)
 {
     for (int row = 0; row < sizes->count(); ++row) {
-        if (Numbers::val(sizes->item(row)->text()) >= size)
+        if (LeadingNumber::val(sizes->item(row)->text()) >= size)
             return row;
     }
     return sizes->count() - 1;
@@ -389,7 +390,7 @@ PrintFont Printerdata::fontFromControls(const FontControls &controls, const Prin
     if (controls.fonts->currentItem())
         font.name = controls.fonts->currentItem()->text();
     if (controls.sizes->currentItem()) {
-        const double size = Numbers::val(controls.sizes->currentItem()->text());
+        const double size = LeadingNumber::val(controls.sizes->currentItem()->text());
         font.size = (wholeSize && size > 0) ? Numbers::roundHalfEven(size) : size;
     }
     font.bold = controls.bold->isChecked();
@@ -413,7 +414,7 @@ void Printerdata::accept()
     SettingsWrites writes;
     const Kind kind = chosenKind();
     m_fonts[std::size_t(kind)] = fontFromControls(m_page, m_fonts[std::size_t(kind)], false);
-    m_printer->setLeftMargin(Numbers::singleValue(m_txLmargin->text()));
+    m_printer->setLeftMargin(LeadingNumber::singleValue(m_txLmargin->text()));
     m_printer->setHeaderFont(m_fonts[HeaderKind]);
     m_printer->setSubHeadFont(m_fonts[SubHeadKind]);
     m_printer->setPageFont(m_fonts[PageKind]);

@@ -1,6 +1,7 @@
 #include "foundation/windows/pageFormat.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "platform/windows/FormValues.h"
@@ -94,10 +95,10 @@ void pageFormat::accept()
 {
     SettingsWrites writes;
     m_setup.setLandscape(m_landscape->isChecked());
-    const float width = Numbers::singleValue(m_nameColumn->text());
+    const float width = LeadingNumber::singleValue(m_nameColumn->text());
     if (width > 1 && width < 4)
         m_setup.setNameColumnWidth(width);
-    const float margin = Numbers::singleValue(m_pageMargin->text());
+    const float margin = LeadingNumber::singleValue(m_pageMargin->text());
     if (margin > 0.25f && margin < 3)
         m_setup.setLeftMargin(margin);
     if (!writes.report())

@@ -1,5 +1,7 @@
 #include "history/windows/EnterResults.h"
 
+#include "foundation/windows/DistanceValidator.h"
+#include "foundation/windows/TimeValidator.h"
 #include "history/HandEntry.h"
 #include "history/windows/HistoryControls.h"
 #include "history/windows/newMeet.h"
@@ -45,6 +47,7 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     distanceBox->addWidget(new QLabel(QStringLiteral("Distance"), this));
     m_distance = new QLineEdit(this);
     m_distance->setObjectName(QStringLiteral("txDist"));
+    m_distance->setValidator(new DistanceValidator(m_distance));
     m_distance->setToolTip(QStringLiteral("type in distance, or..."));
     distanceBox->addWidget(m_distance);
     m_distances = new QListWidget(this);
@@ -73,6 +76,7 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     timeBox->addWidget(new QLabel(QStringLiteral("Enter time"), this));
     m_time = new QLineEdit(this);
     m_time->setObjectName(QStringLiteral("txTime"));
+    m_time->setValidator(new TimeValidator(m_time));
     m_time->setToolTip(QStringLiteral("Enter time "));
     timeBox->addWidget(m_time);
     m_add = new QPushButton(QStringLiteral("Add Time"), this);

@@ -1,5 +1,7 @@
 #include "history/windows/showMeets.h"
 
+#include "foundation/windows/DistanceValidator.h"
+#include "foundation/windows/TimeValidator.h"
 #include "history/HandEntry.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
@@ -68,6 +70,7 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
     auto *addColumn = new QVBoxLayout;
     m_distance = new QLineEdit(this);
     m_distance->setObjectName(QStringLiteral("txDist"));
+    m_distance->setValidator(new DistanceValidator(m_distance));
     addColumn->addWidget(m_distance);
     m_distances = new QListWidget(this);
     m_distances->setObjectName(QStringLiteral("lsDist"));
@@ -76,6 +79,7 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
     addColumn->addWidget(new QLabel(QStringLiteral("Enter time"), this));
     m_time = new QLineEdit(this);
     m_time->setObjectName(QStringLiteral("txTime"));
+    m_time->setValidator(new TimeValidator(m_time));
     addColumn->addWidget(m_time);
     m_add = new QPushButton(QStringLiteral("&Add Time"), this);
     m_add->setObjectName(QStringLiteral("AddStroke"));

@@ -335,7 +335,8 @@ void ImportMeet::showVs4Header()
         m_location->setText(lines[2]);
     if (lines.size() >= 4) {
         dates date;
-        date.setSDate(Numbers::singleValue(lines[3]));
+        // A line that is no yymmdd number shows as no date, as 0 does.
+        date.setSDate(float(Numbers::storedValue(lines[3]).value_or(0)));
         m_date->setText(date.formatDate());
     }
     if (lines.size() < 5) {

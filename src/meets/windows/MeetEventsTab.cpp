@@ -1,11 +1,15 @@
 #include "meets/windows/MeetEventsTab.h"
 
+#include "foundation/windows/AgeRangeValidator.h"
+#include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/TabColumns.h"
+#include "foundation/AgeRangeText.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
+#include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
@@ -23,8 +27,6 @@ namespace {
 
 const QString EventSexCodes[] = {QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("U")};
 constexpr int SpecialStrokesFrom = 8;
-
-qint16 numberBefore(const QString &text, qsizetype at) { return Numbers::integerValue(text.left(at)); }
 
 } // namespace
 
@@ -51,9 +53,11 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_agebox = FormGeometry::named(new QComboBox(page), "Agebox", 3960, 2280, 2055, 315);
     m_agebox->setEditable(true);
     m_agebox->setEditText(QStringLiteral("Ages"));
+    m_agebox->setValidator(new AgeRangeValidator(m_agebox));
     m_distances_box = FormGeometry::named(new QComboBox(page), "Distances", 3960, 2700, 2055, 315);
     m_distances_box->setEditable(true);
     m_distances_box->setEditText(QStringLiteral("Distances"));
+    m_distances_box->setValidator(new DistanceValidator(m_distances_box));
     QGroupBox *strokeFrame = MeetForm::frame(page, QStringLiteral("Strokes"), 6120, 120, 2655, 3375);
     const QString strokeCaptions[] = {
         QStringLiteral("F&ree"), QStringLiteral("B&ack"), QStringLiteral("&Breast"), QStringLiteral("F&ly"),
@@ -207,52 +211,56 @@ void MeetEventsTab::eventSelected(int row)
         button->setEnabled(true);
 }
 
-void MeetEventsTab::parseAge(const QString &typed, qint16 &minage, qint16 &maxage)
+bool MeetEventsTab::parseAge(const QString &typed, qint16 &minage, qint16 &maxage)
 {
-    const QString text = typed.toUpper().trimmed();
-    minage = 0;
-    maxage = 0;
-    if (text == u"OPEN")
-        maxage = AgeGroup::OPENMEET();
-    if (text.contains(u'S'))
-        maxage = AgeGroup::senior_Max();
-    if (text.contains(u'V'))
-        maxage = AgeGroup::VARSITY();
-    if (text.contains(u'J'))
-        maxage = AgeGroup::JV();
-    if (maxage == 0 && text.contains(u'-')) {
-        const qsizetype at = text.indexOf(u'-');
-        minage = numberBefore(text, at);
-        maxage = Numbers::integerValue(text.mid(at + 1));
-    }
-    if (maxage == 0 && text.contains(u'U'))
-        maxage = numberBefore(text, text.indexOf(u'U'));
-    if (maxage == 0 && text.contains(u'O')) {
-        minage = numberBefore(text, text.indexOf(u'O'));
-        maxage = AgeGroup::senior_Max();
-    }
+    const std::optional<AgeRangeText::Range> range = AgeRangeText::value(typed);
+    minage = range ? range->minage : qint16(0);
+    maxage = range ? range->maxage : qint16(0);
+    return range.has_value();
 }
 
-std::pair<qint16, qint16> MeetEventsTab::currentAgeRange() const
+std::optional<std::pair<qint16, qint16>> MeetEventsTab::currentAgeRange() const
 {
     const int index = m_agebox->currentIndex();
     if (index >= 0 && std::size_t(index) < m_presets.size() && m_agebox->currentText() == m_agebox->itemText(index))
-        return {m_presets[std::size_t(index)].minage(), m_presets[std::size_t(index)].maxage()};
+        return std::pair{m_presets[std::size_t(index)].minage(), m_presets[std::size_t(index)].maxage()};
     qint16 minage = 0;
     qint16 maxage = 0;
-    parseAge(m_agebox->currentText(), minage, maxage);
-    return {minage, maxage};
+    if (!parseAge(m_agebox->currentText(), minage, maxage))
+        return std::nullopt;
+    return std::pair{minage, maxage};
 }
 
-qint16 MeetEventsTab::typedDistance() const { return Numbers::integerValue(m_distances_box->currentText()); }
+std::optional<qint16> MeetEventsTab::typedDistance() const
+{
+    return stroke::distanceValue(m_distances_box->currentText());
+}
 
-qint16 MeetEventsTab::chosenDistance() const
+std::optional<qint16> MeetEventsTab::chosenDistance() const
 {
     const int index = m_distances_box->currentIndex();
     if (index >= 0 && std::size_t(index) < m_distances.size()
         && m_distances_box->currentText() == m_distances_box->itemText(index))
         return m_distances[std::size_t(index)];
     return typedDistance();
+}
+
+std::optional<MeetEventsTab::TypedEvent> MeetEventsTab::typedEvent(qint16 strokeKey, const QString &notDone) const
+{
+    const auto refuse = [&](QComboBox *box, const QString &why) {
+        Ui::instance().message(why + u' ' + notDone);
+        box->setFocus();
+        return std::nullopt;
+    };
+    const auto ages = currentAgeRange();
+    if (!ages)
+        return refuse(m_agebox, AgeRangeText::refusal(m_agebox->currentText()));
+    const auto distance = chosenDistance();
+    if (!distance)
+        return refuse(m_distances_box, stroke::distanceRefusal(m_distances_box->currentText()));
+    if (const QString why = stroke::eventDistanceRefusal(strokeKey, *distance); !why.isEmpty())
+        return refuse(m_distances_box, why);
+    return TypedEvent{ages->first, ages->second, *distance};
 }
 
 qint16 MeetEventsTab::chosenStrokeKey() const
@@ -309,9 +317,11 @@ void MeetEventsTab::addEvent()
     if (!m_meet)
         return;
     const QString sex = chosenSex();
-    const auto [minage, maxage] = currentAgeRange();
-    const qint16 distance = typedDistance();
     const qint16 strokeKey = chosenStrokeKey();
+    const std::optional<TypedEvent> typed = typedEvent(strokeKey, QStringLiteral("The event was not added."));
+    if (!typed)
+        return;
+    const auto [minage, maxage, distance] = *typed;
     applyExceptions(maxage, distance, strokeKey);
     addOneEvent(sex, minage, maxage, distance, strokeKey);
     const bool alternate = m_both->isChecked();
@@ -330,13 +340,16 @@ void MeetEventsTab::insertEvent()
     const int row = m_eventlst->currentRow();
     if (!m_meet || row < 0)
         return;
+    const qint16 strokeKey = chosenStrokeKey();
+    const std::optional<TypedEvent> typed = typedEvent(strokeKey, QStringLiteral("No event was inserted."));
+    if (!typed)
+        return;
     auto event = std::make_shared<clsEvents>();
     event->setSex(prioritySex());
-    const auto [minage, maxage] = currentAgeRange();
-    event->setMinage(minage);
-    event->setMaxage(maxage);
-    event->setDistance(chosenDistance());
-    event->setStrokeKey(chosenStrokeKey());
+    event->setMinage(typed->minage);
+    event->setMaxage(typed->maxage);
+    event->setDistance(typed->distance);
+    event->setStrokeKey(strokeKey);
     event->setFinal(m_finls->isChecked());
     m_meet->insertEvent(qint16(row + 1), event);
     fillEventList();
@@ -350,12 +363,15 @@ void MeetEventsTab::changeEvent()
     if (!event)
         return;
     const QString sex = prioritySex();
-    const auto [minage, maxage] = currentAgeRange();
+    const qint16 strokeKey = chosenStrokeKey();
+    const std::optional<TypedEvent> typed = typedEvent(strokeKey, QStringLiteral("The event was not changed."));
+    if (!typed)
+        return;
+    const auto [minage, maxage, distance] = *typed;
     event->setSex(sex);
     event->setMinage(minage);
     event->setMaxage(maxage);
-    event->setDistance(chosenDistance());
-    const qint16 strokeKey = chosenStrokeKey();
+    event->setDistance(distance);
     const QString strokeName = ::stroke().getStrokeName(strokeKey);
     if (!strokeName.isEmpty())
         event->setStroke(strokeName);

@@ -52,8 +52,10 @@ public:
     QListWidget *cycleSource() const { return m_cycsrc; }
     QListWidget *cycleTarget() const { return m_cycdest; }
 
-    // Reads a typed age range: "9-10", "10&U", "13/O", "Senior", "JV", "Open".
-    static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
+    // Reads a typed age range ("9-10", "10&U", "13/O", "Senior", "JV",
+    // "Open") by the one age-range reader; false, and both ages 0, for a text
+    // that is no age range.
+    static bool parseAge(const QString &text, qint16 &minage, qint16 &maxage);
 
 signals:
     // An event was added, inserted, changed or deleted in the meet.
@@ -72,9 +74,18 @@ private:
     void applyExceptions(qint16 maxage, qint16 distance, qint16 strokeKey);
     QString chosenSex() const;
     QString prioritySex() const;
-    std::pair<qint16, qint16> currentAgeRange() const;
-    qint16 typedDistance() const;
-    qint16 chosenDistance() const;
+    // The event the boxes describe; nothing, and the user told why, when a
+    // box holds no value of its kind or the distance is none of the stroke's.
+    struct TypedEvent
+    {
+        qint16 minage = 0;
+        qint16 maxage = 0;
+        qint16 distance = 0;
+    };
+    std::optional<TypedEvent> typedEvent(qint16 strokeKey, const QString &notDone) const;
+    std::optional<std::pair<qint16, qint16>> currentAgeRange() const;
+    std::optional<qint16> typedDistance() const;
+    std::optional<qint16> chosenDistance() const;
     qint16 chosenStrokeKey() const;
     QString eventLine(qint16 number, const QString &sex, qint16 minage, qint16 maxage, qint16 strokeKey) const;
     void selectAgeByName(const QString &name);

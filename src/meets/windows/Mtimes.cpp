@@ -260,9 +260,9 @@ void Mtimes::fillMeetTypes()
         m_typeList->setCurrentRow(0);
 }
 
-void Mtimes::parseAge(const QString &text, qint16 &minage, qint16 &maxage)
+bool Mtimes::parseAge(const QString &text, qint16 &minage, qint16 &maxage)
 {
-    MeetEventsTab::parseAge(text, minage, maxage);
+    return MeetEventsTab::parseAge(text, minage, maxage);
 }
 
 void Mtimes::refreshGrid() { m_cuts->refreshGrid(); }

@@ -47,7 +47,7 @@ public:
     // the new event numbers through this, in one set with the meet file.
     void setFollowEntries(MeetFilesSave::FollowEntries follow) { m_followEntries = std::move(follow); }
 
-    static void parseAge(const QString &text, qint16 &minage, qint16 &maxage);
+    static bool parseAge(const QString &text, qint16 &minage, qint16 &maxage);
     void refreshGrid();
 
     // Events, sessions, cut times or the meet's own fields changed since

@@ -1,5 +1,6 @@
 #include "meets/windows/TimeStdEditor.h"
 
+#include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Numbers.h"
@@ -7,6 +8,7 @@
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "meets/AgeGroup.h"
+#include "meets/CutTimes.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
@@ -84,6 +86,7 @@ void TimeStdEditor::buildForm()
     m_opStroke[0]->setChecked(true);
     FormGeometry::named(new QLabel(QStringLiteral("Distance"), insertFrame), "Label1", 1560, 240, 1095, 255);
     m_txDist = C::textBox(insertFrame, "txDist", 1560, 510, 1095, 315);
+    m_txDist->setValidator(new DistanceValidator(m_txDist));
     m_txDist->setText(QStringLiteral("25"));
     QPushButton *insert = C::button(insertFrame, "Insertit", QStringLiteral("&Insert"), 1560, 1560, 1095, 375);
     insert->setToolTip(QStringLiteral("Insert this dist and stroke for both sexes this age and course"));
@@ -164,10 +167,9 @@ TimeStdEditor::ViewChoice TimeStdEditor::readViewChoice() const
 {
     ViewChoice choice;
     if (const QListWidgetItem *range = m_ageList->currentItem()) {
-        const QString text = range->text();
-        const qsizetype dash = text.indexOf(u'-');
-        choice.minage = Numbers::integerValue(text.left(dash));
-        choice.maxage = Numbers::integerValue(text.mid(dash + 1));
+        const CutTimes::AgeRange ages = CutTimes::readRange(range->text());
+        choice.minage = ages.first;
+        choice.maxage = ages.second;
     }
     for (std::size_t i = 0; i < m_opCourse.size(); ++i)
         if (m_opCourse[i]->isChecked())
@@ -275,7 +277,10 @@ void TimeStdEditor::insertEvent()
             strokeKey = qint16(i + 1);
     const std::optional<qint16> distance = stroke::distanceValue(m_txDist->text());
     if (!distance || *distance >= 10000) {
-        Ui::instance().message(stroke::distanceRefusal(m_txDist->text()));
+        Ui::instance().message(QStringLiteral("\"%1\" is not a distance of a time standard. Type a whole number of "
+                                              "yards or metres from 1 to 9999, as 100. No event was inserted.")
+                                   .arg(m_txDist->text().trimmed()));
+        m_txDist->setFocus();
         return;
     }
     Transaction transaction(*m_db);

@@ -1,6 +1,8 @@
 #include "meets/windows/editTimeStds.h"
 
+#include "foundation/windows/AgeRangeValidator.h"
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/AgeRangeText.h"
 #include "foundation/windows/FormGrowth.h"
 #include "meets/Age_Groups.h"
 #include "meets/ProgramFiles.h"
@@ -67,6 +69,7 @@ void editTimeStds::buildForm()
     FormGeometry::named(new QLabel(QStringLiteral("Age groups"), this), "Label2", 2640, 600, 1695, 255);
     m_lsAgeGroupsFile = C::listBox(this, "lsAgeGroupsFile", 2640, 870, 1695, 2295);
     m_txAges = C::textBox(this, "txAges", 2640, 3240, 1695, 315);
+    m_txAges->setValidator(new AgeRangeValidator(m_txAges));
     m_copyit = C::button(this, "Copyit", QStringLiteral("&Copy->"), 4440, 1500, 855, 375);
     m_copyit->setToolTip(QStringLiteral("Add age group to list"));
     m_copyit->setEnabled(false);
@@ -155,22 +158,28 @@ void editTimeStds::addClass()
     m_txTimeClass->clear();
 }
 
-// A group copied as listed keeps the preset's ages (" Senior " reads as no
-// typed age text); a text the user changed is read as typed.
+// A group copied as listed keeps the preset's ages (" Senior " is no typed
+// age text); a text the user changed is read as typed, and one that is no
+// age group is refused, not listed as 0 to 0.
 void editTimeStds::copyAgeGroup()
 {
     const QString text = m_txAges->text();
-    auto *entry = new QListWidgetItem(text, m_lsAgeGroups);
     const QListWidgetItem *preset = m_lsAgeGroupsFile->currentItem();
     if (preset && preset->text() == text) {
+        auto *entry = new QListWidgetItem(text, m_lsAgeGroups);
         entry->setData(PresetMinAgeRole, preset->data(PresetMinAgeRole));
         entry->setData(PresetMaxAgeRole, preset->data(PresetMaxAgeRole));
         return;
     }
-    AgeGroup group;
-    group.parseAge(text.trimmed());
-    entry->setData(PresetMinAgeRole, group.minage());
-    entry->setData(PresetMaxAgeRole, group.maxage());
+    const std::optional<AgeRangeText::Range> range = AgeRangeText::value(text);
+    if (!range) {
+        Ui::instance().message(AgeRangeText::refusal(text) + QStringLiteral(" The age group was not added."));
+        m_txAges->setFocus();
+        return;
+    }
+    auto *entry = new QListWidgetItem(text, m_lsAgeGroups);
+    entry->setData(PresetMinAgeRole, range->minage);
+    entry->setData(PresetMaxAgeRole, range->maxage);
 }
 
 void editTimeStds::showStatus(const QString &text)

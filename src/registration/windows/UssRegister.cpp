@@ -454,9 +454,25 @@ QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
     return changes;
 }
 
+void UssRegister::sayBirthdayKept() const
+{
+    if (m_kidKey == 0 || !m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
+        return;
+    const QDate stored = m_rows->value("Birthday").toDate();
+    const QString shown = stored.isValid() ? DateText::shortDate(stored) : QString();
+    const QString typed = m_bday->text().trimmed();
+    if (typed == shown || DateText::read(typed))
+        return;
+    const QString name = RegistrationRows::text(*m_rows, "Nickname") + u' ' + RegistrationRows::text(*m_rows, "Lname");
+    Ui::instance().message(QStringLiteral("\"%1\" is not a date, so the birthday of %2 was not changed (%3). Type a "
+                                          "birthday as 7/4/2005.")
+                               .arg(typed, name, shown.isEmpty() ? QStringLiteral("none is stored") : QStringLiteral("it stays ") + shown));
+}
+
 void UssRegister::saveSwimmer()
 {
     const QList<std::pair<const char *, QVariant>> changes = swimmerChanges();
+    sayBirthdayKept();
     if (changes.isEmpty())
         return;
     Recordset &row = *m_rows;

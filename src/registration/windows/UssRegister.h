@@ -68,6 +68,9 @@ private:
     // The columns of the swimmer shown whose boxes differ from the row, and
     // their new values; none when no swimmer is shown.
     QList<std::pair<const char *, QVariant>> swimmerChanges() const;
+    // Tells the user when the birthday box holds a text that is no date, and
+    // so the stored birthday stays (the row must be the swimmer's).
+    void sayBirthdayKept() const;
     // Empties the swimmer's boxes and closes them to typing: no swimmer is
     // chosen, so nothing typed there could be saved.
     void clearSwimmer();

@@ -1,8 +1,12 @@
 #include "relays/windows/AllRelays.h"
 
+#include "foundation/windows/AgeRangeValidator.h"
+#include "foundation/windows/TimeValidator.h"
+#include "foundation/AgeRangeText.h"
 #include "foundation/DateText.h"
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
+#include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
@@ -100,6 +104,7 @@ void AllRelays::buildWindow()
     m_relayAges->setObjectName(QStringLiteral("lsRelayAges"));
     m_ageText = new QLineEdit(this);
     m_ageText->setObjectName(QStringLiteral("txRelayAges"));
+    m_ageText->setValidator(new AgeRangeValidator(m_ageText));
 
     m_rows = new QStandardItemModel(0, 6, this);
     m_rows->setHorizontalHeaderLabels({QStringLiteral("Dist"), QStringLiteral("Stroke"), QStringLiteral("Time"),
@@ -120,6 +125,7 @@ void AllRelays::buildWindow()
                             {QStringLiteral("Free relay"), QStringLiteral("Medley relay")});
     m_time = new QLineEdit(addFrame);
     m_time->setObjectName(QStringLiteral("txTime"));
+    m_time->setValidator(new TimeValidator(m_time));
     m_name = new QLineEdit(QStringLiteral("A"), addFrame);
     m_name->setObjectName(QStringLiteral("txRlaName"));
     auto *add = new QPushButton(QStringLiteral("&Add"), addFrame);
@@ -249,7 +255,7 @@ void AllRelays::addRelay()
     if (!time)
         return;
     QListWidgetItem *distanceLine = m_distances->currentItem();
-    const qint16 distance = distanceLine ? Numbers::integerValue(distanceLine->text()) : 0;
+    const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
     CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
@@ -267,18 +273,15 @@ std::optional<AgeGroup> AllRelays::relayAges() const
     for (int row = 0; row < m_relayAges->count() && row < m_ages.size(); ++row)
         if (m_relayAges->item(row)->text().trimmed() == typed.trimmed())
             return m_ages[row];
-    // Ages no text gives, so a text that names none is seen.
-    constexpr qint16 none = -1;
-    AgeGroup ages;
-    ages.setMinage(none);
-    ages.setMaxage(none);
-    ages.parseAge(typed.trimmed());
-    if (ages.minage() < 0 || ages.maxage() <= 0 || ages.minage() > ages.maxage()) {
-        Ui::instance().message(QStringLiteral("\"%1\" is not an age group: choose one from the list, or type the ages as "
-                                              "9-10, 15/O, 8&U or Senior. The relay was not added.")
-                                   .arg(typed.trimmed()));
+    const std::optional<AgeRangeText::Range> range = AgeRangeText::value(typed);
+    if (!range) {
+        Ui::instance().message(AgeRangeText::refusal(typed)
+                               + QStringLiteral(" Or choose an age group from the list. The relay was not added."));
         return std::nullopt;
     }
+    AgeGroup ages;
+    ages.setMinage(range->minage);
+    ages.setMaxage(range->maxage);
     return ages;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/windows/Setupform.h"
 
+#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
@@ -231,7 +232,7 @@ void Setupform::buildDefaultsTab()
             writer(&Setupdata::setDefaultAreaCode));
     addText(form, "txMax25s", QStringLiteral("Maximum age to swim 25s"),
             [](const Setupdata &s) { return Numbers::str(int(s.getAge25s())); },
-            [](const Setupdata &s, const QString &v) { s.putAge25s(Numbers::integerValue(v)); });
+            [](const Setupdata &s, const QString &v) { s.putAge25s(LeadingNumber::integerValue(v)); });
     m_texts.back().refusal = [](const QString &typed) {
         // What the settings read back as a number, no more.
         return typed.trimmed().isEmpty() || Numbers::storedWhole(typed, std::numeric_limits<qint16>::min(),
@@ -242,7 +243,7 @@ void Setupform::buildDefaultsTab()
     };
     addText(form, "txMin100", QStringLiteral("Minimum time to divide by 100"),
             [](const Setupdata &s) { return Numbers::str(s.getMin100()); },
-            [](const Setupdata &s, const QString &v) { s.setMin100(Numbers::singleValue(v)); });
+            [](const Setupdata &s, const QString &v) { s.setMin100(LeadingNumber::singleValue(v)); });
     m_texts.back().refusal = [](const QString &typed) {
         const std::optional<double> limit = Numbers::storedValue(typed);
         return typed.trimmed().isEmpty() || (limit && std::abs(*limit) <= double(std::numeric_limits<float>::max()))

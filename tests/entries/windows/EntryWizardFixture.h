@@ -106,10 +106,11 @@ protected:
     }
     int entryCountOf(const QString &folder, const QString &squad)
     {
-        return int(Numbers::val(
-            QString::fromLatin1(readFile(SquadEntryFile::pathFor(folder, squad)))
-                .section("EntryCount=", 1)
-                .section('\r', 0, 0)));
+        return Numbers::storedWhole(QString::fromLatin1(readFile(SquadEntryFile::pathFor(folder, squad)))
+                                        .section("EntryCount=", 1)
+                                        .section('\r', 0, 0),
+                                    0, 32767)
+            .value_or(-1);
     }
     QByteArray expectedSdif(bool hytek)
     {

@@ -236,7 +236,7 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
 
     // A senior age that is no whole number stays on step 3 and stores nothing.
     const qint16 seniorBefore = Setupdata().SrMinage();
-    for (const char *typed : {"16x", "1 6", "99999"}) {
+    for (const char *typed : {"16x", "1 6", "99999", "16.5", "-1", "121"}) {
         child<QLineEdit>(wizard, "txMinage")->setText(typed);
         next();
         EXPECT_EQ(wizard.currentStep(), 3);
@@ -245,7 +245,7 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
         EXPECT_EQ(Setupdata().SrMinage(), seniorBefore);
     }
     // A date that is none stays on step 3; the senior age is stored first.
-    child<QLineEdit>(wizard, "txMinage")->setText("16.5");
+    child<QLineEdit>(wizard, "txMinage")->setText("16");
     child<QLineEdit>(wizard, "txSinceDate")->setText("soon");
     next();
     EXPECT_EQ(wizard.currentStep(), 3);

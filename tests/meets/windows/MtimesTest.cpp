@@ -1,5 +1,7 @@
 #include "MeetWindowFixture.h"
 
+#include "foundation/AgeRangeText.h"
+#include "foundation/stroke.h"
 #include "meets/Meet.h"
 #include "meets/windows/Mtimes.h"
 #include "foundation/windows/TabColumns.h"
@@ -219,13 +221,87 @@ TEST_F(MtimesTest, TypedAges)
 {
     struct Case { const char *text; int minage; int maxage; };
     for (const Case &c : {Case{"9-10", 9, 10}, Case{"10&U", 0, 10}, Case{"13/O", 13, 99}, Case{"Senior", 0, 99},
-                          Case{"JV", 0, 110}, Case{"13 & Over", 0, 100}, Case{"8 yr old", 8, 99}, Case{"abc", 0, 0},
-                          Case{" open ", 0, 120}}) {
+                          Case{"JV", 0, 110}, Case{"13 & Over", 13, 99}, Case{"8 yr old", 8, 8}, Case{" open ", 0, 120},
+                          Case{"12 & under", 0, 12}, Case{" Junior Varsity", 0, 110},
+                          // no age group: both 0
+                          Case{"abc", 0, 0}, Case{"70000&U", 0, 0}, Case{"-5-300", 0, 0}, Case{"12abc-14x", 0, 0},
+                          Case{"14-12", 0, 0}, Case{"0&U", 0, 0}}) {
         qint16 minage = -1;
         qint16 maxage = -1;
-        Mtimes::parseAge(c.text, minage, maxage);
+        EXPECT_EQ(Mtimes::parseAge(c.text, minage, maxage), c.maxage != 0) << c.text;
         EXPECT_EQ(minage, c.minage) << c.text;
         EXPECT_EQ(maxage, c.maxage) << c.text;
+    }
+}
+
+// A distance or age typed is read by its kind's reader: what it refuses is
+// named and adds, inserts or changes nothing, so the meet file never holds a
+// value the program refuses when it reads the file again.
+TEST_F(MtimesTest, TypedDistancesAndAgesThatAreNoneAreRefused)
+{
+    Meet meet;
+    open(meet);
+    auto *ages = control<QComboBox>(*editor, "Agebox");
+    auto *distances = control<QComboBox>(*editor, "Distances");
+    for (const char *typed : {"-5", "70000", "12abc", "abc", " 35.555 ", "1e3", "0", ""}) {
+        ages->setCurrentIndex(0);
+        distances->setEditText(typed);
+        click(*editor, "ADDEV");
+        EXPECT_EQ(meet.eventCount(), 0) << typed;
+        EXPECT_EQ(ui.messages().last(), stroke::distanceRefusal(typed) + " The event was not added.") << typed;
+    }
+    for (const char *typed : {"70000&U", "-5-300", "12abc-14x", "abc", "9-10x"}) {
+        ages->setEditText(typed);
+        distances->setCurrentIndex(1);
+        click(*editor, "ADDEV");
+        EXPECT_EQ(meet.eventCount(), 0) << typed;
+        EXPECT_EQ(ui.messages().last(), AgeRangeText::refusal(typed) + " The event was not added.") << typed;
+    }
+    // A distance no swim or relay of the stroke is.
+    struct Unswimmable { const char *stroke; const char *distance; };
+    for (const auto &[strokeOption, typed] : {Unswimmable{"Strokes0", "75"}, Unswimmable{"Strokes1", "400"},
+                                              Unswimmable{"Strokes4", "50"}, Unswimmable{"Strokes5", "150"}}) {
+        ages->setCurrentIndex(0);
+        distances->setEditText(typed);
+        click(*editor, strokeOption);
+        click(*editor, "ADDEV");
+        EXPECT_EQ(meet.eventCount(), 0) << typed;
+        EXPECT_TRUE(ui.messages().last().startsWith("No ")) << ui.messages().last().toStdString();
+        EXPECT_TRUE(ui.messages().last().contains(QString(" is %1 long").arg(typed))) << typed;
+    }
+    EXPECT_EQ(ui.messages().last(), "No Free Relay is 150 long: it is 100, 200, 400 or 800. The event was not added.");
+    // What the readers take is added; Change and Insert refuse as Add does.
+    click(*editor, "Strokes0");
+    ages->setEditText(" 9 - 10 ");
+    distances->setEditText(" 1650 ");
+    click(*editor, "ADDEV");
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(1)->minage(), 9);
+    EXPECT_EQ(meet.getEvent(1)->maxage(), 10);
+    EXPECT_EQ(meet.getEvent(1)->Distance(), 1650);
+    control<QListWidget>(*editor, "eventlst")->setCurrentRow(0);
+    distances->setEditText("1e3");
+    click(*editor, "Edit");
+    EXPECT_EQ(ui.messages().last(), stroke::distanceRefusal("1e3") + " The event was not changed.");
+    click(*editor, "Insert");
+    EXPECT_EQ(ui.messages().last(), stroke::distanceRefusal("1e3") + " No event was inserted.");
+    EXPECT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(1)->Distance(), 1650);
+}
+
+// The boxes take no key that leads to no value of their kind.
+TEST_F(MtimesTest, TheAgeAndDistanceBoxesTakeOnlyKeysOfTheirKind)
+{
+    Meet meet;
+    open(meet);
+    struct Case { const char *box; const char *typed; const char *held; };
+    for (const Case &c : {Case{"Distances", "12abc", "12"}, Case{"Distances", "-5", "5"}, Case{"Distances", "1e3", "13"},
+                          Case{"Distances", "70000", "7000"}, Case{"Agebox", "12abc-14x", "12-14"},
+                          Case{"Agebox", "70000&U", "70&U"}, Case{"Agebox", "15 & Over", "15 & Over"}}) {
+        QLineEdit *line = control<QComboBox>(*editor, c.box)->lineEdit();
+        line->clear();
+        QTest::keyClicks(line, c.typed);
+        EXPECT_EQ(line->text(), c.held) << c.box << " " << c.typed;
     }
 }
 
@@ -263,14 +339,14 @@ TEST_F(MtimesTest, AlternateSexesCycleAndTimedFinalsExceptions)
     EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), 5);
     // Typed ages and distance; then Change, Insert and Delete.
     ages->setEditText("15-18");
-    control<QComboBox>(*editor, "Distances")->setEditText("450");
+    control<QComboBox>(*editor, "Distances")->setEditText("400");
     click(*editor, "ckDistTF");
     click(*editor, "Finls");
     click(*editor, "sex0");
     click(*editor, "ADDEV");
     EXPECT_EQ(meet.getEvent(8)->maxage(), 18);
-    EXPECT_EQ(meet.getEvent(8)->Distance(), 450);
-    EXPECT_TRUE(meet.getEvent(8)->final()); // 450 is no distance event
+    EXPECT_EQ(meet.getEvent(8)->Distance(), 400);
+    EXPECT_TRUE(meet.getEvent(8)->final()); // 400 is no distance event
     control<QListWidget>(*editor, "eventlst")->setCurrentRow(0);
     click(*editor, "Strokes2");
     click(*editor, "Edit");

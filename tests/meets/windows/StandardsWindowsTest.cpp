@@ -1,6 +1,7 @@
 #include "../ClubSwims.h"
 #include "MeetWindowFixture.h"
 
+#include "foundation/AgeRangeText.h"
 #include "meets/Meet.h"
 #include "meets/StandardsBuilder.h"
 #include "meets/TimeStandards.h"
@@ -169,6 +170,13 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     EXPECT_EQ(control<QLineEdit>(creator, "txAges")->text(), " Senior ");
     click(creator, "Copyit");
     choose(creator, "lsAgeGroupsFile", 0);
+    // Typed ages that are no age group are refused, not listed as 0 to 0.
+    for (const char *typed : {"-5-10", "12abc-14", "9-70000", "abc-14", "abc"}) {
+        control<QLineEdit>(creator, "txAges")->setText(typed);
+        click(creator, "Copyit");
+        EXPECT_EQ(ui.messages().last(), AgeRangeText::refusal(typed) + " The age group was not added.") << typed;
+    }
+    EXPECT_EQ(lines(creator, "lsAgeGroups"), QStringList({" Senior "}));
     control<QLineEdit>(creator, "txAges")->setText("9-10"); // edited before copying
     click(creator, "Copyit");
     click(creator, "opSex1");   // girls only
@@ -352,9 +360,15 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
     type(editor, "txDist", "25");
     click(editor, "Insertit");
     EXPECT_EQ(rowsOf(path, "StrokeKey = 2 AND Distance = 25 AND CourseKey = 1 AND Time = 0"), 4);
-    type(editor, "txDist", "10000");
-    click(editor, "Insertit");
-    EXPECT_EQ(rowsOf(path, "Distance = 10000"), 0);
+    // A distance beyond the standards' is named, never an empty message.
+    for (const char *typed : {"10000", "32767", "0", "70000", "12abc"}) {
+        type(editor, "txDist", typed);
+        click(editor, "Insertit");
+        EXPECT_EQ(ui.messages().last(), QString("\"%1\" is not a distance of a time standard. Type a whole number of "
+                                                "yards or metres from 1 to 9999, as 100. No event was inserted.")
+                                            .arg(typed));
+    }
+    EXPECT_EQ(rowsOf(path, "Distance >= 10000 OR Distance <= 0 OR Distance = 12"), 0);
     control<QTableWidget>(editor, "tGrid")->item(0, 3)->setText("31.5");
     click(editor, "Saveit");
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 31.5f);

@@ -126,6 +126,34 @@ TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
     EXPECT_EQ(column("SELECT Sex FROM Kids WHERE KidKey = ?", ana), "M");
 }
 
+// A birthday typed that is no date keeps the stored one, and the user is told
+// so when moving on, instead of the text being dropped without a word.
+TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
+{
+    chooseSquad(0);
+    struct Case { const char *typed; bool named; QDate stored; };
+    const Case cases[] = {
+        {"13/45/2010", true, QDate(2012, 3, 7)}, {"not a date", true, QDate(2012, 3, 7)}, {"", true, QDate(2012, 3, 7)},
+        {"3/7/2012", false, QDate(2012, 3, 7)},  {"7/4/2011", false, QDate(2011, 7, 4)},
+    };
+    for (const Case &c : cases) {
+        chooseSwimmer(0);
+        ui.clear();
+        box("bday")->setText(c.typed);
+        find<QRadioButton>("MSex")->click();
+        find<QRadioButton>("Fsex")->click();
+        EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), c.stored) << c.typed;
+        ASSERT_EQ(ui.messages().size(), c.named ? 1 : 0) << c.typed;
+        if (c.named) {
+            const QString message = ui.messages().first();
+            EXPECT_TRUE(message.startsWith(QString("\"%1\" is not a date, so the birthday of ").arg(c.typed)))
+                << message.toStdString();
+            EXPECT_TRUE(message.endsWith("was not changed (it stays 3/7/2012). Type a birthday as 7/4/2005."))
+                << message.toStdString();
+        }
+    }
+}
+
 TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
 {
     // A row as imports leave it: unset columns, no ethnicity.

@@ -1,4 +1,5 @@
 #include "relays/windows/AllRelays.h"
+#include "foundation/AgeRangeText.h"
 
 #include "relays/Relays.h"
 #include "relays/RelayResultTables.h"
@@ -120,16 +121,17 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 99").toInt(), 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 8 AND maxage = 8").toInt(), 2);
 
-    for (const QString typed : {"abc", "x-y", ""}) {
+    for (const QString typed : {"abc", "x-y", "", "-5-10", "12abc-14", "9-70000", "abc-14", "14-12"}) {
         control<QLineEdit>(window, "txRelayAges")->setText(typed);
         control<QPushButton>(window, "AddRelay")->click();
-        EXPECT_EQ(ui.messages().last(), "\"" + typed + "\" is not an age group: choose one from the list, or type the "
-                                        "ages as 9-10, 15/O, 8&U or Senior. The relay was not added.");
+        EXPECT_EQ(ui.messages().last(),
+                  AgeRangeText::refusal(typed) + " Or choose an age group from the list. The relay was not added.");
     }
     control<QLineEdit>(window, "txRelayAges")->setText("13-14");
     control<QPushButton>(window, "AddRelay")->click();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 8);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 0").toInt(), 0);
+    EXPECT_GT(db.scalar("SELECT count(*) FROM Relays WHERE minage = 13 AND maxage = 14").toInt(), 0);
 }
 
 TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
