@@ -108,6 +108,8 @@ one_place("a QFile of its own"
 one_place("an amount read from text beside the amount reader"
   PATTERN "Currency::fromString"
   ALLOWED platform/db/Currency.cpp
+    # A currency field's declared default, written in the table definition.
+    platform/db/ValueCodec.cpp=1
   USE "Numbers::amountValue")
 
 # Lines of a file are taken apart by one reader (byte-order mark, Ctrl-Z,

@@ -219,6 +219,16 @@ QVariant storedText(const FieldDef &field, const QVariant &value)
 
 } // namespace
 
+QVariant ValueCodec::defaultStored(const FieldDef &field, const QString &text)
+{
+    if (field.type != FieldType::Currency)
+        return toStored(field, text);
+    const std::optional<Currency> amount = Currency::fromString(text);
+    if (!amount)
+        conversionError(field, text);
+    return qlonglong(amount->scaled());
+}
+
 QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
 {
     if (isNull(value))
