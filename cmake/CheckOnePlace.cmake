@@ -103,6 +103,22 @@ one_place("a QFile of its own"
     meets/MeetFiles.h=1
   USE "SizeLimitedFile")
 
+# Money typed or read from a file has one reader; the exact-decimal parser
+# of Currency writes amounts in code and tests only.
+one_place("an amount read from text beside the amount reader"
+  PATTERN "Currency::fromString"
+  ALLOWED platform/db/Currency.cpp
+    # A currency field's declared default, written in the table definition.
+    platform/db/ValueCodec.cpp=1
+  USE "Numbers::amountValue")
+
+# Lines of a file are taken apart by one reader (byte-order mark, Ctrl-Z,
+# line ends).
+one_place("a line file's byte-order mark or Ctrl-Z handled again"
+  PATTERN "xEF.xBB.xBF|x1A'"
+  ALLOWED foundation/TextLineReader.cpp
+  USE "TextLineReader, or TextFileLines::split for bytes held whole")
+
 if(failures)
   message(FATAL_ERROR "Code beside the one place of its mechanism (see docs/architecture.md, and "
                       "cmake/CheckOnePlace.cmake for each rule's one place):\n${failures}")

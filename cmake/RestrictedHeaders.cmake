@@ -12,10 +12,6 @@ set(CORVALIN_RESTRICTED_foundation/LeadingNumber.h
   fuzz/text_parsers.cpp
   # A number setting already checked as a number.
   src/foundation/Setupdata.cpp
-  # Program parameters' typed numbers.
-  src/shell/windows/Setupform.cpp
-  # Conversion factors, already checked as numbers.
-  src/entries/Conversions.cpp
   # The printer settings' margin and font size.
   src/foundation/windows/Printerdata.cpp
   src/foundation/windows/pageFormat.cpp

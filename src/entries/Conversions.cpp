@@ -1,7 +1,6 @@
 #include "entries/Conversions.h"
 
 #include "entries/SexCourseStroke.h"
-#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/RefusedFiles.h"
@@ -66,8 +65,11 @@ void Conversions::readAll(const QString &path, const Reader &getValue)
         const qint16 courseKey = courses.getKey(section.right(3));
         for (const FactorKey &key : factorKeys()) {
             const QString keyName = QString::number(key.distance) + u' ' + strokes.getStrokeName(key.strokeKey);
-            const double value = LeadingNumber::val(
-                factorText(path, section, keyName, getValue(section, keyName, sectionDefault), sectionDefault));
+            // Blank or a number by now; blank is no factor.
+            const double value = Numbers::storedValue(factorText(path, section, keyName,
+                                                                 getValue(section, keyName, sectionDefault),
+                                                                 sectionDefault))
+                                     .value_or(0);
             m_index.insert(collectionKey(sex, courseKey, key.distance, key.strokeKey), m_values.size());
             m_values.push_back({section, keyName, value, false});
         }

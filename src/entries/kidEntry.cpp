@@ -15,22 +15,6 @@ void kidEntry::changeTime(const QString &text)
     setTime(time.getSingle());
 }
 
-float kidEntry::inHundredths(float packed)
-{
-    // Codes, no time, and what is no time of a swim at all are kept as given.
-    if (!(packed > 0) || packed >= 10000)
-        return packed;
-    double minutes = std::trunc(double(packed) / 100);
-    const double seconds = double(packed) - 100 * minutes;
-    long long hundredths = std::llround(seconds * 100);
-    // 1:59.996 is 2:00.00; seconds that were 60 or more already stay as read.
-    if (seconds < 60 && hundredths >= 6000) {
-        minutes += 1;
-        hundredths -= 6000;
-    }
-    return float(100 * minutes + double(hundredths) / 100);
-}
-
 void kidEntry::setEvent(const Meet &meet, Meet::EventPtr event)
 {
     m_meet = &meet;

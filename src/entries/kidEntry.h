@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/times.h"
 #include "meets/Meet.h"
 
 #include <QString>
@@ -25,8 +26,7 @@ public:
     // (a conversion, a typed or read time), so every file and printout of the
     // entry shows the one value: 1:39.45498 is 1:39.45, 1:59.996 is 2:00.00.
     // NT, DQ, SCR and 0 stay as they are.
-    void setTime(float time) { m_time = inHundredths(time); }
-    static float inHundredths(float packed);
+    void setTime(float time) { m_time = times::inHundredths(time); }
     // A typed time ("1:05.32"); an invalid text stores what the time parser
     // makes of it (NT for most).
     void changeTime(const QString &text);

@@ -3,6 +3,7 @@
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
 #include "foundation/course.h"
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -55,7 +56,7 @@ qint32 SwimEvents::Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qin
     swims.setValue(QStringLiteral("meetKey"), meetKey);
     swims.setValue(QStringLiteral("Distance"), distance);
     swims.setValue(QStringLiteral("kidKey"), kidKey);
-    swims.setValue(QStringLiteral("swimtime"), swimtime);
+    swims.setValue(QStringLiteral("swimtime"), times::inHundredths(swimtime));
     swims.setValue(QStringLiteral("courseKey"), course().getKey(courseText));
     swims.update();
     swims.setBookmark(swims.lastModified());
@@ -94,7 +95,7 @@ QList<qint32> SwimEvents::addEvents(const QList<SwimRow> &swims)
         values.reserve(count * SwimColumns);
         for (qsizetype i = first; i < first + count; ++i) {
             const SwimRow &swim = swims[i];
-            values << swim.strokeKey << swim.meetKey << swim.kidKey << int(swim.distance) << double(swim.swimtime)
+            values << swim.strokeKey << swim.meetKey << swim.kidKey << int(swim.distance) << double(times::inHundredths(swim.swimtime))
                    << int(courses.getKey(swim.courseText)) << (swim.place ? QVariant(int(*swim.place)) : QVariant())
                    << (swim.points ? QVariant(double(*swim.points)) : QVariant())
                    << (swim.attached ? QVariant(*swim.attached) : QVariant())

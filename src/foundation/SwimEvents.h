@@ -28,7 +28,8 @@ public:
     // A new table-type recordset for Addevent, each call.
     void openTable();
     // Appends one swim to the recordset of openTable and gives its eventKey.
-    // The time is stored as given; the course key comes from the text (1
+    // The time is stored in hundredths (times::inHundredths), however the
+    // caller read it, as addEvents stores it too; the course key comes from the text (1
     // when it is empty or unknown). Attached, the split key, place and
     // points stay unset.
     qint32 Addevent(qint32 strokeKey, qint32 meetKey, qint32 kidKey, qint16 distance, float swimtime,

@@ -1,8 +1,13 @@
 #include "foundation/TextFileLines.h"
 
+#include "foundation/TextLineReader.h"
 #include "foundation/Windows1252.h"
 
+#include <QBuffer>
+
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,26 +24,40 @@ bool hasHighBytes(const QByteArray &line)
 
 std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given)
 {
-    QByteArrayView bytes(given);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    // What follows a DOS end-of-file mark is no part of the file (copies to
-    // removable media leave padding there).
-    if (const qsizetype eof = bytes.indexOf('\x1A'); eof >= 0)
-        bytes.truncate(eof);
+    QByteArray bytes(given);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    TextLineReader reader(in);
     std::vector<Line> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        Line line{bytes.sliced(start, end - start).toByteArray(), end < bytes.size()};
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-        lines.push_back(std::move(line));
-    }
+    // The whole file fits in a line's head: every line is read whole.
+    while (const std::optional<QByteArray> line = reader.next(bytes.size() + 1))
+        lines.push_back({*line, reader.lineEnded()});
     return lines;
+}
+
+bool TextFileLines::isNoTextByte(unsigned char byte)
+{
+    // The five bytes Windows-1252 leaves open.
+    if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+        return true;
+    if (byte == '\t' || byte == '\f')
+        return false;
+    return byte < 0x20 || byte == 0x7F;
+}
+
+std::optional<QString> TextFileLines::strictDecode(const QByteArray &line)
+{
+    const auto holds = [&line](auto noText) {
+        return std::any_of(line.begin(), line.end(), [&noText](char byte) { return noText(static_cast<unsigned char>(byte)); });
+    };
+    if (holds([](unsigned char byte) { return byte < 0x80 && isNoTextByte(byte); }))
+        return std::nullopt;
+    // An open byte of Windows-1252 may be part of a UTF-8 letter ("Ý" is C3 9D).
+    if (std::optional<QString> utf8 = asUtf8(line))
+        return utf8;
+    if (holds(isNoTextByte))
+        return std::nullopt;
+    return Windows1252::decode(line);
 }
 
 std::optional<QString> TextFileLines::asUtf8(const QByteArray &line)

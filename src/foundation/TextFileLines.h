@@ -9,8 +9,9 @@
 
 // The one way a line file is taken apart into lines and a line decoded, as
 // the software that writes such files writes them (imports, and the
-// program's own files, which a text editor may have saved). Files read line
-// by line go through TextLineReader, which keeps these rules.
+// program's own files, which a text editor may have saved). The lines are
+// taken apart by TextLineReader, the one keeper of these rules, which files
+// read line by line use directly.
 class TextFileLines
 {
 public:
@@ -31,6 +32,13 @@ public:
     static std::optional<QString> asUtf8(const QByteArray &line);
     // UTF-8 when the line is that, else Windows-1252.
     static QString decode(const QByteArray &line);
+    // A byte no text holds: a control byte (tab and form feed aside; line
+    // ends are taken off before) or one of the five Windows-1252 leaves open.
+    static bool isNoTextByte(unsigned char byte);
+    // The line decoded as decode does, for readers that must tell text from
+    // garbage: nothing when it holds a control byte, or an open byte that is
+    // no part of a UTF-8 letter.
+    static std::optional<QString> strictDecode(const QByteArray &line);
     // The lines split and each decoded.
     static QStringList decodedLines(const QByteArray &bytes);
 };

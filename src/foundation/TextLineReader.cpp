@@ -77,6 +77,7 @@ bool TextLineReader::takeLineEnd()
     if (!fill()) {
         // The end of the text ends the line too.
         m_lineOpen = false;
+        m_lineEnded = false;
         return true;
     }
     if (!isTextLineEnd(m_buffer[m_at]))
@@ -85,6 +86,7 @@ bool TextLineReader::takeLineEnd()
     if (cr && fill() && m_buffer[m_at] == '\n')
         ++m_at;
     m_lineOpen = false;
+    m_lineEnded = true;
     return true;
 }
 

@@ -26,6 +26,9 @@ public:
     std::optional<QByteArray> next(qsizetype headSize);
     // The line just read goes on beyond its head.
     bool lineGoesOn() const { return m_lineOpen; }
+    // The line just read, read to its end, ended at a line end (not at the
+    // end of the text).
+    bool lineEnded() const { return m_lineEnded; }
     // Up to size bytes more of the line just read; empty once it has ended.
     QByteArray rest(qsizetype size);
     // No line is left (the device's end or a Ctrl-Z).
@@ -50,5 +53,6 @@ private:
     bool m_started = false;
     bool m_ended = false;    // the device or a Ctrl-Z ended the text
     bool m_lineOpen = false; // the current line's end is still ahead
+    bool m_lineEnded = false; // a line end closed the last line
     bool m_failed = false;
 };

@@ -69,3 +69,25 @@ QByteArray Windows1252::encode(const QString &text)
     }
     return bytes;
 }
+
+QStringList Windows1252::lacking(const QString &text)
+{
+    QStringList lacked;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, width);
+        i += width - 1;
+        if (decode(encode(character)) != character && !lacked.contains(character))
+            lacked << character;
+    }
+    return lacked;
+}
+
+QString Windows1252::refusal(const QString &what, const QString &text, const QString &file)
+{
+    const QStringList lacked = lacking(text);
+    if (lacked.isEmpty())
+        return {};
+    return QStringLiteral("%1 \"%2\" has letters that %3 cannot hold: %4. Type it without them.")
+        .arg(what, text.trimmed(), file, lacked.join(QStringLiteral(" ")));
+}

@@ -13,7 +13,6 @@ namespace {
 constexpr float noTime = 10000;
 constexpr float disqualified = 20000;
 constexpr float scratch = 30000;
-constexpr float lastSeconds = 59.99f;
 
 bool isCode(float t) { return t == noTime || t == disqualified || t == scratch; }
 
@@ -45,6 +44,21 @@ void times::setSeconds(float seconds)
     m_time = float(m * 100 + (seconds - 60 * m));
     if (!(m_time <= noTime)) // NaN too
         m_time = noTime;
+}
+
+float times::inHundredths(float packed)
+{
+    if (!(packed > 0) || packed >= noTime)
+        return packed;
+    double minutes = wholeMinutes(packed);
+    const double seconds = double(packed) - 100 * minutes;
+    long long hundredths = std::llround(seconds * 100);
+    // 1:59.996 is 2:00.00; seconds that were 60 or more already stay as read.
+    if (seconds < 60 && hundredths >= 6000) {
+        minutes += 1;
+        hundredths -= 6000;
+    }
+    return float(100 * minutes + double(hundredths) / 100);
 }
 
 float times::getSingle() const { return m_time; }
@@ -88,9 +102,12 @@ std::optional<float> times::textValue(const QString &typed)
         seconds = number;
         packed = 100 * QLocale::c().toDouble(match.captured(1)) + number;
     }
-    if (float(seconds) > lastSeconds || packed >= noTime || (packed > 0 && packed < 0.01))
+    if (!(seconds < 60))
         return std::nullopt;
-    return float(packed);
+    const float held = inHundredths(float(packed));
+    if (held >= noTime || (packed > 0 && held == 0))
+        return std::nullopt;
+    return held;
 }
 
 QString times::textRefusal(const QString &text)

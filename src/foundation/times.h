@@ -31,15 +31,22 @@ public:
     // "1:05.32" from 1:00 to below 30:00, else the packed number ("32.10",
     // ".50", "3000.00"); "NT", "DQ", "SCR" for the codes and 0.
     QString getFormatted() const;
+    // A packed time in whole hundredths, as every grid and file shows it:
+    // 1:39.45498 is 1:39.45, 1:59.996 is 2:00.00. Every time read, typed or
+    // stored goes through it. Codes, 0, and seconds of 60 or more stay as
+    // given.
+    static float inHundredths(float packed);
     // The one reader of a swim time text, typed or read from a file; every
     // box and file reader takes its times through it. Blanks around the text
     // are ignored. It takes minutes and seconds ("1:05.32", "1:5"), or the
-    // packed number ("105.32", "32.10", ".5"), whose seconds are at most 59.99
-    // and which stays below NT; "NT" and blank give 0 (no time), "DQ" DQ, "S"
-    // "SCR" and "Scratch" scratch. Nothing for any other text: a sign, more than one
-    // colon or point, anything after the number ("59,99", "1e3"), not a
-    // number, above 0 but under a hundredth, or at or beyond NT ("100:00.00",
-    // "200:00"); textRefusal then says why for the user.
+    // packed number ("105.32", "32.10", ".5"), whose seconds are below 60,
+    // and gives it in hundredths (inHundredths: "1:05.325" is 1:05.32,
+    // "59.996" 1:00.00), which stay below NT; "NT" and blank give 0 (no time),
+    // "DQ" DQ, "S" "SCR" and "Scratch" scratch. Nothing for any other text: a
+    // sign, more than one colon or point, anything after the number ("59,99",
+    // "1e3"), not a number, above 0 but under half a hundredth, or at or
+    // beyond NT in hundredths ("100:00.00", "99:59.996"); textRefusal then
+    // says why for the user.
     static std::optional<float> textValue(const QString &text);
     // The message for a text textValue refuses, naming it; empty when it
     // does not refuse it.

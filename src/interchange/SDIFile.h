@@ -149,6 +149,9 @@ private:
 
     // Splits and relays (SDIFileRelays.cpp).
     void readSplits(const SdifRecord &g0);
+    // The G0 split count, 1 to 70; 0 for any other, named when the swim it
+    // follows was stored.
+    int splitCount(const SdifRecord &g0);
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
     void enter_relay(const SdifRecord &e0);
     void enter_relayname(const SdifRecord &f0);

@@ -15,6 +15,7 @@
 #include "relays/Relays.h"
 #include "roster/kids.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -49,11 +50,23 @@ bool isSdifAgeCode(const QString &code)
 
 } // namespace
 
+int SDIFile::splitCount(const SdifRecord &g0)
+{
+    // Blank is 0, and anything not a number NaN, which is no count either.
+    const double count = g0.number(57, 58);
+    if (count >= 1 && count <= SdifMaxSplits && count == std::floor(count))
+        return int(count);
+    // Only the splits of a swim stored are the user's concern.
+    if (m_includeSplits && m_found && m_lastSwim)
+        m_skipped.add(SkippedKind::Split, QStringLiteral("%1: split count \"%2\"").arg(where(m_line), g0.columns(57, 58)));
+    return 0;
+}
+
 void SDIFile::readSplits(const SdifRecord &g0)
 {
     // The group is read to its end here: only G0 records continue it, and
     // never more than its count needs, so no other record is swallowed.
-    const int count = Numbers::toInteger(g0.number(57, 58));
+    const int count = splitCount(g0);
     std::vector<SdifSplit> splits;
     SdifRecord current = g0;
     int field = 0;
@@ -73,7 +86,7 @@ void SDIFile::readSplits(const SdifRecord &g0)
         ++field;
     }
 
-    const bool whole = count >= 1 && count <= SdifMaxSplits && int(splits.size()) == count;
+    const bool whole = count >= 1 && int(splits.size()) == count;
     if (!m_includeSplits || !m_found || !m_lastSwim || !whole)
         return;
     // The splits must end at the swim's own time.

@@ -12,45 +12,12 @@
 
 namespace {
 
-// Control characters are no text of a results file (tab and form feed
-// aside; the line ends are taken off before).
-bool isControlByte(unsigned char byte)
-{
-    if (byte == '\t' || byte == '\f')
-        return false;
-    return byte < 0x20 || byte == 0x7F;
-}
-
-// The five bytes Windows-1252 leaves open.
-bool isUnassigned1252(unsigned char byte)
-{
-    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
-// The text of a line: UTF-8 when it holds bytes above 127 that make valid
-// UTF-8 (a name such as "é" written as two bytes), else Windows-1252;
-// nothing when it is neither.
-std::optional<QString> lineText(const QByteArray &line)
-{
-    for (const char byte : line) {
-        if (isControlByte(static_cast<unsigned char>(byte)))
-            return std::nullopt;
-    }
-    if (std::optional<QString> utf8 = TextFileLines::asUtf8(line))
-        return utf8;
-    for (const char byte : line) {
-        if (isUnassigned1252(static_cast<unsigned char>(byte)))
-            return std::nullopt;
-    }
-    return Windows1252::decode(line);
-}
-
 // A line that is no text, with "?" for each byte that makes it so.
 QString unreadableText(QByteArray line)
 {
     for (char &byte : line) {
         const auto value = static_cast<unsigned char>(byte);
-        if (isControlByte(value) || isUnassigned1252(value) || value >= 0x80)
+        if (TextFileLines::isNoTextByte(value) || value >= 0x80)
             byte = '?';
     }
     return QString::fromLatin1(line);
@@ -63,7 +30,7 @@ std::vector<int> unreadableColumns(const QByteArray &line, qsizetype blanksBefor
     std::vector<int> columns;
     for (qsizetype i = blanksBefore; i < line.size(); ++i) {
         const auto value = static_cast<unsigned char>(line[i]);
-        if (isControlByte(value) || isUnassigned1252(value) || value >= 0x80)
+        if (TextFileLines::isNoTextByte(value) || value >= 0x80)
             columns.push_back(int(i - blanksBefore + 1));
     }
     return columns;
@@ -124,7 +91,7 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
     for (const TextFileLines::Line &read : fileLines) {
         ++lineNumber;
         const QByteArray &line = read.bytes;
-        std::optional<QString> text = lineText(line);
+        std::optional<QString> text = TextFileLines::strictDecode(line);
         const bool mustBeA0 = lineNumber == 1 && first == FirstLine::MustBeA0;
         if (!text) {
             text = unreadableText(line);

@@ -381,8 +381,7 @@ void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &session
     const qsizetype at = sessionsLine.indexOf(label);
     if (at < 0)
         return;
-    const auto number = Numbers::storedValue(sessionsLine.mid(at + label.size() + 1));
-    const auto count = number ? MeetFiles::integerOf(*number) : std::nullopt;
+    const auto count = MeetFiles::wholeText(sessionsLine.mid(at + label.size() + 1));
     if (!count)
         throw MeetFiles::ReadFailure{QStringLiteral("the sessions line \"%1\" has no session count").arg(sessionsLine)};
     for (int n = 1; n <= *count; ++n) {

@@ -5,6 +5,7 @@
 #include "foundation/TextFileLines.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "meets/AgeGroup.h"
 #include "platform/Ui.h"
 
@@ -45,16 +46,9 @@ QString eventSection(int n) { return QStringLiteral("Event %1").arg(n); }
 
 std::optional<qint16> wholeText(const QString &text)
 {
-    const std::optional<double> number = Numbers::storedValue(text);
-    return number ? integerOf(*number) : std::nullopt;
-}
-
-std::optional<qint16> integerOf(double value)
-{
-    const double rounded = Numbers::roundHalfEven(value);
-    if (!(rounded >= std::numeric_limits<qint16>::min() && rounded <= std::numeric_limits<qint16>::max()))
-        return std::nullopt;
-    return qint16(rounded);
+    const std::optional<qint32> number =
+        Numbers::storedWhole(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    return number ? std::optional<qint16>(qint16(*number)) : std::nullopt;
 }
 
 
@@ -81,6 +75,8 @@ qint16 Vs6Values::integer(const QString &section, const QString &key, const QStr
 int Vs6Values::count(const QString &section, const QString &key, const QString &defaultValue, int most)
 {
     const qint16 number = integer(section, key, defaultValue);
+    if (number < 0)
+        return noted(section, key, text(section, key, defaultValue), defaultValue);
     if (number <= most)
         return number;
     m_problems << meetFileProblem(section, key, QString::number(number), QString::number(most));
@@ -107,7 +103,7 @@ float Vs6Values::cutTime(const QString &section, const QString &key)
 {
     const QString value = text(section, key, QStringLiteral("0"));
     if (const auto time = Numbers::storedValue(value); time && *time >= 0 && *time < meetFileNoTime)
-        return float(*time);
+        return times::inHundredths(float(*time));
     m_problems << meetFileProblem(section, key, value, QStringLiteral("no cut"));
     return 0;
 }

@@ -28,9 +28,7 @@ inline const QString ageGroupType = QStringLiteral("AgeGroup");
 QString sessionSection(int n);
 QString eventSection(int n);
 
-// A whole number of 16 bits, rounded half to even; nothing beyond the range.
-std::optional<qint16> integerOf(double value);
-// The whole text as a stored number (Numbers::storedValue) of 16 bits.
+// The whole text as a stored whole number (Numbers::storedWhole) of 16 bits.
 std::optional<qint16> wholeText(const QString &text);
 // What an event can hold, in either file: a distance of 0 or more, ages from
 // 0 to the open code (120). A value beyond them is named, never taken.
@@ -50,8 +48,8 @@ public:
     QString text(const QString &section, const QString &key, const QString &defaultValue) const;
     // Counts: the whole text a number.
     qint16 integer(const QString &section, const QString &key, const QString &defaultValue);
-    // A count of sections: beyond the most a meet holds, only that many are
-    // read and the user is told.
+    // A count of sections: below 0 the default is read, beyond the most a
+    // meet holds only that many; the user is told either way.
     int count(const QString &section, const QString &key, const QString &defaultValue, int most);
     // An event's distance: the whole text must be the number, and one an
     // event can hold.

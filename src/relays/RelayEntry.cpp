@@ -124,11 +124,13 @@ QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
     return pairs.join(u',');
 }
 
-// A relay time as the program writes it: from 0 to NT.
+// A relay time as the program writes it: from 0 to NT, in hundredths.
 static std::optional<float> storedRelayTime(const QString &text)
 {
     const std::optional<double> time = Numbers::storedValue(text);
-    return time && *time >= 0 && *time <= RelayNoTime ? std::optional<float>(float(*time)) : std::nullopt;
+    if (!time || *time < 0 || *time > RelayNoTime)
+        return std::nullopt;
+    return times::inHundredths(float(*time));
 }
 
 std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)

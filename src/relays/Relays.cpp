@@ -79,7 +79,7 @@ qint32 Relays::AddRelay(const QString &name, qint16 minage, qint16 maxage, bool 
     relays.setValue(QStringLiteral("courseKey"), courseKey);
     relays.setValue(QStringLiteral("strokeKey"), strokeKey);
     relays.setValue(QStringLiteral("distance"), distance);
-    relays.setValue(QStringLiteral("SwimTime"), time);
+    relays.setValue(QStringLiteral("SwimTime"), times::inHundredths(time));
     relays.setValue(MeetKeyField, meetKey);
     relays.update();
     relays.setBookmark(relays.lastModified());

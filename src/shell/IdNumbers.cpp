@@ -19,36 +19,41 @@ BuiltId idOfSwimmer(const Recordset &swimmer, const QString &method, const QStri
     const QString first = swimmer.value("Frname").toString();
     const QString last = swimmer.value("Lname").toString();
     const QString initial = swimmer.value("Initial").toString();
-    if (method == u"USS 1997")
-        return {SwimmerIdNumber::build(method, lsc, born, first, initial, last),
-                (last.left(1) + first.left(1) + initial).trimmed()};
+    if (method == u"USS 1997") {
+        const QString initials = SwimmerIdNumber::idLetters(last).left(1) + SwimmerIdNumber::idLetters(first).left(1) +
+                                 SwimmerIdNumber::idLetters(initial);
+        return {SwimmerIdNumber::build(method, lsc, born, first, initial, last), initials};
+    }
     QString middle = initial;
     if (middle.isEmpty())
         middle = swimmer.value("Middle").toString().left(1);
-    if (middle.isEmpty())
+    if (SwimmerIdNumber::idLetters(middle).isEmpty())
         middle = QStringLiteral("*");
-    return {SwimmerIdNumber::build(method, lsc, born, first, middle, last).toUpper(), QString()};
+    return {SwimmerIdNumber::build(method, lsc, born, first, middle, last), QString()};
 }
 
 } // namespace
 
-int IdNumbers::build(Database &db, const QString &method, const QString &lsc)
+IdNumbers::Built IdNumbers::build(Database &db, const QString &method, const QString &lsc)
 {
+    Built built;
     if (method != u"USS 1997" && method != u"USS 1998")
-        return 0;
+        return built;
     const std::unique_ptr<Recordset> swimmers = db.openRecordset(QStringLiteral("Kids"), RecordsetType::Table);
     Transaction unit(db);
-    int written = 0;
     for (; !swimmers->eof(); swimmers->moveNext()) {
-        if (swimmers->value("Birthday").isNull() || !swimmers->value("Birthday").toDate().isValid())
+        if (!SwimmerIdNumber::isBirthday(swimmers->value("Birthday").toDate())) {
+            built.withoutBirthday << swimmers->value("Lname").toString().trimmed() + QStringLiteral(", ") +
+                                         swimmers->value("Frname").toString().trimmed();
             continue;
+        }
         const BuiltId id = idOfSwimmer(*swimmers, method, lsc);
         swimmers->edit();
         swimmers->setValue("IDNumber", id.number);
         swimmers->setValue("All_Initials", id.initials);
         swimmers->update();
-        ++written;
+        ++built.written;
     }
     unit.commit();
-    return written;
+    return built;
 }

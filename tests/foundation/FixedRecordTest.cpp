@@ -30,11 +30,24 @@ TEST(FixedRecord, CutsAtTheWidthAndNeverPastTheEnd)
     EXPECT_EQ(record.text(), QString(10, ' '));
 }
 
-TEST(FixedRecord, WritesWindows1252)
+// The programs that read these files take plain ASCII: letters fold to
+// their base letter, what has none is left out, never written as "?".
+TEST(FixedRecord, WritesNamesInPlainLetters)
 {
-    FixedRecord record(4);
-    record.put(1, 4, QString::fromUtf8("Jos\u00e9"));
-    EXPECT_EQ(record.bytes(), QByteArray("Jos\xe9\r\n"));
+    struct Case { const char *name; const char *written; };
+    const Case cases[] = {
+        {"Jos\u00e9", "Jose      "},
+        {"\u0141\u00f3d\u017a", "Lodz      "},
+        {"M\u00fcller-\u00c6r\u00f8", "Muller-AEr"},
+        {"O\u2019Neil \u00df", "O'Neil ss "},
+        {"\u5c71\u7530 Taro", " Taro     "},
+        {"Ann \U0001F600!", "Ann !     "},
+    };
+    for (const Case &c : cases) {
+        FixedRecord record(10);
+        record.put(1, 10, QString::fromUtf8(c.name));
+        EXPECT_EQ(record.bytes(), QByteArray(c.written) + "\r\n") << c.name;
+    }
 }
 
 TEST(FixedRecord, CountForms)

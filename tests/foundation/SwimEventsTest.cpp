@@ -69,6 +69,16 @@ TEST_F(Swims, AddeventStoresASwimAsGivenWithTheCourseOfItsText)
         EXPECT_EQ(first->value(field), value) << field;
 }
 
+// However a caller read it, a stored time has no digits past the hundredth.
+TEST_F(Swims, TimesAreStoredInHundredths)
+{
+    swims.openTable();
+    swims.Addevent(1, 1, 1, 100, 105.325f, "YDS");
+    swims.addEvents({{.strokeKey = 1, .meetKey = 1, .kidKey = 1, .distance = 50, .swimtime = 35.555f},
+                     {.strokeKey = 1, .meetKey = 1, .kidKey = 1, .distance = 50, .swimtime = 59.996f}});
+    EXPECT_EQ(column("SwimEvents", "swimtime"), QVariantList({105.32f, 35.56f, 100.0f}));
+}
+
 TEST_F(Swims, KeysPast16BitsAreStoredAndRelationsRefuseUnknownOnes)
 {
     relateToSwimmersMeetsAndStrokes();

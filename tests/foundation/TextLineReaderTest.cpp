@@ -32,26 +32,58 @@ QList<QByteArray> splitLines(const QByteArray &bytes)
 
 } // namespace
 
-// Read line by line, a file gives the lines TextFileLines gives it whole,
-// wherever a line end falls against the reader's chunks and a line's head.
-TEST(TextLineReader, GivesTheLinesTextFileLinesGives)
+// The lines of files as real software writes them, read line by line
+// wherever a line end falls against the reader's chunks and a line's head,
+// and split whole: the same lines, and whether a line end closed the last.
+TEST(TextLineReader, LinesOfFilesAsSoftwareWritesThem)
 {
     const QByteArray chunkEdge = QByteArray(65535, 'a');
-    const QByteArray cases[] = {
-        "",
-        "one",
-        "a\r\nb\nc\rd\r\n\r\ne",
-        "\xEF\xBB\xBF[Team]\r\nLSC=NC\r\n",
-        "a\r\nb\x1A\r\nafter the mark\r\n",
-        "\r\r\n\n\r",
-        chunkEdge + "\r\nnext",
-        chunkEdge + "\rnext",
-        chunkEdge + "a\r\nnext",
-        QByteArray(200000, 'x') + "\nshort\n",
+    const QByteArray longLine = QByteArray(200000, 'x');
+    struct Case { QByteArray bytes; QList<QByteArray> lines; bool lastEnded; };
+    const Case cases[] = {
+        {"", {}, false},
+        {"one", {"one"}, false},
+        {"a\r\nb\nc\rd\r\n\r\ne", {"a", "b", "c", "d", "", "e"}, false},
+        {"\xEF\xBB\xBF[Team]\r\nLSC=NC\r\n", {"[Team]", "LSC=NC"}, true},
+        {"a\r\nb\x1A\r\nafter the mark\r\n", {"a", "b"}, false},
+        {QByteArray("name\r\n\x1A\0\0\0", 10), {"name"}, true},
+        {QByteArray("NUL\0padded\r\n", 12), {QByteArray("NUL\0padded", 10)}, true},
+        {"\r\r\n\n\r", {"", "", "", ""}, true},
+        {chunkEdge + "\r\nnext", {chunkEdge, "next"}, false},
+        {chunkEdge + "\rnext", {chunkEdge, "next"}, false},
+        {chunkEdge + "a\r\nnext", {chunkEdge + "a", "next"}, false},
+        {longLine + "\nshort\n", {longLine, "short"}, true},
     };
-    for (const QByteArray &bytes : cases) {
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.left(40).toStdString());
         for (const qsizetype head : {qsizetype(1), qsizetype(5), qsizetype(8192)})
-            EXPECT_EQ(readLines(bytes, head), splitLines(bytes)) << bytes.left(40).toStdString() << " head " << head;
+            EXPECT_EQ(readLines(c.bytes, head), c.lines) << " head " << head;
+        EXPECT_EQ(splitLines(c.bytes), c.lines);
+        const std::vector<TextFileLines::Line> split = TextFileLines::split(c.bytes);
+        if (!split.empty()) {
+            EXPECT_EQ(split.back().ended, c.lastEnded);
+        }
+    }
+}
+
+// Text and garbage told apart: UTF-8 letters, Windows-1252 letters, and
+// nothing for control bytes or bytes the code page leaves open.
+TEST(TextLineReader, StrictDecodingTellsTextFromGarbage)
+{
+    struct Case { QByteArray line; std::optional<QString> text; };
+    const Case cases[] = {
+        {"Plain\ttext\f", QStringLiteral("Plain\ttext\f")},
+        {"Jos\xC3\xA9", QStringLiteral("Jos\u00E9")},    // UTF-8
+        {"Jos\xE9", QStringLiteral("Jos\u00E9")},         // Windows-1252
+        {"\xC3\x9D", QStringLiteral("\u00DD")},           // UTF-8 holding an open byte of the code page
+        {"Jos\x9D", std::nullopt},
+        {"bell\x07", std::nullopt},
+        {QByteArray("NUL\0", 4), std::nullopt},
+        {"del\x7F", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TextFileLines::strictDecode(c.line), c.text) << c.line.toHex().toStdString();
+        EXPECT_EQ(TextFileLines::decode(c.line).isEmpty(), c.line.isEmpty());
     }
 }
 

@@ -20,3 +20,17 @@ TEST(Windows1252, DecodesTheUpperHalfAndRoundTrips)
     }
     EXPECT_EQ(Windows1252::encode(QString::fromUtf8("日本")), QByteArray("??"));
 }
+
+// A box that feeds a Windows-1252 file names the letters the file would
+// turn into "?".
+TEST(Windows1252, NamesTheLettersItLacks)
+{
+    EXPECT_EQ(Windows1252::lacking(QString::fromUtf8("\u0141\u00f3d\u017a \u5c71\u7530 \U0001F600 \u0141")),
+              QStringList({QString::fromUtf8("\u0141"), QString::fromUtf8("\u017a"), QString::fromUtf8("\u5c71"),
+                           QString::fromUtf8("\u7530"), QString::fromUtf8("\U0001F600")}));
+    EXPECT_TRUE(Windows1252::lacking(QString::fromUtf8("Jos\u00e9 \u20ac \u201cquoted\u201d O'Neil")).isEmpty());
+    EXPECT_EQ(Windows1252::refusal("The team name", QString::fromUtf8("\u0141\u00f3d\u017a"), "the settings file"),
+              QString::fromUtf8("The team name \"\u0141\u00f3d\u017a\" has letters that the settings file cannot hold: "
+                                "\u0141 \u017a. Type it without them."));
+    EXPECT_EQ(Windows1252::refusal("The team name", "Jos\u00e9", "the settings file"), "");
+}

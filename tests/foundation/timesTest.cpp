@@ -44,8 +44,15 @@ TEST(times, TypedTexts)
         {"S", true, 30000, "SCR"},
         {"scr", true, 30000, "SCR"},
         {"Scratch", true, 30000, "SCR"},
-        // Seconds beyond 59.99.
-        {"59.991", false, 10000, "NT"},
+        // Digits past the hundredth: the time in hundredths, as it is shown.
+        {"1:05.325", true, 105.32f, "1:05.32"},
+        {" 35.555 ", true, 35.56f, "35.56"},
+        {"59.991", true, 59.99f, "59.99"},
+        {"59.996", true, 100, "1:00.00"},
+        {"1:59.996", true, 200, "2:00.00"},
+        {"0:00.009", true, 0.01f, ".01"},
+        // Seconds of 60 or more.
+        {"60", false, 10000, "NT"},
         {"65.32", false, 10000, "NT"},
         {"1:60", false, 10000, "NT"},
         {"1:99.6", false, 10000, "NT"},
@@ -54,9 +61,11 @@ TEST(times, TypedTexts)
         {"200:00", false, 10000, "NT"},
         {"10000", false, 10000, "NT"},
         {"99999999999", false, 10000, "NT"},
-        // Under a hundredth.
+        // At NT once in hundredths, or under half a hundredth.
+        {"99:59.996", false, 10000, "NT"},
+        {"9959.996", false, 10000, "NT"},
         {"0.001", false, 10000, "NT"},
-        {"0:00.009", false, 10000, "NT"},
+        {"0.004", false, 10000, "NT"},
         // Not one number: more colons or points, a sign, anything after it.
         {"1:05:32", false, 10000, "NT"},
         {"1:00:00.0", false, 10000, "NT"},

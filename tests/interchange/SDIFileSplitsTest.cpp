@@ -188,6 +188,12 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
     betterPrelim.setText(106, 106, "L");
     SdifRecord seed = swim("");
     seed.setText(89, 96, "1e30");
+    // Splits ending at the swim's time, under a count that is none.
+    const auto counted = [](const char *count) {
+        SdifRecord r = g0({"30.00", "1:01.00"}).front();
+        r.setText(57, 58, count);
+        return r;
+    };
     SdifRecord goodSeed = swim("");
     goodSeed.setText(89, 96, "1:10.00");
     struct Case
@@ -219,6 +225,10 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
          {"30", "101"}, 0},
         {"G0 split not a number", {swim("1:01.00"), g0({"NaN", "1:01.00"}).front()}, false, "line 5: split \"NaN\"",
          {"30", "101"}, 0},
+        {"G0 count of letters", {swim("1:01.00"), counted("1x")}, false, "line 5: split count \"1x\"", {"30", "101"}, 0},
+        {"G0 count below 0", {swim("1:01.00"), counted("-1")}, false, "line 5: split count \"-1\"", {"30", "101"}, 0},
+        {"G0 count past 70", {swim("1:01.00"), counted("99")}, false, "line 5: split count \"99\"", {"30", "101"}, 0},
+        {"G0 count 0", {swim("1:01.00"), counted(" 0")}, false, "line 5: split count \" 0\"", {"30", "101"}, 0},
         {"relay finals 1e30", {e0(u'A', "", "", "1e30", "L"), e0(u'B', "", "", "1:50.00", "L")}, false,
          "line 4: relay finals time \"1e30\"", {"30"}, 1},
         {"relay finals 99999999", {e0(u'A', "", "", "99999999", "L")}, false,

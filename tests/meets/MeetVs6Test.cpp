@@ -269,6 +269,23 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
+// A count below 0 is no count: named, and the default read, so a later save
+// writes what was read.
+TEST(MeetVs6, CountsBelowZeroAreNamed)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Counts.vs6"), crlfLines({"[Meet]", "EventCount=-2", "Numsessions=-1"}));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(folders.path("Counts.vs6")));
+    EXPECT_EQ(meet.eventCount(), 0);
+    EXPECT_EQ(meet.numsessions(), 1);
+    ASSERT_EQ(ui.messages().size(), 1);
+    for (const char *part : {"[Meet] EventCount=-2 could not be read; 0 is used",
+                             "[Meet] Numsessions=-1 could not be read; 1 is used"})
+        EXPECT_TRUE(ui.messages().first().contains(part)) << part << "\n" << ui.messages().first().toStdString();
+}
+
 // A number is the whole value as the program wrote it, never the digits at
 // its start; a cut that is none is no cut. Each is named.
 TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
@@ -277,7 +294,7 @@ TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
     ScriptedUi &ui = ScriptedUi::install();
     writeFile(folders.path("Cut.vs6"),
               crlfLines({"[Meet]", "EventCount= 1", "[Event 1]", "Distance= 100", "Minage=12abc",
-                         "Maxage= 10", "SlowCut YDS= 35.5x", "FastCut YDS=nan", "SlowCut SCM= 75.5", "FastCut SCM= 105.5",
+                         "Maxage= 10", "SlowCut YDS= 35.5x", "FastCut YDS=nan", "SlowCut SCM= 75.555", "FastCut SCM= 105.5",
                          "SlowCut LCM= 10000", "FastCut LCM=-30"}));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(folders.path("Cut.vs6")));
@@ -287,7 +304,7 @@ TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
     EXPECT_EQ(event->maxage(), 10);
     EXPECT_EQ(event->getSlowCut(1), 0.0f);
     EXPECT_EQ(event->getFastCut(1), 0.0f);
-    EXPECT_EQ(event->getSlowCut(3), 75.5f);
+    EXPECT_EQ(event->getSlowCut(3), 75.56f); // in hundredths, as it is shown
     EXPECT_EQ(event->getFastCut(3), 105.5f);
     EXPECT_EQ(event->getSlowCut(2), 0.0f);
     EXPECT_EQ(event->getFastCut(2), 0.0f);

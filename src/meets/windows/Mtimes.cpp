@@ -1,6 +1,7 @@
 #include "meets/windows/Mtimes.h"
 
 #include "foundation/DateText.h"
+#include "foundation/Windows1252.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/MeetType.h"
@@ -295,6 +296,10 @@ bool Mtimes::save()
             return false;
         }
     }
+    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        return false;
+    }
     // Another meet of that name is replaced only when the user says so.
     if (const QString folder = rename ? m_meet->folderFor(typed) : QString();
         !folder.isEmpty() && !SaveTarget::mayWrite(Folders::join(folder, typed) + QStringLiteral(".vs6"), QStringLiteral("Save")))
@@ -318,6 +323,20 @@ bool Mtimes::save()
         Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
                                    .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
     return true;
+}
+
+// The meet file is Windows-1252: a letter it lacks would come back as "?".
+QString Mtimes::textRefusal() const
+{
+    const QString meetFile = QStringLiteral("the meet file");
+    QString refusal = Windows1252::refusal(QStringLiteral("The meet name"), m_name->text(), meetFile);
+    if (refusal.isEmpty())
+        refusal = Windows1252::refusal(QStringLiteral("The location"), m_location->text(), meetFile);
+    for (const auto &session : m_sessions->sessions()) {
+        if (refusal.isEmpty())
+            refusal = Windows1252::refusal(QStringLiteral("The session name"), session->SessionName(), meetFile);
+    }
+    return refusal;
 }
 
 void Mtimes::saveAs()

@@ -66,6 +66,8 @@ private:
     void fillMeetTypes();
     void unlockFileName();
     bool save();
+    // Why a name, location or session name cannot go into the meet file; empty when all can.
+    QString textRefusal() const;
     void saveAs();
     void newMeet();
     void openMeet();

@@ -25,8 +25,9 @@ public:
     static Currency fromDouble(double value);
     // "12", "-0.10", "1234.5678", " 3.5 "; more than four decimals round half
     // to even. Anything else (empty, letters, two points) gives nothing. For
-    // values the engine holds: an amount typed or read from a file goes
-    // through Numbers::amountValue, the program's one amount reader.
+    // amounts written in code, in this file and the tests only: an amount
+    // typed or read from a file goes through Numbers::amountValue, the
+    // program's one amount reader, and a Currency field refuses text.
     static std::optional<Currency> fromString(const QString &text);
     // A currency column's stored value or a SUM over one: the integer number
     // of ten-thousandths; a Currency passes through; Null is zero.

@@ -66,7 +66,7 @@ QString defaultClause(const FieldDef &field)
         return {};
     if (field.autoIncrement)
         invalid(field, QStringLiteral("an auto-increment field has no default value"));
-    const QVariant stored = ValueCodec::toStored(field, *field.defaultValue);
+    const QVariant stored = ValueCodec::defaultStored(field, *field.defaultValue);
     if (stored.metaType().id() == QMetaType::QString)
         return QStringLiteral(" DEFAULT ") + SqlText::literal(stored.toString());
     return QStringLiteral(" DEFAULT ") + stored.toString();

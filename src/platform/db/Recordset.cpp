@@ -47,7 +47,7 @@ QVariant defaultOf(const ColumnInfo &column)
     if (!column.field.defaultValue || column.source < 0)
         return {};
     try {
-        return ValueCodec::toStored(column.field, *column.field.defaultValue);
+        return ValueCodec::defaultStored(column.field, *column.field.defaultValue);
     } catch (const DbError &) {
         // A default the type cannot hold (a table made by plain SQL) is kept as written.
         return ValueCodec::parameter(*column.field.defaultValue);

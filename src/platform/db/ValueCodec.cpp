@@ -134,12 +134,10 @@ QVariant storedCurrency(const FieldDef &field, const QVariant &value)
         return qlonglong(value.value<Currency>().scaled());
     if (isWholeNumber(value))
         return qlonglong(Currency::fromUnits(value.toLongLong()).scaled());
-    if (isText(value)) {
-        const auto amount = Currency::fromString(value.toString());
-        if (!amount)
-            conversionError(field, value);
-        return qlonglong(amount->scaled());
-    }
+    // Money typed or read from a file is read by the one amount reader
+    // before it comes here: text is no amount of this layer's.
+    if (isText(value))
+        conversionError(field, value);
     return qlonglong(Currency::fromDouble(numberOf(field, value)).scaled());
 }
 
@@ -220,6 +218,16 @@ QVariant storedText(const FieldDef &field, const QVariant &value)
 }
 
 } // namespace
+
+QVariant ValueCodec::defaultStored(const FieldDef &field, const QString &text)
+{
+    if (field.type != FieldType::Currency)
+        return toStored(field, text);
+    const std::optional<Currency> amount = Currency::fromString(text);
+    if (!amount)
+        conversionError(field, text);
+    return qlonglong(amount->scaled());
+}
 
 QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
 {

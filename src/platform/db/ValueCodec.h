@@ -17,6 +17,10 @@ public:
     // The stored form of a value for the field; throws DbError when the value
     // does not fit (too long, out of range, not a value of the type).
     static QVariant toStored(const FieldDef &field, const QVariant &value);
+    // A field's declared default (text, as the table definition holds it)
+    // as stored: a currency default is an exact decimal written in code
+    // ("2.5"), which toStored, refusing text for money, would not take.
+    static QVariant defaultStored(const FieldDef &field, const QString &text);
     // The program's form: bool, int, float, Currency, QDate (QDateTime when
     // a time is stored), QString; Null as a null QVariant, except an unset
     // Boolean, which reads False.

@@ -1,11 +1,11 @@
 #include "shell/windows/Setupform.h"
 
-#include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
+#include "foundation/Windows1252.h"
 #include "platform/CommandGuard.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -73,6 +73,33 @@ constexpr SetupIdMethod SetupIdMethods[] = {
     {"ManualID", "ID numbers are entered directly for each swmmer", "", "Manual ID"},
 };
 
+// The oldest age the form takes: older than any swimmer.
+constexpr int SetupOldestAge = 120;
+
+// The 25s age as typed: a whole number of years (8.6 is 9).
+std::optional<qint32> age25s(const QString &typed) { return Numbers::storedWhole(typed, 0, SetupOldestAge); }
+
+// The divide limit as typed: at least a hundredth, since at 0 or below every
+// time would be divided.
+std::optional<float> divideLimit(const QString &typed)
+{
+    const std::optional<double> limit = Numbers::storedValue(typed);
+    if (!limit || *limit < 0.01 || *limit > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(*limit);
+}
+
+// The swimmers "Build them now" left alone, named; a long list is cut.
+QString withoutBirthdayText(const QStringList &names)
+{
+    constexpr qsizetype SetupNamesShown = 20;
+    QString text = QStringLiteral("No ID number was built for %1 swimmer(s) without a birthday: ").arg(names.size()) +
+                   names.first(std::min(names.size(), SetupNamesShown)).join(QStringLiteral("; "));
+    if (names.size() > SetupNamesShown)
+        text += QStringLiteral("; and %1 more").arg(names.size() - SetupNamesShown);
+    return text + QStringLiteral(". Type their birthdays in Kid Details, then build again.");
+}
+
 } // namespace
 
 Setupform::Setupform(QWidget *parent)
@@ -113,7 +140,7 @@ void Setupform::addText(QFormLayout *form, const char *name, const QString &labe
     if (upper) {
         write = [write](const Setupdata &s, const QString &v) { write(s, v.toUpper()); };
     }
-    m_texts.push_back({box, std::move(read), std::move(write), QString()});
+    m_texts.push_back({box, label, std::move(read), std::move(write), QString()});
 }
 
 void Setupform::addCheck(QFormLayout *form, const char *name, const QString &label,
@@ -232,24 +259,20 @@ void Setupform::buildDefaultsTab()
             writer(&Setupdata::setDefaultAreaCode));
     addText(form, "txMax25s", QStringLiteral("Maximum age to swim 25s"),
             [](const Setupdata &s) { return Numbers::str(int(s.getAge25s())); },
-            [](const Setupdata &s, const QString &v) { s.putAge25s(LeadingNumber::integerValue(v)); });
+            [](const Setupdata &s, const QString &v) { s.putAge25s(qint16(age25s(v).value_or(0))); });
     m_texts.back().refusal = [](const QString &typed) {
-        // What the settings read back as a number, no more.
-        return typed.trimmed().isEmpty() || Numbers::storedWhole(typed, std::numeric_limits<qint16>::min(),
-                                                                 std::numeric_limits<qint16>::max())
+        return typed.trimmed().isEmpty() || age25s(typed)
                    ? QString()
-                   : QStringLiteral("\"%1\" is not an age. Type the maximum age to swim 25s in whole years, "
-                                    "such as 10.").arg(typed.trimmed());
+                   : QStringLiteral("\"%1\" is not an age. Type the maximum age to swim 25s in whole years "
+                                    "from 0 to %2, such as 10.").arg(typed.trimmed()).arg(SetupOldestAge);
     };
     addText(form, "txMin100", QStringLiteral("Minimum time to divide by 100"),
             [](const Setupdata &s) { return Numbers::str(s.getMin100()); },
-            [](const Setupdata &s, const QString &v) { s.setMin100(LeadingNumber::singleValue(v)); });
+            [](const Setupdata &s, const QString &v) { s.setMin100(divideLimit(v).value_or(s.getMin100())); });
     m_texts.back().refusal = [](const QString &typed) {
-        const std::optional<double> limit = Numbers::storedValue(typed);
-        return typed.trimmed().isEmpty() || (limit && std::abs(*limit) <= double(std::numeric_limits<float>::max()))
-                   ? QString()
-                   : QStringLiteral("\"%1\" is not a time limit. Type the minimum time to divide by 100 as a "
-                                    "number, such as 4000.").arg(typed.trimmed());
+        return divideLimit(typed) ? QString()
+                                  : QStringLiteral("\"%1\" is not a time limit. Type the minimum time to divide by "
+                                                   "100 as a number of at least .01, such as 4000.").arg(typed.trimmed());
     };
     addText(form, "txCurrency", QStringLiteral("Currency symbol"), reader(&Setupdata::getCurrency), writer(&Setupdata::setCurrency));
     addCheck(form, "reqMidInit", QStringLiteral("Require kid middle initial"), std::mem_fn(&Setupdata::requireMidInitial),
@@ -428,7 +451,12 @@ void Setupform::save()
 bool Setupform::refusedTyping() const
 {
     for (const TextSetting &t : m_texts) {
-        const QString why = t.refusal && t.box->text() != t.loaded ? t.refusal(t.box->text()) : QString();
+        if (t.box->text() == t.loaded)
+            continue;
+        // Every box is written into Valin6.ini, a Windows-1252 file.
+        QString why = Windows1252::refusal(t.label, t.box->text(), QStringLiteral("the settings file"));
+        if (why.isEmpty() && t.refusal)
+            why = t.refusal(t.box->text());
         if (why.isEmpty())
             continue;
         Ui::instance().message(why);
@@ -452,8 +480,13 @@ void Setupform::buildIds()
     CommandGuard::run(QStringLiteral("build the ID numbers"), [&] {
         if (!saveLscForIds())
             return;
-        WaitCursor wait;
-        IdNumbers::build(*m_db, m_method, m_setup->LSC());
+        IdNumbers::Built built;
+        {
+            WaitCursor wait;
+            built = IdNumbers::build(*m_db, m_method, m_setup->LSC());
+        }
+        if (!built.withoutBirthday.isEmpty())
+            Ui::instance().message(withoutBirthdayText(built.withoutBirthday));
     });
 }
 

@@ -54,6 +54,7 @@ private:
     struct TextSetting
     {
         QLineEdit *box;
+        QString label;
         std::function<QString(const Setupdata &)> read;
         std::function<void(const Setupdata &, const QString &)> write;
         QString loaded;

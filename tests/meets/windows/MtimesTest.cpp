@@ -137,6 +137,37 @@ TEST_F(MtimesTest, AWrongDateKeepsTheMeetDateAndSaysSo)
     EXPECT_EQ(read.Meetname(), "Fall meet");
 }
 
+// The meet file is Windows-1252: a name, location or session name with a
+// letter it lacks is refused at Save, naming the letters, and nothing written.
+TEST_F(MtimesTest, LettersTheMeetFileCannotHoldAreRefusedAndNamed)
+{
+    const QString polish = QString::fromUtf8("\u0141\u00f3d\u017a \U0001F600");
+    const QString named = QString::fromUtf8("\"\u0141\u00f3d\u017a \U0001F600\" has letters that the meet file cannot "
+                                            "hold: \u0141 \u017a \U0001F600. Type it without them.");
+    Meet meet;
+    saveWinter(meet);
+    open(meet);
+    const QByteArray written = readFile(meetFile("Winter"));
+    for (const char *box : {"mtName", "mtLocation"}) {
+        SCOPED_TRACE(box);
+        ui.clear();
+        type(*editor, "mtName", "Fall meet");
+        type(*editor, box, polish);
+        click(*editor, "Save");
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().endsWith(named)) << ui.messages().front().toStdString();
+        EXPECT_EQ(readFile(meetFile("Winter")), written);
+        type(*editor, box, "Y Pool");
+    }
+    ui.clear();
+    choose(*editor, "sesnames", 0);
+    type(*editor, "sestext", polish);
+    emit control<QLineEdit>(*editor, "sestext")->editingFinished();
+    click(*editor, "Save");
+    EXPECT_EQ(ui.messages(), QStringList({"The session name " + named}));
+    EXPECT_EQ(readFile(meetFile("Winter")), written);
+}
+
 TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
 {
     Meet meet;

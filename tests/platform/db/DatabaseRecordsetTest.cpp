@@ -327,7 +327,7 @@ TEST_F(Recordsets, ValuesAreConvertedToTheFieldTypeBothWays)
     const Row rows[] = {
         {true, QDate(2024, 3, 9), QVariant::fromValue(Currency::fromString("12.34").value()), "a"},
         {"No", "11/5/2023", 0.1, QVariant()},
-        {QVariant(), QDateTime(QDate(2024, 3, 9), QTime(17, 30)), "7", ""},
+        {QVariant(), QDateTime(QDate(2024, 3, 9), QTime(17, 30)), 7, ""},
     };
     for (const Row &r : rows) {
         rs->addNew();
@@ -366,6 +366,9 @@ TEST_F(Recordsets, ValuesAreConvertedToTheFieldTypeBothWays)
     rs->moveFirst();
     rs->edit();
     EXPECT_EQ(errorNumber([&] { rs->setValue("Swum", "13/45/2024"); }), DbError::ConversionError);
+    // Money comes read by the amount reader: text, even "7", is none here.
+    for (const char *text : {"7", "1,250.00", "1e3", "12.34567"})
+        EXPECT_EQ(errorNumber([&] { rs->setValue("Fee", text); }), DbError::ConversionError) << text;
 }
 
 TEST_F(Recordsets, FieldsAreFoundByNameWithoutRegardToCase)

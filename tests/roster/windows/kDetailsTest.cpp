@@ -82,17 +82,28 @@ TEST(SwimmerIdNumberTest, BuildsByTheMethod)
     const QDate born(2005, 3, 14);
     struct Case { const char *method, *lsc, *first, *initial, *last, *id; };
     const Case cases[] = {
-        {"USS 1998", "NE", "Al", "m", "Li", "031405Al*mLi**"},
-        {"USS 1998", "NE", "Al", "", "Li", "031405Al*Li**"},
-        {"USS 1998", "NE", "Annabel", "M", "Smithers", "031405AnnMSmit"},
+        {"USS 1998", "NE", "Al", "m", "Li", "031405AL*MLI**"},
+        {"USS 1998", "NE", "Al", "", "Li", "031405AL*LI**"},
+        {"USS 1998", "NE", "Annabel", "M", "Smithers", "031405ANNMSMIT"},
         {"USS 1997", "NE", "Anna", "M", "Smith", "NE8SAM031405"},
-        {"USS 1997", "CT", "anna", "", "smith", "CT8sa031405"},
+        // Other meet programs read the ID: capitals A-Z, digits and "*" only.
+        {"USS 1997", "CT", "anna", "", "smith", "CT8SA031405"},
+        {"USS 1997", "PC", "bo", "Q", "mills", "PC8MBQ031405"},
+        {"USS 1997", "PC", "\u00e9va", "", "o'hara", "PC8OE031405"},
+        {"USS 1997", "CT", "Zo\u00eb", "\"", "\u0141\u00f3d\u017a", "CT8LZ031405"},
+        {"USS 1998", "CT", "\u00c9va", "*", "O'Neil", "031405EVA*ONEI"},
+        {"USS 1998", "CT", "\u5c71\u7530", "", "D\u00fcrr \U0001F600", "031405***DURR"},
         {"Manual ID", "NE", "Anna", "M", "Smith", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(SwimmerIdNumber::build(c.method, c.lsc, born, c.first, c.initial, c.last), c.id);
+        EXPECT_EQ(SwimmerIdNumber::build(c.method, c.lsc, born, QString::fromUtf8(c.first), QString::fromUtf8(c.initial),
+                                         QString::fromUtf8(c.last)),
+                  c.id);
     }
+    // The date an import stores for no birthday makes no ID; nor does none.
+    for (const QDate &none : {QDate(1900, 1, 1), QDate()})
+        EXPECT_EQ(SwimmerIdNumber::build("USS 1997", "CT", none, "Anna", "M", "Smith"), "");
 }
 
 TEST_F(kDetailsTest, AddsTheSwimmerToTheFamily)
@@ -186,7 +197,7 @@ TEST_F(kDetailsTest, TheInitialIsOptionalWhenTheTeamSaysSo)
     type(*editor, "bday", "3/14/05");
     click(*editor, "OK");
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(kid("IDNumber", lastKid()), "031405Al*Li**");
+    EXPECT_EQ(kid("IDNumber", lastKid()), "031405AL*LI**");
 }
 
 TEST_F(kDetailsTest, WithoutSquadsNothingCanBeAdded)
@@ -358,7 +369,8 @@ TEST_F(kDetailsTest, ClassYearsAreStoredAsCodeDates)
     type(*editor, "lname", "Li");
     click(*editor, "OK");
     EXPECT_TRUE(kid("Birthday", lastKid()).isNull());
-    EXPECT_EQ(kid("IDNumber", lastKid()), "010100Al*mLi**");
+    // 1-1-1900 in the hidden box is no birthday to build an ID from.
+    EXPECT_EQ(kid("IDNumber", lastKid()).toString(), "");
 }
 
 TEST_F(kDetailsTest, DeleteKidAsksFirst)

@@ -187,6 +187,9 @@ TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
     const std::pair<const char *, const char *> cases[] = {
         {"txMax25s", "12abc"}, {"txMax25s", "99999"}, {"txMax25s", "1 2"}, {"txMin100", "abc"}, {"txMin100", "4000s"},
         {"txMin100", "NaN"},   {"txMin100", "1e99"},
+        // Values that break every time: every time divided, or an age no swimmer is.
+        {"txMin100", "0"},     {"txMin100", "-5"},   {"txMin100", "0.005"}, {"txMin100", " "},
+        {"txMax25s", "-5"},    {"txMax25s", "121"},
     };
     for (const auto &[name, typed] : cases) {
         SCOPED_TRACE(typed);
@@ -207,6 +210,35 @@ TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
     click("OK");
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(Setupdata().getAge25s(), 0);
+}
+
+// Valin6.ini is Windows-1252: a letter it lacks would come back as "?", so
+// every box refuses it at OK, naming it; what the file holds is taken.
+TEST_F(SetupformTest, LettersTheSettingsFileCannotHoldAreRefusedAndNamed)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"team_name", "Team name \"\u0141\u00f3d\u017a \u5c71\u7530\" has letters that the settings file cannot hold: "
+                      "\u0141 \u017a \u5c71 \u7530. Type it without them."},
+        {"Town", "Town \"\u0141\u00f3d\u017a \u5c71\u7530\" has letters that the settings file cannot hold: "
+                 "\u0141 \u017a \u5c71 \u7530. Type it without them."},
+        {"mailName", "Mail application to (name) \"\u0141\u00f3d\u017a \u5c71\u7530\" has letters that the "
+                     "settings file cannot hold: \u0141 \u017a \u5c71 \u7530. Type it without them."},
+    };
+    for (const auto &[name, message] : cases) {
+        SCOPED_TRACE(name);
+        open();
+        ui.clear();
+        box(name)->setText(QString::fromUtf8("\u0141\u00f3d\u017a \u5c71\u7530"));
+        click("OK");
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_EQ(ui.messages(), QStringList({QString::fromUtf8(message)}));
+        EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    }
+    open();
+    box("team_name")->setText(QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Setupdata().Teamname(), QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
 }
 
 // An empty method showed the 1997-8 option but was never written, so new
@@ -390,22 +422,36 @@ TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
     const qint32 ann = addSwimmer("Ann", "B", "", "Smith", QDate(1990, 7, 3));
     const qint32 al = addSwimmer("Al", "", "Ray", "Li", QDate(2001, 12, 25));
     const qint32 unborn = addSwimmer("Zed", "", "", "Zulu", QDate(), "TYPED");
+    // The date an import stores for a swimmer its file gave no birthday.
+    const qint32 imported = addSwimmer("Eva", "", "", "Kowalska", QDate(1900, 1, 1), "KEPT");
+    // Letters other programs do not read: folded, in capitals, or left out.
+    const qint32 typed = addSwimmer("\u00e9va", "\"", "", "O'N\u00e9il", QDate(2005, 9, 12));
+    const qint32 lower = addSwimmer("quinn", "", "", "\u0141\u00f3d\u017a", QDate(2009, 1, 2));
     open();
     control<QRadioButton>("USS1997")->click();
     click("BuildIDs");
     EXPECT_EQ(idOf(ann), "CT8SAB070390|SAB");
+    EXPECT_EQ(idOf(typed), "CT8OE091205|OE");
+    EXPECT_EQ(idOf(lower), "CT8LQ010209|LQ");
     EXPECT_EQ(idOf(unborn), "TYPED|");
+    EXPECT_EQ(idOf(imported), "KEPT|");
     EXPECT_TRUE(ui.questions().isEmpty());
+    const QString named = "No ID number was built for 2 swimmer(s) without a birthday: Zulu, Zed; Kowalska, Eva. "
+                          "Type their birthdays in Kid Details, then build again.";
+    EXPECT_EQ(ui.messages(), QStringList({named}));
 
     control<QRadioButton>("USS1998")->click();
     click("BuildIDs");
     EXPECT_EQ(idOf(al), "122501AL*RLI**|");
+    EXPECT_EQ(idOf(typed), "091205EVA*ONEI|");
+    EXPECT_EQ(idOf(lower), "010209QUI*LODZ|");
+    EXPECT_EQ(idOf(imported), "KEPT|");
 
     // Manual ID: no rule, so nothing typed by hand is erased.
     control<QRadioButton>("ManualID")->click();
     click("BuildIDs");
     EXPECT_EQ(idOf(al), "122501AL*RLI**|");
-    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().size(), 3);
     EXPECT_EQ(form->idMethod(), "Manual ID");
 }
 
