@@ -11,13 +11,25 @@ include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
 set(failures "")
 
 function(one_place name)
-  cmake_parse_arguments(PARSE_ARGV 1 rule "" "PATTERN;USE" "ALLOWED")
-  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+  cmake_parse_arguments(PARSE_ARGV 1 rule "CASE_BLIND" "PATTERN;USE;WITHIN" "ALLOWED")
+  if(NOT rule_WITHIN)
+    set(rule_WITHIN ".")
+  endif()
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src"
+    "${SOURCE_DIR}/src/${rule_WITHIN}/*.cpp" "${SOURCE_DIR}/src/${rule_WITHIN}/*.h")
   foreach(file ${files})
-    file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
+    if(rule_CASE_BLIND)
+      # CMake's expressions know no case: the lines are matched in capitals.
+      file(STRINGS "${SOURCE_DIR}/src/${file}" lines)
+    else()
+      file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
+    endif()
     set(count 0)
     foreach(line ${lines})
       string(REGEX REPLACE "//.*$" "" code "${line}")
+      if(rule_CASE_BLIND)
+        string(TOUPPER "${code}" code)
+      endif()
       if(code MATCHES "${rule_PATTERN}")
         math(EXPR count "${count} + 1")
       endif()
@@ -38,8 +50,8 @@ one_place("a file step of its own"
   ALLOWED platform/ReplacingFile.cpp platform/ReplacingFile.h
   USE "ReplacingFile (write, copy, sync, secondName, putInPlace)")
 
-one_place("a message box or file dialog"
-  PATTERN "QMessageBox|QFileDialog"
+one_place("a message box, input or file dialog"
+  PATTERN "Q(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage|ProgressDialog|PrintDialog|PageSetupDialog)"
   ALLOWED platform/windows/QtUi.cpp platform/windows/QtUi.h
   USE "Ui::instance()")
 
@@ -48,14 +60,17 @@ one_place("a list's choice taken from a click alone"
   ALLOWED platform/windows/ListChoice.cpp
   USE "ListChoice::connect or ListChoice::connectPress")
 
-one_place("a folder model without the icon provider of names"
-  PATTERN "new QFileSystemModel"
-  ALLOWED interchange/windows/ImportMeet.cpp
-  USE "setIconProvider(&FileNameIconProvider::shared()), then list the file here")
-
+# SQL reaches the engine only inside the database layer (the symbol check),
+# and there Statement refuses these statements to all but the transactions
+# and savepoints, however they are spelled; this rule keeps their text out of
+# the rest of the layer too, in any case.
 one_place("a transaction begun by hand"
-  PATTERN "\"(BEGIN|COMMIT|ROLLBACK|END)( [A-Z]+)?\"|\"(SAVEPOINT|RELEASE|ROLLBACK TO) |[.>]transaction[ \t]*\\("
+  CASE_BLIND
+  WITHIN platform/db
+  PATTERN "\"[ \t]*(BEGIN|COMMIT|ROLLBACK|END|SAVEPOINT|RELEASE)([ \t;]+[A-Z0-9_% \t;]*)?\"|[.>]TRANSACTION[ \t]*\\("
   ALLOWED platform/db/DatabaseTransactions.cpp platform/db/Savepoint.cpp
+    # The refusal's own list of the words.
+    platform/db/SqlText.cpp=2
   USE "Transaction (platform/db/Transaction.h)")
 
 one_place("the current meet recorded"

@@ -19,6 +19,9 @@ function(corvalin_record_layer name folder_glob)
 endfunction()
 
 function(corvalin_static_library target sources)
+  if(sources)
+    set_property(GLOBAL APPEND PROPERTY CORVALIN_LIBRARIES ${target})
+  endif()
   if(NOT sources)
     # A subsystem whose first files have not landed yet.
     add_library(${target} INTERFACE)
@@ -31,12 +34,37 @@ function(corvalin_static_library target sources)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
+# corvalin_primitives(<name> FILES <path below src>... LINK <target>...)
+# A library of its own for a platform primitive (the file steps, the SQL
+# engine, the dialogs): the symbol check (cmake/CheckSymbols.cmake) lets only
+# it reference what it wraps. A path names a folder, or a file without its
+# extension (its .cpp and .h). The subsystem whose folder holds the files
+# leaves them out of its own libraries and links this one.
+function(corvalin_primitives name)
+  cmake_parse_arguments(ARG "" "" "FILES;LINK" ${ARGN})
+  set(sources)
+  foreach(path ${ARG_FILES})
+    set(full "${CMAKE_SOURCE_DIR}/src/${path}")
+    if(IS_DIRECTORY "${full}")
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS "${full}/*.cpp" "${full}/*.h")
+    else()
+      file(GLOB found CONFIGURE_DEPENDS "${full}.cpp" "${full}.h")
+    endif()
+    if(NOT found)
+      message(FATAL_ERROR "corvalin_primitives(${name}): nothing at src/${path}")
+    endif()
+    list(APPEND sources ${found})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_PRIMITIVE_SOURCES ${sources})
+  corvalin_static_library(corvalin_${name} "${sources}" ${ARG_LINK})
+endfunction()
+
 # corvalin_subsystem(<folder> [DEPENDS <folder>...] [LINK <target>...] [PARTS <sub>...])
 # The windows library links its model library and the windows libraries of
 # the folders the subsystem depends on. PARTS names sub-folders that build as
 # libraries of their own (corvalin_window_part), above other subsystems.
 function(corvalin_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LINK;PARTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LINK;WINDOWS_LINK;PARTS" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/src/${folder}")
   file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
   file(GLOB_RECURSE windows CONFIGURE_DEPENDS "${root}/windows/*.cpp" "${root}/windows/*.h")
@@ -47,9 +75,16 @@ function(corvalin_subsystem folder)
   foreach(part ${ARG_PARTS})
     list(FILTER model EXCLUDE REGEX "^${root}/${part}/")
   endforeach()
+  get_property(primitives GLOBAL PROPERTY CORVALIN_PRIMITIVE_SOURCES)
+  if(primitives)
+    list(REMOVE_ITEM model ${primitives})
+    if(windows)
+      list(REMOVE_ITEM windows ${primitives})
+    endif()
+  endif()
 
   set(model_links ${CORVALIN_MODEL_QT} ${ARG_LINK})
-  set(windows_links corvalin_${folder} ${CORVALIN_WINDOWS_QT})
+  set(windows_links corvalin_${folder} ${CORVALIN_WINDOWS_QT} ${ARG_WINDOWS_LINK})
   set(model_layers)
   set(windows_layers ${folder})
   foreach(dep ${ARG_DEPENDS})
@@ -168,4 +203,26 @@ function(corvalin_test_suite folder)
   set_tests_properties(${name} PROPERTIES
     LABELS ${label}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVALIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# Adds the target that fails the build when a library references a primitive
+# that only its own library may (cmake/CheckSymbols.cmake): checked on the
+# objects, so no spelling of the call in the source passes. Run it after every
+# library is declared.
+function(corvalin_symbol_check)
+  get_property(libraries GLOBAL PROPERTY CORVALIN_LIBRARIES)
+  set(list "")
+  foreach(library ${libraries})
+    string(APPEND list "${library}=$<TARGET_FILE:${library}>;")
+  endforeach()
+  set(stamp "${CMAKE_BINARY_DIR}/symbol-check.stamp")
+  set(list_file "${CMAKE_BINARY_DIR}/symbol-check-libraries.txt")
+  file(GENERATE OUTPUT "${list_file}" CONTENT "${list}")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${list_file} -DSTAMP=${stamp}
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
+    DEPENDS ${libraries} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
+    COMMENT "Checking that only the primitives' own libraries reference them"
+    VERBATIM)
+  add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}")
 endfunction()

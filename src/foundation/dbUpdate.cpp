@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ErrorResult.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -62,7 +63,7 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const 
         m_swims = std::make_unique<SwimEvents>();
     m_refusal.reset();
     bool opened = false;
-    try {
+    const auto opening = [&]() -> std::unique_ptr<Database> {
         auto db = std::make_unique<Database>();
         db->open(path);
         opened = true;
@@ -70,12 +71,13 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const 
         bringUpToDate(*db, mayGoOn);
         ok = true;
         return db;
-    } catch (const UpgradeDeclined &) {
-        return nullptr;
-    } catch (const std::exception &error) {
-        m_refusal = refusalOf(error, opened, roomBeside(path));
-        return nullptr;
-    }
+    };
+    return ErrorResult::orElse(
+        [&] { return ErrorResult::orElse<UpgradeDeclined>(opening, [](const UpgradeDeclined &) { return std::unique_ptr<Database>(); }); },
+        [&](const std::exception &error) {
+            m_refusal = refusalOf(error, opened, roomBeside(path));
+            return std::unique_ptr<Database>();
+        });
 }
 
 void dbUpdate::tryWriteLock(Database &db)

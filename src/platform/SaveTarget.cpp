@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
+#include "platform/ErrorResult.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,15 +52,17 @@ Kind kindOf(const QString &path)
     if (!QFileInfo(path).isFile())
         return Kind::Other;
     Database database;
-    try {
-        database.open(path, Database::OpenMode::ReadOnly);
-        return database.hasTable(QStringLiteral("Kids")) ? Kind::ClubDatabase : Kind::Other;
-    } catch (const DbError &error) {
-        // Not a database at all, or one that cannot be read now (locked,
-        // not readable): only the first may be replaced.
-        const bool notADatabase = error.number() == DbError::UnrecognizedFormat || error.number() == DbError::FileNotFound;
-        return notADatabase ? Kind::Other : Kind::UnreadableDatabase;
-    }
+    return ErrorResult::orElse<DbError>(
+        [&] {
+            database.open(path, Database::OpenMode::ReadOnly);
+            return database.hasTable(QStringLiteral("Kids")) ? Kind::ClubDatabase : Kind::Other;
+        },
+        [](const DbError &error) {
+            // Not a database at all, or one that cannot be read now (locked,
+            // not readable): only the first may be replaced.
+            const bool notADatabase = error.number() == DbError::UnrecognizedFormat || error.number() == DbError::FileNotFound;
+            return notADatabase ? Kind::Other : Kind::UnreadableDatabase;
+        });
 }
 
 } // namespace

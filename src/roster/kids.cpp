@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "roster/SquadNames.h"
 #include "roster/SwimmerRemoval.h"
+#include "platform/ErrorResult.h"
 
 namespace {
 
@@ -418,13 +419,8 @@ void kids::setCitizen(const QString &t) { setText("Citizen", t); }
 QString kids::IdNumber() const
 {
     const QString unreadable = QStringLiteral("0000000000");
-    try {
-        if (current().eof())
-            return unreadable;
-        return text("IDNumber");
-    } catch (const DbError &) {
-        return unreadable;
-    }
+    return ErrorResult::orElse<DbError>([&] { return current().eof() ? unreadable : text("IDNumber"); },
+                                        [&](const DbError &) { return unreadable; });
 }
 
 void kids::setIdNumber(const QString &t) { setText("IDNumber", t); }

@@ -3,42 +3,23 @@
 #include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/ReplacingFile.h"
 #include "platform/Zipper.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-// The whole database file as the engine reads it in one read transaction:
-// every committed row, and nothing of another program's transaction.
-QByteArray imageOf(Database &db)
-{
-    if (db.transactionLevel() > 0)
-        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
-    sqlite3_int64 size = 0;
-    unsigned char *data = sqlite3_serialize(db.handle(), "main", &size, 0);
-    if (!data)
-        throw DbError(DbError::NotFromDao,
-                      QStringLiteral("Could not read '%1' whole: %2").arg(QDir::toNativeSeparators(db.path()), QString::fromUtf8(sqlite3_errmsg(db.handle()))),
-                      sqlite3_extended_errcode(db.handle()));
-    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    sqlite3_free(data);
-    return bytes;
-}
-
 // The entries of the archive: the database first, then the club's files;
 // false, with failure naming the file and why, when one cannot be read.
 bool backupEntries(Database &db, QList<Zipper::Entry> &entries, QString &failure)
 {
-    entries.append({QFileInfo(db.path()).fileName(), imageOf(db), Zipper::modeOf(db.path())});
+    entries.append({QFileInfo(db.path()).fileName(), db.image(), Zipper::modeOf(db.path())});
     for (const QString &path : ZipBackup::clubFiles(db.path())) {
         SizeLimitedFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -12,7 +12,6 @@
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
 
 #include <QCheckBox>
@@ -130,13 +129,9 @@ void PrintTimes::loadStandards()
     showStandards(path);
     if (path == noTimeStandards || path.isEmpty())
         return;
-    try {
-        m_standards.setFile(path);
-        m_useStandards = true;
-    } catch (const DbError &error) {
+    m_useStandards = CommandGuard::run(QStringLiteral("open the time standards"), [&] { m_standards.setFile(path); });
+    if (!m_useStandards)
         m_standardsLabel->setText(noTimeStandards);
-        Ui::instance().message(QStringLiteral("Could not open the time standards: ") + error.message());
-    }
 }
 
 void PrintTimes::chooseStandards()
@@ -144,13 +139,9 @@ void PrintTimes::chooseStandards()
     const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Time*.mdb"));
     if (path.isEmpty())
         return;
-    try {
-        m_standards.setFile(path);
-    } catch (const DbError &error) {
-        // The standards in use stay as they were.
-        Ui::instance().message(QStringLiteral("Could not open the time standards: ") + error.message());
+    // The standards in use stay as they were.
+    if (!CommandGuard::run(QStringLiteral("open the time standards"), [&] { m_standards.setFile(path); }))
         return;
-    }
     m_useStandards = true;
     showStandards(path);
     SettingsWrites::save([&path] { Setupdata().setTimeStandards(path); });

@@ -126,10 +126,9 @@ void ImportMeet::buildForm()
     // need the room.
     FormGeometry::setUpForm(this, 10500, 4500);
 
-    m_folders = new QFileSystemModel(this);
     // Folder icons from the listing alone: the tree must not open the
     // database's files when it lists the data folder.
-    m_folders->setIconProvider(&FileNameIconProvider::shared());
+    m_folders = FileNameIconProvider::folderModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setRootPath(QDir::rootPath());
     // Wide enough for folder names; deeper ones scroll sideways rather than

@@ -61,6 +61,10 @@ public:
     // The files of every database this program has open, through any
     // connection: files no other descriptor may open, copy or replace.
     static QStringList openFiles();
+    // The whole database file as the engine reads it in one read transaction:
+    // every committed row, and nothing of another program's transaction.
+    // Refused inside a transaction.
+    QByteArray image();
 
     // The same connection for Qt's SQL models (QSqlTableModel, QSqlQueryModel).
     QSqlDatabase sqlDatabase() const { return m_sql; }

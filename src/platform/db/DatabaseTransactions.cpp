@@ -41,7 +41,7 @@ void Database::beginTrans()
 {
     ensureOpen();
     syncTransactionLevel();
-    Statement::exec(m_db, m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
     ++m_transactionLevel;
 }
 
@@ -52,7 +52,7 @@ void Database::commitTrans()
     syncTransactionLevel();
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
-    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
     --m_transactionLevel;
 }
 
@@ -64,7 +64,7 @@ void Database::rollback()
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
     const QString savepoint = savepointName(m_transactionLevel - 1);
-    Statement::exec(m_db, m_transactionLevel == 1 ? QStringLiteral("ROLLBACK")
+    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 1 ? QStringLiteral("ROLLBACK")
                                                    : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint));
     --m_transactionLevel;
     m_schema->invalidate();

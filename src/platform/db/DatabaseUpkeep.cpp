@@ -5,6 +5,7 @@
 #include "platform/db/Statement.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -150,4 +151,19 @@ void Database::tidy()
     // A reader holds part of the journal back (another program's, or a query
     // of Qt's on this connection): try again in a while.
     scheduleTidy(TidyRetryMs);
+}
+
+QByteArray Database::image()
+{
+    if (transactionLevel() > 0)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
+    sqlite3_int64 size = 0;
+    unsigned char *data = sqlite3_serialize(m_db, "main", &size, 0);
+    if (!data)
+        throw DbError(DbError::NotFromDao,
+                      QStringLiteral("Could not read '%1' whole: %2").arg(QDir::toNativeSeparators(m_path), QString::fromUtf8(sqlite3_errmsg(m_db))),
+                      sqlite3_extended_errcode(m_db));
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    sqlite3_free(data);
+    return bytes;
 }

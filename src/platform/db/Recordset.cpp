@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ValueCodec.h"
+#include "platform/ErrorResult.h"
 
 #include <QVarLengthArray>
 
@@ -46,12 +47,9 @@ QVariant defaultOf(const ColumnInfo &column)
 {
     if (!column.field.defaultValue || column.source < 0)
         return {};
-    try {
-        return ValueCodec::defaultStored(column.field, *column.field.defaultValue);
-    } catch (const DbError &) {
-        // A default the type cannot hold (a table made by plain SQL) is kept as written.
-        return ValueCodec::parameter(*column.field.defaultValue);
-    }
+    // A default the type cannot hold (a table made by plain SQL) is kept as written.
+    return ErrorResult::orElse<DbError>([&] { return ValueCodec::defaultStored(column.field, *column.field.defaultValue); },
+                                        [&](const DbError &) { return ValueCodec::parameter(*column.field.defaultValue); });
 }
 
 [[noreturn]] void noCurrentRecord()

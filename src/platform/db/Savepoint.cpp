@@ -7,7 +7,7 @@
 
 Savepoint::Savepoint(sqlite3 *db, const QString &name) : m_db(db), m_name(SqlText::name(name))
 {
-    Statement::exec(m_db, QStringLiteral("SAVEPOINT ") + m_name);
+    Statement::exec(TransactionControl(), m_db, QStringLiteral("SAVEPOINT ") + m_name);
 }
 
 Savepoint::~Savepoint()
@@ -21,12 +21,12 @@ Savepoint::~Savepoint()
 
 void Savepoint::release()
 {
-    Statement::exec(m_db, QStringLiteral("RELEASE ") + m_name);
+    Statement::exec(TransactionControl(), m_db, QStringLiteral("RELEASE ") + m_name);
     m_open = false;
 }
 
 void Savepoint::rollback()
 {
-    Statement::exec(m_db, QStringLiteral("ROLLBACK TO ") + m_name + QStringLiteral("; RELEASE ") + m_name);
+    Statement::exec(TransactionControl(), m_db, QStringLiteral("ROLLBACK TO ") + m_name + QStringLiteral("; RELEASE ") + m_name);
     m_open = false;
 }

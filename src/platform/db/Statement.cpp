@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/ValueCodec.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -42,10 +44,19 @@ QString engineMessage(sqlite3 *db, int code)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+void refuseTransactionControl(const QString &statement)
+{
+    const QString word = SqlText::transactionControl(statement);
+    if (!word.isEmpty())
+        throw DbError(DbError::InvalidOperation,
+                      QStringLiteral("%1 is run only by the database's transactions: use Transaction or Savepoint.").arg(word));
+}
+
 } // namespace
 
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
+    refuseTransactionControl(sql);
     const QByteArray text = sql.toUtf8();
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail);
@@ -190,9 +201,44 @@ bool Statement::columnIsNull(int column) const
 
 void Statement::exec(sqlite3 *db, const QString &sql)
 {
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        raise(db, rc);
+    run(db, sql, false);
+}
+
+void Statement::exec(TransactionControl, sqlite3 *db, const QString &sql)
+{
+    run(db, sql, true);
+}
+
+// Statement by statement, as the engine's own exec does, so each one is seen
+// before it runs.
+void Statement::run(sqlite3 *db, const QString &sql, bool control)
+{
+    struct Finalize
+    {
+        void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
+    };
+    const QByteArray text = sql.toUtf8();
+    const char *next = text.constData();
+    const char *end = next + text.size();
+    while (next < end) {
+        sqlite3_stmt *prepared = nullptr;
+        const char *tail = nullptr;
+        int rc = sqlite3_prepare_v2(db, next, int(end - next), &prepared, &tail);
+        if (rc != SQLITE_OK)
+            raise(db, rc);
+        next = tail;
+        if (!prepared)
+            continue;  // blanks, ";" or a comment
+        std::unique_ptr<sqlite3_stmt, Finalize> stmt(prepared);
+        if (!control)
+            refuseTransactionControl(QString::fromUtf8(sqlite3_sql(stmt.get())));
+        do
+            rc = sqlite3_step(stmt.get());
+        while (rc == SQLITE_ROW);
+        stmt.reset();
+        if (rc != SQLITE_DONE)
+            raise(db, rc);
+    }
 }
 
 void Statement::raise(sqlite3 *db, int resultCode)

@@ -7,6 +7,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The key of the statements that begin, end or mark a transaction: only the
+// database's transactions and savepoints hold one, so no other code runs
+// them, however it spells them.
+class TransactionControl
+{
+    friend class Database;
+    friend class Savepoint;
+    TransactionControl() = default;
+};
+
 // One prepared SQLite statement, prepared once and reused: bind, step, reset.
 // Errors become DbError with the engine's message. A statement is reset
 // after every use (Statement::Reset), so no read is left pending: pending
@@ -16,7 +26,8 @@ class Statement
 public:
     Statement() = default;
     // Prepares one statement; text after it (other than blanks and ";") is
-    // refused, as is SQL the engine cannot prepare.
+    // refused, as is SQL the engine cannot prepare and a statement that
+    // begins, ends or marks a transaction (Transaction, Savepoint).
     Statement(sqlite3 *db, const QString &sql);
     ~Statement();
     Statement(Statement &&other) noexcept;
@@ -46,8 +57,11 @@ public:
     sqlite3_stmt *handle() const { return m_stmt; }
     sqlite3 *database() const { return m_db; }
 
-    // Runs SQL text without parameters or results (one or more statements).
+    // Runs SQL text without parameters or results (one or more statements);
+    // a statement that begins, ends or marks a transaction is refused.
     static void exec(sqlite3 *db, const QString &sql);
+    // The same for the transactions' and savepoints' own statements.
+    static void exec(TransactionControl, sqlite3 *db, const QString &sql);
     // The engine's last error on db as a DbError.
     [[noreturn]] static void raise(sqlite3 *db, int resultCode);
 
@@ -65,6 +79,8 @@ public:
     };
 
 private:
+    static void run(sqlite3 *db, const QString &sql, bool control);
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/StoredValue.h"
 #include "platform/db/ValueCodec.h"
+#include "platform/ErrorResult.h"
 
 namespace {
 
@@ -221,12 +222,9 @@ QVariant TableRecordset::seekValue(const QVariant &key) const
 {
     if (m_orderColumn < 0)
         return ValueCodec::parameter(key);
-    try {
-        return ValueCodec::toStored(m_def.fields[m_orderColumn], key);
-    } catch (const DbError &) {
-        // A key the field could not hold (too long, out of range) matches nothing of its own kind.
-        return ValueCodec::parameter(key);
-    }
+    // A key the field could not hold (too long, out of range) matches nothing of its own kind.
+    return ErrorResult::orElse<DbError>([&] { return ValueCodec::toStored(m_def.fields[m_orderColumn], key); },
+                                        [&](const DbError &) { return ValueCodec::parameter(key); });
 }
 
 bool TableRecordset::seekRow(Comparison comparison, const QVariant &key)

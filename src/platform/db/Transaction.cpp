@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ErrorResult.h"
 
 Transaction::Transaction(Database &database) : m_database(database)
 {
@@ -13,11 +14,8 @@ Transaction::~Transaction()
 {
     if (!m_active || !m_database.isOpen())
         return;
-    try {
-        m_database.rollback();
-    } catch (const DbError &) {
-        // Nothing may escape a destructor; the engine keeps the file sound.
-    }
+    // Nothing may escape a destructor; the engine keeps the file sound.
+    ErrorResult::quietly([this] { m_database.rollback(); });
 }
 
 void Transaction::commit()

@@ -1,5 +1,6 @@
 #include "platform/windows/FileNameIconProvider.h"
 
+#include <QFileSystemModel>
 #include <QMimeDatabase>
 
 namespace {
@@ -10,6 +11,13 @@ QMimeType mimeTypeByName(const QFileInfo &info)
 }
 
 } // namespace
+
+QFileSystemModel *FileNameIconProvider::folderModel(QObject *parent)
+{
+    auto *model = new QFileSystemModel(parent);
+    model->setIconProvider(&shared());
+    return model;
+}
 
 FileNameIconProvider &FileNameIconProvider::shared()
 {

@@ -14,6 +14,7 @@
 #include "roster/Parents.h"
 #include "roster/windows/kDetails.h"
 #include "roster/kids.h"
+#include "platform/ErrorResult.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,11 +128,10 @@ void pDetails::fillCategories()
 {
     m_category->clear();
     Categories &categories = *m_categories;
-    try {
-        categories.MoveFirst();
-    } catch (const DbError &) {
-        return; // no category at all
-    }
+    const bool any = ErrorResult::orElse<DbError>([&] { categories.MoveFirst(); return true; },
+                                                  [](const DbError &) { return false; });
+    if (!any)
+        return;
     for (; !categories.endFile(); categories.moveNext())
         m_category->addItem(categories.getCategory());
 }

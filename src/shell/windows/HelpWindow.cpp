@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -49,7 +50,7 @@ void HelpWindow::showPage(const QString &path)
 {
     SizeLimitedFile page(path);
     if (!page.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Could not open the help page %1: %2").arg(path, page.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), page.errorString()).toStdString());
     page.close();
     m_text->setSource(QUrl::fromLocalFile(path));
     const QString title = m_text->documentTitle();

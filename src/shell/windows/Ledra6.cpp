@@ -262,10 +262,7 @@ void Ledra6::helpOnValin()
         m_help = new HelpWindow(this);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
     }
-    try {
-        m_help->showPage(page);
-    } catch (const std::exception &error) {
-        Ui::instance().message(QString::fromUtf8(error.what()));
+    if (!CommandGuard::run(QStringLiteral("open the help page"), [&] { m_help->showPage(page); })) {
         delete m_help.data();
         return;
     }

@@ -14,7 +14,7 @@
 #include "platform/db/TableDef.h"
 #include "shell/IdNumbers.h"
 #include "shell/SquadFeeRows.h"
-#include "shell/windows/KeyLockedTableModel.h"
+#include "platform/db/KeyLockedTableModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -343,10 +343,8 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
         if (model->hasUnsavedRow())
             Ui::instance().message(model->waitingForName());
         const QModelIndex added = model->addRow();
-        if (!added.isValid()) {
-            Ui::instance().message(QStringLiteral("Could not add the row: ") + model->lastError().text());
+        if (!added.isValid())
             return;
-        }
         grid->setCurrentIndex(added);
         grid->edit(added);
     });
@@ -409,7 +407,9 @@ void Setupform::bindGrids()
     delete m_fees;
     const auto grid = [this](const QString &table, const QString &field, const QString &what) {
         const KeyLockedTableModel::NameRule name{field, m_db->tableDef(table).field(field).size, what};
-        return new KeyLockedTableModel(this, m_db->sqlDatabase(), table, name);
+        auto *model = new KeyLockedTableModel(this, *m_db, table, name);
+        connect(model, &KeyLockedTableModel::refused, this, [](const QString &message) { Ui::instance().message(message); });
+        return model;
     };
     m_squads = grid(QStringLiteral("Squads"), QStringLiteral("SquadName"), QStringLiteral("squad name"));
     m_fees = grid(QStringLiteral("FeeType"), QStringLiteral("FeeName"), QStringLiteral("fee name"));

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 class Transactions : public DbFixture
@@ -95,4 +96,33 @@ TEST_F(Transactions, RecordsetWorkInsideATransactionRollsBack)
     db.rollback();
     EXPECT_EQ(rs->recordCount(), 0);
     EXPECT_EQ(kids(), 0);
+}
+
+// However the SQL spells them, only Transaction and Savepoint begin, end or
+// mark a transaction: any other statement of the kind is refused before it
+// runs, and nothing of the text around it runs after it.
+TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
+{
+    const QStringList spellings{"begin", "COMMIT;", "Begin Transaction", "  /* why */ -- note\n end",
+                                "rollback", "SAVEPOINT s", "release s", "BEGIN IMMEDIATE"};
+    for (const QString &sql : spellings) {
+        SCOPED_TRACE(sql.toStdString());
+        try {
+            db.execute(sql);
+            FAIL() << "ran";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), DbError::InvalidOperation);
+        }
+        EXPECT_THROW(Statement::exec(db.handle(), sql), DbError);
+        EXPECT_EQ(db.transactionLevel(), 0);
+    }
+    EXPECT_THROW(Statement::exec(db.handle(), "CREATE TABLE Later (a INTEGER); BEGIN; DROP TABLE Kids"), DbError);
+    EXPECT_TRUE(db.hasTable("Kids"));
+
+    // The engine's own state agrees: no transaction was left open.
+    addKid("Ann", "Lee");
+    db.beginTrans();
+    addKid("Bo", "Lee");
+    db.rollback();
+    EXPECT_EQ(kids(), 1);
 }

@@ -1,12 +1,12 @@
-#include "shell/windows/KeyLockedTableModel.h"
+#include "platform/db/KeyLockedTableModel.h"
 
-#include "platform/Ui.h"
+#include "platform/db/Database.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
 
-KeyLockedTableModel::KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table, const NameRule &name)
-    : QSqlTableModel(parent, db), m_name(name)
+KeyLockedTableModel::KeyLockedTableModel(QObject *parent, Database &db, const QString &table, const NameRule &name)
+    : QSqlTableModel(parent, db.sqlDatabase()), m_name(name)
 {
     setTable(table);
     setEditStrategy(QSqlTableModel::OnFieldChange);
@@ -44,7 +44,7 @@ bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &valu
         // Nothing is stored: a new row goes away, a stored one keeps its name.
         if (newRow)
             dropNewRow();
-        Ui::instance().message(problem);
+        emit refused(problem);
         return false;
     }
     if (!QSqlTableModel::setData(index, value, role))
@@ -56,7 +56,7 @@ bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &valu
     if (!submitAll()) {
         const QString reason = lastError().text();
         dropNewRow();
-        Ui::instance().message(QStringLiteral("Could not add the row: ") + reason);
+        emit refused(QStringLiteral("Could not add the row: ") + reason);
         return false;
     }
     m_newRow = -1;
@@ -81,8 +81,10 @@ QModelIndex KeyLockedTableModel::addRow()
         while (canFetchMore())
             fetchMore();
         const int row = rowCount();
-        if (!insertRow(row))
+        if (!insertRow(row)) {
+            emit refused(QStringLiteral("Could not add the row: ") + lastError().text());
             return {};
+        }
         m_newRow = row;
     }
     return index(m_newRow, m_nameColumn);

@@ -2,10 +2,13 @@
 
 #include <QSqlTableModel>
 
+class Database;
+
 // A table bound to a grid whose first column, the key, is shown but never
 // typed: the engine numbers new rows. Edits are stored field by field. The
 // name column must hold a name: an empty or over-long one is refused with a
-// message, and a new row is stored only once it has a good name.
+// message (refused, which the window shows), and a new row is stored only
+// once it has a good name.
 class KeyLockedTableModel : public QSqlTableModel
 {
     Q_OBJECT
@@ -18,16 +21,20 @@ public:
         QString what;  // "squad name"
     };
 
-    KeyLockedTableModel(QObject *parent, const QSqlDatabase &db, const QString &table, const NameRule &name);
+    KeyLockedTableModel(QObject *parent, Database &db, const QString &table, const NameRule &name);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     // Adds an unsaved row at the end and returns its index in the name
-    // column; typing its name stores it. While such a row waits for its name
+    // column (an invalid one, refused, when it cannot); typing its name
+    // stores it. While such a row waits for its name
     // no other is added: its index comes back again.
     QModelIndex addRow();
     bool hasUnsavedRow() const { return m_newRow >= 0; }
     QString waitingForName() const;
+
+signals:
+    void refused(const QString &message);
 
 private:
     QString nameProblem(const QString &name) const;

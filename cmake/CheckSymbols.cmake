@@ -1,0 +1,68 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when a library references a primitive that belongs to another: the
+# file steps to ReplacingFile, the SQL engine to the database layer, the
+# message boxes and file dialogs to Ui's Qt implementation, a list's click to
+# ListChoice. Checked on the objects (nm -u), so no spelling in the source,
+# no alias and no macro passes. Run by the build (target
+# corvalin_symbol_check) with -DNM=<nm> -DLIBRARIES=<file> [-DSTAMP=<file>];
+# the file holds "<library>=<archive>;" per library.
+
+# name@undefined symbols, demangled (one regular expression)@the one library allowed@use instead
+set(rules
+  "a file step of its own@^(rename|renameat|renameat2|link|linkat|symlink|symlinkat|fsync|fdatasync|syncfs|sync_file_range|copy_file_range|sendfile|sendfile64)$|^QFile::(rename|link|copy)\\(|^QDir::rename\\(|^QSaveFile::|^std::filesystem::(__cxx11::)?(rename|copy|copy_file|create_hard_link|create_symlink)\\(@corvalin_platform_files@ReplacingFile (write, copy, sync, secondName, putInPlace)"
+  "the SQL engine reached around the database layer@^sqlite3_|^QSql(Query|Database|TableModel|QueryModel|RelationalTableModel)::@corvalin_platform_db@Database, Recordset, Transaction (platform/db)"
+  "a message box, input or file dialog@^Q(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage|ProgressDialog|PrintDialog|PageSetupDialog)::@corvalin_platform_ui@Ui::instance()"
+  "a file opened around the size rule@^(fopen|fopen64|freopen|fdopen|open|open64|openat|openat64|creat)$|^std::basic_(i|o)?fstream<|^std::basic_filebuf<@corvalin_platform_files@SizeLimitedFile (reading) or ReplacingFile (writing)"
+  "a list's choice taken from a click alone@^QAbstractItemView::clicked\\(|^QListWidget::itemClicked\\(|^QTableWidget::(cellClicked|itemClicked)\\(|^QTreeWidget::itemClicked\\(@corvalin_platform_windows@ListChoice::connect or ListChoice::connectPress"
+  "a folder model without the icon provider of names@^QFileSystemModel::QFileSystemModel\\(@corvalin_platform_ui@FileNameIconProvider::folderModel")
+
+file(READ "${LIBRARIES}" entries)
+set(failures "")
+foreach(entry ${entries})
+  if(NOT entry MATCHES "^([^=]+)=(.+)$")
+    continue()
+  endif()
+  set(library "${CMAKE_MATCH_1}")
+  set(archive "${CMAKE_MATCH_2}")
+  execute_process(COMMAND "${NM}" -u -C "${archive}" OUTPUT_VARIABLE listing RESULT_VARIABLE failed ERROR_VARIABLE error)
+  if(failed)
+    message(FATAL_ERROR "Could not list the symbols of ${archive}: ${error}")
+  endif()
+  # Brackets and semicolons would break CMake's lists; no rule names them.
+  string(REPLACE "[" "<" listing "${listing}")
+  string(REPLACE "]" ">" listing "${listing}")
+  string(REPLACE ";" "," listing "${listing}")
+  string(REGEX MATCHALL "[ \t]U [^\n]+" undefined "${listing}")
+  list(REMOVE_DUPLICATES undefined)
+  foreach(rule ${rules})
+    string(REPLACE "@" ";" parts "${rule}")
+    list(GET parts 0 name)
+    list(GET parts 1 pattern)
+    list(GET parts 2 allowed)
+    list(GET parts 3 use)
+    if(library STREQUAL allowed)
+      continue()
+    endif()
+    set(found "")
+    foreach(line ${undefined})
+      string(REGEX REPLACE "^[ \t]U " "" symbol "${line}")
+      if(symbol MATCHES "${pattern}")
+        list(APPEND found "${symbol}")
+      endif()
+    endforeach()
+    if(found)
+      list(REMOVE_DUPLICATES found)
+      list(JOIN found "\n      " shown)
+      string(APPEND failures "  ${library}: ${name} (only ${allowed} may; use ${use}):\n      ${shown}\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Primitives referenced outside their own library (see docs/architecture.md and "
+                      "cmake/CheckSymbols.cmake):\n${failures}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()
