@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ErrorResult.h"
 
 void MeetDeletion::deleteWhere(const QString &table, const QString &condition, qint32 meetKey)
 {
@@ -14,16 +15,18 @@ void MeetDeletion::deleteWhere(const QString &table, const QString &condition, q
 
 QString MeetDeletion::remove(qint32 meetKey)
 {
-    try {
-        Transaction transaction(m_db);
-        SwimRemoval removal(m_db);
-        removal.removeRelays(QStringLiteral("Meetkey = ?"), {meetKey});
-        deleteWhere(QStringLiteral("Mtevents"), QStringLiteral("Meetkey = ?"), meetKey);
-        removal.removeSwims(QStringLiteral("meetKey = ?"), {meetKey});
-        deleteWhere(QStringLiteral("Meets"), QStringLiteral("Meetkey = ?"), meetKey);
-        transaction.commit();
-        return {};
-    } catch (const DbError &error) {
-        return QStringLiteral("The meet could not be deleted; nothing was changed.\r") + error.message();
-    }
+    return ErrorResult::orElse<DbError>(
+        [&] {
+            Transaction transaction(m_db);
+            SwimRemoval removal(m_db);
+            removal.removeRelays(QStringLiteral("Meetkey = ?"), {meetKey});
+            deleteWhere(QStringLiteral("Mtevents"), QStringLiteral("Meetkey = ?"), meetKey);
+            removal.removeSwims(QStringLiteral("meetKey = ?"), {meetKey});
+            deleteWhere(QStringLiteral("Meets"), QStringLiteral("Meetkey = ?"), meetKey);
+            transaction.commit();
+            return QString();
+        },
+        [](const DbError &error) {
+            return QStringLiteral("The meet could not be deleted; nothing was changed.\r") + error.message();
+        });
 }

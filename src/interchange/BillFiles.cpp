@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
+#include "platform/ErrorResult.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,16 +155,17 @@ ImportReport BillFiles::importFolder(Database &db, const QString &folder, const 
             QStringLiteral("SELECT KidKey, Billnum FROM Kids WHERE Billnum > 0 ORDER BY KidKey"), RecordsetType::Snapshot);
         for (; !swimmers->eof(); swimmers->moveNext()) {
             const qint16 number = qint16(swimmers->value("Billnum").toInt());
-            try {
-                if (files.addBill(number, swimmers->value("KidKey").toInt(), report))
-                    ++report.billFiles;
-            } catch (const SequentialTextDamaged &damaged) {
-                // Named by its full path: the folder's name alone says
-                // neither where it is nor which file.
-                const QString path = Folders::findFile(folder, fileName(number));
-                throw ImportRefused{QStringLiteral("Could not import %1: %2")
-                                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(damaged.what()))};
-            }
+            const bool added = ErrorResult::orElse<SequentialTextDamaged>(
+                [&] { return files.addBill(number, swimmers->value("KidKey").toInt(), report); },
+                [&](const SequentialTextDamaged &damaged) -> bool {
+                    // Named by its full path: the folder's name alone says
+                    // neither where it is nor which file.
+                    const QString path = Folders::findFile(folder, fileName(number));
+                    throw ImportRefused{QStringLiteral("Could not import %1: %2")
+                                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(damaged.what()))};
+                });
+            if (added)
+                ++report.billFiles;
         }
         return true;
     });

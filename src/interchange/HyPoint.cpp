@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
+#include "platform/ErrorResult.h"
 
 #include <QDateTime>
 
@@ -140,13 +141,18 @@ ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const Q
     AccessTable stats;
     const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
     NamedProblems leftOut(QStringLiteral("Athletes of ") + file + QStringLiteral(" that were not imported, with their times (%1): %2."));
-    try {
-        athletes = readHyPointAthletes(source, leftOut);
-        stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
-    } catch (const AccessTableMissing &missing) {
-        report.problems << QString::fromStdString(missing.what());
+    const bool tablesThere = ErrorResult::orElse<AccessTableMissing>(
+        [&] {
+            athletes = readHyPointAthletes(source, leftOut);
+            stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
+            return true;
+        },
+        [&](const AccessTableMissing &missing) {
+            report.problems << QString::fromStdString(missing.what());
+            return false;
+        });
+    if (!tablesThere)
         return report;
-    }
     const int sId = stats.column(QStringLiteral("ID")), sDistance = stats.column(QStringLiteral("DISTANCE")),
               sStroke = stats.column(QStringLiteral("STROKE")), sTime = stats.column(QStringLiteral("Fastest_Time")),
               sUnit = stats.column(QStringLiteral("UNIT"));

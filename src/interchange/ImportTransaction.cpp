@@ -3,6 +3,7 @@
 #include "interchange/SkippedValues.h"
 #include "platform/db/Transaction.h"
 #include "roster/AddedSwimmerSquad.h"
+#include "platform/ErrorResult.h"
 
 #include <QFileInfo>
 
@@ -27,7 +28,7 @@ QString nothingStoredText(const QString &shownPath, const QString &teamInitials,
 
 void runImportTransaction(Database &db, const QString &path, ImportReport &report, const std::function<bool()> &work)
 {
-    try {
+    const auto stored = [&] {
         Transaction transaction(db);
         if (!work()) {
             report = ImportReport();
@@ -36,17 +37,23 @@ void runImportTransaction(Database &db, const QString &path, ImportReport &repor
         }
         transaction.commit();
         report.stored = true;
-    } catch (const ImportStopped &) {
+    };
+    const auto stopped = [&](const ImportStopped &) {
         report = ImportReport();
         report.cancelled = true;
-    } catch (const ImportRefused &refused) {
+    };
+    const auto refused = [&](const ImportRefused &refusal) {
         report = ImportReport();
-        report.problems << refused.reason;
-    } catch (const std::exception &error) {
+        report.problems << refusal.reason;
+    };
+    const auto failed = [&](const std::exception &error) {
         report = ImportReport();
         report.problems << QStringLiteral("Could not import %1: %2")
                                .arg(QFileInfo(path).fileName(), QString::fromUtf8(error.what()));
-    }
+    };
+    ErrorResult::orElse(
+        [&] { ErrorResult::orElse<ImportRefused>([&] { ErrorResult::orElse<ImportStopped>(stored, stopped); }, refused); },
+        failed);
 }
 
 qint32 squadForAddedSwimmers(Database &db, ImportReport &report)

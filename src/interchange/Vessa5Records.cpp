@@ -4,6 +4,7 @@
 
 #include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
+#include "platform/ErrorResult.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,15 +125,20 @@ bool Vessa5Records::load(const QString &meetFile)
     m_splitFile = recordFile(meetFile, QStringLiteral("splt") + version);
     m_relayFile = recordFile(meetFile, QStringLiteral("rela.rc5"));
     const QString swimmerFile = recordFile(meetFile, QStringLiteral("swmr") + version);
-    try {
-        m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
-        m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
-        m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
-        m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
-    } catch (const SiblingFileRefused &refused) {
-        m_problem = refused.reason;
+    const bool read = ErrorResult::orElse<SiblingFileRefused>(
+        [&] {
+            m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
+            m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
+            m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
+            m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
+            return true;
+        },
+        [this](const SiblingFileRefused &refused) {
+            m_problem = refused.reason;
+            return false;
+        });
+    if (!read)
         return false;
-    }
     return checkChains();
 }
 

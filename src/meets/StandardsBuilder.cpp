@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/Transaction.h"
+#include "platform/ErrorResult.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,20 +93,22 @@ void StandardsBuilder::buildFile(const QString &path, const Choice &choice)
     // This file's own work file goes however fresh: only a build of this
     // file writes it.
     DatabaseFile::removeWithJournals(built);
-    try {
-        TimeStandards standards;
-        Database *db = standards.createDb(built);
-        if (!db)
-            throw std::runtime_error(QStringLiteral("the file %1 is in the way").arg(built).toStdString());
-        buildDatabase(*db, choice);
-        db->close();
-    } catch (const std::exception &error) {
-        // Its connection closed, the half-made file goes, so that nothing
-        // is left to be taken for a whole one. The user knows the file's
-        // own name only.
-        DatabaseFile::removeWithJournals(built);
-        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-    }
+    ErrorResult::orElse(
+        [&] {
+            TimeStandards standards;
+            Database *db = standards.createDb(built);
+            if (!db)
+                throw std::runtime_error(QStringLiteral("the file %1 is in the way").arg(built).toStdString());
+            buildDatabase(*db, choice);
+            db->close();
+        },
+        [&](const std::exception &error) {
+            // Its connection closed, the half-made file goes, so that nothing
+            // is left to be taken for a whole one. The user knows the file's
+            // own name only.
+            DatabaseFile::removeWithJournals(built);
+            throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
+        });
     DatabaseFile::putInPlace(built, path);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
+#include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,14 +75,12 @@ void DatabaseCompaction::reached(Step step) const
 // until the compacted file is in place.
 void DatabaseCompaction::takeSoleHold()
 {
-    try {
-        m_db->holdAlone();
-    } catch (const DbError &error) {
+    ErrorResult::orElse<DbError>([this] { m_db->holdAlone(); }, [](const DbError &error) {
         const int code = error.sqliteCode() & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
         throw;
-    }
+    });
 }
 
 // The old file takes its second name while the program still holds it. Where
@@ -110,31 +110,26 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
 
     // The compacted file is written while the original is still open and whole.
     takeSoleHold();
-    try {
-        try {
-            m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh});
-        } catch (const DbError &error) {
-            compactionFailed(compactedCopyFailure(fresh, error));
-        }
+    {
+        // On any failure the program works on with the database as it was kept.
+        const OnFailure giveBack([this, &fresh] {
+            DatabaseFile::removeWithJournals(fresh);
+            m_db->letGo();
+        });
+        ErrorResult::orElse<DbError>([&] { m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh}); },
+                                     [&](const DbError &error) { compactionFailed(compactedCopyFailure(fresh, error)); });
         reached(Step::CopyWritten);
         if (!DatabaseFile::removeWithJournals(copy))
             compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
         keepOldFile(path, fresh, copy);
         reached(Step::OldFileKept);
-        try {
-            // One rename replaces the old file by the compacted one.
-            DatabaseFile::putInPlace(fresh, path);
-        } catch (const DbError &error) {
+        // One rename replaces the old file by the compacted one.
+        ErrorResult::orElse<DbError>([&] { DatabaseFile::putInPlace(fresh, path); }, [&](const DbError &error) {
             // Still a second name of the live file, it would change with it.
             if (oneFile(path, copy))
                 QFile::remove(copy);
             compactionFailed(error.message());
-        }
-    } catch (...) {
-        DatabaseFile::removeWithJournals(fresh);
-        // The program works on with the database as it was kept.
-        m_db->letGo();
-        throw;
+        });
     }
     reached(Step::CopyInPlace);
     // Only now may other programs open the file: the compacted one.

@@ -19,6 +19,7 @@
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
+#include "platform/ErrorResult.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,16 +50,18 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
                                      .toStdString());
     const QString built = path + QStringLiteral(".new");
     DatabaseFile::removeWithJournals(built);
-    try {
-        auto db = std::make_unique<Database>();
-        db->create(built);
-        build(*db, target.absolutePath());
-        db->close();
-    } catch (const std::exception &error) {
-        DatabaseFile::removeWithJournals(built);
-        // The work file is ours: the user knows only the database's own name.
-        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-    }
+    ErrorResult::orElse(
+        [&] {
+            auto db = std::make_unique<Database>();
+            db->create(built);
+            build(*db, target.absolutePath());
+            db->close();
+        },
+        [&](const std::exception &error) {
+            DatabaseFile::removeWithJournals(built);
+            // The work file is ours: the user knows only the database's own name.
+            throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
+        });
     DatabaseFile::putInPlace(built, path);
     auto db = std::make_unique<Database>();
     db->open(path);

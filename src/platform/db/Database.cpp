@@ -13,6 +13,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TableRecordset.h"
 #include "platform/db/ValueCodec.h"
+#include "platform/ErrorResult.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -112,15 +113,17 @@ void Database::open(const QString &path, OpenMode mode)
                       QStringLiteral("Unrecognized database format '%1': %2.").arg(QDir::toNativeSeparators(path), DatabaseFile::describe(fault)),
                       fault == DatabaseFile::Fault::CutShort ? SQLITE_CORRUPT : fault == DatabaseFile::Fault::Unreadable ? SQLITE_IOERR : SQLITE_NOTADB);
     }
-    try {
-        // Reading the schema proves the file is a database the engine can read.
-        Statement check(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-        Statement::Reset reset(check);
-        check.step();
-    } catch (const DbError &error) {
-        close();
-        refuseOpen(path, error);
-    }
+    // Reading the schema proves the file is a database the engine can read.
+    ErrorResult::orElse<DbError>(
+        [this] {
+            Statement check(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+            Statement::Reset reset(check);
+            check.step();
+        },
+        [&](const DbError &error) {
+            close();
+            refuseOpen(path, error);
+        });
     if (askEngine)
         checkWhole(path);
     configureConnection();
@@ -128,15 +131,16 @@ void Database::open(const QString &path, OpenMode mode)
 
 void Database::checkWhole(const QString &path)
 {
-    QString verdict;
-    try {
-        Statement check(m_db, QStringLiteral("PRAGMA quick_check(1)"));
-        Statement::Reset reset(check);
-        verdict = check.step() ? check.column(0).toString() : QString();
-    } catch (const DbError &error) {
-        close();
-        refuseOpen(path, error);
-    }
+    const QString verdict = ErrorResult::orElse<DbError>(
+        [this] {
+            Statement check(m_db, QStringLiteral("PRAGMA quick_check(1)"));
+            Statement::Reset reset(check);
+            return check.step() ? check.column(0).toString() : QString();
+        },
+        [&](const DbError &error) -> QString {
+            close();
+            refuseOpen(path, error);
+        });
     if (verdict != u"ok") {
         close();
         throw DbError(DbError::UnrecognizedFormat,
@@ -190,35 +194,37 @@ void Database::openConnection(const QString &path, const QString &mode)
 
 void Database::configureConnection()
 {
-    try {
-        Statement::exec(m_db, QStringLiteral("PRAGMA foreign_keys = ON"));
-        if (!m_readOnly) {
-            Statement mode(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
-            Statement::Reset reset(mode);
-            if (!mode.step() || mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
-                throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
-        }
-        Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
-        CaseFold::registerFunction(m_db);
-        // Each statement of a transaction that a relation's trigger may
-        // abort keeps a journal of its own: in memory rather than a
-        // temporary file written for every row.
-        Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
-        // A club database is tens of megabytes: the default 2 MB page cache
-        // reads the pages of a large table or index from the file again and
-        // again.
-        Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
-        // Every commit, through the layer or through Qt's models, reaches the
-        // file soon after, not only once the journal has grown large.
-        if (!m_readOnly) {
-            sqlite3_wal_hook(m_db, &Database::walCommitted, this);
-            watchOthers();
-        }
-    } catch (const DbError &error) {
-        const QString path = m_path;
-        close();
-        cannotOpen(path, error.message(), error.sqliteCode());
-    }
+    ErrorResult::orElse<DbError>(
+        [this] {
+            Statement::exec(m_db, QStringLiteral("PRAGMA foreign_keys = ON"));
+            if (!m_readOnly) {
+                Statement mode(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
+                Statement::Reset reset(mode);
+                if (!mode.step() || mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
+                    throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
+            }
+            Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+            CaseFold::registerFunction(m_db);
+            // Each statement of a transaction that a relation's trigger may
+            // abort keeps a journal of its own: in memory rather than a
+            // temporary file written for every row.
+            Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
+            // A club database is tens of megabytes: the default 2 MB page cache
+            // reads the pages of a large table or index from the file again and
+            // again.
+            Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
+            // Every commit, through the layer or through Qt's models, reaches the
+            // file soon after, not only once the journal has grown large.
+            if (!m_readOnly) {
+                sqlite3_wal_hook(m_db, &Database::walCommitted, this);
+                watchOthers();
+            }
+        },
+        [this](const DbError &error) {
+            const QString path = m_path;
+            close();
+            cannotOpen(path, error.message(), error.sqliteCode());
+        });
 }
 
 void Database::close()

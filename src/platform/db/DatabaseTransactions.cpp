@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
+#include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 
 #include <sqlite3.h>
 
@@ -98,13 +100,9 @@ void Database::holdAlone()
         throw DbError(DbError::NotFromDao, QStringLiteral("the database keeps its shared journal"), SQLITE_BUSY);
     // The lock taken now is kept until the connection closes.
     scalar(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    try {
-        Statement::exec(m_db, QStringLiteral("BEGIN EXCLUSIVE"));
-        Statement::exec(m_db, QStringLiteral("COMMIT"));
-    } catch (const DbError &) {
-        letGo();
-        throw;
-    }
+    const OnFailure giveBack([this] { letGo(); });
+    Statement::exec(TransactionControl(), m_db, QStringLiteral("BEGIN EXCLUSIVE"));
+    Statement::exec(TransactionControl(), m_db, QStringLiteral("COMMIT"));
 }
 
 void Database::letGo()
@@ -113,9 +111,8 @@ void Database::letGo()
     // Best effort: a program that opened the file meanwhile can keep the
     // shared journal from coming back, and the connection then works on
     // with the rollback journal until the file is next opened.
-    try {
+    ErrorResult::quietly([this] {
         scalar(QStringLiteral("PRAGMA locking_mode = NORMAL"));
         scalar(QStringLiteral("PRAGMA journal_mode = WAL"));
-    } catch (const DbError &) {
-    }
+    });
 }
