@@ -16,7 +16,6 @@ set(allowed
   "interchange/windows/ImportMeet.cpp=1|the controls are given back, then rethrown"
   "meets/windows/editTimeStds.cpp=1|the half-made file is removed, then rethrown"
   "registration/windows/UssRegister.cpp=1|the swimmer is kept and leaving is refused"
-  "registration/windows/RegUssWindow.cpp=1|the failure is named with the file's path"
   "roster/windows/pDetails.cpp=1|no categories to list"
   "shell/windows/Setupform.cpp=1|the dialog stays open"
   "shell/windows/Ledra6.cpp=1|the help window is closed"

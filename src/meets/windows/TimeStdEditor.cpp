@@ -120,7 +120,7 @@ void TimeStdEditor::buildForm()
     closesAsking(close);
 }
 
-QString TimeStdEditor::unsavedWork() const
+QString TimeStdEditor::ownWork() const
 {
     if (!m_changed)
         return {};
@@ -186,6 +186,7 @@ void TimeStdEditor::loadView()
                    + course().getCourseString(choice.courseKey));
     m_view.clear();
     m_changed = false;
+    workKept();
     const auto rows = m_db->openRecordset(StandardsViewQuery, RecordsetType::Snapshot,
                                           {choice.minage, choice.maxage, choice.sex, choice.courseKey});
     // Rows come class by class; the n-th row of each class is the n-th event.
@@ -262,6 +263,7 @@ void TimeStdEditor::saveView()
     }
     transaction.commit();
     m_changed = false;
+    workKept();
 }
 
 void TimeStdEditor::insertEvent()
