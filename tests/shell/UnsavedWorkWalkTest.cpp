@@ -1,6 +1,7 @@
 #include "Ledra6Fixture.h"
 #include "WaysOut.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/NextModal.h"
 
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
@@ -64,13 +65,14 @@ const QMap<QString, QString> HoldNoTypedWork{
 
 // Windows holding typed work that the walk cannot open, each with the test
 // that tries its ways out: they open on a billing run, an import's unmatched
-// swimmers, a standards file, a swimmer's entries or a relay team.
+// swimmers, a swimmer's entries or a relay team.
 const QMap<QString, QString> CoveredElsewhere{
     {"Billresults", "BillresultsTest.UndoOrClosingOtherwiseLeavesNothing"},
     {"UnmatchedSwmrs", "ImportWindows.UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping"},
-    {"TimeStdEditor", "StandardsWindowsTest.EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly"},
     {"addEvents", "SwimmerEventsStepTest.AddNewEventAsksBeforeDroppingASeedTyped"},
     {"RelayLegsDialog", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks"},
+    {"RelayNames", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks"},
+    {"MedRelayNames", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks (the ways out of RelayLegsDialog)"},
 };
 
 // Windows whose work is not typed into their boxes, each tried in its own
@@ -139,7 +141,9 @@ SourceClasses classesInSource()
             }
         }
     }
+    // The bases themselves are no window.
     dialogs.remove(QStringLiteral("QDialog"));
+    dialogs.remove(QStringLiteral("UnsavedWork"));
     return {QSet<QString>(baseOf.keyBegin(), baseOf.keyEnd()), dialogs};
 }
 
@@ -324,6 +328,9 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
         for (const QString &opener : OpenedFrom.values(classOf(*window))) {
             if (auto *button = window->findChild<QAbstractButton *>(opener)) {
                 answerTheCommand(ui);
+                // A timer of its own: the walk's does not fire again while
+                // it waits in this window.
+                whenModalOpens([&](QWidget &opened) { examineNew(&opened); });
                 button->click();
             }
         }
