@@ -463,24 +463,20 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     EXPECT_TRUE(view->isEnabled());
     EXPECT_TRUE(bill->isEnabled());
 
-    // After Delete family nothing is chosen; View and Bill stay enabled and
-    // ask for a family.
+    // After Delete family nothing is chosen: View and Bill are off until a
+    // family is chosen again.
     ui.answerYes();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(families->count(), 1);
     EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
-    ASSERT_TRUE(view->isEnabled());
-    ASSERT_TRUE(bill->isEnabled());
-    for (const char *button : {"View", "Bill"}) {
-        const int beeps = ui.beeps();
-        w.setStatus("");
-        control<QPushButton>(w.familiesTab(), button)->click();
-        EXPECT_EQ(w.panelText(4), "First select a family") << button;
-        EXPECT_EQ(ui.beeps(), beeps + 1) << button;
-    }
-    // A refill after View all families leaves them enabled too.
-    w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_FALSE(bill->isEnabled());
+    clickLine(families, 0);
     EXPECT_TRUE(view->isEnabled());
     EXPECT_TRUE(bill->isEnabled());
+    // A refill after View all families chooses nothing: they are off again.
+    w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_FALSE(bill->isEnabled());
 }

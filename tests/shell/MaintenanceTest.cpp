@@ -718,6 +718,9 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(counts(*w.database()), "1,0,0,0");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 1);
+    // No family is chosen now: nothing to view or bill.
+    for (const char *button : {"View", "Bill"})
+        EXPECT_FALSE(w.familiesTab().findChild<QWidget *>(button)->isEnabled()) << button;
     EXPECT_EQ(ui.questions(),
               QStringList({"Are you sure you want to delete the family Smith, John?",
                            "Are you sure you want to delete the family Smith, John?",

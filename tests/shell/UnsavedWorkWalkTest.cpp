@@ -1,33 +1,43 @@
 #include "Ledra6Fixture.h"
 #include "WaysOut.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/NextModal.h"
 
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/RelaysTab.h"
+#include "shell/windows/SwimmersTab.h"
+#include "platform/db/Database.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
 
-// Windows of the menus that hold nothing typed to keep, each with the reason.
-// A window not named here either derives from UnsavedWork or is added here,
-// knowingly.
+// Dialog classes that hold nothing typed to keep, each with the reason. A
+// dialog class of the program either derives from UnsavedWork or is named
+// here (or in CoveredElsewhere), knowingly.
 const QMap<QString, QString> HoldNoTypedWork{
     {"About", "nothing typed"},
+    {"EasterEgg", "a picture"},
     {"BillFees", "an amount typed in the grid is stored for its squad at once; Bill acts on what is chosen"},
     {"FontPreview", "a preview"},
     {"HelpWindow", "the help page"},
@@ -51,16 +61,35 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"seedCards", "a printout's choices"},
     {"teamlist", "a printout's choices"},
     {"viewFastest", "a view's choices: nothing is stored"},
-    {"RegUssWindow", "the folder typed is a choice for the file its own button writes"},
+};
+
+// Windows holding typed work that the walk cannot open, each with the test
+// that tries its ways out: they open on a billing run, an import's unmatched
+// swimmers, a swimmer's entries or a relay team.
+const QMap<QString, QString> CoveredElsewhere{
+    {"Billresults", "BillresultsTest.UndoOrClosingOtherwiseLeavesNothing"},
+    {"UnmatchedSwmrs", "ImportWindows.UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping"},
+    {"addEvents", "SwimmerEventsStepTest.AddNewEventAsksBeforeDroppingASeedTyped"},
+    {"RelayLegsDialog", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks"},
+    {"RelayNames", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks"},
+    {"MedRelayNames", "RelayLegsWindow.EscAndTheCloseBoxAskBeforeDroppingThePicks (the ways out of RelayLegsDialog)"},
 };
 
 // Windows whose work is not typed into their boxes, each tried in its own
 // suite: the entry begins at step 4, scratches are ticked in a grid, factors
 // typed in a grid, a swimmer or a standards file is chosen first.
-const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister", "TimeStdEditor"};
+const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister"};
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
 const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
+
+// Windows opened from another window's button: the walk presses it before
+// it types into the window, and walks the window it opens.
+const QMultiMap<QString, QString> OpenedFrom{
+    {"pDetails", "kid_details"},
+    {"pDetails", "Addkid"},
+    {"EnterResults", "addNew"},
+};
 
 // The commands that are the ways out themselves, tried on every window.
 const QSet<Ledra6Menus::Command> WaysOutThemselves{Ledra6Menus::Command::Exit, Ledra6Menus::Command::OpenDatabase,
@@ -71,12 +100,67 @@ QString caption(const QAbstractButton &button)
     return button.text().remove(u'&').trimmed();
 }
 
-// Types into every box the window shows that takes typing.
+// The class a window is made of, as its source names it.
+QString classOf(const QWidget &window)
+{
+    return QString::fromLatin1(window.metaObject()->className());
+}
+
+// The classes of the program, read from its headers: every class that
+// derives from another, and the dialog classes among them (those deriving,
+// directly or through another, from QDialog).
+struct SourceClasses
+{
+    QSet<QString> all;
+    QSet<QString> dialogs;
+};
+
+SourceClasses classesInSource()
+{
+    static const QRegularExpression declared(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
+    QMap<QString, QString> baseOf;
+    QDirIterator headers(QStringLiteral(CORVALIN_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (headers.hasNext()) {
+        QFile header(headers.next());
+        if (!header.open(QIODevice::ReadOnly))
+            continue;
+        QRegularExpressionMatchIterator found = declared.globalMatch(QString::fromUtf8(header.readAll()));
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            baseOf.insert(match.captured(1), match.captured(2));
+        }
+    }
+    QSet<QString> dialogs{QStringLiteral("QDialog")};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto c = baseOf.cbegin(); c != baseOf.cend(); ++c) {
+            if (dialogs.contains(c.value()) && !dialogs.contains(c.key())) {
+                dialogs.insert(c.key());
+                grew = true;
+            }
+        }
+    }
+    // The bases themselves are no window.
+    dialogs.remove(QStringLiteral("QDialog"));
+    dialogs.remove(QStringLiteral("UnsavedWork"));
+    return {QSet<QString>(baseOf.keyBegin(), baseOf.keyEnd()), dialogs};
+}
+
+// Types into every box and text the window shows that takes typing.
 void typeInto(QWidget &window)
 {
     for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
         if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
             QTest::keyClicks(box, "7");
+    }
+    for (QPlainTextEdit *text : window.findChildren<QPlainTextEdit *>()) {
+        if (text->isVisible() && text->isEnabled() && !text->isReadOnly())
+            QTest::keyClicks(text, "7");
+    }
+    for (QTextEdit *text : window.findChildren<QTextEdit *>()) {
+        if (text->isVisible() && text->isEnabled() && !text->isReadOnly())
+            QTest::keyClicks(text, "7");
     }
 }
 
@@ -88,8 +172,7 @@ public:
 
     void examine(QWidget &window)
     {
-        const QString name =
-            window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.objectName();
+        const QString name = classOf(window);
         m_seen << name;
         auto *work = qobject_cast<UnsavedWork *>(&window);
         if (!work) {
@@ -148,6 +231,27 @@ public:
             window.close();
     }
 
+    // Every dialog class of the program was walked, or is named with its
+    // reason or its test; every name listed is a class still there.
+    QStringList unreached() const
+    {
+        const SourceClasses classes = classesInSource();
+        QStringList faults;
+        for (const QString &name : classes.dialogs) {
+            if (!m_seen.contains(name) && !HoldNoTypedWork.contains(name) && !CoveredElsewhere.contains(name))
+                faults << name + ": a dialog class the walk did not reach; walk it, or list it with its reason or its test";
+        }
+        for (const QString &name : HoldNoTypedWork.keys() + CoveredElsewhere.keys()) {
+            if (!classes.all.contains(name))
+                faults << name + ": listed, but no such window is left";
+        }
+        for (const QString &name : CoveredElsewhere.keys()) {
+            if (m_seen.contains(name))
+                faults << name + ": walked, so no longer to be listed as covered elsewhere";
+        }
+        return faults;
+    }
+
     QStringList faults() const { return m_faults; }
     QSet<QString> seen() const { return m_seen; }
     int withWork() const { return m_withWork; }
@@ -169,31 +273,67 @@ void answerTheCommand(ScriptedUi &ui)
         ui.answerWith("");
 }
 
+// A swimmer of the Smith family in a squad of her own, for the windows that
+// open on a swimmer.
+void addWalkingSwimmer(const QString &path)
+{
+    Database db;
+    db.open(path);
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Walkers')");
+    db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey, ParentKey) "
+               "VALUES ('Anne', 'Annie', 'Smith', 'F', -1, (SELECT max(SquadKey) FROM Squads), (SELECT min(ParentKey) FROM Parents))");
+    db.close();
+}
+
 } // namespace
 
-// Every command of the command table on a club with a family chosen and a
-// meet current: each window it opens, modal or modeless, is typed into and
-// every way out is tried, its own (Esc, the close box, Close, Quit, Cancel)
-// and the main window's (Exit, the title bar, Open, Create, Compact). A
-// window holding work asks each time, default No, and No keeps it all.
+// Every command of the command table on a club with a family and a swimmer
+// chosen and a meet current, and every window those windows open: each
+// window, modal or modeless, is typed into and every way out is tried, its
+// own (Esc, the close box, Close, Quit, Cancel) and the main window's (Exit,
+// the title bar, Open, Create, Compact). A window holding work asks each
+// time, default No, and No keeps it all. Every dialog class of the program
+// is walked or named.
 TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
 {
     makeClub({{"Smith", "John", "", true}});
+    addWalkingSwimmer(dbPath());
     recordDatabase(dbPath());
     recordMeet(2, "Spring");
     Ledra6 &w = start();
     w.show();
-    clickLine(w.familiesTab().parentList(), 0);
+    w.fillSquads();
+    // By name: a window walked may have added a family.
+    const auto chooseBoth = [&w] {
+        const QList<QListWidgetItem *> family = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
+        if (!family.isEmpty())
+            clickLine(family.first());
+        const QList<QListWidgetItem *> squad = w.swimmersTab().lsSquads()->findItems("Walkers", Qt::MatchExactly);
+        if (!squad.isEmpty())
+            clickLine(squad.first());
+        if (w.swimmersTab().lsSwimmers()->count() > 0)
+            clickLine(w.swimmersTab().lsSwimmers(), 0);
+    };
     const QString elsewhere = folders.path("elsewhere");
     QDir().mkpath(elsewhere);
     Walk walk(w, ui, waysOut(w, ui, dbPath(), elsewhere + "/Corvalin.mdb"));
 
     // Guarded: a window deleted on close may leave its address to a new one.
     QList<QPointer<QWidget>> examined;
-    const auto examineNew = [&](QWidget *window) {
+    std::function<void(QWidget *)> examineNew = [&](QWidget *window) {
         if (!window || window == &w || examined.contains(window) || !window->isVisible() || qobject_cast<QMenu *>(window))
             return;
         examined.append(window);
+        // The windows it opens first, while it holds nothing typed.
+        for (const QString &opener : OpenedFrom.values(classOf(*window))) {
+            if (auto *button = window->findChild<QAbstractButton *>(opener)) {
+                answerTheCommand(ui);
+                // A timer of its own: the walk's does not fire again while
+                // it waits in this window.
+                whenModalOpens([&](QWidget &opened) { examineNew(&opened); });
+                button->click();
+            }
+        }
         walk.examine(*window);
         ui.clear();
         Walk::drop(*window);
@@ -203,30 +343,42 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
     modals.setInterval(5);
     QObject::connect(&modals, &QTimer::timeout, [&] { examineNew(QApplication::activeModalWidget()); });
     modals.start();
-
-    const QMetaEnum ids = QMetaEnum::fromType<Ledra6Menus::Command>();
-    for (int i = 0; i < ids.keyCount(); ++i) {
-        const auto id = Ledra6Menus::Command(ids.value(i));
-        QAction *command = w.menus().action(id);
-        if (WaysOutThemselves.contains(id) || !command->isEnabled())
-            continue;
-        SCOPED_TRACE(ids.key(i));
-        // The family stays chosen whatever the command before did.
-        clickLine(w.familiesTab().parentList(), 0);
+    const auto take = [&](const std::function<void()> &open) {
+        // The family and the swimmer stay chosen whatever the command before did.
+        chooseBoth();
         answerTheCommand(ui);
-        command->trigger();
+        open();
         for (QWidget *top : QApplication::topLevelWidgets())
             examineNew(top);
         ASSERT_TRUE(w.isVisible());
         ASSERT_TRUE(w.dbOpen());
+    };
+
+    const QMetaEnum ids = QMetaEnum::fromType<Ledra6Menus::Command>();
+    for (int i = 0; i < ids.keyCount(); ++i) {
+        const auto id = Ledra6Menus::Command(ids.value(i));
+        SCOPED_TRACE(ids.key(i));
+        chooseBoth();
+        QAction *command = w.menus().action(id);
+        if (!WaysOutThemselves.contains(id) && command->isEnabled())
+            take([command] { command->trigger(); });
+    }
+    // The windows the tabs' own buttons open: the swimmer's meets, all relays.
+    for (QAbstractButton *button : {w.swimmersTab().findChild<QAbstractButton *>("btShowMeets"),
+                                    w.relaysTab().findChild<QAbstractButton *>("rlShowMeets")}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        take([button] { button->click(); });
     }
     modals.stop();
 
     EXPECT_TRUE(walk.faults().isEmpty()) << walk.faults().join("\n").toStdString();
+    EXPECT_TRUE(walk.unreached().isEmpty()) << walk.unreached().join("\n").toStdString();
     // The walk reached the windows that hold typed work in their boxes.
-    for (const char *name : {"Paybills", "BillSwim", "Mtimes", "Setupform", "pDetails", "editTimeStds"})
+    for (const char *name : {"Paybills", "BillSwim", "Mtimes", "Setupform", "pDetails", "kDetails", "editTimeStds", "EnterResults",
+                             "newMeet", "showMeets", "AllRelays"})
         EXPECT_TRUE(walk.seen().contains(name)) << name;
-    EXPECT_GE(walk.withWork(), 6);
+    EXPECT_GE(walk.withWork(), 10);
 }
 
 // Bill > Meet entries, modeless: prices typed and not billed are asked about

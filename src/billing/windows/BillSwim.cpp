@@ -40,6 +40,8 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
     m_distancePrice = billSwimPrice(this, "distPrice", QStringLiteral("Distance events"), 1980);
     m_noEvents = FormGeometry::named(new QCheckBox(QStringLiteral("Bill swimmers with no events for entry fee"), this), "noevents", 120, 2520,
                                      5000, 285);
+    // A choice of this billing, kept by nothing.
+    holdsNoWork(*m_noEvents);
     m_bill = FormGeometry::named(new QPushButton(QStringLiteral("Bill"), this), "Bill", 1440, 3240, 1400, 375);
     m_bill->setDefault(true);
     m_bill->setEnabled(false);
@@ -55,6 +57,7 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
     connect(m_bill, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
     closesAsking(quit);
     m_shownPrices = typedPrices();
+    workKept();
 }
 
 BillSwim::~BillSwim() = default;
@@ -78,6 +81,7 @@ bool BillSwim::chooseMeetFile(const QString &path)
     m_swimmerPrice->setText(FormatMask::format(m_meet.perSwimmerPrice(), mask));
     m_distancePrice->setText(FormatMask::format(m_meet.distanceprice(), mask));
     m_shownPrices = typedPrices();
+    workKept();
     m_bill->setEnabled(true);
     return true;
 }
@@ -87,7 +91,7 @@ QStringList BillSwim::typedPrices() const
     return {m_eventPrice->text(), m_relayPrice->text(), m_swimmerPrice->text(), m_distancePrice->text()};
 }
 
-QString BillSwim::unsavedWork() const
+QString BillSwim::ownWork() const
 {
     if (typedPrices() == m_shownPrices)
         return {};
@@ -121,5 +125,6 @@ void BillSwim::billIt()
     results.exec();
     // Billed or undone, the run is over: the prices typed were used.
     m_shownPrices = typedPrices();
+    workKept();
     accept();
 }

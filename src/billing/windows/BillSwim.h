@@ -31,7 +31,7 @@ public:
     // caller's check in tests through showResults).
     void billIt();
     // Prices typed since the meet's were shown, not billed yet.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     QStringList typedPrices() const;

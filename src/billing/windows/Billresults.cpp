@@ -41,6 +41,7 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_print = FormGeometry::named(new QCheckBox(QStringLiteral("Print summary"), this), "Printit", 120, 4440, 2000, 285);
+    holdsNoWork(*m_print);
     auto *save = FormGeometry::named(new QPushButton(QStringLiteral("&Save"), this), "CommitIt", 2400, 4800, 1400, 375);
     auto *undo = FormGeometry::named(new QPushButton(QStringLiteral("&Undo"), this), "Rollit", 4080, 4800, 1400, 375);
     kids swimmers;
@@ -74,7 +75,7 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
 // Closing the window without "Save" leaves nothing stored.
 Billresults::~Billresults() = default;
 
-QString Billresults::unsavedWork() const
+QString Billresults::ownWork() const
 {
     if (!m_run || !m_run->isActive())
         return {};

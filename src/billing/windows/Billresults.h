@@ -26,7 +26,7 @@ public:
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
 
     void printSummary();
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     // Takes the run back before the window goes, so a database closed next

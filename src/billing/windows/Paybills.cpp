@@ -111,8 +111,9 @@ void Paybills::buildForm()
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
     connect(post, &QPushButton::clicked, this, &Paybills::postBill);
-    for (QLineEdit *typed : {m_desc, m_amount})
-        connect(typed, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    // The message is kept however the window closes; the order is a printout's.
+    holdsNoWork(*m_message);
+    holdsNoWork(*m_byDate);
     connect(print, &QPushButton::clicked, this, &Paybills::printStatement);
     closesAsking(close);
     for (QRadioButton *option : m_feeTypes) {
@@ -184,7 +185,7 @@ void Paybills::setParents(const Parents &chosen)
     if (turning) {
         m_desc->setText(QStringLiteral(" "));
         m_amount->setText(QStringLiteral(" "));
-        m_typed = false;
+        workKept();
     }
     m_storedMessage = Setupdata().getBillingMessage();
     if (!messageTyped)
@@ -274,10 +275,10 @@ bool Paybills::stillBillable(bool onSwimmer)
 
 bool Paybills::hasUnpostedBill() const
 {
-    return m_typed && m_parents && (!m_amount->text().trimmed().isEmpty() || !m_desc->text().trimmed().isEmpty());
+    return editedSinceKept() && m_parents && (!m_amount->text().trimmed().isEmpty() || !m_desc->text().trimmed().isEmpty());
 }
 
-QString Paybills::unsavedWork() const
+QString Paybills::ownWork() const
 {
     if (!hasUnpostedBill())
         return {};
@@ -363,7 +364,7 @@ void Paybills::postBill()
         m_ledger.update();
         // The box shows what was posted: whole cents, as the statement adds them.
         m_amount->setText(typed->toString(2));
-        m_typed = false;
+        workKept();
         m_lastPosted = rowShown();
         showFeeBills(checkedFeeType());
     });

@@ -45,7 +45,7 @@ public:
     void refresh();
 
     // The bill typed and not posted.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     bool event(QEvent *event) override;
@@ -86,8 +86,6 @@ private:
     QString m_storedMessage;
     // What was read stands while the database's stamp is this one.
     Database::ChangeStamp m_read;
-    // An amount or description typed since the last posting.
-    bool m_typed = false;
     // The row posted last, as rowShown gave it.
     QStringList m_lastPosted;
     clsPrinters *m_printer = nullptr;

@@ -7,6 +7,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
+#include "roster/Parents.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,12 +36,17 @@ printBalances::printBalances(QWidget *parent) : QDialog(parent)
 
 void printBalances::printIt()
 {
-    if (!m_db || !m_parents || !m_printer)
+    if (!m_db || !m_printer)
         return;
     const bool done = CommandGuard::run(QStringLiteral("print the balances"), [&] {
         const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
         const WaitCursor wait;
-        BalanceReport(*m_db, *m_printer).printDelinquents(*m_parents, minimum, m_inactive->isChecked());
+        // The families as they stand now, whatever was added or removed since
+        // the main window read them.
+        Parents families;
+        families.setDB(*m_db);
+        families.openTable();
+        BalanceReport(*m_db, *m_printer).printDelinquents(families, minimum, m_inactive->isChecked());
     });
     if (done)
         accept();

@@ -49,7 +49,7 @@ QString printBillsFamilies(int count)
 
 void printBills::printIt()
 {
-    if (!m_db || !m_parents || !m_printer)
+    if (!m_db || !m_printer)
         return;
     QString leftOut;
     const bool done = CommandGuard::run(QStringLiteral("print the statements"), [&] {
@@ -59,8 +59,13 @@ void printBills::printIt()
         FamilyStatement::Run run;
         {
             const WaitCursor wait;
+            // The families as they stand now, whatever was added or removed
+            // since the main window read them.
+            Parents families;
+            families.setDB(*m_db);
+            families.openTable();
             FamilyStatement statement(*m_db, *m_printer);
-            run = statement.printRun(*m_parents, minimum, m_inactive->isChecked());
+            run = statement.printRun(families, minimum, m_inactive->isChecked());
         }
         QStringList reasons;
         if (run.inactive > 0)

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class Database;
-class Parents;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -18,14 +17,12 @@ class printBills : public QDialog
 public:
     explicit printBills(QWidget *parent = nullptr);
     void setDB(Database &db) { m_db = &db; }
-    void setParents(Parents &parents) { m_parents = &parents; }
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
 
 private:
     void printIt();
 
     Database *m_db = nullptr;
-    Parents *m_parents = nullptr;
     clsPrinters *m_printer = nullptr;
     QRadioButton *m_all = nullptr;
     QRadioButton *m_arrears = nullptr;

@@ -63,6 +63,7 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})
         connect(option, &QRadioButton::clicked, this, [this] { showList(); });
     connect(m_reciprocal, &QCheckBox::clicked, this, [this] { reciprocalClicked(); });
+    holdsNoWork(*m_reciprocal);
     connect(readFile, &QPushButton::clicked, this, [this] { readFileClicked(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
@@ -81,7 +82,7 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
 
 EditConversions::~EditConversions() = default;
 
-QString EditConversions::unsavedWork() const
+QString EditConversions::ownWork() const
 {
     return m_changed ? QStringLiteral("The conversion factors changed have not been saved.\rClose the window and drop them?")
                      : QString();

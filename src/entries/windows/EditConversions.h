@@ -15,12 +15,14 @@ class QTableView;
 // window's own close box discard the changes once the user agrees.
 class EditConversions : public UnsavedWork
 {
+    Q_OBJECT
+
 public:
     explicit EditConversions(QWidget *parent = nullptr);
     ~EditConversions() override;
 
     // Factors typed or read from a file since the window opened.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     void showList();

@@ -96,6 +96,9 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
     m_relayNames->setObjectName(QStringLiteral("chkRelayNames"));
     m_relayNames->setToolTip(QStringLiteral("Show relay names on entry sheet"));
     m_relayNames->setChecked(true);
+    // The printout's options, not the meet's.
+    for (QWidget *option : std::initializer_list<QWidget *>{m_proofs, m_pagePerGroup, m_relayNames})
+        holdsNoWork(*option);
     optionBox->addWidget(m_proofs);
     optionBox->addWidget(m_pagePerGroup);
     optionBox->addWidget(m_relayNames);
@@ -189,6 +192,7 @@ void PrintEntries::fillPrices()
     m_swimmer->setText(texts.swimmer);
     m_relay->setText(texts.relay);
     m_storedPrices = typedPrices();
+    workKept();
 }
 
 QStringList PrintEntries::typedPrices() const
@@ -196,7 +200,7 @@ QStringList PrintEntries::typedPrices() const
     return {m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()};
 }
 
-QString PrintEntries::unsavedWork() const
+QString PrintEntries::ownWork() const
 {
     if (typedPrices() == m_storedPrices)
         return {};
@@ -208,8 +212,10 @@ bool PrintEntries::takePrices()
     const QString refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, *m_meet);
     if (!refusal.isEmpty())
         Ui::instance().message(refusal);
-    else
+    else {
         m_storedPrices = typedPrices();
+        workKept();
+    }
     return refusal.isEmpty();
 }
 

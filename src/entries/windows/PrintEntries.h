@@ -25,6 +25,8 @@ class clsPrinters;
 // are asked about on the way out.
 class PrintEntries : public UnsavedWork
 {
+    Q_OBJECT
+
 public:
     explicit PrintEntries(QWidget *parent = nullptr);
     ~PrintEntries() override;
@@ -34,7 +36,7 @@ public:
     // The relay teams, read from the meet's relays.ini at each print; they
     // must outlive the dialog. Without them no relay teams are listed.
     void setRelays(RelayListing *relays) { m_relays = relays; }
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     enum Option { LongForm, WithoutIds, WithIds, TimesOmitted, IdList };

@@ -14,6 +14,8 @@ class clsEntries;
 // once on the entry list; there is no cancel. setEntries, then exec.
 class chooseRelayOnly : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit chooseRelayOnly(QWidget *parent = nullptr);
     ~chooseRelayOnly() override;

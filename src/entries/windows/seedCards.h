@@ -12,6 +12,8 @@ class QListWidget;
 // closes the window.
 class seedCards : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit seedCards(QWidget *parent = nullptr);
 

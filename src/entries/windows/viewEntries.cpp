@@ -379,7 +379,7 @@ void viewEntries::dropMeetWork()
     showCurrentMeet();
 }
 
-QString viewEntries::unsavedWork() const
+QString viewEntries::ownWork() const
 {
     if (!hasUnsavedScratches())
         return {};

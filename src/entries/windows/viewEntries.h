@@ -32,6 +32,8 @@ class kidEntry;
 // going) and before the meet changes under them (MeetChange).
 class viewEntries : public UnsavedWork
 {
+    Q_OBJECT
+
 public:
     explicit viewEntries(QWidget *parent = nullptr);
     ~viewEntries() override;
@@ -47,7 +49,7 @@ public:
     void setMeet(Meet &meet);
     // Scratches made since the squads were read or last saved.
     bool hasUnsavedScratches() const { return m_entries && m_unsaved; }
-    QString unsavedWork() const override;
+    QString ownWork() const override;
     // Scratches not saved are work of the meet: asked about before the meet
     // changes (MeetChange), and dropped at a Yes.
     QString unsavedMeetWork() const override;

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_unique<kidEntry>())
+addEvents::addEvents(QWidget *parent) : UnsavedWork(parent), m_entry(std::make_unique<kidEntry>())
 {
     setObjectName(QStringLiteral("addEvents"));
     setWindowTitle(QStringLiteral("Add new  event for Swimmer"));
@@ -29,7 +29,7 @@ addEvents::addEvents(QWidget *parent) : QDialog(parent), m_entry(std::make_uniqu
     ListChoice::connect(m_list, this, [this] { eventClicked(); });
     connect(m_seedTime, &QLineEdit::textEdited, this, [this] { m_seedTyped = true; });
     connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
+    cancelsDropping(cancel);
 
     // The event list takes the room of a larger window.
     using Share = FormGrowth::Share;
@@ -50,6 +50,14 @@ void addEvents::setEvents(std::vector<Meet::EventPtr> events)
     m_list->clear();
     for (const Meet::EventPtr &event : m_events)
         m_list->addItem(Numbers::str(int(event->eventnumber())) + u'\t' + event->eventName());
+    workKept();
+}
+
+QString addEvents::ownWork() const
+{
+    if (!chosenEvent() && !editedSinceKept())
+        return {};
+    return QStringLiteral("The event chosen for the swimmer has not been added.\rClose the window and drop it?");
 }
 
 Meet::EventPtr addEvents::chosenEvent() const
@@ -87,8 +95,8 @@ void addEvents::addClicked()
     accept();
 }
 
-void addEvents::cancelClicked()
+void addEvents::leave()
 {
     m_chosen = false;
-    reject();
+    UnsavedWork::leave();
 }

@@ -2,8 +2,7 @@
 
 #include "entries/kidEntry.h"
 #include "meets/Meet.h"
-
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <memory>
 #include <vector>
@@ -14,9 +13,12 @@ class QListWidget;
 // "Add new  event for Swimmer": one of the events a swimmer is not entered
 // in, with a seed time (the event's slow cut until one is typed, before or
 // after the event is chosen).
-// setEvents, setMeet, exec; then isEvent and getEntry.
-class addEvents : public QDialog
+// setEvents, setMeet, exec; then isEvent and getEntry. Esc and the close
+// box ask before an event chosen or a seed typed is dropped; Cancel drops it.
+class addEvents : public UnsavedWork
 {
+    Q_OBJECT
+
 public:
     explicit addEvents(QWidget *parent = nullptr);
     ~addEvents() override;
@@ -29,10 +31,14 @@ public:
     // The new entry, handed over once.
     std::unique_ptr<kidEntry> getEntry() { return std::move(m_entry); }
 
+    QString ownWork() const override;
+
+protected:
+    void leave() override;
+
 private:
     void eventClicked();
     void addClicked();
-    void cancelClicked();
     Meet::EventPtr chosenEvent() const;
 
     std::vector<Meet::EventPtr> m_events;

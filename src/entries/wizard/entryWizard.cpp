@@ -218,6 +218,8 @@ void entryWizard::followMeet()
 void entryWizard::showStep(int step)
 {
     m_frames->setCurrentIndex(step - 1);
+    // What the steps left hold is the entry's state, asked about by its step.
+    workKept();
     if (step == EventsStepNo || step == RelaysStepNo)
         m_state.editsOpened();
 }
@@ -266,7 +268,7 @@ void entryWizard::back()
         m_btNext->setEnabled(true);
 }
 
-QString entryWizard::unsavedWork() const
+QString entryWizard::ownWork() const
 {
     const int step = currentStep();
     const bool unsaved = (step >= EventsStepNo && step <= SaveStepNo) || (step == PrintStepNo && m_printStep->pricesTyped()) ||

@@ -35,6 +35,8 @@ class clsEntries;
 // step saves or finalizes into the entry files. setDB, setMeet, then exec.
 class entryWizard : public UnsavedWork
 {
+    Q_OBJECT
+
 public:
     explicit entryWizard(QWidget *parent = nullptr);
     ~entryWizard() override;
@@ -53,7 +55,7 @@ public:
     // What steps 4 to 6 chose is written only on leaving step 3 or step 6
     // (also after going back to steps 1 to 3), and the prices typed at step 7
     // only by Finish.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
     // The edits of steps 4 and 5 not saved, asked about before the meet
     // changes (also by "Select different meet"): the wizard then follows the
     // meet and builds anew for it.

@@ -265,6 +265,7 @@ void Printerdata::load()
     (m_setup.getLabelColumns() == 2 ? m_op5161 : m_op5160)->setChecked(true);
     m_txLmargin->setText(Numbers::str(m_setup.leftMargin()));
     m_loadedStore = toStore();
+    workKept();
 }
 
 Printerdata::Stored Printerdata::toStore() const
@@ -276,7 +277,7 @@ Printerdata::Stored Printerdata::toStore() const
     return stored;
 }
 
-QString Printerdata::unsavedWork() const
+QString Printerdata::ownWork() const
 {
     if (!m_loaded || toStore() == m_loadedStore)
         return {};

@@ -39,7 +39,7 @@ public:
     // something). Either way the page printer is the current printer
     // afterwards, whatever rows were tried meanwhile.
     void accept() override;
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -82,9 +82,10 @@ pageFormat::pageFormat(QWidget *parent) : UnsavedWork(parent)
     m_pageMargin->setText(Numbers::str(m_setup.leftMargin()));
     (m_setup.Landscape() ? m_landscape : m_portrait)->setChecked(true);
     m_loaded = FormValues::of(*this);
+    workKept();
 }
 
-QString pageFormat::unsavedWork() const
+QString pageFormat::ownWork() const
 {
     return FormValues::of(*this) == m_loaded
                ? QString()

@@ -23,7 +23,7 @@ public:
 
     // "Save".
     void accept() override;
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     Setupdata m_setup;

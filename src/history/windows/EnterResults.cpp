@@ -8,6 +8,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseChanges.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
 
@@ -117,7 +118,7 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
 
 EnterResults::~EnterResults() = default;
 
-QString EnterResults::unsavedWork() const
+QString EnterResults::ownWork() const
 {
     return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Enter meet results"));
 }
@@ -132,6 +133,30 @@ void EnterResults::setDB(Database &db)
     fillMeetList();
     m_distances->setCurrentRow(1);
     distanceChosen();
+    disconnect(m_following);
+    m_following = connect(&db.changes(), &DatabaseChanges::committed, this, [this] {
+        if (m_db->isOpen())
+            CommandGuard::run(QStringLiteral("read the meets again"), [this] { followMeets(); });
+    });
+}
+
+void EnterResults::followMeets()
+{
+    fillMeetList();
+    for (int row = 0; row < m_meets->count(); ++row) {
+        if (m_meets->item(row)->data(Qt::UserRole).toInt() == m_meetKey) {
+            {
+                const QSignalBlocker quiet(m_meets);
+                m_meets->setCurrentRow(row);
+            }
+            meetChosen();
+            return;
+        }
+    }
+    // The meet chosen is gone: no time can be added to it.
+    m_meetKey = 0;
+    m_add->setEnabled(false);
+    showTimes();
 }
 
 void EnterResults::setKid(qint32 kidKey, const QString &name)
@@ -199,8 +224,10 @@ void EnterResults::addTime()
         const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
         if (!refused.isEmpty())
             Ui::instance().message(refused);
-        else
+        else {
             m_added = m_time->text();
+            workKept();
+        }
         showTimes();
     });
     m_distances->setFocus();

@@ -23,10 +23,13 @@ public:
     ~EnterResults() override;
     void setDB(Database &db);
     void setKid(qint32 kidKey, const QString &name);
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     void fillMeetList();
+    // Rows committed (a meet renamed, dated, deleted or imported): the meet
+    // list is read again, the meet chosen kept while it is there.
+    void followMeets();
     void meetChosen();
     void showTimes();
     void addTime();
@@ -35,6 +38,7 @@ private:
     qint16 strokeKey() const;
 
     Database *m_db = nullptr;
+    QMetaObject::Connection m_following;
     std::unique_ptr<HandEntry> m_entry;
     newMeet *m_newMeet = nullptr;
     qint32 m_kidKey = 0;

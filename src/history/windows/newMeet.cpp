@@ -57,9 +57,10 @@ newMeet::newMeet(QWidget *parent) : UnsavedWork(parent)
     connect(createButton, &QPushButton::clicked, this, &newMeet::create);
     cancelsDropping(cancelButton);
     m_kept = FormValues::of(*this);
+    workKept();
 }
 
-QString newMeet::unsavedWork() const
+QString newMeet::ownWork() const
 {
     return FormValues::of(*this) == m_kept
                ? QString()
@@ -87,6 +88,7 @@ void newMeet::create()
         if (m_courses[i]->isChecked())
             m_courseKey = qint16(i + 1);
     m_kept = FormValues::of(*this);
+    workKept();
     accept();
 }
 
@@ -98,5 +100,6 @@ void newMeet::leave()
     m_dateEdit->setText(QDate::currentDate().toString(newMeetDateFormat));
     m_courses[0]->setChecked(true);
     m_kept = FormValues::of(*this);
+    workKept();
     QDialog::reject();
 }

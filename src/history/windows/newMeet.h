@@ -20,7 +20,7 @@ public:
     QDate getMeetDate() const { return m_date; }
     QString getMeetLocation() const { return m_location; }
     qint16 getCourseKey() const { return m_courseKey; }
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     void leave() override;

@@ -97,6 +97,7 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
     for (int i = 0; i < 3; ++i) {
         m_printCourses[i] = new QCheckBox(QString::fromLatin1(courseCaptions[i]), printFrame);
         m_printCourses[i]->setObjectName(QStringLiteral("prcourse%1").arg(i));
+        holdsNoWork(*m_printCourses[i]);
         printRow->addWidget(m_printCourses[i]);
     }
     m_printCourses[0]->setChecked(true);
@@ -134,7 +135,7 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
 
 showMeets::~showMeets() = default;
 
-QString showMeets::unsavedWork() const
+QString showMeets::ownWork() const
 {
     return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Times by meet"));
 }
@@ -234,6 +235,7 @@ void showMeets::addTime()
             return;
         }
         m_added = m_time->text();
+        workKept();
         showSwims();
     });
 }

@@ -31,7 +31,7 @@ public:
     void setMeetkey(qint32 meetKey) { m_meetKey = meetKey; }
     // Without one, "Print all meets" is disabled.
     void setPrintAllMeets(PrintAllMeets print);
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     void fillMeetList();

@@ -209,7 +209,7 @@ void UnmatchedSwmrs::printNames()
     printer.endDoc();
 }
 
-QString UnmatchedSwmrs::unsavedWork() const
+QString UnmatchedSwmrs::ownWork() const
 {
     return m_unmatched->count() > 0 ? QStringLiteral("Some swimmers are still unmatched.\rDo you want to skip them for now?")
                                     : QString();

@@ -32,7 +32,7 @@ public:
     void setCollection(const QStringList &entries);
 
     // Swimmers still unmatched, to be skipped when the window closes.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     // Close, the close box and Esc ask with a warning whether to skip the

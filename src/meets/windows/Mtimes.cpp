@@ -242,6 +242,7 @@ void Mtimes::load()
     m_readFile = m_meet->getFile().rootName().isEmpty() ? QString() : vs6Path();
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
     m_changed = false;
+    workKept();
 }
 
 // Without an open club database the meet types cannot be listed; the editor
@@ -382,6 +383,7 @@ bool Mtimes::saveFiles()
         m_renumbering = renumbering;
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
     m_changed = false;
+    workKept();
     return true;
 }
 
@@ -419,8 +421,8 @@ void Mtimes::openMeet()
     unlockFileName();
 }
 
-QString Mtimes::unsavedWork() const
+QString Mtimes::ownWork() const
 {
-    return m_changed ? QStringLiteral("The changes made in the meet editor have not been saved.\rClose the window and drop them?")
+    return m_changed || editedSinceKept() ? QStringLiteral("The changes made in the meet editor have not been saved.\rClose the window and drop them?")
                      : QString();
 }

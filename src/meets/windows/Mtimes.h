@@ -52,7 +52,7 @@ public:
 
     // Events, sessions, cut times or the meet's own fields changed since
     // the meet was shown, opened or saved.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

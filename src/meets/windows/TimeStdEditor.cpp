@@ -123,7 +123,7 @@ void TimeStdEditor::buildForm()
     closesAsking(close);
 }
 
-QString TimeStdEditor::unsavedWork() const
+QString TimeStdEditor::ownWork() const
 {
     if (!m_changed)
         return {};
@@ -188,6 +188,7 @@ void TimeStdEditor::loadView()
                    + course().getCourseString(choice.courseKey));
     m_view.clear();
     m_changed = false;
+    workKept();
     const auto rows = m_db->openRecordset(StandardsViewQuery, RecordsetType::Snapshot,
                                           {choice.minage, choice.maxage, choice.sex, choice.courseKey});
     // Rows come class by class; the n-th row of each class is the n-th event.
@@ -264,6 +265,7 @@ void TimeStdEditor::saveView()
     }
     transaction.commit();
     m_changed = false;
+    workKept();
 }
 
 void TimeStdEditor::insertEvent()

@@ -27,7 +27,7 @@ public:
     ~TimeStdEditor() override;
 
     // The times changed in the view shown and not stored yet.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

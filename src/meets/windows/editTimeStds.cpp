@@ -131,7 +131,7 @@ void editTimeStds::buildForm()
     closesAsking(close);
 }
 
-QString editTimeStds::unsavedWork() const
+QString editTimeStds::ownWork() const
 {
     const auto ticked = [](const auto &boxes) {
         return std::all_of(boxes.begin(), boxes.end(), [](const QCheckBox *box) { return box->isChecked(); });

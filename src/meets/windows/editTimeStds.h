@@ -26,7 +26,7 @@ public:
     // The file a suffix names.
     static QString standardsPath(const QString &suffix);
     // A name, class, age group or choice typed and no file created with it.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     void buildForm();

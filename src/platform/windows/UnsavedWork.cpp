@@ -1,6 +1,7 @@
 #include "platform/windows/UnsavedWork.h"
 
 #include "platform/Ui.h"
+#include "platform/windows/TypedWork.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -18,7 +19,7 @@ QList<UnsavedWork *> &workWindows()
 
 } // namespace
 
-UnsavedWork::UnsavedWork(QWidget *parent) : QDialog(parent)
+UnsavedWork::UnsavedWork(QWidget *parent) : QDialog(parent), m_typed(new TypedWork(*this))
 {
     workWindows().append(this);
 }
@@ -32,6 +33,30 @@ void UnsavedWork::reject()
 {
     if (m_dropping || mayLeave())
         leave();
+}
+
+QString UnsavedWork::unsavedWork() const
+{
+    QString question = ownWork();
+    if (question.isEmpty() && m_typed->typed())
+        question = QStringLiteral("The changes made in ") + windowTitle() + QStringLiteral(" have not been saved.") + u'\r' +
+                   QStringLiteral("Close the window and drop them?");
+    return question;
+}
+
+void UnsavedWork::workKept()
+{
+    m_typed->kept();
+}
+
+bool UnsavedWork::editedSinceKept() const
+{
+    return m_typed->typed();
+}
+
+void UnsavedWork::holdsNoWork(QWidget &control)
+{
+    m_typed->holdsNoWork(control);
 }
 
 bool UnsavedWork::mayDrop() const
@@ -58,38 +83,43 @@ void UnsavedWork::cancelsDropping(QAbstractButton *button)
     connect(button, &QAbstractButton::clicked, this, [this] { leave(); });
 }
 
-bool UnsavedWork::mayLetAllGo()
+bool UnsavedWork::askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo)
 {
-    QList<UnsavedWork *> working;
+    letGo.clear();
     for (UnsavedWork *window : std::as_const(workWindows())) {
-        if (window->isVisible() && !window->unsavedWork().isEmpty())
-            working.append(window);
+        if (window->isVisible() && !asked(*window).isEmpty())
+            letGo.append(window);
     }
     // The modeless windows first: a modal editor is the one in front.
-    std::stable_partition(working.begin(), working.end(), [](const UnsavedWork *window) { return !window->isModal(); });
-    for (const UnsavedWork *window : std::as_const(working)) {
-        if (!window->mayDrop())
+    std::stable_partition(letGo.begin(), letGo.end(), [](const UnsavedWork *window) { return !window->isModal(); });
+    for (const UnsavedWork *window : std::as_const(letGo)) {
+        if (!Ui::instance().question(asked(*window), window->windowTitle(), Ui::DefaultNo)) {
+            letGo.clear();
             return false;
-    }
-    for (UnsavedWork *window : std::as_const(working)) {
-        if (!window->closeDropping())
-            return false;
+        }
     }
     return true;
 }
 
+bool UnsavedWork::mayLetAllGo()
+{
+    QList<UnsavedWork *> letGo;
+    if (!askEach([](const UnsavedWork &window) { return window.unsavedWork(); }, letGo))
+        return false;
+    // Every window let go is closed, even after one that stays open: the
+    // user said Yes to each, and none is left half dropped.
+    bool allClosed = true;
+    for (UnsavedWork *window : std::as_const(letGo))
+        allClosed = window->closeDropping() && allClosed;
+    return allClosed;
+}
+
 bool UnsavedWork::mayLetMeetGo()
 {
-    QList<UnsavedWork *> working;
-    for (UnsavedWork *window : std::as_const(workWindows())) {
-        if (window->isVisible() && !window->unsavedMeetWork().isEmpty())
-            working.append(window);
-    }
-    for (const UnsavedWork *window : std::as_const(working)) {
-        if (!Ui::instance().question(window->unsavedMeetWork(), window->windowTitle(), Ui::DefaultNo))
-            return false;
-    }
-    for (UnsavedWork *window : std::as_const(working))
+    QList<UnsavedWork *> letGo;
+    if (!askEach([](const UnsavedWork &window) { return window.unsavedMeetWork(); }, letGo))
+        return false;
+    for (UnsavedWork *window : std::as_const(letGo))
         window->dropMeetWork();
     return true;
 }

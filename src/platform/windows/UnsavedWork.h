@@ -3,14 +3,20 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
+class TypedWork;
 
 // The base of every window that may hold work the user typed or chose and
-// has not saved. The window says what it holds (unsavedWork); the base owns
-// every way out of it: Esc, the close box and the buttons that close like
-// them (closesAsking) ask first, default No, and every way the database or
-// the program goes asks each open window through mayLetAllGo. A window only
-// says what it holds; it never writes its own reject or closeEvent.
+// has not saved. The base notices the work itself: any edit the user makes
+// in a child box, grid cell, check box or combo box since the window last
+// loaded or stored its data (workKept) is work, whatever the window counts.
+// The base owns every way out of it: Esc, the close box and the buttons that
+// close like them (closesAsking) ask first, default No, and every way the
+// database or the program goes asks each open window through mayLetAllGo.
+// A window says when it has loaded or stored its data, and what else it
+// holds; it never writes its own reject or closeEvent.
 class UnsavedWork : public QDialog
 {
     Q_OBJECT
@@ -18,9 +24,11 @@ class UnsavedWork : public QDialog
 public:
     ~UnsavedWork() override;
 
-    // The question to ask before the work is dropped ("... has not been
-    // saved.\rClose the window and drop it?"); empty when nothing is unsaved.
-    virtual QString unsavedWork() const = 0;
+    // The question to ask before the window's work is dropped ("... has not
+    // been saved.\rClose the window and drop it?"): what the window says it
+    // holds (ownWork), else one about the edits noticed since it last loaded
+    // or stored; empty when it holds nothing.
+    QString unsavedWork() const;
 
     // Esc, the close box and the buttons that close like them: the window
     // goes (leave) only once it may (mayLeave).
@@ -33,8 +41,8 @@ public:
 
     // Every way the program or its database goes: each open window holding
     // work is asked in turn (modeless ones first); on a No nothing closes and
-    // false comes back. After every Yes those windows close without asking
-    // again.
+    // false comes back. After every Yes every one of those windows is closed
+    // without asking again; false comes back when one of them stayed open.
     static bool mayLetAllGo();
 
     // Work that belongs to the current meet (View meet entries' scratches):
@@ -49,6 +57,22 @@ public:
 
 protected:
     explicit UnsavedWork(QWidget *parent = nullptr);
+
+    // What the window holds beyond its controls' edits (a time typed and not
+    // added, a form that differs from what it loaded), as the question to
+    // ask; empty when it holds nothing more.
+    virtual QString ownWork() const = 0;
+
+    // The window has just loaded or stored what its controls show: the edits
+    // noticed so far are kept, or dropped with the record they were made on.
+    void workKept();
+    // Whether the user edited a control since the window last loaded or
+    // stored its data.
+    bool editedSinceKept() const;
+    // A control whose use is no work to keep: it chooses what the window
+    // shows (the record listed, the squad shown, a printout's option), or
+    // what it holds is kept however the window goes.
+    void holdsNoWork(QWidget &control);
 
     // A button that closes the window like Esc (Close, Quit): it asks first.
     void closesAsking(QAbstractButton *button);
@@ -65,5 +89,11 @@ protected:
     virtual void dropMeetWork() {}
 
 private:
+    // Asks each open window whose question (asked) is not empty, modeless
+    // ones first, default No: true once every one said Yes, those windows
+    // then in letGo; false at the first No.
+    static bool askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo);
+
+    TypedWork *m_typed;
     bool m_dropping = false;
 };

@@ -293,6 +293,7 @@ qint32 UssRegister::chosenSquad() const
 void UssRegister::listSwimmers()
 {
     m_lsKids->clear();
+    m_listedSquadRow = m_squadList->currentRow();
     if (!m_db || !m_squadList->currentItem())
         return;
     m_rows = RegistrationRows::squadSex(*m_db, chosenSquad(), m_fsex->isChecked() ? QStringLiteral("F") : QStringLiteral("M"));
@@ -307,6 +308,12 @@ void UssRegister::listSwimmers()
 
 void UssRegister::squadChosen()
 {
+    if (m_kidKey != 0 && !leaveSwimmer()) {
+        // The listed squad stays the swimmer's.
+        const QSignalBlocker quiet(m_squadList);
+        m_squadList->setCurrentRow(m_listedSquadRow);
+        return;
+    }
     m_kidKey = 0;
     clearSwimmer();
     listSwimmers();
@@ -336,6 +343,7 @@ void UssRegister::clearSwimmer()
     m_ethnicity->clearSelection();
     m_status->clear();
     setSwimmerShown(false);
+    workKept();
 }
 
 void UssRegister::setSwimmerShown(bool shown)
@@ -416,6 +424,7 @@ void UssRegister::loadSwimmer()
     for (int i = 0; i < 7; ++i)
         m_ethnicity->item(i)->setSelected(RegistrationRows::flag(row, ussEthnicityColumns[i]));
     m_status->clear();
+    workKept();
 }
 
 QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
@@ -483,9 +492,10 @@ void UssRegister::saveSwimmer()
     // The family's columns are shown on every swimmer of the family: read
     // them again so the next swimmer does not carry the old address back.
     row.requery();
+    workKept();
 }
 
-QString UssRegister::unsavedWork() const
+QString UssRegister::ownWork() const
 {
     if (swimmerChanges().isEmpty())
         return {};
@@ -528,7 +538,8 @@ void UssRegister::saveRegistrationFile()
     Setupdata settings;
     const QString path = SaveTarget::chooseFile(
         {QString(), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), squad->text() + QStringLiteral(".sd3")});
-    if (path.isEmpty())
+    // The file holds the swimmer shown as the boxes show him.
+    if (path.isEmpty() || (m_kidKey != 0 && !leaveSwimmer()))
         return;
     m_rows = RegistrationRows::squad(*m_db, chosenSquad());
     writeRegFile(path);

@@ -39,7 +39,7 @@ public:
     void saveSwimmer();
     // What was changed for the swimmer shown and not written yet (it is
     // written on moving to another swimmer).
-    QString unsavedWork() const override;
+    QString ownWork() const override;
     // Writes the registration file of the current selection, then hides.
     void writeRegFile(const QString &path);
 
@@ -92,6 +92,8 @@ private:
     Squads m_squads;
     std::unique_ptr<Recordset> m_rows;
     std::unique_ptr<RegistrationForm> m_form;
+    // The squad whose swimmers are listed, as a row of the squad list.
+    int m_listedSquadRow = -1;
     qint32 m_kidKey = 0;
     bool m_loaded = false;
 

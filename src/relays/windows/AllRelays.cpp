@@ -169,10 +169,15 @@ void AllRelays::buildWindow()
     connect(add, &QPushButton::clicked, this, [this] { addRelay(); });
     connect(change, &QPushButton::clicked, this, [this] { changeMeetName(); });
     closesAsking(close);
+    // Enter in a box stores nothing by itself: no button is pressed by it.
+    for (QPushButton *button : {add, change, close})
+        button->setAutoDefault(false);
+    // A cell typed in the grid is stored as it is left.
+    holdsNoWork(*m_grid);
     connect(m_rows, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) { cellEdited(item); });
 }
 
-QString AllRelays::unsavedWork() const
+QString AllRelays::ownWork() const
 {
     if (m_time->text().trimmed().isEmpty() || m_time->text() == m_added)
         return {};
@@ -187,8 +192,21 @@ void AllRelays::setDB(Database *db)
 
 void AllRelays::fillLists()
 {
-    m_relayAges->clear();
+    fillAges();
     m_meets->clear();
+    if (!m_db)
+        return;
+    Meets meets;
+    meets.setDB(*m_db);
+    for (meets.openSorted(); !meets.eof(); meets.moveNext()) {
+        auto *line = new QListWidgetItem(meets.Meetname() + DateText::shortDate(meets.MeetDate()), m_meets);
+        line->setData(Qt::UserRole, meets.getMeetKey());
+    }
+}
+
+void AllRelays::fillAges()
+{
+    m_relayAges->clear();
     m_ages.clear();
     if (!m_db)
         return;
@@ -197,12 +215,20 @@ void AllRelays::fillLists()
     m_ages = relays.getRelayAges();
     for (AgeGroup &group : m_ages)
         m_relayAges->addItem(group.AgeString());
-    Meets meets;
-    meets.setDB(*m_db);
-    for (meets.openSorted(); !meets.eof(); meets.moveNext()) {
-        auto *line = new QListWidgetItem(meets.Meetname() + DateText::shortDate(meets.MeetDate()), m_meets);
-        line->setData(Qt::UserRole, meets.getMeetKey());
+}
+
+void AllRelays::showAdded(const AgeGroup &ages)
+{
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this] { fillAges(); });
+    for (int row = 0; row < m_ages.size(); ++row) {
+        if (m_ages[row].minage() == ages.minage() && m_ages[row].maxage() == ages.maxage()) {
+            m_relayAges->setCurrentRow(row);
+            m_ageText->setText(m_relayAges->item(row)->text());
+            break;
+        }
     }
+    showRelays();
+    workKept();
 }
 
 qint16 AllRelays::courseKey() const { return qint16(m_course->checkedId() + 1); }
@@ -257,14 +283,19 @@ void AllRelays::addRelay()
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
+    bool added = false;
     CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, meetLine->data(Qt::UserRole).toInt());
         m_added = m_time->text();
+        added = true;
     });
-    showRelays();
+    if (added)
+        showAdded(*ages);
+    else
+        showRelays();
 }
 
 std::optional<AgeGroup> AllRelays::relayAges() const

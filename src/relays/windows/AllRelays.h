@@ -29,11 +29,15 @@ public:
 
     // Fills the lists from the database; none leaves them empty.
     void setDB(Database *db);
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 private:
     void buildWindow();
     void fillLists();
+    void fillAges();
+    // The relay just added is shown: its age group listed and chosen, its
+    // row in the grid.
+    void showAdded(const AgeGroup &ages);
     void ageClicked();
     void showRelays();
     void addRelay();

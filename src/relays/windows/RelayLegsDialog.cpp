@@ -76,6 +76,7 @@ void RelayLegsDialog::load(const clsEntries &entries, RelayEventEntry &teams, co
     if (m_teamList->count() > 0)
         m_teamList->setCurrentRow(0);
     m_chosenPicks = pickedKeys();
+    workKept();
     showPicks();
 }
 
@@ -89,6 +90,7 @@ void RelayLegsDialog::teamClicked()
 {
     m_picker.chooseTeam(m_teamList->currentRow() + 1);
     m_chosenPicks = pickedKeys();
+    workKept();
     showPicks();
 }
 
@@ -100,7 +102,7 @@ QList<qint32> RelayLegsDialog::pickedKeys() const
     return keys;
 }
 
-QString RelayLegsDialog::unsavedWork() const
+QString RelayLegsDialog::ownWork() const
 {
     if (pickedKeys() == m_chosenPicks)
         return {};

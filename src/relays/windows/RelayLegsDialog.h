@@ -23,7 +23,7 @@ class RelayLegsDialog : public UnsavedWork
 public:
     void setMeet(const Meet &meet) { m_meet = &meet; }
     // The current team's picks changed since it was chosen.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent);

@@ -48,8 +48,6 @@ kDetails::kDetails(QWidget *parent) : UnsavedWork(parent)
     setObjectName(QStringLiteral("kDetails"));
     setWindowTitle(QStringLiteral("Kid Details"));
     buildForm();
-    m_typed.setBoxes({m_frname, m_nick, m_initial, m_lname, m_bday, m_regdate, m_joindate, m_citizen, m_idNum, m_sex,
-                      m_attached, m_active, m_billstat, m_medical, m_seniorCode, m_classYear, m_squad});
 }
 
 kDetails::~kDetails() = default;
@@ -205,12 +203,16 @@ void kDetails::finishLoading()
         m_frname->setText(m_familyFirst);
     if (m_kidList->count() == 0)
         m_lname->setText(m_familyLast);
-    m_typed.keep();
+    m_keptSex = m_sex->text();
+    workKept();
 }
 
-QString kDetails::unsavedWork() const
+QString kDetails::ownWork() const
 {
-    return m_typed.unsavedWork(QStringLiteral("swimmer data"));
+    // The sex is a button that turns F to M: its caption is the swimmer's.
+    if (!editedSinceKept() && m_sex->text() == m_keptSex)
+        return {};
+    return QStringLiteral("The swimmer data typed has not been saved.\rClose the window and drop it?");
 }
 
 void kDetails::turnTo(int row)
@@ -222,8 +224,12 @@ void kDetails::turnTo(int row)
         !Ui::instance().question(QStringLiteral("The swimmer data typed for ") + shown->text() + QStringLiteral(" has not been saved.") +
                                      u'\r' + QStringLiteral("Turn to ") + m_kidList->item(row)->text() + QStringLiteral(" and drop it?"),
                                  windowTitle(), Ui::DefaultNo)) {
-        const QSignalBlocker quiet(m_kidList);
-        m_kidList->setCurrentRow(m_shownRow);
+        // Put back once the press that chose the row is done: a press
+        // selects the row clicked after this signal.
+        QTimer::singleShot(0, this, [this] {
+            const QSignalBlocker quiet(m_kidList);
+            m_kidList->setCurrentRow(m_shownRow);
+        });
         return;
     }
     m_shownRow = row;
@@ -277,7 +283,8 @@ bool kDetails::showSwimmer(int row)
     // year of the swimmer shown before.
     if (m_classYear->count() > 0)
         m_classYear->setCurrentIndex(ClassYear::positionOf(birthday));
-    m_typed.keep();
+    m_keptSex = m_sex->text();
+    workKept();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/windows/UnsavedWork.h"
-#include "roster/windows/TypedBoxes.h"
 
 
 #include <memory>
@@ -52,7 +51,7 @@ protected:
 
 public:
     // What was typed since the swimmer was shown (or the form opened).
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
 
@@ -93,7 +92,8 @@ private:
     // The KidList row whose swimmer the boxes show; -1 for none.
     int m_shownRow = -1;
     // What the boxes showed when the swimmer was shown or the form opened.
-    TypedBoxes m_typed;
+    // The sex shown when the swimmer was shown or stored.
+    QString m_keptSex;
     QString m_familyFirst;
     QString m_familyLast;
 

@@ -27,8 +27,6 @@ pDetails::pDetails(QWidget *parent) : UnsavedWork(parent)
     setObjectName(QStringLiteral("pDetails"));
     setWindowTitle(QStringLiteral("Parent details"));
     buildForm();
-    m_typed.setBoxes({m_frname1, m_frname2, m_lname1, m_lname2, m_address, m_town, m_state, m_zip, m_phone, m_altphone,
-                      m_email, m_active, m_category});
 }
 
 pDetails::~pDetails() = default;
@@ -121,7 +119,7 @@ void pDetails::load()
         m_kidDetails->setEnabled(false);
     fillCategories();
     showFamily();
-    m_typed.keep();
+    workKept();
 }
 
 void pDetails::fillCategories()
@@ -197,12 +195,12 @@ void pDetails::storeFamily()
     family.setCategoryKey(m_category->currentIndex() + 1);
     family.update();
     m_adding = false;
-    m_typed.keep();
+    workKept();
 }
 
-QString pDetails::unsavedWork() const
+QString pDetails::ownWork() const
 {
-    return m_typed.unsavedWork(QStringLiteral("family data"));
+    return editedSinceKept() ? QStringLiteral("The family data typed has not been saved.\rClose the window and drop it?") : QString();
 }
 
 void pDetails::addKid()

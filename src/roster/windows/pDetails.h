@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/windows/UnsavedWork.h"
-#include "roster/windows/TypedBoxes.h"
 
 
 #include <functional>
@@ -47,7 +46,7 @@ public:
     void setKids(kids &swimmers) { m_kids = &swimmers; }
 
     // What was typed since the family was shown or stored.
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -77,8 +76,6 @@ private:
     bool m_adding = false;
     bool m_storedByAddKid = false;
     bool m_loaded = false;
-    // What the boxes showed when the family was shown or last stored.
-    TypedBoxes m_typed;
 
     QLineEdit *m_frname1 = nullptr;
     QLineEdit *m_lname1 = nullptr;

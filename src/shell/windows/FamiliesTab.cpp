@@ -55,6 +55,9 @@ void FamiliesTab::clear()
 {
     m_families->clear();
     m_kids->clear();
+    // No family is chosen now: nothing to view or bill.
+    m_view->setEnabled(false);
+    m_bill->setEnabled(false);
 }
 
 void FamiliesTab::fill(Parents &parents, bool showAll)
@@ -86,10 +89,13 @@ void FamiliesTab::refill(Parents &parents, bool showAll)
     }
     m_families->viewport()->update();
     m_families->horizontalScrollBar()->setValue(scrolled);
-    if (chosen >= 0 && chosenFamily() == chosen && parents.find(chosen))
+    if (chosen >= 0 && chosenFamily() == chosen && parents.find(chosen)) {
         showSwimmersOf(parents);
-    else
+    } else {
         m_kids->clear();
+        m_view->setEnabled(false);
+        m_bill->setEnabled(false);
+    }
 }
 
 void FamiliesTab::showSwimmersOf(const Parents &family)

@@ -109,6 +109,9 @@ private:
     QList<Ledra6Command> printCommands();
     QList<Ledra6Command> setupCommands();
     QList<Ledra6Command> helpCommands();
+    // An import command's handler: the import, then the one follow-up of
+    // every import, so the lists show what it added or changed.
+    std::function<void()> importing(std::function<void()> import);
     // The words of the table's rows.
     using Id = Ledra6Menus::Command;
     using Menu = Ledra6Menus::Menu;

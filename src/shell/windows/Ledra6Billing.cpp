@@ -19,13 +19,13 @@
 
 namespace {
 
-// The two printout dialogs of the Bill commands take the same objects.
+// The two printout dialogs of the Bill commands take the same objects; each
+// reads the families from the database when it prints.
 template<typename Dialog>
-void runBillingPrintout(QWidget *parent, Database &db, Parents &families, clsPrinters &pages)
+void runBillingPrintout(QWidget *parent, Database &db, clsPrinters &pages)
 {
     Dialog dialog(parent);
     dialog.setDB(db);
-    dialog.setParents(families);
     dialog.setprinters(pages);
     dialog.exec();
 }
@@ -117,10 +117,10 @@ void Ledra6::billFixedFees()
 
 void Ledra6::printBalancesReport()
 {
-    runBillingPrintout<printBalances>(this, *database(), *m_parents, pagePrinter());
+    runBillingPrintout<printBalances>(this, *database(), pagePrinter());
 }
 
 void Ledra6::printStatements()
 {
-    runBillingPrintout<printBills>(this, *database(), *m_parents, pagePrinter());
+    runBillingPrintout<printBills>(this, *database(), pagePrinter());
 }

@@ -87,6 +87,14 @@ QList<Ledra6Command> Ledra6::menuCommands()
            viewCommands() + printCommands() + setupCommands() + helpCommands();
 }
 
+std::function<void()> Ledra6::importing(std::function<void()> import)
+{
+    return [this, import = std::move(import)] {
+        import();
+        Refresh_ps();
+    };
+}
+
 QList<Ledra6Command> Ledra6::fileCommands()
 {
     const auto status = [this](const QString &text) { setStatus(text); };
@@ -94,14 +102,14 @@ QList<Ledra6Command> Ledra6::fileCommands()
         {Id::OpenMeet, {Menu::File}, "Open meet", Anytime, "open the meet", [this] { selectMeet(); }},
         {Id::OpenDatabase, {Menu::FileDatabase}, "Open database", Anytime, "open the database", [this] { openDatabase(); }},
         {Id::CreateDatabase, {Menu::FileDatabase}, "Create database", Anytime, "create the database", [this] { createDatabase(); }},
-        {Id::ImportFamilies, {Menu::FileImport}, "Import parents5.rec", NeedsDatabase, "import the families", [this, status] { if (RosterImports::importParents5(*database(), status)) Refresh_ps(); }},
+        {Id::ImportFamilies, {Menu::FileImport}, "Import parents5.rec", NeedsDatabase, "import the families", importing([this, status] { RosterImports::importParents5(*database(), status); })},
         {Id::ImportSetup, {Menu::FileImport}, "Import setup", Anytime, "import the setup", [this] { importSetup(); }},
-        {Id::ImportBills, {Menu::FileImport}, "Import &bills", NeedsDatabase, "import the bills", [this, status] { RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); }},
-        {Id::ImportTeamTimes, {Menu::FileImport}, "Import Swimmer times from team files", NeedsDatabase, "import the team file", [this, status] { if (ImportTimes::showFor(this, *database(), status)) Refresh_ps(); }},
-        {Id::ImportUssNumbers, {Menu::FileImport}, "Import USS Numbers", NeedsDatabase, "import the ID numbers", [this, status] { RosterImports::importUssNumbers(*database(), status); }},
-        {Id::ImportContacts, {Menu::FileImport, LineBefore}, "Import SDI contact files", NeedsDatabase, "import the contacts", [this, status] { if (RosterImports::importContacts(*database(), status)) Refresh_ps(); }},
-        {Id::ImportTeamResults, {Menu::FileImport}, "Import SDI Team Results", NeedsDatabase, "import the team results", [this, status] { if (ImportMeet::showForTeamResults(this, *database(), status)) Refresh_ps(); }},
-        {Id::ImportHyPoint, {Menu::FileImport}, "Import HyPoint data file", NeedsDatabase, "import the HyPoint data", [this, status] { RosterImports::importHyPoint(*database(), status); Refresh_ps(); }},
+        {Id::ImportBills, {Menu::FileImport}, "Import &bills", NeedsDatabase, "import the bills", importing([this, status] { RosterImports::importBills(*database(), QFileInfo(m_setup.getDatabase()).absolutePath(), status); })},
+        {Id::ImportTeamTimes, {Menu::FileImport}, "Import Swimmer times from team files", NeedsDatabase, "import the team file", importing([this, status] { ImportTimes::showFor(this, *database(), status); })},
+        {Id::ImportUssNumbers, {Menu::FileImport}, "Import USS Numbers", NeedsDatabase, "import the ID numbers", importing([this, status] { RosterImports::importUssNumbers(*database(), status); })},
+        {Id::ImportContacts, {Menu::FileImport, LineBefore}, "Import SDI contact files", NeedsDatabase, "import the contacts", importing([this, status] { RosterImports::importContacts(*database(), status); })},
+        {Id::ImportTeamResults, {Menu::FileImport}, "Import SDI Team Results", NeedsDatabase, "import the team results", importing([this, status] { ImportMeet::showForTeamResults(this, *database(), status); })},
+        {Id::ImportHyPoint, {Menu::FileImport}, "Import HyPoint data file", NeedsDatabase, "import the HyPoint data", importing([this, status] { RosterImports::importHyPoint(*database(), status); })},
         {Id::CreateTimeStandards, {Menu::FileTimeStandards}, "Create time stds file", Anytime, "create the time standards", [this] { MeetCommands::createTimeStandards(this); }},
         {Id::EditTimeStandards, {Menu::FileTimeStandards}, "Edit time stds", Anytime, "edit the time standards", [this] { MeetCommands::editTimeStandards(this); }},
         {Id::RemoveDuplicateTimes, {Menu::FileMaintenance}, "Remove duplicate times", NeedsDatabase, "remove the duplicate times", [this] { MaintenanceCommands::removeDuplicateTimes(*this); }},
@@ -136,7 +144,7 @@ QList<Ledra6Command> Ledra6::meetsCommands()
         // Opens without a database too, empty.
         {Id::EditMeets, {Menu::Meets}, "Edit meet names and dates", Anytime, "edit the meets", [this] { editMeets window(this); if (dbOpen()) window.setDB(*database()); window.exec(); }},
         {Id::EnterTeamInMeet, {Menu::Meets, LineBefore}, "Enter team in meet", NeedsDatabase, "enter the team in the meet", [this] { entryWizard wizard(this); wizard.setDB(*database()); wizard.setMeet(m_meetChange); wizard.exec(); }},
-        {Id::ImportMeetResults, {Menu::Meets, LineBefore}, "Import meet results", NeedsDatabase, "import the meet results", [this, status] { ImportMeet::showFor(this, *database(), status); }},
+        {Id::ImportMeetResults, {Menu::Meets, LineBefore}, "Import meet results", NeedsDatabase, "import the meet results", importing([this, status] { ImportMeet::showFor(this, *database(), status); })},
     };
 }
 

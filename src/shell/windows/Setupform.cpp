@@ -332,6 +332,8 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
     auto *grid = new QTableView(page);
     grid->setObjectName(QString::fromLatin1(gridName));
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Each cell is stored in the database as it is left.
+    holdsNoWork(*grid);
     layout->addWidget(grid);
     auto *add = new QPushButton(addCaption, page);
     add->setObjectName(QString::fromLatin1(addName));
@@ -371,6 +373,7 @@ void Setupform::Load()
     m_lsc->setEditText(m_loadedLsc);
     m_loadedMethod = m_setup->getIDPref();
     chooseMethod(m_loadedMethod.isEmpty() ? QStringLiteral("USS 1997") : m_loadedMethod);
+    workKept();
 }
 
 void Setupform::loadFeeNames()
@@ -538,7 +541,7 @@ void Setupform::finish(bool keep)
     keep ? QDialog::accept() : QDialog::reject();
 }
 
-QString Setupform::unsavedWork() const
+QString Setupform::ownWork() const
 {
     const bool changed =
         std::any_of(m_texts.begin(), m_texts.end(), [](const TextSetting &t) { return t.box->text() != t.loaded; }) ||

@@ -43,7 +43,7 @@ public:
 
     QString idMethod() const { return m_method; }
 
-    QString unsavedWork() const override;
+    QString ownWork() const override;
 
     // Setup > Program parameters: the dialog on the window's settings and
     // database, modal.

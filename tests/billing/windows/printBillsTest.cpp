@@ -39,7 +39,6 @@ TEST_F(PrintoutFixture, PrintBillsSaysWhichFamiliesARunLeavesOutAndWhy)
         const qsizetype before = texts().count("Bill date");
         printBills window;
         window.setDB(db);
-        window.setParents(families);
         window.setprinters(*pages);
         if (c.arrears) {
             window.findChild<QRadioButton *>("arrears")->setChecked(true);

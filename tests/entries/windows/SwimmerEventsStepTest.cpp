@@ -10,6 +10,7 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/OwnWaysOut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,6 +338,31 @@ TEST_F(SwimmerEventsStepTest, ShowsItsCaptionsWhole)
     dialog.show();
     keepScreenshot(dialog);
     EXPECT_EQ(cutCaptions(dialog), QStringList());
+}
+
+// Add new event: a seed typed, or an event chosen, is asked about by Esc and
+// the close box, default No; Cancel drops it, as the user asks.
+TEST_F(SwimmerEventsStepTest, AddNewEventAsksBeforeDroppingASeedTyped)
+{
+    addEvents dialog;
+    dialog.setEvents(entries.getSwimmer(1).getEvents());
+    dialog.setMeet(meet);
+    dialog.show();
+    EXPECT_EQ(dialog.unsavedWork(), "");
+    QTest::keyClicks(control<QLineEdit>(dialog, "seedTime"), "1");
+    const QString question = "The event chosen for the swimmer has not been added.\rClose the window and drop it?";
+    EXPECT_EQ(ownWayOutFaults(dialog, ui, question), QStringList());
+
+    // Chosen from the list, nothing typed.
+    dialog.setEvents(entries.getSwimmer(1).getEvents());
+    click(control<QListWidget>(dialog, "evlist"), 0);
+    EXPECT_EQ(ownWayOutFaults(dialog, ui, question), QStringList());
+
+    ui.clear();
+    control<QPushButton>(dialog, "Cancel")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isEvent());
 }
 
 // A stray key in a Seed cell turned a 40.00 entry time into NT without a word.

@@ -7,6 +7,7 @@
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +68,32 @@ TEST_F(EnterResultsTest, ListsMeetsWithSwimsAndAddsCheckedTimesToTheChosenSwimme
     type("31.20");
     EXPECT_EQ(grid(), QStringList({"50 Back DQ", "50 Back 31.20"}));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ? AND courseKey = 1", {kid}), 2);
+}
+
+// The meet list follows every commit to the database: a meet renamed or
+// dated elsewhere is listed as it stands and stays chosen, one added later
+// comes, one deleted goes and no time can be added to it.
+TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
+{
+    auto *meets = child<QListWidget>("mtList");
+    meets->setCurrentRow(0);
+    db.execute("UPDATE Meets SET MeetName = 'Spring Open', MeetDate = ? WHERE Meetkey = ?", {QDate(2024, 3, 9), yards});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(meets->count(), 1);
+    EXPECT_EQ(meets->item(0)->text(), "Spring Op\t03-09-24\tY");
+    EXPECT_EQ(meets->currentRow(), 0);
+
+    addSwim(other, addMeet("Summer", QDate(2024, 6, 1), 1), 1, 50, 30.0f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meets->count(), 2);
+
+    db.execute("DELETE FROM SwimEvents WHERE meetKey = ?", {yards});
+    db.execute("DELETE FROM Meets WHERE Meetkey = ?", {yards});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(meets->count(), 1);
+    EXPECT_EQ(meets->item(0)->text().left(6), "Summer");
+    child<QLineEdit>("txTime")->setText("31.20");
+    EXPECT_FALSE(child<QPushButton>("AddTime")->isEnabled());
 }
 
 TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)

@@ -407,6 +407,11 @@ TEST_F(MtimesTest, ChangesNotSavedAreAskedAboutByEveryWayTheEditorCloses)
         {"event deleted", [this] { choose(*editor, "eventlst", 0); click(*editor, "Delet"); }},
         {"session ended", [this] { choose(*editor, "evlist", 0); click(*editor, "moveit"); }},
         {"cut typed", [this] { control<QTableWidget>(*editor, "cutGrid")->item(0, 4)->setText("35.5"); }},
+        {"session name typed without Return",
+         [this] {
+             control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(2);
+             QTest::keyClicks(control<QLineEdit>(*editor, "sestext"), "Evening");
+         }},
     };
     const struct { const char *what; std::function<void()> go; } ways[] = {
         {"Cancel", [this] { click(*editor, "Quit"); }},

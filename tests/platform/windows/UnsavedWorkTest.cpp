@@ -2,9 +2,13 @@
 #include "platform/windows/UnsavedWork.h"
 #include "support/ScriptedUi.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -27,7 +31,7 @@ public:
         closesAsking(close);
         cancelsDropping(cancel);
     }
-    QString unsavedWork() const override
+    QString ownWork() const override
     {
         return box->text().isEmpty() ? QString() : windowTitle() + QStringLiteral(" holds ") + box->text();
     }
@@ -35,6 +39,36 @@ public:
     QLineEdit *box = nullptr;
     QPushButton *close = nullptr;
     QPushButton *cancel = nullptr;
+};
+
+// A window that counts nothing itself: what it holds is what the base
+// notices. The filter only chooses what is shown.
+class Forgetful : public UnsavedWork
+{
+public:
+    Forgetful()
+    {
+        setWindowTitle(QStringLiteral("Fees"));
+        box = new QLineEdit(this);
+        tick = new QCheckBox(QStringLiteral("Active"), this);
+        choice = new QComboBox(this);
+        choice->addItems({QStringLiteral("Gold"), QStringLiteral("Silver")});
+        filter = new QComboBox(this);
+        filter->addItems({QStringLiteral("All"), QStringLiteral("Some")});
+        note = new QPlainTextEdit(this);
+        grid = new QTableWidget(1, 1, this);
+        grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1.00")));
+        holdsNoWork(*filter);
+    }
+    QString ownWork() const override { return {}; }
+    void kept() { workKept(); }
+
+    QLineEdit *box = nullptr;
+    QCheckBox *tick = nullptr;
+    QComboBox *choice = nullptr;
+    QComboBox *filter = nullptr;
+    QPlainTextEdit *note = nullptr;
+    QTableWidget *grid = nullptr;
 };
 
 struct Way
@@ -138,4 +172,91 @@ TEST(UnsavedWork, TheWaysOutOfTheDatabaseAskEveryWindowWithWorkAndNoClosesNothin
     QPointer<QWidget> held(holder);
     open.closeHolders();
     EXPECT_TRUE(held.isNull());
+}
+
+// The base notices every edit the user makes in the window's controls, the
+// window counting none: a box typed in, a check box clicked, a combo box's
+// choice, a text, a grid cell (even one still being typed). What the program
+// sets, a control that only chooses what is shown, and edits made before the
+// window kept its data are no work.
+TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
+{
+    const QString question = "The changes made in Fees have not been saved.\rClose the window and drop them?";
+    const struct
+    {
+        const char *what;
+        std::function<void(Forgetful &)> edit;
+        bool work;
+    } cases[] = {
+        {"a box typed in", [](Forgetful &w) { QTest::keyClicks(w.box, "7"); }, true},
+        {"a check box clicked", [](Forgetful &w) { QTest::mouseClick(w.tick, Qt::LeftButton); }, true},
+        {"a combo box's choice", [](Forgetful &w) { QTest::keyClick(w.choice, Qt::Key_Down); }, true},
+        {"a text typed", [](Forgetful &w) { QTest::keyClicks(w.note, "paid"); }, true},
+        {"a cell typed, not yet left",
+         [](Forgetful &w) {
+             w.grid->setCurrentCell(0, 0);
+             w.grid->editItem(w.grid->item(0, 0));
+             auto *editor = w.grid->findChild<QLineEdit *>();
+             ASSERT_NE(editor, nullptr);
+             QTest::keyClicks(editor, "2");
+         },
+         true},
+        {"set by the program",
+         [](Forgetful &w) {
+             w.box->setText("7");
+             w.tick->setChecked(true);
+             w.choice->setCurrentIndex(1);
+             w.note->setPlainText("paid");
+             w.grid->item(0, 0)->setText("2.00");
+         },
+         false},
+        {"the filter chosen", [](Forgetful &w) { QTest::keyClick(w.filter, Qt::Key_Down); }, false},
+        {"typed, then kept",
+         [](Forgetful &w) {
+             QTest::keyClicks(w.box, "7");
+             QTest::keyClicks(w.note, "paid");
+             w.kept();
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi &ui = ScriptedUi::install();
+        Forgetful window;
+        window.show();
+        window.activateWindow();
+        c.edit(window);
+        EXPECT_EQ(window.unsavedWork(), c.work ? question : QString());
+        ui.answerNo();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_EQ(window.isVisible(), c.work);
+    }
+}
+
+// A window that will not close once the user let it go does not leave the
+// other windows let go half dropped: each one is closed, and the way out
+// stops (false).
+TEST(UnsavedWork, EveryWindowLetGoIsClosedEvenPastOneThatStays)
+{
+    class Stubborn : public Typed
+    {
+    public:
+        using Typed::Typed;
+
+    protected:
+        void leave() override {}
+    };
+    ScriptedUi &ui = ScriptedUi::install();
+    Stubborn stays(QStringLiteral("Stays"));
+    Typed goes(QStringLiteral("Goes"));
+    for (Typed *w : std::initializer_list<Typed *>{&stays, &goes}) {
+        w->show();
+        w->box->setText(QStringLiteral("x"));
+    }
+    ui.answerYes();
+    ui.answerYes();
+    EXPECT_FALSE(UnsavedWork::mayLetAllGo());
+    EXPECT_EQ(ui.questions(), (QStringList{"Stays holds x", "Goes holds x"}));
+    EXPECT_TRUE(stays.isVisible());
+    EXPECT_FALSE(goes.isVisible());
 }

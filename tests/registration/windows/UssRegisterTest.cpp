@@ -85,11 +85,12 @@ TEST_F(UssRegisterTest, ListsBySquadAndSexAndSavesWhenLeavingTheSwimmer)
     find<QRadioButton>("Fsex")->click();
     EXPECT_EQ(column("SELECT Address FROM Parents WHERE Parentkey = ?", family), "9 Oak Ave, O'Brien House");
 
-    // Another squad drops what was typed.
+    // Another squad stores what was typed, as another swimmer or sex does.
     chooseSwimmer(0);
-    box("IDNum")->setText("LOST");
+    QTest::keyClicks(box("IDNum"), "X");
     chooseSquad(1);
-    EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLO");
+    EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLOX");
+    EXPECT_EQ(window.unsavedWork(), "");
 }
 
 TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
@@ -224,10 +225,16 @@ TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(ui.shown().back().request.proposedName, "Gold.sd3");
 
+    // The swimmer shown goes into the file as the boxes show him.
+    chooseSwimmer(0);
+    box("address")->selectAll();
+    QTest::keyClicks(box("address"), "12 Birch Rd");
     const QString path = folders.path("Gold.sd3");
     ui.answerWith(path);
     menu("mnuSaveReg");
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(column("SELECT Address FROM Parents WHERE Parentkey = ?", family), "12 Birch Rd");
+    EXPECT_TRUE(readFile(path).contains("12 Birch Rd"));
     // Both sexes are written: A0, C1, three records each, Z0.
     EXPECT_EQ(readFile(path).size(), 9 * 162);
     EXPECT_TRUE(column("SELECT Regdate FROM Kids WHERE KidKey = ?", ben).toDate().isValid());
@@ -326,6 +333,10 @@ TEST_F(UssRegisterTest, EveryBoxTakesNoMoreThanItsColumnAndAFailedSaveKeepsTheSw
     find<QRadioButton>("MSex")->click();
     EXPECT_TRUE(find<QRadioButton>("Fsex")->isChecked());
     EXPECT_EQ(list("lsKids")->count(), 2);
+    chooseSquad(1);
+    EXPECT_EQ(list("Squads")->currentRow(), 0);
+    EXPECT_EQ(list("lsKids")->count(), 2);
+    EXPECT_EQ(box("IDNum")->text(), "NEWID");
 
     db.execute("DROP TRIGGER refuse");
     chooseSwimmer(1);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 class AllRelaysWindow : public ClubDbTest
 {
@@ -191,4 +192,29 @@ TEST_F(AllRelaysWindow, ARelayTimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
     control<QPushButton>(window, "Closit")->click();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
+}
+
+// Enter in the age box adds nothing (no button is the default); a relay
+// added for an age group not listed yet shows at once, its group listed and
+// chosen.
+TEST_F(AllRelaysWindow, EnterInABoxAddsNothingAndARelayAddedShowsAtOnce)
+{
+    window.show();
+    control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
+    auto *ages = control<QLineEdit>(window, "txRelayAges");
+    QTest::keyClicks(control<QLineEdit>(window, "txTime"), "2:01.50");
+    QTest::keyClicks(ages, "13-14");
+    QTest::keyClick(ages, Qt::Key_Return);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
+    EXPECT_TRUE(window.isVisible());
+
+    control<QPushButton>(window, "AddRelay")->click();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 4);
+    auto *list = control<QListWidget>(window, "lsRelayAges");
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), ages->text());
+    EXPECT_EQ(column(2), QStringList({"2:01.50"}));
+    // What was typed is stored: nothing is asked on the way out.
+    EXPECT_EQ(window.unsavedWork(), "");
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QTimer>
 
@@ -69,9 +70,15 @@ protected:
     {
         return control<Widget>(window, name);
     }
+    // Types over what the box holds, as a user does.
     static void type(QWidget &window, const char *box, const QString &typed)
     {
-        child<QLineEdit>(window, box)->setText(typed);
+        auto *line = child<QLineEdit>(window, box);
+        line->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(line, typed);
     }
     static QString boxText(QWidget &window, const char *box) { return child<QLineEdit>(window, box)->text(); }
     // An editor holding what was typed in box: Esc and the close box each ask

@@ -5,6 +5,7 @@
 #include "roster/windows/kDetails.h"
 #include "roster/kids.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -282,7 +283,13 @@ TEST_F(kDetailsTest, TurningToAnotherSwimmerAsksAboutWhatWasTypedForTheOneShown)
     pick(*editor, "KidList", 1);
     EXPECT_EQ(ui.questions(), QStringList{"The swimmer data typed for Bob has not been saved.\rTurn to Cal and drop it?"});
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    // The list is put back once the press that chose Cal is done: the
+    // highlight too stays on the swimmer the boxes show.
+    QCoreApplication::processEvents();
     EXPECT_EQ(child<QListWidget>(*editor, "KidList")->currentRow(), 0);
+    const QList<QListWidgetItem *> highlighted = child<QListWidget>(*editor, "KidList")->selectedItems();
+    ASSERT_EQ(highlighted.size(), 1);
+    EXPECT_EQ(highlighted.first()->text(), "Bob");
     EXPECT_EQ(boxText(*editor, "Nick"), "Bobbie");
 
     ui.answerYes();
