@@ -15,6 +15,7 @@
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
 #include "roster/windows/FormControls.h"
+#include "platform/ErrorResult.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -368,10 +369,7 @@ void UssRegister::swimmerChosen()
 
 bool UssRegister::leaveSwimmer()
 {
-    try {
-        saveSwimmer();
-        return true;
-    } catch (const std::exception &error) {
+    return ErrorResult::orElse([this] { saveSwimmer(); return true; }, [this](const std::exception &error) {
         if (m_rows->editMode() != Recordset::EditMode::None)
             m_rows->cancelUpdate();
         // The boxes still hold this swimmer's data: the list shows them too.
@@ -387,7 +385,7 @@ bool UssRegister::leaveSwimmer()
         Ui::instance().message(QStringLiteral("Could not save the registration data shown: ") + QString::fromUtf8(error.what()) +
                                QStringLiteral(" The swimmer stays shown; correct the data or close the window."));
         return false;
-    }
+    });
 }
 
 void UssRegister::loadSwimmer()

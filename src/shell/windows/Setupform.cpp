@@ -520,24 +520,28 @@ bool Setupform::saveLscForIds()
 
 void Setupform::finish(bool keep)
 {
-    try {
-        if (keep) {
-            // A setting that could not be written keeps the dialog open, so
-            // the user sees what was not saved.
-            if (refusedTyping())
-                return;
-            SettingsWrites writes;
-            save();
-            if (!writes.report())
-                return;
-            // A squad added in the grid gets its squad-fee rows.
-            if (m_db && m_db->isOpen())
-                SquadFeeRows::addMissing(*m_db);
+    bool stored = true;
+    const bool ran = CommandGuard::run(QStringLiteral("save the settings"), [&] {
+        if (!keep)
+            return;
+        // A setting that could not be written keeps the dialog open, so
+        // the user sees what was not saved.
+        if (refusedTyping()) {
+            stored = false;
+            return;
         }
-    } catch (const std::exception &error) {
-        Ui::instance().message(QStringLiteral("Could not save the settings: ") + QString::fromUtf8(error.what()));
+        SettingsWrites writes;
+        save();
+        if (!writes.report()) {
+            stored = false;
+            return;
+        }
+        // A squad added in the grid gets its squad-fee rows.
+        if (m_db && m_db->isOpen())
+            SquadFeeRows::addMissing(*m_db);
+    });
+    if (!ran || !stored)
         return;
-    }
     keep ? QDialog::accept() : QDialog::reject();
 }
 
