@@ -122,9 +122,9 @@ void EntryTimes::convertBest(qint16 courseKey, const clsEvents &event)
     float value = best;
     m_times->setSingle(value);
     best = m_times->multiply(*factor);
-    // Converted, the time is one of the meet's course; a factor of 1 leaves
-    // it the time of its own.
-    m_converted[std::size_t(courseKey)] = *factor != 1.0f;
+    // Converted, the time is one of the meet's course, a factor of 1 too:
+    // meet software would otherwise convert it again.
+    m_converted[std::size_t(courseKey)] = true;
 }
 
 bool EntryTimes::time_OK(clsEvents &event, float &time, qint16 &courseOut, const Meet &)

@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <string>
 
-Meet::Meet() = default;
+Meet::Meet() { resetPrices(); }
 Meet::~Meet() = default;
 
 std::vector<AgeGroup> Meet::findAgeGroups() const
@@ -201,31 +201,40 @@ Meet::SessionPtr Meet::getSession(qint16 position) const { return m_sessions[ind
 
 // Prices ---------------------------------------------------------------------
 
-Currency Meet::price(const char *key, const char *defaultValue) const
+namespace {
+
+// The four prices by their .vs6 key, with the price a meet has before one is set.
+constexpr std::pair<const char *, const char *> PriceKeys[] = {
+    {"perSwimmerPrice", "1"}, {"distancePrice", "5"}, {"relayPrice", "4"}, {"eventPrice", "2"}};
+
+} // namespace
+
+void Meet::resetPrices()
 {
-    if (m_pendingPrices.contains(key))
-        return m_pendingPrices.value(key);
-    return Numbers::amountValue(m_ini.getProfile(MeetFiles::meetSection, key, defaultValue), Numbers::AmountSign::NotBelowZero)
-        .value_or(Currency());
+    for (const auto &[key, defaultValue] : PriceKeys)
+        m_prices.insert(key, Numbers::amountValue(QString::fromLatin1(defaultValue), Numbers::AmountSign::NotBelowZero).value_or(Currency()));
+}
+
+void Meet::readPrices(MeetFiles::Vs6Values &values)
+{
+    for (const auto &[key, defaultValue] : PriceKeys)
+        m_prices.insert(key, values.price(MeetFiles::meetSection, key, defaultValue));
 }
 
 void Meet::setPrice(const char *key, Currency price)
 {
-    if (m_ini.filename().isEmpty()) {
-        m_pendingPrices.insert(key, price);
-        return;
-    }
-    m_pendingPrices.remove(key);
-    m_ini.putProfile(MeetFiles::meetSection, key, Numbers::str(price));
+    m_prices.insert(key, price);
+    if (!m_ini.filename().isEmpty())
+        m_ini.putProfile(MeetFiles::meetSection, key, Numbers::str(price));
 }
 
-Currency Meet::perSwimmerPrice() const { return price("perSwimmerPrice", "1"); }
+Currency Meet::perSwimmerPrice() const { return m_prices.value("perSwimmerPrice"); }
 void Meet::setPerSwimmerPrice(Currency price) { setPrice("perSwimmerPrice", price); }
-Currency Meet::distanceprice() const { return price("distancePrice", "5"); }
+Currency Meet::distanceprice() const { return m_prices.value("distancePrice"); }
 void Meet::setDistanceprice(Currency price) { setPrice("distancePrice", price); }
-Currency Meet::relayprice() const { return price("relayPrice", "4"); }
+Currency Meet::relayprice() const { return m_prices.value("relayPrice"); }
 void Meet::setRelayprice(Currency price) { setPrice("relayPrice", price); }
-Currency Meet::eventPrice() const { return price("eventPrice", "2"); }
+Currency Meet::eventPrice() const { return m_prices.value("eventPrice"); }
 void Meet::setEventPrice(Currency price) { setPrice("eventPrice", price); }
 
 // Reading --------------------------------------------------------------------
@@ -239,12 +248,13 @@ bool Meet::readMeet(const QString &path)
     m_ini.setFilename(file::changeExtension(path, QStringLiteral("vs6")));
     m_exists = false;
     m_unreadVs4.clear();
+    resetPrices();
     bool whole = true;
     if (m_file.exists()) {
         const QString extension = m_file.Extension();
         if (extension.compare(u"vs4", Qt::CaseInsensitive) == 0) {
             m_exists = true;
-            whole = readVessa5(path);
+            whole = readVessa5(path) && readTwinPrices();
         } else if (extension.compare(u"vs6", Qt::CaseInsensitive) == 0) {
             m_exists = true;
             whole = readVs6();
@@ -284,7 +294,7 @@ void Meet::clear()
     m_ini = Profile();
     m_exists = false;
     m_unreadVs4.clear();
-    m_pendingPrices.clear();
+    resetPrices();
 }
 
 bool Meet::tooLarge(const QString &path) const
@@ -321,9 +331,20 @@ bool Meet::readVs6()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (int n = 1; n <= events; ++n)
         m_events.push_back(MeetFiles::readVs6Event(values, n, ageGroupMeet));
-    // Prices are read from the file at each use; a bad one is named here.
-    for (const char *key : {"perSwimmerPrice", "distancePrice", "relayPrice", "eventPrice"})
-        values.price(MeetFiles::meetSection, key);
+    readPrices(values);
+    MeetFiles::showProblems(m_ini.filename(), values.problems(), values.unswimmable());
+    return values.problems().isEmpty();
+}
+
+// A .vs4 meet keeps its prices in the .vs6 file beside it, when it has one.
+bool Meet::readTwinPrices()
+{
+    if (!QFileInfo::exists(Profile::pathOf(m_ini.filename())))
+        return true;
+    if (tooLarge(m_ini.filename()))
+        return false;
+    MeetFiles::Vs6Values values(m_ini);
+    readPrices(values);
     MeetFiles::showProblems(m_ini.filename(), values.problems(), values.unswimmable());
     return values.problems().isEmpty();
 }
@@ -459,8 +480,8 @@ bool Meet::saveMeet(ReplacingFileSet *set)
     out.put(MeetFiles::meetSection, "MeetType", m_meetType);
     out.put(MeetFiles::meetSection, "EventCount", Numbers::str(int(eventCount())));
     out.put(MeetFiles::meetSection, "Numsessions", m_events.empty() ? QStringLiteral("0") : Numbers::str(int(numsessions())));
-    for (auto price = m_pendingPrices.cbegin(); price != m_pendingPrices.cend(); ++price)
-        out.put(MeetFiles::meetSection, price.key(), Numbers::str(price.value()));
+    for (const auto &[key, defaultValue] : PriceKeys)
+        out.put(MeetFiles::meetSection, key, Numbers::str(m_prices.value(key)));
     int n = 0;
     for (const SessionPtr &session : m_sessions)
         MeetFiles::writeVs6Session(out, ++n, *session);
@@ -476,7 +497,6 @@ bool Meet::saveMeet(ReplacingFileSet *set)
         m_saveError = m_ini.errorString();
         return false;
     }
-    m_pendingPrices.clear();
     return saveVessa5(set);
 }
 

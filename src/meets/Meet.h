@@ -21,13 +21,15 @@ class Database;
 class ReplacingFileSet;
 namespace MeetFiles {
 class Vs4TextFile;
+class Vs6Values;
 }
 
 // One meet definition in memory: name, date, location, seed course, meet
 // type, its events in order, its sessions, and its meet files. Every meet
 // lives in a folder of its own holding "<root>.vs6" (INI form) and, for meets
 // from the older sibling program, "<root>.vs4" (text lines). The four entry
-// prices are not held here: each read and write goes to the .vs6 file.
+// prices are held here with the rest: read with the meet, kept by a copy
+// under another name, written by every save.
 //
 // Positions run from 1. The event at position i always has event number i
 // and, when the event list is changed here, the name " i".
@@ -46,15 +48,15 @@ public:
     Meet(const Meet &) = delete;
     Meet &operator=(const Meet &) = delete;
 
-    // Price per swimmer, per distance swim, per relay team and per individual
-    // swim, read from and written to [Meet] of the .vs6 file at once. Before
-    // the meet has a file name they are kept here and written by the next
-    // saveMeet.
     // Keeps the open database for the dialogs that take the meet; none
     // (nullptr) when no database is open. No operation of the meet uses it.
     void setDB(Database *db) { m_db = db; }
     Database *database() const { return m_db; }
 
+    // Price per swimmer, per distance swim, per relay team and per individual
+    // swim, held with the meet: read by readMeet ([Meet] of the .vs6 file,
+    // defaults 1, 5, 4 and 2), written by saveMeet, and a price set is also
+    // written into the meet's .vs6 file at once when it has one.
     // Prices are whole cents; one in the file that is not an amount, or is
     // below zero, is 0 (readMeet names it, and the price boxes show each
     // price before it is used).
@@ -172,13 +174,15 @@ public:
                   "a meet of the most events must save within the largest file that is read");
 
 private:
-    Currency price(const char *key, const char *defaultValue) const;
     void setPrice(const char *key, Currency price);
+    void resetPrices();
+    void readPrices(MeetFiles::Vs6Values &values);
     void checkRoom() const;
     void renumber();
     static std::size_t indexOf(qint16 position, std::size_t size);
     QString vs4Path() const;
     bool readVs6();
+    bool readTwinPrices();
     // Finishes a save of the files of path's folder that was stopped; false
     // (the user told) when that failed.
     static bool finishSave(const QString &path);
@@ -207,5 +211,6 @@ private:
     // The .vs4 path that a failed read left unread; it is not rewritten.
     QString m_unreadVs4;
     QString m_saveError;
-    QMap<QString, Currency> m_pendingPrices;
+    // By key of the .vs6 file.
+    QMap<QString, Currency> m_prices;
 };

@@ -118,12 +118,14 @@ QDate Vs6Values::date(const QString &section, const QString &key)
     return today;
 }
 
-void Vs6Values::price(const QString &section, const QString &key)
+Currency Vs6Values::price(const QString &section, const QString &key, const QString &defaultValue)
 {
-    const QString value = text(section, key, QString());
-    const QString refusal = Numbers::amountRefusal(value, Numbers::AmountSign::NotBelowZero);
-    if (!refusal.isEmpty())
-        m_problems << meetFileProblem(section, key, value, QStringLiteral("0.00")) + QStringLiteral(" (") + refusal + u')';
+    const QString value = text(section, key, defaultValue);
+    const std::optional<Currency> amount = Numbers::amountValue(value, Numbers::AmountSign::NotBelowZero);
+    if (!amount)
+        m_problems << meetFileProblem(section, key, value, QStringLiteral("0.00")) + QStringLiteral(" (")
+                          + Numbers::amountRefusal(value, Numbers::AmountSign::NotBelowZero) + u')';
+    return amount.value_or(Currency());
 }
 
 qint16 Vs6Values::noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue)

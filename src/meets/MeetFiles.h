@@ -9,6 +9,7 @@
 #include "foundation/TextLineReader.h"
 #include "meets/clsEvents.h"
 #include "meets/clsSession.h"
+#include "platform/db/Currency.h"
 
 #include <QDate>
 #include <QFile>
@@ -62,8 +63,8 @@ public:
     // Today's date when the key is missing or holds no date.
     QDate date(const QString &section, const QString &key);
     // A price as the amount reader takes it, never below zero; one that is
-    // none reads 0 and is noted (a missing key is no problem).
-    void price(const QString &section, const QString &key);
+    // none reads 0 and is noted (a missing key is no problem: the default).
+    Currency price(const QString &section, const QString &key, const QString &defaultValue);
 
     const QStringList &problems() const { return m_problems; }
     // Events read whole whose distance no swim or relay of their stroke can

@@ -5,13 +5,44 @@
 #include "meets/Meet.h"
 #include "platform/ReplacingFileSet.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+QStringList MeetFilesSave::entryFilesIn(const QString &folder)
+{
+    QStringList paths;
+    if (folder.isEmpty())
+        return paths;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
+        paths << dir.absoluteFilePath(name);
+    return paths;
+}
+
+QString MeetFilesSave::asideName(const QString &path)
+{
+    QString aside = path + QStringLiteral(".replaced");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".replaced") + QString::number(n);
+    return aside;
+}
+
 bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow,
-                         QString &said)
+                         QString &said, bool replacing)
 {
     said.clear();
     const QString failed = QStringLiteral("Could not save the meet file ")
                            + file::changeExtension(meet.getFile().getFile(), QStringLiteral("vs6"));
     ReplacingFileSet files(meet.getPath());
+    if (replacing) {
+        for (const QString &entryFile : entryFilesIn(meet.getPath())) {
+            QString error;
+            if (!files.setAside(entryFile, asideName(entryFile), &error)) {
+                said = failed + QStringLiteral(": ") + error + QStringLiteral(". Nothing was saved.");
+                return false;
+            }
+        }
+    }
     QString followed;
     if (renumbering && follow && !follow(*renumbering, files, followed)) {
         said = failed + QStringLiteral(": nothing was saved.\r") + followed;

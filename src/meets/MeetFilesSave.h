@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,17 @@ using FollowEntries = std::function<bool(const EventRenumbering &, ReplacingFile
 // entries dropped), or nothing. False when the save failed: said holds what
 // the user is told, and no file has changed, or (said tells so) the rest
 // follows when the meet is next read.
-bool save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow, QString &said);
+// replacing: the meet is saved over another meet's file, whose entries go
+// with it: the entry files of the folder are set aside in the same set
+// (entryFilesIn, each renamed asideName), so that the new meet starts empty.
+bool save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow, QString &said,
+          bool replacing = false);
+
+// The entry files of a meet folder: its squad entry files and relays.ini,
+// every ".ini" file there, by name.
+QStringList entryFilesIn(const QString &folder);
+// The name an entry file is set aside under: "<name>.replaced", numbered
+// when that is taken.
+QString asideName(const QString &path);
 
 } // namespace MeetFilesSave

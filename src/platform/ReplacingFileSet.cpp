@@ -60,7 +60,8 @@ ReplacingFileSet::~ReplacingFileSet()
     if (m_listed)
         return; // the journal stands: finish() puts the files in place
     for (const Listed &file : m_files)
-        QFile::remove(file.temporary);
+        if (!file.kept)
+            QFile::remove(file.temporary);
 }
 
 bool ReplacingFileSet::refused(const QString &target, QString *error) const
@@ -88,6 +89,14 @@ bool ReplacingFileSet::add(const QString &temporary, const QString &target, QStr
     if (refused(target, error))
         return false;
     m_files.push_back(Listed{temporary, target, inodeOf(temporary)});
+    return true;
+}
+
+bool ReplacingFileSet::setAside(const QString &path, const QString &aside, QString *error)
+{
+    if (refused(path, error) || refused(aside, error))
+        return false;
+    m_files.push_back(Listed{path, aside, inodeOf(path), true});
     return true;
 }
 

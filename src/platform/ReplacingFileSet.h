@@ -48,6 +48,10 @@ public:
     // when the set has one for that file already, when target is not in the
     // set's folder, or when the set was committed already.
     bool add(const QString &temporary, const QString &target, QString *error);
+    // Takes a file of the folder to be set aside under the name aside at
+    // commit, with the set's other files (a rename in the journal); false
+    // (error says why) as add refuses. A set not committed leaves it as it is.
+    bool setAside(const QString &path, const QString &aside, QString *error);
     // Takes a file to be written over where it stands at commit (its folder
     // takes no new file). No journal can hold it, so commit() refuses it
     // beside any other file of the set.
@@ -68,6 +72,7 @@ private:
         QString temporary;
         QString target;
         quint64 inode = 0; // the target's after the rename: "renamed already"
+        bool kept = false;  // a file of the folder set aside, never removed
     };
     std::vector<Listed> m_files;
     std::vector<std::pair<QString, QByteArray>> m_over; // target, bytes

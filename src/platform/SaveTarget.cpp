@@ -93,7 +93,7 @@ QString refusal(const QString &path)
     return {};
 }
 
-bool mayWrite(const QString &path, const QString &title)
+bool mayWrite(const QString &path, const QString &title, const QString &goesWithIt)
 {
     if (const QString refused = refusal(path); !refused.isEmpty()) {
         Ui::instance().message(refused, title);
@@ -101,7 +101,8 @@ bool mayWrite(const QString &path, const QString &title)
     }
     if (!QFileInfo::exists(path))
         return true;
-    return Ui::instance().question(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+    const QString also = goesWithIt.isEmpty() ? QString() : u'\n' + goesWithIt;
+    return Ui::instance().question(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?") + also,
                                    title, Ui::DefaultNo);
 }
 

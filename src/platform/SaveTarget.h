@@ -19,8 +19,9 @@ QString refusal(const QString &path);
 // opened, copied or replaced through another descriptor.
 bool isOpenDatabaseFile(const QString &path);
 // Whether the file may be written: a refusal is shown and gives false; an
-// existing file asks "... already exists. Do you want to replace it?".
-bool mayWrite(const QString &path, const QString &title = QStringLiteral("Save As"));
+// existing file asks "... already exists. Do you want to replace it?",
+// followed by what goes with it when that is more than the file.
+bool mayWrite(const QString &path, const QString &title = QStringLiteral("Save As"), const QString &goesWithIt = {});
 // The save dialog, then mayWrite on the file chosen; empty when the user
 // cancelled, refused to replace, or chose a file that is never written over.
 QString chooseFile(const FileDialogRequest &request);

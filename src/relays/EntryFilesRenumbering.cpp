@@ -72,6 +72,9 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
     if (!changed)
         return true;
     std::vector<Profile::Write> writes{{QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)}};
+    // The course the teams' times are of stays with them.
+    if (const QString course = stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Course"), QString()); !course.isEmpty())
+        writes.push_back({QStringLiteral("Meet"), QStringLiteral("Course"), course});
     writes.insert(writes.end(), sections.begin(), sections.end());
     return Profile::replaceFile(path, writes, &error, set);
 }

@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/course.h"
 #include "foundation/file.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
@@ -187,6 +188,10 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error)
     }
     std::vector<Profile::Write> writes;
     writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
+    // The course the teams' times are of: read back for a meet of another
+    // course, they are none of its times.
+    if (m_meet)
+        writes.push_back({QStringLiteral("Meet"), QStringLiteral("Course"), ::course().getCourseString(m_meet->courseKey())});
     for (int i = 1; i <= count(); ++i)
         m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
     return Profile::replaceFile(fileName, writes, error);
@@ -229,10 +234,33 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
         if (!findEventEntry(number))
             m_eventEntries.push_back(entry);
     }
+    leftOut << dropTimesOfAnotherCourse(stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Course"), QString()));
     if (!unread.isEmpty())
         leftOut << QStringLiteral("Could not read everything in the relay teams file %1:\n%2")
                        .arg(QDir::toNativeSeparators(relaysFile.getFile()), unread.join(u'\n'));
     return leftOut << dropSwimmersNoLongerStored();
+}
+
+// Times summed for a meet of another course (its seed course changed since)
+// would go out as times of this one: the teams keep their swimmers, without
+// a time, and the user is told. A file that names no course is taken as it is.
+QStringList RelayEntries::dropTimesOfAnotherCourse(const QString &timesCourse)
+{
+    if (!m_meet || timesCourse.isEmpty() || ::course().getKey(timesCourse) == m_meet->courseKey())
+        return {};
+    QStringList teams;
+    for (const RelayEventEntryPtr &event : m_eventEntries)
+        for (int t = 1; t <= event->count(); ++t) {
+            RelayEntry &team = *event->getRelayEntry(t);
+            if (team.hasTime())
+                teams << QStringLiteral("%1 of event %2").arg(team.getName()).arg(event->getEventNumber());
+            team.dropTime();
+        }
+    if (teams.isEmpty())
+        return {};
+    return {QStringLiteral("The relay times saved were %1 times and the meet is %2 now: relay teams %3 keep their "
+                           "swimmers and have no entry time (NT) until they are computed or picked again.")
+                .arg(timesCourse.toUpper(), ::course().getCourseString(m_meet->courseKey()), teams.join(QStringLiteral(", ")))};
 }
 
 QStringList RelayEntries::dropSwimmersNoLongerStored()

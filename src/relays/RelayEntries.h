@@ -145,6 +145,9 @@ private:
     // Takes off the teams every swimmer no longer in the database or no
     // longer of the event's sex and age, each leaving an empty place.
     QStringList dropSwimmersNoLongerStored();
+    // Takes the times off every team when they are of another course than
+    // the meet's; what was taken off, to be said.
+    QStringList dropTimesOfAnotherCourse(const QString &timesCourse);
     std::vector<const Swimmer *> dropUnfitSwimmers(qint16 eventNumber, RelayEntry &team) const;
     void removeEventEntry(qint16 eventNumber);
     const Meet &meet() const;

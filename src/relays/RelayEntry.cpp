@@ -16,6 +16,12 @@ bool validLegTime(float time) { return time > 0 && time < RelayNoTime; }
 
 } // namespace
 
+bool RelayEntry::hasTime() const
+{
+    const float time = getTime();
+    return time > 0 && time < RelayNoTime;
+}
+
 float RelayEntry::getTime() const
 {
     if (m_computed.empty())

@@ -30,6 +30,15 @@ public:
     // The sum of four computed legs; NT (0) with one to three of them or an
     // empty place among them; the stored time with none.
     float getTime() const;
+    // The team's time was of another course than the meet's: it keeps the
+    // swimmers named and has no entry time (NT) until computed or picked again.
+    void dropTime()
+    {
+        m_computed.clear();
+        m_time = 0;
+    }
+    // The team has an entry time: above 0 (NT) and below the stored NT.
+    bool hasTime() const;
     // Empties the named swimmers; the computed legs stay.
     void clearLegs() { m_named.clear(); }
     // Empties both lists.

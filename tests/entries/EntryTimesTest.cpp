@@ -92,9 +92,9 @@ TEST_F(EntryTimesTest, OtherCoursesConvertedOrTakenAsTheyAre)
     // 55.00 long course at 1.25 is 68.75 s, 1:08.75 yards: a yards time (meet
     // software would convert it again), its proof the long-course swim.
     expectAnswer(ask(longOnly, 1, 100, Converted, false, 110.0f), {true, 108.75f, 1, 7}, "converted long course");
-    // A factor of 1 leaves the time as swum, in its own course.
+    // A factor of 1 converts too: the time, as swum, is one of the meet's course.
     const SwimRows shortOnly{{1, 100, 3, 58.0f, 9}};
-    expectAnswer(ask(shortOnly, 1, 100, Converted, false, 110.0f), {true, 58.0f, 3, 9}, "factor 1");
+    expectAnswer(ask(shortOnly, 1, 100, Converted, false, 110.0f), {true, 58.0f, 1, 9}, "factor 1");
     expectAnswer(ask(longOnly, 1, 100, NoConversion, false, 110.0f), {false}, "no conversion");
     expectAnswer(ask(longOnly, 1, 100, Converted, false, 0, 110.0f), {false}, "converted time faster than the fast cut");
     // A meet-course time faster than the fast cut refuses, whatever the other courses.

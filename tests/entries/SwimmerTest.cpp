@@ -204,13 +204,14 @@ TEST_F(SwimmerTest, EntryTimesFromOtherCoursesWithTheClubsFactors)
         return swimmer;
     };
 
-    // No factors kept: every factor is 1, so the faster course wins unchanged.
+    // No factors kept: every factor is 1, so the faster course wins unchanged,
+    // converted all the same: a time of the meet's course.
     Conversions defaults;
     defaults.read_conversions();
     auto swimmer = entered(defaults);
     ASSERT_EQ(swimmer->entryCount(), 1);
     EXPECT_FLOAT_EQ(swimmer->getEntry(1).getTime(), 105.0f);
-    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 2);
+    EXPECT_EQ(swimmer->getEntry(1).getCourseKey(), 1);
     EXPECT_EQ(swimmer->getEntry(1).getMeetKey(), longMeet);
     // The 500 has no factor: said, not entered with a 400 m time.
     EXPECT_EQ(swimmer->conversionProblems(),

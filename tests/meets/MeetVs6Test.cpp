@@ -49,7 +49,8 @@ TEST(MeetVs6, SavedKeyByKeyInTheirOrder)
     // A meet never read from a .vs6 file has no meet type: its key and the
     // events' AgeClass are not written.
     const QStringList expected = QStringList{"[Meet]", "Name=Spring Splash", "Date=04-09-2005", "Location=Y Pool",
-                                             "SeedCourse=SCM", "EventCount= 2", "Numsessions= 1", "[Session 1]",
+                                             "SeedCourse=SCM", "EventCount= 2", "Numsessions= 1", "perSwimmerPrice= 1",
+                                             "distancePrice= 5", "relayPrice= 4", "eventPrice= 2", "[Session 1]",
                                              "Name=all", "Sex=N", "LastEvent= 2"}
                                  + eventKeys(1, "F", 50, "Free", {"Minage= 0", "Maxage= 10"}, noCuts(" 35.5", " 30.12"), "false")
                                  + eventKeys(2, "M", 100, "Fly", {"Minage= 0", "Maxage= 99"}, noCuts(" 0", " 0", " 105.32"), "true");
@@ -195,7 +196,7 @@ TEST(MeetVs6, EmptyMeetAndLeftoverSections)
     ASSERT_TRUE(empty.saveMeet());
     EXPECT_EQ(QString::fromLatin1(readFile(folders.path("Empty.vs6"))),
               QString::fromLatin1(crlfLines({"[Meet]", "Date=12-30-1899", "EventCount= 0", "Numsessions=0",
-                                             "[Session 1]", "Name=all", "Sex=N", "LastEvent= 0"})));
+                                             "perSwimmerPrice= 1", "distancePrice= 5", "relayPrice= 4", "eventPrice= 2", "[Session 1]", "Name=all", "Sex=N", "LastEvent= 0"})));
 }
 
 TEST(MeetVs6, MissingFileWritesANewOne)
@@ -232,11 +233,45 @@ TEST(MeetVs6, Prices)
     expectKeys(folders.path("Spring.vs6"),
                {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", " .5"}});
     EXPECT_EQ(meet.perSwimmerPrice().toString(2), "123456.78");
-    // The file holds the only copy.
+    // The meet holds its prices: a file changed beside it is read with the meet.
     Profile ini;
     ini.setFilename(folders.path("Spring.vs6"));
     ini.putProfile("Meet", "distancePrice", " 8");
+    EXPECT_EQ(meet.distanceprice().toString(2), "7.00");
+    ui.clear();
+    meet.readMeet(folders.path("Spring.vs6"));
     EXPECT_EQ(meet.distanceprice().toString(2), "8.00");
+}
+
+// The prices are part of the meet: a copy under another name keeps them, a
+// meet cleared or read from a file without them has the defaults, and a
+// .vs4 meet reads them from the .vs6 file beside it.
+TEST(MeetVs6, PricesGoWithTheMeet)
+{
+    TestFolders folders;
+    ScriptedUi::install();
+    Meet meet;
+    meet.setMeetname("Summer");
+    meet.resetFilename("Summer");
+    meet.setPerSwimmerPrice(Currency::fromUnits(5));
+    meet.setRelayprice(*Currency::fromString("12.5"));
+    ASSERT_TRUE(meet.saveMeet());
+    meet.resetFilename("Copy");
+    ASSERT_TRUE(meet.saveMeet());
+    Meet copy;
+    ASSERT_TRUE(copy.readMeet(Meet::meetsFolder() + "/Copy/Copy.vs6"));
+    EXPECT_EQ(copy.perSwimmerPrice().toString(2), "5.00");
+    EXPECT_EQ(copy.relayprice().toString(2), "12.50");
+    EXPECT_EQ(copy.distanceprice().toString(2), "5.00");
+    EXPECT_EQ(copy.eventPrice().toString(2), "2.00");
+
+    copy.clear();
+    EXPECT_EQ(copy.perSwimmerPrice().toString(2), "1.00");
+    EXPECT_EQ(copy.relayprice().toString(2), "4.00");
+    writeFile(folders.path("Plain.vs6"), crlfLines({"[Meet]", "Name=Plain"}));
+    meet.readMeet(folders.path("Plain.vs6"));
+    EXPECT_EQ(meet.perSwimmerPrice().toString(2), "1.00");
+    EXPECT_EQ(meet.relayprice().toString(2), "4.00");
 }
 
 TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)

@@ -238,7 +238,7 @@ TEST_F(RelayStep, RelaysIniIsWrittenAsStatedAndReadBackEqual)
         medleyA.addEntry(leg, 50 + leg, 35, QString());
 
     ASSERT_TRUE(relays.saveRelays(iniPath()));
-    EXPECT_EQ(readFile(iniPath()), QByteArray("[Meet]\r\nRelays= 2\r\n"
+    EXPECT_EQ(readFile(iniPath()), QByteArray("[Meet]\r\nRelays= 2\r\nCourse=YDS\r\n"
                                               "[Relay 1]\r\nEvent= 2\r\nTeams= 3\r\n"
                                               "A= 150.2; 12, 28.5, 40, 27.9, 7, 26.8, 19, 27\r\nANames= 12, 28.5, 40, 27.9, 7, 26.8, 19, 27\r\n"
                                               "B= 10000;\r\nBNames=\r\n"
@@ -291,7 +291,7 @@ TEST_F(RelayStep, RewritingASmallerModelLeavesNoStaleSectionsOrKeys)
     relays.createRelays(0);
     ASSERT_TRUE(relays.saveRelays(iniPath()));
     const QByteArray text = readFile(iniPath());
-    EXPECT_EQ(text, QByteArray("[Meet]\r\nRelays= 2\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\nA= 10000;\r\nANames=\r\n"
+    EXPECT_EQ(text, QByteArray("[Meet]\r\nRelays= 2\r\nCourse=YDS\r\n[Relay 1]\r\nEvent= 3\r\nTeams= 1\r\nA= 10000;\r\nANames=\r\n"
                                "[Relay 2]\r\nEvent= 2\r\nTeams= 0\r\n"));
 
     RelayEntries empty;
@@ -302,6 +302,37 @@ TEST_F(RelayStep, RewritingASmallerModelLeavesNoStaleSectionsOrKeys)
     missing.setFile(meetFolder + "none.ini");
     relays.readRelays(missing);
     EXPECT_EQ(relays.count(), 0);
+}
+
+// Teams saved for the meet's earlier course keep their swimmers but not
+// times summed in that course, which would go out as times of the new one.
+TEST_F(RelayStep, TimesOfAnotherCourseThanTheMeetsAreTakenOffAndNamed)
+{
+    choose(2);
+    relays.createRelays(2);
+    RelayEntry &a = *relays.getRelayEventEntry().getRelayEntry(1);
+    for (qint16 leg = 1; leg <= 4; ++leg)
+        a.addEntry(leg, 10 + leg, 56.38f, "name");
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    file stored;
+    stored.setFile(iniPath());
+    RelayEntries same;
+    same.setMeet(meet);
+    EXPECT_EQ(same.readRelays(stored), QStringList());
+    EXPECT_GT(same.getRevEntry(1)->getRelayEntry(1)->getTime(), 0);
+
+    meet.setCourse("LCM");
+    RelayEntries later;
+    later.setMeet(meet);
+    EXPECT_EQ(later.readRelays(stored),
+              QStringList{"The relay times saved were YDS times and the meet is LCM now: relay teams A of event 2 keep "
+                          "their swimmers and have no entry time (NT) until they are computed or picked again."});
+    const RelayEntryPtr team = later.getRevEntry(1)->getRelayEntry(1);
+    EXPECT_FLOAT_EQ(team->getTime(), 0);
+    ASSERT_EQ(team->nameCount(), 4);
+    EXPECT_EQ(team->getEntryleg(4)->getKidKey(), 14);
+    ASSERT_TRUE(later.saveRelays(iniPath()));
+    EXPECT_TRUE(readFile(iniPath()).contains("Course=LCM\r\n"));
 }
 
 TEST_F(RelayStep, AnEventHasAtMostTheTeamsALetterCanName)

@@ -69,9 +69,8 @@ protected:
         clickLine(entries, 0);
         control<QPushButton>(window, "cmdScratch")->click();
     }
-    // Makes the meet "Autumn" of three events and chooses it by Select meet,
-    // giving the answers queued after the file dialog's.
-    void selectAutumn(Ledra6 &w, const QStringList &thenAnswers = {})
+    // Makes the meet "Autumn" of three events; gives its file.
+    QString makeAutumn()
     {
         Meet autumn;
         QDir().mkpath(folders.path("meets/autumn"));
@@ -79,8 +78,14 @@ protected:
         autumn.setMeetname("Autumn");
         for (int i = 0; i < 3; ++i)
             autumn.Addevent("M", 0, 10, 100, 2, 0, 0, false);
-        ASSERT_TRUE(autumn.saveMeet());
-        ui.answerWith(folders.path("meets/autumn/autumn.vs6"));
+        EXPECT_TRUE(autumn.saveMeet());
+        return folders.path("meets/autumn/autumn.vs6");
+    }
+    // Makes the meet "Autumn" and chooses it by Select meet, giving the
+    // answers queued after the file dialog's.
+    void selectAutumn(Ledra6 &w, const QStringList &thenAnswers = {})
+    {
+        ui.answerWith(makeAutumn());
         for (const QString &answer : thenAnswers)
             ui.answerWith(answer);
         w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
@@ -157,6 +162,28 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     control<QPushButton>(window, "cmdSave")->click();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
+}
+
+// The meet the club's settings name comes in by the one road of the meet
+// when the database opens: View meet entries, open before, shows it, as the
+// panels do.
+TEST_F(EntriesByEventCommandTest, TheMeetReadAfterOpenDatabaseIsFollowedByTheOpenWindow)
+{
+    recordMeet(2, "Spring");
+    Ledra6 &w = start();
+    QWidget &window = byEvent(w);
+    ASSERT_EQ(control<QListWidget>(window, "lsEvents")->count(), 2);
+    Setupdata club;
+    club.useDatabaseFolder(dbPath());
+    club.setMeetFile(makeAutumn());
+
+    ui.answerWith(dbPath());
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    ASSERT_TRUE(w.dbOpen());
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(w.currentMeet().Meetname(), "Autumn");
+    EXPECT_EQ(w.panelText(1), "Autumn");
+    EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), 3);
 }
 
 // The three ways the current meet changes, with View meet entries holding

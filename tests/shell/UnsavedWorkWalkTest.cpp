@@ -421,6 +421,28 @@ TEST_F(Ledra6Test, PricesTypedForMeetEntryBillingAreAskedAboutByEveryWayOut)
         EXPECT_TRUE(w.dbOpen());
     }
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
+
+    // "Select meet file..." (even the meet shown) puts the meet's prices back
+    // only when the user lets those typed go.
+    Meet meet;
+    meet.setMeetname("Spring");
+    meet.setFilename(folders.path("Spring"));
+    ASSERT_TRUE(meet.saveMeet());
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ui.clear();
+        ui.answerWith(folders.path("Spring.vs6"));
+        yes ? ui.answerYes() : ui.answerNo();
+        billing->findChild<QAbstractButton *>("SelectMeet")->click();
+        expectAskedOnceDefaultNo(ui, "The prices typed in Bill Swimmers for Meet Entries have not been billed.\r"
+                                     "Show the meet's prices instead and drop them?");
+        EXPECT_EQ(price->text(), yes ? "2.00" : "4.50");
+    }
+    ui.clear();
+    ui.answerWith(folders.path("Spring.vs6"));
+    billing->findChild<QAbstractButton *>("SelectMeet")->click();
+    EXPECT_TRUE(ui.questions().isEmpty());
+
     ui.clear();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::Exit)->trigger();

@@ -71,6 +71,12 @@ void BillSwim::setDB(Database &db)
 
 bool BillSwim::chooseMeetFile(const QString &path)
 {
+    // The meet's prices replace those typed, as every other way out asks.
+    if (typedPrices() != m_shownPrices
+        && !Ui::instance().question(QStringLiteral("The prices typed in Bill Swimmers for Meet Entries have not been billed.\r"
+                                                   "Show the meet's prices instead and drop them?"),
+                                    windowTitle(), Ui::DefaultNo))
+        return false;
     if (!m_meet.readMeet(path))
         return false;
     m_meetFile = path;

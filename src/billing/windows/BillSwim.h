@@ -25,7 +25,8 @@ public:
     ~BillSwim() override;
     void setDB(Database &db);
     void setprinters(clsPrinters &printer) { m_printer = &printer; }
-    // Chooses the meet file: shows its name and prices.
+    // Chooses the meet file: shows its name and prices, once the user lets
+    // prices typed and not billed go.
     bool chooseMeetFile(const QString &path);
     // Bills the entries; the results dialog is shown modal (or handed to the
     // caller's check in tests through showResults).

@@ -10,6 +10,7 @@
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/windows/MeetChange.h"
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
@@ -154,10 +155,17 @@ void PrintEntries::setDB(Database &db)
     fillSquads();
 }
 
+void PrintEntries::setMeet(MeetChange &change)
+{
+    m_meetChange = &change;
+    m_meet = &change.meet();
+    fillPrices();
+}
+
 void PrintEntries::setMeet(Meet &meet)
 {
-    m_meet = &meet;
-    fillPrices();
+    m_ownMeetChange = std::make_unique<MeetChange>(meet);
+    setMeet(*m_ownMeetChange);
 }
 
 QString PrintEntries::meetFolder() const
@@ -209,7 +217,10 @@ QString PrintEntries::ownWork() const
 
 bool PrintEntries::takePrices()
 {
-    const QString refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, *m_meet);
+    QString refusal;
+    m_meetChange->changePart([&](Meet &meet) {
+        refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, meet);
+    });
     if (!refusal.isEmpty())
         Ui::instance().message(refusal);
     else {

@@ -8,6 +8,7 @@
 
 class Database;
 class Meet;
+class MeetChange;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -32,6 +33,10 @@ public:
     ~PrintEntries() override;
 
     void setDB(Database &db);
+    // The main window's current meet and the one road by which it changes:
+    // the prices printed are stored in the meet through it.
+    void setMeet(MeetChange &change);
+    // A meet of the dialog's own (no main window).
     void setMeet(Meet &meet);
     // The relay teams, read from the meet's relays.ini at each print; they
     // must outlive the dialog. Without them no relay teams are listed.
@@ -52,7 +57,9 @@ private:
     QString readSquads();
 
     Database *m_db = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
+    MeetChange *m_meetChange = nullptr;
+    std::unique_ptr<MeetChange> m_ownMeetChange;
     RelayListing *m_relays = nullptr;
     std::unique_ptr<clsEntries> m_entries;
     std::unique_ptr<clsPrinters> m_printer;

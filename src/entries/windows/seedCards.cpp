@@ -60,7 +60,7 @@ void seedCards::setDB(Database &db)
         fillSquads();
 }
 
-void seedCards::setMeet(Meet &meet)
+void seedCards::setMeet(const Meet &meet)
 {
     m_meet = &meet;
     if (m_db)

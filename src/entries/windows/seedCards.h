@@ -18,7 +18,7 @@ public:
     explicit seedCards(QWidget *parent = nullptr);
 
     void setDB(Database &db);
-    void setMeet(Meet &meet);
+    void setMeet(const Meet &meet);
 
 private:
     // The squads, in the squads table's order, that have an entry file in
@@ -27,7 +27,7 @@ private:
     void print();
 
     Database *m_db = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
     QListWidget *m_squads = nullptr;
     QCheckBox *m_omitEvents = nullptr;
 };

@@ -140,7 +140,7 @@ QStringList viewEntries::meetLayout(const Meet &meet)
 
 bool viewEntries::readForCurrentMeet() const { return m_entries && m_meet && meetLayout(*m_meet) == m_readLayout; }
 
-void viewEntries::setMeet(Meet &meet)
+void viewEntries::setMeet(const Meet &meet)
 {
     m_meet = &meet;
     if (readForCurrentMeet())

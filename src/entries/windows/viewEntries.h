@@ -46,7 +46,7 @@ public:
     // the window keeps what it shows; any other meet (or the same meet with
     // other events) turns it to that meet afresh, and says so when squads
     // read there are dropped.
-    void setMeet(Meet &meet);
+    void setMeet(const Meet &meet);
     // Scratches made since the squads were read or last saved.
     bool hasUnsavedScratches() const { return m_entries && m_unsaved; }
     QString ownWork() const override;
@@ -83,7 +83,7 @@ private:
     void save();
 
     Database *m_db = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
     std::unique_ptr<clsEntries> m_entries;
     // The meet as its squads were read, and its name then.
     QStringList m_readLayout;

@@ -154,7 +154,7 @@ void RelayStep::prepareGrid()
     m_grid->setCurrentIndex(QModelIndex());
 }
 
-void RelayStep::setModel(RelayEntries &relays, clsEntries &entries, Meet &meet)
+void RelayStep::setModel(RelayEntries &relays, clsEntries &entries, const Meet &meet)
 {
     m_entries = &entries;
     m_meet = &meet;

@@ -25,7 +25,7 @@ public:
     // At the wizard's Load: the relay grid set up.
     void prepareGrid();
     // The wizard's relay entries, entry list and meet; none is owned.
-    void setModel(RelayEntries &relays, clsEntries &entries, Meet &meet);
+    void setModel(RelayEntries &relays, clsEntries &entries, const Meet &meet);
     // Next on step 4: lists the meet's age groups and gives the relay
     // entries the entry list. anySquadChosen: at least one squad was chosen
     // in step 2 (automatic selection needs one).
@@ -55,7 +55,7 @@ private:
 
     RelayEntries *m_relays = nullptr;
     clsEntries *m_entries = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
     bool m_anySquadChosen = false;
     QStringList m_listedGroups;
     RelayTeamsModel *m_model = nullptr;

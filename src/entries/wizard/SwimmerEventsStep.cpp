@@ -121,7 +121,7 @@ void SwimmerEventsStep::prepareGrid()
     m_grid->setCurrentIndex(QModelIndex());
 }
 
-void SwimmerEventsStep::setEntries(clsEntries &entries, Meet &meet)
+void SwimmerEventsStep::setEntries(clsEntries &entries, const Meet &meet)
 {
     // Another list or meet: the swimmer shown is not in it.
     m_entries = &entries;

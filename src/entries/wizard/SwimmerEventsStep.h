@@ -28,7 +28,7 @@ public:
     // At the wizard's Load: no swimmer shown, the grid set up.
     void prepareGrid();
     // The wizard's entry list and meet; neither is owned.
-    void setEntries(clsEntries &entries, Meet &meet);
+    void setEntries(clsEntries &entries, const Meet &meet);
     // After every build: the chosen squads, in the order of step 2.
     void setChosenSquads(const std::vector<ChosenSquad> &squads);
 
@@ -49,7 +49,7 @@ private:
     bool gridKeyTyped(const QString &typed);
 
     clsEntries *m_entries = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
     // The swimmer shown; it stays shown while the listed squad or sex changes.
     Swimmer *m_shown = nullptr;
     SwimmerEntriesModel *m_model = nullptr;

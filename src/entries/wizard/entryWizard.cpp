@@ -135,7 +135,7 @@ void entryWizard::setMeet(Meet &meet)
     setMeet(*m_ownMeetChange);
 }
 
-void entryWizard::useMeet(Meet &meet)
+void entryWizard::useMeet(const Meet &meet)
 {
     m_meet = &meet;
     m_state.forgetBuild();
@@ -202,10 +202,19 @@ void entryWizard::selectDifferentMeet()
 }
 
 // The list built for the earlier meet holds that meet's events: the next
-// pass through step 3 builds anew for this one.
+// pass through step 3 builds anew for this one. Every step shows the new
+// meet: its name and dates, its prices at step 7 (never the earlier meet's,
+// which printing would store into this one), and nothing finalized yet; the
+// wizard goes on from step 1.
 void entryWizard::followMeet()
 {
     useMeet(*m_meet);
+    m_printStep->fillPrices(*m_meet);
+    m_printStep->showFinished(QString());
+    if (currentStep() > MeetStepNo) {
+        showStep(MeetStepNo);
+        m_btBack->setEnabled(false);
+    }
     if (!m_meet->Meetname().isEmpty()) {
         showMeet();
         return;
@@ -278,7 +287,8 @@ QString entryWizard::ownWork() const
 
 QString entryWizard::unsavedMeetWork() const
 {
-    return m_state.holdsUnsavedEdits() ? QStringLiteral("The meet entry has not been saved.\rChange the meet and drop it?")
+    // Prices typed at step 7 are of this meet: the next one shows its own.
+    return m_state.holdsUnsavedEdits() || m_printStep->pricesTyped() ? QStringLiteral("The meet entry has not been saved.\rChange the meet and drop it?")
                                        : QString();
 }
 
@@ -353,7 +363,9 @@ void entryWizard::leaveEventsStep()
 
 void entryWizard::leavePrintStep()
 {
-    if (!m_printStep->takeFees(*m_entries, *m_meet))
+    bool taken = false;
+    m_meetChange->changePart([&](Meet &meet) { taken = m_printStep->takeFees(*m_entries, meet); });
+    if (!taken)
         return;
     if (!m_printStep->printsNothing()) {
         QStringList squads;

@@ -44,7 +44,9 @@ public:
     void setDB(Database &db);
     // The main window's current meet and the one road by which it changes:
     // "Select different meet" in step 1 reads another meet file into it
-    // through that road, and the wizard follows it like every window.
+    // through that road, and the wizard follows it like every window: after
+    // any change it shows the new meet from step 1, every step filled anew.
+    // The prices printed at step 7 are stored in the meet through it.
     void setMeet(MeetChange &change);
     // A meet of the wizard's own (no main window): it changes through a
     // road of its own.
@@ -79,7 +81,7 @@ private:
     void load();
     // The meet and what works on it: the entry list, the relay entries, the
     // events step; a build of an earlier meet is forgotten.
-    void useMeet(Meet &meet);
+    void useMeet(const Meet &meet);
     // After each change of the meet, also one made in step 1.
     void followMeet();
     void showMeet();
@@ -108,7 +110,7 @@ private:
     void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
 
     Database *m_db = nullptr;
-    Meet *m_meet = nullptr;
+    const Meet *m_meet = nullptr;
     MeetChange *m_meetChange = nullptr;
     std::unique_ptr<MeetChange> m_ownMeetChange;
     std::unique_ptr<clsEntries> m_entries;

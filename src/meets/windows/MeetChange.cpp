@@ -5,6 +5,8 @@
 #include "meets/Meet.h"
 #include "platform/windows/UnsavedWork.h"
 
+#include <QFileInfo>
+
 void MeetChange::follow(QObject *follower, std::function<void()> told)
 {
     for (Follower &known : m_followers) {
@@ -25,18 +27,32 @@ bool MeetChange::select(const QString &path, Database *db)
     return true;
 }
 
-bool MeetChange::edit(Database *db, const std::function<QString()> &edit)
+bool MeetChange::edit(Database *db, const std::function<QString(Meet &)> &edit)
 {
     if (!UnsavedWork::mayLetMeetGo())
         return false;
     // The editor works on the meet itself: it has changed even when no file
     // is to be read again.
-    const QString path = edit();
+    const QString path = edit(m_meet);
     if (!path.isEmpty())
         read(path, db);
     tellFollowers();
     return true;
 }
+
+void MeetChange::readRecorded(const QString &path, Database *db)
+{
+    m_meet.setDB(db);
+    const QString current = m_meet.getFile().getFile();
+    if (path.isEmpty() ? current.isEmpty() : !current.isEmpty() && QFileInfo(path) == QFileInfo(current))
+        return;
+    m_meet.clear();
+    if (!path.isEmpty())
+        m_meet.readMeet(path);
+    tellFollowers();
+}
+
+void MeetChange::setDB(Database *db) { m_meet.setDB(db); }
 
 // The meet is that file now, read whole or not (the reader has said what
 // was wrong): the next start-up reads it too.

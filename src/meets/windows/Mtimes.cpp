@@ -22,6 +22,7 @@
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -302,9 +303,23 @@ bool Mtimes::save()
         return false;
     }
     // Another meet of that name is replaced only when the user says so.
-    if (const QString folder = rename ? m_meet->folderFor(typed) : QString();
-        !folder.isEmpty() && !SaveTarget::mayWrite(Folders::join(folder, typed) + QStringLiteral(".vs6"), QStringLiteral("Save")))
+    const QString folder = rename ? m_meet->folderFor(typed) : QString();
+    const QString target = folder.isEmpty() ? QString() : Folders::join(folder, typed) + QStringLiteral(".vs6");
+    const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
+    if (!target.isEmpty() && !mayReplace(target, QStringLiteral("Save"), replacing))
         return false;
+    const bool dated = takeForm();
+    if (rename)
+        m_meet->resetFilename(typed);
+    if (!saveFiles(replacing))
+        return false;
+    if (!dated)
+        sayDateKept();
+    return true;
+}
+
+bool Mtimes::takeForm()
+{
     m_meet->setSessions(m_sessions->sessions());
     m_meet->setLocation(m_location->text());
     const auto date = DateText::read(m_date->text());
@@ -316,14 +331,26 @@ bool Mtimes::save()
     m_meet->setMeetname(m_name->text());
     m_meet->setMeetTypeKey(m_typeList->currentRow() < 0 ? 1 : m_typeList->currentRow() + 1);
     m_meet->setDB(m_db);
-    if (rename)
-        m_meet->resetFilename(typed);
-    if (!saveFiles())
-        return false;
-    if (!date)
-        Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
-                                   .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
-    return true;
+    return date.has_value();
+}
+
+void Mtimes::sayDateKept() const
+{
+    Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
+                               .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
+}
+
+// A meet saved over another meet's file replaces that meet whole: its entry
+// files would otherwise be read against the new events by number.
+bool Mtimes::mayReplace(const QString &target, const QString &title, bool replacing) const
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool entered = replacing && !MeetFilesSave::entryFilesIn(folder).isEmpty();
+    return SaveTarget::mayWrite(target, title,
+                                entered ? QStringLiteral("Its entries go with it: the squad entry files and relays.ini in %1 "
+                                                         "are set aside (renamed \"<name>.replaced\").")
+                                              .arg(QDir::toNativeSeparators(folder))
+                                        : QString());
 }
 
 // The meet file is Windows-1252: a letter it lacks would come back as "?".
@@ -351,12 +378,17 @@ void Mtimes::saveAs()
         return;
     file target;
     target.setFile(file::withExtension(Folders::fromWindowsPath(chosen), QStringLiteral("vs6")));
-    if (!SaveTarget::mayWrite(target.pathName() + target.rootName() + QStringLiteral(".vs6")))
+    const QString path = target.pathName() + target.rootName() + QStringLiteral(".vs6");
+    const bool own = !meetFile.rootName().isEmpty() && QFileInfo(path) == QFileInfo(vs6Path());
+    const bool replacing = !own && QFileInfo::exists(path);
+    if (!mayReplace(path, QStringLiteral("Save As"), replacing))
         return;
-    m_meet->setDB(m_db);
+    const bool dated = takeForm();
     m_meet->setFilename(target.pathName() + target.rootName());
-    if (!saveFiles())
+    if (!saveFiles(replacing))
         return;
+    if (!dated)
+        sayDateKept();
     accept();
 }
 
@@ -364,7 +396,7 @@ void Mtimes::saveAs()
 // for, they follow the events inserted or deleted since, in one set with the
 // meet file, so that a kill leaves all of them on the old numbers or all on
 // the new.
-bool Mtimes::saveFiles()
+bool Mtimes::saveFiles(bool replacing)
 {
     std::optional<EventRenumbering> renumbering;
     if (!m_readFile.isEmpty() && vs6Path() == m_readFile) {
@@ -373,7 +405,7 @@ bool Mtimes::saveFiles()
             renumbering = made;
     }
     QString said;
-    const bool saved = MeetFilesSave::save(*m_meet, renumbering, m_followEntries, said);
+    const bool saved = MeetFilesSave::save(*m_meet, renumbering, m_followEntries, said, replacing);
     if (!said.isEmpty())
         Ui::instance().message(said);
     if (!saved)

@@ -73,7 +73,15 @@ private:
     void openMeet();
     void connectChanges();
     QString vs6Path() const;
-    bool saveFiles();
+    // replacing: over another meet's file, whose entries go with it.
+    bool saveFiles(bool replacing = false);
+    // The form's header, sessions and choices into the meet; false when the
+    // date typed is no date (the meet keeps its own).
+    bool takeForm();
+    void sayDateKept() const;
+    // Asks before the target is written over; another meet replaced takes
+    // its entries with it, which the question says.
+    bool mayReplace(const QString &target, const QString &title, bool replacing) const;
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;

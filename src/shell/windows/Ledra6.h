@@ -64,7 +64,7 @@ public:
     // dbOpen stays False); none when none opened.
     Database *database() const { return m_life.database(); }
     const QList<AgeGroup> &relayAges() const { return m_relayAges; }
-    Meet &currentMeet() { return m_meet; }
+    const Meet &currentMeet() const { return m_meet; }
     // Text of status panel 1 to 4.
     QString panelText(int panel) const;
     QString panelToolTip(int panel) const;
@@ -155,7 +155,6 @@ private:
     void databaseChanged(DatabaseLife::Change change);
     // Hands the database the window now holds to its long-lived objects.
     void giveDatabaseToObjects();
-    void showMeetAtStartup();
     void tabChanged(int now);
     // Shows the families, squads, swimmers and best times as stored now,
     // after rows were committed (Ledra6Follow.cpp).
@@ -165,6 +164,8 @@ private:
     // The window's own part of closing the database: every object of the
     // window lets go of it.
     void beforeDatabaseCloses();
+    // At start-up and after Open and Create database: the meet that the
+    // settings now in use name, or none, through the one road of the meet.
     void showRecordedMeet();
     // Shows a text in status panel 1 to 4.
     void setPanel(int panel, const QString &text);

@@ -209,7 +209,7 @@ QList<Ledra6Command> Ledra6::helpCommands()
 void Ledra6::editMeet()
 {
     Database *db = dbOpen() ? database() : nullptr;
-    m_meetChange.edit(db, [&] { return MeetCommands::editMeet(this, db, m_meet, EntryFilesRenumbering::follow); });
+    m_meetChange.edit(db, [&](Meet &meet) { return MeetCommands::editMeet(this, db, meet, EntryFilesRenumbering::follow); });
 }
 
 void Ledra6::moveToOtherFamily()
@@ -241,7 +241,7 @@ void Ledra6::printMeetEntries()
     relays.setDB(*database());
     PrintEntries dialog(this);
     dialog.setDB(*database());
-    dialog.setMeet(m_meet);
+    dialog.setMeet(m_meetChange);
     dialog.setRelays(&relays);
     dialog.exec();
 }

@@ -52,7 +52,7 @@ bool Ledra6::Load()
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
     CommandGuard::run(QStringLiteral("open the database ") + recorded, [this, &recorded] { openAtStartup(recorded); });
-    CommandGuard::run(QStringLiteral("read the meet"), [this] { showMeetAtStartup(); });
+    CommandGuard::run(QStringLiteral("read the meet"), [this] { showRecordedMeet(); });
     return true;
 }
 
@@ -102,7 +102,7 @@ void Ledra6::useOpenedDatabase()
     if (const QString left = PendingFiles::finishAll(*database()); !left.isEmpty())
         Ui::instance().message(QStringLiteral("Could not put a written file in its place:\n") + left);
     giveDatabaseToObjects();
-    m_meet.setDB(database());
+    m_meetChange.setDB(database());
     // Opened before any database was: it takes this one, and closes with it.
     if (m_viewEntries)
         m_viewEntries->setDB(database());
@@ -161,7 +161,7 @@ void Ledra6::beforeDatabaseCloses()
     m_squads = std::make_unique<Squads>();
     m_kids = std::make_unique<kids>();
     m_categories = std::make_unique<Categories>();
-    m_meet.setDB(nullptr);
+    m_meetChange.setDB(nullptr);
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
 }

@@ -7,7 +7,6 @@
 #include "foundation/Numbers.h"
 #include "platform/Ui.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -19,36 +18,21 @@ QString meetEventCountText(int count)
 
 } // namespace
 
-void Ledra6::showMeetAtStartup()
-{
-    const QString meetFile = m_setup.getMeetFile();
-    if (meetFile.isEmpty())
-        return;
-    m_meet.setDB(dbOpen() ? database() : nullptr);
-    m_meet.readMeet(meetFile);
-    showMeetPanels();
-}
-
-// After Open and Create database: the meet that the settings beside the
-// database now in use name, or none. The meet already current stays as it
-// is, with the windows that read it.
+// The meet already current stays as it is, with the windows that read it.
 void Ledra6::showRecordedMeet()
 {
-    const QString meetFile = m_setup.getMeetFile();
-    const QString current = m_meet.getFile().getFile();
-    m_meet.setDB(dbOpen() ? database() : nullptr);
-    if (!meetFile.isEmpty() && !current.isEmpty() && QFileInfo(meetFile) == QFileInfo(current))
-        return;
-    m_meet.clear();
-    for (int panel = 1; panel <= 3; ++panel)
-        setPanel(panel, QString());
-    showMeetAtStartup();
+    m_meetChange.readRecorded(m_setup.getMeetFile(), dbOpen() ? database() : nullptr);
 }
 
 // The panels of the current meet, at start-up as after Select meet: name
-// (and tooltip), date, count.
+// (and tooltip), date, count; empty without a meet file.
 void Ledra6::showMeetPanels()
 {
+    if (m_meet.getFile().getFile().isEmpty()) {
+        for (int panel = 1; panel <= 3; ++panel)
+            setPanel(panel, QString());
+        return;
+    }
     setPanel(1, m_meet.Meetname());
     setPanel(2, DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
     setPanel(3, meetEventCountText(m_meet.eventCount()));

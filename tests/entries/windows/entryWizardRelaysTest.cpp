@@ -115,8 +115,8 @@ TEST_F(entryWizardRelaysTest, ASwimmerTheEventNoLongerTakesIsNamedAndLeavesAnEmp
 // with the system's reason, as every other writer says it.
 TEST_F(entryWizardRelaysTest, AFullDiskIsSaidWithEachEntryFileNotWritten)
 {
-    const QByteArray relaysBefore = readFile(meetFolder + "relays.ini");
     openAtFinalizing();
+    const QByteArray relaysBefore = readFile(meetFolder + "relays.ini");
     const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
     ReplacingFile::setStepHook([](ReplacingFile::Step step, const QString &target) {
         return step == ReplacingFile::Step::Sync && (target.endsWith("Gold.ini") || target.endsWith("relays.ini")) ? ENOSPC : 0;

@@ -1,5 +1,7 @@
 #include "EntryWizardFixture.h"
 
+#include "meets/windows/MeetChange.h"
+
 namespace {
 
 class entryWizardTest : public EntryWizardFixture
@@ -587,4 +589,66 @@ TEST_F(entryWizardTest, AnotherMeetChosenInStepOneAsksAboutTheEditsOfStepFour)
     next();
     ASSERT_EQ(wizard.currentStep(), 4);
     EXPECT_EQ(entryCountOf(otherFolder, "Gold"), 3);
+}
+
+// Whichever step the meet changes at, the wizard goes on from step 1 and
+// every step then shows the meet now current: its name, its age date, an
+// entry built for its own folder, and its own prices at step 7 (never the
+// earlier meet's, which printing would store into it).
+TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
+{
+    const QString summer = meetFolder + "Summer.vs6";
+    meet.setPerSwimmerPrice(Currency::fromUnits(3));
+    const QString winterFolder = winterMeetFolder();
+    const QString winter = winterFolder + "Winter.vs6";
+    {
+        Meet other;
+        ASSERT_TRUE(other.readMeet(winter));
+        other.setPerSwimmerPrice(Currency::fromUnits(5));
+    }
+    MeetChange change(meet);
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        ui.clear();
+        ASSERT_TRUE(change.select(summer, &db));
+        QFile::remove(SquadEntryFile::pathFor(winterFolder, "Gold"));
+        entryWizard w;
+        w.setDB(db);
+        w.setMeet(change);
+        w.show();
+        const auto next = [&w] { child<QPushButton>(w, "btNext")->click(); };
+        for (int at = 1; at < step; ++at) {
+            if (at == 2)
+                chooseSquads(w, {0});
+            next();
+        }
+        ASSERT_EQ(w.currentStep(), step);
+        ASSERT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 3");
+        if (step == 7)
+            child<QLineEdit>(w, "txSwimmerpr")->setText(" 9");
+        // The edits and prices of the earlier meet are let go.
+        ui.answerYes();
+        ASSERT_TRUE(change.select(winter, &db));
+        EXPECT_EQ(ui.questions().size(), step >= 4 ? 1 : 0);
+        ui.clear();
+
+        EXPECT_EQ(w.currentStep(), 1);
+        EXPECT_EQ(w.windowTitle(), "Winter Open");
+        EXPECT_EQ(child<QLabel>(w, "lbMeetName")->text(), "Winter Open");
+        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 5");
+        EXPECT_TRUE(child<QLabel>(w, "lbFinished")->text().isEmpty());
+        next();
+        if (child<QListWidget>(w, "sqdlist")->selectedItems().isEmpty())
+            chooseSquads(w, {0});
+        next();
+        EXPECT_EQ(child<QLineEdit>(w, "txageDate")->text(), "01-18-2025");
+        next();
+        ASSERT_EQ(w.currentStep(), 4);
+        EXPECT_TRUE(QString::fromLatin1(readFile(SquadEntryFile::pathFor(winterFolder, "Gold"))).contains("Name=Winter Open"));
+        next();
+        next();
+        next();
+        ASSERT_EQ(w.currentStep(), 7);
+        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 5");
+    }
 }

@@ -168,14 +168,14 @@ TEST_F(MtimesTest, LettersTheMeetFileCannotHoldAreRefusedAndNamed)
     EXPECT_EQ(readFile(meetFile("Winter")), written);
 }
 
-TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
+TEST_F(MtimesTest, SaveAsWritesTheMeetAsTheFormShowsItUnderTheChosenName)
 {
     Meet meet;
     meet.setMeetname("Old name");
     meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
     meet.resetFilename("Winter");
     open(meet);
-    type(*editor, "mtName", "New name"); // the header boxes are not handed over
+    type(*editor, "mtName", "New name");
     ui.answerWith("");
     trigger(*editor, "mnuSaveAS");
     EXPECT_TRUE(editor->isVisible());
@@ -189,8 +189,67 @@ TEST_F(MtimesTest, SaveAsWritesTheMeetAsItStandsUnderTheChosenName)
     EXPECT_EQ(editor->lastMeetFile(), folder + "/Fall.vs6");
     Meet read;
     ASSERT_TRUE(read.readMeet(folder + "/Fall.vs6"));
-    EXPECT_EQ(read.Meetname(), "Old name");
+    EXPECT_EQ(read.Meetname(), "New name");
     EXPECT_EQ(read.eventCount(), 1);
+}
+
+// A copy keeps everything the meet holds, its prices too, and what the form
+// shows: by Save As, by Save with a new file name, and for a meet made in a
+// new editor.
+TEST_F(MtimesTest, ACopyKeepsTheWholeMeetAndTheFormAsShown)
+{
+    Meet meet;
+    meet.setMeetname("Summer");
+    meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    meet.resetFilename("Summer");
+    meet.setPerSwimmerPrice(Currency::fromUnits(5));
+    meet.setRelayprice(*Currency::fromString("7.25"));
+    ASSERT_TRUE(meet.saveMeet());
+    const auto expectCopy = [](const QString &path, const QString &name) {
+        Meet read;
+        ASSERT_TRUE(read.readMeet(path));
+        EXPECT_EQ(read.Meetname(), name);
+        EXPECT_EQ(read.MeetDate(), QDate(2026, 7, 4));
+        EXPECT_EQ(read.location(), "Lake pool");
+        EXPECT_EQ(read.course(), "LCM");
+        EXPECT_EQ(read.eventCount(), 1);
+        EXPECT_EQ(read.perSwimmerPrice().toString(2), "5.00");
+        EXPECT_EQ(read.relayprice().toString(2), "7.25");
+    };
+    const auto typeHeader = [this](const QString &name) {
+        type(*editor, "mtName", name);
+        type(*editor, "mtDate", "07-04-2026");
+        type(*editor, "mtLocation", "Lake pool");
+        click(*editor, "seedCourse1");
+    };
+    open(meet);
+    typeHeader("Summer copy");
+    ui.answerWith(folders.path("Copy"));
+    trigger(*editor, "mnuSaveAS");
+    expectCopy(folders.path("Copy.vs6"), "Summer copy");
+
+    Meet again;
+    ASSERT_TRUE(again.readMeet(meetFile("Summer")));
+    open(again);
+    typeHeader("Summer two");
+    control<QLineEdit>(*editor, "mFileName")->setReadOnly(false);
+    type(*editor, "mFileName", "SummerTwo");
+    click(*editor, "Save");
+    expectCopy(meetFile("SummerTwo"), "Summer two");
+
+    // Made in a new editor and saved with Save As: not undated, not nameless.
+    Meet none;
+    open(none);
+    trigger(*editor, "mnuNew");
+    typeHeader("Fresh");
+    ui.answerWith(folders.path("Fresh"));
+    trigger(*editor, "mnuSaveAS");
+    Meet fresh;
+    ASSERT_TRUE(fresh.readMeet(folders.path("Fresh.vs6")));
+    EXPECT_EQ(fresh.Meetname(), "Fresh");
+    EXPECT_EQ(fresh.MeetDate(), QDate(2026, 7, 4));
+    EXPECT_EQ(fresh.course(), "LCM");
+    EXPECT_EQ(fresh.perSwimmerPrice().toString(2), "1.00");
 }
 
 // Another meet's file is replaced only when the user says so, by Save As and
@@ -231,6 +290,65 @@ TEST_F(MtimesTest, AnotherMeetIsReplacedOnlyAfterAQuestion)
     ASSERT_TRUE(read.readMeet(meetFile("MeetTwo")));
     EXPECT_EQ(read.Meetname(), "Meet one");
     EXPECT_EQ(ui.questions(), QStringList(3, question));
+}
+
+// A meet saved over another meet replaces it whole: the question says its
+// entries go too, and its squad entry files and relays.ini are set aside
+// with the save, so the new meet starts empty with its own prices.
+TEST_F(MtimesTest, AReplacedMeetTakesItsEntriesAndPricesWithIt)
+{
+    Meet old;
+    old.setMeetname("Summer");
+    for (qint16 distance : {50, 100, 200, 400, 800, 1500})
+        old.Addevent("F", 0, 10, distance, 1, 0, 0, false);
+    old.resetFilename("Summer");
+    old.setPerSwimmerPrice(Currency::fromUnits(5));
+    ASSERT_TRUE(old.saveMeet());
+    const QString folder = Meet::meetsFolder() + "/Summer/";
+    writeFile(folder + "Gold.ini", "[Squad]\r\nEntryCount= 1\r\n");
+    writeFile(folder + "relays.ini", "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 6\r\n");
+    const QByteArray oldMeet = readFile(meetFile("Summer"));
+    const QString question = "Summer.vs6 already exists.\nDo you want to replace it?\nIts entries go with it: the squad "
+                             "entry files and relays.ini in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Summer")
+                             + " are set aside (renamed \"<name>.replaced\").";
+    const auto saveNew = [this](bool yes) {
+        Meet none;
+        open(none);
+        trigger(*editor, "mnuNew");
+        type(*editor, "mFileName", "Summer");
+        type(*editor, "mtName", "New summer");
+        addEvent(0, 1, "Strokes0");
+        yes ? ui.answerYes() : ui.answerNo();
+        click(*editor, "Save");
+    };
+    saveNew(false);
+    EXPECT_EQ(ui.questions(), QStringList{question});
+    EXPECT_EQ(readFile(meetFile("Summer")), oldMeet);
+    EXPECT_TRUE(QFile::exists(folder + "Gold.ini"));
+
+    ui.clear();
+    saveNew(true);
+    EXPECT_EQ(ui.questions(), QStringList{question});
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    Meet read;
+    ASSERT_TRUE(read.readMeet(meetFile("Summer")));
+    EXPECT_EQ(read.Meetname(), "New summer");
+    EXPECT_EQ(read.eventCount(), 2);
+    EXPECT_EQ(read.perSwimmerPrice().toString(2), "1.00");
+    EXPECT_EQ(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList());
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Squad]\r\nEntryCount= 1\r\n");
+    EXPECT_TRUE(QFile::exists(folder + "relays.ini.replaced"));
+
+    // A meet without entries is replaced with the plain question; a name set
+    // aside before is not written over.
+    writeFile(folder + "Gold.ini", "second");
+    ui.clear();
+    saveNew(true);
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced2"), "second");
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Squad]\r\nEntryCount= 1\r\n");
+    ui.clear();
+    saveNew(true);
+    EXPECT_EQ(ui.questions(), QStringList{"Summer.vs6 already exists.\nDo you want to replace it?"});
 }
 
 TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
