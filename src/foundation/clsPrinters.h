@@ -49,6 +49,9 @@ public:
     // every page break (a report's meet and date); empty for none.
     void setSubHeader(const QString &subHeader);
     void setCenterHead(bool center);
+    // Names the document being printed ("Family balances"), unless it has a
+    // name already: a document of several printouts is named after the first.
+    void setDocumentTitle(const QString &title);
 
     // Paper height and width in twips (the whole sheet).
     qint16 height() const;

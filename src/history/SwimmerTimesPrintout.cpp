@@ -85,6 +85,7 @@ void SwimmerTimesPrintout::PrintTimes(qint32 kidKey, const QDate &since, bool ya
     const Swimmer swimmer = readSwimmer(kidKey);
     if (!swimmer.active)
         return;
+    m_pages.setDocumentTitle(QStringLiteral("Times of ") + swimmer.nickname + u' ' + swimmer.lastName);
     const qint16 age = printSwimmerHeader(swimmer, today);
     m_pages.setPlain();
     const bool chosen[] = {yards, longCourse, shortCourse};
@@ -171,6 +172,7 @@ void SwimmerTimesPrintout::printBestTimes(qint32 kidKey, const QString &dateText
     const Swimmer swimmer = readSwimmer(kidKey);
     if (!swimmer.found)
         return;
+    m_pages.setDocumentTitle(QStringLiteral("Best times of ") + swimmer.nickname + u' ' + swimmer.lastName);
     const QDate since = DateText::read(dateText).value_or(QDate(1980, 1, 1));
     Setupdata setup;
     m_pages.setSubHeadFont();

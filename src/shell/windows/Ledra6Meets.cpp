@@ -49,6 +49,13 @@ void Ledra6::showRecordedMeet()
 // (and tooltip), date, count.
 void Ledra6::showMeetPanels()
 {
+    // No meet (none chosen yet, or the editor left without one): empty
+    // panels rather than a date of nothing and "0 events".
+    if (m_meet.getFile().getFile().isEmpty() && m_meet.Meetname().isEmpty() && m_meet.eventCount() == 0) {
+        for (int panel = 1; panel <= 3; ++panel)
+            setPanel(panel, QString());
+        return;
+    }
     setPanel(1, m_meet.Meetname());
     setPanel(2, DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")));
     setPanel(3, meetEventCountText(m_meet.eventCount()));

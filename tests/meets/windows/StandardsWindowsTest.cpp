@@ -8,6 +8,7 @@
 #include "meets/windows/TimeStdEditor.h"
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
+#include "foundation/windows/TabColumns.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Recordset.h"
 #include "support/windows/AccessKeyCheck.h"
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -247,6 +251,12 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
         auto *grid = control<QTableWidget>(editor, "tGrid");
         ASSERT_EQ(grid->rowCount(), 15);
         EXPECT_EQ(gridRow(editor, "tGrid", 0), QStringList({" 50", "Free", "NT", "33.00"}));
+        // Every distance and stroke whole ("1650", "Breast"), beside the text margins.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) + margins)
+                    << grid->item(r, c)->text().toStdString();
         grid->item(1, 2)->setText("1:05.32"); // 100 free, class A
         click(editor, "opCourse2");           // leaving the view stores it
         EXPECT_EQ(editor.windowTitle(), "F 11- 12 SCM");
@@ -305,6 +315,13 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     EXPECT_EQ(control<QLabel>(dialog, "lbtstd")->text(), standards);
     click(dialog, "Compute");
     EXPECT_EQ(lines(dialog, "tlist"), QStringList({"A\t 0", "B\t 1", " \t 1"}));
+    // Counts stand in one column, after the longest class name.
+    auto *list = control<QListWidget>(dialog, "tlist");
+    list->item(0)->setText("Championship A\t 0");
+    auto *columns = dynamic_cast<TabColumns *>(list->itemDelegate());
+    ASSERT_NE(columns, nullptr);
+    EXPECT_GT(columns->partStart(1), list->fontMetrics().horizontalAdvance("Championship A"));
+    list->item(0)->setText("A\t 0");
     EXPECT_EQ(control<QLabel>(dialog, "lbName")->text(), "Bob Fish");
     ui.answerWith(folders.path("dist.txt"));
     click(dialog, "Saveas");
