@@ -145,6 +145,8 @@ public:
     // A page break waits for the next text. The text after it keeps the
     // font it was to print in; the page number and header have their own.
     void newPage();
+    // True when a page break waits for the next text.
+    bool breakWaiting() { return page().breakPending; }
     // Performs a waiting page break now, as the next text would, so that a
     // row placed by position (columns, bars) lands whole on the new page.
     void performPendingBreak();

@@ -132,8 +132,10 @@ void SwimmerTimesPrintout::printNameLine()
 void SwimmerTimesPrintout::printGridBlock(qint16 first, qint16 last, qint16 courseKey)
 {
     // A block that does not fit below goes to the next page under the
-    // swimmer's name, so no grid stands there without its swimmer.
-    if (!m_pages.testPage(m_grid.rowCount())) {
+    // swimmer's name, so no grid stands there without its swimmer; so does a
+    // small block after a break the block before left waiting.
+    const bool breakWaiting = m_pages.breakWaiting();
+    if (!m_pages.testPage(m_grid.rowCount()) || breakWaiting) {
         printNameLine();
         m_pages.setPlain();
     }

@@ -233,9 +233,11 @@ void Meet::setEventPrice(Currency price) { setPrice("eventPrice", price); }
 
 bool Meet::readMeet(const QString &path)
 {
-    // No meet file (a zip, an empty file): nothing read, nothing written beside it.
-    if (!MeetFileCheck::refusal(path).isEmpty())
+    // No meet file (a zip, an empty file): said, nothing read, nothing written beside it.
+    if (const QString refused = MeetFileCheck::refusal(path); !refused.isEmpty()) {
+        Ui::instance().message(refused);
         return false;
+    }
     // A save of the meet's files stopped half way is finished first, so the
     // meet file and its entry files agree on the events' numbers.
     const bool finished = finishSave(path);

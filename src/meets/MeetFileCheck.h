@@ -3,8 +3,8 @@
 #include <QString>
 
 // Whether a file chosen as a meet can be one, before anything is read from
-// it or written beside it: a meet file is the text of a .vs6 file with its
-// [Meet] section, or of a .vs4 file. A zip renamed .vs6 or an empty .sd3
+// it or written beside it: a .vs6 file with its [Meet] section, or a .vs4
+// file (whose own reader judges its lines). A zip renamed .vs6 or an empty .sd3
 // became a meet of no events with a blank .vs6 written beside it.
 class MeetFileCheck
 {

@@ -173,7 +173,12 @@ TEST_F(SwimmerTimesPrintoutTest, EveryGridOfASquadIsUnderItsSwimmersNameOnEveryP
             firstGrid[p.page] = p.from.y();
     }
     for (auto it = firstGrid.begin(); it != firstGrid.end(); ++it) {
-        ASSERT_TRUE(firstName.contains(it.key())) << "page " << it.key() << " has a grid and no swimmer";
+        QStringList onPage;
+        for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+            if (p.page == it.key() && onPage.size() < 12)
+                onPage << p.text + "@" + QString::number(p.from.y());
+        ASSERT_TRUE(firstName.contains(it.key())) << "page " << it.key() << " has a grid and no swimmer: "
+                                                  << onPage.join("|").toStdString();
         EXPECT_LT(firstName[it.key()], it.value()) << "page " << it.key();
     }
 }

@@ -47,7 +47,7 @@ TEST_F(Ledra6Test, OpenMeetRefusesAFileThatIsNoMeetFile)
     const QString folder = folders.path("notmeets");
     QDir().mkpath(folder);
     const struct { const char *name; QByteArray content; const char *why; } cases[] = {
-        {"backup.vs6", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10), "it holds no text"},
+        {"backup.vs6", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10), "it has no [Meet] section"},
         {"empty.sd3", QByteArray(), "meet files end in .vs6 or .vs4"},
         {"blank.vs6", QByteArray("\r\n"), "it is empty"},
         {"other.vs6", QByteArray("[Printer]\r\nName=PDF\r\n"), "it has no [Meet] section"}};

@@ -85,12 +85,13 @@ TEST_F(seedCardsTest, OmittingEventsAndPrintingWithoutASquad)
         EXPECT_EQ(printed().mid(0, 3), QStringList({"Cal Ott", printed()[1], "Summer Open"}));
     }
     // Without a squad chosen: said, and the window stays for the choice.
+    const qsizetype before = printed().size();
     seedCards window;
     window.setDB(db);
     window.setMeet(meet);
     EXPECT_TRUE(window.ready());
     child<QPushButton>(window, "cmdPrint")->click();
-    EXPECT_EQ(printed().size(), 4);
+    EXPECT_EQ(printed().size(), before);
     EXPECT_EQ(ui.messages(), QStringList({"Choose the squad whose seed cards to print."}));
     EXPECT_NE(window.result(), QDialog::Accepted);
 }

@@ -110,7 +110,7 @@ TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
     EXPECT_EQ(count("SwimEvents"), before);
     ASSERT_EQ(ui.shown().size(), 4);
     EXPECT_EQ(ui.shown().back().title, "Times by meet");
-    control<QListWidget>(window, "lsDist")->setCurrentRow(2);
+    control<QLineEdit>(window, "txDist")->setText("100");
 
     typeTime("1:05.32");
     add->click();

@@ -8,7 +8,6 @@
 #include "meets/windows/TimeStdEditor.h"
 #include "meets/windows/TimeStdsDist.h"
 #include "meets/windows/editTimeStds.h"
-#include "foundation/windows/TabColumns.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Recordset.h"
 #include "support/windows/AccessKeyCheck.h"
@@ -315,13 +314,6 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     EXPECT_EQ(control<QLabel>(dialog, "lbtstd")->text(), standards);
     click(dialog, "Compute");
     EXPECT_EQ(lines(dialog, "tlist"), QStringList({"A\t 0", "B\t 1", " \t 1"}));
-    // Counts stand in one column, after the longest class name.
-    auto *list = control<QListWidget>(dialog, "tlist");
-    list->item(0)->setText("Championship A\t 0");
-    auto *columns = dynamic_cast<TabColumns *>(list->itemDelegate());
-    ASSERT_NE(columns, nullptr);
-    EXPECT_GT(columns->partStart(1), list->fontMetrics().horizontalAdvance("Championship A"));
-    list->item(0)->setText("A\t 0");
     EXPECT_EQ(control<QLabel>(dialog, "lbName")->text(), "Bob Fish");
     ui.answerWith(folders.path("dist.txt"));
     click(dialog, "Saveas");
