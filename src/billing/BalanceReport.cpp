@@ -78,6 +78,7 @@ void BalanceReport::printHeading(Currency minimum)
     const QString today = DateText::format(QDate::currentDate(), QStringLiteral("mm-dd-yyyy"));
     // One head on every page: the title and the date, centred.
     const QString title = all ? QStringLiteral("Family balances") : QStringLiteral("Accounts in arrears");
+    m_printer.setDocumentTitle(title);
     m_printer.setHeaderFont();
     m_printer.Centerit(title);
     m_printer.setSubHeadFont();

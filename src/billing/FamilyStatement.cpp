@@ -70,6 +70,7 @@ bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, 
     // The statement before ended with a page break: this one starts on a
     // page without another family's name at the top.
     m_printer.setHeader(QString());
+    m_printer.setDocumentTitle(QStringLiteral("Statement of ") + parents.nameString());
     m_printer.performPendingBreak();
     printHeading(parents);
     // Later pages of a long statement carry the family and the column heads.
@@ -92,6 +93,7 @@ bool FamilyStatement::printSummaryStatement(Parents &parents, Currency minimum, 
 FamilyStatement::Run FamilyStatement::printRun(Parents &parents, Currency minimum, bool includeInactive)
 {
     Run run;
+    m_printer.setDocumentTitle(QStringLiteral("Statements"));
     for (parents.MoveFirst(); !parents.eof(); parents.moveNext()) {
         if (!includeInactive && !parents.Active()) {
             ++run.inactive;

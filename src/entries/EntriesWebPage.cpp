@@ -15,17 +15,19 @@ QString EntriesWebPage::escaped(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    // By character, not UTF-16 unit: an emoji is one reference, not two
+    // halves a browser cannot show.
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
         case '&': out += QStringLiteral("&amp;"); break;
         case '<': out += QStringLiteral("&lt;"); break;
         case '>': out += QStringLiteral("&gt;"); break;
         case '"': out += QStringLiteral("&quot;"); break;
         default:
-            if (c.unicode() < 128)
-                out += c;
+            if (c < 128)
+                out += QChar(char16_t(c));
             else
-                out += QStringLiteral("&#%1;").arg(c.unicode());
+                out += QStringLiteral("&#%1;").arg(quint32(c));
         }
     }
     return out;

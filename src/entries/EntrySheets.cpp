@@ -322,6 +322,8 @@ bool EntrySheets::print(clsPrinters &printer, const EntrySheetOptions &options, 
         return finishWebPage();
     }
     printer.setPageNum(1);
+    printer.setDocumentTitle(layout == Layout::LongForm ? QStringLiteral("Meet entries, long form")
+                                                        : QStringLiteral("Meet entries"));
     if (m_entries.isLandscape())
         printer.setLandscape();
     else
@@ -350,6 +352,7 @@ void EntrySheets::printUSSNumberList(clsPrinters &printer)
 {
     WaitCursor busy;
     printer.setPageNum(1);
+    printer.setDocumentTitle(QStringLiteral("ID numbers of the entered swimmers"));
     printer.setPortrait();
     EntrySheetPrinter(printer, m_entries.nameColWidth(), m_entries.meet()->courseKey()).teamHead(heading());
     for (const QString &sex : EntrySheetSexes) {

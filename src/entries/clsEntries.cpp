@@ -253,6 +253,7 @@ void clsEntries::printLabels(bool showEvents)
 {
     // A long meet name or location shrinks, then is cut at the label's edge.
     Labels labels;
+    labels.setDocumentTitle(QStringLiteral("Seed cards"));
     for (const std::unique_ptr<Swimmer> &swimmer : m_swimmers) {
         if (!swimmer->hasEvents())
             continue;

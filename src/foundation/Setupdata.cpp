@@ -234,7 +234,7 @@ QString Setupdata::getDatabase()
     QString database = Folders::fromWindowsPath(
         readPath(Folders::programFile("Ledra6.ini"), kDatabase.section, kDatabase.name, kDatabase.defaultValue));
     if (database.isEmpty())
-        database = Folders::join(Folders::dataFolder(), QStringLiteral("corvalin.mdb"));
+        database = Folders::join(Folders::dataFolder(), QStringLiteral("Corvalin.mdb"));
     useDatabaseFolder(database);
     return database;
 }
@@ -248,7 +248,9 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
 void Setupdata::setMeetFile(const QString &path) const { putPathProfile(kMeetFile.section, kMeetFile.name, path); }
 
-QString Setupdata::getTeamsPath() const { return familyPath(kTeamsPath, Folders::dataFolder()); }
+// A new club's database goes in a folder of the club's own, which the user
+// makes or picks from home; the program's data folder is not the club's.
+QString Setupdata::getTeamsPath() const { return familyPath(kTeamsPath, Folders::homeFolder()); }
 QString Setupdata::getMeetsPath() const { return familyPath(kMeetsPath, Folders::join(Folders::programFolder(), QStringLiteral("Meets"))); }
 
 QString Setupdata::familyPath(const Key &key, const QString &fallback) const

@@ -343,6 +343,12 @@ void clsPrinters::setPageNum(qint16 n)
     state.breakPending = false;
 }
 
+void clsPrinters::setDocumentTitle(const QString &title)
+{
+    if (printer().documentTitle().isEmpty())
+        printer().setDocumentTitle(title);
+}
+
 void clsPrinters::endDoc() { printer().endDoc(); }
 void clsPrinters::setLandscape() { printer().setOrientation(Printer::Landscape); }
 void clsPrinters::setPortrait() { printer().setOrientation(Printer::Portrait); }
@@ -387,6 +393,7 @@ void clsPrinters::HLineInMargins()
 
 void clsPrinters::Calibrate()
 {
+    setDocumentTitle(QStringLiteral("Calibration"));
     Printer &p = printer();
     const double w = p.width();
     const double h = p.height();

@@ -49,6 +49,9 @@ public:
     // every page break (a report's meet and date); empty for none.
     void setSubHeader(const QString &subHeader);
     void setCenterHead(bool center);
+    // Names the document being printed ("Family balances"), unless it has a
+    // name already: a document of several printouts is named after the first.
+    void setDocumentTitle(const QString &title);
 
     // Paper height and width in twips (the whole sheet).
     qint16 height() const;
@@ -142,6 +145,8 @@ public:
     // A page break waits for the next text. The text after it keeps the
     // font it was to print in; the page number and header have their own.
     void newPage();
+    // True when a page break waits for the next text.
+    bool breakWaiting() { return page().breakPending; }
     // Performs a waiting page break now, as the next text would, so that a
     // row placed by position (columns, bars) lands whole on the new page.
     void performPendingBreak();

@@ -40,6 +40,11 @@ ChartScale::TimeAxis ChartScale::scaleTimes(float lo, float hi)
         d = d == 5 ? 2 : 5;
         step = step * float(d);
     }
+    // Times are hundredths: finer ticks would all read the same
+    // ("25.53, 25.53, 25.53"), so a small range gets fewer.
+    constexpr float Hundredth = 0.01f;
+    if (step < Hundredth)
+        step = Hundredth;
     while (low < lo)
         low = low + step;
     axis.lo = low - step;

@@ -34,6 +34,7 @@ void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const Fastest
                                  const QString &topText, const QDate &today)
 {
     const QString title = QStringLiteral("Top ") + topText + QStringLiteral(" Times");
+    pages.setDocumentTitle(title);
     pages.setHeaderFont();
     pages.Centerit(title);
     // One document: later pages, and the boys' part on a page of its own,

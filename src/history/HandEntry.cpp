@@ -68,14 +68,22 @@ qint16 HandEntry::meetCourse(qint32 meetKey)
     return qint16(m_meets->getCourse(meetKey));
 }
 
-QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
-                           const QString &timeText)
+QString HandEntry::timeRefusal(const QString &timeText)
 {
     const std::optional<float> time = times::textValue(timeText);
     if (!time)
         return times::textRefusal(timeText);
     if (*time <= 0)
         return QStringLiteral("Type the time to add (NT is not stored).");
+    return {};
+}
+
+QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
+                           const QString &timeText)
+{
+    if (const QString refused = timeRefusal(timeText); !refused.isEmpty())
+        return refused;
+    const std::optional<float> time = times::textValue(timeText);
     if (distanceText.trimmed().isEmpty())
         return QStringLiteral("Type or choose the distance.");
     const std::optional<qint16> distance = stroke::distanceValue(distanceText);

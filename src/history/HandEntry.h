@@ -38,6 +38,8 @@ public:
     qint16 meetCourse(qint32 meetKey);
     // Appends the swim in the meet's course; "" when stored, else the
     // message to show (nothing stored).
+    // Why the typed time cannot be stored, or "" when it can.
+    static QString timeRefusal(const QString &timeText);
     QString addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
                     const QString &timeText);
     // Adds a meet and gives its key.

@@ -10,11 +10,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace {
 
 // Distance, stroke at column 7, time at 20 with place and points when set.
-void printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16 strokeKey, float time, qint16 place,
-                   float points)
+// Returns the X where the line's text ends.
+qint32 printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16 strokeKey, float time, qint16 place,
+                     float points)
 {
     pages.lPrint(QStringLiteral(" %1").arg(distance));
     pages.Tabbit(7);
@@ -25,6 +28,7 @@ void printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16
     if (place > 0 || points > 0)
         text += QStringLiteral("  %1  %2").arg(place).arg(double(points));
     pages.lPrint(text);
+    return pages.X();
 }
 
 void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 meetKey, qint32 squadKey)
@@ -70,6 +74,8 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
     const QString title = improvedOnly ? QStringLiteral("Swimmers achieving best times")
                                        : QStringLiteral("Times for swimmers in this meet");
     const QString meetLine = meets.getName(meetKey) + QStringLiteral(" - ") + DateText::shortDate(meets.getDate(meetKey));
+    pages.setDocumentTitle(improvedOnly ? QStringLiteral("Best times at ") + meets.getName(meetKey)
+                                        : QStringLiteral("Times at ") + meets.getName(meetKey));
     pages.setHeaderFont();
     pages.Centerit(title);
     pages.setSubHeadFont();
@@ -103,16 +109,20 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
             pages.lPrintcr(kids->value(1).toString() + u' ' + kids->value(2).toString());
             pages.setPlain();
             for (const MeetImprovements::Improved &event : events) {
-                printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time, event.place,
-                              event.points);
+                const qint32 end = printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time,
+                                                 event.place, event.points);
                 if (event.previous) {
-                    pages.Tabbit(30);
-                    pages.lPrintTo(percent(event.previous->improvement), pages.tabX(40));
-                    pages.Tabbit(40);
-                    pages.lPrintTo(QStringLiteral("( ") + formatted(event.previous->time), pages.tabX(50));
-                    pages.Tabbit(50);
-                    pages.lPrintTo(event.previous->meetName, pages.tabX(65));
-                    pages.Tabbit(65);
+                    // A place and points can reach past column 30: the improvement moves right
+                    // by what they take, so it never prints over them.
+                    const qint32 shift = std::max(0, end + clsPrinters::ColumnGap - pages.tabX(30));
+                    const auto column = [&pages, shift](qint16 n) { return pages.tabX(n) + shift; };
+                    pages.setX(column(30));
+                    pages.lPrintTo(percent(event.previous->improvement), column(40));
+                    pages.setX(column(40));
+                    pages.lPrintTo(QStringLiteral("( ") + formatted(event.previous->time), column(50));
+                    pages.setX(column(50));
+                    pages.lPrintTo(event.previous->meetName, column(65));
+                    pages.setX(column(65));
                     pages.lPrintTo(DateText::shortDate(event.previous->meetDate) + QStringLiteral(" )"),
                                    pages.printableRight());
                 }

@@ -11,6 +11,7 @@ void ProgressChartPrintout::printChart(const QList<strokeset> &series, const QSt
     if (series.isEmpty() || series.last().counter() == 0)
         return;
     m_pages.setColorList(ChartScale::seasonColours());
+    m_pages.setDocumentTitle(QStringLiteral("Progress chart ") + swimmerName + strokeText);
     m_pages.setHeaderFont();
     m_pages.Centerit(swimmerName);
     m_pages.setSubHeadFont();

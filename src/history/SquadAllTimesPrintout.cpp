@@ -14,6 +14,7 @@ void SquadAllTimesPrintout::print(const QList<SquadBestTimesPrintout::Squad> &sq
     if (options.landscape)
         m_pages.setLandscape();
     m_pages.setPageNum(1);
+    m_pages.setDocumentTitle(QStringLiteral("Time records"));
     SwimmerTimesPrintout swimmer(m_db, m_pages);
     for (const SquadBestTimesPrintout::Squad &squad : squads) {
         m_pages.setHeaderFont();

@@ -27,6 +27,7 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
     Setupdata setup;
     times formatter(4000);
     m_pages.setPageNum(1);
+    m_pages.setDocumentTitle(QStringLiteral("Best times"));
     for (const Squad &squad : squads) {
         m_pages.setHeaderFont();
         m_pages.lPrintcr(QStringLiteral("Best times -") + squad.name + u' ' + today.toString(QStringLiteral("MM-dd-yyyy")));

@@ -85,6 +85,7 @@ void SwimmerTimesPrintout::PrintTimes(qint32 kidKey, const QDate &since, bool ya
     const Swimmer swimmer = readSwimmer(kidKey);
     if (!swimmer.active)
         return;
+    m_pages.setDocumentTitle(QStringLiteral("Times of ") + swimmer.nickname + u' ' + swimmer.lastName);
     const qint16 age = printSwimmerHeader(swimmer, today);
     m_pages.setPlain();
     const bool chosen[] = {yards, longCourse, shortCourse};
@@ -131,8 +132,10 @@ void SwimmerTimesPrintout::printNameLine()
 void SwimmerTimesPrintout::printGridBlock(qint16 first, qint16 last, qint16 courseKey)
 {
     // A block that does not fit below goes to the next page under the
-    // swimmer's name, so no grid stands there without its swimmer.
-    if (!m_pages.testPage(m_grid.rowCount())) {
+    // swimmer's name, so no grid stands there without its swimmer; so does a
+    // small block after a break the block before left waiting.
+    const bool breakWaiting = m_pages.breakWaiting();
+    if (!m_pages.testPage(m_grid.rowCount()) || breakWaiting) {
         printNameLine();
         m_pages.setPlain();
     }
@@ -171,6 +174,7 @@ void SwimmerTimesPrintout::printBestTimes(qint32 kidKey, const QString &dateText
     const Swimmer swimmer = readSwimmer(kidKey);
     if (!swimmer.found)
         return;
+    m_pages.setDocumentTitle(QStringLiteral("Best times of ") + swimmer.nickname + u' ' + swimmer.lastName);
     const QDate since = DateText::read(dateText).value_or(QDate(1980, 1, 1));
     Setupdata setup;
     m_pages.setSubHeadFont();

@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
+#include "meets/MeetFileCheck.h"
 #include "meets/MeetFiles.h"
 #include "platform/Folders.h"
 #include "platform/ReplacingFile.h"
@@ -241,6 +242,11 @@ void Meet::setEventPrice(Currency price) { setPrice("eventPrice", price); }
 
 bool Meet::readMeet(const QString &path)
 {
+    // No meet file (a zip, an empty file): said, nothing read, nothing written beside it.
+    if (const QString refused = MeetFileCheck::refusal(path); !refused.isEmpty()) {
+        Ui::instance().message(refused);
+        return false;
+    }
     // A save of the meet's files stopped half way is finished first, so the
     // meet file and its entry files agree on the events' numbers.
     const bool finished = finishSave(path);

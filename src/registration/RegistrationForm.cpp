@@ -316,6 +316,7 @@ void RegistrationForm::blankForm(bool anonymous)
 {
     makeFonts();
     clsPrinters &p = printer();
+    p.setDocumentTitle(QStringLiteral("Registration form"));
     printHead(6.0);
     const auto boxesAt = [this](double x, std::initializer_list<int> rows) {
         at(x);
@@ -456,6 +457,7 @@ void RegistrationForm::disabilityBlock()
 void RegistrationForm::swimmerForm(const Recordset &row)
 {
     makeFonts();
+    printer().setDocumentTitle(QStringLiteral("Registration forms"));
     printHead(3.0);
     printNameLine(row);
     printAddressLines(row);

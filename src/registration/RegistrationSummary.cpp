@@ -6,6 +6,7 @@
 
 void RegistrationSummary::printHeader(clsPrinters &printer, const Setupdata &settings)
 {
+    printer.setDocumentTitle(QStringLiteral("Registration summary"));
     printer.setHeaderFont();
     printer.Centerit(settings.Teamname() + u' ' + settings.TeamInitials());
     printer.setSubHeadFont();
@@ -21,9 +22,10 @@ void RegistrationSummary::printHeader(clsPrinters &printer, const Setupdata &set
 void RegistrationSummary::printSwimmer(clsPrinters &printer, const QString &status, const QString &name,
                                        const QString &id)
 {
-    printer.lPrint(status);
+    printer.lPrintTo(status, printer.tabX(5));
     printer.Tabbit(5);
-    printer.lPrint(name);
+    // The longest names of the columns reach past the ID's tab.
+    printer.lPrintTo(name, printer.tabX(50));
     printer.Tabbit(50);
     printer.lPrintcr(id);
 }

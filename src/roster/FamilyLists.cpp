@@ -17,10 +17,20 @@ constexpr qint16 BalanceColumn = 40;
 void Parents::printFamilies(bool active, clsPrinters &printer, FamilyBalances &balances)
 {
     const WaitCursor wait;
+    // A list without a family would be a title alone: said instead.
+    bool any = false;
+    for (MoveFirst(); !eof() && !any; moveNext())
+        any = Active() == active;
+    if (!any) {
+        Ui::instance().message(active ? QStringLiteral("There are no active families to print.")
+                                      : QStringLiteral("There are no inactive families to print."));
+        return;
+    }
     // Every family's balance at once, not one ledger query per family.
     const QHash<qint32, Currency> balance = balances.allBalances();
     MoveFirst();
     const QString title = active ? QStringLiteral("List of active families") : QStringLiteral("List of inactive families");
+    printer.setDocumentTitle(active ? QStringLiteral("Active families") : QStringLiteral("Inactive families"));
     printer.setHeaderFont();
     printer.Centerit(title);
     printer.setHeader(title);

@@ -62,6 +62,7 @@ void Labels::printLabel(const QStringList &lines, const QString &keptEnd)
         m_jobEnded = false;
         setUpPrinter();
     }
+    Printer::current().setDocumentTitle(m_title);
     if (m_sheetMode)
         printOnSheet(lines, keptEnd);
     else

@@ -27,6 +27,8 @@ public:
     // given it ends the first line whole (a balance) and the line's start
     // (the name) is cut instead.
     void printLabel(const QStringList &lines, const QString &keptEnd = QString());
+    // What each job of these labels is called ("Address labels"): names its PDF file.
+    void setDocumentTitle(const QString &title) { m_title = title; }
     // The smallest size a label line shrinks to.
     static constexpr double MinimumPoints = 7;
     // Ends the job. Labels printed afterwards start a new job at the first
@@ -56,4 +58,5 @@ private:
     // The printer current before the job, current again after it.
     PrinterInfo m_printerBefore;
     bool m_jobEnded = false;
+    QString m_title;
 };

@@ -210,6 +210,7 @@ void Roster::print_roster(bool lineBetweenFamilies)
     const WaitCursor wait;
     Parents &families = required(m_parents, "the roster has no families");
     startPrintout();
+    printer().setDocumentTitle(QStringLiteral("Roster"));
     beginPage();
     printTitle(m_setup.Teamname());
     printer().setPageFont();
@@ -259,6 +260,7 @@ void Roster::print_squad_roster(qint32 squadKey)
     startPrintout();
     if (!hasRows(*rows))
         return;
+    printer().setDocumentTitle(QStringLiteral("Squad roster"));
     beginPage();
     printTitle(m_setup.Teamname() + QStringLiteral(" - ") + fieldText(*rows, "SquadName"));
     printer().setPageFont();
@@ -283,6 +285,7 @@ void Roster::print_attendance(qint32 squadKey, const QDate &startDate)
     const std::unique_ptr<Recordset> rows = database().openRecordset(AttendanceQuery, RecordsetType::Dynaset, {squadKey});
     startPrintout();
     clsPrinters &p = printer();
+    p.setDocumentTitle(QStringLiteral("Attendance sheet"));
     beginPage();
     if (hasRows(*rows)) {
         printTitle(fieldText(*rows, "SquadName") + QStringLiteral(" - Attendance Sheet"));

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Ui.h"
+#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,4 +21,9 @@ bool MissingSettings::tell(const QString &databasePath)
                            "open the database again; otherwise enter them with Setup > Program parameters."),
         QStringLiteral("No team settings"));
     return true;
+}
+
+bool MissingSettings::holdsClub(Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Parents) OR EXISTS (SELECT 1 FROM Kids)")).toBool();
 }

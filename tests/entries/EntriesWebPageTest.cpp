@@ -1,5 +1,6 @@
 #include "EntryPrintClub.h"
 
+#include "entries/EntriesWebPage.h"
 #include "entries/EntrySheets.h"
 #include "foundation/Setupdata.h"
 
@@ -89,6 +90,13 @@ TEST_F(EntriesWebPageTest, IdNumbersProofsScratchesAndEscapedTexts)
         << page.toStdString();
     EXPECT_FALSE(page.contains("Proofs of time"));
     EXPECT_EQ(entries.sheets().proofs().keys(), std::vector<qint32>{yardsMeet});
+}
+
+// One reference per character: an emoji is not two halves.
+TEST(EntriesWebPageEscaped, OneReferencePerCharacter)
+{
+    EXPECT_EQ(EntriesWebPage::escaped(QString::fromUtf8("Zo\u00eb \U0001F600 & <\u4e2d>")),
+              "Zo&#235; &#128512; &amp; &lt;&#20013;&gt;");
 }
 
 TEST_F(EntriesWebPageTest, AFolderThatCannotBeWrittenIsSaid)

@@ -81,8 +81,9 @@ TEST_F(SetupdataTest, EveryKeyHasItsDefault)
             EXPECT_EQ(c.get(s), c.expected) << c.what << " with " << content.size() << " bytes";
     }
     const Setupdata s;
-    // The Windows defaults are the user's data folder, not folders under home.
-    EXPECT_EQ(s.getTeamsPath(), folders.data() + "/");
+    // A new database is proposed in the home folder, where the user makes
+    // the club's folder; meets go in the data folder.
+    EXPECT_EQ(s.getTeamsPath(), folders.home() + "/");
     EXPECT_EQ(s.getMeetsPath(), folders.data() + "/Meets/");
 }
 
@@ -214,7 +215,7 @@ TEST_F(SetupdataTest, TheDataFolderFollowsTheDatabasePath)
         {"d:\\club\\team.mdb", home + "/club/team.mdb", home + "/club/", home + "/club/"},
         {"/srv/swim/Corvalin.mdb", "/srv/swim/Corvalin.mdb", "/srv/swim/", "/srv/swim/"},
         {"team.mdb", "team.mdb", "", "/"},
-        {QByteArray(), folders.data() + "/corvalin.mdb", folders.data() + "/", folders.data() + "/"},
+        {QByteArray(), folders.data() + "/Corvalin.mdb", folders.data() + "/", folders.data() + "/"},
     };
     for (const Case &c : cases) {
         QFile::remove(ledra6());

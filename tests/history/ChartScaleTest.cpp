@@ -1,5 +1,8 @@
 #include "history/ChartScale.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(ChartScaleTest, TimeAxesFromTheRangeOfTheTimes)
@@ -15,6 +18,23 @@ TEST(ChartScaleTest, TimeAxesFromTheRangeOfTheTimes)
         EXPECT_FLOAT_EQ(axis.step, c.step);
         EXPECT_FLOAT_EQ(axis.lo, c.axisLo);
         EXPECT_NEAR(axis.hi, c.axisHi, 1e-4);
+    }
+}
+
+// Swims a few hundredths apart: every label of the axis reads differently.
+TEST(ChartScaleTest, ASmallRangeLabelsEachTickDifferently)
+{
+    for (const auto &[lo, hi] : {std::pair{25.53f, 25.54f}, std::pair{25.53f, 25.55f}, std::pair{65.3f, 65.31f},
+                                 std::pair{25.5f, 25.6f}}) {
+        SCOPED_TRACE(lo);
+        const ChartScale::TimeAxis axis = ChartScale::scaleTimes(lo, hi);
+        EXPECT_LE(axis.lo, lo);
+        EXPECT_GE(axis.hi, hi);
+        QStringList labels;
+        for (float t = axis.lo; t < axis.hi; t += axis.step)
+            labels << ChartScale::timeLabel(t);
+        EXPECT_GE(labels.size(), 2);
+        EXPECT_EQ(labels.size(), QSet<QString>(labels.begin(), labels.end()).size()) << labels.join(", ").toStdString();
     }
 }
 

@@ -116,3 +116,28 @@ TEST_F(ImprovedTimesPrintoutTest, LongMeetNamesKeepToTheirColumnAndEveryPageHasI
     EXPECT_EQ(pagesWithout(rec.record(), "Featherstonehaugh Memorial Championship Meet 2023 - 3/4/2023"), QList<int>());
     EXPECT_EQ(pagesWithout(rec.record(), "12/15/2022 )", " 200"), QList<int>()) << "the date stays whole";
 }
+
+// A place and points after the time leave the improvement its own room.
+TEST_F(ImprovedTimesPrintoutTest, PlaceAndPointsNeverPrintUnderTheImprovement)
+{
+    const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    const struct { float before, now; int place; double points; } cases[] = {
+        {105.65f, 104.91f, 68, 0}, {1005.40f, 1004.91f, 128, 112.5}, {107.40f, 105.32f, 3, 0}};
+    int n = 0;
+    for (const auto &c : cases) {
+        const qint32 kid = addKid(QString("Swimmer%1").arg(n++), "Lee");
+        addSwim(kid, early, 1, 100, c.before);
+        const qint32 swim = addSwim(kid, meet, 1, 100, c.now);
+        db.execute(QString("UPDATE SwimEvents SET Place = %1, Points = %2 WHERE eventKey = %3")
+                       .arg(c.place).arg(c.points).arg(swim));
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true);
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    EXPECT_EQ(pagesWith(rec.record(), "1:04.91  68  0"), QList<int>({1})) << rec->texts().join("|").toStdString();
+    EXPECT_EQ(pagesWith(rec.record(), "1.13%"), QList<int>({1}));
+    EXPECT_EQ(pagesWith(rec.record(), "10:04.91  128  "), QList<int>({1}));
+    EXPECT_EQ(pagesWith(rec.record(), "10/1/2022 )"), QList<int>({1}));
+}

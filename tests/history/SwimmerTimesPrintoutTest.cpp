@@ -52,6 +52,18 @@ protected:
         return out;
     }
 
+    // Squad 3's times since 1990 in all three courses, landscape.
+    void printSquadInLandscape()
+    {
+        clsPrinters pages;
+        SquadAllTimesPrintout printout(db, pages);
+        SquadAllTimesPrintout::Options options;
+        options.since = QDate(1990, 1, 1);
+        options.courses[0] = options.courses[1] = options.courses[2] = true;
+        options.landscape = true;
+        printout.print({{3, "Age group"}}, options, QDate(2024, 6, 1));
+    }
+
     RecordingPrinter rec;
     qint32 ann = 0;
 };
@@ -125,16 +137,50 @@ TEST_F(SwimmerTimesPrintoutTest, AGridOnANewPageIsHeadedByItsSwimmer)
             for (const qint16 distance : {25, 50, 100, 200, 400})
                 addSwim(ann, meet, stroke, distance, 20.0f + float(distance) / 10 + float(stroke));
     }
-    clsPrinters pages;
-    SquadAllTimesPrintout printout(db, pages);
-    SquadAllTimesPrintout::Options options;
-    options.since = QDate(1990, 1, 1);
-    options.courses[0] = options.courses[1] = options.courses[2] = true;
-    options.landscape = true;
-    printout.print({{3, "Age group"}}, options, QDate(2024, 6, 1));
+    printSquadInLandscape();
     EXPECT_GE(printedSheets(rec.record()), 2);
     EXPECT_EQ(pagesWithout(rec.record(), "Ann Lee F 01-01-2012", "Best"), QList<int>());
     EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+}
+
+// A squad of swimmers with grids of every size in landscape and three
+// courses: every page that holds a grid names a swimmer above it, and each
+// grid on a page is under its own swimmer's name.
+TEST_F(SwimmerTimesPrintoutTest, EveryGridOfASquadIsUnderItsSwimmersNameOnEveryPage)
+{
+    QStringList names{"Ann Lee F 01-01-2012"};
+    for (int s = 0; s < 9; ++s) {
+        const QString first = QString("Swimmer%1").arg(s);
+        const qint32 kid = addKid(first, "Lee", "F", QDate(2012, 1, 1));
+        names << first + " Lee F 01-01-2012";
+        for (qint16 course = 1; course <= 3; ++course) {
+            const qint32 meet = addMeet(QString("%1 Meet %2").arg(first).arg(course), QDate(2024, 1, course), course);
+            for (int stroke = 1; stroke <= 1 + (s + course) % 5; ++stroke)
+                for (const qint16 distance : {50, 100, 200, 400, 500, 1000})
+                    addSwim(kid, meet, stroke, distance, 20.0f + float(distance) / 10 + float(stroke));
+        }
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    printSquadInLandscape();
+    EXPECT_GE(printedSheets(rec.record()), 3);
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    // On each page, the first "Best" stands below a swimmer's name.
+    QMap<int, double> firstName, firstGrid;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (names.contains(p.text) && !firstName.contains(p.page))
+            firstName[p.page] = p.from.y();
+        if (p.text == "Best" && !firstGrid.contains(p.page))
+            firstGrid[p.page] = p.from.y();
+    }
+    for (auto it = firstGrid.begin(); it != firstGrid.end(); ++it) {
+        QStringList onPage;
+        for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+            if (p.page == it.key() && onPage.size() < 12)
+                onPage << p.text + "@" + QString::number(p.from.y());
+        ASSERT_TRUE(firstName.contains(it.key())) << "page " << it.key() << " has a grid and no swimmer: "
+                                                  << onPage.join("|").toStdString();
+        EXPECT_LT(firstName[it.key()], it.value()) << "page " << it.key();
+    }
 }
 
 TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)

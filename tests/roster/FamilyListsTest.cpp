@@ -1,4 +1,5 @@
 #include "PrintoutFixture.h"
+#include "support/ScriptedUi.h"
 
 #include "foundation/DateText.h"
 #include "platform/printer/Printer.h"
@@ -44,6 +45,20 @@ TEST_F(FamilyListsTest, InactiveFamilies)
 {
     families.printFamilies(false, *pages, balances);
     EXPECT_EQ(lines().mid(2), QStringList({"", "Brown, Tom & Sue Green|$.00"}));
+}
+
+TEST_F(FamilyListsTest, NoFamilyToListIsSaidAndNothingPrinted)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    db.execute("UPDATE Parents SET Active = 0");
+    families.openTable();
+    families.printFamilies(true, *pages, balances);
+    db.execute("UPDATE Parents SET Active = -1");
+    families.openTable();
+    families.printFamilies(false, *pages, balances);
+    EXPECT_EQ(ui.messages(), QStringList({"There are no active families to print.",
+                                          "There are no inactive families to print."}));
+    EXPECT_TRUE(rec->pages().isEmpty());
 }
 
 TEST_F(FamilyListsTest, ALongListGoesOnWithPageNumberAndTitle)

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,10 +93,14 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     Database *created = w.database();
     ASSERT_TRUE(created && created->isOpen());
+    // As a new club's first start finds it: no team settings yet. The empty
+    // database takes the program's without being sent to look for a backup.
+    ASSERT_TRUE(QFile::remove(folder + "/Valin6.ini"));
     ui.clear();
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Valin6.ini"));
     ASSERT_TRUE(w.dbOpen());
     EXPECT_NE(w.database(), created);
     // Create's connection is closed (and gone), not left beside the new one.
@@ -334,8 +339,8 @@ TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
     EXPECT_EQ(w.panelText(4), dbPath());
 }
 
-// Create starts in the folder proposed for a database (by default the user's
-// data folder), Open in the open database's folder; a folder that is gone
+// Create starts in the folder proposed for a database (by default the home
+// folder, where the club's folder is made), Open in the open database's folder; a folder that is gone
 // gives the home folder.
 TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
 {
@@ -346,7 +351,7 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     ui.answerWith("");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_EQ(ui.shown().size(), 2u);
-    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.data());
+    EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home());
     EXPECT_EQ(ui.shown().at(1).request.initialFolder, folders.home());
 
     // After Open database, the next Open starts in that database's folder.
@@ -359,6 +364,24 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     ui.answerWith("");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.path("second"));
+}
+
+// The imports' file dialogs start in the club's folder, beside its
+// database, not in the folder the program was started from.
+TEST_F(Ledra6Test, ImportFileDialogsStartInTheClubsFolder)
+{
+    makeClub({});
+    Ledra6 &w = start();
+    ASSERT_TRUE(w.dbOpen());
+    for (const Ledra6Menus::Command command : {Ledra6Menus::Command::ImportContacts, Ledra6Menus::Command::ImportUssNumbers,
+                                               Ledra6Menus::Command::ImportFamilies, Ledra6Menus::Command::ImportHyPoint}) {
+        ui.clear();
+        ui.answerWith("");
+        w.menus().action(command)->trigger();
+        ASSERT_EQ(ui.shown().size(), 1u) << int(command);
+        EXPECT_EQ(QDir::cleanPath(ui.shown().back().request.initialFolder), QFileInfo(dbPath()).absolutePath())
+            << int(command);
+    }
 }
 
 // Open database dropped an amount typed in Receive funds without a word,

@@ -297,6 +297,13 @@ TEST_F(Ledra6Test, EntryCommandsOpenWithoutADatabase)
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::ConversionFactors)->trigger();
     EXPECT_EQ(titles, QStringList{"Edit time conversions"});
+    // Without a meet there is nothing to view: said, no empty window.
+    w.menus().action(Ledra6Menus::Command::MeetEntryByEvent)->trigger();
+    EXPECT_EQ(w.findChild<QWidget *>("viewEntries"), nullptr);
+    EXPECT_EQ(ui.messages(), QStringList{"No meet selected: open one with File > Open meet, then view its entries."});
+    ui.clear();
+    ui.answerWith(recordMeet(3, "Spring Splash"));
+    w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     w.menus().action(Ledra6Menus::Command::MeetEntryByEvent)->trigger();
     QWidget *byEvent = w.findChild<QWidget *>("viewEntries");
     ASSERT_NE(byEvent, nullptr);
@@ -400,6 +407,7 @@ TEST_F(Ledra6Test, ViewWithoutADatabaseBeepsOnce)
 TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
 {
     makeClub({{"Smith", "John", "", true}, {"Jones", "Ann", "Bo", true}});
+    recordMeet(3, "Spring Splash");
     Ledra6 &w = start();
     QListWidget *families = w.familiesTab().parentList();
     const auto choose = [families](const QString &name) {

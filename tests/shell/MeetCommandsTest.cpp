@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -33,6 +34,42 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 12 events");
+    EXPECT_EQ(setup.getMeetFile(), meetFile);
+}
+
+// A file that is no meet (a zip named .vs6, an empty .sd3, a .vs6 of
+// another kind) is refused and said; the current meet, the settings and the
+// folder stay as they were.
+TEST_F(Ledra6Test, OpenMeetRefusesAFileThatIsNoMeetFile)
+{
+    const QString meetFile = recordMeet(12, "Spring Splash");
+    Ledra6 &w = start();
+    const QString folder = folders.path("notmeets");
+    QDir().mkpath(folder);
+    const struct { const char *name; QByteArray content; const char *why; } cases[] = {
+        {"backup.vs6", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10), "it has no [Meet] section"},
+        {"empty.sd3", QByteArray(), "meet files end in .vs6 or .vs4"},
+        {"blank.vs6", QByteArray("\r\n"), "it is empty"},
+        {"other.vs6", QByteArray("[Printer]\r\nName=PDF\r\n"), "it has no [Meet] section"}};
+    for (const auto &c : cases) {
+        QFile file(folder + "/" + c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        ui.clear();
+        ui.answerWith(file.fileName());
+        w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+        ASSERT_EQ(ui.messages().size(), 1) << c.name;
+        EXPECT_TRUE(ui.messages()[0].startsWith(QDir::toNativeSeparators(file.fileName()) + " is no meet file: "))
+            << ui.messages()[0].toStdString();
+        EXPECT_TRUE(ui.messages()[0].contains(c.why)) << ui.messages()[0].toStdString();
+        EXPECT_EQ(w.currentMeet().Meetname(), "Spring Splash") << c.name;
+        EXPECT_EQ(w.panelText(3), " 12 events") << c.name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              QStringList({"backup.vs6", "blank.vs6", "empty.sd3", "other.vs6"}));
+    Setupdata setup;
+    setup.getDatabase();
     EXPECT_EQ(setup.getMeetFile(), meetFile);
 }
 
@@ -90,6 +127,9 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
     EXPECT_EQ(eventsWhileEditing, 14);
     EXPECT_EQ(w.currentMeet().eventCount(), 0);
     EXPECT_TRUE(w.currentMeet().getPath().isEmpty());
+    // No meet: the panels show none, not a date of nothing and "0 events".
+    for (int panel = 1; panel <= 3; ++panel)
+        EXPECT_EQ(w.panelText(panel), "") << panel;
 }
 
 // The meet editor's changes not saved are asked about by every way the

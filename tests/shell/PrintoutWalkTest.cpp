@@ -328,7 +328,7 @@ const Printout Printouts[] = {
     {"registration summary", {},
      [](PrintoutClub &, clsPrinters &p) {
          RegistrationSummary::printHeader(p, Setupdata());
-         RegistrationSummary::printSwimmer(p, "R", "Featherstonehaug, Bartholomew Max Q",
+         RegistrationSummary::printSwimmer(p, "R", "Wilhelm-Mawdsley, Maximilian Wolf Wolfgang Amadeu",
                                            "030414BARQFEAT");
          RegistrationSummary::printTotals(p, {});
      }},
@@ -427,6 +427,9 @@ TEST_P(PrintoutWalk, PrintsTheSameAfterAnotherPrintoutAndKeepsToItsColumnsAndPag
     EXPECT_EQ(printerState(), setUp) << "the printout leaves the printer as it found it";
     EXPECT_EQ(printout.layout.faults(alone.record()), QStringList());
     EXPECT_GE(printedSheets(alone.record()), 1);
+    // Its PDF file is named after it, not "Printout".
+    for (const PageSetup &page : alone->pages())
+        EXPECT_FALSE(page.title.isEmpty()) << "a page of " << printout.name << " has no document title";
 
     RecordingPrinter after;
     {

@@ -103,7 +103,16 @@ void BillFees::amountEdited(int row, int column)
     if (!amount) {
         Ui::instance().message(Numbers::amountRefusal(cell->text(), Numbers::AmountSign::NotBelowZero) +
                                QStringLiteral(": the amount stays as it was."));
-        showAmounts();
+        // Only the cell goes back: the grid's rows stay, as the editor that
+        // changed the cell is still closing on them.
+        const qint32 squad = m_grid->item(row, 0)->data(Qt::UserRole).toInt();
+        for (const SquadFeeBilling::SquadAmount &stored : m_fees->squadAmounts(m_feeList[fee].key)) {
+            if (stored.squadKey == squad) {
+                m_filling = true;
+                cell->setText(stored.amount.toString(2));
+                m_filling = false;
+            }
+        }
         return;
     }
     CommandGuard::run(QStringLiteral("store the amount"), [&] {

@@ -107,6 +107,7 @@ void Billresults::printSummary()
     clsPrinters &p = *m_printer;
     kids swimmers;
     swimmers.setDB(m_db);
+    p.setDocumentTitle(QStringLiteral("Meet entries billed"));
     p.setHeaderFont();
     p.Centerit(m_meet.Meetname());
     p.setSubHeadFont();

@@ -46,6 +46,11 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(printButton, &QPushButton::clicked, this, [this] {
+        // Without a squad there is no card: the window stays for the choice.
+        if (m_ready && m_squads->selectedItems().isEmpty()) {
+            Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
+            return;
+        }
         CommandGuard::run(QStringLiteral("print the seed cards"), [&] { print(); });
         accept();
     });
@@ -70,6 +75,7 @@ void seedCards::setMeet(const Meet &meet)
 void seedCards::fillSquads()
 {
     m_squads->clear();
+    m_ready = false;
     if (m_meet->getPath().isEmpty()) {
         Ui::instance().message(SeedCardsNoMeet);
         return;
@@ -85,6 +91,11 @@ void seedCards::fillSquads()
         if (squadFile.exists())
             m_squads->addItem(name);
     }
+    if (m_squads->count() == 0) {
+        Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to print."));
+        return;
+    }
+    m_ready = true;
 }
 
 void seedCards::print()

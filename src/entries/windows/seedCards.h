@@ -19,6 +19,9 @@ public:
 
     void setDB(Database &db);
     void setMeet(const Meet &meet);
+    // False when there is nothing to print (no meet, or no squad with a
+    // saved entry), which the window has already said: it need not open.
+    bool ready() const { return m_ready; }
 
 private:
     // The squads, in the squads table's order, that have an entry file in
@@ -30,4 +33,5 @@ private:
     const Meet *m_meet = nullptr;
     QListWidget *m_squads = nullptr;
     QCheckBox *m_omitEvents = nullptr;
+    bool m_ready = false;
 };

@@ -123,6 +123,15 @@ QString viewEntries::meetFolder() const
     return meetFile.isEmpty() ? QString() : QFileInfo(meetFile).absolutePath() + u'/';
 }
 
+QString viewEntries::nothingToView(const Meet &meet)
+{
+    if (meet.eventCount() > 0)
+        return {};
+    if (meet.getPath().isEmpty())
+        return QStringLiteral("No meet selected: open one with File > Open meet, then view its entries.");
+    return QStringLiteral("The meet %1 has no events: there are no entries to view.").arg(meet.Meetname());
+}
+
 void viewEntries::setDB(Database *db)
 {
     m_db = db;
@@ -182,7 +191,11 @@ void viewEntries::listEvents()
     m_events->clear();
     for (qint16 i = 1; i <= m_meet->eventCount(); ++i) {
         const Meet::EventPtr event = m_meet->getEvent(i);
-        m_events->addItem(Numbers::str(int(i)) + u' ' + event->sexString() + event->AgeString() + u'\t'
+        // Open, Varsity and JV come without the blank the ages have.
+        QString age = event->AgeString();
+        if (!age.startsWith(u' ') && !event->sexString().isEmpty())
+            age.prepend(u' ');
+        m_events->addItem(Numbers::str(int(i)) + u' ' + event->sexString() + age + u'\t'
                           + Numbers::str(int(event->Distance())) + u' ' + event->stroke());
     }
     m_events->setEnabled(false);

@@ -38,6 +38,9 @@ public:
     explicit viewEntries(QWidget *parent = nullptr);
     ~viewEntries() override;
 
+    // Why the window has nothing to show for the meet (no meet chosen, or
+    // one without events), or empty when it has.
+    static QString nothingToView(const Meet &meet);
     // Also for the squads read before: a window opened before any database
     // saves with the one opened since.
     void setDB(Database *db);

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -50,6 +51,21 @@ public:
     }
 };
 
+// A name or location takes no more than the Meets table holds.
+class MeetsGridTextEditor : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int ColumnSize = 100;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(ColumnSize);
+        return editor;
+    }
+};
+
 } // namespace
 
 editMeets::editMeets(QWidget *parent) : QDialog(parent)
@@ -67,6 +83,9 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     m_grid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
     m_grid->setItemDelegateForColumn(CourseColumn, new MeetsGridCourseEditor(m_grid));
+    auto *textEditor = new MeetsGridTextEditor(m_grid);
+    m_grid->setItemDelegateForColumn(NameColumn, textEditor);
+    m_grid->setItemDelegateForColumn(LocationColumn, textEditor);
     layout->addWidget(m_grid);
     auto *buttons = new QHBoxLayout;
     auto *remove = new QPushButton(QStringLiteral("&Delete meet"), this);
@@ -125,6 +144,14 @@ QVariant editMeets::storedValue(int column, const QString &typed)
             Ui::instance().message(QStringLiteral("Type the course as YDS, LCM or SCM."));
         return course < 0 ? QVariant() : QVariant(int(course + 1));
     }
+    // Pasted past the editor's limit: refused in the user's words.
+    if (typed.size() > MeetsGridTextEditor::ColumnSize) {
+        Ui::instance().message(QStringLiteral("A meet's %1 holds at most %2 characters; this one has %3.")
+                                   .arg(column == NameColumn ? QStringLiteral("name") : QStringLiteral("location"))
+                                   .arg(MeetsGridTextEditor::ColumnSize)
+                                   .arg(typed.size()));
+        return QVariant();
+    }
     return typed;
 }
 
@@ -140,6 +167,8 @@ void editMeets::cellEdited(int row, int column)
                           {value, key});
         if (column >= DateColumn)
             showStored(row, column, key);
+        else if (!value.isValid())
+            fill(); // the stored name or location back
     } catch (const DbError &error) {
         Ui::instance().message(QStringLiteral("Could not store the change: ") + error.message());
         try {

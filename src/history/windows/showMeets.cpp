@@ -231,7 +231,10 @@ void showMeets::addTime()
         const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
                                                  m_distance->text(), m_time->text());
         if (!refused.isEmpty()) {
-            Ui::instance().message(refused, QStringLiteral("Illegal time"));
+            // Titled for the box that was refused: the time, or else the distance or meet.
+            Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty()
+                                                ? QStringLiteral("Times by meet")
+                                                : QStringLiteral("Illegal time"));
             return;
         }
         m_added = m_time->text();

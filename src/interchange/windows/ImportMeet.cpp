@@ -5,6 +5,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
+#include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
@@ -367,7 +368,9 @@ void ImportMeet::showSdifHeader()
     const bool whole = m_sdif->readMeet(pickedPath());
     m_meetName->setText(m_sdif->Meetname());
     m_location->setText(m_sdif->meetlocation());
-    m_date->setText(DateText::format(m_sdif->getDate(), QStringLiteral("mm-dd-yyyy")));
+    // A file without a meet date (no SDIF file) shows none rather than the zero date.
+    const QDate date = m_sdif->getDate();
+    m_date->setText(date == Meets::zeroDate() ? QString() : DateText::format(date, QStringLiteral("mm-dd-yyyy")));
     if (m_sdif->meetCourseKey() > 0)
         selectCourse(m_sdif->meetCourseKey());
     if (!whole)
@@ -417,8 +420,15 @@ void ImportMeet::importClicked()
     const QString extension = importFileExtension(m_picked);
     const bool sibling = extension == u"vs4" || extension == u"vs6";
     const bool sdif = extension == u"sd3" || extension == u"cl2";
-    if (!sibling && !sdif)
+    if (m_picked.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the results file to import from the list of files."));
         return;
+    }
+    if (!sibling && !sdif) {
+        Ui::instance().message(QStringLiteral("Only .vs4, .vs6, .cl2 and .sd3 files are imported; ") + m_picked
+                               + QStringLiteral(" is shown but not imported."));
+        return;
+    }
     // Each run takes the box as it stands now, ticked or not.
     m_sdif->addUnmatched(m_addUnmatched->isChecked());
     const std::optional<QDate> date = DateText::read(m_date->text());

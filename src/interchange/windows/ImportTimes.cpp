@@ -1,5 +1,6 @@
 #include "interchange/windows/ImportTimes.h"
 
+#include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "interchange/TeamFile.h"
@@ -81,7 +82,8 @@ bool ImportTimes::showFor(QWidget *owner, Database &db, const RosterImports::Sta
 void ImportTimes::selectFile()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
-        .title = QString(), .filter = QStringLiteral("Team files|*.tea"), .initialFolder = QString(), .proposedName = QString()});
+        .title = QString(), .filter = QStringLiteral("Team files|*.tea"),
+        .initialFolder = Setupdata::recordedDataFolder(), .proposedName = QString()});
     if (path.isEmpty())
         return;
     m_path = path;

@@ -7,6 +7,7 @@
 #include "interchange/SDITeam.h"
 #include "interchange/UssNumbersImport.h"
 
+#include "foundation/Setupdata.h"
 #include "platform/Ui.h"
 
 #include <QFileInfo>
@@ -16,8 +17,11 @@ namespace {
 QString chooseRosterFile(const QString &title, const QString &filter, const QString &folder = {},
                          const QString &proposed = {})
 {
-    return Ui::instance().openFile(
-        FileDialogRequest{.title = title, .filter = filter, .initialFolder = folder, .proposedName = proposed});
+    // The club's files are beside its database, not where the program was started.
+    return Ui::instance().openFile(FileDialogRequest{.title = title,
+                                                     .filter = filter,
+                                                     .initialFolder = folder.isEmpty() ? Setupdata::recordedDataFolder() : folder,
+                                                     .proposedName = proposed});
 }
 
 // "12 swimmers (squad Gold)": where the swimmers added are found.

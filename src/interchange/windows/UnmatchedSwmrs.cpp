@@ -200,6 +200,7 @@ void UnmatchedSwmrs::printNames()
     const QString meet = m_sdif ? m_sdif->Meetname() : m_sibling ? m_sibling->getMeetName() : QString();
     const QDate date = m_sdif ? m_sdif->getDate() : m_sibling ? m_sibling->getMeetDate() : QDate();
     clsPrinters printer;
+    printer.setDocumentTitle(QStringLiteral("Unmatched swimmers"));
     // A line longer than the page (a long meet name, a file's long line) is
     // cut at the margin rather than run off the paper.
     printer.lPrintcr(printer.restOfLine(QStringLiteral("Unmatched Swimmers - ") + meet + u' ' + DateText::format(date, "mm-dd-yyyy")));

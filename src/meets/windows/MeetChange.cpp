@@ -3,6 +3,8 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
+#include "meets/MeetFileCheck.h"
+#include "platform/Ui.h"
 #include "platform/windows/UnsavedWork.h"
 
 #include <QFileInfo>
@@ -20,7 +22,14 @@ void MeetChange::follow(QObject *follower, std::function<void()> told)
 
 bool MeetChange::select(const QString &path, Database *db)
 {
-    if (path.isEmpty() || !UnsavedWork::mayLetMeetGo())
+    if (path.isEmpty())
+        return false;
+    // A file that is no meet leaves the current meet and the settings as they are.
+    if (const QString refused = MeetFileCheck::refusal(path); !refused.isEmpty()) {
+        Ui::instance().message(refused, QStringLiteral("Open meet"));
+        return false;
+    }
+    if (!UnsavedWork::mayLetMeetGo())
         return false;
     read(path, db);
     tellFollowers();

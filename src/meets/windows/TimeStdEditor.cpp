@@ -26,7 +26,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -229,10 +232,16 @@ void TimeStdEditor::fillGrid()
             m_grid->setItem(r, column, item);
         }
     }
-    m_grid->setColumnWidth(0, EditorDistanceWidth / FormGeometry::TwipsPerPixel);
-    m_grid->setColumnWidth(1, EditorStrokeWidth / FormGeometry::TwipsPerPixel);
-    for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column)
-        m_grid->setColumnWidth(column, EditorClassWidth / FormGeometry::TwipsPerPixel);
+    // The form's widths, or wider where a value or head needs it ("1650",
+    // "Breast"): a cut value hides the row a time goes into.
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        int width = (column == 0 ? EditorDistanceWidth : column == 1 ? EditorStrokeWidth : EditorClassWidth)
+                    / FormGeometry::TwipsPerPixel;
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            width = std::max(width, m_grid->fontMetrics().horizontalAdvance(m_grid->item(r, column)->text()) + margins);
+        m_grid->setColumnWidth(column, std::max(width, m_grid->horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void TimeStdEditor::acceptEdit(int r, int column)

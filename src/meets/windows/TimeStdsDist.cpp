@@ -2,6 +2,7 @@
 
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/windows/TabColumns.h"
 #include "foundation/file.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
@@ -29,6 +30,8 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
     m_pbar = FormGeometry::named(new QProgressBar(this), "pbar", 120, 1020, 6315, 255);
     m_lbName = FormGeometry::named(new QLabel(QStringLiteral(" "), this), "lbName", 120, 1380, 6315, 255);
     m_tlist = C::listBox(this, "tlist", 120, 1740, 4335, 3255);
+    // Counts in one column, however long a class name.
+    TabColumns::install(m_tlist);
     m_saveas = C::button(this, "Saveas", QStringLiteral("Save &As..."), 4680, 1740, 1755, 375);
     QPushButton *close = C::button(this, "Closit", QStringLiteral("Close"), 4680, 4620, 1755, 375);
 

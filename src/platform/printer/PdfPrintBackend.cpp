@@ -27,7 +27,7 @@ QPageLayout PdfPrintBackend::pageLayout(QPageLayout::Orientation orientation) co
 
 bool PdfPrintBackend::beginDocument(const PageSetup &setup)
 {
-    m_path = documentPath();
+    m_path = documentPath(setup.title);
     m_file = std::make_unique<ReplacingFile>(m_path);
     m_file->setNewFile();
     if (!m_file->open()) {

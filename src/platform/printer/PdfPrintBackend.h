@@ -35,8 +35,8 @@ public:
     QString lastFile() const { return m_path; }
 
 protected:
-    // Where the next document goes.
-    virtual QString documentPath() { return m_filePath; }
+    // Where the next document, called title, goes.
+    virtual QString documentPath(const QString &) { return m_filePath; }
     // Called when a document has been written completely.
     virtual void documentWritten(const QString &) {}
 

@@ -20,6 +20,8 @@ struct PageSetup
     QPageLayout layout;
     bool color = true;
     bool tractorFeed = false;
+    // What the printout is called ("Family balances"): names its PDF file.
+    QString title = {};
 };
 
 // One printer of the printer list: where documents go. The current printer

@@ -153,6 +153,7 @@ void Printer::attach(std::shared_ptr<PrintBackend> backend)
 void Printer::startAfresh()
 {
     resetCanvas();
+    m_title.clear();
     m_orientation = Portrait;
     m_colorMode = m_backend->supportsColor() ? Color : Monochrome;
     m_paperBin = PaperBinAuto;
@@ -166,7 +167,7 @@ QPageLayout Printer::layout() const
 
 PageSetup Printer::setup() const
 {
-    return {layout(), m_colorMode == Color, m_paperBin == PaperBinTractor};
+    return {layout(), m_colorMode == Color, m_paperBin == PaperBinTractor, m_title};
 }
 
 void Printer::record(PrintPrimitive::Kind kind)

@@ -60,6 +60,11 @@ public:
     // when it changes.
     quint64 documentNumber() const { return m_documents; }
 
+    // What the document being printed is called ("Family balances"), until
+    // it is sent or dropped: the "PDF" printer names its file after it.
+    void setDocumentTitle(const QString &title) { m_title = title; }
+    QString documentTitle() const { return m_title; }
+
     // Ends the page: the next output goes on a new page at (0, 0). Ending a
     // document right after it adds no blank page.
     void newPage();
@@ -122,4 +127,5 @@ private:
     Orientation m_orientation = Portrait;
     ColorMode m_colorMode = Color;
     int m_paperBin = PaperBinAuto;
+    QString m_title;
 };

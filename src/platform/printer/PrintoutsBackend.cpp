@@ -15,12 +15,11 @@ std::function<QString()> &dataFolderSource()
     return source;
 }
 
-// "Printout 2024-03-01 14.05.09.pdf", with " (2)" and so on when a document
-// of the same second is there already.
-QString freeFileName(const QString &folder)
+// With " (2)" and so on when a document of the same name and minute is
+// there already.
+QString freeFileName(const QString &folder, const QString &title)
 {
-    const QString stem = QStringLiteral("Printout ")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QString stem = PrintoutsBackend::fileStem(title, QDateTime::currentDateTime());
     QString path = Folders::join(folder, stem + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = Folders::join(folder, QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
@@ -58,10 +57,26 @@ QString PrintoutsBackend::printoutsFolder()
     return Folders::join(dataFolder(), QStringLiteral("Printouts"));
 }
 
-QString PrintoutsBackend::documentPath()
+QString PrintoutsBackend::fileStem(const QString &title, const QDateTime &time)
+{
+    // A title holds names typed by the user (a squad's, a swimmer's): it
+    // never reaches another folder, nor makes a name too long for the disk.
+    QString name = title.simplified();
+    for (QChar &c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>'
+            || c == u'|' || c.category() == QChar::Other_Control)
+            c = u'-';
+    }
+    name = name.left(80).trimmed();
+    if (name.isEmpty() || name.startsWith(u'.'))
+        name.prepend(QStringLiteral("Printout"));
+    return name + u' ' + time.toString(QStringLiteral("yyyy-MM-dd hh-mm"));
+}
+
+QString PrintoutsBackend::documentPath(const QString &title)
 {
     // The folder is made when the document begins.
-    return freeFileName(printoutsFolder());
+    return freeFileName(printoutsFolder(), title);
 }
 
 void PrintoutsBackend::documentWritten(const QString &path)

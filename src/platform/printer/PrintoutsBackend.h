@@ -2,6 +2,8 @@
 
 #include "platform/printer/PdfPrintBackend.h"
 
+#include <QDateTime>
+
 #include <functional>
 
 // The printer named "PDF": each document becomes a new PDF file in the
@@ -21,8 +23,12 @@ public:
     static void setDataFolder(const QString &folder);
     static QString dataFolder();
     static QString printoutsFolder();
+    // The file name a document called title takes at the time given:
+    // "Family balances 2026-12-15 20-31.pdf" ("Printout ..." without a
+    // title); characters a file name cannot hold become "-".
+    static QString fileStem(const QString &title, const QDateTime &time);
 
 protected:
-    QString documentPath() override;
+    QString documentPath(const QString &title) override;
     void documentWritten(const QString &path) override;
 };

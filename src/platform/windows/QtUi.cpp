@@ -71,37 +71,52 @@ QStringList runFileDialog(const QString &title, const QString &start, const QStr
 
 } // namespace
 
-void QtUi::message(const QString &text, const QString &title)
+// A long text (a list of entries, swimmers or times) would make a box taller
+// than the screen: its first lines and its last `ending` lines (a question's
+// question) are shown, and the whole text scrolls under Show Details.
+QtUi::BoxText QtUi::boxText(const QString &text, qsizetype ending)
 {
-    // A long text (a list of entries or swimmers) would make a box taller
-    // than the screen: its first lines are shown and the whole text scrolls
-    // under Show Details.
     constexpr qsizetype linesShown = 20;
     const QStringList lines = displayText(text).split(u'\n');
-    if (lines.size() <= linesShown + 5) {
-        QMessageBox::information(parentWindow(), captionOr(title), displayText(text));
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, captionOr(title),
-                    lines.mid(0, linesShown).join(u'\n') +
-                        QStringLiteral("\n... and %1 more lines (Show Details...)").arg(lines.size() - linesShown),
-                    QMessageBox::Ok, parentWindow());
-    box.setDetailedText(lines.join(u'\n'));
-    box.exec();
+    if (lines.size() <= linesShown + ending + 5)
+        return {lines.join(u'\n'), QString()};
+    QStringList shown = lines.mid(0, linesShown);
+    shown << QStringLiteral("... and %1 more lines (Show Details...)").arg(lines.size() - linesShown - ending);
+    shown << lines.mid(lines.size() - ending);
+    return {shown.join(u'\n'), lines.join(u'\n')};
+}
+
+namespace {
+
+int showBox(QMessageBox::Icon icon, const QString &title, const QtUi::BoxText &text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, captionOr(title), text.shown, buttons, parentWindow());
+    if (byDefault != QMessageBox::NoButton)
+        box.setDefaultButton(byDefault);
+    if (!text.details.isEmpty())
+        box.setDetailedText(text.details);
+    return box.exec();
+}
+
+} // namespace
+
+void QtUi::message(const QString &text, const QString &title)
+{
+    showBox(QMessageBox::Information, title, boxText(text, 0), QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 bool QtUi::question(const QString &text, const QString &title, QuestionDefault byDefault)
 {
-    return QMessageBox::question(parentWindow(), captionOr(title), displayText(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
+    return showBox(QMessageBox::Question, title, boxText(text, 1), QMessageBox::Yes | QMessageBox::No,
+                   byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool QtUi::warningQuestion(const QString &text, const QString &title, QuestionDefault byDefault)
 {
-    return QMessageBox::warning(parentWindow(), captionOr(title), displayText(text), QMessageBox::Yes | QMessageBox::No,
-                                byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
+    return showBox(QMessageBox::Warning, title, boxText(text, 1), QMessageBox::Yes | QMessageBox::No,
+                   byDefault == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 

@@ -20,4 +20,16 @@ public:
 
     // "Record files|*.mdb|All|*.*" becomes "Record files (*.mdb);;All (*.*)".
     static QString qtFilter(const QString &windowsFilter);
+
+    // What a box shows of a text (line feeds for its line ends) and, for a
+    // text too long for the screen, the whole of it for Show Details; the
+    // last `ending` lines are shown either way.
+    struct BoxText;
+    static BoxText boxText(const QString &text, qsizetype ending);
+};
+
+struct QtUi::BoxText
+{
+    QString shown;
+    QString details;
 };

@@ -149,14 +149,19 @@ void printLabels::print()
         return;
     }
     const WaitCursor wait;
-    if (m_bySquad->isChecked())
-        labelFamilies(BySquadQuery, "SquadKey", keys);
-    else
-        labelFamilies(ByCategoryQuery, "Memberkey", keys);
+    const int printed = m_bySquad->isChecked() ? labelFamilies(BySquadQuery, "SquadKey", keys)
+                                               : labelFamilies(ByCategoryQuery, "Memberkey", keys);
+    // The dialog stays, so other squads or categories can be chosen.
+    if (printed == 0) {
+        Ui::instance().message(m_bySquad->isChecked()
+                                   ? QStringLiteral("No active family has a swimmer in the chosen squads: there are no labels to print.")
+                                   : QStringLiteral("No active family is in the chosen categories: there are no labels to print."));
+        return;
+    }
     accept();
 }
 
-void printLabels::labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys)
+int printLabels::labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys)
 {
     Database &db = required(m_db, "the labels have no database");
     const std::unique_ptr<Recordset> rows = db.openRecordset(query, RecordsetType::Snapshot);
@@ -164,7 +169,9 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
     std::optional<QHash<qint32, Currency>> balances;
     if (m_includeBalance->isChecked())
         balances = required(m_balances, "the labels have no balances").allBalances();
+    labels().setDocumentTitle(QStringLiteral("Address labels"));
     qint32 lastFamily = 0;
+    int printed = 0;
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
         if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
@@ -176,8 +183,10 @@ void printLabels::labelFamilies(const QString &query, const char *keyColumn, con
                              fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")},
                             balance);
         lastFamily = family;
+        ++printed;
     }
     labels().endDoc();
+    return printed;
 }
 
 Labels &printLabels::labels()

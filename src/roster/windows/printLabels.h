@@ -47,7 +47,8 @@ private:
     void print();
     // Labels the families of the query's rows whose value in keyColumn is
     // one of the keys, one label per run of rows of a family.
-    void labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys);
+    // Returns how many labels were printed.
+    int labelFamilies(const QString &query, const char *keyColumn, const QSet<qint32> &keys);
     Labels &labels();
 
     Database *m_db = nullptr;

@@ -107,17 +107,23 @@ void teamlist::selectAll(bool selected)
 
 void teamlist::print()
 {
+    QList<const QListWidgetItem *> chosen;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->isSelected())
+            chosen.append(m_list->item(i));
+    }
+    // The dialog stays open for the choice.
+    if (chosen.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the squads to print."));
+        return;
+    }
     const WaitCursor wait;
     clsPrinters &p = printer();
     // Later pages carry the page number from 2 and no header of an earlier
     // report.
     p.setPageNum(1);
     p.setHeader(QString());
-    QList<const QListWidgetItem *> chosen;
-    for (int i = 0; i < m_list->count(); ++i) {
-        if (m_list->item(i)->isSelected())
-            chosen.append(m_list->item(i));
-    }
+    p.setDocumentTitle(QStringLiteral("Squad lists"));
     // Every family's balance at once, not one ledger query per swimmer.
     std::optional<QHash<qint32, Currency>> balances;
     if (m_showBalance->isChecked())

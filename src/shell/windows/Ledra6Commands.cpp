@@ -176,7 +176,7 @@ QList<Ledra6Command> Ledra6::printCommands()
         {Id::RosterLists, {Menu::Print}, "&Roster or Attendance lists", NeedsDatabase, "print", roster(&RosterCommands::printRoster)},
         {Id::SquadLists, {Menu::Print}, "&Squad lists", NeedsDatabase, "print", roster(&RosterCommands::printSquadLists)},
         {Id::AddressLabels, {Menu::PrintLabels}, "&Address Labels", NeedsDatabase, "print", roster(&RosterCommands::printAddressLabels)},
-        {Id::SeedCardLabels, {Menu::PrintLabels}, "Seed card labels", NeedsDatabase, "print the seed cards", [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); dialog.exec(); }},
+        {Id::SeedCardLabels, {Menu::PrintLabels}, "Seed card labels", NeedsDatabase, "print the seed cards", [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); if (dialog.ready()) dialog.exec(); }},
         {Id::FastestSwims, {Menu::PrintReports}, "Fastest swims", NeedsDatabase, "print the fastest swims", [this] { fastSwims window(this); window.setDB(*database()); window.exec(); }},
         {Id::TimesAtOneMeet, {Menu::PrintReports}, "Times at one meet", NeedsDatabase, "print the meet's times", [this] { Improved window(this); window.setDB(*database()); window.exec(); }},
         {Id::PrintSwimmersTimes, {Menu::PrintReports}, "Print swimmers times", NeedsDatabase, "print the swimmers' times", [this] { PrintTimes window(this); window.setDB(*database()); window.exec(); }},
@@ -223,6 +223,10 @@ void Ledra6::moveToOtherFamily()
 void Ledra6::showEntriesByEvent()
 {
     if (!m_viewEntries) {
+        if (const QString nothing = viewEntries::nothingToView(m_meet); !nothing.isEmpty()) {
+            Ui::instance().message(nothing);
+            return;
+        }
         m_viewEntries = new viewEntries(this);
         m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
         holdsDatabase(m_viewEntries);

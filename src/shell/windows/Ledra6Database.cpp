@@ -96,7 +96,10 @@ void Ledra6::databaseChanged(DatabaseLife::Change change)
 
 void Ledra6::useOpenedDatabase()
 {
-    MissingSettings::tell(database()->path());
+    // A new club's empty database takes the program's settings below
+    // (SettingsSeed) without a word; a club's database is told how to get its own back.
+    if (MissingSettings::holdsClub(*database()))
+        MissingSettings::tell(database()->path());
     // A registration file whose dates were stored when the program was
     // stopped takes its place now.
     if (const QString left = PendingFiles::finishAll(*database()); !left.isEmpty())

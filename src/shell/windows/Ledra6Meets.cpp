@@ -28,6 +28,8 @@ void Ledra6::showRecordedMeet()
 // (and tooltip), date, count; empty without a meet file.
 void Ledra6::showMeetPanels()
 {
+    // No meet (none chosen yet, or the editor left without one): empty
+    // panels rather than a date of nothing and "0 events".
     if (m_meet.getFile().getFile().isEmpty()) {
         for (int panel = 1; panel <= 3; ++panel)
             setPanel(panel, QString());

@@ -62,14 +62,12 @@ void MaintenanceCommands::removeDuplicateTimes(Ledra6 &window)
 
 QString MaintenanceCommands::duplicatesQuestion(const QList<Dupes::Duplicate> &found)
 {
-    // The first lines name what goes; a long list would not fit the screen.
-    constexpr int Shown = 20;
+    // Every time that goes is named; a list too long for the screen is shown
+    // whole under Show Details.
     QString text = QStringLiteral("These times repeat another of the same swimmer (or relay team), time, meet date, "
                                   "stroke and distance:");
-    for (int i = 0; i < found.size() && i < Shown; ++i)
-        text += u'\r' + found[i].text;
-    if (found.size() > Shown)
-        text += u'\r' + QStringLiteral("... and %1 more.").arg(found.size() - Shown);
+    for (const Dupes::Duplicate &duplicate : found)
+        text += u'\r' + duplicate.text;
     return text + u'\r' +
            (found.size() == 1 ? QStringLiteral("Do you want to remove this duplicate time?")
                               : QStringLiteral("Do you want to remove these %1 duplicate times?").arg(found.size()));

@@ -4,7 +4,10 @@
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -116,6 +119,27 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     grid->item(0, 1)->setText("-0.01");
     EXPECT_EQ(stored(), "12.5000");
     EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was.");
+
+    // Typed in the cell's editor and refused: the cell goes back, and the
+    // grid keeps the rows its editor closes on (Qt warned of an editor that
+    // did not belong to the view).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        warnings << text;
+    });
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    auto *editor = grid->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(ui.messages().size(), 4);
+    EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
+    EXPECT_EQ(stored(), "12.5000");
 }
 
 } // namespace

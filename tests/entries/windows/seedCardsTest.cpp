@@ -1,6 +1,7 @@
 #include "EntryWindowTest.h"
 #include "../EntryClub.h"
 
+#include "entries/SquadEntryFile.h"
 #include "entries/windows/seedCards.h"
 #include "foundation/Setupdata.h"
 #include "platform/printer/RecordingPrinter.h"
@@ -83,11 +84,28 @@ TEST_F(seedCardsTest, OmittingEventsAndPrintingWithoutASquad)
         child<QPushButton>(window, "cmdPrint")->click();
         EXPECT_EQ(printed().mid(0, 3), QStringList({"Cal Ott", printed()[1], "Summer Open"}));
     }
+    // Without a squad chosen: said, and the window stays for the choice.
+    const qsizetype before = printed().size();
     seedCards window;
     window.setDB(db);
     window.setMeet(meet);
+    EXPECT_TRUE(window.ready());
     child<QPushButton>(window, "cmdPrint")->click();
-    EXPECT_EQ(printed().size(), 8);
+    EXPECT_EQ(printed().size(), before);
+    EXPECT_EQ(ui.messages(), QStringList({"Choose the squad whose seed cards to print."}));
+    EXPECT_NE(window.result(), QDialog::Accepted);
+}
+
+TEST_F(seedCardsTest, NoSquadWithASavedEntryIsSaidAndTheWindowNeedNotOpen)
+{
+    for (const char *squad : {"Silver", "Gold"})
+        ASSERT_TRUE(QFile::remove(SquadEntryFile::pathFor(meet.getPath(), squad)));
+    seedCards window;
+    window.setDB(db);
+    window.setMeet(meet);
+    EXPECT_FALSE(window.ready());
+    EXPECT_EQ(ui.messages(),
+              QStringList({"No squad has a saved entry in this meet's folder: there are no seed cards to print."}));
 }
 
 TEST_F(seedCardsTest, NoMeetFileIsSaidAndNothingPrints)
@@ -96,6 +114,7 @@ TEST_F(seedCardsTest, NoMeetFileIsSaidAndNothingPrints)
     seedCards window;
     window.setDB(db);
     window.setMeet(noMeet);
+    EXPECT_FALSE(window.ready()) << "the command does not open the window";
     EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), QStringList());
     child<QPushButton>(window, "cmdPrint")->click();
     EXPECT_EQ(ui.messages(), QStringList({"No meet selected", "No meet selected"}));

@@ -288,3 +288,28 @@ TEST_F(ViewEntriesTest, ComingForwardWithNothingReadListsTheMeetOfNow)
     EXPECT_EQ(child<QListWidget>(window, "lsEvents")->count(), 3);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
+
+// Open, Varsity and JV events read apart from the sex as the ages do.
+TEST_F(ViewEntriesTest, EveryEventReadsWithABlankBetweenSexAndAges)
+{
+    addEvent("F", 0, 120, 50, 1);
+    addEvent("M", 0, 100, 50, 2);
+    addEvent("M", 11, 12, 50, 3);
+    viewEntries window;
+    window.setMeet(meet);
+    EXPECT_EQ(items(child<QListWidget>(window, "lsEvents")).mid(2),
+              (QStringList{" 3 Women Open\t 50 Free", " 4 Men Varsity\t 50 Back", " 5 Boys 11- 12\t 50 Breast"}));
+}
+
+TEST_F(ViewEntriesTest, NoMeetOrNoEventsIsSaidInsteadOfEmptyLists)
+{
+    EXPECT_EQ(viewEntries::nothingToView(meet), QString());
+    EXPECT_EQ(viewEntries::nothingToView(Meet()),
+              "No meet selected: open one with File > Open meet, then view its entries.");
+    Meet empty;
+    ASSERT_TRUE(empty.readMeet(meet.getFile().getFile()));
+    empty.setMeetname("Winter Open");
+    while (empty.eventCount() > 0)
+        empty.deleteEvent(1);
+    EXPECT_EQ(viewEntries::nothingToView(empty), "The meet Winter Open has no events: there are no entries to view.");
+}

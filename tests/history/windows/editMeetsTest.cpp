@@ -4,6 +4,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -38,6 +39,28 @@ TEST_F(editMeetsTest, ListsMeetsNewestFirstAndStoresAnEditedName)
     EXPECT_EQ(grid->item(0, 3)->text(), "LCM");
     grid->item(1, 0)->setText("O'Brien Trophy");
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {older}), "O'Brien Trophy");
+}
+
+// Names and locations take no more than the table holds: the editor stops
+// at it, and a longer text is refused in words, not the database's.
+TEST_F(editMeetsTest, ANameOrLocationLongerThanTheTableHoldsIsRefusedInWords)
+{
+    window.show();
+    for (int column : {0, 1}) {
+        grid->setCurrentCell(0, column);
+        grid->editItem(grid->item(0, column));
+        auto *editor = grid->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->maxLength(), 100) << column;
+        grid->closePersistentEditor(grid->item(0, column));
+    }
+    grid->item(0, 0)->setText(QString(101, 'M'));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0], "A meet's name holds at most 100 characters; this one has 101.");
+    EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Spring Open");
+    EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
+    grid->item(0, 0)->setText(QString(100, 'M'));
+    EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), QString(100, 'M'));
 }
 
 TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)

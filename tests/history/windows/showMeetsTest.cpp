@@ -100,6 +100,17 @@ TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
         EXPECT_EQ(count("SwimEvents"), before) << refused;
     }
     EXPECT_EQ(ui.messages().size(), 3);
+    for (const auto &shown : ui.shown())
+        EXPECT_EQ(shown.title, "Illegal time") << shown.text.toStdString();
+
+    // A distance refused is no illegal time.
+    control<QLineEdit>(window, "txDist")->setText("50ab");
+    typeTime("1:05.32");
+    add->click();
+    EXPECT_EQ(count("SwimEvents"), before);
+    ASSERT_EQ(ui.shown().size(), 4);
+    EXPECT_EQ(ui.shown().back().title, "Times by meet");
+    control<QLineEdit>(window, "txDist")->setText("100");
 
     typeTime("1:05.32");
     add->click();

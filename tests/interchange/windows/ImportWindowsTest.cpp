@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QTest>
 #include <QLineEdit>
@@ -114,6 +115,9 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Please enter your team initials in Setup before running Import"}));
     Setupdata().setTeamInitials("ABC");
+    ui.clear();
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Choose the results file to import from the list of files."}));
 
     writeSdif("fall.CL2");
     writeFile(meets + "/old.vs4", "Corv 4.0\r\nWinter Meet\r\nHere\r\n240105\r\n");
@@ -138,7 +142,36 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     text("txDate")->setText("tomorrow");
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Illegal date"}));
+
+    // An .sdi file is shown, not imported: said.
+    writeSdif("regs.sdi");
+    dialog.showFolder(meets);
+    dialog.pickFile("regs.sdi");
+    ui.clear();
+    click("Import");
+    EXPECT_EQ(ui.messages(), QStringList({"Only .vs4, .vs6, .cl2 and .sd3 files are imported; regs.sdi is shown but not imported."}));
     EXPECT_EQ(count("Meets"), 0);
+}
+
+// A file that is no SDIF file shows no meet date (not the zero date), and a
+// file too large to read says so in whole words.
+TEST_F(ImportWindows, AFileThatIsNoResultsFileShowsNoDateAndSaysWhy)
+{
+    writeFile(meets + "/letter.sd3", "Dear club,\r\nsee you at the pool.\r\n");
+    QFile huge(meets + "/huge.sd3");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(33 * 1024 * 1024));
+    huge.close();
+    dialog.showFolder(meets);
+    dialog.pickFile("letter.sd3");
+    EXPECT_EQ(text("txDate")->text(), "");
+    ASSERT_EQ(ui.messages().size(), 1);
+    ui.clear();
+    dialog.pickFile("huge.sd3");
+    EXPECT_EQ(text("txDate")->text(), "");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].count('('), ui.messages()[0].count(')')) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].contains("larger than 32 MB")) << ui.messages()[0].toStdString();
 }
 
 TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)

@@ -21,6 +21,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <csignal>
@@ -328,6 +331,12 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
         auto *grid = control<QTableWidget>(editor, "tGrid");
         ASSERT_EQ(grid->rowCount(), 15);
         EXPECT_EQ(gridRow(editor, "tGrid", 0), QStringList({" 50", "Free", "NT", "33.00"}));
+        // Every distance and stroke whole ("1650", "Breast"), beside the text margins.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) + margins)
+                    << grid->item(r, c)->text().toStdString();
         grid->item(1, 2)->setText("1:05.32"); // 100 free, class A
         click(editor, "opCourse2");           // leaving the view stores it
         EXPECT_EQ(editor.windowTitle(), "F 11- 12 SCM");

@@ -141,20 +141,47 @@ TEST_F(PrinterList, PdfWritesIntoPrintoutsAndTellsTheFileName)
     ScriptedUi &ui = ScriptedUi::install();
     ASSERT_TRUE(Printers::select("PDF"));
     Printer &printer = Printer::current();
-    printer.print("List of active families");
+    // Each file is named after its printout; a document without a title,
+    // and the title, last only as long as their document.
+    printer.setDocumentTitle("Family balances");
+    printer.print("Family balances");
     printer.endDoc();
+    EXPECT_EQ(printer.documentTitle(), "");
     printer.print("Second report");
+    printer.endDoc();
+    printer.setDocumentTitle("Family balances");
+    printer.print("Family balances");
     printer.endDoc();
 
     const QDir printouts(folders.path("data/Printouts"));
     const QStringList files = printouts.entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 2);
-    ASSERT_EQ(ui.messages().size(), 2);
+    ASSERT_EQ(files.size(), 3);
+    const QRegularExpression stamp(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}( \\(2\\))?\\.pdf$");
+    EXPECT_EQ(files.filter(QRegularExpression("^Family balances" + stamp.pattern())).size(), 2) << files.join('|').toStdString();
+    EXPECT_EQ(files.filter(QRegularExpression("^Printout" + stamp.pattern())).size(), 1) << files.join('|').toStdString();
+    ASSERT_EQ(ui.messages().size(), 3);
     for (const QString &name : files) {
         const QString path = QDir::toNativeSeparators(printouts.filePath(name));
         EXPECT_EQ(ui.messages().filter(path).size(), 1) << path.toStdString();
         EXPECT_TRUE(PdfInspection(printouts.filePath(name)).isPdf());
     }
+}
+
+// A title holds names the user typed: it stays one file name in the
+// Printouts folder.
+TEST(PrintoutsFileStem, KeepsToOneFileNameInTheFolder)
+{
+    const QDateTime at(QDate(2026, 12, 15), QTime(20, 31, 45));
+    const struct { const char *title; const char *stem; } cases[] = {
+        {"Family balances", "Family balances 2026-12-15 20-31"},
+        {"Times of Ann/Lee", "Times of Ann-Lee 2026-12-15 20-31"},
+        {"../../etc", "Printout..-..-etc 2026-12-15 20-31"},
+        {"A:B*C?\"D<E>F|G\\H\tI", "A-B-C--D-E-F-G-H I 2026-12-15 20-31"},
+        {"", "Printout 2026-12-15 20-31"},
+        {"   ", "Printout 2026-12-15 20-31"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PrintoutsBackend::fileStem(c.title, at), c.stem) << c.title;
+    EXPECT_EQ(PrintoutsBackend::fileStem(QString(300, 'x'), at).size(), 80 + 17);
 }
 
 TEST_F(PrinterList, PdfWithNothingPrintedWritesNothing)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,39 @@ TEST(QtUi, ReturnInAQuestionGivesItsDefaultAnswer)
         });
         EXPECT_EQ(ui.question("Do you want to delete it?", "Overwrite database?", byDefault), expected);
     }
+}
+
+// A long question shows its first lines and its question, and the whole
+// list under Show Details; a short one is shown whole.
+TEST(QtUi, ALongQuestionKeepsItsQuestionInViewAndTheRestUnderShowDetails)
+{
+    QStringList lines{"These times repeat another:"};
+    for (int i = 1; i <= 102; ++i)
+        lines << QString("Swimmer %1 50 Free 31.25").arg(i);
+    lines << "Do you want to remove these 102 duplicate times?";
+    const QtUi::BoxText longText = QtUi::boxText(lines.join('\r'), 1);
+    const QStringList shown = longText.shown.split('\n');
+    EXPECT_EQ(shown.size(), 22);
+    EXPECT_EQ(shown[19], "Swimmer 19 50 Free 31.25");
+    EXPECT_EQ(shown[20], "... and 83 more lines (Show Details...)");
+    EXPECT_EQ(shown[21], "Do you want to remove these 102 duplicate times?");
+    EXPECT_EQ(longText.details, lines.join('\n'));
+    EXPECT_EQ(QtUi::boxText("Short\r\nquestion?", 1).shown, "Short\nquestion?");
+    EXPECT_EQ(QtUi::boxText("Short\r\nquestion?", 1).details, "");
+
+    QtUi ui;
+    QString details;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        details = box->detailedText();
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(ui.question(lines.join('\r'), "Remove duplicate times", Ui::DefaultNo));
+    EXPECT_EQ(details, lines.join('\n'));
+    EXPECT_TRUE(text.endsWith("\nDo you want to remove these 102 duplicate times?"));
 }
 
 // The details view of a file dialog shows the size, type and date whole.

@@ -152,4 +152,24 @@ TEST_F(printLabelsTest, NothingChosenPrintsNothingAndSaysWhatToChoose)
     EXPECT_FALSE(texts().isEmpty());
 }
 
+// Squads or categories without an active family: said, nothing printed,
+// the dialog stays for another choice.
+TEST_F(printLabelsTest, NoActiveFamilyToLabelIsSaid)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    db.execute("UPDATE Parents SET Active = 0 WHERE Lname1 = 'White'");
+    const auto dialog = open();
+    click(*dialog, "bySquad");
+    select(*dialog, "squadlist", {2});
+    click(*dialog, "Printit");
+    click(*dialog, "byCateory");
+    select(*dialog, "catlist", {2});
+    click(*dialog, "Printit");
+    EXPECT_EQ(ui.messages(),
+              QStringList({"No active family has a swimmer in the chosen squads: there are no labels to print.",
+                           "No active family is in the chosen categories: there are no labels to print."}));
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(rec->pages().isEmpty());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "roster/PrintoutFixture.h"
+#include "support/ScriptedUi.h"
 #include "support/windows/Controls.h"
 
 #include "foundation/DateText.h"
@@ -88,8 +89,12 @@ TEST_F(teamlistTest, AllSquadsSelectsAndClearsEveryEntry)
     EXPECT_EQ(list()->selectedItems().size(), 3);
     click("Allsquads");
     EXPECT_TRUE(list()->selectedItems().isEmpty());
+    // None chosen: said, and the dialog stays for the choice.
+    ScriptedUi &ui = ScriptedUi::install();
     click("Printit");
     EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList({"Choose the squads to print."}));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(teamlistTest, WithoutAPagePrinterTheDialogMakesItsOwn)
