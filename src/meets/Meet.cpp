@@ -11,6 +11,7 @@
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
 #include "platform/Ui.h"
+#include "platform/ErrorResult.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,25 +364,25 @@ bool Meet::readVessa5(const QString &path)
     m_file.setFile(path);
     QString failure;
     QStringList unswimmable;
-    try {
-        MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
-        if (!lines.open())
-            throw MeetFiles::ReadFailure{lines.errorString()};
-        if (const QString refused = SizeLimitedFile::refusal(lines.size()); !refused.isEmpty())
-            throw MeetFiles::ReadFailure{refused};
-        if (lines.readLine() != MeetFiles::vs4Header)
-            throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
-        m_sessions.clear();
-        readVs4Header(lines);
-        readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
-        for (int position = 1; !lines.atEnd(); ++position) {
-            m_events.push_back(readVs4Event(lines, position));
-            if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
-                unswimmable << *named;
-        }
-    } catch (const MeetFiles::ReadFailure &stopped) {
-        failure = stopped.reason;
-    }
+    ErrorResult::orElse<MeetFiles::ReadFailure>(
+        [&] {
+            MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
+            if (!lines.open())
+                throw MeetFiles::ReadFailure{lines.errorString()};
+            if (const QString refused = SizeLimitedFile::refusal(lines.size()); !refused.isEmpty())
+                throw MeetFiles::ReadFailure{refused};
+            if (lines.readLine() != MeetFiles::vs4Header)
+                throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
+            m_sessions.clear();
+            readVs4Header(lines);
+            readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
+            for (int position = 1; !lines.atEnd(); ++position) {
+                m_events.push_back(readVs4Event(lines, position));
+                if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
+                    unswimmable << *named;
+            }
+        },
+        [&](const MeetFiles::ReadFailure &stopped) { failure = stopped.reason; });
     if (failure.isEmpty()) {
         if (m_unreadVs4 == vs4Path())
             m_unreadVs4.clear();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/ErrorResult.h"
+
 #include <exception>
 #include <utility>
 
 // Work undone when its scope is left by an error (a half-made file removed,
 // controls given back), the error going on unchanged: a scope guard, never a
-// catch that rethrows. The undo must not throw.
+// catch that rethrows. What the undo throws itself is dropped: the error
+// that left the scope is the one to tell.
 template <class Undo>
 class OnFailure
 {
@@ -14,7 +17,7 @@ public:
     ~OnFailure()
     {
         if (std::uncaught_exceptions() > m_errors)
-            m_undo();
+            ErrorResult::quietly(m_undo);
     }
     OnFailure(const OnFailure &) = delete;
     OnFailure &operator=(const OnFailure &) = delete;

@@ -7,6 +7,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/CommandGuard.h"
+#include "platform/ErrorResult.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -161,7 +163,7 @@ void editMeets::cellEdited(int row, int column)
         return;
     const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
     const QVariant value = storedValue(column, m_grid->item(row, column)->text());
-    try {
+    const bool stored = CommandGuard::run(QStringLiteral("store the change"), [&] {
         if (value.isValid())
             m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
                           {value, key});
@@ -169,14 +171,10 @@ void editMeets::cellEdited(int row, int column)
             showStored(row, column, key);
         else if (!value.isValid())
             fill(); // the stored name or location back
-    } catch (const DbError &error) {
-        Ui::instance().message(QStringLiteral("Could not store the change: ") + error.message());
-        try {
-            fill();
-        } catch (const DbError &) {
-            // The message above has said it; the grid keeps what it shows.
-        }
-    }
+    });
+    // The grid is read again; when that fails too, it keeps what it shows.
+    if (!stored)
+        ErrorResult::orElse<DbError>([this] { fill(); }, [](const DbError &) {});
 }
 
 void editMeets::showStored(int row, int column, qint32 key)

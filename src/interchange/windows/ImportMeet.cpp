@@ -19,6 +19,7 @@
 #include "platform/windows/FileNameIconProvider.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/OnFailure.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -442,7 +443,14 @@ void ImportMeet::importClicked()
     m_progress->setValue(0);
     m_progress->setVisible(true);
     ImportReport report;
-    try {
+    {
+        // The controls are given back however the import ends.
+        const auto giveBack = [this] {
+            m_running = false;
+            m_import->setEnabled(true);
+            m_progress->setVisible(false);
+        };
+        const OnFailure onFailure(giveBack);
         if (sibling) {
             m_sibling->setDB(*m_db);
             report = m_sibling->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
@@ -452,15 +460,8 @@ void ImportMeet::importClicked()
             report = m_sdif->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
                                     m_splits->isChecked(), m_useSeed->isChecked(), *this);
         }
-    } catch (...) {
-        m_running = false;
-        m_import->setEnabled(true);
-        m_progress->setVisible(false);
-        throw;
+        giveBack();
     }
-    m_running = false;
-    m_import->setEnabled(true);
-    m_progress->setVisible(false);
     showReport(report);
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
+#include "platform/ErrorResult.h"
 
 #include <QFileInfo>
 
@@ -109,13 +110,16 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     if (path.isEmpty())
         return false;
     WaitCursor wait;
-    ImportReport report;
-    try {
-        AccessFile athletes(path);
-        report = HyPoint::importSwimmers(db, athletes, QFileInfo(path).fileName());
-    } catch (const AccessTableMissing &unreadable) {
-        report.problems << QString::fromStdString(unreadable.what());
-    }
+    const ImportReport report = ErrorResult::orElse<AccessTableMissing>(
+        [&] {
+            AccessFile athletes(path);
+            return HyPoint::importSwimmers(db, athletes, QFileInfo(path).fileName());
+        },
+        [](const AccessTableMissing &unreadable) {
+            ImportReport refused;
+            refused.problems << QString::fromStdString(unreadable.what());
+            return refused;
+        });
     return tell(report,
                 QStringLiteral("%1 and %2 added").arg(swimmersAdded(report), ImportReport::counted(report.swims, "time", "times")),
                 status);

@@ -25,6 +25,7 @@
 #include "shell/windows/RelaysTab.h"
 #include "shell/SettingsSeed.h"
 #include "shell/windows/SwimmersTab.h"
+#include "platform/OnFailure.h"
 
 #include <QAction>
 #include <QDir>
@@ -78,19 +79,17 @@ void Ledra6::databaseChanged(DatabaseLife::Change change)
         showNoDatabase();
         return;
     }
-    try {
-        if (change == DatabaseLife::Change::Created) {
-            giveDatabaseToObjects();
-            Refresh_ps();
-            showDatabasePanel();
-        } else {
-            useOpenedDatabase();
-        }
-    } catch (...) {
-        // A database the window cannot work on is not left open.
+    // A database the window cannot work on is not left open.
+    const OnFailure letGo([this] {
         m_life.close();
         showNoDatabase();
-        throw;
+    });
+    if (change == DatabaseLife::Change::Created) {
+        giveDatabaseToObjects();
+        Refresh_ps();
+        showDatabasePanel();
+    } else {
+        useOpenedDatabase();
     }
 }
 
