@@ -8,18 +8,13 @@ cmake_minimum_required(VERSION 3.25)
 # Run by ctest (test catches) with -DSOURCE_DIR=<repository>; a test of the
 # check runs it with -DSOURCE_DIR=<a tree of its own>.
 
+include("${CMAKE_CURRENT_LIST_DIR}/SourceTokens.cmake")
+
 set(allowed platform/CommandGuard.cpp platform/ErrorResult.h)
 
 # The code of a file without its comments, texts and characters.
 function(code_of path out)
-  file(READ "${path}" content)
-  # CMake's lists split at ";" and pair brackets; neither matters here.
-  string(REPLACE ";" "," content "${content}")
-  string(REPLACE "[" "<" content "${content}")
-  string(REPLACE "]" ">" content "${content}")
-  # An escaped character never ends a text.
-  string(REGEX REPLACE "\\\\." "__" content "${content}")
-  string(REGEX MATCHALL "\"[^\"\n]*\"|'[^'\n]*'|//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/|[^\"'/]+|/" tokens "${content}")
+  source_tokens("${path}" tokens)
   set(code "")
   foreach(token IN LISTS tokens)
     if(NOT token MATCHES "^(\"|'|//|/\\*)")
@@ -31,14 +26,10 @@ function(code_of path out)
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+source_files_naming("catch" files)
 set(failures "")
 foreach(file ${files})
   if(file IN_LIST allowed)
-    continue()
-  endif()
-  file(STRINGS "${SOURCE_DIR}/src/${file}" mentions REGEX "catch")
-  if(NOT mentions)
     continue()
   endif()
   code_of("${SOURCE_DIR}/src/${file}" code)

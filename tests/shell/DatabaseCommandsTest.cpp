@@ -74,8 +74,6 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     EXPECT_FALSE(QFileInfo::exists(folder + "/anything.xyz"));
     EXPECT_FALSE(w.dbOpen());
     EXPECT_EQ(Setupdata().getDatabase(), folder + "/Corvalin.mdb");
-    w.fillSquads();
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
 
     // The next start opens it, with no upgrade to run.
     window.reset();
@@ -227,7 +225,7 @@ TEST_F(Ledra6Test, OpenDatabase)
         db->execute("INSERT INTO Parents (Lname1, Frname1, Memberkey, Active) VALUES ('Baker', 'Di', 1, -1)");
     }
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\nTeamName=Bakers\r\n");
-    w.noDatabase();
+    w.setStatus("Must open a database first");
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     EXPECT_TRUE(w.dbOpen());

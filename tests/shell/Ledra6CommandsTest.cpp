@@ -39,6 +39,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Every caption of a menu, submenus as "caption>" followed by their items
@@ -195,6 +198,43 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     QWidget *bySquad = w.findChild<QWidget *>("Kiddata");
     ASSERT_NE(bySquad, nullptr);
     EXPECT_TRUE(bySquad->isVisible());
+    bySquad->close();
+}
+
+// The window hands its billing windows to the roster's windows that open them.
+TEST_F(Ledra6Test, TheFamilyEditorAndKidsNamesOpenTheBillingWindows)
+{
+    makeClub({{"Smith", "John", "", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    for (const char *row : {"INSERT INTO Squads (SquadName) VALUES ('Seniors')",
+                            "INSERT INTO Kids (ParentKey, Frname, Lname, Nickname, SquadKey, Active) SELECT ParentKey, "
+                            "'Ann', 'Smith', 'Ann', (SELECT SquadKey FROM Squads), -1 FROM Parents"})
+        w.database()->execute(row);
+    clickLine(w.familiesTab().parentList(), 0);
+    QStringList billingButtons;
+    whenModalOpens([&billingButtons](QWidget &editor) {
+        for (const char *name : {"Printstatement", "showBilling"})
+            if (control<QPushButton>(editor, name)->isEnabled())
+                billingButtons << name;
+        QStringList titles;
+        closeNextModal(titles);
+        control<QPushButton>(editor, "showBilling")->click();
+        billingButtons << titles;
+        editor.close();
+    });
+    w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
+    EXPECT_EQ(billingButtons, QStringList({"Printstatement", "showBilling", "Bill families"}));
+
+    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
+    QWidget *bySquad = w.findChild<QWidget *>("Kiddata");
+    ASSERT_NE(bySquad, nullptr);
+    auto *grid = control<QTableView>(*bySquad, "kidgrid");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    control<QPushButton>(*bySquad, "ShowBills")->click();
+    EXPECT_NE(bySquad->findChild<QWidget *>("billdata"), nullptr);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     bySquad->close();
 }
 
@@ -396,12 +436,35 @@ TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
     EXPECT_DOUBLE_EQ(brownAt() - before, 1440.0 * inchesMore);
 }
 
-TEST_F(Ledra6Test, ViewWithoutADatabaseBeepsOnce)
+// A button runs its command's row, so it refuses in the same words as the
+// menu item, with a database and without one.
+TEST_F(Ledra6Test, EveryButtonRefusesAsItsMenuItemDoes)
 {
-    Ledra6 &w = start();
-    emit w.familiesTab().viewClicked();
-    EXPECT_EQ(ui.beeps(), 1);
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    using Id = Ledra6Menus::Command;
+    const auto said = [this](Ledra6 &w, const std::function<void()> &click) {
+        ui.clear();
+        w.setStatus("");
+        click();
+        return QStringList{QString::number(ui.beeps()), w.panelText(4), ui.messages().join('|')};
+    };
+    for (const bool withDatabase : {false, true}) {
+        if (withDatabase) {
+            window.reset();
+            makeClub({{"Smith", "John", "", true}});
+            recordDatabase(dbPath());
+        }
+        Ledra6 &w = start();
+        ASSERT_EQ(w.dbOpen(), withDatabase);
+        const QList<std::pair<std::function<void()>, Id>> buttons = {
+            {[&w] { emit w.familiesTab().viewClicked(); }, Id::ParentDetail},
+            {[&w] { emit w.familiesTab().billClicked(); }, Id::ReceiveFunds},
+        };
+        for (const auto &[click, id] : buttons) {
+            const QStringList button = said(w, click);
+            EXPECT_EQ(button, said(w, [&w, id] { w.menus().run(id); })) << id << withDatabase;
+            EXPECT_EQ(button.first(), "1") << id << withDatabase;
+        }
+    }
 }
 
 TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)

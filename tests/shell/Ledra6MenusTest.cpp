@@ -56,7 +56,7 @@ std::string faultOf(const QList<Ledra6Command> &table)
 {
     QMainWindow window;
     try {
-        Ledra6Menus menus(window, table, [] { return true; });
+        Ledra6Menus menus(window, table, [] { return true; }, [](const QString &) {});
     } catch (const std::logic_error &error) {
         return error.what();
     }
@@ -188,14 +188,12 @@ TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
     table[rowOf(table, MenuId::About)].handler = [] { throw std::runtime_error("no about box"); };
     QMainWindow window;
     bool databaseOpen = false;
-    int refused = 0;
-    Ledra6Menus menus(window, table, [&] {
-        refused += !databaseOpen;
-        return databaseOpen;
-    });
+    QStringList said;
+    Ledra6Menus menus(window, table, [&] { return databaseOpen; }, [&](const QString &text) { said << text; });
     menus.action(MenuId::Exit)->trigger();
     menus.action(MenuId::CompactDatabase)->trigger();
-    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(said, QStringList{"Must open a database first"});
+    EXPECT_EQ(ui.beeps(), 1);
     databaseOpen = true;
     menus.action(MenuId::CompactDatabase)->trigger();
     // The toolbar's Results runs its command while the menu item is disabled.
@@ -225,7 +223,8 @@ TEST_F(Ledra6Test, AFaultyCommandTableFailsWhenTheMenusAreBuilt)
         {[&](QList<Ledra6Command> &t) { row(t, MenuId::SelectMeet).caption.clear(); },
          "The menu command SelectMeet has no caption of its own."},
         {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).handler = nullptr; }, "The menu command About has no handler."},
-        {[](QList<Ledra6Command> &t) { t.append({MenuId(1000), {Ledra6Menus::Menu::Help}, "Nowhere", false, "go", [] {}}); },
+        {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).objectName = ""; }, "The menu command About has no object name."},
+        {[](QList<Ledra6Command> &t) { t.append({MenuId(1000), "mnuNowhere", {Ledra6Menus::Menu::Help}, "Nowhere", false, "go", [] {}}); },
          "The menu command number 1000 is no command of the menus."},
         {[&](QList<Ledra6Command> &t) { row(t, MenuId::About).place.menu = Ledra6Menus::Menu(99); },
          "The menu command About stands in an unknown menu."},

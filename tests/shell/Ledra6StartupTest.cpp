@@ -6,6 +6,7 @@
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/RelaysTab.h"
+#include "shell/windows/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
 
@@ -100,13 +101,15 @@ TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
     EXPECT_TRUE(w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->isChecked());
     EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::BestTimesForSwimmer)->isEnabled());
 
-    // Leaving Families: the caption changes, the Bill menu goes and the squad
-    // list gives the guard.
+    // Leaving Families: the caption changes and the Bill menu goes; the
+    // squad list stays empty, quietly: a tab change is no command to refuse.
+    const QString hint = w.panelText(4);
     w.tabs().setCurrentIndex(Ledra6::SwimmersPage);
     EXPECT_EQ(w.windowTitle(), "KVR Corvalin Pro 6.6");
     EXPECT_FALSE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());
-    EXPECT_EQ(ui.beeps(), 1);
-    EXPECT_EQ(w.panelText(4), "Must open a database first");
+    EXPECT_EQ(ui.beeps(), 0);
+    EXPECT_EQ(w.panelText(4), hint);
+    EXPECT_EQ(w.swimmersTab().lsSquads()->count(), 0);
     // Swimmers to Relays shows it again; Relays back to Families leaves it.
     w.tabs().setCurrentIndex(Ledra6::RelaysPage);
     EXPECT_TRUE(w.menus().menu(Ledra6Menus::Menu::Bill)->menuAction()->isVisible());

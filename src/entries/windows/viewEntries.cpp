@@ -12,6 +12,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/CommandGuard.h"
+#include "platform/NoDatabase.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -316,7 +317,7 @@ void viewEntries::save()
     if (!m_entries)
         return;
     if (!m_db) {
-        Ui::instance().message(QStringLiteral("Must open a database first"));
+        Ui::instance().message(NoDatabase::refusal());
         return;
     }
     if (!readForCurrentMeet()) {

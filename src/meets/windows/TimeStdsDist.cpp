@@ -8,6 +8,7 @@
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
 #include "platform/SaveTarget.h"
+#include "platform/NoDatabase.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "roster/windows/FormControls.h"
@@ -69,7 +70,7 @@ void TimeStdsDist::chooseFile()
 void TimeStdsDist::compute()
 {
     if (!m_db || !m_db->isOpen() || !m_db->hasTable(QStringLiteral("Kids"))) {
-        Ui::instance().message(QStringLiteral("Must open a database first"));
+        Ui::instance().message(NoDatabase::refusal());
         return;
     }
     TimeStandards standards;

@@ -1,7 +1,7 @@
 #include "roster/windows/Kiddata.h"
 
 #include "platform/CommandGuard.h"
-#include "roster/windows/BillingHooks.h"
+#include "roster/windows/FamilyBilling.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
@@ -37,19 +37,15 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     data1->setObjectName(QStringLiteral("Data1"));
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("&Show Bills"), 5040, 3720, 1215, 375);
-    if (BillingHooks::instance().showBills) {
-        connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
-        // The bills of the current row, however it became current (a click,
-        // the arrow keys); a double click opens them at once.
-        m_showBills->setEnabled(false);
-        connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &Kiddata::enableShowBills);
-        connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-            if (index.isValid())
-                showBills();
-        });
-    } else {
-        C::waitForBilling(m_showBills);
-    }
+    C::waitForBilling(m_showBills);
+    connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
+    // The bills of the current row, however it became current (a click,
+    // the arrow keys); a double click opens them at once.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &Kiddata::enableShowBills);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            showBills();
+    });
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
 
     // The squads and the swimmers' grid take the room of a larger window.
@@ -78,6 +74,13 @@ void Kiddata::setDB(Database &db)
 {
     m_db = &db;
     connect(&db.changes(), &DatabaseChanges::committed, this, &Kiddata::databaseChanged, Qt::UniqueConnection);
+}
+
+void Kiddata::setBilling(FamilyBilling &billing)
+{
+    m_billing = &billing;
+    m_showBills->setToolTip(QString());
+    enableShowBills();
 }
 
 void Kiddata::databaseChanged()
@@ -129,14 +132,14 @@ void Kiddata::showSquad(int row)
 
 void Kiddata::enableShowBills()
 {
-    if (BillingHooks::instance().showBills)
+    if (m_billing)
         m_showBills->setEnabled(currentKidKey() > 0);
 }
 
 void Kiddata::showBills()
 {
     const qint32 kid = currentKidKey();
-    if (!m_db || kid <= 0)
+    if (!m_billing || !m_db || kid <= 0)
         return;
     CommandGuard::run(QStringLiteral("show the bills"), [&] {
         // A swimmer deleted since the grid was read has no bills to show.
@@ -145,7 +148,7 @@ void Kiddata::showBills()
             load();
             return;
         }
-        BillingHooks::instance().showBills(this, *m_db, kid);
+        m_billing->showBills(this, *m_db, kid);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class Database;
+class FamilyBilling;
 class QListWidget;
 class QPushButton;
 class QTableView;
@@ -12,8 +13,8 @@ class QTableView;
 // "Kids names": the swimmers of one squad at a time in a grid, the squad
 // chosen from the list of squads. Modeless: the main window gives it the
 // database and shows it beside itself. "Show Bills" (or a double click on a
-// row) opens the one-swimmer billing window of the current row, once
-// billing's windows are part of the program; until then it stays disabled.
+// row) opens the one-swimmer billing window of the current row through the
+// billing handed in; without one it stays disabled.
 class Kiddata : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     // The window reads its squads and swimmers again whenever rows are
     // committed to the database (a squad renamed, a family deleted).
     void setDB(Database &db);
+    // "Show Bills" waits for it, disabled.
+    void setBilling(FamilyBilling &billing);
     // The swimmer of the grid's current row, the one whose bills the window
     // opens; 0 when no row is current.
     qint32 currentKidKey() const;
@@ -43,6 +46,7 @@ private:
     void enableShowBills();
 
     Database *m_db = nullptr;
+    FamilyBilling *m_billing = nullptr;
     SquadSwimmers m_swimmers;
     bool m_loaded = false;
     QListWidget *m_teams = nullptr;

@@ -1,7 +1,7 @@
 #include "roster/windows/pDetails.h"
 
 #include "platform/CommandGuard.h"
-#include "roster/windows/BillingHooks.h"
+#include "roster/windows/FamilyBilling.h"
 
 #include "foundation/Categories.h"
 #include "foundation/windows/FormGeometry.h"
@@ -56,10 +56,16 @@ void pDetails::buildForm()
     m_kidDetails = C::button(this, "kid_details", QStringLiteral("&Kid details"), 5760, 2040, 1335, 375);
     QPushButton *addKidButton = C::button(this, "Addkid", QStringLiteral("&Add kid"), 7200, 2040, 1335, 375);
     m_kidParent = C::checkBox(this, "Kidparent", QStringLiteral("Kid name=family"), 5760, 2520, 2775, 255);
-    QPushButton *statement = C::button(this, "Printstatement", QStringLiteral("&Print statement"), 5760, 2880, 2775, 375);
-    QPushButton *billing = C::button(this, "showBilling", QStringLiteral("Show &billing"), 5760, 3300, 2775, 375);
-    hookBilling(statement, BillingHooks::instance().printStatement);
-    hookBilling(billing, BillingHooks::instance().showBilling);
+    m_statement = C::button(this, "Printstatement", QStringLiteral("&Print statement"), 5760, 2880, 2775, 375);
+    m_billingButton = C::button(this, "showBilling", QStringLiteral("Show &billing"), 5760, 3300, 2775, 375);
+    for (QPushButton *button : {m_statement, m_billingButton})
+        FormControls::waitForBilling(button);
+    connect(m_statement, &QPushButton::clicked, this, [this] {
+        openBilling([this](QWidget *, Database &db, const Parents &family) { m_billing->printStatement(db, family); });
+    });
+    connect(m_billingButton, &QPushButton::clicked, this, [this] {
+        openBilling([this](QWidget *parent, Database &db, const Parents &family) { m_billing->showBilling(parent, db, family); });
+    });
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
@@ -83,17 +89,20 @@ void pDetails::buildForm()
     cancelsDropping(cancel);
 }
 
-void pDetails::hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open)
+void pDetails::setBilling(FamilyBilling &billing)
 {
-    if (!open) {
-        FormControls::waitForBilling(button);
-        return;
+    m_billing = &billing;
+    for (QPushButton *button : {m_statement, m_billingButton}) {
+        button->setEnabled(true);
+        button->setToolTip(QString());
     }
-    connect(button, &QPushButton::clicked, this, [this, open] {
-        if (!m_db || !m_parents)
-            return;
-        CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
-    });
+}
+
+void pDetails::openBilling(const std::function<void(QWidget *, Database &, const Parents &)> &open)
+{
+    if (!m_billing || !m_db || !m_parents)
+        return;
+    CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
 }
 
 void pDetails::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 
 class Categories;
 class Database;
+class FamilyBilling;
 class Parents;
 class QCheckBox;
 class QComboBox;
@@ -44,6 +45,8 @@ public:
     void setAdd() { m_adding = true; }
     // The swimmer object on which a new family's first swimmer is added.
     void setKids(kids &swimmers) { m_kids = &swimmers; }
+    // "Print statement" and "Show billing" wait for it, disabled.
+    void setBilling(FamilyBilling &billing);
 
     // What was typed since the family was shown or stored.
     QString ownWork() const override;
@@ -53,7 +56,7 @@ protected:
 
 private:
     void buildForm();
-    void hookBilling(QPushButton *button, const std::function<void(QWidget *, Database &, const Parents &)> &open);
+    void openBilling(const std::function<void(QWidget *, Database &, const Parents &)> &open);
     void load();
     void fillCategories();
     void showFamily();
@@ -72,6 +75,7 @@ private:
     Categories *m_categories = nullptr;
     Squads *m_squads = nullptr;
     kids *m_kids = nullptr;
+    FamilyBilling *m_billing = nullptr;
     std::unique_ptr<kids> m_familySwimmers;
     bool m_adding = false;
     bool m_storedByAddKid = false;
@@ -93,4 +97,6 @@ private:
     QListWidget *m_kidlist = nullptr;
     QPushButton *m_kidDetails = nullptr;
     QCheckBox *m_kidParent = nullptr;
+    QPushButton *m_statement = nullptr;
+    QPushButton *m_billingButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/windows/Ledra6.h"
 
+#include "billing/windows/BillingWindows.h"
 #include "entries/windows/viewEntries.h"
 #include "foundation/Categories.h"
 #include "foundation/clsPrinters.h"
@@ -42,7 +43,8 @@ const QString FirstSelectAFamily = QStringLiteral("First select a family");
 
 Ledra6::Ledra6(QWidget *parent)
     : QMainWindow(parent), m_life(clubTableUpgrades()), m_parents(std::make_unique<Parents>()),
-      m_squads(std::make_unique<Squads>()), m_kids(std::make_unique<kids>()), m_categories(std::make_unique<Categories>())
+      m_squads(std::make_unique<Squads>()), m_kids(std::make_unique<kids>()), m_categories(std::make_unique<Categories>()),
+      m_billing(std::make_unique<BillingWindows>())
 {
     buildWindow();
     connectCommands();
@@ -141,14 +143,8 @@ void Ledra6::closeEvent(QCloseEvent *event)
 
 RosterCommands::Objects Ledra6::rosterObjects()
 {
-    return {this, database(), m_parents.get(), m_squads.get(), m_kids.get(), m_categories.get(), &m_setup, &pagePrinter()};
-}
-
-bool Ledra6::guard()
-{
-    if (!dbOpen())
-        noDatabase();
-    return dbOpen();
+    return {this,     database(),     m_parents.get(), m_squads.get(), m_kids.get(), m_categories.get(),
+            &m_setup, &pagePrinter(), m_billing.get()};
 }
 
 void Ledra6::setStatus(const QString &text)
@@ -170,12 +166,6 @@ void Ledra6::setPanel(int panel, const QString &text)
     label->setText(text);
     label->setToolTip(text);
     label->setVisible(!text.isEmpty());
-}
-
-void Ledra6::noDatabase()
-{
-    Ui::instance().beep();
-    setStatus(QStringLiteral("Must open a database first"));
 }
 
 QString Ledra6::panelText(int panel) const
@@ -206,12 +196,12 @@ void Ledra6::tabChanged(int now)
         m_relays->showRelayTimes();
 }
 
+// Without a database the list stays empty, quietly: a tab change is no
+// command to refuse.
 void Ledra6::fillSquads()
 {
-    if (!dbOpen()) {
-        noDatabase();
+    if (!dbOpen())
         return;
-    }
     if (!m_swimmers->hasSquads())
         m_swimmers->fillSquads(*m_squads);
 }

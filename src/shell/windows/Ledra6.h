@@ -16,6 +16,7 @@
 #include <memory>
 
 class BillSwim;
+class BillingWindows;
 class Categories;
 class Database;
 class EnterResults;
@@ -35,9 +36,10 @@ class kids;
 class viewEntries;
 
 // The main window: it starts the program, holds the open club database and
-// the objects the commands hand to their dialogs, shows the current meet in
-// the status bar and guards the commands that need a database. Menu
-// commands are dispatched to the subsystems that own them.
+// the objects the commands hand to their dialogs and shows the current meet
+// in the status bar. Its command table (Ledra6Menus) runs every command and
+// refuses those that need a database without one; the commands are
+// dispatched to the subsystems that own them.
 class Ledra6 : public QMainWindow
 {
     Q_OBJECT
@@ -54,8 +56,6 @@ public:
 
     // Status panel 4, shown at once (also inside long loops).
     void setStatus(const QString &text);
-    // The database guard: a beep and "Must open a database first".
-    void noDatabase();
     // Refills the family list.
     void Refresh_ps();
 
@@ -102,7 +102,6 @@ private:
     QList<Ledra6Command> fileCommands();
     QList<Ledra6Command> familyCommands();
     QList<Ledra6Command> meetsCommands();
-    // The Bill menu's rows, beside their handlers (Ledra6Billing.cpp).
     QList<Ledra6Command> billCommands();
     QList<Ledra6Command> swimmersCommands();
     QList<Ledra6Command> viewCommands();
@@ -130,9 +129,6 @@ private:
     void printStatements();
     template<typename Window>
     Window *heldBillingWindow(QPointer<Window> &window);
-    // What the family editor asks of billing.
-    void setBillingHooks();
-    bool guard();
     void enterResults();
     // The family test: a family chosen in the family list, on which the
     // window's Parents then stands; else a beep and "First select a family".
@@ -186,6 +182,8 @@ private:
     RosterCommands m_roster;
     // The page printer of the window's printouts, made on first use.
     std::unique_ptr<clsPrinters> m_printer;
+    // The billing windows the roster's windows open.
+    std::unique_ptr<BillingWindows> m_billing;
     Meet m_meet;
     // The one way the current meet changes (Select meet, the meet editor,
     // the entry wizard); the panels and View meet entries follow it.

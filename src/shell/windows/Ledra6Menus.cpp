@@ -1,6 +1,8 @@
 #include "shell/windows/Ledra6Menus.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/NoDatabase.h"
+#include "platform/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,27 +29,28 @@ using MenuOfBar = Ledra6Menus::Menu;
 struct MenuSpec
 {
     MenuOfBar id;
+    const char *objectName;
     const char *caption;
     std::optional<MenuOfBar> within;
 };
 
 const MenuSpec MenusOfBar[] = {
-    {MenuOfBar::File, "&File", {}},
-    {MenuOfBar::FileDatabase, "Database...", MenuOfBar::File},
-    {MenuOfBar::FileImport, "Import", MenuOfBar::File},
-    {MenuOfBar::FileTimeStandards, "Time standards", MenuOfBar::File},
-    {MenuOfBar::FileMaintenance, "Maintenance", MenuOfBar::File},
-    {MenuOfBar::Family, "F&amily", {}},
-    {MenuOfBar::Meets, "&Meets", {}},
-    {MenuOfBar::Bill, "&Bill", {}},
-    {MenuOfBar::Swimmers, "&Swimmers", {}},
-    {MenuOfBar::SwimmersPrint, "Print...", MenuOfBar::Swimmers},
-    {MenuOfBar::View, "&View", {}},
-    {MenuOfBar::Print, "&Print", {}},
-    {MenuOfBar::PrintLabels, "&Labels", MenuOfBar::Print},
-    {MenuOfBar::PrintReports, "Reports", MenuOfBar::Print},
-    {MenuOfBar::Setup, "Se&tup", {}},
-    {MenuOfBar::Help, "&Help", {}},
+    {MenuOfBar::File, "mnuFile", "&File", {}},
+    {MenuOfBar::FileDatabase, "mnuDatabase", "Database...", MenuOfBar::File},
+    {MenuOfBar::FileImport, "mnuImport", "Import", MenuOfBar::File},
+    {MenuOfBar::FileTimeStandards, "mnuTimestandards", "Time standards", MenuOfBar::File},
+    {MenuOfBar::FileMaintenance, "mnuMaintenance", "Maintenance", MenuOfBar::File},
+    {MenuOfBar::Family, "mnuFamily", "F&amily", {}},
+    {MenuOfBar::Meets, "mnuMeets", "&Meets", {}},
+    {MenuOfBar::Bill, "mnuBill", "&Bill", {}},
+    {MenuOfBar::Swimmers, "mnuSwimmers", "&Swimmers", {}},
+    {MenuOfBar::SwimmersPrint, "mnuPrint", "Print...", MenuOfBar::Swimmers},
+    {MenuOfBar::View, "mnuView", "&View", {}},
+    {MenuOfBar::Print, "mnuPrint", "&Print", {}},
+    {MenuOfBar::PrintLabels, "mnuLabels", "&Labels", MenuOfBar::Print},
+    {MenuOfBar::PrintReports, "mnuReports", "Reports", MenuOfBar::Print},
+    {MenuOfBar::Setup, "mnuSetup", "Se&tup", {}},
+    {MenuOfBar::Help, "mnuHelp", "&Help", {}},
 };
 
 const MenuSpec *menuSpecOf(MenuOfBar id)
@@ -66,20 +69,7 @@ QList<MenuOfBar> menuPathOf(MenuOfBar id)
     return path;
 }
 
-// The object names the program's code has always used for a few items.
-QString objectNameOf(const QString &caption)
-{
-    if (caption == u"Create database")
-        return QStringLiteral("import");
-    if (caption == u"Open database")
-        return QStringLiteral("mnuopen");
-    QString name = QStringLiteral("mnu");
-    for (QChar c : caption)
-        if (c.isLetterOrNumber())
-            name += c;
-    return name;
-}
-
+// A toolbar button: the command it runs, and whether a line stands before it.
 struct ButtonSpec
 {
     Ledra6Menus::Button id;
@@ -87,6 +77,7 @@ struct ButtonSpec
     const char *tip;
     MenuId command;
     QStyle::StandardPixmap picture;
+    bool lineBefore = false;
 };
 
 const ButtonSpec Buttons[] = {
@@ -94,7 +85,7 @@ const ButtonSpec Buttons[] = {
     {Ledra6Menus::Button::Enter, "Enter", "Enter swimmers in meet", MenuId::EnterTeamInMeet, QStyle::SP_FileDialogDetailedView},
     {Ledra6Menus::Button::Add, "Add", "Add families", MenuId::AddFamily, QStyle::SP_FileDialogNewFolder},
     {Ledra6Menus::Button::Import, "Import", "Import meet results", MenuId::ImportMeetResults, QStyle::SP_ArrowDown},
-    {Ledra6Menus::Button::Results, "Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView},
+    {Ledra6Menus::Button::Results, "Results", "Enter times manually", MenuId::EnterResults, QStyle::SP_FileDialogContentsView, true},
 };
 
 template<typename Id>
@@ -139,8 +130,9 @@ void checkNoMenuEmpty(const QList<Ledra6Command> &commands)
 
 } // namespace
 
-Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen)
-    : QObject(&window), m_databaseOpen(std::move(databaseOpen))
+Ledra6Menus::Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen,
+                         std::function<void(const QString &)> status)
+    : QObject(&window), m_databaseOpen(std::move(databaseOpen)), m_status(std::move(status))
 {
     check(commands);
     m_commands = commands;
@@ -160,6 +152,8 @@ void Ledra6Menus::check(const QList<Ledra6Command> &commands)
             menuTableFault(command.id, "is in the table twice");
         if (command.caption.isEmpty() || captions.contains(command.caption))
             menuTableFault(command.id, "has no caption of its own");
+        if (!command.objectName || !*command.objectName)
+            menuTableFault(command.id, "has no object name");
         if (!command.handler)
             menuTableFault(command.id, "has no handler");
         if (!menuSpecOf(command.place.menu))
@@ -174,15 +168,33 @@ void Ledra6Menus::check(const QList<Ledra6Command> &commands)
     checkNoMenuEmpty(commands);
 }
 
+const Ledra6Command &Ledra6Menus::row(Command id) const
+{
+    // check() found every command in the table.
+    return *std::find_if(m_commands.cbegin(), m_commands.cend(), [id](const Ledra6Command &row) { return row.id == id; });
+}
+
 void Ledra6Menus::run(Command id) const
 {
-    const auto command = std::find_if(m_commands.cbegin(), m_commands.cend(),
-                                      [id](const Ledra6Command &row) { return row.id == id; });
+    runAs(id, row(id).handler);
+}
+
+void Ledra6Menus::runAs(Command id, const std::function<void()> &work) const
+{
+    const Ledra6Command &command = row(id);
     // The one check of the table: a command that needs a database does
     // nothing else without one.
-    if (command->needsDatabase && !m_databaseOpen())
+    if (command.needsDatabase && !m_databaseOpen()) {
+        refuseWithoutDatabase();
         return;
-    CommandGuard::run(command->what, command->handler);
+    }
+    CommandGuard::run(command.what, work);
+}
+
+void Ledra6Menus::refuseWithoutDatabase() const
+{
+    Ui::instance().beep();
+    m_status(NoDatabase::refusal());
 }
 
 void Ledra6Menus::buildMenus(QMainWindow &window)
@@ -192,7 +204,7 @@ void Ledra6Menus::buildMenus(QMainWindow &window)
         if (command.place.lineBefore)
             menu->addSeparator();
         QAction *action = menu->addAction(command.caption);
-        action->setObjectName(objectNameOf(command.caption));
+        action->setObjectName(QString::fromLatin1(command.objectName));
         connect(action, &QAction::triggered, this, [this, id = command.id] { run(id); });
         m_actions.insert(command.id, action);
     }
@@ -206,7 +218,7 @@ QMenu *Ledra6Menus::menuFor(QMainWindow &window, Menu id)
     const MenuSpec &spec = *menuSpecOf(id);
     const QString caption = QString::fromLatin1(spec.caption);
     QMenu *menu = spec.within ? menuFor(window, *spec.within)->addMenu(caption) : window.menuBar()->addMenu(caption);
-    menu->setObjectName(objectNameOf(caption));
+    menu->setObjectName(QString::fromLatin1(spec.objectName));
     m_menus.insert(id, menu);
     return menu;
 }
@@ -220,7 +232,7 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
     m_toolbar->setIconSize(QSize(16, 16));
     for (const ButtonSpec &spec : Buttons) {
         const QString text = QString::fromLatin1(spec.text);
-        if (spec.id == Button::Results)
+        if (spec.lineBefore)
             m_toolbar->addSeparator();
         QAction *button = m_toolbar->addAction(QApplication::style()->standardIcon(spec.picture), text);
         button->setToolTip(QString::fromLatin1(spec.tip));

@@ -21,7 +21,8 @@ struct Ledra6Command;
 // buttons. The table is checked when the menus are built, so a command left
 // out, given twice, given no handler or placed in no known menu stops the
 // window there, not at its first use. Menus, items and buttons are reached by
-// id, never by caption.
+// id, never by caption. Every command runs here (run), from its item, its
+// toolbar button or a button of the window, so each refuses in one way.
 class Ledra6Menus : public QObject
 {
     Q_OBJECT
@@ -63,9 +64,10 @@ public:
     };
 
     // Throws std::logic_error when the table is faulty (check). databaseOpen
-    // tells whether a command that needs a database may run; when it may
-    // not, it has told the user why.
-    Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen);
+    // tells whether a command that needs a database may run; status shows
+    // the refusal when it may not.
+    Ledra6Menus(QMainWindow &window, const QList<Ledra6Command> &commands, std::function<bool()> databaseOpen,
+                std::function<void(const QString &)> status);
 
     QAction *action(Command id) const { return m_actions.value(id); }
     QMenu *menu(Menu id) const { return m_menus.value(id); }
@@ -73,23 +75,32 @@ public:
     QToolBar *toolbar() const { return m_toolbar; }
     // The table the menus were built from, in the order of the menus.
     const QList<Ledra6Command> &commands() const { return m_commands; }
-    // What the command's menu item and button do: a command that needs a
+    // What the command's menu item and buttons do: a command that needs a
     // database only runs with one, inside CommandGuard::run.
     void run(Command id) const;
+    // The command with choices of the button's own (the courses of "Print
+    // all meets"): the row's check and words around the button's work.
+    void runAs(Command id, const std::function<void()> &work) const;
+    // The table's refusal of a command that needs a database, for a click
+    // of the window's that needs one too: a beep and "Must open a database
+    // first".
+    void refuseWithoutDatabase() const;
 
     // Throws std::logic_error naming the first fault of the table: a command
-    // missing or given twice, without a caption of its own or a handler, in
-    // an unknown menu or apart from the rest of its menu, or a menu that
-    // would be empty.
+    // missing or given twice, without a caption of its own, an object name
+    // or a handler, in an unknown menu or apart from the rest of its menu, or
+    // a menu that would be empty.
     static void check(const QList<Ledra6Command> &commands);
 
 private:
     void buildMenus(QMainWindow &window);
     QMenu *menuFor(QMainWindow &window, Menu id);
     void buildToolbar(QMainWindow &window);
+    const Ledra6Command &row(Command id) const;
 
     QList<Ledra6Command> m_commands;
     std::function<bool()> m_databaseOpen;
+    std::function<void(const QString &)> m_status;
     QHash<Command, QAction *> m_actions;
     QHash<Menu, QMenu *> m_menus;
     QHash<Button, QAction *> m_buttons;
@@ -100,6 +111,8 @@ private:
 struct Ledra6Command
 {
     Ledra6Menus::Command id;
+    // The menu item's object name, as the program has always called it.
+    const char *objectName;
     Ledra6Menus::Place place;
     // As shown, with its access key ("E&xit").
     QString caption;

@@ -27,6 +27,7 @@ void openFamilyEditor(const RosterCommands::Objects &objects, bool adding)
     editor.setSquads(*objects.squads);
     editor.setCategories(*objects.categories);
     editor.setSetupdata(*objects.setup);
+    editor.setBilling(*objects.billing);
     if (!adding)
         objects.swimmers->setDB(*objects.db);
     editor.exec();
@@ -112,6 +113,7 @@ void RosterCommands::showKidsBySquad(const Objects &objects)
         m_kidsBySquad = new Kiddata(objects.window);
         m_kidsBySquad->setAttribute(Qt::WA_DeleteOnClose);
         m_kidsBySquad->setDB(*objects.db);
+        m_kidsBySquad->setBilling(*objects.billing);
     }
     m_kidsBySquad->show();
     m_kidsBySquad->raise();

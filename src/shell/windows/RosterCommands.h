@@ -5,6 +5,7 @@
 class Categories;
 class clsPrinters;
 class Database;
+class FamilyBilling;
 class Kiddata;
 class Parents;
 class QWidget;
@@ -30,6 +31,8 @@ public:
         Categories *categories = nullptr;
         Setupdata *setup = nullptr;
         clsPrinters *printer = nullptr;
+        // The billing windows the family editor and "Kids names" open.
+        FamilyBilling *billing = nullptr;
     };
 
     // Family > Add family: a new family row (member type 1, active), then the

@@ -80,7 +80,7 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     connect(m_plotButton, &QPushButton::clicked, this, &SwimmersTab::plot);
 }
 
-void SwimmersTab::setPrintBest(std::function<void(qint32)> print)
+void SwimmersTab::setPrintBest(std::function<void()> print)
 {
     m_printBest = std::move(print);
     m_printBestButton->setEnabled(bool(m_printBest));
@@ -251,7 +251,7 @@ void SwimmersTab::printBest()
         Ui::instance().message(QStringLiteral("Select a swimmer first."));
         return;
     }
-    m_printBest(m_kidKey);
+    m_printBest();
 }
 
 void SwimmersTab::openMeets()

@@ -46,9 +46,9 @@ public:
     qint32 kidKey() const { return m_kidKey; }
     QString kidName() const { return m_kidName; }
 
-    // What "Print best times" prints for a swimmer key; without it the
-    // button is disabled.
-    void setPrintBest(std::function<void(qint32 kidKey)> print);
+    // What "Print best times" runs for the swimmer chosen (kidKey); without
+    // it the button is disabled.
+    void setPrintBest(std::function<void()> print);
     // What the meets window's "Print all meets" prints.
     void setPrintAllMeets(showMeets::PrintAllMeets print) { m_printAllMeets = std::move(print); }
     // "Print best times" as the menu item "Best times for swimmer" runs it.
@@ -82,7 +82,7 @@ private:
     Database *m_db = nullptr;
     qint32 m_kidKey = 0;
     QString m_kidName;
-    std::function<void(qint32)> m_printBest;
+    std::function<void()> m_printBest;
     showMeets::PrintAllMeets m_printAllMeets;
     OptionFrame *m_sex = nullptr;
     OptionFrame *m_course = nullptr;

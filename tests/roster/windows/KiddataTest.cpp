@@ -1,6 +1,6 @@
 #include "RosterWindowFixture.h"
 
-#include "roster/windows/BillingHooks.h"
+#include "roster/windows/FamilyBilling.h"
 #include "roster/windows/Kiddata.h"
 
 #include <QCoreApplication>
@@ -45,17 +45,12 @@ protected:
         return shown;
     }
 
-    // Records the swimmers whose bills are opened, while it lives.
-    struct BillsRecorder
+    // Records the swimmers whose bills are opened.
+    struct BillsRecorder : FamilyBilling
     {
-        BillsRecorder()
-        {
-            BillingHooks::instance().showBills = [this](QWidget *, Database &, qint32 kid) { opened << kid; };
-        }
-        ~BillsRecorder() { BillingHooks::instance() = saved; }
-        BillsRecorder(const BillsRecorder &) = delete;
-        BillsRecorder &operator=(const BillsRecorder &) = delete;
-        const BillingHooks saved = BillingHooks::instance();
+        void showBilling(QWidget *, Database &, const Parents &) override {}
+        void printStatement(Database &, const Parents &) override {}
+        void showBills(QWidget *, Database &, qint32 kid) override { opened << kid; }
         QList<qint32> opened;
     };
 
@@ -147,11 +142,12 @@ TEST_F(KiddataTest, ShowBillsOnASwimmerNoLongerStoredSaysSoAndOpensNothing)
 {
     makeSquads({"Gold"});
     const qint32 ann = addSwimmer("Ann", "Adams", 1);
-    const BillsRecorder bills;
+    BillsRecorder bills;
     const QList<qint32> &opened = bills.opened;
     {
         Kiddata own;
         own.setDB(db);
+        own.setBilling(bills);
         own.show();
         auto *ownGrid = child<QTableView>(own, "kidgrid");
         ownGrid->setCurrentIndex(ownGrid->model()->index(0, 0));
@@ -173,11 +169,12 @@ TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
     makeSquads({"Gold", "Empty"});
     addSwimmer("Ann", "Adams", 1);
     const qint32 bob = addSwimmer("Bob", "Brown", 1);
-    const BillsRecorder bills;
+    BillsRecorder bills;
     const QList<qint32> &opened = bills.opened;
     {
         Kiddata own;
         own.setDB(db);
+        own.setBilling(bills);
         own.show();
         auto *showBills = child<QPushButton>(own, "ShowBills");
         auto *ownGrid = child<QTableView>(own, "kidgrid");

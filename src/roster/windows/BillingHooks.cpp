@@ -1,7 +1,0 @@
-#include "roster/windows/BillingHooks.h"
-
-BillingHooks &BillingHooks::instance()
-{
-    static BillingHooks hooks;
-    return hooks;
-}
