@@ -149,78 +149,92 @@ void FamilyStatement::printHeading(const Parents &parents)
 FamilyStatement::TypeColumns FamilyStatement::placeColumns(const std::vector<Bills::StatementLine> &lines,
                                                           const std::map<qint32, Currency> &typeSums)
 {
-    // The widest text of each column: its head, its amounts, its sums.
-    qint32 widestAmount = std::max<qint32>(m_printer.textWidth(feeName(1)), m_printer.textWidth(money(Currency())));
-    qint32 widestRunning = m_printer.textWidth(QStringLiteral("Running tot"));
-    std::map<qint32, qint32> widest;
-    for (const auto &[billType, sum] : typeSums)
-        if (billType >= 2)
-            widest[billType] = std::max<qint32>(m_printer.textWidth(money(Currency())),
-                                                m_printer.textWidth(feeName(billType).left(StatementHeadSize)));
-    Currency running;
-    for (const Bills::StatementLine &line : lines) {
-        const qint32 amount = m_printer.textWidth(money(line.amount));
-        if (line.billType == 1) {
-            running += line.amount;
-            widestAmount = std::max(widestAmount, amount);
-            widestRunning = std::max<qint32>(widestRunning, m_printer.textWidth(money(running)));
-        } else if (line.billType >= 2) {
-            widest[line.billType] = std::max(widest[line.billType], amount);
-        }
-    }
-    // The closing line's sums print in bold.
-    m_printer.setBold();
-    widestRunning = std::max<qint32>(widestRunning, m_printer.textWidth(money(running)));
-    for (auto &[billType, wide] : widest)
-        wide = std::max<qint32>(wide, m_printer.textWidth(money(typeSums.at(billType))));
-    m_printer.setPageFont();
+    const ColumnWidths widest = widestTexts(lines, typeSums);
     TypeColumns columns;
     const qint32 gap = m_printer.textWidth(QStringLiteral("n"));
     m_printer.setXinch(0);
     const qint32 margin = m_printer.X();
-    const qint32 right = m_printer.rightMargin();
     m_printer.setXinch(StatementAccountColumn);
     const qint32 account = m_printer.X();
     m_printer.setXinch(StatementRunningColumn);
     // The running total a letter right of the widest amount, at 4 inches
     // when they fit there.
-    columns.running = std::max(m_printer.X(), account + widestAmount + gap);
+    columns.running = std::max(m_printer.X(), account + widest.amount + gap);
+    placeTypeColumns(columns, widest, margin, gap);
+    columns.lines = linesApart(columns, widest.types, gap);
+    columns.descWidth = account - margin - qint32(StatementMeetColumn * 1440) - gap;
+    m_printer.setXinch(0); // the line starts at the margin
+    return columns;
+}
+
+FamilyStatement::ColumnWidths FamilyStatement::widestTexts(const std::vector<Bills::StatementLine> &lines,
+                                                          const std::map<qint32, Currency> &typeSums)
+{
+    // The widest text of each column: its head, its amounts, its sums.
+    ColumnWidths widest;
+    widest.amount = std::max<qint32>(m_printer.textWidth(feeName(1)), m_printer.textWidth(money(Currency())));
+    widest.running = m_printer.textWidth(QStringLiteral("Running tot"));
+    for (const auto &[billType, sum] : typeSums)
+        if (billType >= 2)
+            widest.types[billType] = std::max<qint32>(m_printer.textWidth(money(Currency())),
+                                                      m_printer.textWidth(feeName(billType).left(StatementHeadSize)));
+    Currency running;
+    for (const Bills::StatementLine &line : lines) {
+        const qint32 amount = m_printer.textWidth(money(line.amount));
+        if (line.billType == 1) {
+            running += line.amount;
+            widest.amount = std::max(widest.amount, amount);
+            widest.running = std::max<qint32>(widest.running, m_printer.textWidth(money(running)));
+        } else if (line.billType >= 2) {
+            widest.types[line.billType] = std::max(widest.types[line.billType], amount);
+        }
+    }
+    // The closing line's sums print in bold.
+    m_printer.setBold();
+    widest.running = std::max<qint32>(widest.running, m_printer.textWidth(money(running)));
+    for (auto &[billType, wide] : widest.types)
+        wide = std::max<qint32>(wide, m_printer.textWidth(money(typeSums.at(billType))));
+    m_printer.setPageFont();
+    return widest;
+}
+
+void FamilyStatement::placeTypeColumns(TypeColumns &columns, const ColumnWidths &widest, qint32 margin, qint32 gap) const
+{
     // Each fee type at its own place (type 2 at 4.75 inches, each next type
     // 0.75 inch on) unless the column before it would run into it; then a
     // letter right of that column's widest text.
-    qint32 end = columns.running + widestRunning;
-    for (const auto &[billType, wide] : widest) {
+    qint32 end = columns.running + widest.running;
+    for (const auto &[billType, wide] : widest.types) {
         columns.x[billType] = std::max(margin + qint32(statementTypeColumn(billType) * 1440), end + gap);
         end = columns.x[billType] + wide;
     }
     // Past the right margin the columns move back left, each no nearer to the
     // next than a letter, but never over the running total.
-    qint32 limit = right;
-    for (auto it = widest.rbegin(); it != widest.rend(); ++it) {
+    qint32 limit = m_printer.rightMargin();
+    for (auto it = widest.types.rbegin(); it != widest.types.rend(); ++it) {
         qint32 &x = columns.x[it->first];
-        x = std::max(std::min(x, limit - it->second), columns.running + widestRunning + gap);
+        x = std::max(std::min(x, limit - it->second), columns.running + widest.running + gap);
         limit = x - gap;
     }
+}
+
+int FamilyStatement::linesApart(const TypeColumns &columns, const std::map<qint32, qint32> &widest, qint32 gap)
+{
     // Heads and sums print side by side; where columns still stand too close
     // for their texts, they take turns on as many lines as keeps them apart.
-    const std::vector<std::pair<qint32, qint32>> placed = [&] {
-        std::vector<std::pair<qint32, qint32>> all;
-        for (const auto &[billType, wide] : widest)
-            all.emplace_back(columns.x[billType], wide);
-        return all;
-    }();
+    std::vector<std::pair<qint32, qint32>> placed;
+    for (const auto &[billType, wide] : widest)
+        placed.emplace_back(columns.x.at(billType), wide);
     const auto apart = [&placed, gap](size_t step) {
         for (size_t i = 0; i + step < placed.size(); ++i)
             if (placed[i].first + placed[i].second + gap > placed[i + step].first)
                 return false;
         return true;
     };
-    columns.lines = 1;
-    while (size_t(columns.lines) < placed.size() && !apart(size_t(columns.lines)))
-        ++columns.lines;
-    columns.descWidth = account - margin - qint32(StatementMeetColumn * 1440) - gap;
-    m_printer.setXinch(0); // the line starts at the margin
-    return columns;
+    int lines = 1;
+    while (size_t(lines) < placed.size() && !apart(size_t(lines)))
+        ++lines;
+    return lines;
 }
 
 void FamilyStatement::printTypeValues(const std::map<qint32, Currency> &typeSums, bool withZeroSums,

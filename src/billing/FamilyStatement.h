@@ -79,6 +79,18 @@ private:
         qint32 descWidth = 0;         // room for a description before the amounts
     };
     TypeColumns placeColumns(const std::vector<Bills::StatementLine> &lines, const std::map<qint32, Currency> &typeSums);
+    // The widest text of the family account's amounts, of the running total
+    // and of each fee type's column (by bill type), in twips.
+    struct ColumnWidths
+    {
+        qint32 amount = 0;
+        qint32 running = 0;
+        std::map<qint32, qint32> types{};
+    };
+    ColumnWidths widestTexts(const std::vector<Bills::StatementLine> &lines, const std::map<qint32, Currency> &typeSums);
+    void placeTypeColumns(TypeColumns &columns, const ColumnWidths &widest, qint32 margin, qint32 gap) const;
+    // The lines the fee types' heads and sums take turns on.
+    static int linesApart(const TypeColumns &columns, const std::map<qint32, qint32> &widest, qint32 gap);
     // The heads or sums of the fee type columns (those with a 0 sum left out
     // when asked), then the line end.
     void printTypeValues(const std::map<qint32, Currency> &typeSums, bool withZeroSums,

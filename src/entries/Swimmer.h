@@ -153,6 +153,14 @@ private:
     BestTimes &bestOf(qint16 strokeKey);
     bool readSwimmerSection(const Profile::Snapshot &squadFile, int n, QString &reason,
                             std::vector<qint16> &droppedEvents);
+    // The parts of a swimmer's section, in the order they are read; each
+    // false, with why in reason, at a value it cannot read.
+    bool readSwimmerNames(const Profile::Snapshot &squadFile, const QString &section, QString &reason);
+    bool readSwimmerPlace(const Profile::Snapshot &squadFile, const QString &section, QString &reason);
+    void readSwimmerFlags(const Profile::Snapshot &squadFile, const QString &section);
+    bool readBestTimes(const Profile::Snapshot &squadFile, const QString &section, QString &reason);
+    bool readEvents(const Profile::Snapshot &squadFile, const QString &section, qint32 eventCount, QString &reason,
+                    std::vector<qint16> &droppedEvents);
 
     qint32 m_kidKey = 0;
     QString m_firstName;

@@ -68,9 +68,19 @@ std::optional<qint32> squadKeyNumber(const QString &text)
 }
 
 // A count, age or key of the section: a whole number, never below zero.
-std::optional<qint32> squadFileCount(const QString &text, qint32 most)
+// Nothing, with why ("its age \"x\" is not an age") in reason, for any other text.
+std::optional<qint32> squadFileCount(const QString &text, qint32 most, const QString &refusal, QString &reason)
 {
-    return Numbers::storedWhole(text, 0, most);
+    const std::optional<qint32> value = Numbers::storedWhole(text, 0, most);
+    if (!value)
+        reason = refusal.arg(text);
+    return value;
+}
+
+QString swimmerSectionValue(const Profile::Snapshot &squadFile, const QString &section, const char *key,
+                            const QString &defaultValue)
+{
+    return squadFile.getProfile(section, QString::fromLatin1(key), defaultValue);
 }
 
 } // namespace
@@ -145,8 +155,23 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
                                  std::vector<qint16> &droppedEvents)
 {
     const QString section = swimmerSection(n);
+    // Each part stops at the first value it cannot read: the swimmer holds
+    // what was read before it.
+    if (!readSwimmerNames(squadFile, section, reason) || !readSwimmerPlace(squadFile, section, reason))
+        return false;
+    const std::optional<qint32> eventCount = squadFileCount(
+        swimmerSectionValue(squadFile, section, "EventCount", QStringLiteral("0")), std::numeric_limits<qint16>::max(),
+        QStringLiteral("its event count \"%1\" is not a number"), reason);
+    if (!eventCount)
+        return false;
+    readSwimmerFlags(squadFile, section);
+    return readBestTimes(squadFile, section, reason) && readEvents(squadFile, section, *eventCount, reason, droppedEvents);
+}
+
+bool Swimmer::readSwimmerNames(const Profile::Snapshot &squadFile, const QString &section, QString &reason)
+{
     const auto get = [&](const char *key, const QString &defaultValue) {
-        return squadFile.getProfile(section, QString::fromLatin1(key), defaultValue);
+        return swimmerSectionValue(squadFile, section, key, defaultValue);
     };
     m_firstName = get("FirstName", QString());
     m_nickname = get("Nickname", QString());
@@ -159,57 +184,68 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
     m_lastName = get("Lastname", QString());
     m_initial = get("Initial", QStringLiteral(" "));
     m_sex = get("Sex", QStringLiteral("F"));
-    const QString ageText = get("Age", QStringLiteral("10"));
-    const std::optional<qint32> age = squadFileCount(ageText, std::numeric_limits<qint16>::max());
-    if (!age) {
-        reason = QStringLiteral("its age \"%1\" is not an age").arg(ageText);
+    const std::optional<qint32> age = squadFileCount(get("Age", QStringLiteral("10")), std::numeric_limits<qint16>::max(),
+                                                     QStringLiteral("its age \"%1\" is not an age"), reason);
+    if (!age)
         return false;
-    }
     m_age = qint16(*age);
     const std::optional<qint32> kidKey =
-        squadFileCount(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText, std::numeric_limits<qint32>::max());
-    if (!kidKey) {
-        reason = QStringLiteral("its kid key \"%1\" is not a number").arg(kidKeyText);
+        squadFileCount(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText, std::numeric_limits<qint32>::max(),
+                       QStringLiteral("its kid key \"%1\" is not a number"), reason);
+    if (!kidKey)
         return false;
-    }
     m_kidKey = *kidKey;
-    const QString squadText = get("Squadkey", QStringLiteral("none"));
+    return true;
+}
+
+bool Swimmer::readSwimmerPlace(const Profile::Snapshot &squadFile, const QString &section, QString &reason)
+{
+    const QString squadText = swimmerSectionValue(squadFile, section, "Squadkey", QStringLiteral("none"));
     const std::optional<qint32> squadKey = squadKeyNumber(squadText);
     if (!squadKey) {
         reason = QStringLiteral("its squad key \"%1\" is not a number").arg(squadText);
         return false;
     }
     m_squadKey = *squadKey;
-    const QString birthdayText = get("Birthday", QStringLiteral("1-1-80"));
+    const QString birthdayText = swimmerSectionValue(squadFile, section, "Birthday", QStringLiteral("1-1-80"));
     const std::optional<QDate> birthday = DateText::read(birthdayText);
     if (!birthday && !birthdayText.trimmed().isEmpty()) {
         reason = QStringLiteral("its birthday \"%1\" is not a date").arg(birthdayText);
         return false;
     }
     m_birthday = birthday.value_or(QDate());
-    const QString eventCountText = get("EventCount", QStringLiteral("0"));
-    const std::optional<qint32> eventCount = squadFileCount(eventCountText, std::numeric_limits<qint16>::max());
-    if (!eventCount) {
-        reason = QStringLiteral("its event count \"%1\" is not a number").arg(eventCountText);
-        return false;
-    }
-    m_idNumber = get("IDNumber", QString());
-    m_attached = get("Attached", QString()).toLower() == u"true";
-    m_relayOnly = get("relayOnly", QStringLiteral("False")).toLower() == u"true";
+    return true;
+}
+
+void Swimmer::readSwimmerFlags(const Profile::Snapshot &squadFile, const QString &section)
+{
+    m_idNumber = swimmerSectionValue(squadFile, section, "IDNumber", QString());
+    m_attached = swimmerSectionValue(squadFile, section, "Attached", QString()).toLower() == u"true";
+    m_relayOnly = swimmerSectionValue(squadFile, section, "relayOnly", QStringLiteral("False")).toLower() == u"true";
+}
+
+bool Swimmer::readBestTimes(const Profile::Snapshot &squadFile, const QString &section, QString &reason)
+{
     for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke) {
         QString refused;
-        const std::optional<BestTimes> best = bestTimesOf(get(bestTimeKeys[stroke], QString()), refused);
+        const std::optional<BestTimes> best =
+            bestTimesOf(swimmerSectionValue(squadFile, section, bestTimeKeys[stroke], QString()), refused);
         if (!best) {
             reason = QStringLiteral("its best time \"%1\" is not a swim time").arg(refused);
             return false;
         }
         m_best[stroke] = *best;
     }
+    return true;
+}
 
+bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &section, qint32 eventCount,
+                         QString &reason, std::vector<qint16> &droppedEvents)
+{
     const Meet &entered = meet();
     const course courses;
     std::vector<std::unique_ptr<kidEntry>> entries;
-    for (int i = 1; i <= *eventCount; ++i) {
+    for (int i = 1; i <= eventCount; ++i) {
         auto entry = std::make_unique<kidEntry>();
         entry->setMeet(entered);
         const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());

@@ -57,20 +57,11 @@ void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 m
         pages.newLine();
 }
 
-} // namespace
-
-QString ImprovedTimesPrintout::percent(float share)
-{
-    return FormatMask::format(double(share) * 100, QStringLiteral("###.00")) + u'%';
-}
-
-void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
-                                  const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly,
-                                  const SwimmerProgress &progress)
+// The title and the meet, which open every page.
+void printImprovedHeading(Database &db, clsPrinters &pages, qint32 meetKey, bool improvedOnly)
 {
     Meets meets;
     meets.setDB(db);
-    // The title and the meet open every page.
     const QString title = improvedOnly ? QStringLiteral("Swimmers achieving best times")
                                        : QStringLiteral("Times for swimmers in this meet");
     const QString meetLine = meets.getName(meetKey) + QStringLiteral(" - ") + DateText::shortDate(meets.getDate(meetKey));
@@ -85,11 +76,61 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
     pages.setCenterHead(true);
     pages.newLine();
     pages.setPageFont();
+}
+
+// The improvement on the previous best after a swim line that ended at end.
+void printImprovement(clsPrinters &pages, times &formatter, qint32 end, const MeetImprovements::PreviousBest &previous)
+{
+    // A place and points can reach past column 30: the improvement moves right
+    // by what they take, so it never prints over them.
+    const qint32 shift = std::max(0, end + clsPrinters::ColumnGap - pages.tabX(30));
+    const auto column = [&pages, shift](qint16 n) { return pages.tabX(n) + shift; };
+    float time = previous.time;
+    formatter.setSingle(time);
+    pages.setX(column(30));
+    pages.lPrintTo(ImprovedTimesPrintout::percent(previous.improvement), column(40));
+    pages.setX(column(40));
+    pages.lPrintTo(QStringLiteral("( ") + formatter.getFormatted(), column(50));
+    pages.setX(column(50));
+    pages.lPrintTo(previous.meetName, column(65));
+    pages.setX(column(65));
+    pages.lPrintTo(DateText::shortDate(previous.meetDate) + QStringLiteral(" )"), pages.printableRight());
+}
+
+// The swimmer's name and each swim of the meet that bettered a best time;
+// nothing when none did.
+void printImprovedSwimmer(Database &db, clsPrinters &pages, times &formatter, qint32 meetKey, const Recordset &kid)
+{
+    const QList<MeetImprovements::Improved> events = MeetImprovements::forSwimmer(db, kid.value(0).toInt(), meetKey);
+    if (events.isEmpty())
+        return;
+    pages.testPage(7);
+    pages.setBold();
+    pages.lPrintcr(kid.value(1).toString() + u' ' + kid.value(2).toString());
+    pages.setPlain();
+    for (const MeetImprovements::Improved &event : events) {
+        const qint32 end =
+            printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time, event.place, event.points);
+        if (event.previous)
+            printImprovement(pages, formatter, end, *event.previous);
+        pages.newLine();
+    }
+    pages.newLine();
+}
+
+} // namespace
+
+QString ImprovedTimesPrintout::percent(float share)
+{
+    return FormatMask::format(double(share) * 100, QStringLiteral("###.00")) + u'%';
+}
+
+void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
+                                  const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly,
+                                  const SwimmerProgress &progress)
+{
+    printImprovedHeading(db, pages, meetKey, improvedOnly);
     times formatter(4000);
-    const auto formatted = [&formatter](float time) {
-        formatter.setSingle(time);
-        return formatter.getFormatted();
-    };
     for (const auto &squad : squads) {
         if (!improvedOnly) {
             printAllAtMeet(db, pages, formatter, meetKey, squad.key);
@@ -100,35 +141,7 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
         for (; !kids->eof(); kids->moveNext()) {
             if (progress)
                 progress(SquadBestTimesPrintout::swimmerName(kids->value(1).toString(), kids->value(2).toString()));
-            const QList<MeetImprovements::Improved> events =
-                MeetImprovements::forSwimmer(db, kids->value(0).toInt(), meetKey);
-            if (events.isEmpty())
-                continue;
-            pages.testPage(7);
-            pages.setBold();
-            pages.lPrintcr(kids->value(1).toString() + u' ' + kids->value(2).toString());
-            pages.setPlain();
-            for (const MeetImprovements::Improved &event : events) {
-                const qint32 end = printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time,
-                                                 event.place, event.points);
-                if (event.previous) {
-                    // A place and points can reach past column 30: the improvement moves right
-                    // by what they take, so it never prints over them.
-                    const qint32 shift = std::max(0, end + clsPrinters::ColumnGap - pages.tabX(30));
-                    const auto column = [&pages, shift](qint16 n) { return pages.tabX(n) + shift; };
-                    pages.setX(column(30));
-                    pages.lPrintTo(percent(event.previous->improvement), column(40));
-                    pages.setX(column(40));
-                    pages.lPrintTo(QStringLiteral("( ") + formatted(event.previous->time), column(50));
-                    pages.setX(column(50));
-                    pages.lPrintTo(event.previous->meetName, column(65));
-                    pages.setX(column(65));
-                    pages.lPrintTo(DateText::shortDate(event.previous->meetDate) + QStringLiteral(" )"),
-                                   pages.printableRight());
-                }
-                pages.newLine();
-            }
-            pages.newLine();
+            printImprovedSwimmer(db, pages, formatter, meetKey, *kids);
         }
     }
     pages.endDoc();

@@ -1,4 +1,6 @@
 #pragma once
+#include "history/BestTimeList.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -7,7 +9,9 @@
 
 class clsPrinters;
 class Database;
+class Recordset;
 class TimeClassLookup;
+class times;
 
 // Told the name of each swimmer ("Ann Lee") as a printout comes to it.
 using SwimmerProgress = std::function<void(const QString &name)>;
@@ -34,6 +38,33 @@ public:
     void print(const QList<Squad> &squads, const QList<qint16> &courses, const QDate &today);
 
 private:
+    // A swimmer of the squad as the sheet shows him.
+    struct SquadSwimmer
+    {
+        QString sex;
+        QString name; // swimmerName
+        qint32 kidKey = 0;
+        QString idNumber;
+        QDate birthday;
+        qint16 age = 0; // on the day printed; 0 without a birthday
+    };
+    // Where each course's column starts, in twips.
+    struct CourseColumns
+    {
+        qint32 firstX = 0;
+        qint32 pitch = 0;
+        qint32 timeOffset = 0; // of the time within its column
+        qint32 x(int course) const { return firstX + pitch * course; }
+    };
+    void printSquadHeading(const Squad &squad, const QDate &today);
+    static SquadSwimmer squadSwimmer(const Recordset &kids, const QDate &today);
+    void printSwimmerHeader(const SquadSwimmer &swimmer);
+    CourseColumns courseColumns(qsizetype courseCount) const;
+    void printCourseColumns(const SquadSwimmer &swimmer, const QList<qint16> &courses,
+                            const QList<QList<BestTimeList::Best>> &lists, times &formatter);
+    void printBestTime(const SquadSwimmer &swimmer, qint16 courseKey, const BestTimeList::Best &cell, qint32 x,
+                       qint32 timeX, qint32 end, times &formatter);
+
     Database &m_db;
     clsPrinters &m_pages;
     TimeClassLookup *m_lookup = nullptr;

@@ -26,19 +26,25 @@ struct AccessFile::Handle
     }
 };
 
-AccessFile::AccessFile(const QString &path) : m_path(path)
+AccessFile::AccessFile(const QString &path) : m_path(path) {}
+
+AccessFile::Handle &AccessFile::opened() const
 {
+    if (m_handle)
+        return *m_handle;
     // mdbtools reads any file it is given: check the Jet signature first so a
     // file of another kind gets a clear message.
-    QFile file(path);
+    QFile file(m_path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(32) : QByteArray();
     if (head.size() < 32 || !head.mid(4).startsWith("Standard Jet DB"))
-        throw AccessTableMissing(QStringLiteral("%1 is not an Access database").arg(QFileInfo(path).fileName()).toStdString());
-    m_handle = std::make_unique<Handle>();
-    m_handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!m_handle->mdb || !mdb_read_catalog(m_handle->mdb, MDB_TABLE))
-        throw AccessTableMissing(QStringLiteral("%1 could not be read as an Access database").arg(QFileInfo(path).fileName()).toStdString());
-    mdb_set_date_fmt(m_handle->mdb, "%Y-%m-%d %H:%M:%S");
+        throw AccessTableMissing(QStringLiteral("%1 is not an Access database").arg(QFileInfo(m_path).fileName()).toStdString());
+    auto handle = std::make_unique<Handle>();
+    handle->mdb = mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS);
+    if (!handle->mdb || !mdb_read_catalog(handle->mdb, MDB_TABLE))
+        throw AccessTableMissing(QStringLiteral("%1 could not be read as an Access database").arg(QFileInfo(m_path).fileName()).toStdString());
+    mdb_set_date_fmt(handle->mdb, "%Y-%m-%d %H:%M:%S");
+    m_handle = std::move(handle);
+    return *m_handle;
 }
 
 AccessFile::~AccessFile() = default;
@@ -46,8 +52,9 @@ AccessFile::~AccessFile() = default;
 QStringList AccessFile::tableNames() const
 {
     QStringList names;
-    for (guint i = 0; i < m_handle->mdb->num_catalog; ++i) {
-        const auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(m_handle->mdb->catalog, i));
+    MdbHandle *mdb = opened().mdb;
+    for (guint i = 0; i < mdb->num_catalog; ++i) {
+        const auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
         if (entry->object_type == MDB_TABLE)
             names << QString::fromUtf8(entry->object_name);
     }
@@ -57,7 +64,7 @@ QStringList AccessFile::tableNames() const
 AccessTable AccessFile::table(const QString &name)
 {
     QByteArray tableName = name.toUtf8();
-    std::unique_ptr<MdbTableDef, MdbTableCloser> def(mdb_read_table_by_name(m_handle->mdb, tableName.data(), MDB_TABLE));
+    std::unique_ptr<MdbTableDef, MdbTableCloser> def(mdb_read_table_by_name(opened().mdb, tableName.data(), MDB_TABLE));
     if (!def)
         throw AccessTableMissing(
             QStringLiteral("%1 has no table %2").arg(QFileInfo(m_path).fileName(), name).toStdString());

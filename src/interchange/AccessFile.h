@@ -6,12 +6,13 @@
 
 #include <memory>
 
-// An Access (.mdb) file read through mdbtools, read-only.
+// An Access (.mdb) file read through mdbtools, read-only. The file is
+// opened at the first read, so that an import finds a file it cannot open
+// where it finds a table missing: the first read throws AccessTableMissing
+// when the file cannot be opened as an Access file.
 class AccessFile : public AccessTables
 {
 public:
-    // Throws AccessTableMissing when the file cannot be opened as an Access
-    // file.
     explicit AccessFile(const QString &path);
     ~AccessFile() override;
     AccessFile(const AccessFile &) = delete;
@@ -21,7 +22,9 @@ public:
     QStringList tableNames() const;
 
 private:
-    QString m_path;
     struct Handle;
-    std::unique_ptr<Handle> m_handle;
+    Handle &opened() const;
+
+    QString m_path;
+    mutable std::unique_ptr<Handle> m_handle;
 };

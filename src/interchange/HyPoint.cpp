@@ -132,96 +132,160 @@ std::optional<qint16> hyPointDistance(qint16 strokeKey, const QString &text)
     return qint16(distance);
 }
 
+// The tables an import reads: the athletes with their personal
+// information, and their fastest times.
+struct HyPointSource
+{
+    std::vector<HyPointAthlete> athletes;
+    AccessTable stats;
+};
+
+// Nothing, with the reason in the report, when the file cannot be read or
+// lacks a table.
+std::optional<HyPointSource> readHyPointSource(AccessTables &source, NamedProblems &leftOut, ImportReport &report)
+{
+    return ErrorResult::orElse<AccessTableMissing>(
+        [&] {
+            HyPointSource read;
+            read.athletes = readHyPointAthletes(source, leftOut);
+            read.stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
+            return std::optional<HyPointSource>(std::move(read));
+        },
+        [&](const AccessTableMissing &missing) {
+            report.problems << QString::fromStdString(missing.what());
+            return std::optional<HyPointSource>();
+        });
+}
+
+// The columns of "Athletes (Personal Statistics)" an import reads.
+struct HyPointStatColumns
+{
+    int id, distance, stroke, time, unit;
+};
+
+HyPointStatColumns hyPointStatColumns(const AccessTable &stats)
+{
+    return {stats.column(QStringLiteral("ID")), stats.column(QStringLiteral("DISTANCE")),
+            stats.column(QStringLiteral("STROKE")), stats.column(QStringLiteral("Fastest_Time")),
+            stats.column(QStringLiteral("UNIT"))};
+}
+
+// What an import holds while it stores the athletes' times: swims of the
+// day's "Best times" meet, found or added with the first time stored, so a
+// file of no times adds no meet.
+struct HyPointTimes
+{
+    Database &db;
+    const AccessTable &stats;
+    HyPointStatColumns columns;
+    QString file;
+    SwimRows swims;
+    std::optional<qint32> meetKey{};
+    SkippedValues skipped{};
+    const stroke strokes{};
+    times time{};
+};
+
+qint32 bestTimesMeet(HyPointTimes &run)
+{
+    if (!run.meetKey) {
+        Meets meets;
+        meets.setDB(run.db);
+        bool isNew = false;
+        run.meetKey = meets.findKey(QStringLiteral("Best times"), QDate::currentDate(), QStringLiteral("Home"),
+                                    QStringLiteral("YDS"), isNew);
+    }
+    return *run.meetKey;
+}
+
+// The swim of a row of the athlete's fastest times; nothing for a blank
+// time or a stroke other than Free, Back, Breast and Fly, and nothing, named
+// among the values skipped, for a time or distance no swim can have.
+std::optional<SwimRow> hyPointSwim(HyPointTimes &run, const QStringList &row, const HyPointAthlete &a)
+{
+    const AccessTable &stats = run.stats;
+    const QString text = stats.value(row, run.columns.time).trimmed();
+    if (stats.value(row, run.columns.id) != a.id || text.isEmpty())
+        return std::nullopt;
+    const qint16 strokeKey = run.strokes.getStrokeKey(stats.value(row, run.columns.stroke));
+    if (strokeKey < 1 || strokeKey > 4)
+        return std::nullopt;
+    const QString where = QStringLiteral("%1, athlete %2 (%3, %4)").arg(run.file, a.id, a.last, a.first);
+    if (!run.time.setText(text) || !SkippedValues::isSwimTime(run.time.getSingle())) {
+        run.skipped.add(SkippedKind::Time, QStringLiteral("%1: time \"%2\"").arg(where, text));
+        return std::nullopt;
+    }
+    const QString distanceText = stats.value(row, run.columns.distance);
+    const std::optional<qint16> distance = hyPointDistance(strokeKey, distanceText);
+    if (!distance) {
+        run.skipped.add(SkippedKind::Distance, QStringLiteral("%1: distance \"%2\" of %3")
+                                                   .arg(where, distanceText, run.strokes.getStrokeName(strokeKey)));
+        return std::nullopt;
+    }
+    SwimRow swim;
+    swim.strokeKey = strokeKey;
+    swim.distance = *distance;
+    swim.time = run.time.getSingle();
+    swim.courseKey = hyPointCourse(stats.value(row, run.columns.unit));
+    swim.attached = true;
+    swim.swimType = 1;
+    return swim;
+}
+
+void storeHyPointTimes(HyPointTimes &run, const HyPointAthlete &a, qint32 kidKey, ImportReport &report)
+{
+    for (const QStringList &row : run.stats.rows) {
+        std::optional<SwimRow> swim = hyPointSwim(run, row, a);
+        if (!swim)
+            continue;
+        swim->kidKey = kidKey;
+        swim->meetKey = bestTimesMeet(run);
+        run.swims.store(*swim);
+        ++report.swims;
+    }
+}
+
+// Each athlete with a first and last name becomes a swimmer of the squad
+// for added swimmers, in his family, with his times.
+void addHyPointAthletes(Database &db, const HyPointSource &source, const QString &file, NamedProblems &leftOut,
+                        ImportReport &report)
+{
+    HyPointTimes run{.db = db, .stats = source.stats, .columns = hyPointStatColumns(source.stats), .file = file,
+                     .swims = SwimRows(db)};
+    kids swimmers;
+    swimmers.setDB(db);
+    Parents families;
+    families.setDB(db);
+    families.openTable();
+    std::optional<qint32> squad;
+    for (const HyPointAthlete &a : source.athletes) {
+        if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
+            leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
+            continue;
+        }
+        if (!squad)
+            squad = squadForAddedSwimmers(db, report);
+        const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a), *squad);
+        ++report.swimmersAdded;
+        noteCutName(report, a.last, a.first);
+        storeHyPointTimes(run, a, kidKey, report);
+    }
+    leftOut.addTo(report);
+    run.skipped.addTo(report);
+}
+
 } // namespace
 
 ImportReport HyPoint::importSwimmers(Database &db, AccessTables &source, const QString &fileName)
 {
     ImportReport report;
-    std::vector<HyPointAthlete> athletes;
-    AccessTable stats;
     const QString file = fileName.isEmpty() ? QStringLiteral("the HyPoint data file") : fileName;
     NamedProblems leftOut(QStringLiteral("Athletes of ") + file + QStringLiteral(" that were not imported, with their times (%1): %2."));
-    const bool tablesThere = ErrorResult::orElse<AccessTableMissing>(
-        [&] {
-            athletes = readHyPointAthletes(source, leftOut);
-            stats = source.table(QStringLiteral("Athletes (Personal Statistics)"));
-            return true;
-        },
-        [&](const AccessTableMissing &missing) {
-            report.problems << QString::fromStdString(missing.what());
-            return false;
-        });
-    if (!tablesThere)
+    const std::optional<HyPointSource> read = readHyPointSource(source, leftOut, report);
+    if (!read)
         return report;
-    const int sId = stats.column(QStringLiteral("ID")), sDistance = stats.column(QStringLiteral("DISTANCE")),
-              sStroke = stats.column(QStringLiteral("STROKE")), sTime = stats.column(QStringLiteral("Fastest_Time")),
-              sUnit = stats.column(QStringLiteral("UNIT"));
     runImportTransaction(db, QStringLiteral("the HyPoint data file"), report, [&] {
-        // Found or added with the first time stored: a file of no times adds no meet.
-        std::optional<qint32> meetKey;
-        const auto bestTimesMeet = [&db, &meetKey] {
-            if (!meetKey) {
-                Meets meets;
-                meets.setDB(db);
-                bool isNew = false;
-                meetKey = meets.findKey(QStringLiteral("Best times"), QDate::currentDate(), QStringLiteral("Home"),
-                                        QStringLiteral("YDS"), isNew);
-            }
-            return *meetKey;
-        };
-        kids swimmers;
-        swimmers.setDB(db);
-        Parents families;
-        families.setDB(db);
-        families.openTable();
-        SwimRows swims(db);
-        const stroke strokes;
-        times time;
-        SkippedValues skipped;
-        std::optional<qint32> squad;
-        for (const HyPointAthlete &a : athletes) {
-            if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
-                leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
-                continue;
-            }
-            if (!squad)
-                squad = squadForAddedSwimmers(db, report);
-            const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a), *squad);
-            ++report.swimmersAdded;
-            noteCutName(report, a.last, a.first);
-            for (const QStringList &row : stats.rows) {
-                const QString text = stats.value(row, sTime).trimmed();
-                if (stats.value(row, sId) != a.id || text.isEmpty())
-                    continue;
-                const qint16 strokeKey = strokes.getStrokeKey(stats.value(row, sStroke));
-                if (strokeKey < 1 || strokeKey > 4)
-                    continue;
-                const QString where = QStringLiteral("%1, athlete %2 (%3, %4)").arg(file, a.id, a.last, a.first);
-                if (!time.setText(text) || !SkippedValues::isSwimTime(time.getSingle())) {
-                    skipped.add(SkippedKind::Time, QStringLiteral("%1: time \"%2\"").arg(where, text));
-                    continue;
-                }
-                const QString distanceText = stats.value(row, sDistance);
-                const std::optional<qint16> distance = hyPointDistance(strokeKey, distanceText);
-                if (!distance) {
-                    skipped.add(SkippedKind::Distance, QStringLiteral("%1: distance \"%2\" of %3").arg(where, distanceText, strokes.getStrokeName(strokeKey)));
-                    continue;
-                }
-                SwimRow swim;
-                swim.kidKey = kidKey;
-                swim.meetKey = bestTimesMeet();
-                swim.strokeKey = strokeKey;
-                swim.distance = *distance;
-                swim.time = time.getSingle();
-                swim.courseKey = hyPointCourse(stats.value(row, sUnit));
-                swim.attached = true;
-                swim.swimType = 1;
-                swims.store(swim);
-                ++report.swims;
-            }
-        }
-        leftOut.addTo(report);
-        skipped.addTo(report);
+        addHyPointAthletes(db, *read, file, leftOut, report);
         return true;
     });
     return report;

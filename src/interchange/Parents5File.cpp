@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -121,6 +122,62 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     return active;
 }
 
+// The file's records; nothing, with why in the report, for a file that
+// cannot be read or is not whole records.
+std::optional<QByteArray> readParents5Records(const QString &path, ImportReport &report)
+{
+    const QString name = QFileInfo(path).fileName();
+    SizeLimitedFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || bytes.size() % Parents5File::RecordSize != 0) {
+        report.problems << QStringLiteral("%1 is not a family file of the former version: its length is not a whole "
+                                          "number of %2-byte records.")
+                               .arg(name)
+                               .arg(Parents5File::RecordSize);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Adds the record's family, inactive, and the swimmers of its filled slots;
+// the family is active when one of them is.
+void addParents5Family(Database &db, Parents &families, kids &swimmers, const Parents5Record &r,
+                       const std::pair<QString, QString> &firstNames, const QString &lastName, const QString &where,
+                       ImportReport &report)
+{
+    families.addNew();
+    families.setFrname1(firstNames.first);
+    families.setFrname2(firstNames.second);
+    families.setLname1(lastName.trimmed());
+    families.setAddress(r.text(36, 25).trimmed());
+    families.setTown(r.text(61, 15).trimmed());
+    families.setState(r.text(76, 5).left(2));
+    families.setZip(r.text(81, 10).trimmed());
+    families.setPhone(r.text(91, 18).trimmed());
+    families.setActive(false);
+    families.setCategoryKey(1);
+    families.update();
+    const qint32 familyKey = families.parentkey();
+    ++report.familiesAdded;
+    bool anyActive = false;
+    for (const int slot : Parents5SlotOffsets) {
+        if (!r.slotFilled(slot))
+            continue;
+        swimmers.setParentkey(familyKey);
+        anyActive = addParents5Swimmer(db, swimmers, r, slot, where, report) || anyActive;
+        ++report.swimmersAdded;
+    }
+    if (anyActive && families.find(familyKey)) {
+        families.Edit();
+        families.setActive(true);
+        families.update();
+    }
+}
+
 } // namespace
 
 std::pair<QString, QString> Parents5File::splitFirstNames(const QString &names)
@@ -141,28 +198,18 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
                                       const std::function<bool(const QString &)> &progress)
 {
     ImportReport report;
+    const std::optional<QByteArray> bytes = readParents5Records(path, report);
+    if (!bytes)
+        return report;
     const QString name = QFileInfo(path).fileName();
-    SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
-        return report;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() % RecordSize != 0) {
-        report.problems << QStringLiteral("%1 is not a family file of the former version: its length is not a whole "
-                                          "number of %2-byte records.")
-                               .arg(name)
-                               .arg(RecordSize);
-        return report;
-    }
     runImportTransaction(db, path, report, [&] {
         Parents families;
         families.setDB(db);
         families.openTable();
         kids swimmers;
         swimmers.setDB(db);
-        for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
-            const Parents5Record r(bytes.constData() + at);
+        for (qsizetype at = 0; at + RecordSize <= bytes->size(); at += RecordSize) {
+            const Parents5Record r(bytes->constData() + at);
             const QString where = QStringLiteral("%1, record %2").arg(name).arg(at / RecordSize + 1);
             if (r.skipped()) {
                 // An empty record is the file's own; swimmers without a family are not.
@@ -171,37 +218,11 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
                                            .arg(where, swimmers.join(QStringLiteral(", ")));
                 continue;
             }
-            const auto [frname1, frname2] = splitFirstNames(r.text(0, 20));
+            const std::pair<QString, QString> firstNames = splitFirstNames(r.text(0, 20));
             const QString lastName = r.text(20, 16);
-            if (progress && !progress(frname1 + u' ' + frname2 + u' ' + lastName))
+            if (progress && !progress(firstNames.first + u' ' + firstNames.second + u' ' + lastName))
                 throw ImportStopped();
-            families.addNew();
-            families.setFrname1(frname1);
-            families.setFrname2(frname2);
-            families.setLname1(lastName.trimmed());
-            families.setAddress(r.text(36, 25).trimmed());
-            families.setTown(r.text(61, 15).trimmed());
-            families.setState(r.text(76, 5).left(2));
-            families.setZip(r.text(81, 10).trimmed());
-            families.setPhone(r.text(91, 18).trimmed());
-            families.setActive(false);
-            families.setCategoryKey(1);
-            families.update();
-            const qint32 familyKey = families.parentkey();
-            ++report.familiesAdded;
-            bool anyActive = false;
-            for (const int slot : Parents5SlotOffsets) {
-                if (!r.slotFilled(slot))
-                    continue;
-                swimmers.setParentkey(familyKey);
-                anyActive = addParents5Swimmer(db, swimmers, r, slot, where, report) || anyActive;
-                ++report.swimmersAdded;
-            }
-            if (anyActive && families.find(familyKey)) {
-                families.Edit();
-                families.setActive(true);
-                families.update();
-            }
+            addParents5Family(db, families, swimmers, r, firstNames, lastName, where, report);
         }
         return true;
     });

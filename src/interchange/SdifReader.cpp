@@ -49,6 +49,99 @@ QString unreadableLineText(int line)
     return QStringLiteral("line %1 is not text in the Windows-1252 or UTF-8 encoding").arg(line);
 }
 
+// Makes what stopped the reading the file's problem, at its line.
+void stopReading(SdifFileContents &contents, int line, const QString &what)
+{
+    contents.problemLine = line;
+    contents.problem = QStringLiteral("%1: %2").arg(contents.shownPath, what);
+    // The line that failed may be listed before its record was kept.
+    contents.unreadable.clear();
+}
+
+// The text a line's record holds, a line that is no text listed as
+// unreadable; nothing when the line stops the reading.
+std::optional<QString> recordText(SdifFileContents &contents, const QByteArray &line, int lineNumber,
+                                  SdifReader::Lines lines, bool mustBeA0)
+{
+    std::optional<QString> text = TextFileLines::strictDecode(line);
+    if (!text) {
+        text = unreadableText(line);
+        const qsizetype blanks = lines == SdifReader::Lines::Trimmed ? blanksBefore(*text) : 0;
+        std::vector<int> columns = unreadableColumns(line, blanks);
+        // The record code tells what the file is: it must be text.
+        if (mustBeA0 && !columns.empty() && columns.front() <= 2) {
+            stopReading(contents, lineNumber, unreadableLineText(lineNumber));
+            return std::nullopt;
+        }
+        contents.unreadable.push_back({contents.records.size(), lineNumber, std::move(columns)});
+    }
+    if (lines == SdifReader::Lines::Trimmed)
+        text = text->trimmed();
+    if (mustBeA0 && !text->startsWith(u"A0")) {
+        stopReading(contents, 1, QStringLiteral("line 1 is not an A0 (file description) record"));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// How far the lines were read as records.
+struct SdifLinesRead
+{
+    bool stopped = false;
+    int lastLine = 0;
+    bool endedByZ0 = false;
+    QList<int> replaced{}; // lines with characters Windows-1252 does not have
+};
+
+SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<TextFileLines::Line> &fileLines,
+                          SdifReader::Lines lines, SdifReader::FirstLine first)
+{
+    SdifLinesRead read;
+    for (const TextFileLines::Line &fileLine : fileLines) {
+        const int lineNumber = ++read.lastLine;
+        const std::optional<QString> text = recordText(contents, fileLine.bytes, lineNumber, lines,
+                                                       lineNumber == 1 && first == SdifReader::FirstLine::MustBeA0);
+        if (!text) {
+            read.stopped = true;
+            return read;
+        }
+        const QString stored = Windows1252::decode(Windows1252::encode(*text));
+        if (stored != *text)
+            read.replaced << lineNumber;
+        contents.records.emplace_back(stored);
+        const bool skipped = lineNumber == 1 && first == SdifReader::FirstLine::Skipped;
+        if (!skipped && contents.records.back().code() == u"Z0") {
+            read.endedByZ0 = true;
+            return read;
+        }
+    }
+    return read;
+}
+
+// A copy cut short ends inside its last record: no Z0, and fewer columns
+// than a record, whether a line end follows or not. Blank lines after it are
+// no records.
+void markCutShort(SdifFileContents &contents, const std::vector<TextFileLines::Line> &fileLines, int lastLine)
+{
+    while (contents.records.size() > 1 && contents.records.back().text().trimmed().isEmpty()) {
+        contents.records.pop_back();
+        --lastLine;
+    }
+    contents.lastRecordCut = lastLine > 1 && fileLines[std::size_t(lastLine - 1)].bytes.size() < 160;
+}
+
+void noteReplaced(SdifFileContents &contents, const QList<int> &replaced)
+{
+    if (replaced.isEmpty())
+        return;
+    QStringList numbers;
+    for (const int n : replaced)
+        numbers << QString::number(n);
+    contents.notes << QStringLiteral("%1: characters that Windows-1252 does not have were stored as \"?\" "
+                                     "(line %2)")
+                          .arg(contents.shownPath, numbers.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 bool SdifFileContents::refuseUnreadable(const NeededColumn &needed)
@@ -68,71 +161,22 @@ bool SdifFileContents::refuseUnreadable(const NeededColumn &needed)
 SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine first)
 {
     SdifFileContents contents;
-    const QString shown = QDir::toNativeSeparators(path);
-    contents.shownPath = shown;
-    const auto fail = [&](int line, const QString &what) {
-        contents.problemLine = line;
-        contents.problem = QStringLiteral("%1: %2").arg(shown, what);
-        // The line that failed may be listed before its record was kept.
-        contents.unreadable.clear();
-        return contents;
-    };
-
+    contents.shownPath = QDir::toNativeSeparators(path);
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        stopReading(contents, 0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        return contents;
+    }
     const std::vector<TextFileLines::Line> fileLines = TextFileLines::split(file.readAll());
-    if (fileLines.empty())
-        return fail(1, QStringLiteral("the file is empty"));
-
-    QList<int> replaced;
-    int lineNumber = 0;
-    bool endedByZ0 = false;
-    for (const TextFileLines::Line &read : fileLines) {
-        ++lineNumber;
-        const QByteArray &line = read.bytes;
-        std::optional<QString> text = TextFileLines::strictDecode(line);
-        const bool mustBeA0 = lineNumber == 1 && first == FirstLine::MustBeA0;
-        if (!text) {
-            text = unreadableText(line);
-            const qsizetype blanks = lines == Lines::Trimmed ? blanksBefore(*text) : 0;
-            std::vector<int> columns = unreadableColumns(line, blanks);
-            // The record code tells what the file is: it must be text.
-            if (mustBeA0 && !columns.empty() && columns.front() <= 2)
-                return fail(lineNumber, unreadableLineText(lineNumber));
-            contents.unreadable.push_back({contents.records.size(), lineNumber, std::move(columns)});
-        }
-        if (lines == Lines::Trimmed)
-            text = text->trimmed();
-        if (mustBeA0 && !text->startsWith(u"A0"))
-            return fail(1, QStringLiteral("line 1 is not an A0 (file description) record"));
-        const QString stored = Windows1252::decode(Windows1252::encode(*text));
-        if (stored != *text)
-            replaced << lineNumber;
-        contents.records.emplace_back(stored);
-        const bool skipped = lineNumber == 1 && first == FirstLine::Skipped;
-        if (!skipped && contents.records.back().code() == u"Z0") {
-            endedByZ0 = true;
-            break;
-        }
+    if (fileLines.empty()) {
+        stopReading(contents, 1, QStringLiteral("the file is empty"));
+        return contents;
     }
-    // A copy cut short ends inside its last record: no Z0, and fewer columns
-    // than a record, whether a line end follows or not. Blank lines after it
-    // are no records.
-    if (!endedByZ0) {
-        while (contents.records.size() > 1 && contents.records.back().text().trimmed().isEmpty()) {
-            contents.records.pop_back();
-            --lineNumber;
-        }
-        contents.lastRecordCut = lineNumber > 1 && fileLines[std::size_t(lineNumber - 1)].bytes.size() < 160;
-    }
-    if (!replaced.isEmpty()) {
-        QStringList numbers;
-        for (const int n : replaced)
-            numbers << QString::number(n);
-        contents.notes << QStringLiteral("%1: characters that Windows-1252 does not have were stored as \"?\" "
-                                         "(line %2)")
-                              .arg(shown, numbers.join(QStringLiteral(", ")));
-    }
+    const SdifLinesRead read = readSdifRecords(contents, fileLines, lines, first);
+    if (read.stopped)
+        return contents;
+    if (!read.endedByZ0)
+        markCutShort(contents, fileLines, read.lastLine);
+    noteReplaced(contents, read.replaced);
     return contents;
 }

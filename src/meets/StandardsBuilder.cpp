@@ -7,7 +7,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/Transaction.h"
-#include "platform/ErrorResult.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,24 +91,14 @@ void StandardsBuilder::buildFile(const QString &path, const Choice &choice)
     clearLeftovers(QFileInfo(path).absolutePath());
     // This file's own work file goes however fresh: only a build of this
     // file writes it.
-    DatabaseFile::removeWithJournals(built);
-    ErrorResult::orElse(
-        [&] {
-            TimeStandards standards;
-            Database *db = standards.createDb(built);
-            if (!db)
-                throw std::runtime_error(QStringLiteral("the file %1 is in the way").arg(built).toStdString());
-            buildDatabase(*db, choice);
-            db->close();
-        },
-        [&](const std::exception &error) {
-            // Its connection closed, the half-made file goes, so that nothing
-            // is left to be taken for a whole one. The user knows the file's
-            // own name only.
-            DatabaseFile::removeWithJournals(built);
-            throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-        });
-    DatabaseFile::putInPlace(built, path);
+    DatabaseFile::buildBeside(built, path, [&] {
+        TimeStandards standards;
+        Database *db = standards.createDb(built);
+        if (!db)
+            throw std::runtime_error(QStringLiteral("the file %1 is in the way").arg(built).toStdString());
+        buildDatabase(*db, choice);
+        db->close();
+    });
 }
 
 void StandardsBuilder::clearLeftovers(const QString &folder)

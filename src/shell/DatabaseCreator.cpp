@@ -19,7 +19,6 @@
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
-#include "platform/ErrorResult.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,20 +48,12 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
                                      .arg(QDir::toNativeSeparators(target.absolutePath()), target.fileName())
                                      .toStdString());
     const QString built = path + QStringLiteral(".new");
-    DatabaseFile::removeWithJournals(built);
-    ErrorResult::orElse(
-        [&] {
-            auto db = std::make_unique<Database>();
-            db->create(built);
-            build(*db, target.absolutePath());
-            db->close();
-        },
-        [&](const std::exception &error) {
-            DatabaseFile::removeWithJournals(built);
-            // The work file is ours: the user knows only the database's own name.
-            throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-        });
-    DatabaseFile::putInPlace(built, path);
+    DatabaseFile::buildBeside(built, path, [&] {
+        Database db;
+        db.create(built);
+        build(db, target.absolutePath());
+        db.close();
+    });
     auto db = std::make_unique<Database>();
     db->open(path);
     return db;

@@ -117,6 +117,15 @@ TEST_F(HyPointTest, AMissingTableStoresNothing)
     EXPECT_FALSE(report.stored);
     EXPECT_EQ(report.problems, QStringList({"no table Athletes (Personal Statistics)"}));
     EXPECT_EQ(count("Kids"), 0);
+
+    // A file that is no Access database is refused where a missing table is.
+    TestFolders folders;
+    writeFile(folders.path("fake.mdb"), QByteArray(4096, 'x'));
+    AccessFile fake(folders.path("fake.mdb"));
+    const ImportReport refused = HyPoint::importSwimmers(db, fake, "fake.mdb");
+    EXPECT_FALSE(refused.stored);
+    EXPECT_EQ(refused.problems, QStringList({"fake.mdb is not an Access database"}));
+    EXPECT_EQ(count("Kids"), 0);
 }
 
 QString accessFixture()
@@ -149,8 +158,8 @@ TEST(AccessFileTest, ReadsTablesOfAnAccessFileAndRefusesOtherFiles)
 
     TestFolders folders;
     writeFile(folders.path("fake.mdb"), QByteArray(4096, 'x'));
-    EXPECT_THROW(AccessFile(folders.path("fake.mdb")), AccessTableMissing);
-    EXPECT_THROW(AccessFile(folders.path("missing.mdb")), AccessTableMissing);
+    EXPECT_THROW(AccessFile(folders.path("fake.mdb")).table("DateTest"), AccessTableMissing);
+    EXPECT_THROW(AccessFile(folders.path("missing.mdb")).tableNames(), AccessTableMissing);
 }
 
 } // namespace

@@ -104,24 +104,19 @@ TEST_F(Ledra6Test, CommandsStartEnabledButResultsWhichWaitsForASwimmer)
 {
     makeClub({{"Smith", "Ann", "", true}});
     Ledra6 &w = start();
-    for (const Ledra6Menus::Command on : {Ledra6Menus::Command::OpenMeet, Ledra6Menus::Command::OpenDatabase, Ledra6Menus::Command::CreateDatabase, Ledra6Menus::Command::ImportSetup, Ledra6Menus::Command::Exit, Ledra6Menus::Command::ViewActiveFamilies,
-                           Ledra6Menus::Command::ViewAllFamilies, Ledra6Menus::Command::SelectMeet, Ledra6Menus::Command::Printers, Ledra6Menus::Command::EntrySheetFormat, Ledra6Menus::Command::HelpOnValin,
-                           Ledra6Menus::Command::GettingStarted, Ledra6Menus::Command::About, Ledra6Menus::Command::AddFamily, Ledra6Menus::Command::ParentDetail, Ledra6Menus::Command::ShowKidsBySquad,
-                           Ledra6Menus::Command::MoveToOtherFamily, Ledra6Menus::Command::MoveBetweenSquads, Ledra6Menus::Command::PrintActiveFamilies,
-                           Ledra6Menus::Command::PrintInactiveFamilies, Ledra6Menus::Command::RosterLists, Ledra6Menus::Command::SquadLists, Ledra6Menus::Command::AddressLabels,
-                           Ledra6Menus::Command::SeedCardLabels, Ledra6Menus::Command::ImportMeetResults, Ledra6Menus::Command::ImportTeamResults,
-                           Ledra6Menus::Command::CreateOrEditMeet, Ledra6Menus::Command::CreateTimeStandards, Ledra6Menus::Command::EditTimeStandards, Ledra6Menus::Command::TimeStandardDistribution,
-                           Ledra6Menus::Command::RemoveDuplicateTimes, Ledra6Menus::Command::RemoveZeroTimes, Ledra6Menus::Command::CompactDatabase, Ledra6Menus::Command::MakeZipBackup,
-                           Ledra6Menus::Command::ConvertNames, Ledra6Menus::Command::CompressBills, Ledra6Menus::Command::DeleteFamily,
-                           Ledra6Menus::Command::ProgramParameters, Ledra6Menus::Command::EnterTeamInMeet, Ledra6Menus::Command::FastestTimes,
-                           Ledra6Menus::Command::ReceiveFunds, Ledra6Menus::Command::BillMeetEntries, Ledra6Menus::Command::FixedFees, Ledra6Menus::Command::FamilyBalanceReport, Ledra6Menus::Command::PrintBills})
-        EXPECT_TRUE(w.menus().action(on)->isEnabled()) << on;
-    EXPECT_FALSE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
-    EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::EnterResults)->isEnabled());
-    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Enter)->isEnabled());
-    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Meet)->isEnabled());
-    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Import)->isEnabled());
-    EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Add)->isEnabled());
+    // Only the commands of a chosen swimmer wait; a command left off by
+    // mistake could not be chosen at all.
+    QList<Ledra6Menus::Command> off;
+    for (const Ledra6Command &command : w.menus().commands())
+        if (!w.menus().action(command.id)->isEnabled())
+            off << command.id;
+    EXPECT_EQ(off, QList<Ledra6Menus::Command>({Ledra6Menus::Command::EnterResults, Ledra6Menus::Command::BestTimesForSwimmer,
+                                                Ledra6Menus::Command::AllTimesForSwimmer}));
+    QStringList buttonsOff;
+    for (QAction *button : w.menus().toolbar()->actions())
+        if (!button->isSeparator() && !button->isEnabled())
+            buttonsOff << button->text();
+    EXPECT_EQ(buttonsOff, QStringList({"Results"}));
     // The family list's buttons follow their commands.
     clickLine(w.familiesTab().parentList(), 0);
     EXPECT_TRUE(control<QWidget>(w.familiesTab(), "View")->isEnabled());

@@ -161,18 +161,28 @@ void myPlot::plotit_Click()
         return;
     }
     m_geometry = ChartScale::layout(m_series, PlotWidth, PlotHeight, {0.025f, 0.95f, 0.025f, 0.95f});
-    const QDate seasonStart = m_geometry.seasonStart;
-    const QDate seasonEnd = m_geometry.seasonEnd;
-    const ChartScale::TimeAxis &axis = m_geometry.axis;
-
     QPainter p(&m_chart);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(LeftRoom, TopRoom, PlotWidth, PlotHeight, Qt::white);
+    drawMonths(p);
+    drawTimes(p);
+    drawSeasons(p);
+    const ChartScale::TimeAxis &axis = m_geometry.axis;
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(xPos(m_geometry.seasonStart), yPos(axis.hi)), QPointF(xPos(m_geometry.seasonEnd), yPos(axis.lo))));
+    p.end();
+    m_picture->setPixmap(m_chart);
+}
+
+void myPlot::drawMonths(QPainter &p) const
+{
+    // Grid, ticks (January's twice as long) and letters.
+    const ChartScale::TimeAxis &axis = m_geometry.axis;
     const QColor grid(0xC0, 0xC0, 0xC0);
-    // Months: grid, ticks (January's twice as long) and letters.
-    for (QDate m = seasonStart; m < seasonEnd; m = m.addMonths(1)) {
+    for (QDate m = m_geometry.seasonStart; m < m_geometry.seasonEnd; m = m.addMonths(1)) {
         const float x = xPos(m);
-        if (m != seasonStart) {
+        if (m != m_geometry.seasonStart) {
             p.setPen(grid);
             p.drawLine(QPointF(x, yPos(axis.lo)), QPointF(x, yPos(axis.hi)));
         }
@@ -180,36 +190,43 @@ void myPlot::plotit_Click()
         p.drawLine(QPointF(x, yPos(axis.lo)), QPointF(x, yPos(axis.lo) - (m.month() == 1 ? 7 : 3.5)));
         p.drawText(QPointF(x, TopRoom + PlotHeight + 16), ChartScale::monthLetter(m.month()));
     }
-    // Times: grid, ticks (longer on the decade) and at most fifteen labels.
+}
+
+void myPlot::drawTimes(QPainter &p) const
+{
+    // Grid, ticks (longer on the decade) and at most fifteen labels.
+    const ChartScale::TimeAxis &axis = m_geometry.axis;
+    const float left = xPos(m_geometry.seasonStart);
+    const QColor grid(0xC0, 0xC0, 0xC0);
     int labels = 0;
     for (float t = axis.lo; t < axis.hi; t += axis.step) {
         const float y = yPos(t);
         if (t != axis.lo) {
             p.setPen(grid);
-            p.drawLine(QPointF(xPos(seasonStart), y), QPointF(xPos(seasonEnd), y));
+            p.drawLine(QPointF(left, y), QPointF(xPos(m_geometry.seasonEnd), y));
         }
         p.setPen(Qt::black);
         const bool onDecade = t == std::trunc(t / axis.decade) * axis.decade;
-        p.drawLine(QPointF(xPos(seasonStart), y), QPointF(xPos(seasonStart) + (onDecade ? 7 : 3.5), y));
+        p.drawLine(QPointF(left, y), QPointF(left + (onDecade ? 7 : 3.5), y));
         if (++labels <= 15)
             p.drawText(QRectF(0, y - 8, LeftRoom - 2, 16), Qt::AlignRight | Qt::AlignVCenter,
                        ChartScale::timeLabel(t).trimmed());
     }
-    // The seasons, each moved back onto the first and drawn in its colour.
+}
+
+void myPlot::drawSeasons(QPainter &p) const
+{
+    // Each season moved back onto the first and drawn in its colour; the
+    // first series names its seasons in the legend.
     int legendRow = 0;
     for (int index = 0; index < m_series.size(); ++index) {
         QPointF previous;
-        for (const ChartScale::SeasonPoint &sp : ChartScale::seasonPoints(m_series[index], seasonStart)) {
+        for (const ChartScale::SeasonPoint &sp : ChartScale::seasonPoints(m_series[index], m_geometry.seasonStart)) {
             const QPointF point(xPos(sp.shifted), yPos(sp.seconds));
             p.setPen(QPen(plotColour(sp.season), 1.5));
             if (sp.startsSeason) {
-                if (index == 0 && legendRow < 6) {
-                    const float ly = TopRoom + 40 + 16 * legendRow;
-                    p.drawLine(QPointF(LeftRoom + PlotWidth + 40, ly), QPointF(LeftRoom + PlotWidth + 56, ly));
-                    p.setPen(Qt::black);
-                    p.drawText(QPointF(LeftRoom + PlotWidth + 6, ly + 4), ChartScale::seasonText(sp.seasonStart));
-                    p.setPen(QPen(plotColour(sp.season), 1.5));
-                }
+                if (index == 0 && legendRow < 6)
+                    drawLegendRow(p, legendRow, sp);
                 ++legendRow;
             } else {
                 p.drawLine(previous, point);
@@ -218,11 +235,15 @@ void myPlot::plotit_Click()
             previous = point;
         }
     }
+}
+
+void myPlot::drawLegendRow(QPainter &p, int row, const ChartScale::SeasonPoint &start) const
+{
+    const float ly = TopRoom + 40 + 16 * row;
+    p.drawLine(QPointF(LeftRoom + PlotWidth + 40, ly), QPointF(LeftRoom + PlotWidth + 56, ly));
     p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(xPos(seasonStart), yPos(axis.hi)), QPointF(xPos(seasonEnd), yPos(axis.lo))));
-    p.end();
-    m_picture->setPixmap(m_chart);
+    p.drawText(QPointF(LeftRoom + PlotWidth + 6, ly + 4), ChartScale::seasonText(start.seasonStart));
+    p.setPen(QPen(plotColour(start.season), 1.5));
 }
 
 void myPlot::Printit()

@@ -10,6 +10,7 @@
 
 class Database;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +49,11 @@ private:
     void databaseChanged();
     bool hasPoints() const;
     QString nothingToDraw() const;
+    // The parts of the chart, in the order drawn.
+    void drawMonths(QPainter &p) const;
+    void drawTimes(QPainter &p) const;
+    void drawSeasons(QPainter &p) const;
+    void drawLegendRow(QPainter &p, int row, const ChartScale::SeasonPoint &start) const;
     float xPos(const QDate &date) const;
     float yPos(float seconds) const;
 

@@ -9,7 +9,6 @@
 
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
-#include "platform/ErrorResult.h"
 
 #include <QFileInfo>
 
@@ -110,16 +109,8 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     if (path.isEmpty())
         return false;
     WaitCursor wait;
-    const ImportReport report = ErrorResult::orElse<AccessTableMissing>(
-        [&] {
-            AccessFile athletes(path);
-            return HyPoint::importSwimmers(db, athletes, QFileInfo(path).fileName());
-        },
-        [](const AccessTableMissing &unreadable) {
-            ImportReport refused;
-            refused.problems << QString::fromStdString(unreadable.what());
-            return refused;
-        });
+    AccessFile athletes(path);
+    const ImportReport report = HyPoint::importSwimmers(db, athletes, QFileInfo(path).fileName());
     return tell(report,
                 QStringLiteral("%1 and %2 added").arg(swimmersAdded(report), ImportReport::counted(report.swims, "time", "times")),
                 status);

@@ -1,5 +1,6 @@
 #include "platform/db/DatabaseFile.h"
 
+#include "platform/ErrorResult.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/DbError.h"
 
@@ -11,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace DatabaseFile {
 
@@ -117,6 +119,18 @@ void putInPlace(const QString &built, const QString &path)
         removeWithJournals(built);
         throw DbError(DbError::NotFromDao, QStringLiteral("the new database could not be named %1: %2").arg(path, why));
     }
+}
+
+void buildBeside(const QString &built, const QString &path, const std::function<void()> &build)
+{
+    removeWithJournals(built);
+    ErrorResult::orElse(build, [&](const std::exception &error) {
+        // The build's connection is closed by now: the half-made file goes,
+        // so that nothing is left to be taken for a whole one.
+        removeWithJournals(built);
+        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
+    });
+    putInPlace(built, path);
 }
 
 } // namespace DatabaseFile

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct sqlite3;
 
 // The club database's file on disk, and the one place of the names beside
@@ -54,5 +56,11 @@ bool removeWithJournals(const QString &databasePath);
 // path holds one whole database. A failure removes the built file and
 // raises the reason (DbError).
 void putInPlace(const QString &built, const QString &path);
+// Builds a new database beside path under built and puts it in place: what a
+// build left there before goes first; build makes the file at built and
+// closes it. A build that fails removes built with its journals and raises
+// the reason with built's name replaced by path's (the user knows only the
+// file's own name); path stands as it was until the one rename.
+void buildBeside(const QString &built, const QString &path, const std::function<void()> &build);
 
 } // namespace DatabaseFile
