@@ -55,16 +55,14 @@ void Ledra6::connectCommands()
     });
     connect(m_swimmers, &SwimmersTab::needsDatabase, this, &Ledra6::noDatabase);
     m_swimmers->setPrintBest([this](qint32 kidKey) {
-        CommandGuard::run(QStringLiteral("print the swimmer's best times"), [this, kidKey] {
-            if (guard())
-                SwimmerTimesPrintout::bestTimesForSwimmer(*database(), kidKey);
-        });
+        const CommandGuard::Doing doing(QStringLiteral("print the swimmer's best times"));
+        if (guard())
+            SwimmerTimesPrintout::bestTimesForSwimmer(*database(), kidKey);
     });
     m_swimmers->setPrintAllMeets([this](qint32 kidKey, bool yards, bool lcm, bool scm) {
-        CommandGuard::run(QStringLiteral("print the swimmer's times"), [this, kidKey, yards, lcm, scm] {
-            if (guard())
-                SwimmerTimesPrintout::allTimesForSwimmer(*database(), kidKey, yards, lcm, scm);
-        });
+        const CommandGuard::Doing doing(QStringLiteral("print the swimmer's times"));
+        if (guard())
+            SwimmerTimesPrintout::allTimesForSwimmer(*database(), kidKey, yards, lcm, scm);
     });
     connect(m_families, &FamiliesTab::viewClicked, this, [this] {
         if (!guard())

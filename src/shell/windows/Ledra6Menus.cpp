@@ -182,7 +182,8 @@ void Ledra6Menus::run(Command id) const
     // nothing else without one.
     if (command->needsDatabase && !m_databaseOpen())
         return;
-    CommandGuard::run(command->what, command->handler);
+    const CommandGuard::Doing doing(command->what);
+    command->handler();
 }
 
 void Ledra6Menus::buildMenus(QMainWindow &window)

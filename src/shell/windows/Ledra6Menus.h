@@ -74,7 +74,7 @@ public:
     // The table the menus were built from, in the order of the menus.
     const QList<Ledra6Command> &commands() const { return m_commands; }
     // What the command's menu item and button do: a command that needs a
-    // database only runs with one, inside CommandGuard::run.
+    // database only runs with one, its failure named by the row's what.
     void run(Command id) const;
 
     // Throws std::logic_error naming the first fault of the table: a command
