@@ -9,6 +9,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "meets/Meet.h"
 #include "platform/CommandGuard.h"
+#include "platform/OnFailure.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
 
@@ -91,12 +92,13 @@ void Billresults::leave()
 
 void Billresults::finish(bool save)
 {
-    CommandGuard::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
-        if (m_run && m_run->isActive())
-            save ? m_run->commit() : m_run->rollback();
-        if (m_print->isChecked())
-            printSummary();
-    });
+    // The window closes whatever the charges met.
+    const OnFailure closing([this] { accept(); });
+    const CommandGuard::Doing doing(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"));
+    if (m_run && m_run->isActive())
+        save ? m_run->commit() : m_run->rollback();
+    if (m_print->isChecked())
+        printSummary();
     accept();
 }
 

@@ -38,7 +38,9 @@ void printBalances::printIt()
 {
     if (!m_db || !m_printer)
         return;
-    const bool done = CommandGuard::run(QStringLiteral("print the balances"), [&] {
+    // A printout that failed leaves the dialog open.
+    {
+        const CommandGuard::Doing doing(QStringLiteral("print the balances"));
         const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
         const WaitCursor wait;
         // The families as they stand now, whatever was added or removed since
@@ -47,7 +49,6 @@ void printBalances::printIt()
         families.setDB(*m_db);
         families.openTable();
         BalanceReport(*m_db, *m_printer).printDelinquents(families, minimum, m_inactive->isChecked());
-    });
-    if (done)
-        accept();
+    }
+    accept();
 }

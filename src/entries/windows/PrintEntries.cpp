@@ -140,7 +140,8 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
             m_proofs->setEnabled(true);
     });
     connect(m_print, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("print the entry"), [&] { print(); });
+        const CommandGuard::Doing doing(QStringLiteral("print the entry"));
+        print();
     });
     closesAsking(close);
 }

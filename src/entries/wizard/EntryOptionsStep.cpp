@@ -70,7 +70,8 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     connect(m_editPrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Edit); });
     connect(m_replacePrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Replace); });
     connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
+        const CommandGuard::Doing doing(QStringLiteral("show the conversion factors"));
+        EditConversions(this).exec();
     });
 }
 

@@ -112,15 +112,25 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     });
     ListChoice::connect(m_grid, this, [this] { m_assSingle->setEnabled(true); });
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        CommandGuard::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
+        const CommandGuard::Doing doing(QStringLiteral("store the cut"));
+        cellEdited(row, column);
     });
     connect(getTimeStd, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("open the time standards"));
+                chooseStandards();
+            });
     ListChoice::connect(m_classList, this, [this] { m_assign->setEnabled(true); });
     connect(m_assign, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("assign the cut times"));
+                assignAll();
+            });
     connect(m_assSingle, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("assign the cut times"));
+                assignSingle();
+            });
 }
 
 CutTimesTab::~CutTimesTab() = default;

@@ -78,15 +78,28 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
     connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
-        CommandGuard::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
+        const CommandGuard::Doing doing(QStringLiteral("show the event"));
+        eventSelected(row);
     });
-    connect(add, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        const CommandGuard::Doing doing(QStringLiteral("add the event"));
+        addEvent();
+    });
     connect(m_insert, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("insert the event"));
+                insertEvent();
+            });
     connect(m_edit, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("change the event"));
+                changeEvent();
+            });
     connect(m_delet, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("delete the event"));
+                deleteEvent();
+            });
 }
 
 void MeetEventsTab::buildCyclePage(QWidget *page)

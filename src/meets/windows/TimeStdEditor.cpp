@@ -108,20 +108,26 @@ void TimeStdEditor::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
-    const auto viewChanged = [this] { CommandGuard::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
+    const auto viewChanged = [this] {
+        const CommandGuard::Doing doing(QStringLiteral("show the time standards"));
+        loadView();
+    };
     ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
         connect(option, &QRadioButton::clicked, this, viewChanged);
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        CommandGuard::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
+        const CommandGuard::Doing doing(QStringLiteral("take the time"));
+        acceptEdit(row, column);
     });
     connect(insert, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("insert the event"));
+                insertEvent();
+            });
     connect(save, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("save the time standards"), [this] {
-            saveView();
-            accept();
-        });
+        const CommandGuard::Doing doing(QStringLiteral("save the time standards"));
+        saveView();
+        accept();
     });
     closesAsking(close);
 }
@@ -138,7 +144,8 @@ void TimeStdEditor::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        CommandGuard::run(QStringLiteral("open the time standards"), [this] { load(); });
+        const CommandGuard::Doing doing(QStringLiteral("open the time standards"));
+        load();
     }
 }
 

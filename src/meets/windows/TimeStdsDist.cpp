@@ -49,9 +49,15 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
 
     connect(seltimes, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_compute, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("compute the distribution"), [this] { compute(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("compute the distribution"));
+                compute();
+            });
     connect(m_saveas, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("save the distribution"), [this] { saveAs(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("save the distribution"));
+                saveAs();
+            });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -127,7 +127,10 @@ void editTimeStds::buildForm()
     connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
     connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
     connect(create, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
+            [this] {
+                const CommandGuard::Doing doing(QStringLiteral("create the time standards file"));
+                createFile();
+            });
     closesAsking(close);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/printer/Printer.h"
 
+#include "platform/CommandGuard.h"
+
 #include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 #include "platform/printer/Printers.h"
@@ -99,16 +101,10 @@ void Printer::killDoc()
     closeDocument();
 }
 
-Printer::WorkStart Printer::workStart()
-{
-    const Printer &printer = instance();
-    return {printer.m_open, printer.m_documents};
-}
-
-void Printer::dropFailedWork(const WorkStart &start)
+void Printer::dropUnfinished(int depth)
 {
     Printer &printer = instance();
-    if (!printer.isAttached() || (start.open && printer.m_documents == start.document))
+    if (!printer.isAttached() || (printer.m_open && printer.m_beganAtDepth < depth))
         return;
     if (printer.m_open)
         printer.killDoc();
@@ -120,6 +116,7 @@ bool Printer::readyForOutput()
 {
     if (!m_open) {
         m_open = true;
+        m_beganAtDepth = CommandGuard::depth();
         m_pagePending = false;
         m_failed = !m_backend->beginDocument(setup());
     } else if (m_pagePending && !m_failed) {

@@ -306,24 +306,23 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 
 void kDetails::okClicked()
 {
-    CommandGuard::run(QStringLiteral("store the swimmer"), [&] {
-        if (m_adding) {
-            const QString refusal = validationMessage();
-            if (!refusal.isEmpty()) {
-                Ui::instance().message(refusal);
-                return;
-            }
-            // Built from what is stored now, not from a form that was
-            // refused and then completed.
-            buildIdNumber();
-            addSwimmer();
-        } else if (m_swimmerShown) {
-            buildIdNumber();
-            m_kids->Edit();
-            storeFields();
+    const CommandGuard::Doing doing(QStringLiteral("store the swimmer"));
+    if (m_adding) {
+        const QString refusal = validationMessage();
+        if (!refusal.isEmpty()) {
+            Ui::instance().message(refusal);
+            return;
         }
-        accept();
-    });
+        // Built from what is stored now, not from a form that was
+        // refused and then completed.
+        buildIdNumber();
+        addSwimmer();
+    } else if (m_swimmerShown) {
+        buildIdNumber();
+        m_kids->Edit();
+        storeFields();
+    }
+    accept();
 }
 
 void kDetails::buildIdNumber()
@@ -400,8 +399,7 @@ void kDetails::deleteClicked()
     if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text(),
                                  QString(), Ui::DefaultNo))
         return;
-    CommandGuard::run(QStringLiteral("delete the swimmer"), [&] {
-        m_kids->deleteSwimmer();
-        accept();
-    });
+    const CommandGuard::Doing doing(QStringLiteral("delete the swimmer"));
+    m_kids->deleteSwimmer();
+    accept();
 }

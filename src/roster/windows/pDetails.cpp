@@ -102,7 +102,8 @@ void pDetails::openBilling(const std::function<void(QWidget *, Database &, const
 {
     if (!m_billing || !m_db || !m_parents)
         return;
-    CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
+    const CommandGuard::Doing doing(QStringLiteral("open the billing"));
+    open(this, *m_db, *m_parents);
 }
 
 void pDetails::showEvent(QShowEvent *event)
@@ -214,41 +215,39 @@ QString pDetails::ownWork() const
 
 void pDetails::addKid()
 {
-    CommandGuard::run(QStringLiteral("add the swimmer"), [&] {
-        kDetails editor(this);
-        editor.setSquads(*m_squads);
-        editor.setAdding(true);
-        if (!editor.getSquadErr()) {
-            if (m_adding) {
-                storeFamily();
-                m_storedByAddKid = true;
-                if (!m_kids) {
-                    m_familySwimmers = std::make_unique<kids>();
-                    m_kids = m_familySwimmers.get();
-                }
-                m_kids->setDB(*m_db);
-                m_kids->openTable();
-                m_kids->setParentkey(m_parents->parentkey());
+    const CommandGuard::Doing doing(QStringLiteral("add the swimmer"));
+    kDetails editor(this);
+    editor.setSquads(*m_squads);
+    editor.setAdding(true);
+    if (!editor.getSquadErr()) {
+        if (m_adding) {
+            storeFamily();
+            m_storedByAddKid = true;
+            if (!m_kids) {
+                m_familySwimmers = std::make_unique<kids>();
+                m_kids = m_familySwimmers.get();
             }
-            handOver(editor);
-            editor.exec();
+            m_kids->setDB(*m_db);
+            m_kids->openTable();
+            m_kids->setParentkey(m_parents->parentkey());
         }
-        refreshSwimmers();
-    });
+        handOver(editor);
+        editor.exec();
+    }
+    refreshSwimmers();
 }
 
 void pDetails::kidDetails()
 {
-    CommandGuard::run(QStringLiteral("show the swimmers"), [&] {
-        kDetails editor(this);
-        editor.setKids(*m_kids);
-        editor.setSquads(*m_squads);
-        editor.setParents(*m_parents);
-        editor.setAdding(false);
-        handOver(editor);
-        editor.exec();
-        refreshSwimmers();
-    });
+    const CommandGuard::Doing doing(QStringLiteral("show the swimmers"));
+    kDetails editor(this);
+    editor.setKids(*m_kids);
+    editor.setSquads(*m_squads);
+    editor.setParents(*m_parents);
+    editor.setAdding(false);
+    handOver(editor);
+    editor.exec();
+    refreshSwimmers();
 }
 
 void pDetails::handOver(kDetails &editor)
@@ -261,8 +260,7 @@ void pDetails::handOver(kDetails &editor)
 
 void pDetails::okClicked()
 {
-    CommandGuard::run(QStringLiteral("store the family"), [&] {
-        storeFamily();
-        accept();
-    });
+    const CommandGuard::Doing doing(QStringLiteral("store the family"));
+    storeFamily();
+    accept();
 }

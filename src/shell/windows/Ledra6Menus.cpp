@@ -188,7 +188,8 @@ void Ledra6Menus::runAs(Command id, const std::function<void()> &work) const
         refuseWithoutDatabase();
         return;
     }
-    CommandGuard::run(command.what, work);
+    const CommandGuard::Doing doing(command.what);
+    work();
 }
 
 void Ledra6Menus::refuseWithoutDatabase() const
