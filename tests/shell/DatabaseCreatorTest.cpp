@@ -1,5 +1,6 @@
 #include "shell/DatabaseCreator.h"
 
+#include "platform/db/ConstraintWords.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 
@@ -86,6 +87,33 @@ TEST_F(DatabaseCreatorTest, NewDatabaseHasEveryTableRowAndRelation)
                                                           .toStdString());
     // Enforced: a swimmer of a family that does not exist is refused.
     EXPECT_THROW(db->execute("INSERT INTO Kids (ParentKey) VALUES (99)"), DbError);
+}
+
+// Every text column of a new club's tables refuses a text longer than it
+// holds in words naming the field and its limit, whatever window or import
+// typed it: never in the engine's words.
+TEST_F(DatabaseCreatorTest, EveryTextColumnRefusesALongTextInTheUsersWords)
+{
+    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    int checked = 0;
+    for (const QString &table : db->tableNames()) {
+        for (const FieldDef &field : db->tableDef(table).fields) {
+            if (field.type != FieldType::Text)
+                continue;
+            QString said;
+            try {
+                db->execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name),
+                            {QString(field.size + 1, u'x')});
+            } catch (const DbError &e) {
+                said = e.message();
+            }
+            EXPECT_FALSE(said.contains("constraint", Qt::CaseInsensitive)) << said.toStdString();
+            const QString limit = QString("The %1 takes at most %2 characters").arg(ConstraintWords::field(field.name)).arg(field.size);
+            EXPECT_TRUE(said.startsWith(limit)) << (table + "." + field.name + ": " + said).toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(DatabaseCreatorTest, WithoutTeamListSquadsAndSquadFeesStayEmpty)

@@ -6,6 +6,7 @@
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/RelaysTab.h"
+#include "shell/windows/StatusPanel.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
@@ -32,55 +33,88 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
-// The status panels of a shown window whose text does not show whole, or
-// that wrap their text and stand a line higher than it, as "Panel4 cut: text".
+// The status panels of a shown window whose text does not show whole, as
+// "Panel4 cut: text": drawn wider than the room its frame leaves, not on one
+// line, or shortened anywhere but by whole folders out of its middle, or
+// without the whole text as its tooltip.
 QStringList cutPanels(QMainWindow &window)
 {
     QStringList cut;
-    for (const QLabel *panel : window.statusBar()->findChildren<QLabel *>()) {
-        if (!panel->isVisible() || panel->text().isEmpty())
+    for (const StatusPanel *panel : window.statusBar()->findChildren<StatusPanel *>()) {
+        const QString whole = panel->textShown();
+        if (!panel->isVisible() || whole.isEmpty())
             continue;
-        const QRect room = panel->contentsRect();
-        const QRect needed = QFontMetrics(panel->font())
-                                 .boundingRect(QRect(0, 0, room.width(), 10000),
-                                               panel->wordWrap() ? int(Qt::TextWordWrap) : 0, panel->text());
-        if (needed.width() > room.width() || needed.height() > room.height())
-            cut << panel->objectName() + " cut: " + panel->text();
-        else if (panel->wordWrap() && room.height() >= needed.height() + panel->fontMetrics().height())
-            cut << panel->objectName() + " a line too high: " + panel->text();
+        const QString shown = panel->text();
+        const QFontMetrics metrics(panel->font());
+        // A label in a frame draws its text half an x in from the left.
+        const int room = panel->contentsRect().width() - metrics.horizontalAdvance(u'x') / 2;
+        const QString name = panel->objectName();
+        if (metrics.horizontalAdvance(shown) > room || metrics.height() > panel->contentsRect().height())
+            cut << name + " cut: " + shown + QString(" (%1 pixels in %2)").arg(metrics.horizontalAdvance(shown)).arg(room);
+        if (panel->toolTip() != whole)
+            cut << name + " tooltip: " + panel->toolTip();
+        if (shown == whole)
+            continue;
+        const qsizetype gap = shown.indexOf("/…/");
+        const QString head = shown.left(gap + 1);
+        const QString tail = shown.mid(gap + 2);
+        if (gap < 0 || !whole.startsWith(head) || !whole.endsWith(tail) || head.size() + tail.size() >= whole.size())
+            cut << name + " shortened inside a folder: " + shown;
     }
     return cut;
 }
 
 } // namespace
 
-// At the window's first size every status panel shows its text whole: the
-// hint where no database was found, and a club's path with a meet's name,
-// date and count.
-TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtTheFirstSize)
+// At the window's first size, at 1024 x 768 and at 1920 x 1080 every status
+// panel shows its text whole on one line: the hint where no database was
+// found, a club's long path beside a long meet's name, date and count, and a
+// message in its place. A path too long for its panel leaves whole folders
+// out of its middle; its tooltip holds it whole.
+TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtEachSize)
 {
-    const auto shown = [this] {
-        Ledra6 &w = start();
+    const auto shown = [this](QSize size) {
+        Ledra6 &w = *window;
+        if (size.isValid())
+            w.resize(size);
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         keepScreenshot(w);
         return cutPanels(w);
     };
-    ASSERT_EQ(shown(), QStringList());
+    start();
+    ASSERT_EQ(shown({}), QStringList());
     EXPECT_TRUE(window->panelText(4).startsWith("No database:"));
     // Empty, the meet's panels leave panel 4 the room.
     for (int panel = 1; panel <= 3; ++panel)
         EXPECT_FALSE(window->statusBar()->findChild<QLabel *>(QString("Panel%1").arg(panel))->isVisible()) << panel;
-    // A path without spaces beside a long meet name breaks after a folder.
+
+    // A 120-character path, recorded in lower case while the file is named
+    // Corvalin.mdb.
     window.reset();
     QTemporaryDir home;
-    const QString club = home.path() + "/volunteer/.local/share/corvalin/Corvalin.mdb";
+    const QString folder = home.path() + "/volunteer/Documents/Swimming/Riverside Dolphins Aquatic Club/Records";
+    const QString club = folder + QString(120 - folder.size() - 13, u'x').prepend(u'/') + "/Corvalin.mdb";
+    ASSERT_GE(club.size(), 120);
     makeClubAt(club, {{"Smith", "Ann", "", true}});
-    recordDatabase(club);
-    recordMeet(12, "Spring Splash Invitational Championships");
-    EXPECT_EQ(shown(), QStringList());
+    recordDatabase(QString(club).replace("Corvalin.mdb", "corvalin.mdb"));
+    recordMeet(12, "Riverside Dolphins Long Course Summer Championships and Senior Invitational at Middletown");
+    start();
     EXPECT_EQ(window->panelText(4), club);
-    EXPECT_EQ(window->panelToolTip(4), club);
+    for (const QSize size : {QSize(), QSize(1024, 768), QSize(1920, 1080)}) {
+        window->setStatus(club);
+        EXPECT_EQ(shown(size), QStringList()) << size.width();
+        EXPECT_EQ(window->panelToolTip(4), club);
+        window->setStatus("No duplicate times were found.");
+        EXPECT_EQ(shown(size), QStringList()) << size.width();
+        EXPECT_EQ(window->statusBar()->findChild<QLabel *>("Panel4")->text(), "No duplicate times were found.");
+    }
+    // The path shows whole where the window leaves it the room.
+    window->setStatus(club);
+    shown({1920, 1080});
+    EXPECT_EQ(window->statusBar()->findChild<QLabel *>("Panel4")->text(), club);
 }
 
 TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)

@@ -9,6 +9,7 @@
 #include "shell/windows/RelaysTab.h"
 #include "shell/windows/SwimmersTab.h"
 #include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,16 +165,67 @@ void typeInto(QWidget &window)
     }
 }
 
+// The most characters each text column of the club's tables holds, by its
+// name in lower case (the smallest where two tables share a name).
+QMap<QString, int> textColumnSizes(Database &db)
+{
+    QMap<QString, int> sizes;
+    for (const QString &table : db.tableNames()) {
+        for (const FieldDef &field : db.tableDef(table).fields) {
+            const QString name = field.name.toLower();
+            if (field.type == FieldType::Text && field.size > 0)
+                sizes[name] = sizes.contains(name) ? std::min(sizes[name], field.size) : field.size;
+        }
+    }
+    return sizes;
+}
+
+// Windows whose boxes are named like a column of the club's tables but feed
+// none, each with the reason.
+const QMap<QString, QString> BoxesOfNoColumn{
+    {"Setupform", "the team's own address and contact, kept in the settings"},
+};
+
+// A box named after a text column ("lname", "txMeetname", "Desc") that takes
+// more characters than the column holds: what is typed past it would be
+// refused or cut when stored.
+QStringList boxesPastTheirColumn(QWidget &window, const QMap<QString, int> &sizes)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(txt|tx)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    if (BoxesOfNoColumn.contains(classOf(window)))
+        return faults;
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>()) {
+        if (box->isReadOnly() || box->objectName().isEmpty())
+            continue;
+        for (QString name : {box->objectName(), box->objectName().remove(prefix)}) {
+            name = name.toLower();
+            if (sizes.contains(name) && box->maxLength() > sizes[name]) {
+                faults << QStringLiteral("%1: the box %2 takes %3 characters, its column %4")
+                              .arg(classOf(window), box->objectName())
+                              .arg(box->maxLength())
+                              .arg(sizes[name]);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 // Walks the windows that the commands open and tries every way out of each.
 class Walk
 {
 public:
-    Walk(Ledra6 &main, ScriptedUi &ui, std::vector<WayOut> ways) : m_main(main), m_ui(ui), m_ways(std::move(ways)) {}
+    Walk(Ledra6 &main, ScriptedUi &ui, std::vector<WayOut> ways)
+        : m_main(main), m_ui(ui), m_ways(std::move(ways)), m_columnSizes(textColumnSizes(*main.database()))
+    {
+    }
 
     void examine(QWidget &window)
     {
         const QString name = classOf(window);
         m_seen << name;
+        m_faults << boxesPastTheirColumn(window, m_columnSizes);
         auto *work = qobject_cast<UnsavedWork *>(&window);
         if (!work) {
             if (!HoldNoTypedWork.contains(name))
@@ -260,6 +312,7 @@ private:
     Ledra6 &m_main;
     ScriptedUi &m_ui;
     std::vector<WayOut> m_ways;
+    QMap<QString, int> m_columnSizes;
     QStringList m_faults;
     QSet<QString> m_seen;
     int m_withWork = 0;
@@ -293,7 +346,8 @@ void addWalkingSwimmer(const QString &path)
 // own (Esc, the close box, Close, Quit, Cancel) and the main window's (Exit,
 // the title bar, Open, Create, Compact). A window holding work asks each
 // time, default No, and No keeps it all. Every dialog class of the program
-// is walked or named.
+// is walked or named. A box named after a text column takes no more than the
+// column holds.
 TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
 {
     makeClub({{"Smith", "John", "", true}});

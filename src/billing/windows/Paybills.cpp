@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
+#include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -147,6 +148,8 @@ void Paybills::setDB(Database &db)
 {
     m_db = &db;
     connect(&db.changes(), &DatabaseChanges::committed, this, &Paybills::databaseChanged, Qt::UniqueConnection);
+    if (db.hasTable(QStringLiteral("Bills")))
+        FormControls::fitToColumns(db.tableDef(QStringLiteral("Bills")), {{m_desc, "Desc"}});
 }
 
 void Paybills::databaseChanged()
@@ -360,7 +363,7 @@ void Paybills::postBill()
     m_ledger.setKidkey(m_kidKeys[chosen]);
     // Stored without the blanks around it (the box starts with one), in
     // the column's 50 characters.
-    m_ledger.setDesc(m_desc->text().trimmed().left(50));
+    m_ledger.setDesc(m_desc->text().trimmed());
     m_ledger.set_FeeType(checkedFeeType());
     m_ledger.setPayType(checkedPayType());
     m_ledger.update();

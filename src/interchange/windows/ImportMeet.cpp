@@ -225,6 +225,8 @@ void ImportMeet::buildForm()
 void ImportMeet::setDB(Database &db)
 {
     m_db = &db;
+    if (db.isOpen() && db.hasTable(QStringLiteral("Meets")))
+        FormControls::fitToColumns(db.tableDef(QStringLiteral("Meets")), {{m_meetName, "MeetName"}, {m_location, "MeetLocation"}});
 }
 
 void ImportMeet::addUnmatched(bool add)

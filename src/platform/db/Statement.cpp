@@ -1,5 +1,6 @@
 #include "platform/db/Statement.h"
 
+#include "platform/db/ConstraintWords.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/ValueCodec.h"
@@ -30,7 +31,8 @@ int fullDiskError(sqlite3 *db, int code)
 
 // The engine's words; a write that meets another program's lock names the
 // database and what to do instead of "database is locked"; a full disk is
-// said in the system's words, as every file the program writes says it.
+// said in the system's words, as every file the program writes says it; a
+// value a column refuses in the user's words.
 QString engineMessage(sqlite3 *db, int code)
 {
     if (const int full = fullDiskError(db, code))
@@ -41,6 +43,8 @@ QString engineMessage(sqlite3 *db, int code)
             return QStringLiteral("%1 is locked by another program. Close the program that holds it, then try again")
                 .arg(QDir::toNativeSeparators(QString::fromUtf8(file)));
     }
+    if ((code & 0xff) == SQLITE_CONSTRAINT)
+        return ConstraintWords::of(code, QString::fromUtf8(sqlite3_errmsg(db)));
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/ValueCodec.h"
 #include "platform/WholeCharacters.h"
 
+#include "platform/db/ConstraintWords.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RawRow.h"
@@ -203,17 +204,14 @@ QVariant storedText(const FieldDef &field, const QVariant &value)
 {
     const QString text = textOf(value);
     if (field.size > 0 && text.size() > field.size) {
-        throw DbError(DbError::FieldTooSmall,
-                      QStringLiteral("The field '%1' is too small to accept the amount of data you attempted to add: "
-                                     "%2 characters, at most %3.")
-                          .arg(field.name).arg(text.size()).arg(field.size));
+        throw DbError(DbError::FieldTooSmall, ConstraintWords::tooLong(field.name, field.size));
     }
     if (!WholeCharacters::valid(text)) {
         throw DbError(DbError::ConversionError,
                       QStringLiteral("The field '%1' cannot take text that holds half a character.").arg(field.name));
     }
     if (text.isEmpty() && !field.allowZeroLength)
-        throw DbError(DbError::ZeroLengthNotAllowed, QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field.name));
+        throw DbError(DbError::ZeroLengthNotAllowed, ConstraintWords::empty(field.name));
     return text;
 }
 

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -81,12 +82,10 @@ void Ledra6::buildWindow()
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 4; ++i) {
-        // Panel 4 wraps a long text (the hint where no database was found).
-        m_panels[i] = i == 3 ? new StatusPanel(bar) : new QLabel(bar);
+        m_panels[i] = new StatusPanel(bar);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
-        m_panels[i]->setMinimumWidth(80);
         // Panel 4 takes what the other three leave.
         bar->addWidget(m_panels[i], i == 3 ? 1 : 0);
     }
@@ -153,25 +152,24 @@ void Ledra6::setStatus(const QString &text)
 }
 
 // Each panel shows its text whole: the meet's three take their text's width
-// and stand hidden while empty, so panel 4 has the rest. Pointing at a panel
-// shows its text too.
+// and stand hidden while empty, so panel 4 has the rest, where a long path
+// leaves folders out of its middle. Pointing at a panel shows its text whole.
 void Ledra6::setPanel(int panel, const QString &text)
 {
-    QLabel *label = m_panels[panel - 1];
-    if (auto *wrapping = dynamic_cast<StatusPanel *>(label)) {
-        wrapping->showText(text);
-        return;
-    }
-    label->setText(text);
-    label->setToolTip(text);
-    label->setVisible(!text.isEmpty());
+    m_panels[panel - 1]->showText(text);
+    if (panel < 4)
+        m_panels[panel - 1]->setVisible(!text.isEmpty());
+    // The window widens rather than cut a panel's text.
+    if (QLayout *panels = statusBar()->layout())
+        panels->activate();
+    const int needed = statusBar()->minimumSizeHint().width();
+    if (needed > width())
+        resize(needed, height());
 }
 
 QString Ledra6::panelText(int panel) const
 {
-    if (const auto *wrapping = dynamic_cast<const StatusPanel *>(m_panels[panel - 1]))
-        return wrapping->textShown();
-    return m_panels[panel - 1]->text();
+    return m_panels[panel - 1]->textShown();
 }
 
 QString Ledra6::panelToolTip(int panel) const

@@ -26,7 +26,7 @@ class FamiliesTab;
 class HelpWindow;
 class Parents;
 class QCloseEvent;
-class QLabel;
+class StatusPanel;
 class QTabWidget;
 class RelaysTab;
 class SingleInstance;
@@ -204,5 +204,5 @@ private:
     QPointer<viewEntries> m_viewEntries;
     QPointer<HelpWindow> m_help;
     RelaysTab *m_relays = nullptr;
-    QLabel *m_panels[4] = {};
+    StatusPanel *m_panels[4] = {};
 };

@@ -4,55 +4,88 @@
 
 #include <algorithm>
 
-StatusPanel::StatusPanel(QWidget *parent)
-    : QLabel(parent)
-{
-    setWordWrap(true);
-}
-
 namespace {
 
-// Where a line may break inside a word of the panel's text.
-constexpr QChar StatusPanelBreak(0x200B);
+// The width the status bar gave every panel at least.
+constexpr int StatusPanelNarrowest = 80;
+// Stands for the folders left out of a path.
+const QString StatusPanelLeftOut = QStringLiteral("…");
 
 } // namespace
 
+StatusPanel::StatusPanel(QWidget *parent)
+    : QLabel(parent)
+{
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+}
+
 void StatusPanel::showText(const QString &text)
 {
-    QString breakable = text;
-    breakable.replace(u'/', QString(u'/') + StatusPanelBreak);
-    setText(breakable);
+    m_whole = text;
     setToolTip(text);
+    setText(fitted(textRoom()));
+    updateGeometry();
 }
 
 QString StatusPanel::textShown() const
 {
-    return QString(text()).remove(StatusPanelBreak);
+    return m_whole;
 }
 
-int StatusPanel::heightAtOwnWidth() const
+QStringList StatusPanel::forms() const
 {
-    return heightForWidth(width());
+    QStringList all{m_whole};
+    const QStringList parts = m_whole.split(u'/');
+    const qsizetype count = parts.size();
+    // The first part (before the first folder) and the last (the file's
+    // name and what follows it) always stay.
+    for (qsizetype kept = count - 1; kept >= 2; --kept) {
+        const qsizetype head = std::max<qsizetype>(1, kept / 2);
+        const qsizetype tail = kept - head;
+        all << parts.mid(0, head).join(u'/') + u'/' + StatusPanelLeftOut + u'/' + parts.mid(count - tail).join(u'/');
+    }
+    return all;
+}
+
+QString StatusPanel::fitted(int room) const
+{
+    const QStringList all = forms();
+    for (const QString &form : all) {
+        if (fontMetrics().horizontalAdvance(form) <= room)
+            return form;
+    }
+    return all.last();
+}
+
+int StatusPanel::around() const
+{
+    const int frame = frameWidth();
+    // A label in a frame indents its text by half an x unless told otherwise.
+    const int indentation = indent() >= 0 ? indent() : (frame > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0);
+    const QMargins margins = contentsMargins();
+    return 2 * frame + margins.left() + margins.right() + 2 * margin() + indentation;
+}
+
+int StatusPanel::textRoom() const
+{
+    return width() - around();
 }
 
 QSize StatusPanel::sizeHint() const
 {
-    return {QLabel::sizeHint().width(), heightAtOwnWidth()};
+    return {around() + fontMetrics().horizontalAdvance(m_whole), QLabel::sizeHint().height()};
 }
 
-// One line: the status bar keeps its panels' smallest height as it takes
-// them in, before the panel has its width.
 QSize StatusPanel::minimumSizeHint() const
 {
-    return {QLabel::minimumSizeHint().width(), fontMetrics().height() + height() - contentsRect().height()};
+    const int shortest = around() + fontMetrics().horizontalAdvance(forms().last());
+    return {std::max(StatusPanelNarrowest, shortest), QLabel::minimumSizeHint().height()};
 }
 
-// A new width may take another number of lines.
 void StatusPanel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (event->oldSize().width() != width()) {
-        setMaximumHeight(std::max(heightAtOwnWidth(), minimumSizeHint().height()));
-        updateGeometry();
-    }
+    if (event->oldSize().width() != width())
+        setText(fitted(textRoom()));
 }

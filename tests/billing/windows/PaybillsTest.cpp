@@ -174,6 +174,18 @@ TEST_F(PaybillsTest, DescriptionsAreStoredWithoutTheBlanksAroundThem)
     EXPECT_TRUE(rows->value(0).isNull()) << rows->value(0).toString().toStdString();
 }
 
+// Typing stops where the ledger's column does: nothing typed is cut unseen.
+TEST_F(PaybillsTest, TheDescriptionTakesNoMoreThanTheLedgerHolds)
+{
+    auto *desc = child<QLineEdit>("Desc");
+    desc->clear();
+    QTest::keyClicks(desc, QString(60, u'd'));
+    EXPECT_EQ(desc->text(), QString(50, u'd'));
+    post(QString(60, u'd').toLatin1().constData(), "5", "deposit", "payType0", "feetype0");
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(db.scalar("SELECT Desc FROM Bills").toString(), QString(50, u'd'));
+}
+
 // Empty fields posted a deposit of 0.00 that then printed on the statement.
 TEST_F(PaybillsTest, PostingWithoutAnAmountPostsNothingAndSaysWhatIsMissing)
 {

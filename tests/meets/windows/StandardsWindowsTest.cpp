@@ -2,6 +2,7 @@
 #include "MeetWindowFixture.h"
 
 #include "foundation/AgeRangeText.h"
+#include "foundation/windows/TabColumns.h"
 #include "meets/Meet.h"
 #include "meets/StandardsBuilder.h"
 #include "meets/TimeStandards.h"
@@ -427,6 +428,39 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     ui.answerNo();
     click(dialog, "Saveas");
     EXPECT_EQ(readFile(folders.path("dist.txt")), "kept");
+}
+
+// A 14-letter class name leaves every count in the one column after the
+// longest name, as the list draws them.
+TEST_F(StandardsWindowsTest, DistributionKeepsItsCountsInOneColumnBesideALongClassName)
+{
+    const QString path = folders.path("TimesLong.mdb");
+    {
+        TimeStandards maker;
+        AgeGroup group;
+        group.setMinage(11);
+        group.setMaxage(12);
+        StandardsBuilder::buildDatabase(*maker.createDb(path), {{"A", "Junior Olympic"}, {group}, {1}, {"F", "M"}});
+    }
+    ClubSwims club(folders.path("club.mdb"));
+    club.addSwimmer("Ann", "F", {2012, 1, 1});
+    TimeStdsDist dialog;
+    dialog.setDB(&club.db);
+    dialog.show();
+    ui.answerWith(path);
+    click(dialog, "seltimes");
+    click(dialog, "Compute");
+    const QStringList shown = lines(dialog, "tlist");
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1].startsWith("Junior Olympic\t")) << shown[1].toStdString();
+    auto *list = control<QListWidget>(dialog, "tlist");
+    auto *columns = dynamic_cast<TabColumns *>(list->itemDelegate());
+    ASSERT_NE(columns, nullptr) << "the list draws its tabs as columns";
+    const QFontMetrics metrics(list->font());
+    EXPECT_GT(columns->partStart(1), metrics.horizontalAdvance("Junior Olympic"));
+    const int room = list->viewport()->width();
+    for (const QString &line : shown)
+        EXPECT_EQ(columns->shownPart(line, 0, room), line.section('\t', 0, 0)) << line.toStdString();
 }
 
 TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)

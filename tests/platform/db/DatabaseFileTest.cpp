@@ -141,7 +141,9 @@ TEST_F(DatabaseFiles, EngineErrorsCarryTheEnginesMessage)
         db.execute("INSERT INTO Kids (KidKey) VALUES (1)");
         FAIL();
     } catch (const DbError &e) {
-        EXPECT_TRUE(e.message().contains("UNIQUE")) << e.what();
+        // A key taken is said in the user's words; the engine's code stays.
+        EXPECT_EQ(e.message(), "There is already one with this kid key: each must be different.");
+        EXPECT_EQ(e.sqliteCode(), SQLITE_CONSTRAINT_PRIMARYKEY);
     }
     EXPECT_THROW(db.execute("SELECT ?", {}), DbError);
     EXPECT_THROW(db.execute("DELETE FROM Kids; DELETE FROM Kids"), DbError);

@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 
+#include "platform/db/ConstraintWords.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
@@ -95,6 +96,53 @@ TEST_F(TableDefinitions, ValuesThatDoNotFitTheFieldAreRefusedByTheEngine)
     EXPECT_EQ(schemaErrorNumber([&] { db.execute("INSERT INTO T (Name) VALUES (?)", {QString(11, u'x')}); }), check);
     EXPECT_EQ(schemaErrorNumber([&] { db.execute("INSERT INTO T (Small) VALUES (?)", {70000}); }), check);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM T").toInt(), 5);
+}
+
+// A value a column refuses is said in words naming the field and its limit,
+// the same from plain SQL and from a recordset; the engine's words ("CHECK
+// constraint failed: length(...)") never reach the user.
+TEST_F(TableDefinitions, RefusedValuesAreSaidInTheUsersWords)
+{
+    db.createTable(TableDef{.name = "Meets", .fields = {FieldDef::autoIncrementKey("MeetKey"),
+                                                       {.name = "MeetName", .type = FieldType::Text, .size = 100, .defaultValue = "", .allowZeroLength = true},
+                                                       {.name = "Lname", .type = FieldType::Text, .size = 16},
+                                                       {.name = "IDNumber", .type = FieldType::Text, .size = 16, .allowZeroLength = true},
+                                                       {.name = "Course", .type = FieldType::Integer}}});
+    db.createIndex("Meets", {.name = "ID", .field = "IDNumber", .unique = true});
+    db.execute("INSERT INTO Meets (MeetName, Lname, IDNumber) VALUES ('Spring', 'Lee', '12')");
+    const auto said = [this](const QString &sql, const QVariantList &values) {
+        try {
+            db.execute(sql, values);
+        } catch (const DbError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    struct Case { QString sql; QVariantList values; QString words; };
+    const Case cases[] = {
+        {"INSERT INTO Meets (MeetName, Lname) VALUES (?, 'Lee')", {QString(101, u'x')}, "The meet name takes at most 100 characters."},
+        {"UPDATE Meets SET MeetName = ?", {QString(120, u'x')}, "The meet name takes at most 100 characters."},
+        {"UPDATE Meets SET Lname = ?", {QString(17, u'x')}, "The last name takes at most 16 characters and cannot be empty."},
+        {"UPDATE Meets SET Lname = ?", {""}, "The last name takes at most 16 characters and cannot be empty."},
+        {"UPDATE Meets SET Course = ?", {70000}, "The course is beyond what its field holds."},
+        {"INSERT INTO Meets (MeetName, Lname, IDNumber) VALUES ('Fall', 'Ray', ?)", {"12"},
+         "There is already one with this ID number: each must be different."},
+        {"INSERT INTO Meets (MeetKey, Lname) VALUES (?, 'Ray')", {1}, "There is already one with this meet key: each must be different."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(said(c.sql, c.values), c.words) << (c.sql + " " + c.values.value(0).toString()).toStdString();
+    auto rs = db.openRecordset("Meets", RecordsetType::Table);
+    rs->addNew();
+    try {
+        rs->setValue("MeetName", QString(101, u'x'));
+        ADD_FAILURE() << "a name too long was taken";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(), "The meet name takes at most 100 characters.");
+    }
+    rs->cancelUpdate();
+    EXPECT_EQ(ConstraintWords::of(SQLITE_CONSTRAINT_NOTNULL, "NOT NULL constraint failed: Parents.Frname1"),
+              "The first name 1 cannot be left empty.");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Meets").toInt(), 1);
 }
 
 TEST_F(TableDefinitions, SingleValuesAreRoundedToFloat)
