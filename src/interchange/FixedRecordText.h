@@ -7,8 +7,10 @@
 // files), and of the text values of the former version's line files (bill
 // and team files). A field is Windows-1252 bytes padded with blanks, or NUL
 // bytes where the program never wrote it (an empty swimmer slot, a padded
-// record): NUL is no text, so it is dropped, and the pad blanks after the
-// text are taken off. An empty slot reads as empty; no stored text holds a NUL.
+// record), or a C string: its text, a NUL, then whatever the buffer held
+// before (a longer former name). So a field ends at its first NUL, as the
+// settings file's values do, and the pad blanks after the text are taken off.
+// An empty slot reads as empty; no stored text holds a NUL.
 class FixedRecordText
 {
 public:

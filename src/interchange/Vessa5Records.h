@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-// One swimmer record of the sibling meet program (76 bytes). Text fields are
-// read without their NUL bytes and pad blanks (FixedRecordText).
+// One swimmer record of the sibling meet program (76 bytes). Text fields end
+// at their first NUL and lose their pad blanks (FixedRecordText).
 struct Vessa5Swimmer
 {
     QString firstName;

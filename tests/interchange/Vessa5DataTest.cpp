@@ -22,6 +22,12 @@ public:
         std::memcpy(m_bytes.data() + offset, bytes.constData(), size_t(width));
         return *this;
     }
+    // The field's bytes exactly as given, whatever they hold.
+    SiblingRecord &raw(int offset, const QByteArray &bytes)
+    {
+        std::memcpy(m_bytes.data() + offset, bytes.constData(), size_t(bytes.size()));
+        return *this;
+    }
     SiblingRecord &integer(int offset, qint16 value)
     {
         qToLittleEndian(value, m_bytes.data() + offset);
@@ -386,5 +392,112 @@ TEST_F(SiblingImport, EventDistancesNoSwimOrRelayCanBeAreSkippedAndNamed)
         EXPECT_FALSE(report.stored);
         EXPECT_TRUE(problems.contains(QString::fromUtf8(c.named))) << problems.toStdString();
         EXPECT_EQ(count("SwimEvents") + count("Relays") + count("Meets"), 0);
+    }
+}
+
+namespace {
+
+// How real software fills a text field of `width` bytes after its text.
+enum class TextPad { Blanks, Nul, BlanksThenNul, NulThenLeftOver };
+
+QByteArray padded(const QByteArray &text, int width, TextPad pad)
+{
+    const qsizetype rest = width - text.size();
+    switch (pad) {
+    case TextPad::Blanks:
+        return text + QByteArray(rest, ' ');
+    case TextPad::Nul:
+        return text + QByteArray(rest, '\0');
+    case TextPad::BlanksThenNul:
+        return rest == 0 ? text : text + ' ' + QByteArray(rest - 1, '\0');
+    case TextPad::NulThenLeftOver:
+        // A C string copied over a longer former value: its bytes stay after the NUL.
+        break;
+    }
+    const QByteArray former = "Christopher Wolfeschlegelstein";
+    return rest == 0 ? text : text + '\0' + former.mid(text.size() + 1, rest - 1);
+}
+
+SiblingRecord paddedSwimmer(TextPad pad, const QByteArray &first, const QByteArray &last, const QByteArray &initials,
+                            const QByteArray &team, float birth, qint16 firstEntry)
+{
+    return siblingSwimmer({}, {}, {}, birth, {}, {}, firstEntry)
+        .raw(0, padded(first, 20, pad))
+        .raw(20, padded(last, 30, pad))
+        .raw(54, padded("F", 2, pad))
+        .raw(60, padded(initials, 4, pad))
+        .raw(64, padded(team, 6, pad))
+        .raw(70, padded("CT", 4, pad));
+}
+
+} // namespace
+
+// Every text field of a swimmer record (names, initials, sex, team and LSC
+// codes) reads as its text whether it is padded with blanks, with NUL bytes,
+// or ended by a NUL with a former value's bytes after it: the same swims,
+// relay, legs and unmatched names are stored and offered.
+TEST_F(SiblingImport, TextFieldsReadAsTheirTextHoweverPadded)
+{
+    const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const qint32 bea = addSwimmer("Ray", "Bea", "RB", QDate(2012, 2, 2));
+    const qint32 olive = addSwimmer("Zed", "Olive", "", QDate(2010, 1, 1));
+    writeFile(meetFolder + "/Sprientr.rc5",
+              siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(2, 62.0f, 0, 0), siblingEntry(3, 210.0f, 0, 0, 0, 1),
+                           siblingEntry(1, 0, 150.0f, 0)}));
+    writeFile(meetFolder + "/Sprirela.rc5",
+              SiblingRecord(10).integer(0, 0).integer(2, 4).integer(4, 1).integer(6, 0).integer(8, 0).bytes());
+    const std::pair<const char *, TextPad> shapes[] = {{"blanks", TextPad::Blanks},
+                                                       {"NUL", TextPad::Nul},
+                                                       {"blanks then NUL", TextPad::BlanksThenNul},
+                                                       {"NUL, then a former value's bytes", TextPad::NulThenLeftOver}};
+    importer.importBetter();
+    for (const auto &[label, pad] : shapes) {
+        SCOPED_TRACE(label);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        db.execute("DELETE FROM Relays");
+        db.execute("DELETE FROM RelayKid");
+        host.offered.clear();
+        writeFile(meetFolder + "/Spriswmr.rc5",
+                  siblingFile({paddedSwimmer(pad, "Anna", "Lee", "LAM", "ABC", 120504, 1),
+                               paddedSwimmer(pad, "Olga", "Zed", "ZO", "ABC", 100101, 2),
+                               paddedSwimmer(pad, "ABC", "A", "", "ABC", 0, 3),
+                               paddedSwimmer(pad, "Bea", "Ray", "RB", "ABC", 120202, 0),
+                               paddedSwimmer(pad, "Anna", "Lee", "LAM", "XYZ", 120504, 4)}));
+        bool assigned = false;
+        host.onSiblingUnmatched = [&](Vessa5Data &sibling) { assigned = sibling.add_swevents(olive, 2, nullptr); };
+        const ImportReport report = run();
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        EXPECT_TRUE(assigned) << "the record's sex reads F";
+        EXPECT_EQ(rows("SELECT kidKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
+                  QStringList({QString::number(anna) + "|200|201.5", QString::number(olive) + "|100|62"}));
+        EXPECT_EQ(rows("SELECT relayName, SwimTime FROM Relays"), QStringList({"A|210"}));
+        EXPECT_EQ(rows("SELECT KidKey, LegNumber FROM RelayKid ORDER BY LegNumber"),
+                  QStringList({QString::number(bea) + "|1", QString::number(anna) + "|2"}));
+        EXPECT_EQ(host.offered, std::vector<QStringList>({{" 2 Olga Zed"}}));
+    }
+}
+
+// A swimmer is the club's when the team code, blanks around it taken off and
+// ended at its first NUL, is the club's initials in the same letter case.
+TEST_F(SiblingImport, TheTeamCodeEndsAtItsFirstNulAndKeepsItsCase)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0)}));
+    const std::pair<QByteArray, bool> codes[] = {
+        {QByteArray("ABC   ", 6), true},  {QByteArray("ABC\0\0\0", 6), true}, {QByteArray("ABC\0st", 6), true},
+        {QByteArray(" ABC \0", 6), true}, {QByteArray("abc\0\0\0", 6), false}, {QByteArray("ABCD\0\0", 6), false},
+        {QByteArray("\0ABC\0\0", 6), false},
+    };
+    importer.importBetter();
+    for (const auto &[code, own] : codes) {
+        SCOPED_TRACE(QString::fromLatin1(code).replace(QChar(0), u'.').toStdString());
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        writeFile(meetFolder + "/Spriswmr.rc5",
+                  siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", {}, 1).raw(64, code)}));
+        const ImportReport report = run();
+        EXPECT_EQ(report.stored, own) << report.problems.join("\n").toStdString();
+        EXPECT_EQ(count("SwimEvents"), own ? 1 : 0);
     }
 }
