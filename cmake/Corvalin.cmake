@@ -202,7 +202,8 @@ function(corvalin_test_suite folder)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     LABELS ${label}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVALIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # A desktop's screen: windows that size themselves to the screen see one.
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/windows/offscreen-screen.json;CORVALIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # Adds the target that fails the build when a library references a primitive

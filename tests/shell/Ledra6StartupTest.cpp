@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QScreen>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -115,6 +116,15 @@ TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtEachSize)
     window->setStatus(club);
     shown({1920, 1080});
     EXPECT_EQ(window->statusBar()->findChild<QLabel *>("Panel4")->text(), club);
+    // A long meet name beside a long message widens the window only to the
+    // screen's edge; the tooltip keeps the message whole.
+    window->resize(1024, 768);
+    const QString message = QString("Every swimmer of the club was read and stored again ").repeated(6);
+    window->setStatus(message);
+    shown({});
+    EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
+    EXPECT_LE(window->minimumSizeHint().width(), window->screen()->availableGeometry().width());
+    EXPECT_EQ(window->panelToolTip(4), message);
 }
 
 TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)

@@ -162,7 +162,10 @@ void Ledra6::setPanel(int panel, const QString &text)
     // The window widens rather than cut a panel's text.
     if (QLayout *panels = statusBar()->layout())
         panels->activate();
-    const int needed = statusBar()->minimumSizeHint().width();
+    // Never past the screen's edge: there the panels cut their texts.
+    const QScreen *shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : width();
+    const int needed = std::min(statusBar()->minimumSizeHint().width(), room);
     if (needed > width())
         resize(needed, height());
 }

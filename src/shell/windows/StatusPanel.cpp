@@ -1,6 +1,7 @@
 #include "shell/windows/StatusPanel.h"
 
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -55,7 +56,8 @@ QString StatusPanel::fitted(int room) const
         if (fontMetrics().horizontalAdvance(form) <= room)
             return form;
     }
-    return all.last();
+    // Only a window narrowed by hand gets here; the tooltip holds the whole.
+    return fontMetrics().elidedText(all.last(), Qt::ElideRight, room);
 }
 
 int StatusPanel::around() const
@@ -80,7 +82,11 @@ QSize StatusPanel::sizeHint() const
 QSize StatusPanel::minimumSizeHint() const
 {
     const int shortest = around() + fontMetrics().horizontalAdvance(forms().last());
-    return {std::max(StatusPanelNarrowest, shortest), QLabel::minimumSizeHint().height()};
+    // A panel never asks for more than half the screen, so a long meet name
+    // beside a long message cannot push the window past the screen's edge.
+    const QScreen *shownOn = screen();
+    const int most = shownOn ? shownOn->availableGeometry().width() / 2 : shortest;
+    return {std::max(StatusPanelNarrowest, std::min(shortest, most)), QLabel::minimumSizeHint().height()};
 }
 
 void StatusPanel::resizeEvent(QResizeEvent *event)

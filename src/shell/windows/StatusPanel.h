@@ -7,8 +7,8 @@
 // the panel leaves folders out of its middle, whole ones only
 // ("/home/ann/…/swimclub/Corvalin.mdb"); its tooltip is always the whole
 // text. The panel asks for its whole text's width and never takes less than
-// its shortest readable form, so the status bar widens a panel before it
-// cuts a message.
+// its shortest readable form (nor asks more than half the screen), so the
+// status bar widens a panel before it cuts a message.
 class StatusPanel : public QLabel
 {
 public:
