@@ -5,6 +5,7 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/CommitsTold.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -61,7 +62,7 @@ protected:
     void store(Ledra6 &w, const QString &sql)
     {
         w.database()->execute(sql);
-        QCoreApplication::processEvents();
+        waitUntilCommitsTold(*w.database());
     }
 
     QStringList bestTimes(Ledra6 &w)

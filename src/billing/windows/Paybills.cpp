@@ -147,7 +147,7 @@ Paybills::~Paybills() = default;
 void Paybills::setDB(Database &db)
 {
     m_db = &db;
-    connect(&db.changes(), &DatabaseChanges::committed, this, &Paybills::databaseChanged, Qt::UniqueConnection);
+    db.changes().follow(this, &Paybills::databaseChanged);
     if (db.hasTable(QStringLiteral("Bills")))
         FormControls::fitToColumns(db.tableDef(QStringLiteral("Bills")), {{m_desc, "Desc"}});
 }

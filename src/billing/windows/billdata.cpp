@@ -77,7 +77,7 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
 void billdata::setDB(Database &db)
 {
     m_db = &db;
-    connect(&db.changes(), &DatabaseChanges::committed, this, &billdata::databaseChanged, Qt::UniqueConnection);
+    db.changes().follow(this, &billdata::databaseChanged);
 }
 
 void billdata::databaseChanged()

@@ -134,7 +134,7 @@ void EnterResults::setDB(Database &db)
     m_distances->setCurrentRow(1);
     distanceChosen();
     disconnect(m_following);
-    m_following = connect(&db.changes(), &DatabaseChanges::committed, this, [this] {
+    m_following = db.changes().follow(this, [this] {
         if (m_db->isOpen()) {
             const CommandGuard::Doing doing(QStringLiteral("read the meets again"));
             followMeets();

@@ -88,7 +88,7 @@ void myPlot::follow(Database &db, std::function<strokeset()> load)
         disconnect(&m_db->changes(), nullptr, this, nullptr);
     m_db = &db;
     m_load = std::move(load);
-    connect(&db.changes(), &DatabaseChanges::committed, this, &myPlot::databaseChanged, Qt::UniqueConnection);
+    db.changes().follow(this, &myPlot::databaseChanged);
 }
 
 void myPlot::databaseChanged()

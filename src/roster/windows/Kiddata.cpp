@@ -73,7 +73,7 @@ void Kiddata::showEvent(QShowEvent *event)
 void Kiddata::setDB(Database &db)
 {
     m_db = &db;
-    connect(&db.changes(), &DatabaseChanges::committed, this, &Kiddata::databaseChanged, Qt::UniqueConnection);
+    db.changes().follow(this, &Kiddata::databaseChanged);
 }
 
 void Kiddata::setBilling(FamilyBilling &billing)

@@ -137,7 +137,7 @@ void Ledra6::giveDatabaseToObjects()
     relayResults.setDB(*database());
     m_relayAges = relayResults.getRelayAges();
     m_relays->setAgeGroups(m_relayAges);
-    connect(&database()->changes(), &DatabaseChanges::committed, this, &Ledra6::followDatabase, Qt::UniqueConnection);
+    database()->changes().follow(this, &Ledra6::followDatabase);
 }
 
 void Ledra6::showNoDatabase()

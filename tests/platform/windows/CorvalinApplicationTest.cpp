@@ -1,5 +1,6 @@
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
+#include "platform/db/DatabaseChanges.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "platform/windows/CorvalinApplication.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,25 @@ TEST(TheEdge, DeliversAnEventWithoutAllocating)
         QCoreApplication::sendEvent(&receiver, &event);
     countingAllocations = false;
     EXPECT_EQ(edgeAllocations, 0);
+}
+
+// Every window that follows the commits reads again at an edge of its own:
+// one whose reading fails is said, and the windows after it still read.
+TEST(TheEdge, AFollowerOfTheCommitsThatFailsKeepsNoOtherFromReading)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    DatabaseChanges changes;
+    QObject failing;
+    QObject reading;
+    int readAgain = 0;
+    changes.follow(&failing, [] {
+        const CommandGuard::Doing doing(QStringLiteral("read the meets again"));
+        throw std::runtime_error("the database is locked");
+    });
+    changes.follow(&reading, [&readAgain] { ++readAgain; });
+    QTimer::singleShot(0, &changes, [&changes] { emit changes.committed(); });
+    QTRY_COMPARE_WITH_TIMEOUT(readAgain, 1, 5000);
+    EXPECT_EQ(ui.messages(), QStringList({"Could not read the meets again: the database is locked"}));
 }
 
 } // namespace
