@@ -454,7 +454,8 @@ TEST_F(Ledra6Test, EveryButtonRefusesAsItsMenuItemDoes)
             {[&w] { emit w.familiesTab().viewClicked(); }, Id::ParentDetail},
             {[&w] { emit w.familiesTab().billClicked(); }, Id::ReceiveFunds},
         };
-        for (const auto &[click, id] : buttons) {
+        for (const auto &[click, row] : buttons) {
+            const Id id = row;
             const QStringList button = said(w, click);
             EXPECT_EQ(button, said(w, [&w, id] { w.menus().run(id); })) << id << withDatabase;
             EXPECT_EQ(button.first(), "1") << id << withDatabase;
