@@ -1,10 +1,10 @@
 #include "meets/ProgramFiles.h"
 #include "meets/StandardsBuilder.h"
 #include "platform/printer/Printers.h"
-#include "platform/windows/CorvalinApplication.h"
 #include "platform/windows/CupsPrinters.h"
 #include "platform/windows/QtUi.h"
 #include "shell/windows/Ledra6.h"
+#include "shell/windows/CorvalinApplication.h"
 
 int main(int argc, char **argv)
 {

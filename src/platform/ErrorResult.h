@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/CommandGuard.h"
-
 #include <exception>
 #include <utility>
 
 // The one way code turns an error into a result of its own (a problem in the
 // report, a value kept, a default) instead of letting it go on to the edge
-// of every event (CommandGuard::atEdge), which tells the user. Only an error of
+// of the command (CommandGuard::run), which tells the user. Only an error of
 // the type named is turned; any other goes on.
 namespace ErrorResult {
 
@@ -18,7 +16,6 @@ auto orElse(Work &&work, OnError &&onError) -> decltype(work())
     try {
         return std::forward<Work>(work)();
     } catch (const Error &error) {
-        CommandGuard::forgetNamedFailure();
         return std::forward<OnError>(onError)(error);
     }
 }

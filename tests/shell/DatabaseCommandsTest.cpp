@@ -1,5 +1,4 @@
 #include "Ledra6Fixture.h"
-#include "support/windows/AtTheEdge.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
@@ -58,7 +57,7 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
 {
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled: nothing is made
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_FALSE(QFileInfo::exists(dbPath()));
     EXPECT_EQ(ui.shown().back().request.title, "Select folder for database");
     EXPECT_EQ(ui.shown().back().request.proposedName, "Corvalin.mdb");
@@ -67,7 +66,7 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     QDir().mkpath(folder);
     ui.clear();
     ui.answerWith(folder + "/anything.xyz");
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     // It says where the new file is, and that it waits to be opened.
     EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(folder + "/Corvalin.mdb") +
                                           ".\rOpen it with File > Database... > Open database."}));
@@ -89,7 +88,7 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     const QString folder = folders.path("newclub");
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     Database *created = w.database();
     ASSERT_TRUE(created && created->isOpen());
     // As a new club's first start finds it: no team settings yet. The empty
@@ -129,7 +128,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
 
     ui.answerWith(dbPath());
     ui.answerNo();
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_EQ(ui.questions(), QStringList{"The database " + dbPath() + " already exists\rDo you want to delete it?"});
     EXPECT_EQ(ui.shown().back().title, "Overwrite database?");
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo); // Return never deletes
@@ -138,7 +137,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
 
     ui.answerWith(dbPath());
     ui.answerYes();
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_TRUE(familyNames(w).isEmpty());
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 0);
@@ -154,7 +153,7 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
     writeFile(other + "/teamlist.dat", "\"Juniors\",1,8\r\n\"Seniors\",9,18\r\n");
 
     ui.answerWith(other + "/Corvalin.mdb");
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(other + "/Corvalin.mdb") + "."}));
     ui.clear();
     EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
@@ -177,7 +176,7 @@ TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
     QDir().mkpath(dbPath() + ".new/in-the-way");
     ui.answerWith(dbPath());
     ui.answerYes();
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
     EXPECT_FALSE(w.dbOpen());
@@ -197,7 +196,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverAFileElsewhereThatFailsKeepsTheOpenDatabase
     QDir().mkpath(other + ".new/in-the-way");
     ui.answerWith(other);
     ui.answerYes();
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
     ASSERT_TRUE(w.dbOpen());
@@ -303,7 +302,7 @@ TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNew
     const QString folder = folders.path("newclub");
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
     EXPECT_EQ(w.panelToolTip(4), folder + "/Corvalin.mdb"); // read whole where the panel cuts it
@@ -346,7 +345,7 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     recordDatabase(folders.path("gone/Corvalin.mdb"));
     Ledra6 &w = start();
     ui.answerWith("");
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ui.answerWith("");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     ASSERT_EQ(ui.shown().size(), 2u);

@@ -1,5 +1,4 @@
 #include "Ledra6Fixture.h"
-#include "support/windows/AtTheEdge.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 
@@ -281,7 +280,7 @@ TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysType
     sqlite3_busy_timeout(w.database()->handle(), 50);
     OutsideWriter writer(dbPath());
     ASSERT_TRUE(writer.held());
-    atTheEdge([&] { control<QPushButton>(*bills, "Postbill")->click(); });
+    control<QPushButton>(*bills, "Postbill")->click();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0], "Could not post the bill: " + dbPath() +
                                     " is locked by another program. Close the program that holds it, then try again");

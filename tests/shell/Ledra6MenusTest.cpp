@@ -1,4 +1,3 @@
-#include "support/windows/AtTheEdge.h"
 #include "Ledra6Fixture.h"
 #include "shell/windows/Ledra6Menus.h"
 
@@ -196,14 +195,14 @@ TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
     EXPECT_EQ(said, QStringList{"Must open a database first"});
     EXPECT_EQ(ui.beeps(), 1);
     databaseOpen = true;
-    atTheEdge([&] { menus.action(MenuId::CompactDatabase)->trigger(); });
+    menus.action(MenuId::CompactDatabase)->trigger();
     // The toolbar's Results runs its command while the menu item is disabled.
     menus.action(MenuId::EnterResults)->setEnabled(false);
     menus.button(Ledra6Menus::Button::Results)->setEnabled(true);
-    atTheEdge([&] { menus.button(Ledra6Menus::Button::Results)->trigger(); });
+    menus.button(Ledra6Menus::Button::Results)->trigger();
     EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::CompactDatabase, 1}, {MenuId::EnterResults, 1}}));
     ui.clear();
-    atTheEdge([&] { menus.action(MenuId::About)->trigger(); });
+    menus.action(MenuId::About)->trigger();
     EXPECT_EQ(ui.messages(), QStringList{"Could not show the about box: no about box"});
 }
 

@@ -9,7 +9,6 @@
 #include "shell/DatabaseCompaction.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/FamiliesTab.h"
-#include "support/windows/AtTheEdge.h"
 #include "support/KilledAtStep.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
@@ -365,7 +364,7 @@ TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDataba
     writeFile(dataFolder() + "/Corvalin.mdo", "an older copy");
     Ledra6 &w = startClub();
     w.show();
-    atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger(); });
+    w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(ui.messages(), QStringList({"The database " + dbPath() + " was compacted and is open again.\rThe file as it "
                                           "was before is kept as " + dataFolder() + "/Corvalin.mdo."}));
@@ -398,7 +397,7 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
         ui.clear();
         Ledra6 &w = start();
         w.show();
-        atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger(); });
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
         EXPECT_TRUE(w.isVisible());
@@ -444,7 +443,7 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
                 return step == *c.step && QFileInfo(target).absoluteFilePath() == failing ? EIO : 0;
             });
         }
-        atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger(); });
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
         ReplacingFile::setStepHook({});
         if (other) {
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -492,7 +491,7 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
         if (refusedFirst) {
             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
             ASSERT_EQ(sqlite3_exec(other, brown, nullptr, nullptr, nullptr), SQLITE_OK);
-            atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger(); });
+            w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
             ASSERT_EQ(ui.messages().size(), 1);
             EXPECT_TRUE(ui.messages().front().contains("another program has the database open")) << ui.messages().front().toStdString();
             ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -501,7 +500,7 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
             ASSERT_EQ(sqlite3_exec(other, brown, nullptr, nullptr, nullptr), SQLITE_OK);
         }
         sqlite3_close(other);
-        atTheEdge([&] { w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger(); });
+        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().front().contains("was compacted")) << ui.messages().front().toStdString();
         EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);

@@ -43,10 +43,7 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
 
     connect(m_feeType, &QListWidget::currentRowChanged, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("show the squad amounts"));
-                showAmounts();
-            });
+            [this] { CommandGuard::run(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }); });
     connect(m_grid, &QTableWidget::cellChanged, this, &BillFees::amountEdited);
     connect(m_all, &QCheckBox::toggled, this, [this](bool all) { all ? m_squads->selectAll() : m_squads->clearSelection(); });
     connect(bill, &QPushButton::clicked, this, &BillFees::billThem);
@@ -118,12 +115,13 @@ void BillFees::amountEdited(int row, int column)
         }
         return;
     }
-    const CommandGuard::Doing doing(QStringLiteral("store the amount"));
-    m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
-    // The cell shows the amount as stored, in whole cents.
-    m_filling = true;
-    cell->setText(amount->toString(2));
-    m_filling = false;
+    CommandGuard::run(QStringLiteral("store the amount"), [&] {
+        m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
+        // The cell shows the amount as stored, in whole cents.
+        m_filling = true;
+        cell->setText(amount->toString(2));
+        m_filling = false;
+    });
 }
 
 void BillFees::billThem()
@@ -142,16 +140,17 @@ void BillFees::billThem()
         Ui::instance().message(QStringLiteral("Choose the squads to bill."));
         return;
     }
-    const CommandGuard::Doing doing(QStringLiteral("bill the swimmers"));
-    const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
-    if (!confirmBillingAgain(chosenFee, chosen))
-        return;
-    SquadFeeBilling::Outcome outcome;
-    {
-        const WaitCursor wait;
-        outcome = m_fees->billSquads(chosenFee, chosen);
-    }
-    Ui::instance().message(postedText(chosenFee, outcome));
+    CommandGuard::run(QStringLiteral("bill the swimmers"), [&] {
+        const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
+        if (!confirmBillingAgain(chosenFee, chosen))
+            return;
+        SquadFeeBilling::Outcome outcome;
+        {
+            const WaitCursor wait;
+            outcome = m_fees->billSquads(chosenFee, chosen);
+        }
+        Ui::instance().message(postedText(chosenFee, outcome));
+    });
 }
 
 bool BillFees::confirmBillingAgain(const SquadFeeBilling::Fee &fee, const QList<qint32> &squadKeys)

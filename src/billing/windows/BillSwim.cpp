@@ -51,15 +51,10 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
                                                       .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
                                                       .initialFolder = Meet::meetsFolder(),
                                                       .proposedName = QString()});
-        if (!path.isEmpty()) {
-            const CommandGuard::Doing doing(QStringLiteral("read the meet"));
-            chooseMeetFile(path);
-        }
+        if (!path.isEmpty())
+            CommandGuard::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
     });
-    connect(m_bill, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("bill the meet entries"));
-        billIt();
-    });
+    connect(m_bill, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
     closesAsking(quit);
     m_shownPrices = typedPrices();
     workKept();
@@ -121,16 +116,14 @@ void BillSwim::billIt()
                                  price(m_distancePrice, QStringLiteral("the price of distance events")),
                                  price(m_relayPrice, QStringLiteral("the price per relay"))};
     auto run = std::make_unique<Transaction>(*m_db);
-    bool read = false;
     {
         const WaitCursor wait;
-        read = m_billing->readEntries(m_meet, m_meetFile, prices, m_noEvents->isChecked());
-        if (read)
-            m_billing->post(m_meet);
-    }
-    if (!read) {
-        Ui::instance().message(m_billing->problem());
-        return;
+        if (!m_billing->readEntries(m_meet, m_meetFile, prices, m_noEvents->isChecked())) {
+            Ui::instance().setBusy(false);
+            Ui::instance().message(m_billing->problem());
+            return;
+        }
+        m_billing->post(m_meet);
     }
     Billresults results(*m_db, *m_billing, m_meet, std::move(run), this);
     if (m_printer)

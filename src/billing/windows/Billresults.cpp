@@ -9,7 +9,6 @@
 #include "foundation/windows/FormGrowth.h"
 #include "meets/Meet.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
 
@@ -92,13 +91,12 @@ void Billresults::leave()
 
 void Billresults::finish(bool save)
 {
-    // The window closes whatever the charges met.
-    const OnFailure closing([this] { accept(); });
-    const CommandGuard::Doing doing(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"));
-    if (m_run && m_run->isActive())
-        save ? m_run->commit() : m_run->rollback();
-    if (m_print->isChecked())
-        printSummary();
+    CommandGuard::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
+        if (m_run && m_run->isActive())
+            save ? m_run->commit() : m_run->rollback();
+        if (m_print->isChecked())
+            printSummary();
+    });
     accept();
 }
 

@@ -119,10 +119,8 @@ void Paybills::buildForm()
     closesAsking(close);
     for (QRadioButton *option : m_feeTypes) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) {
-                const CommandGuard::Doing doing(QStringLiteral("show the bills"));
-                showFeeBills(checkedFeeType());
-            }
+            if (on)
+                CommandGuard::run(QStringLiteral("show the bills"), [this] { showFeeBills(checkedFeeType()); });
         });
     }
     // Closing in any way keeps the message for the next statement.
@@ -154,17 +152,17 @@ void Paybills::setDB(Database &db)
 
 void Paybills::databaseChanged()
 {
-    const CommandGuard::Doing doing(QStringLiteral("read the family's bills again"));
-    refresh();
+    CommandGuard::run(QStringLiteral("read the family's bills again"), [this] { refresh(); });
 }
 
 bool Paybills::event(QEvent *event)
 {
     // Coming forward, it shows the ledger as it stands.
     if (event->type() == QEvent::WindowActivate && m_parents && m_db && m_db->isOpen()) {
-        const CommandGuard::Doing doing(QStringLiteral("read the family's bills again"));
-        if (!(m_db->changeStamp() == m_read))
-            refresh();
+        CommandGuard::run(QStringLiteral("read the family's bills again"), [this] {
+            if (!(m_db->changeStamp() == m_read))
+                refresh();
+        });
     }
     return QDialog::event(event);
 }
@@ -351,27 +349,28 @@ void Paybills::postBill()
     }
     if (!mayPostAgain())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("post the bill"));
-    if (!stillBillable(true))
-        return;
-    Currency amount = *typed;
-    if (m_charge->isChecked())
-        amount = -amount;
-    m_ledger.openNewBills();
-    m_ledger.addNew();
-    m_ledger.setBillamt(amount);
-    m_ledger.setKidkey(m_kidKeys[chosen]);
-    // Stored without the blanks around it (the box starts with one), in
-    // the column's 50 characters.
-    m_ledger.setDesc(m_desc->text().trimmed());
-    m_ledger.set_FeeType(checkedFeeType());
-    m_ledger.setPayType(checkedPayType());
-    m_ledger.update();
-    // The box shows what was posted: whole cents, as the statement adds them.
-    m_amount->setText(typed->toString(2));
-    workKept();
-    m_lastPosted = rowShown();
-    showFeeBills(checkedFeeType());
+    CommandGuard::run(QStringLiteral("post the bill"), [&] {
+        if (!stillBillable(true))
+            return;
+        Currency amount = *typed;
+        if (m_charge->isChecked())
+            amount = -amount;
+        m_ledger.openNewBills();
+        m_ledger.addNew();
+        m_ledger.setBillamt(amount);
+        m_ledger.setKidkey(m_kidKeys[chosen]);
+        // Stored without the blanks around it (the box starts with one), in
+        // the column's 50 characters.
+        m_ledger.setDesc(m_desc->text().trimmed());
+        m_ledger.set_FeeType(checkedFeeType());
+        m_ledger.setPayType(checkedPayType());
+        m_ledger.update();
+        // The box shows what was posted: whole cents, as the statement adds them.
+        m_amount->setText(typed->toString(2));
+        workKept();
+        m_lastPosted = rowShown();
+        showFeeBills(checkedFeeType());
+    });
 }
 
 QStringList Paybills::rowShown() const
@@ -392,16 +391,17 @@ void Paybills::printStatement()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("print the statement"));
-    if (!stillBillable(false))
-        return;
-    FamilyStatement statement(*m_db, *m_printer);
-    statement.printSummaryStatement(*m_parents, FamilyStatement::everyBalance(), m_byDate->isChecked());
-    const QString message = m_message->toPlainText();
-    if (!message.isEmpty()) {
-        statement.printMessage(message);
-        SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
-        m_storedMessage = message;
-    }
-    statement.endPrint();
+    CommandGuard::run(QStringLiteral("print the statement"), [this] {
+        if (!stillBillable(false))
+            return;
+        FamilyStatement statement(*m_db, *m_printer);
+        statement.printSummaryStatement(*m_parents, FamilyStatement::everyBalance(), m_byDate->isChecked());
+        const QString message = m_message->toPlainText();
+        if (!message.isEmpty()) {
+            statement.printMessage(message);
+            SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
+            m_storedMessage = message;
+        }
+        statement.endPrint();
+    });
 }

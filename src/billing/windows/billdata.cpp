@@ -47,10 +47,8 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
         auto *option = FormGeometry::named(new QRadioButton(captions[i], frame), name.constData(), 120, 240 + i * 300, 1440, 285);
         m_options.append(option);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) {
-                const CommandGuard::Doing doing(QStringLiteral("show the bills"));
-                showFeeType(qint16(i + 1));
-            }
+            if (on)
+                CommandGuard::run(QStringLiteral("show the bills"), [this, i] { showFeeType(qint16(i + 1)); });
         });
     }
     auto *caption = FormGeometry::named(new QLabel(QStringLiteral("Total"), this), "lbTotal", 3000, 4200, 800, 285);
@@ -82,10 +80,8 @@ void billdata::setDB(Database &db)
 
 void billdata::databaseChanged()
 {
-    if (m_kidKey != 0 && m_db->isOpen()) {
-        const CommandGuard::Doing doing(QStringLiteral("read the bills again"));
-        showFeeType(shownFeeType());
-    }
+    if (m_kidKey != 0 && m_db->isOpen())
+        CommandGuard::run(QStringLiteral("read the bills again"), [this] { showFeeType(shownFeeType()); });
 }
 
 qint16 billdata::shownFeeType() const

@@ -38,9 +38,7 @@ void printBalances::printIt()
 {
     if (!m_db || !m_printer)
         return;
-    // A printout that failed leaves the dialog open.
-    {
-        const CommandGuard::Doing doing(QStringLiteral("print the balances"));
+    const bool done = CommandGuard::run(QStringLiteral("print the balances"), [&] {
         const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
         const WaitCursor wait;
         // The families as they stand now, whatever was added or removed since
@@ -49,6 +47,7 @@ void printBalances::printIt()
         families.setDB(*m_db);
         families.openTable();
         BalanceReport(*m_db, *m_printer).printDelinquents(families, minimum, m_inactive->isChecked());
-    }
-    accept();
+    });
+    if (done)
+        accept();
 }

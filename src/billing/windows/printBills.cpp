@@ -52,8 +52,7 @@ void printBills::printIt()
     if (!m_db || !m_printer)
         return;
     QString leftOut;
-    {
-        const CommandGuard::Doing doing(QStringLiteral("print the statements"));
+    const bool done = CommandGuard::run(QStringLiteral("print the statements"), [&] {
         const bool all = m_all->isChecked();
         const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
         const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);
@@ -76,7 +75,9 @@ void printBills::printIt()
         if (!reasons.isEmpty())
             leftOut = QStringLiteral("Statements were printed for ") + printBillsFamilies(run.printed) + QStringLiteral(". Left out: ") +
                       reasons.join(QStringLiteral("; ")) + u'.';
-    }
+    });
+    if (!done)
+        return;
     if (!leftOut.isEmpty())
         Ui::instance().message(leftOut, windowTitle());
     accept();

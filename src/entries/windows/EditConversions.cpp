@@ -5,7 +5,6 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/course.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "platform/Ui.h"
 #include "roster/windows/FormControls.h"
 
@@ -35,10 +34,9 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     setWindowTitle(QStringLiteral("Edit time conversions"));
     FormGeometry::setUpForm(this, 8175, 5520);
 
-    {
-        const WaitCursor wait;
-        m_store.read_conversions();
-    }
+    Ui::instance().setBusy(true);
+    m_store.read_conversions();
+    Ui::instance().setBusy(false);
 
     m_title = FormControls::blueLabel(this, "Label1", QStringLiteral("Conversion factors from other courses to Short Course Yards"),
                                       120, 120, 5535, 255);
@@ -113,9 +111,7 @@ void EditConversions::readFileClicked()
         return;
     // A file that fails part way may have replaced some factors already.
     m_changed = true;
-    const OnFailure showingWhatWasRead([this] { m_model->refresh(); });
-    const CommandGuard::Doing doing(QStringLiteral("read the conversion file"));
-    m_store.read_conversionsFile(path);
+    CommandGuard::run(QStringLiteral("read the conversion file"), [&] { m_store.read_conversionsFile(path); });
     m_model->refresh();
 }
 

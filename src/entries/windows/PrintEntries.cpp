@@ -140,8 +140,7 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
             m_proofs->setEnabled(true);
     });
     connect(m_print, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("print the entry"));
-        print();
+        CommandGuard::run(QStringLiteral("print the entry"), [&] { print(); });
     });
     closesAsking(close);
 }

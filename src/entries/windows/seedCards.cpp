@@ -5,7 +5,6 @@
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "platform/Ui.h"
 #include "roster/Squads.h"
 
@@ -52,10 +51,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
             Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
             return;
         }
-        // The window closes whatever the printout met.
-        const OnFailure closing([this] { accept(); });
-        const CommandGuard::Doing doing(QStringLiteral("print the seed cards"));
-        print();
+        CommandGuard::run(QStringLiteral("print the seed cards"), [&] { print(); });
         accept();
     });
     // Esc rejects a dialog as Cancel does.

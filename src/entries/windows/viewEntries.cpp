@@ -239,23 +239,22 @@ void viewEntries::readSquads()
 
 void viewEntries::readSelectedSquads()
 {
-    {
-        const WaitCursor wait;
-        m_readStamps.clear();
-        m_entries = std::make_unique<clsEntries>();
-        m_entries->setMeet(*m_meet);
-        if (m_db)
-            m_entries->setDB(*m_db);
-        for (int row = 0; row < m_squads->count(); ++row) {
-            const QListWidgetItem *item = m_squads->item(row);
-            if (!item->isSelected())
-                continue;
-            file squadFile;
-            squadFile.setFile(item->data(SquadPathRole).toString());
-            m_readStamps.insert(squadFile.getFile(), squadFileStamp(squadFile.getFile()));
-            m_entries->readEntry(squadFile);
-        }
+    Ui::instance().setBusy(true);
+    m_readStamps.clear();
+    m_entries = std::make_unique<clsEntries>();
+    m_entries->setMeet(*m_meet);
+    if (m_db)
+        m_entries->setDB(*m_db);
+    for (int row = 0; row < m_squads->count(); ++row) {
+        const QListWidgetItem *item = m_squads->item(row);
+        if (!item->isSelected())
+            continue;
+        file squadFile;
+        squadFile.setFile(item->data(SquadPathRole).toString());
+        m_readStamps.insert(squadFile.getFile(), squadFileStamp(squadFile.getFile()));
+        m_entries->readEntry(squadFile);
     }
+    Ui::instance().setBusy(false);
     m_readLayout = meetLayout(*m_meet);
     m_readMeetName = m_meet->Meetname();
     m_unsaved = false;
@@ -330,21 +329,22 @@ void viewEntries::save()
     }
     if (!readFilesUnchanged())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("save the entries"));
-    // A swimmer deleted since the squads were read is saved in no file:
-    // named, and no longer listed here.
-    m_entries->dropSwimmersNoLongerStored();
-    listEvent();
-    const QStringList failed = m_entries->saveReadFiles();
-    for (const QString &path : m_entries->readFiles())
-        m_readStamps.insert(path, squadFileStamp(path));
-    QStringList said = m_entries->takeProblems();
-    if (!failed.isEmpty())
-        said.prepend(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
-    else
-        m_unsaved = false;
-    if (!said.isEmpty())
-        Ui::instance().message(said.join(u'\n'));
+    CommandGuard::run(QStringLiteral("save the entries"), [&] {
+        // A swimmer deleted since the squads were read is saved in no file:
+        // named, and no longer listed here.
+        m_entries->dropSwimmersNoLongerStored();
+        listEvent();
+        const QStringList failed = m_entries->saveReadFiles();
+        for (const QString &path : m_entries->readFiles())
+            m_readStamps.insert(path, squadFileStamp(path));
+        QStringList said = m_entries->takeProblems();
+        if (!failed.isEmpty())
+            said.prepend(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
+        else
+            m_unsaved = false;
+        if (!said.isEmpty())
+            Ui::instance().message(said.join(u'\n'));
+    });
 }
 
 bool viewEntries::readFilesUnchanged()

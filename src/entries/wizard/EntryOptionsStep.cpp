@@ -70,8 +70,7 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     connect(m_editPrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Edit); });
     connect(m_replacePrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Replace); });
     connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("show the conversion factors"));
-        EditConversions(this).exec();
+        CommandGuard::run(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
     });
 }
 

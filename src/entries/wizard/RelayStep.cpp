@@ -139,31 +139,13 @@ void RelayStep::buildControls()
     whole->addLayout(bottom, 1);
 
     connect(m_ageGroups, &QListWidget::itemSelectionChanged, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-                ageGroupChosen();
-            });
+            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { ageGroupChosen(); }); });
     connect(m_events, &QListWidget::itemSelectionChanged, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-                relayEventChosen();
-            });
-    connect(enter, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        enterClicked();
-    });
-    connect(compute, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        computeClicked();
-    });
-    connect(pick, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        pickSwimmersClicked();
-    });
-    connect(relayOnly, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        addRelayOnlyClicked();
-    });
+            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { relayEventChosen(); }); });
+    connect(enter, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { enterClicked(); }); });
+    connect(compute, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { computeClicked(); }); });
+    connect(pick, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { pickSwimmersClicked(); }); });
+    connect(relayOnly, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { addRelayOnlyClicked(); }); });
 }
 
 void RelayStep::prepareGrid()
@@ -187,27 +169,28 @@ void RelayStep::enter(bool anySquadChosen)
     m_anySquadChosen = anySquadChosen;
     if (!m_relays || !m_entries)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-    const int groupRow = relayListChosenRow(m_ageGroups);
-    const int eventRow = relayListChosenRow(m_events);
-    const QStringList groups = m_relays->fillAgeGroups();
-    const bool sameGroups = groups == m_listedGroups;
-    m_listedGroups = groups;
-    m_ageGroups->clear();
-    m_ageGroups->addItems(groups);
-    m_relays->setEntries(*m_entries);
-    if (!sameGroups) {
-        // Another meet's age groups: its relay events no longer apply.
-        m_events->clear();
-    } else if (groupRow >= 0) {
-        // Back where the user was: the group's events listed afresh from
-        // the meet, the event chosen again with its counts.
-        m_ageGroups->setCurrentRow(groupRow);
-        if (eventRow >= 0 && eventRow < m_events->count())
-            m_events->setCurrentRow(eventRow);
-    }
-    if (!relayEventSelected())
-        showNoEvent();
+    CommandGuard::run(QStringLiteral("change the entry"), [this] {
+        const int groupRow = relayListChosenRow(m_ageGroups);
+        const int eventRow = relayListChosenRow(m_events);
+        const QStringList groups = m_relays->fillAgeGroups();
+        const bool sameGroups = groups == m_listedGroups;
+        m_listedGroups = groups;
+        m_ageGroups->clear();
+        m_ageGroups->addItems(groups);
+        m_relays->setEntries(*m_entries);
+        if (!sameGroups) {
+            // Another meet's age groups: its relay events no longer apply.
+            m_events->clear();
+        } else if (groupRow >= 0) {
+            // Back where the user was: the group's events listed afresh from
+            // the meet, the event chosen again with its counts.
+            m_ageGroups->setCurrentRow(groupRow);
+            if (eventRow >= 0 && eventRow < m_events->count())
+                m_events->setCurrentRow(eventRow);
+        }
+        if (!relayEventSelected())
+            showNoEvent();
+    });
 }
 
 bool RelayStep::relayEventSelected() const { return relayListChosenRow(m_events) >= 0; }
@@ -305,7 +288,11 @@ void RelayStep::computeClicked()
         m_teamCount->setText(Numbers::str(int(m_relays->getEntryCount())));
     }
     {
-        const WaitCursor wait;
+        Ui::instance().setBusy(true);
+        struct BusyEnd
+        {
+            ~BusyEnd() { Ui::instance().setBusy(false); }
+        } busyEnd;
         m_relays->computeRelays(*m_entries);
         m_model->refresh();
     }
@@ -356,8 +343,7 @@ bool RelayStep::eventFilter(QObject *watched, QEvent *event)
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
                && m_grid->currentIndex().isValid()) {
         const int row = m_grid->currentIndex().row();
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        m_model->removeRows(row, 1);
+        CommandGuard::run(QStringLiteral("change the entry"), [this, row] { m_model->removeRows(row, 1); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

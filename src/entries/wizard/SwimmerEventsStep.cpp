@@ -98,37 +98,21 @@ void SwimmerEventsStep::buildControls()
     whole->addLayout(right, 1);
     m_swimmerList->setMinimumWidth(m_showAll->sizeHint().width());
 
-    const auto list = [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        listSwimmers();
-    };
+    const auto list = [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { listSwimmers(); }); };
     connect(m_squadList, &QListWidget::itemSelectionChanged, this, list);
     connect(m_girls, &QRadioButton::clicked, this, list);
     connect(m_boys, &QRadioButton::clicked, this, list);
     connect(m_showAll, &QCheckBox::clicked, this, list);
     connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-                showSwimmer();
-            });
+            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { showSwimmer(); }); });
     ListChoice::connectPress(m_grid, this, [this](const QModelIndex &index) {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        m_model->clickCell(index.row(), index.column());
+        CommandGuard::run(QStringLiteral("change the entry"), [this, index] { m_model->clickCell(index.row(), index.column()); });
     });
     connect(m_attached, &QCheckBox::clicked, this,
-            [this](bool checked) {
-                const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-                attachedClicked(checked);
-            });
+            [this](bool checked) { CommandGuard::run(QStringLiteral("change the entry"), [this, checked] { attachedClicked(checked); }); });
     connect(m_scratchAll, &QCheckBox::clicked, this,
-            [this](bool checked) {
-                const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-                scratchAllClicked(checked);
-            });
-    connect(m_addEvent, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-        addEventClicked();
-    });
+            [this](bool checked) { CommandGuard::run(QStringLiteral("change the entry"), [this, checked] { scratchAllClicked(checked); }); });
+    connect(m_addEvent, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { addEventClicked(); }); });
 }
 
 void SwimmerEventsStep::prepareGrid()
@@ -250,8 +234,7 @@ bool SwimmerEventsStep::gridKeyTyped(const QString &typed)
     if (typed.size() != 1 || !typed.at(0).isPrint() || !current.isValid())
         return false;
     bool handled = false;
-    const CommandGuard::Doing doing(QStringLiteral("change the entry"));
-    handled = m_model->typeKey(current.row(), current.column(), typed.at(0));
+    CommandGuard::run(QStringLiteral("change the entry"), [&] { handled = m_model->typeKey(current.row(), current.column(), typed.at(0)); });
     return handled;
 }
 

@@ -94,10 +94,7 @@ void entryWizard::buildButtons()
 
 void entryWizard::connectControls()
 {
-    connect(m_btNext, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("go on"));
-        next();
-    });
+    connect(m_btNext, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("go on"), [this] { next(); }); });
     connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         m_cancelPressed = true;
@@ -105,10 +102,7 @@ void entryWizard::connectControls()
         m_cancelPressed = false;
     });
     connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("read the meet"));
-                selectDifferentMeet();
-            });
+            [this] { CommandGuard::run(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
     m_squadStep->setOnChoice([this] {
         if (m_squadStep->anyChosen())
             m_btNext->setEnabled(true);
@@ -162,8 +156,7 @@ void entryWizard::showEvent(QShowEvent *event)
     m_loaded = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    const CommandGuard::Doing doing(QStringLiteral("open the meet entry"));
-    load();
+    CommandGuard::run(QStringLiteral("open the meet entry"), [this] { load(); });
 }
 
 void entryWizard::load()

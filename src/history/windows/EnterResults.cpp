@@ -135,10 +135,8 @@ void EnterResults::setDB(Database &db)
     distanceChosen();
     disconnect(m_following);
     m_following = db.changes().follow(this, [this] {
-        if (m_db->isOpen()) {
-            const CommandGuard::Doing doing(QStringLiteral("read the meets again"));
-            followMeets();
-        }
+        if (m_db->isOpen())
+            CommandGuard::run(QStringLiteral("read the meets again"), [this] { followMeets(); });
     });
 }
 
@@ -172,10 +170,9 @@ void EnterResults::fillMeetList()
 {
     const QSignalBlocker quiet(m_meets);
     m_meets->clear();
-    const QList<HandEntry::MeetEntry> entries = [this] {
-        const WaitCursor wait;
-        return m_entry->meetList();
-    }();
+    Ui::instance().setBusy(true);
+    const QList<HandEntry::MeetEntry> entries = m_entry->meetList();
+    Ui::instance().setBusy(false);
     for (const HandEntry::MeetEntry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text);
         item->setData(Qt::UserRole, entry.meetKey);
@@ -203,10 +200,11 @@ void EnterResults::meetChosen()
     if (!m_time->text().isEmpty())
         m_add->setEnabled(true);
     m_meetKey = item->data(Qt::UserRole).toInt();
-    const CommandGuard::Doing doing(QStringLiteral("read the meet's times"));
-    const qint16 courseKey = m_entry->meetCourse(m_meetKey);
-    historyCheckCourse(m_courses, courseKey);
-    showTimes();
+    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
+        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+        historyCheckCourse(m_courses, courseKey);
+        showTimes();
+    });
 }
 
 void EnterResults::showTimes()
@@ -222,15 +220,16 @@ void EnterResults::addTime()
 {
     if (!m_entry)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("store the time"));
-    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
-    if (!refused.isEmpty())
-        Ui::instance().message(refused);
-    else {
-        m_added = m_time->text();
-        workKept();
-    }
-    showTimes();
+    CommandGuard::run(QStringLiteral("store the time"), [&] {
+        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
+        if (!refused.isEmpty())
+            Ui::instance().message(refused);
+        else {
+            m_added = m_time->text();
+            workKept();
+        }
+        showTimes();
+    });
     m_distances->setFocus();
 }
 
@@ -243,12 +242,13 @@ void EnterResults::addMeet()
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("add the meet"));
-    const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(),
-                                        m_newMeet->getMeetDate(), m_newMeet->getCourseKey());
-    auto *item = new QListWidgetItem(
-        HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
-    item->setData(Qt::UserRole, key);
-    m_meets->addItem(item);
-    m_meets->setCurrentItem(item);
+    CommandGuard::run(QStringLiteral("add the meet"), [&] {
+        const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(),
+                                            m_newMeet->getMeetDate(), m_newMeet->getCourseKey());
+        auto *item = new QListWidgetItem(
+            HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
+        item->setData(Qt::UserRole, key);
+        m_meets->addItem(item);
+        m_meets->setCurrentItem(item);
+    });
 }

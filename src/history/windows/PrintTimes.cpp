@@ -139,11 +139,9 @@ void PrintTimes::chooseStandards()
     const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Time*.mdb"));
     if (path.isEmpty())
         return;
-    // A failure leaves the standards in use as they were.
-    {
-        const CommandGuard::Doing doing(QStringLiteral("open the time standards"));
-        m_standards.setFile(path);
-    }
+    // The standards in use stay as they were.
+    if (!CommandGuard::run(QStringLiteral("open the time standards"), [&] { m_standards.setFile(path); }))
+        return;
     m_useStandards = true;
     showStandards(path);
     SettingsWrites::save([&path] { Setupdata().setTimeStandards(path); });
@@ -176,10 +174,8 @@ void PrintTimes::printIt()
         return;
     }
     const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
-    // A printout that failed leaves the dialog open.
-    {
-        const WaitCursor wait;
-        const CommandGuard::Doing doing(QStringLiteral("print the swimmer times"));
+    Ui::instance().setBusy(true);
+    const bool printed = CommandGuard::run(QStringLiteral("print the swimmer times"), [&] {
         if (m_bestTimes->isChecked()) {
             SquadBestTimesPrintout printout(*m_db, pages);
             printout.setOnePerPage(m_onePerPage->isChecked());
@@ -197,6 +193,8 @@ void PrintTimes::printIt()
             printout.setProgress(progress);
             printout.print(squads, options);
         }
-    }
-    accept();
+    });
+    Ui::instance().setBusy(false);
+    if (printed)
+        accept();
 }

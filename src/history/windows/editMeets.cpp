@@ -8,7 +8,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "platform/ErrorResult.h"
 
 #include <QComboBox>
@@ -164,17 +163,18 @@ void editMeets::cellEdited(int row, int column)
         return;
     const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
     const QVariant value = storedValue(column, m_grid->item(row, column)->text());
-    // After a failure the grid is read again; when that fails too, it keeps
-    // what it shows.
-    const OnFailure showingStored([this] { fill(); });
-    const CommandGuard::Doing doing(QStringLiteral("store the change"));
-    if (value.isValid())
-        m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
-                      {value, key});
-    if (column >= DateColumn)
-        showStored(row, column, key);
-    else if (!value.isValid())
-        fill(); // the stored name or location back
+    const bool stored = CommandGuard::run(QStringLiteral("store the change"), [&] {
+        if (value.isValid())
+            m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
+                          {value, key});
+        if (column >= DateColumn)
+            showStored(row, column, key);
+        else if (!value.isValid())
+            fill(); // the stored name or location back
+    });
+    // The grid is read again; when that fails too, it keeps what it shows.
+    if (!stored)
+        ErrorResult::orElse<DbError>([this] { fill(); }, [](const DbError &) {});
 }
 
 void editMeets::showStored(int row, int column, qint32 key)
@@ -198,10 +198,9 @@ void editMeets::deleteMeet()
     const QString name = m_grid->item(row, NameColumn)->text();
     if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name,
                                 QStringLiteral("Delete meet"), Ui::DefaultNo)) {
-        const QString failure = [&] {
-            const WaitCursor wait;
-            return MeetDeletion(*m_db).remove(key);
-        }();
+        Ui::instance().setBusy(true);
+        const QString failure = MeetDeletion(*m_db).remove(key);
+        Ui::instance().setBusy(false);
         if (!failure.isEmpty())
             Ui::instance().message(failure, QStringLiteral("Delete meet"));
     }

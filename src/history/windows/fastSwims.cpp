@@ -131,8 +131,10 @@ void fastSwims::printIt()
             if (m_ageGroups->item(i)->isSelected())
                 options.groups.append(m_groups[i]);
     }
-    const WaitCursor wait;
-    const CommandGuard::Doing doing(QStringLiteral("print the fastest swims"));
-    clsPrinters pages;
-    FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
+    Ui::instance().setBusy(true);
+    CommandGuard::run(QStringLiteral("print the fastest swims"), [&] {
+        clsPrinters pages;
+        FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
+    });
+    Ui::instance().setBusy(false);
 }

@@ -95,9 +95,10 @@ void myPlot::databaseChanged()
 {
     if (!m_load || !m_db->isOpen())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("draw the chart again"));
-    m_series = {m_load()};
-    plotit_Click();
+    CommandGuard::run(QStringLiteral("draw the chart again"), [&] {
+        m_series = {m_load()};
+        plotit_Click();
+    });
 }
 
 void myPlot::setStrokeName(const QString &text)
@@ -251,11 +252,12 @@ void myPlot::Printit()
         Ui::instance().message(nothingToDraw());
         return;
     }
-    const CommandGuard::Doing doing(QStringLiteral("print the chart"));
-    clsPrinters pages;
-    if (!historyChoosePrinter(pages))
-        return;
-    pages.setColorMode(m_colour->isChecked());
-    ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
-    pages.endDoc();
+    CommandGuard::run(QStringLiteral("print the chart"), [&] {
+        clsPrinters pages;
+        if (!historyChoosePrinter(pages))
+            return;
+        pages.setColorMode(m_colour->isChecked());
+        ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
+        pages.endDoc();
+    });
 }

@@ -151,13 +151,14 @@ void showMeets::setKidkey(qint32 kidKey)
     m_kidKey = kidKey;
     if (m_db == nullptr)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("read the swimmer's meets"));
-    kids swimmers;
-    swimmers.setDB(*m_db);
-    swimmers.openTable();
-    setWindowTitle(QStringLiteral("Times by meet for -- ") + swimmers.getName(kidKey));
-    m_entry = std::make_unique<HandEntry>(*m_db);
-    fillMeetList();
+    CommandGuard::run(QStringLiteral("read the swimmer's meets"), [&] {
+        kids swimmers;
+        swimmers.setDB(*m_db);
+        swimmers.openTable();
+        setWindowTitle(QStringLiteral("Times by meet for -- ") + swimmers.getName(kidKey));
+        m_entry = std::make_unique<HandEntry>(*m_db);
+        fillMeetList();
+    });
 }
 
 void showMeets::setPrintAllMeets(PrintAllMeets print)
@@ -205,10 +206,11 @@ void showMeets::meetChosen()
     if (chosen.isEmpty() || !m_entry)
         return;
     m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
-    const CommandGuard::Doing doing(QStringLiteral("read the meet's times"));
-    const qint16 courseKey = m_entry->meetCourse(m_meetKey);
-    historyCheckCourse(m_courses, courseKey);
-    showSwims();
+    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
+        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+        historyCheckCourse(m_courses, courseKey);
+        showSwims();
+    });
 }
 
 void showMeets::showSwims()
@@ -225,19 +227,20 @@ void showMeets::addTime()
 {
     if (!m_entry || m_meetKey == 0)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("store the time"));
-    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
-                                             m_distance->text(), m_time->text());
-    if (!refused.isEmpty()) {
-        // Titled for the box that was refused: the time, or else the distance or meet.
-        Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty()
-                                            ? QStringLiteral("Times by meet")
-                                            : QStringLiteral("Illegal time"));
-        return;
-    }
-    m_added = m_time->text();
-    workKept();
-    showSwims();
+    CommandGuard::run(QStringLiteral("store the time"), [&] {
+        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
+                                                 m_distance->text(), m_time->text());
+        if (!refused.isEmpty()) {
+            // Titled for the box that was refused: the time, or else the distance or meet.
+            Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty()
+                                                ? QStringLiteral("Times by meet")
+                                                : QStringLiteral("Illegal time"));
+            return;
+        }
+        m_added = m_time->text();
+        workKept();
+        showSwims();
+    });
 }
 
 void showMeets::deleteSwim()
@@ -256,19 +259,22 @@ void showMeets::deleteSwim()
     if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim + what,
                                  QStringLiteral("Delete time"), Ui::DefaultNo))
         return;
-    const CommandGuard::Doing doing(QStringLiteral("delete the time"));
-    SwimmerMeets::deleteSwim(*m_db, key);
-    if (meetStillListed())
-        showSwims();
-    else
-        fillMeetList(); // the meet's last swim went, and the meet with it
+    CommandGuard::run(QStringLiteral("delete the time"), [&] {
+        SwimmerMeets::deleteSwim(*m_db, key);
+        if (meetStillListed())
+            showSwims();
+        else
+            fillMeetList(); // the meet's last swim went, and the meet with it
+    });
 }
 
 void showMeets::printAll()
 {
     if (!m_print)
         return;
-    const WaitCursor wait;
-    const CommandGuard::Doing doing(QStringLiteral("print the times"));
-    m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
+    Ui::instance().setBusy(true);
+    CommandGuard::run(QStringLiteral("print the times"), [&] {
+        m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
+    });
+    Ui::instance().setBusy(false);
 }

@@ -150,8 +150,9 @@ void viewFastest::showIt()
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);
-    const CommandGuard::Doing doing(QStringLiteral("read the fastest times"));
-    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
-        historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
-                                  SwimmerMeets::storedTime(ranked.swimmer.time)});
+    CommandGuard::run(QStringLiteral("read the fastest times"), [&] {
+        for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
+            historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
+                                      SwimmerMeets::storedTime(ranked.swimmer.time)});
+    });
 }

@@ -164,10 +164,7 @@ void ImportMeet::buildForm()
     connect(m_dir->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     m_files = FormControls::listBox(this, "File1", 4440, 120, 2200, 2400);
     ListChoice::connect(m_files, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("read the file"));
-                fileClicked();
-            });
+            [this] { CommandGuard::run(QStringLiteral("read the file"), [this] { fileClicked(); }); });
 
     m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 6780,
                                        120, 3600, 300);
@@ -201,10 +198,7 @@ void ImportMeet::buildForm()
 
     m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
-    connect(m_import, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("import the results"));
-        importClicked();
-    });
+    connect(m_import, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("import the results"), [this] { importClicked(); }); });
     connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);
 
     // The folder tree and the file list take the room of a larger window;

@@ -38,15 +38,9 @@ void ImportTimes::buildForm()
     m_import = FormGeometry::named(new QPushButton(QStringLiteral("&Import Squad"), this), "Import", 1320, 3840, 1935, 495);
     m_import->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 3960, 3840, 1695, 495);
-    connect(select, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("choose the team file"));
-        selectFile();
-    });
+    connect(select, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("choose the team file"), [this] { selectFile(); }); });
     ListChoice::connect(m_teams, this, [this] { m_import->setEnabled(!m_path.isEmpty()); });
-    connect(m_import, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("import the team file"));
-        importSquad();
-    });
+    connect(m_import, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("import the team file"), [this] { importSquad(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     // The squad list takes the room of a larger window; the buttons stay below.

@@ -58,23 +58,11 @@ void UnmatchedSwmrs::buildForm()
     growth->follow(print, Share{.moveY = 1});
     growth->follow(m_delete, Share{.moveY = 1});
 
-    ListChoice::connect(m_unmatched, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("find the swimmers"));
-        entryClicked();
-    });
-    connect(part, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("find the swimmers"));
-        partialMatch();
-    });
-    connect(m_assign, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("assign the swimmer"));
-        assign();
-    });
+    ListChoice::connect(m_unmatched, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { entryClicked(); }); });
+    connect(part, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { partialMatch(); }); });
+    connect(m_assign, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("assign the swimmer"), [this] { assign(); }); });
     closesAsking(close);
-    connect(print, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("print the list"));
-        printNames();
-    });
+    connect(print, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("print the list"), [this] { printNames(); }); });
     connect(m_delete, &QPushButton::clicked, this, &UnmatchedSwmrs::deleteEntry);
 }
 

@@ -112,25 +112,15 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     });
     ListChoice::connect(m_grid, this, [this] { m_assSingle->setEnabled(true); });
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        const CommandGuard::Doing doing(QStringLiteral("store the cut"));
-        cellEdited(row, column);
+        CommandGuard::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
     });
     connect(getTimeStd, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("open the time standards"));
-                chooseStandards();
-            });
+            [this] { CommandGuard::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
     ListChoice::connect(m_classList, this, [this] { m_assign->setEnabled(true); });
     connect(m_assign, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("assign the cut times"));
-                assignAll();
-            });
+            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
     connect(m_assSingle, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("assign the cut times"));
-                assignSingle();
-            });
+            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
 }
 
 CutTimesTab::~CutTimesTab() = default;

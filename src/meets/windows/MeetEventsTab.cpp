@@ -78,28 +78,15 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
     connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
-        const CommandGuard::Doing doing(QStringLiteral("show the event"));
-        eventSelected(row);
+        CommandGuard::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
     });
-    connect(add, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("add the event"));
-        addEvent();
-    });
+    connect(add, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
     connect(m_insert, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("insert the event"));
-                insertEvent();
-            });
+            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
     connect(m_edit, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("change the event"));
-                changeEvent();
-            });
+            [this] { CommandGuard::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
     connect(m_delet, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("delete the event"));
-                deleteEvent();
-            });
+            [this] { CommandGuard::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
 }
 
 void MeetEventsTab::buildCyclePage(QWidget *page)

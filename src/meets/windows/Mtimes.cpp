@@ -71,18 +71,17 @@ void Mtimes::buildForm()
         if (previous == 3)
             m_events->cycleLeft();
         previous = index;
-        if (index == 2 && m_meet) {
-            const CommandGuard::Doing doing(QStringLiteral("list the events"));
-            m_sessions->listEvents(*m_meet);
-        }
+        if (index == 2 && m_meet)
+            CommandGuard::run(QStringLiteral("list the events"), [this] { m_sessions->listEvents(*m_meet); });
     });
 
     QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
     QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
     connect(saveButton, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("save the meet"));
-        if (save())
-            accept();
+        CommandGuard::run(QStringLiteral("save the meet"), [this] {
+            if (save())
+                accept();
+        });
     });
     closesAsking(quit);
     connectChanges();
@@ -147,19 +146,17 @@ void Mtimes::buildMenu()
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
         QAction *action = file->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, what, work] {
-            const CommandGuard::Doing doing(what);
-            (this->*work)();
-        });
+        connect(action, &QAction::triggered, this, [this, what, work] { CommandGuard::run(what, [this, work] { (this->*work)(); }); });
     };
     item("mnuNew", QStringLiteral("New..."), QStringLiteral("start a new meet"), &Mtimes::newMeet);
     item("mnuOpen", QStringLiteral("Open..."), QStringLiteral("open the meet"), &Mtimes::openMeet);
     QAction *saveItem = file->addAction(QStringLiteral("Save"));
     saveItem->setObjectName(QStringLiteral("mnuSave"));
     connect(saveItem, &QAction::triggered, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("save the meet"));
-        if (save())
-            accept();
+        CommandGuard::run(QStringLiteral("save the meet"), [this] {
+            if (save())
+                accept();
+        });
     });
     item("mnuSaveAS", QStringLiteral("Save As..."), QStringLiteral("save the meet"), &Mtimes::saveAs);
     file->addSeparator();
@@ -218,8 +215,7 @@ void Mtimes::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        const CommandGuard::Doing doing(QStringLiteral("show the meet"));
-        load();
+        CommandGuard::run(QStringLiteral("show the meet"), [this] { load(); });
     }
 }
 

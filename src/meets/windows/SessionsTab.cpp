@@ -55,10 +55,7 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_clear->setToolTip(QStringLiteral("Remove all session names"));
 
     ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });
-    connect(m_moveit, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("end the session"));
-        endSession();
-    });
+    connect(m_moveit, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("end the session"), [this] { endSession(); }); });
     connect(m_sesnames, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             m_sestext->setText(m_sesnames->item(row)->text());

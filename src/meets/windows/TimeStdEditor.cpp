@@ -108,26 +108,20 @@ void TimeStdEditor::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
-    const auto viewChanged = [this] {
-        const CommandGuard::Doing doing(QStringLiteral("show the time standards"));
-        loadView();
-    };
+    const auto viewChanged = [this] { CommandGuard::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
     ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
         connect(option, &QRadioButton::clicked, this, viewChanged);
     connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        const CommandGuard::Doing doing(QStringLiteral("take the time"));
-        acceptEdit(row, column);
+        CommandGuard::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
     });
     connect(insert, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("insert the event"));
-                insertEvent();
-            });
+            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
     connect(save, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("save the time standards"));
-        saveView();
-        accept();
+        CommandGuard::run(QStringLiteral("save the time standards"), [this] {
+            saveView();
+            accept();
+        });
     });
     closesAsking(close);
 }
@@ -144,8 +138,7 @@ void TimeStdEditor::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        const CommandGuard::Doing doing(QStringLiteral("open the time standards"));
-        load();
+        CommandGuard::run(QStringLiteral("open the time standards"), [this] { load(); });
     }
 }
 

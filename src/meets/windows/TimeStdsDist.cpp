@@ -49,15 +49,9 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
 
     connect(seltimes, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_compute, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("compute the distribution"));
-                compute();
-            });
+            [this] { CommandGuard::run(QStringLiteral("compute the distribution"), [this] { compute(); }); });
     connect(m_saveas, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("save the distribution"));
-                saveAs();
-            });
+            [this] { CommandGuard::run(QStringLiteral("save the distribution"), [this] { saveAs(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -127,10 +127,7 @@ void editTimeStds::buildForm()
     connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
     connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
     connect(create, &QPushButton::clicked, this,
-            [this] {
-                const CommandGuard::Doing doing(QStringLiteral("create the time standards file"));
-                createFile();
-            });
+            [this] { CommandGuard::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
     closesAsking(close);
 }
 

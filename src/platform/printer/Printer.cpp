@@ -1,7 +1,5 @@
 #include "platform/printer/Printer.h"
 
-#include "platform/CommandGuard.h"
-
 #include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 #include "platform/printer/Printers.h"
@@ -101,10 +99,16 @@ void Printer::killDoc()
     closeDocument();
 }
 
-void Printer::dropUnfinished(int depth)
+Printer::WorkStart Printer::workStart()
+{
+    const Printer &printer = instance();
+    return {printer.m_open, printer.m_documents};
+}
+
+void Printer::dropFailedWork(const WorkStart &start)
 {
     Printer &printer = instance();
-    if (!printer.isAttached() || (printer.m_open && printer.m_beganAtDepth < depth))
+    if (!printer.isAttached() || (start.open && printer.m_documents == start.document))
         return;
     if (printer.m_open)
         printer.killDoc();
@@ -116,7 +120,6 @@ bool Printer::readyForOutput()
 {
     if (!m_open) {
         m_open = true;
-        m_beganAtDepth = CommandGuard::depth();
         m_pagePending = false;
         m_failed = !m_backend->beginDocument(setup());
     } else if (m_pagePending && !m_failed) {

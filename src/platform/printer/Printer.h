@@ -75,14 +75,20 @@ public:
     // Drops the document, and returns to the set-up as endDoc does.
     void killDoc();
 
-    // After a failure at the edge of the given depth (CommandGuard): a
-    // document begun at that depth or deeper is dropped, and the printer is
-    // back at its set-up with a new document number even when nothing was
+    // Where a piece of work (a command, a button) found the printer.
+    struct WorkStart
+    {
+        bool open = false;
+        quint64 document = 0;
+    };
+    static WorkStart workStart();
+    // After that work failed: a document it began is dropped, and the printer
+    // is back at its set-up with a new document number even when nothing was
     // printed, so the next printout neither goes on the half-printed one nor
     // inherits its orientation, font, position or page printer's header. A
-    // document begun by the work of an outer edge (a printout a nested event
-    // interrupted) is left to it.
-    static void dropUnfinished(int depth);
+    // document open before the work began (a printout the work interrupted)
+    // is left to it.
+    static void dropFailedWork(const WorkStart &start);
 
 protected:
     void paint(const PrintPrimitive &primitive) override;
@@ -114,7 +120,6 @@ private:
 
     std::shared_ptr<PrintBackend> m_backend;
     bool m_open = false;        // a document has begun
-    int m_beganAtDepth = 0;     // the edge's depth when it began
     bool m_failed = false;      // it could not begin: its output is dropped
     bool m_pagePending = false; // the next output begins a new page
     int m_page = 1;

@@ -170,14 +170,8 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
     ok->setDefault(true);
     for (QPushButton *button : {prev, next})
         button->setAutoDefault(false);
-    connect(prev, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("show the swimmer"));
-        step(-1);
-    });
-    connect(next, &QPushButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("show the swimmer"));
-        step(1);
-    });
+    connect(prev, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
+    connect(next, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(1); }); });
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_fsex);
@@ -196,22 +190,10 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
 
 void UssRegister::connectControls()
 {
-    ListChoice::connect(m_squadList, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("list the swimmers"));
-        squadChosen();
-    });
-    connect(m_fsex, &QRadioButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("list the swimmers"));
-        sexChosen();
-    });
-    connect(m_msex, &QRadioButton::clicked, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("list the swimmers"));
-        sexChosen();
-    });
-    ListChoice::connect(m_lsKids, this, [this] {
-        const CommandGuard::Doing doing(QStringLiteral("show the swimmer"));
-        swimmerChosen();
-    });
+    ListChoice::connect(m_squadList, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
+    connect(m_fsex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    connect(m_msex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
+    ListChoice::connect(m_lsKids, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
     connect(m_sex, &QPushButton::clicked, this, [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     });
@@ -227,10 +209,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, [what, work] {
-                const CommandGuard::Doing doing(what);
-                work();
-            });
+            connect(action, &QAction::triggered, this, [what, work] { CommandGuard::run(what, work); });
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),
@@ -280,10 +259,8 @@ void UssRegister::showFor(QWidget &mainWindow, Database &db)
 void UssRegister::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded) {
-        const CommandGuard::Doing doing(QStringLiteral("list the squads"));
-        load();
-    }
+    if (!m_loaded)
+        CommandGuard::run(QStringLiteral("list the squads"), [this] { load(); });
 }
 
 void UssRegister::load()

@@ -9,7 +9,6 @@
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
@@ -188,8 +187,7 @@ QString AllRelays::ownWork() const
 void AllRelays::setDB(Database *db)
 {
     m_db = db;
-    const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
-    fillLists();
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this] { fillLists(); });
 }
 
 void AllRelays::fillLists()
@@ -221,8 +219,7 @@ void AllRelays::fillAges()
 
 void AllRelays::showAdded(const AgeGroup &ages)
 {
-    const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
-    fillAges();
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this] { fillAges(); });
     for (int row = 0; row < m_ages.size(); ++row) {
         if (m_ages[row].minage() == ages.minage() && m_ages[row].maxage() == ages.maxage()) {
             m_relayAges->setCurrentRow(row);
@@ -251,18 +248,19 @@ void AllRelays::showRelays()
     if (!m_db || age < 0 || age >= m_ages.size())
         return;
     m_shownAge = age;
-    const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
-    m_filling = true;
-    m_rows->removeRows(0, m_rows->rowCount());
-    const AgeGroup &group = m_ages[age];
-    for (const RelayTimes::Swim &swim : RelayTimes::swims(*m_db, group.minage(), group.maxage(), sex(), courseKey())) {
-        QList<QStandardItem *> row{lockedCell(Numbers::str(int(swim.distance)).trimmed()), lockedCell(swim.strokeName),
-                                   new QStandardItem(relayTimeText(swim.time)), new QStandardItem(relayCourseText(swim.courseKey)),
-                                   lockedCell(swim.meetName), lockedCell(DateText::shortDate(swim.meetDate))};
-        row[0]->setData(swim.relayKey, RelayKeyRole);
-        m_rows->appendRow(row);
-    }
-    m_filling = false;
+    CommandGuard::run(QStringLiteral("read or change the relays"), [this, age] {
+        m_filling = true;
+        m_rows->removeRows(0, m_rows->rowCount());
+        const AgeGroup &group = m_ages[age];
+        for (const RelayTimes::Swim &swim : RelayTimes::swims(*m_db, group.minage(), group.maxage(), sex(), courseKey())) {
+            QList<QStandardItem *> row{lockedCell(Numbers::str(int(swim.distance)).trimmed()), lockedCell(swim.strokeName),
+                                       new QStandardItem(relayTimeText(swim.time)), new QStandardItem(relayCourseText(swim.courseKey)),
+                                       lockedCell(swim.meetName), lockedCell(DateText::shortDate(swim.meetDate))};
+            row[0]->setData(swim.relayKey, RelayKeyRole);
+            m_rows->appendRow(row);
+        }
+        m_filling = false;
+    });
 }
 
 void AllRelays::addRelay()
@@ -285,17 +283,19 @@ void AllRelays::addRelay()
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
-    {
-        // The list shows the relays as stored whatever the adding met.
-        const OnFailure showingStored([this] { showRelays(); });
-        const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
+    bool added = false;
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, meetLine->data(Qt::UserRole).toInt());
         m_added = m_time->text();
-    }
-    showAdded(*ages);
+        added = true;
+    });
+    if (added)
+        showAdded(*ages);
+    else
+        showRelays();
 }
 
 std::optional<AgeGroup> AllRelays::relayAges() const
@@ -325,11 +325,7 @@ void AllRelays::changeMeetName()
         return;
     }
     const qint32 relayKey = m_rows->item(current.row(), DistColumn)->data(RelayKeyRole).toInt();
-    {
-        const OnFailure showingStored([this] { showRelays(); });
-        const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
-        RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt());
-    }
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] { RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt()); });
     showRelays();
 }
 
@@ -339,16 +335,17 @@ void AllRelays::cellEdited(QStandardItem *item)
         return;
     const qint32 relayKey = m_rows->item(item->row(), DistColumn)->data(RelayKeyRole).toInt();
     const QString text = item->text().trimmed();
-    // Shown again as stored, in its place of the order, whatever the change met.
+    CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
+        if (item->column() == TimeColumn) {
+            if (const std::optional<float> time = typedRelayTime(text))
+                RelayTimes::setTime(*m_db, relayKey, *time);
+        } else if (item->column() == CourseColumn) {
+            const qsizetype found = text.isEmpty() ? -1 : QStringLiteral("YLS").indexOf(text.at(0).toUpper());
+            if (!RelayTimes::setCourse(*m_db, relayKey, qint16(found + 1)))
+                Ui::instance().message(QStringLiteral("The course is Yds, Lcm or Scm."));
+        }
+    });
+    // Shown again as stored, in its place of the order.
     QMetaObject::invokeMethod(this, [this] { showRelays(); }, Qt::QueuedConnection);
-    const CommandGuard::Doing doing(QStringLiteral("read or change the relays"));
-    if (item->column() == TimeColumn) {
-        if (const std::optional<float> time = typedRelayTime(text))
-            RelayTimes::setTime(*m_db, relayKey, *time);
-    } else if (item->column() == CourseColumn) {
-        const qsizetype found = text.isEmpty() ? -1 : QStringLiteral("YLS").indexOf(text.at(0).toUpper());
-        if (!RelayTimes::setCourse(*m_db, relayKey, qint16(found + 1)))
-            Ui::instance().message(QStringLiteral("The course is Yds, Lcm or Scm."));
-    }
 }
 

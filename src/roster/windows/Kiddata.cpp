@@ -87,8 +87,7 @@ void Kiddata::databaseChanged()
 {
     if (!m_loaded || !m_db || !m_db->isOpen())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("read the squads again"));
-    load();
+    CommandGuard::run(QStringLiteral("read the squads again"), [&] { load(); });
 }
 
 void Kiddata::load()
@@ -142,14 +141,15 @@ void Kiddata::showBills()
     const qint32 kid = currentKidKey();
     if (!m_billing || !m_db || kid <= 0)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("show the bills"));
-    // A swimmer deleted since the grid was read has no bills to show.
-    if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
-        Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
-        load();
-        return;
-    }
-    m_billing->showBills(this, *m_db, kid);
+    CommandGuard::run(QStringLiteral("show the bills"), [&] {
+        // A swimmer deleted since the grid was read has no bills to show.
+        if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
+            Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
+            load();
+            return;
+        }
+        m_billing->showBills(this, *m_db, kid);
+    });
 }
 
 qint32 Kiddata::currentKidKey() const

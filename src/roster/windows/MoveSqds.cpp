@@ -132,14 +132,15 @@ void MoveSqds::moveClicked()
     const QListWidgetItem *swimmer = FormControls::chosenEntry(m_lsSwimmers);
     if (!swimmer || !m_from)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("move the swimmer"));
-    const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
-    if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
-        m_from->edit();
-        m_from->setValue("SquadKey", keyOf(target));
-        m_from->update();
-    }
-    fillFrom();
-    if (target)
-        fillSwimmers(m_lsTo, m_toSwimmers, m_to);
+    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
+        const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
+        if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
+            m_from->edit();
+            m_from->setValue("SquadKey", keyOf(target));
+            m_from->update();
+        }
+        fillFrom();
+        if (target)
+            fillSwimmers(m_lsTo, m_toSwimmers, m_to);
+    });
 }

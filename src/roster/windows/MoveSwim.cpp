@@ -88,15 +88,16 @@ void MoveSwim::moveClicked()
     const qint32 targetKey = target->data(Qt::UserRole).toInt();
     if (targetKey == m_source)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("move the swimmer"));
-    kids &swimmers = *m_swimmers;
-    swimmers.MoveFirst();
-    for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
-        if (!m_kidnames->item(entry)->isSelected())
-            continue;
-        swimmers.Edit();
-        swimmers.setParentkeyProc(targetKey);
-        swimmers.update();
-    }
-    accept();
+    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
+        kids &swimmers = *m_swimmers;
+        swimmers.MoveFirst();
+        for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
+            if (!m_kidnames->item(entry)->isSelected())
+                continue;
+            swimmers.Edit();
+            swimmers.setParentkeyProc(targetKey);
+            swimmers.update();
+        }
+        accept();
+    });
 }

@@ -306,23 +306,24 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 
 void kDetails::okClicked()
 {
-    const CommandGuard::Doing doing(QStringLiteral("store the swimmer"));
-    if (m_adding) {
-        const QString refusal = validationMessage();
-        if (!refusal.isEmpty()) {
-            Ui::instance().message(refusal);
-            return;
+    CommandGuard::run(QStringLiteral("store the swimmer"), [&] {
+        if (m_adding) {
+            const QString refusal = validationMessage();
+            if (!refusal.isEmpty()) {
+                Ui::instance().message(refusal);
+                return;
+            }
+            // Built from what is stored now, not from a form that was
+            // refused and then completed.
+            buildIdNumber();
+            addSwimmer();
+        } else if (m_swimmerShown) {
+            buildIdNumber();
+            m_kids->Edit();
+            storeFields();
         }
-        // Built from what is stored now, not from a form that was
-        // refused and then completed.
-        buildIdNumber();
-        addSwimmer();
-    } else if (m_swimmerShown) {
-        buildIdNumber();
-        m_kids->Edit();
-        storeFields();
-    }
-    accept();
+        accept();
+    });
 }
 
 void kDetails::buildIdNumber()
@@ -399,7 +400,8 @@ void kDetails::deleteClicked()
     if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text(),
                                  QString(), Ui::DefaultNo))
         return;
-    const CommandGuard::Doing doing(QStringLiteral("delete the swimmer"));
-    m_kids->deleteSwimmer();
-    accept();
+    CommandGuard::run(QStringLiteral("delete the swimmer"), [&] {
+        m_kids->deleteSwimmer();
+        accept();
+    });
 }

@@ -102,8 +102,7 @@ void pDetails::openBilling(const std::function<void(QWidget *, Database &, const
 {
     if (!m_billing || !m_db || !m_parents)
         return;
-    const CommandGuard::Doing doing(QStringLiteral("open the billing"));
-    open(this, *m_db, *m_parents);
+    CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
 }
 
 void pDetails::showEvent(QShowEvent *event)
@@ -215,39 +214,41 @@ QString pDetails::ownWork() const
 
 void pDetails::addKid()
 {
-    const CommandGuard::Doing doing(QStringLiteral("add the swimmer"));
-    kDetails editor(this);
-    editor.setSquads(*m_squads);
-    editor.setAdding(true);
-    if (!editor.getSquadErr()) {
-        if (m_adding) {
-            storeFamily();
-            m_storedByAddKid = true;
-            if (!m_kids) {
-                m_familySwimmers = std::make_unique<kids>();
-                m_kids = m_familySwimmers.get();
+    CommandGuard::run(QStringLiteral("add the swimmer"), [&] {
+        kDetails editor(this);
+        editor.setSquads(*m_squads);
+        editor.setAdding(true);
+        if (!editor.getSquadErr()) {
+            if (m_adding) {
+                storeFamily();
+                m_storedByAddKid = true;
+                if (!m_kids) {
+                    m_familySwimmers = std::make_unique<kids>();
+                    m_kids = m_familySwimmers.get();
+                }
+                m_kids->setDB(*m_db);
+                m_kids->openTable();
+                m_kids->setParentkey(m_parents->parentkey());
             }
-            m_kids->setDB(*m_db);
-            m_kids->openTable();
-            m_kids->setParentkey(m_parents->parentkey());
+            handOver(editor);
+            editor.exec();
         }
-        handOver(editor);
-        editor.exec();
-    }
-    refreshSwimmers();
+        refreshSwimmers();
+    });
 }
 
 void pDetails::kidDetails()
 {
-    const CommandGuard::Doing doing(QStringLiteral("show the swimmers"));
-    kDetails editor(this);
-    editor.setKids(*m_kids);
-    editor.setSquads(*m_squads);
-    editor.setParents(*m_parents);
-    editor.setAdding(false);
-    handOver(editor);
-    editor.exec();
-    refreshSwimmers();
+    CommandGuard::run(QStringLiteral("show the swimmers"), [&] {
+        kDetails editor(this);
+        editor.setKids(*m_kids);
+        editor.setSquads(*m_squads);
+        editor.setParents(*m_parents);
+        editor.setAdding(false);
+        handOver(editor);
+        editor.exec();
+        refreshSwimmers();
+    });
 }
 
 void pDetails::handOver(kDetails &editor)
@@ -260,7 +261,8 @@ void pDetails::handOver(kDetails &editor)
 
 void pDetails::okClicked()
 {
-    const CommandGuard::Doing doing(QStringLiteral("store the family"));
-    storeFamily();
-    accept();
+    CommandGuard::run(QStringLiteral("store the family"), [&] {
+        storeFamily();
+        accept();
+    });
 }

@@ -14,7 +14,6 @@
 #include "shell/windows/About.h"
 #include "shell/ClubUpgrades.h"
 #include "platform/CommandGuard.h"
-#include "platform/OnFailure.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -133,10 +132,12 @@ void Ledra6::holdsDatabase(QWidget *window)
 // are asked first, and one that stays open keeps the program running.
 void Ledra6::closeEvent(QCloseEvent *event)
 {
-    // A failure keeps the program running.
-    const OnFailure staying([event] { event->ignore(); });
-    const CommandGuard::Doing doing(QStringLiteral("exit"));
-    event->setAccepted(m_life.mayLetGo());
+    bool mayClose = false;
+    CommandGuard::run(QStringLiteral("exit"), [this, &mayClose] { mayClose = m_life.mayLetGo(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 RosterCommands::Objects Ledra6::rosterObjects()
@@ -223,9 +224,10 @@ void Ledra6::familyClicked(qint32 parentKey)
         return;
     if (panelText(4) == FirstSelectAFamily)
         setStatus(QString());
-    const CommandGuard::Doing doing(QStringLiteral("show the family"));
-    m_parents->find(parentKey);
-    m_families->showSwimmersOf(*m_parents);
+    CommandGuard::run(QStringLiteral("show the family"), [this, parentKey] {
+        m_parents->find(parentKey);
+        m_families->showSwimmersOf(*m_parents);
+    });
 }
 
 void Ledra6::viewFamilies(bool all)
@@ -251,10 +253,9 @@ void Ledra6::helpOnValin()
         m_help = new HelpWindow(this);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
     }
-    {
-        const OnFailure closing([this] { delete m_help.data(); });
-        const CommandGuard::Doing doing(QStringLiteral("open the help page"));
-        m_help->showPage(page);
+    if (!CommandGuard::run(QStringLiteral("open the help page"), [&] { m_help->showPage(page); })) {
+        delete m_help.data();
+        return;
     }
     bringForward(*m_help);
 }

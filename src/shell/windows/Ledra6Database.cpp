@@ -52,8 +52,6 @@ bool Ledra6::Load()
     // Both wait for a swimmer chosen in the Swimmers tab.
     m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(false);
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
-    // Before the event loop no edge stands yet: each step is one of its own,
-    // and the window opens whatever either met.
     CommandGuard::run(QStringLiteral("open the database ") + recorded, [this, &recorded] { openAtStartup(recorded); });
     CommandGuard::run(QStringLiteral("read the meet"), [this] { showRecordedMeet(); });
     return true;

@@ -12,14 +12,15 @@ void Ledra6::followDatabase()
 {
     if (!dbOpen() || !database()->isOpen())
         return;
-    const CommandGuard::Doing doing(QStringLiteral("show the families and swimmers as stored now"));
-    // Rows of their own: the window's Parents may be in a dialog's hands
-    // now, standing on the family it edits.
-    Parents families;
-    families.setDB(*database());
-    families.openTable();
-    m_families->refill(families, m_showAll);
-    // The window's Squads too: the squad lists of its dialogs come from it.
-    m_squads->buildTable(*database());
-    m_swimmers->followDatabase(*m_squads);
+    CommandGuard::run(QStringLiteral("show the families and swimmers as stored now"), [this] {
+        // Rows of their own: the window's Parents may be in a dialog's hands
+        // now, standing on the family it edits.
+        Parents families;
+        families.setDB(*database());
+        families.openTable();
+        m_families->refill(families, m_showAll);
+        // The window's Squads too: the squad lists of its dialogs come from it.
+        m_squads->buildTable(*database());
+        m_swimmers->followDatabase(*m_squads);
+    });
 }

@@ -188,8 +188,7 @@ void Ledra6Menus::runAs(Command id, const std::function<void()> &work) const
         refuseWithoutDatabase();
         return;
     }
-    const CommandGuard::Doing doing(command.what);
-    work();
+    CommandGuard::run(command.what, work);
 }
 
 void Ledra6Menus::refuseWithoutDatabase() const

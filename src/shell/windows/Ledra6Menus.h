@@ -76,7 +76,7 @@ public:
     // The table the menus were built from, in the order of the menus.
     const QList<Ledra6Command> &commands() const { return m_commands; }
     // What the command's menu item and buttons do: a command that needs a
-    // database only runs with one, its failure named by the row's what.
+    // database only runs with one, inside CommandGuard::run.
     void run(Command id) const;
     // The command with choices of the button's own (the courses of "Print
     // all meets"): the row's check and words around the button's work.

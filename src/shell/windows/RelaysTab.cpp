@@ -74,14 +74,15 @@ void RelaysTab::showRelayTimes()
         return;
     const AgeGroup &group = m_groups[position];
     const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
-    const CommandGuard::Doing doing(QStringLiteral("read the relay results"));
-    times shown(4000);
-    for (const RelayTimes::Best &best : RelayTimes::bests(*db, group.minage(), group.maxage(), sex, qint16(m_course->chosen() + 1))) {
-        float time = best.time;
-        shown.setSingle(time);
-        m_rows->appendRow({new QStandardItem(Numbers::str(int(best.distance)).trimmed()), new QStandardItem(best.strokeName),
-                           new QStandardItem(shown.getFormatted())});
-    }
+    CommandGuard::run(QStringLiteral("read the relay results"), [&] {
+        times shown(4000);
+        for (const RelayTimes::Best &best : RelayTimes::bests(*db, group.minage(), group.maxage(), sex, qint16(m_course->chosen() + 1))) {
+            float time = best.time;
+            shown.setSingle(time);
+            m_rows->appendRow({new QStandardItem(Numbers::str(int(best.distance)).trimmed()), new QStandardItem(best.strokeName),
+                               new QStandardItem(shown.getFormatted())});
+        }
+    });
 }
 
 void RelaysTab::showAllRelays()

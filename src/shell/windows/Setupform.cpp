@@ -480,16 +480,17 @@ void Setupform::buildIds()
                                               "no ID number was changed."));
         return;
     }
-    const CommandGuard::Doing doing(QStringLiteral("build the ID numbers"));
-    if (!saveLscForIds())
-        return;
-    IdNumbers::Built built;
-    {
-        WaitCursor wait;
-        built = IdNumbers::build(*m_db, m_method, m_setup->LSC());
-    }
-    if (!built.withoutBirthday.isEmpty())
-        Ui::instance().message(withoutBirthdayText(built.withoutBirthday));
+    CommandGuard::run(QStringLiteral("build the ID numbers"), [&] {
+        if (!saveLscForIds())
+            return;
+        IdNumbers::Built built;
+        {
+            WaitCursor wait;
+            built = IdNumbers::build(*m_db, m_method, m_setup->LSC());
+        }
+        if (!built.withoutBirthday.isEmpty())
+            Ui::instance().message(withoutBirthdayText(built.withoutBirthday));
+    });
 }
 
 bool Setupform::saveLscForIds()
@@ -519,23 +520,29 @@ bool Setupform::saveLscForIds()
 
 void Setupform::finish(bool keep)
 {
-    if (!keep) {
-        QDialog::reject();
+    bool stored = true;
+    const bool ran = CommandGuard::run(QStringLiteral("save the settings"), [&] {
+        if (!keep)
+            return;
+        // A setting that could not be written keeps the dialog open, so
+        // the user sees what was not saved.
+        if (refusedTyping()) {
+            stored = false;
+            return;
+        }
+        SettingsWrites writes;
+        save();
+        if (!writes.report()) {
+            stored = false;
+            return;
+        }
+        // A squad added in the grid gets its squad-fee rows.
+        if (m_db && m_db->isOpen())
+            SquadFeeRows::addMissing(*m_db);
+    });
+    if (!ran || !stored)
         return;
-    }
-    // A setting that could not be written keeps the dialog open, so the user
-    // sees what was not saved.
-    const CommandGuard::Doing doing(QStringLiteral("save the settings"));
-    if (refusedTyping())
-        return;
-    SettingsWrites writes;
-    save();
-    if (!writes.report())
-        return;
-    // A squad added in the grid gets its squad-fee rows.
-    if (m_db && m_db->isOpen())
-        SquadFeeRows::addMissing(*m_db);
-    QDialog::accept();
+    keep ? QDialog::accept() : QDialog::reject();
 }
 
 QString Setupform::ownWork() const

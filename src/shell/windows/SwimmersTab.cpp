@@ -117,16 +117,17 @@ bool SwimmersTab::listSwimmers()
     const QListWidgetItem *squad = m_squads->currentItem();
     if (squad == nullptr || !squad->isSelected())
         return false;
-    const CommandGuard::Doing doing(QStringLiteral("list the swimmers"));
-    // The squad is known by its key, never by its place in the list.
-    const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
-    const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex);
-    m_swimmers->clear();
-    for (const SwimmerTimes::Swimmer &swimmer : swimmers) {
-        auto *item = new QListWidgetItem(swimmer.name);
-        item->setData(Qt::UserRole, swimmer.kidKey);
-        m_swimmers->addItem(item);
-    }
+    CommandGuard::run(QStringLiteral("list the swimmers"), [&] {
+        // The squad is known by its key, never by its place in the list.
+        const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
+        const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex);
+        m_swimmers->clear();
+        for (const SwimmerTimes::Swimmer &swimmer : swimmers) {
+            auto *item = new QListWidgetItem(swimmer.name);
+            item->setData(Qt::UserRole, swimmer.kidKey);
+            m_swimmers->addItem(item);
+        }
+    });
     return true;
 }
 
@@ -150,16 +151,17 @@ void SwimmersTab::showBestTimes()
 
 void SwimmersTab::readBestTimes()
 {
-    const CommandGuard::Doing doing(QStringLiteral("read the best times"));
-    const auto bests = SwimmerTimes::bestTimes(*m_db, m_kidKey, qint16(m_course->chosen() + 1));
-    m_times->removeRows(0, m_times->rowCount());
-    for (const SwimmerTimes::Best &best : bests)
-        m_times->appendRow({new QStandardItem(QString::number(best.distance)), new QStandardItem(best.strokeName),
-                            new QStandardItem(SwimmerMeets::storedTime(best.time))});
-    // Rows replaced in a grid on view leave its column widths as they
-    // were: the distance and the time take the room of their new values.
-    m_timesView->resizeColumnToContents(0);
-    m_timesView->resizeColumnToContents(2);
+    CommandGuard::run(QStringLiteral("read the best times"), [&] {
+        const auto bests = SwimmerTimes::bestTimes(*m_db, m_kidKey, qint16(m_course->chosen() + 1));
+        m_times->removeRows(0, m_times->rowCount());
+        for (const SwimmerTimes::Best &best : bests)
+            m_times->appendRow({new QStandardItem(QString::number(best.distance)), new QStandardItem(best.strokeName),
+                                new QStandardItem(SwimmerMeets::storedTime(best.time))});
+        // Rows replaced in a grid on view leave its column widths as they
+        // were: the distance and the time take the room of their new values.
+        m_timesView->resizeColumnToContents(0);
+        m_timesView->resizeColumnToContents(2);
+    });
 }
 
 namespace {
@@ -281,23 +283,24 @@ void SwimmersTab::plot()
     const qint16 distance = qint16(m_times->index(row.row(), 0).data().toInt());
     const QString strokeName = m_times->index(row.row(), 1).data().toString();
     const qint16 courseKey = qint16(m_course->chosen() + 1);
-    const CommandGuard::Doing doing(QStringLiteral("draw the chart"));
-    const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
-                                                  stroke().getStrokeKey(strokeName), distance, courseKey);
-    if (series.counter() == 0)
-        return;
-    if (m_plot == nullptr)
-        m_plot = new myPlot(this);
-    m_plot->setName(swimmer->text());
-    m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
-    m_plot->clear();
-    m_plot->add(series);
-    const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
-    const qint16 strokeKey = stroke().getStrokeKey(strokeName);
-    m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
-        return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);
+    CommandGuard::run(QStringLiteral("draw the chart"), [&] {
+        const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
+                                                      stroke().getStrokeKey(strokeName), distance, courseKey);
+        if (series.counter() == 0)
+            return;
+        if (m_plot == nullptr)
+            m_plot = new myPlot(this);
+        m_plot->setName(swimmer->text());
+        m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
+        m_plot->clear();
+        m_plot->add(series);
+        const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+        const qint16 strokeKey = stroke().getStrokeKey(strokeName);
+        m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
+            return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);
+        });
+        m_plot->show();
+        m_plot->raise();
+        m_plot->plotit_Click();
     });
-    m_plot->show();
-    m_plot->raise();
-    m_plot->plotit_Click();
 }

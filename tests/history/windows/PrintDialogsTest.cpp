@@ -9,7 +9,6 @@
 #include "meets/TimeStandards.h"
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
-#include "support/windows/AtTheEdge.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/AccessKeyCheck.h"
@@ -142,12 +141,12 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     best.setDB(db);
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
     ui.answerWith(folders.path("missing.mdb"));
-    atTheEdge([&] { best.findChild<QPushButton *>("btTimestds")->click(); });
+    best.findChild<QPushButton *>("btTimestds")->click();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not open the time standards: "));
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
     ui.answerWith(standardsPath);
-    atTheEdge([&] { best.findChild<QPushButton *>("btTimestds")->click(); });
+    best.findChild<QPushButton *>("btTimestds")->click();
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
     EXPECT_EQ(Setupdata().TimeStandards(), standardsPath);
     chooseSquadAndYards(best);

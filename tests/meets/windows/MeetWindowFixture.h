@@ -2,7 +2,6 @@
 
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
-#include "support/windows/AtTheEdge.h"
 #include "support/windows/ListClicks.h"
 
 #include <QAbstractButton>
@@ -30,12 +29,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    // Pressed as the user does: a failure meets the edge.
-    static void click(const QWidget &window, const char *name)
-    {
-        QAbstractButton *button = control<QAbstractButton>(window, name);
-        atTheEdge([button] { button->click(); });
-    }
+    static void click(const QWidget &window, const char *name) { control<QAbstractButton>(window, name)->click(); }
     static void trigger(const QWidget &window, const char *name) { control<QAction>(window, name)->trigger(); }
     static void type(const QWidget &window, const char *name, const QString &text)
     {

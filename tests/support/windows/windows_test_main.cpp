@@ -1,11 +1,10 @@
 #include "support/TestMain.h"
 
-#include "platform/windows/CorvalinApplication.h"
+#include <QApplication>
 
-// Windows' tests run under the program's own application object (offscreen in
-// CTest), so a failure in a handler meets the edge it meets in the program.
+// Windows' tests run under a QApplication (offscreen in CTest).
 int main(int argc, char **argv)
 {
-    CorvalinApplication app(argc, argv);
+    QApplication app(argc, argv);
     return runAllTests(argc, argv);
 }
