@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -78,6 +79,105 @@ bool endsBlock(const QString &line)
     return line.startsWith(u'*');
 }
 
+// The lines that open a swimmer's block: names, sex, birth number, key and
+// age. A team header's birth number marks a block that charges nobody.
+struct EntryBlockHead
+{
+    QString first, last, sex;
+    double birth = 0;
+    qint32 key = 0;
+    qint16 age = 0;
+    bool teamHeader() const { return birth == EntryTeamHeader; }
+};
+
+// One entry file being read: where the reading stands and what the blocks
+// share (the relay costs, and whether the last block's last event was a
+// relay).
+struct EntryFileReading
+{
+    const QString &path;
+    EntryLines &lines;
+    const Meet &meet;
+    Billrelaycol relays;
+    bool relayBlock = false;
+};
+
+QString unreadableEntryFile(const QString &path, const SizeLimitedFile &file)
+{
+    if (!file.exists())
+        return QStringLiteral("The entry file %1 could not be read: finalize the meet's entry first.").arg(path);
+    return QStringLiteral("The entry file %1 could not be read: %2.").arg(path, file.errorString());
+}
+
+QString damagedEntryFile(const EntryFileReading &reading)
+{
+    return QStringLiteral("The entry file %1 is damaged near line %2.").arg(reading.path).arg(reading.lines.lineNumber());
+}
+
+std::optional<EntryBlockHead> readBlockHead(EntryLines &lines)
+{
+    const std::optional<QString> first = lines.text(), last = lines.text();
+    const std::optional<QString> sex = lines.skip(1) ? lines.text() : std::nullopt;
+    const std::optional<double> birth = lines.number();
+    const std::optional<qint32> key = EntryLines::whole<qint32>(lines.number());
+    const std::optional<qint16> age = EntryLines::whole<qint16>(lines.number());
+    if (!sex || !birth || !key || !age)
+        return std::nullopt;
+    return EntryBlockHead{*first, *last, *sex, *birth, *key, *age};
+}
+
+// The block's charge, named; a team header's has no swimmer.
+std::unique_ptr<billkid> newCharge(kids *swimmers, const Meet &meet, const EntryBlockHead &head)
+{
+    auto charge = std::make_unique<billkid>();
+    charge->setKids(swimmers);
+    charge->setMeet(&meet);
+    charge->setName(head.first, head.last);
+    if (!head.teamHeader())
+        charge->setKey(head.key, head.age, head.sex);
+    return charge;
+}
+
+// One event line and the four after it: the swimmer's event is charged, a
+// relay's is shared. A scratched entry charges nothing. The problem that
+// ends the reading, or none.
+QString readEntryEvent(EntryFileReading &reading, const QString &line, billkid &charge)
+{
+    bool ok = false;
+    const double eventNumber = line.trimmed().toDouble(&ok);
+    const std::optional<double> time = reading.lines.number();
+    if (!ok || !time || !reading.lines.skip(3))
+        return damagedEntryFile(reading);
+    if (*time >= times(0).SCRATCH())
+        return {};
+    const std::optional<qint16> number = EntryLines::whole<qint16>(std::round(eventNumber));
+    const Meet::EventPtr event = number ? reading.meet.getEvent(*number) : nullptr;
+    if (!event)
+        return QStringLiteral("Event %1 of the entry file is not in the meet.")
+            .arg(number ? QString::number(*number) : line.trimmed());
+    reading.relayBlock = event->isRelay();
+    if (reading.relayBlock)
+        reading.relays.add(*event);
+    else
+        charge.setEvent(*number, float(*time));
+    return {};
+}
+
+// The block's events up to its closing '*' line; a team header's are passed
+// over. The problem that ends the reading, or none.
+QString readBlockEvents(EntryFileReading &reading, const EntryBlockHead &head, billkid &charge)
+{
+    for (std::optional<QString> line = reading.lines.text(); !line || !endsBlock(*line); line = reading.lines.text()) {
+        if (!line)
+            return damagedEntryFile(reading);
+        if (head.teamHeader())
+            continue;
+        if (QString problem = readEntryEvent(reading, *line, charge); !problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
 } // namespace
 
 MeetEntryBilling::MeetEntryBilling(Database &db) : m_db(db), m_kids(std::make_unique<kids>())
@@ -105,60 +205,23 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     m_problem.clear();
     const QString path = entryFile(meetFile);
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
-            return fail(QStringLiteral("The entry file %1 could not be read: finalize the meet's entry first.").arg(path));
-        return fail(QStringLiteral("The entry file %1 could not be read: %2.").arg(path, file.errorString()));
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(unreadableEntryFile(path, file));
     EntryLines lines(file.readAll());
-    const auto damaged = [&] {
-        return fail(QStringLiteral("The entry file %1 is damaged near line %2.").arg(path).arg(lines.lineNumber()));
-    };
-    Billrelaycol relays;
-    bool relayBlock = false;
+    EntryFileReading reading{path, lines, meet, {}};
     while (!lines.atEnd()) {
-        const std::optional<QString> first = lines.text(), last = lines.text();
-        const std::optional<QString> sex = lines.skip(1) ? lines.text() : std::nullopt;
-        const std::optional<double> birth = lines.number();
-        const std::optional<qint32> key = EntryLines::whole<qint32>(lines.number());
-        const std::optional<qint16> age = EntryLines::whole<qint16>(lines.number());
-        if (!sex || !birth || !key || !age)
-            return damaged();
-        auto charge = std::make_unique<billkid>();
-        charge->setKids(m_kids.get());
-        charge->setMeet(&meet);
-        charge->setName(*first, *last);
-        if (*birth != EntryTeamHeader)
-            charge->setKey(*key, *age, *sex);
-        for (std::optional<QString> line = lines.text(); !line || !endsBlock(*line); line = lines.text()) {
-            if (!line)
-                return damaged();
-            if (*birth == EntryTeamHeader)
-                continue;
-            bool ok = false;
-            const double eventNumber = line->trimmed().toDouble(&ok);
-            const std::optional<double> time = lines.number();
-            if (!ok || !time || !lines.skip(3))
-                return damaged();
-            if (*time >= times(0).SCRATCH())
-                continue;
-            const std::optional<qint16> number = EntryLines::whole<qint16>(std::round(eventNumber));
-            const Meet::EventPtr event = number ? meet.getEvent(*number) : nullptr;
-            if (!event)
-                return fail(QStringLiteral("Event %1 of the entry file is not in the meet.")
-                                .arg(number ? QString::number(*number) : line->trimmed()));
-            relayBlock = event->isRelay();
-            if (relayBlock)
-                relays.add(*event);
-            else
-                charge->setEvent(*number, float(*time));
-        }
-        if (*birth == EntryTeamHeader || relayBlock)
+        const std::optional<EntryBlockHead> head = readBlockHead(lines);
+        if (!head)
+            return fail(damagedEntryFile(reading));
+        std::unique_ptr<billkid> charge = newCharge(m_kids.get(), meet, *head);
+        if (const QString problem = readBlockEvents(reading, *head, *charge); !problem.isEmpty())
+            return fail(problem);
+        if (head->teamHeader() || reading.relayBlock)
             continue;
         charge->setPrices(prices, !billNoEvents);
         m_charges.push_back(std::move(charge));
     }
-    relays.shareCosts(m_charges, prices.relay);
+    reading.relays.shareCosts(m_charges, prices.relay);
     return true;
 }
 

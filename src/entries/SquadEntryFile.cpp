@@ -54,6 +54,78 @@ bool unsafeFileCharacter(QChar c)
     return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|~").contains(c);
 }
 
+// A count kept in the file; one that is no number counts nothing (the
+// reader names it).
+int storedCount(const QString &value)
+{
+    return Numbers::storedWhole(value, 0, std::numeric_limits<qint16>::max()).value_or(0);
+}
+
+// A swimmer's entries, their events moved to the new numbers.
+struct RenumberedEntries
+{
+    std::vector<SquadFileEntryKeys> kept; // in order; a deleted event's left out
+    bool changed = false;
+};
+
+RenumberedEntries renumberedEntries(const QHash<QString, QString> &values, int count,
+                                    const EventRenumbering &renumbering, QStringList &dropped)
+{
+    const QString name = squadFileValue(values, QStringLiteral("FirstName")).value_or(QString()) + u' '
+                         + squadFileValue(values, QStringLiteral("LastName")).value_or(QString());
+    RenumberedEntries entries;
+    for (int i = 1; i <= count; ++i) {
+        SquadFileEntryKeys entry{squadFileValue(values, squadFileEntryKey("Event", i)).value_or(QString()),
+                                 squadFileValue(values, squadFileEntryKey("Bonus", i)),
+                                 squadFileValue(values, squadFileEntryKey("Course", i))};
+        const qsizetype comma = entry.event.indexOf(u',');
+        const std::optional<qint16> number = kidEntry::eventNumberIn(entry.event);
+        if (comma < 0 || !number) {
+            // A damaged value stays for the reader to say so.
+            entries.kept.push_back(entry);
+            continue;
+        }
+        const qint16 old = *number;
+        const qint16 now = renumbering.newNumber(old);
+        if (now != old)
+            entries.changed = true;
+        if (now == 0) {
+            dropped << QStringLiteral("%1 in event %2").arg(name.trimmed()).arg(old);
+            continue;
+        }
+        entry.event = Numbers::str(int(now)) + entry.event.mid(comma);
+        entries.kept.push_back(entry);
+    }
+    return entries;
+}
+
+// The section's entries 1 to count rewritten: the kept ones first, the
+// keys after them removed.
+void writeEntries(const QString &section, int count, const std::vector<SquadFileEntryKeys> &kept,
+                  std::vector<Profile::Write> &writes)
+{
+    for (int i = 1; i <= count; ++i) {
+        const bool stays = std::size_t(i) <= kept.size();
+        const SquadFileEntryKeys none;
+        const SquadFileEntryKeys &entry = stays ? kept[std::size_t(i - 1)] : none;
+        writes.push_back({section, squadFileEntryKey("Event", i), stays ? std::optional<QString>(entry.event) : std::nullopt});
+        writes.push_back({section, squadFileEntryKey("Bonus", i), entry.bonus});
+        writes.push_back({section, squadFileEntryKey("Course", i), entry.course});
+    }
+    writes.push_back({section, QStringLiteral("EventCount"), Numbers::str(int(kept.size()))});
+}
+
+// The writes that move one swimmer's entries; none when no number changes.
+void renumberSection(const Profile::Snapshot &stored, const QString &section, const EventRenumbering &renumbering,
+                     QStringList &dropped, std::vector<Profile::Write> &writes)
+{
+    const QHash<QString, QString> values = squadFileSectionValues(stored, section);
+    const int count = storedCount(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")));
+    const RenumberedEntries entries = renumberedEntries(values, count, renumbering, dropped);
+    if (entries.changed)
+        writeEntries(section, count, entries.kept, writes);
+}
+
 } // namespace
 
 bool SquadEntryFile::needsSafeName(const QString &squadName)
@@ -142,54 +214,10 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     Profile squadFile;
     squadFile.setFilename(path);
     const Profile::Snapshot stored = squadFile.snapshot();
-    // A count that is no number renumbers nothing it would count: the
-    // reader names it.
-    const int swimmers = Numbers::storedWhole(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")), 0,
-                                              std::numeric_limits<qint16>::max()).value_or(0);
+    const int swimmers = storedCount(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")));
     std::vector<Profile::Write> writes;
-    for (int n = 1; n <= swimmers; ++n) {
-        const QString section = QStringLiteral("Swimmer") + Numbers::str(n);
-        const QHash<QString, QString> values = squadFileSectionValues(stored, section);
-        const int count = Numbers::storedWhole(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")), 0,
-                                               std::numeric_limits<qint16>::max()).value_or(0);
-        const QString name = squadFileValue(values, QStringLiteral("FirstName")).value_or(QString()) + u' '
-                             + squadFileValue(values, QStringLiteral("LastName")).value_or(QString());
-        std::vector<SquadFileEntryKeys> kept;
-        bool changed = false;
-        for (int i = 1; i <= count; ++i) {
-            SquadFileEntryKeys entry{squadFileValue(values, squadFileEntryKey("Event", i)).value_or(QString()),
-                                     squadFileValue(values, squadFileEntryKey("Bonus", i)),
-                                     squadFileValue(values, squadFileEntryKey("Course", i))};
-            const qsizetype comma = entry.event.indexOf(u',');
-            const std::optional<qint16> number = kidEntry::eventNumberIn(entry.event);
-            if (comma < 0 || !number) {
-                // A damaged value stays for the reader to say so.
-                kept.push_back(entry);
-                continue;
-            }
-            const qint16 old = *number;
-            const qint16 now = renumbering.newNumber(old);
-            if (now != old)
-                changed = true;
-            if (now == 0) {
-                dropped << QStringLiteral("%1 in event %2").arg(name.trimmed()).arg(old);
-                continue;
-            }
-            entry.event = Numbers::str(int(now)) + entry.event.mid(comma);
-            kept.push_back(entry);
-        }
-        if (!changed)
-            continue;
-        for (int i = 1; i <= count; ++i) {
-            const bool stays = std::size_t(i) <= kept.size();
-            const SquadFileEntryKeys none;
-            const SquadFileEntryKeys &entry = stays ? kept[std::size_t(i - 1)] : none;
-            writes.push_back({section, squadFileEntryKey("Event", i), stays ? std::optional<QString>(entry.event) : std::nullopt});
-            writes.push_back({section, squadFileEntryKey("Bonus", i), entry.bonus});
-            writes.push_back({section, squadFileEntryKey("Course", i), entry.course});
-        }
-        writes.push_back({section, QStringLiteral("EventCount"), Numbers::str(int(kept.size()))});
-    }
+    for (int n = 1; n <= swimmers; ++n)
+        renumberSection(stored, QStringLiteral("Swimmer") + Numbers::str(n), renumbering, dropped, writes);
     if (writes.empty())
         return true;
     if (!squadFile.putProfiles(writes, set)) {

@@ -34,6 +34,83 @@ FastestSwims::AgeRange fastestRange(qint16 minage, qint16 maxage)
     return {minage, maxage, group.age_String(minage, maxage)};
 }
 
+// An event's bests are kept under its stroke and distance.
+quint64 eventKey(qint16 strokeKey, qint16 distance)
+{
+    return quint64(quint16(strokeKey)) << 16 | quint16(distance);
+}
+
+// Each swimmer's best real time per event of the course; a swimmer's name
+// is kept once.
+struct CourseBests
+{
+    QList<QPair<QString, QString>> names;
+    QHash<quint64, QList<FastestBest>> byEvent;
+};
+
+CourseBests readBests(Database &db, const FastestSwims::Options &options)
+{
+    // One pass over the course's swims.
+    const QString activeCondition =
+        options.activeOnly || options.byAge ? QStringLiteral(" AND Kids.Active <> 0") : QString();
+    auto rows = db.openRecordset(
+        QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, "
+                       "SwimEvents.strokeKey, SwimEvents.Distance, Min(SwimEvents.swimtime) AS best "
+                       "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
+                       "WHERE SwimEvents.courseKey = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000"
+                       "%1 GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance")
+            .arg(activeCondition),
+        RecordsetType::Snapshot, {options.courseKey});
+    CourseBests bests;
+    QHash<qint32, int> nameOf;
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint32 kidKey = rows->value(0).toInt();
+        auto found = nameOf.constFind(kidKey);
+        if (found == nameOf.constEnd()) {
+            found = nameOf.insert(kidKey, int(bests.names.size()));
+            bests.names.append({rows->value(1).toString(), rows->value(2).toString()});
+        }
+        const QDate birthday = storedDay(rows->value(4));
+        const qint16 strokeKey = qint16(rows->value(5).toInt());
+        const qint16 distance = qint16(rows->value(6).toInt());
+        bests.byEvent[eventKey(strokeKey, distance)].append(
+            {kidKey, rows->value(3).toString().toUpper(),
+             birthday.isValid() && options.byAge ? FastestSwims::ageOn(birthday, options.ageDate) : qint16(-1),
+             strokeKey, distance, rows->value(7).toFloat(), *found});
+    }
+    return bests;
+}
+
+// Fastest first; equal times by name.
+void sortFastestFirst(CourseBests &bests)
+{
+    for (auto &event : bests.byEvent)
+        std::stable_sort(event.begin(), event.end(), [&](const FastestBest &a, const FastestBest &b) {
+            if (a.time != b.time)
+                return a.time < b.time;
+            return bests.names[a.nameIndex] < bests.names[b.nameIndex];
+        });
+}
+
+// The top swimmers of one sex, age group and event.
+FastestSwims::List fastestList(const CourseBests &bests, const FastestSwims::Options &options, const QString &sex,
+                               int group, const FastestSwims::Event &event)
+{
+    FastestSwims::List list{sex, options.byAge ? group : -1, event, {}};
+    const auto eventBests = bests.byEvent.value(eventKey(event.strokeKey, event.distance));
+    for (const FastestBest &best : eventBests) {
+        if (list.rows.size() >= options.top)
+            break;
+        if (best.sex != sex)
+            continue;
+        if (options.byAge && (best.age < options.groups[group].minage || best.age > options.groups[group].maxage))
+            continue;
+        const auto &[firstName, lastName] = bests.names[best.nameIndex];
+        list.rows.append({best.kidKey, firstName, lastName, best.time});
+    }
+    return list;
+}
+
 } // namespace
 
 QList<FastestSwims::Event> FastestSwims::eventList(qint16 courseKey)
@@ -96,66 +173,16 @@ QList<FastestSwims::AgeRange> FastestSwims::presetGroups(const QString &fileName
 
 QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &options)
 {
-    // Each swimmer's best real time per event in the course, in one pass.
-    const QString activeCondition =
-        options.activeOnly || options.byAge ? QStringLiteral(" AND Kids.Active <> 0") : QString();
-    auto rows = db.openRecordset(
-        QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, "
-                       "SwimEvents.strokeKey, SwimEvents.Distance, Min(SwimEvents.swimtime) AS best "
-                       "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
-                       "WHERE SwimEvents.courseKey = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000"
-                       "%1 GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance")
-            .arg(activeCondition),
-        RecordsetType::Snapshot, {options.courseKey});
-
-    QList<QPair<QString, QString>> names;
-    QHash<qint32, int> nameOf;
-    QHash<quint64, QList<FastestBest>> byEvent; // (stroke, distance) -> bests
-    for (; !rows->eof(); rows->moveNext()) {
-        const qint32 kidKey = rows->value(0).toInt();
-        auto found = nameOf.constFind(kidKey);
-        if (found == nameOf.constEnd()) {
-            found = nameOf.insert(kidKey, int(names.size()));
-            names.append({rows->value(1).toString(), rows->value(2).toString()});
-        }
-        const QDate birthday = storedDay(rows->value(4));
-        const qint16 strokeKey = qint16(rows->value(5).toInt());
-        const qint16 distance = qint16(rows->value(6).toInt());
-        byEvent[quint64(quint16(strokeKey)) << 16 | quint16(distance)].append(
-            {kidKey, rows->value(3).toString().toUpper(),
-             birthday.isValid() && options.byAge ? ageOn(birthday, options.ageDate) : qint16(-1), strokeKey,
-             distance, rows->value(7).toFloat(), *found});
-    }
-    for (auto &bests : byEvent)
-        std::stable_sort(bests.begin(), bests.end(), [&](const FastestBest &a, const FastestBest &b) {
-            if (a.time != b.time)
-                return a.time < b.time;
-            return names[a.nameIndex] < names[b.nameIndex];
-        });
-
+    CourseBests bests = readBests(db, options);
+    sortFastestFirst(bests);
     const QList<Event> events = eventList(options.courseKey);
     const int groupCount = options.byAge ? int(options.groups.size()) : 1;
     QList<List> lists;
     for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")})
         for (int group = 0; group < groupCount; ++group)
-            for (const Event &event : events) {
-                if (event.distance == 25 && options.skip25)
-                    continue;
-                List list{sex, options.byAge ? group : -1, event, {}};
-                const auto bests = byEvent.value(quint64(quint16(event.strokeKey)) << 16 | quint16(event.distance));
-                for (const FastestBest &best : bests) {
-                    if (list.rows.size() >= options.top)
-                        break;
-                    if (best.sex != sex)
-                        continue;
-                    if (options.byAge
-                        && (best.age < options.groups[group].minage || best.age > options.groups[group].maxage))
-                        continue;
-                    list.rows.append({best.kidKey, names[best.nameIndex].first, names[best.nameIndex].second,
-                                      best.time});
-                }
-                lists.append(list);
-            }
+            for (const Event &event : events)
+                if (event.distance != 25 || !options.skip25)
+                    lists.append(fastestList(bests, options, sex, group, event));
     return lists;
 }
 

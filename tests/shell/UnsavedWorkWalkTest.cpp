@@ -12,6 +12,7 @@
 #include "platform/db/TableDef.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -189,24 +190,51 @@ const QMap<QString, QString> BoxesOfNoColumn{
 // A box named after a text column ("lname", "txMeetname", "Desc") that takes
 // more characters than the column holds: what is typed past it would be
 // refused or cut when stored.
-QStringList boxesPastTheirColumn(QWidget &window, const QMap<QString, int> &sizes)
+QStringList boxPastItsColumn(const QWidget &window, const QLineEdit &box, const QMap<QString, int> &sizes)
 {
     static const QRegularExpression prefix(QStringLiteral("^(txt|tx)"), QRegularExpression::CaseInsensitiveOption);
+    if (box.isReadOnly() || box.objectName().isEmpty() || BoxesOfNoColumn.contains(classOf(window)))
+        return {};
+    for (QString name : {box.objectName(), box.objectName().remove(prefix)}) {
+        name = name.toLower();
+        if (sizes.contains(name) && box.maxLength() > sizes[name])
+            return {QStringLiteral("%1: the box %2 takes %3 characters, its column %4")
+                        .arg(classOf(window), box.objectName())
+                        .arg(box.maxLength())
+                        .arg(sizes[name])};
+    }
+    return {};
+}
+
+QStringList boxesPastTheirColumn(QWidget &window, const QMap<QString, int> &sizes)
+{
     QStringList faults;
-    if (BoxesOfNoColumn.contains(classOf(window)))
-        return faults;
-    for (const QLineEdit *box : window.findChildren<QLineEdit *>()) {
-        if (box->isReadOnly() || box->objectName().isEmpty())
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+        faults << boxPastItsColumn(window, *box, sizes);
+    return faults;
+}
+
+// The boxes a grid opens to edit a cell are held to their column too: an
+// editor is opened in each column of the first row, checked, and closed
+// with Esc, nothing stored.
+QStringList gridEditorsPastTheirColumn(QWidget &window, const QMap<QString, int> &sizes)
+{
+    QStringList faults;
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model || model->rowCount() == 0)
             continue;
-        for (QString name : {box->objectName(), box->objectName().remove(prefix)}) {
-            name = name.toLower();
-            if (sizes.contains(name) && box->maxLength() > sizes[name]) {
-                faults << QStringLiteral("%1: the box %2 takes %3 characters, its column %4")
-                              .arg(classOf(window), box->objectName())
-                              .arg(box->maxLength())
-                              .arg(sizes[name]);
-                break;
-            }
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(0, column);
+            if (!(model->flags(cell) & Qt::ItemIsEditable))
+                continue;
+            view->edit(cell);
+            QWidget *editor = view->indexWidget(cell);
+            if (!editor)
+                continue;
+            if (auto *line = qobject_cast<QLineEdit *>(editor))
+                faults << boxPastItsColumn(window, *line, sizes);
+            QTest::keyClick(editor, Qt::Key_Escape);
         }
     }
     return faults;
@@ -226,6 +254,7 @@ public:
         const QString name = classOf(window);
         m_seen << name;
         m_faults << boxesPastTheirColumn(window, m_columnSizes);
+        m_faults << gridEditorsPastTheirColumn(window, m_columnSizes);
         auto *work = qobject_cast<UnsavedWork *>(&window);
         if (!work) {
             if (!HoldNoTypedWork.contains(name))
@@ -327,7 +356,8 @@ void answerTheCommand(ScriptedUi &ui)
 }
 
 // A swimmer of the Smith family in a squad of her own, for the windows that
-// open on a swimmer.
+// open on a swimmer, and a meet of the history, for the windows that list
+// meets.
 void addWalkingSwimmer(const QString &path)
 {
     Database db;
@@ -335,6 +365,8 @@ void addWalkingSwimmer(const QString &path)
     db.execute("INSERT INTO Squads (SquadName) VALUES ('Walkers')");
     db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey, ParentKey) "
                "VALUES ('Anne', 'Annie', 'Smith', 'F', -1, (SELECT max(SquadKey) FROM Squads), (SELECT min(ParentKey) FROM Parents))");
+    db.execute("INSERT INTO Meets (MeetName, MeetLocation, MeetDate, ResultCourse) VALUES ('Walk Open', 'Pool', ?, 1)",
+               {QDate(2005, 4, 9)});
     db.close();
 }
 

@@ -238,7 +238,7 @@ void EnterResults::addMeet()
     if (!m_entry)
         return;
     if (m_newMeet == nullptr)
-        m_newMeet = new newMeet(this);
+        m_newMeet = new newMeet(m_db->tableDef(QStringLiteral("Meets")), this);
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/CommandGuard.h"
 #include "platform/ErrorResult.h"
+#include "roster/windows/FormControls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,19 +54,26 @@ public:
     }
 };
 
-// A name or location takes no more than the Meets table holds.
+// A name or location takes no more than its column holds; the box is named
+// after the column.
 class MeetsGridTextEditor : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    static constexpr int ColumnSize = 100;
+    // The window's definition of the table, read again with each database.
+    MeetsGridTextEditor(const TableDef &meets, QObject *parent) : QStyledItemDelegate(parent), m_meets(meets) {}
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            line->setMaxLength(ColumnSize);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            const char *column = meetsGridFields[index.column()];
+            line->setObjectName(QString::fromLatin1(column));
+            FormControls::fitToColumns(m_meets, {{line, column}});
+        }
         return editor;
     }
+
+private:
+    const TableDef &m_meets;
 };
 
 } // namespace
@@ -85,7 +93,7 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     m_grid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
     m_grid->setItemDelegateForColumn(CourseColumn, new MeetsGridCourseEditor(m_grid));
-    auto *textEditor = new MeetsGridTextEditor(m_grid);
+    auto *textEditor = new MeetsGridTextEditor(m_meets, m_grid);
     m_grid->setItemDelegateForColumn(NameColumn, textEditor);
     m_grid->setItemDelegateForColumn(LocationColumn, textEditor);
     layout->addWidget(m_grid);
@@ -108,6 +116,7 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
 void editMeets::setDB(Database &db)
 {
     m_db = &db;
+    m_meets = db.tableDef(QStringLiteral("Meets"));
     fill();
 }
 
@@ -132,7 +141,7 @@ void editMeets::fill()
     m_filling = false;
 }
 
-QVariant editMeets::storedValue(int column, const QString &typed)
+QVariant editMeets::storedValue(int column, const QString &typed) const
 {
     if (column == DateColumn) {
         const std::optional<QDate> day = DateText::read(typed);
@@ -147,10 +156,12 @@ QVariant editMeets::storedValue(int column, const QString &typed)
         return course < 0 ? QVariant() : QVariant(int(course + 1));
     }
     // Pasted past the editor's limit: refused in the user's words.
-    if (typed.size() > MeetsGridTextEditor::ColumnSize) {
+    const int field = m_meets.fieldIndex(QString::fromLatin1(meetsGridFields[column]));
+    const int size = field < 0 ? 0 : m_meets.fields[field].size;
+    if (size > 0 && typed.size() > size) {
         Ui::instance().message(QStringLiteral("A meet's %1 holds at most %2 characters; this one has %3.")
                                    .arg(column == NameColumn ? QStringLiteral("name") : QStringLiteral("location"))
-                                   .arg(MeetsGridTextEditor::ColumnSize)
+                                   .arg(size)
                                    .arg(typed.size()));
         return QVariant();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/TableDef.h"
+
 #include <QDialog>
 
 class Database;
@@ -17,12 +19,14 @@ private:
     void fill();
     void cellEdited(int row, int column);
     // The typed text as the column stores it; invalid (after a message)
-    // when it is not a date or a course.
-    static QVariant storedValue(int column, const QString &typed);
+    // when it is not a date or a course, or is longer than its column.
+    QVariant storedValue(int column, const QString &typed) const;
     void showStored(int row, int column, qint32 key);
     void deleteMeet();
 
     Database *m_db = nullptr;
     QTableWidget *m_grid = nullptr;
+    // The Meets table's columns, as the open database has them.
+    TableDef m_meets;
     bool m_filling = false;
 };

@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
+#include "roster/windows/FormControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,7 +17,7 @@ namespace {
 const QString newMeetDateFormat = QStringLiteral("MM-dd-yyyy");
 }
 
-newMeet::newMeet(QWidget *parent) : UnsavedWork(parent)
+newMeet::newMeet(const TableDef &meets, QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("newMeet"));
     setWindowTitle(QStringLiteral("Add new meet"));
@@ -24,10 +25,9 @@ newMeet::newMeet(QWidget *parent) : UnsavedWork(parent)
     auto *form = new QFormLayout;
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("txMeetname"));
-    m_nameEdit->setMaxLength(100);
     m_locationEdit = new QLineEdit(this);
     m_locationEdit->setObjectName(QStringLiteral("txMeetLocation"));
-    m_locationEdit->setMaxLength(100);
+    FormControls::fitToColumns(meets, {{m_nameEdit, "MeetName"}, {m_locationEdit, "MeetLocation"}});
     m_dateEdit = new QLineEdit(QDate::currentDate().toString(newMeetDateFormat), this);
     m_dateEdit->setObjectName(QStringLiteral("txMeetDate"));
     form->addRow(QStringLiteral("Meet name"), m_nameEdit);

@@ -5,16 +5,18 @@
 #include <QStringList>
 
 class QLineEdit;
+struct TableDef;
 class QRadioButton;
 
 // "Add new meet": name, location, date and course of a meet typed by hand.
 // Create keeps what was typed for the next opening; Cancel (and Esc or the
-// close box, once the user lets the typing go) starts the form afresh.
+// close box, once the user lets the typing go) starts the form afresh. The
+// name and location take no more than the Meets table's columns hold.
 class newMeet : public UnsavedWork
 {
     Q_OBJECT
 public:
-    explicit newMeet(QWidget *parent = nullptr);
+    explicit newMeet(const TableDef &meets, QWidget *parent = nullptr);
     bool isOK() const { return m_ok; }
     QString getMeetName() const { return m_name; }
     QDate getMeetDate() const { return m_date; }

@@ -403,6 +403,22 @@ void ImportMeet::importClicked()
         Ui::instance().message(QStringLiteral("Please enter your team initials in Setup before running Import"));
         return;
     }
+    giveTimeChoice();
+    const std::optional<ResultsFormat> format = pickedFormat();
+    if (!format)
+        return;
+    // Each run takes the box as it stands now, ticked or not.
+    m_sdif->addUnmatched(m_addUnmatched->isChecked());
+    const std::optional<QDate> date = DateText::read(m_date->text());
+    if (!date) {
+        Ui::instance().message(QStringLiteral("Illegal date"));
+        return;
+    }
+    showReport(runImport(*format, *date));
+}
+
+void ImportMeet::giveTimeChoice()
+{
     if (!m_sdif)
         m_sdif = std::make_unique<SDIFile>();
     if (!m_sibling)
@@ -420,51 +436,50 @@ void ImportMeet::importClicked()
         m_sibling->importFinals();
         m_sdif->importFinals();
     }
-    const QString extension = importFileExtension(m_picked);
-    const bool sibling = extension == u"vs4" || extension == u"vs6";
-    const bool sdif = extension == u"sd3" || extension == u"cl2";
+}
+
+std::optional<ImportMeet::ResultsFormat> ImportMeet::pickedFormat() const
+{
     if (m_picked.isEmpty()) {
         Ui::instance().message(QStringLiteral("Choose the results file to import from the list of files."));
-        return;
+        return std::nullopt;
     }
-    if (!sibling && !sdif) {
-        Ui::instance().message(QStringLiteral("Only .vs4, .vs6, .cl2 and .sd3 files are imported; ") + m_picked
-                               + QStringLiteral(" is shown but not imported."));
-        return;
-    }
-    // Each run takes the box as it stands now, ticked or not.
-    m_sdif->addUnmatched(m_addUnmatched->isChecked());
-    const std::optional<QDate> date = DateText::read(m_date->text());
-    if (!date) {
-        Ui::instance().message(QStringLiteral("Illegal date"));
-        return;
-    }
+    const QString extension = importFileExtension(m_picked);
+    if (extension == u"vs4" || extension == u"vs6")
+        return ResultsFormat::Sibling;
+    if (extension == u"sd3" || extension == u"cl2")
+        return ResultsFormat::Sdif;
+    Ui::instance().message(QStringLiteral("Only .vs4, .vs6, .cl2 and .sd3 files are imported; ") + m_picked
+                           + QStringLiteral(" is shown but not imported."));
+    return std::nullopt;
+}
+
+ImportReport ImportMeet::runImport(ResultsFormat format, const QDate &date)
+{
     m_running = true;
     m_stopRequested = false;
     m_import->setEnabled(false);
     m_progress->setValue(0);
     m_progress->setVisible(true);
+    // The controls are given back however the import ends.
+    const auto giveBack = [this] {
+        m_running = false;
+        m_import->setEnabled(true);
+        m_progress->setVisible(false);
+    };
+    const OnFailure onFailure(giveBack);
     ImportReport report;
-    {
-        // The controls are given back however the import ends.
-        const auto giveBack = [this] {
-            m_running = false;
-            m_import->setEnabled(true);
-            m_progress->setVisible(false);
-        };
-        const OnFailure onFailure(giveBack);
-        if (sibling) {
-            m_sibling->setDB(*m_db);
-            report = m_sibling->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
-                                       m_splits->isChecked(), *this);
-        } else {
-            m_sdif->setDB(*m_db);
-            report = m_sdif->import(pickedPath(), m_meetName->text(), m_location->text(), *date, courseText(),
-                                    m_splits->isChecked(), m_useSeed->isChecked(), *this);
-        }
-        giveBack();
+    if (format == ResultsFormat::Sibling) {
+        m_sibling->setDB(*m_db);
+        report = m_sibling->import(pickedPath(), m_meetName->text(), m_location->text(), date, courseText(),
+                                   m_splits->isChecked(), *this);
+    } else {
+        m_sdif->setDB(*m_db);
+        report = m_sdif->import(pickedPath(), m_meetName->text(), m_location->text(), date, courseText(),
+                                m_splits->isChecked(), m_useSeed->isChecked(), *this);
     }
-    showReport(report);
+    giveBack();
+    return report;
 }
 
 QString ImportMeet::importSummary(const ImportReport &report) const

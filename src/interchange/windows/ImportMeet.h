@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
+class QDate;
 class QCheckBox;
 class QFileSystemModel;
 class QLineEdit;
@@ -75,8 +77,15 @@ private:
     void showSdifHeader();
     void selectCourse(qint16 key);
     QString courseText() const;
+    enum class ResultsFormat { Sibling, Sdif };
     void importClicked();
-    void runImport();
+    // The chosen round or rounds, given to both importers.
+    void giveTimeChoice();
+    // The picked file's format; none, after saying why, for no file or one
+    // that is shown but not imported.
+    std::optional<ResultsFormat> pickedFormat() const;
+    // One import run, the controls held while it runs.
+    ImportReport runImport(ResultsFormat format, const QDate &date);
     void showReport(const ImportReport &report);
     // "Spring Meet (04-09-2025) imported: 12 swims, 3 splits and 2 relays
     // stored, 1 swimmer added."

@@ -7,6 +7,7 @@
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
 #include "support/windows/CommitsTold.h"
+#include "platform/db/TableDef.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -149,12 +150,25 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
     EXPECT_EQ(time->text(), "31.20");
 }
 
+// The new meet's name and location take no more than the table's columns
+// hold, whatever their size.
+TEST_F(EnterResultsTest, ANewMeetsBoxesTakeNoMoreThanTheirColumns)
+{
+    TableDef meets{"Meets", {{"MeetName", FieldType::Text, 12}, {"MeetLocation", FieldType::Text, 7}}};
+    newMeet form(meets);
+    for (const auto &[box, size] : {std::pair{"txMeetname", 12}, std::pair{"txMeetLocation", 7}}) {
+        auto *typed = form.findChild<QLineEdit *>(box);
+        QTest::keyClicks(typed, QString(20, 'x'));
+        EXPECT_EQ(typed->text(), QString(size, 'x')) << box;
+    }
+}
+
 // The new-meet form asks about a meet typed and not created at Esc and the
 // close box; Yes, like Cancel, starts the form afresh. What Create kept shows
 // again next time and is no unsaved work.
 TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
 {
-    newMeet form;
+    newMeet form(db.tableDef("Meets"));
     auto *name = form.findChild<QLineEdit *>("txMeetname");
     auto *location = form.findChild<QLineEdit *>("txMeetLocation");
     EXPECT_TRUE(form.unsavedWork().isEmpty());

@@ -242,7 +242,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesAndChartCaptionsShowWhole)
 TEST_F(PrintDialogsTest, ChartAndNewMeetGiveEachButtonItsOwnAccessKey)
 {
     myPlot chart;
-    newMeet meet;
+    newMeet meet(db.tableDef("Meets"));
     EXPECT_EQ(accessKeyFaults(chart), QStringList());
     EXPECT_EQ(accessKeyFaults(meet), QStringList());
 }
