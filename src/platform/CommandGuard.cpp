@@ -15,7 +15,11 @@ void reportFailure(const QString &what, const QString &reason)
 
 } // namespace
 
-bool CommandGuard::run(const QString &what, const std::function<void()> &work)
+namespace {
+
+// The one catch of the program's edge: whatever escapes the work is said.
+template <typename Work>
+bool guarded(const QString &what, const Work &work)
 {
     // A printout the work began and did not finish is dropped.
     const Printer::WorkStart printing = Printer::workStart();
@@ -30,4 +34,16 @@ bool CommandGuard::run(const QString &what, const std::function<void()> &work)
         reportFailure(what, QStringLiteral("unexpected error"));
     }
     return false;
+}
+
+} // namespace
+
+bool CommandGuard::run(const QString &what, const std::function<void()> &work)
+{
+    return guarded(what, work);
+}
+
+bool CommandGuard::deliver(EventCall call, void *context)
+{
+    return guarded(QStringLiteral("finish what was asked"), [call, context] { call(context); });
 }

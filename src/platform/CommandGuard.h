@@ -13,4 +13,11 @@ class CommandGuard
 public:
     // False when the work failed (and the failure has been reported).
     static bool run(const QString &what, const std::function<void()> &work);
+
+    // The same edge for the application's every event, mouse moves included:
+    // a plain function and its context, so delivering costs no allocation.
+    // True when call(context) ended well; what is said on a failure is
+    // "Could not finish what was asked: <reason>".
+    using EventCall = void (*)(void *context);
+    static bool deliver(EventCall call, void *context);
 };

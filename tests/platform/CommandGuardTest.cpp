@@ -5,7 +5,69 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+namespace {
+
+std::atomic<long> allocations{0};
+std::atomic<bool> counting{false};
+
+void *counted(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+} // namespace
+
+// Every allocation of this suite is counted while a test asks; each form of
+// new and delete goes through malloc and free, so they always pair.
+void *operator new(std::size_t size)
+{
+    if (void *memory = counted(size))
+        return memory;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return counted(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return counted(size);
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, const std::nothrow_t &) noexcept
+{
+    std::free(memory);
+}
 
 // What escapes is said in the user's words, the hourglass is put away, and
 // nothing leaves the guard: not even what is no std::exception.
@@ -49,4 +111,23 @@ TEST(CommandGuard, DropsOnlyThePrintoutTheFailedWorkBegan)
     EXPECT_EQ(printer.documentNumber(), document);
     printer.endDoc();
     EXPECT_EQ(rec->primitives(PrintPrimitive::KillDoc).size(), 1);
+}
+
+// Every event of the program passes the edge: delivering one that ends well
+// costs no allocation; one that fails is said as any command's failure.
+TEST(CommandGuard, DeliversAnEventWithoutAllocating)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    int delivered = 0;
+    const CommandGuard::EventCall handler = [](void *context) { ++*static_cast<int *>(context); };
+    CommandGuard::deliver(handler, &delivered);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 1000; ++i)
+        CommandGuard::deliver(handler, &delivered);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(delivered, 1001);
+    EXPECT_FALSE(CommandGuard::deliver([](void *) { throw std::runtime_error("the disk is full"); }, nullptr));
+    EXPECT_EQ(ui.messages(), QStringList({"Could not finish what was asked: the disk is full"}));
 }

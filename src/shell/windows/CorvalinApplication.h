@@ -13,4 +13,7 @@ public:
     CorvalinApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    bool deliverEvent(QObject *receiver, QEvent *event);
 };
