@@ -56,6 +56,7 @@ function(corvalin_primitives name)
     list(APPEND sources ${found})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY CORVALIN_PRIMITIVE_SOURCES ${sources})
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_PRIMITIVES corvalin_${name})
   corvalin_static_library(corvalin_${name} "${sources}" ${ARG_LINK})
 endfunction()
 
@@ -212,18 +213,34 @@ endfunction()
 # library is declared.
 function(corvalin_symbol_check)
   get_property(libraries GLOBAL PROPERTY CORVALIN_LIBRARIES)
+  get_property(primitives GLOBAL PROPERTY CORVALIN_PRIMITIVES)
   set(list "")
+  set(guarded "")
   foreach(library ${libraries})
     string(APPEND list "${library}=$<TARGET_FILE:${library}>;")
+    # The primitives stand below the command guard (it speaks through Ui).
+    if(NOT library IN_LIST primitives)
+      string(APPEND guarded "${library}=$<TARGET_FILE:${library}>;")
+    endif()
   endforeach()
   set(stamp "${CMAKE_BINARY_DIR}/symbol-check.stamp")
   set(list_file "${CMAKE_BINARY_DIR}/symbol-check-libraries.txt")
   file(GENERATE OUTPUT "${list_file}" CONTENT "${list}")
+  set(slots_stamp "${CMAKE_BINARY_DIR}/slot-check.stamp")
+  set(slots_file "${CMAKE_BINARY_DIR}/slot-check-libraries.txt")
+  file(GENERATE OUTPUT "${slots_file}" CONTENT "${guarded}")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${list_file} -DSTAMP=${stamp}
             -P "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
     DEPENDS ${libraries} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
     COMMENT "Checking that only the primitives' own libraries reference them"
     VERBATIM)
+  add_custom_command(OUTPUT "${slots_stamp}"
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${slots_file} -DSTAMP=${slots_stamp}
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
+    DEPENDS ${libraries} "${slots_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
+    COMMENT "Checking that the command guard stands at every slot"
+    VERBATIM)
   add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}")
+  add_custom_target(corvalin_slot_check DEPENDS "${slots_stamp}")
 endfunction()

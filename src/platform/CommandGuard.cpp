@@ -7,9 +7,9 @@
 
 namespace {
 
+// The hourglass of the failed work was put away as its scopes were left.
 void reportFailure(const QString &what, const QString &reason)
 {
-    Ui::instance().setBusy(false);
     Ui::instance().message(QStringLiteral("Could not %1: %2").arg(what, reason));
 }
 

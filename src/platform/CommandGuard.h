@@ -6,8 +6,10 @@
 
 // The one edge of every command, button and event: whatever escapes the work
 // (a std::exception or anything else) is told to the user as
-// "Could not <what>: <reason>", the hourglass is put away, a printout the
-// work began is dropped (Printer::dropFailedWork), and the program goes on.
+// "Could not <what>: <reason>", a printout the work began is dropped
+// (Printer::dropFailedWork), and the program goes on. The hourglass is
+// WaitCursor's: the work's scopes put it away as the failure leaves them.
+// What the toolkit calls reaches it through GuardedSlot.
 class CommandGuard
 {
 public:

@@ -45,14 +45,18 @@ public:
     virtual QString chooseFolder(const QString &title, const QString &initialFolder) = 0;
     // Chooses one of the printer names offered; empty when cancelled.
     virtual QString choosePrinter(const QStringList &printers, const QString &current) = 0;
-    // The hourglass pointer.
-    virtual void setBusy(bool busy) = 0;
 
     // The installed service. Without one installed, a service that shows
     // nothing and answers No is used, so a stray call never crashes.
     static Ui &instance();
     // Installs a service, returning the one installed before.
     static std::unique_ptr<Ui> install(std::unique_ptr<Ui> ui);
+
+private:
+    // The hourglass pointer, put up and away only by WaitCursor: a scope
+    // puts it away however it is left, a failure included.
+    friend class WaitCursor;
+    virtual void setBusy(bool busy) = 0;
 };
 
 // Shows the hourglass for as long as it lives; nested guards are fine.

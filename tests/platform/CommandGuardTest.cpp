@@ -1,4 +1,5 @@
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/ScriptedUi.h"
@@ -69,17 +70,29 @@ void operator delete[](void *memory, const std::nothrow_t &) noexcept
     std::free(memory);
 }
 
-// What escapes is said in the user's words, the hourglass is put away, and
-// nothing leaves the guard: not even what is no std::exception.
+// What escapes is said in the user's words, the hourglass of the failed work
+// is put away before the failure is told, and nothing leaves the guard: not
+// even what is no std::exception.
 TEST(CommandGuard, ReportsWhatEscapesResetsTheHourglassAndGoesOn)
 {
     ScriptedUi &ui = ScriptedUi::install();
     EXPECT_TRUE(CommandGuard::run("list the families", [] {}));
-    ui.setBusy(true);
-    EXPECT_FALSE(CommandGuard::run("list the families", [] { throw std::runtime_error("no database is open"); }));
+    EXPECT_FALSE(CommandGuard::run("list the families", [&] {
+        const WaitCursor busy;
+        const WaitCursor nested;
+        ASSERT_TRUE(ui.busy());
+        throw std::runtime_error("no database is open");
+    }));
     EXPECT_FALSE(ui.busy());
-    ui.setBusy(true);
-    EXPECT_FALSE(CommandGuard::run("finish what was asked", [] { throw 42; }));
+    {
+        // A guard nested in longer work leaves that work's hourglass up.
+        const WaitCursor outer;
+        EXPECT_FALSE(CommandGuard::run("finish what was asked", [] {
+            const WaitCursor busy;
+            throw 42;
+        }));
+        EXPECT_TRUE(ui.busy());
+    }
     EXPECT_FALSE(ui.busy());
     EXPECT_EQ(ui.messages(), QStringList({"Could not list the families: no database is open",
                                           "Could not finish what was asked: unexpected error"}));
@@ -130,4 +143,21 @@ TEST(CommandGuard, DeliversAnEventWithoutAllocating)
     EXPECT_EQ(delivered, 1001);
     EXPECT_FALSE(CommandGuard::deliver([](void *) { throw std::runtime_error("the disk is full"); }, nullptr));
     EXPECT_EQ(ui.messages(), QStringList({"Could not finish what was asked: the disk is full"}));
+}
+
+// What the toolkit calls runs behind the guard: the slot takes as many of the
+// signal's arguments as its work does, and a failure is told, not thrown at
+// whoever emitted.
+TEST(CommandGuard, AGuardedSlotTellsItsFailureAndTakesTheArgumentsItNeeds)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    QObject source;
+    QString named;
+    QObject::connect(&source, &QObject::objectNameChanged, &source,
+                     GuardedSlot(QStringLiteral("take the name"), [&](const QString &name) { named = name; }));
+    QObject::connect(&source, &QObject::objectNameChanged, &source,
+                     GuardedSlot(QStringLiteral("store the name"), [] { throw std::runtime_error("the disk is full"); }));
+    source.setObjectName(QStringLiteral("Sharks"));
+    EXPECT_EQ(named, "Sharks");
+    EXPECT_EQ(ui.messages(), QStringList{"Could not store the name: the disk is full"});
 }

@@ -52,7 +52,6 @@ public:
     QString saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &initialFolder) override;
     QString choosePrinter(const QStringList &printers, const QString &current) override;
-    void setBusy(bool busy) override { m_busy = busy; }
 
     // A question whose Yes deletes, replaces, overwrites, removes, erases,
     // compresses, discards, skips or cancels something, or quits without saving:
@@ -60,6 +59,7 @@ public:
     static bool destroys(const QString &text, const QString &title);
 
 private:
+    void setBusy(bool busy) override { m_busy = busy; }
     QString nextAnswer(const QString &kind, const QString &text);
     QStringList textsOf(const QString &kind) const;
 

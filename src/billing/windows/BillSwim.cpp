@@ -116,14 +116,16 @@ void BillSwim::billIt()
                                  price(m_distancePrice, QStringLiteral("the price of distance events")),
                                  price(m_relayPrice, QStringLiteral("the price per relay"))};
     auto run = std::make_unique<Transaction>(*m_db);
-    {
+    const bool read = [&] {
         const WaitCursor wait;
-        if (!m_billing->readEntries(m_meet, m_meetFile, prices, m_noEvents->isChecked())) {
-            Ui::instance().setBusy(false);
-            Ui::instance().message(m_billing->problem());
-            return;
-        }
+        if (!m_billing->readEntries(m_meet, m_meetFile, prices, m_noEvents->isChecked()))
+            return false;
         m_billing->post(m_meet);
+        return true;
+    }();
+    if (!read) {
+        Ui::instance().message(m_billing->problem());
+        return;
     }
     Billresults results(*m_db, *m_billing, m_meet, std::move(run), this);
     if (m_printer)

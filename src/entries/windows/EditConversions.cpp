@@ -34,9 +34,10 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     setWindowTitle(QStringLiteral("Edit time conversions"));
     FormGeometry::setUpForm(this, 8175, 5520);
 
-    Ui::instance().setBusy(true);
-    m_store.read_conversions();
-    Ui::instance().setBusy(false);
+    {
+        const WaitCursor wait;
+        m_store.read_conversions();
+    }
 
     m_title = FormControls::blueLabel(this, "Label1", QStringLiteral("Conversion factors from other courses to Short Course Yards"),
                                       120, 120, 5535, 255);

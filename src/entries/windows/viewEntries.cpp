@@ -239,7 +239,19 @@ void viewEntries::readSquads()
 
 void viewEntries::readSelectedSquads()
 {
-    Ui::instance().setBusy(true);
+    readSquadFiles();
+    m_readLayout = meetLayout(*m_meet);
+    m_readMeetName = m_meet->Meetname();
+    m_unsaved = false;
+    for (const QString &problem : m_entries->takeProblems())
+        Ui::instance().message(problem);
+    m_read->setEnabled(false);
+    m_events->setEnabled(true);
+}
+
+void viewEntries::readSquadFiles()
+{
+    const WaitCursor wait;
     m_readStamps.clear();
     m_entries = std::make_unique<clsEntries>();
     m_entries->setMeet(*m_meet);
@@ -254,14 +266,6 @@ void viewEntries::readSelectedSquads()
         m_readStamps.insert(squadFile.getFile(), squadFileStamp(squadFile.getFile()));
         m_entries->readEntry(squadFile);
     }
-    Ui::instance().setBusy(false);
-    m_readLayout = meetLayout(*m_meet);
-    m_readMeetName = m_meet->Meetname();
-    m_unsaved = false;
-    for (const QString &problem : m_entries->takeProblems())
-        Ui::instance().message(problem);
-    m_read->setEnabled(false);
-    m_events->setEnabled(true);
 }
 
 void viewEntries::listEvent()

@@ -73,6 +73,7 @@ private:
     // Lists the current meet afresh, with nothing read.
     void showCurrentMeet();
     void readSelectedSquads();
+    void readSquadFiles();
     // True when no file read changed since; otherwise nothing is saved and
     // the user may read the squads again.
     bool readFilesUnchanged();

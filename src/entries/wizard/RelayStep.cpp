@@ -288,11 +288,7 @@ void RelayStep::computeClicked()
         m_teamCount->setText(Numbers::str(int(m_relays->getEntryCount())));
     }
     {
-        Ui::instance().setBusy(true);
-        struct BusyEnd
-        {
-            ~BusyEnd() { Ui::instance().setBusy(false); }
-        } busyEnd;
+        const WaitCursor wait;
         m_relays->computeRelays(*m_entries);
         m_model->refresh();
     }

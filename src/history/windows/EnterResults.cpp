@@ -170,9 +170,10 @@ void EnterResults::fillMeetList()
 {
     const QSignalBlocker quiet(m_meets);
     m_meets->clear();
-    Ui::instance().setBusy(true);
-    const QList<HandEntry::MeetEntry> entries = m_entry->meetList();
-    Ui::instance().setBusy(false);
+    const QList<HandEntry::MeetEntry> entries = [this] {
+        const WaitCursor wait;
+        return m_entry->meetList();
+    }();
     for (const HandEntry::MeetEntry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text);
         item->setData(Qt::UserRole, entry.meetKey);

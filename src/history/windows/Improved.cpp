@@ -81,11 +81,10 @@ void Improved::printIt()
     if (m_db == nullptr || meet == nullptr)
         return;
     const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
-    Ui::instance().setBusy(true);
     CommandGuard::run(QStringLiteral("print the meet's times"), [&] {
+        const WaitCursor wait;
         clsPrinters pages;
         ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
                                      [this](const QString &name) { historyShowStatus(m_status, name); });
     });
-    Ui::instance().setBusy(false);
 }

@@ -174,8 +174,8 @@ void PrintTimes::printIt()
         return;
     }
     const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
-    Ui::instance().setBusy(true);
     const bool printed = CommandGuard::run(QStringLiteral("print the swimmer times"), [&] {
+        const WaitCursor wait;
         if (m_bestTimes->isChecked()) {
             SquadBestTimesPrintout printout(*m_db, pages);
             printout.setOnePerPage(m_onePerPage->isChecked());
@@ -194,7 +194,6 @@ void PrintTimes::printIt()
             printout.print(squads, options);
         }
     });
-    Ui::instance().setBusy(false);
     if (printed)
         accept();
 }

@@ -209,9 +209,10 @@ void editMeets::deleteMeet()
     const QString name = m_grid->item(row, NameColumn)->text();
     if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name,
                                 QStringLiteral("Delete meet"), Ui::DefaultNo)) {
-        Ui::instance().setBusy(true);
-        const QString failure = MeetDeletion(*m_db).remove(key);
-        Ui::instance().setBusy(false);
+        const QString failure = [&] {
+            const WaitCursor wait;
+            return MeetDeletion(*m_db).remove(key);
+        }();
         if (!failure.isEmpty())
             Ui::instance().message(failure, QStringLiteral("Delete meet"));
     }

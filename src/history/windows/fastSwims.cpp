@@ -131,10 +131,9 @@ void fastSwims::printIt()
             if (m_ageGroups->item(i)->isSelected())
                 options.groups.append(m_groups[i]);
     }
-    Ui::instance().setBusy(true);
     CommandGuard::run(QStringLiteral("print the fastest swims"), [&] {
+        const WaitCursor wait;
         clsPrinters pages;
         FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
     });
-    Ui::instance().setBusy(false);
 }

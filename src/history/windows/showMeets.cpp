@@ -272,9 +272,8 @@ void showMeets::printAll()
 {
     if (!m_print)
         return;
-    Ui::instance().setBusy(true);
     CommandGuard::run(QStringLiteral("print the times"), [&] {
+        const WaitCursor wait;
         m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
     });
-    Ui::instance().setBusy(false);
 }

@@ -1,5 +1,7 @@
 #include "platform/windows/ListChoice.h"
 
+#include "platform/GuardedSlot.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -41,8 +43,15 @@ ListChoice::ListChoice(QAbstractItemView *view, Kind kind)
     view->viewport()->installEventFilter(this);
     if (kind == Kind::Choice)
         QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                         &ListChoice::selectionChanged);
-    QObject::connect(view, &QAbstractItemView::clicked, this, &ListChoice::clicked);
+                         GuardedSlot(QStringLiteral("take the choice"), [this] { selectionChanged(); }));
+    QObject::connect(view, &QAbstractItemView::clicked, this,
+                     GuardedSlot(QStringLiteral("take the choice"),
+                                 [this](const QModelIndex &index) { clicked(index); }));
+}
+
+ListChoice *ListChoice::attach(QAbstractItemView *view, Kind kind)
+{
+    return new ListChoice(view, kind);
 }
 
 void ListChoice::connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen)

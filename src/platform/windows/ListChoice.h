@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuardedSlot.h"
+
 #include <QModelIndex>
 #include <QObject>
 
@@ -20,10 +22,21 @@ class ListChoice : public QObject
 
 public:
     // The view's current line is the one chosen.
-    static void connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen);
+    template <typename Work>
+    static void connect(QAbstractItemView *view, QObject *context, GuardedSlot<Work> chosen)
+    {
+        QObject::connect(attach(view, Kind::Choice), &ListChoice::chosen, context, std::move(chosen));
+    }
     // For a grid whose cells act as buttons (a click ticks a cell): a click
-    // on a cell, or Space on the current one, presses it; moving with the
-    // arrow keys presses nothing.
+    // on a cell, or Space on the current one, presses it (the slot may take
+    // the cell's index); moving with the arrow keys presses nothing.
+    template <typename Work>
+    static void connectPress(QAbstractItemView *view, QObject *context, GuardedSlot<Work> pressed)
+    {
+        QObject::connect(attach(view, Kind::Press), &ListChoice::chosen, context, std::move(pressed));
+    }
+    // Going: the unguarded forms, until every caller hands a GuardedSlot.
+    static void connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen);
     static void connectPress(QAbstractItemView *view, QObject *context,
                              std::function<void(const QModelIndex &)> pressed);
 
@@ -36,6 +49,7 @@ protected:
 private:
     enum class Kind { Choice, Press };
     ListChoice(QAbstractItemView *view, Kind kind);
+    static ListChoice *attach(QAbstractItemView *view, Kind kind);
     void selectionChanged();
     void clicked(const QModelIndex &index);
     bool choosesMany() const;

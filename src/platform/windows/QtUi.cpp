@@ -29,6 +29,28 @@ QWidget *parentWindow()
     return QApplication::activeWindow();
 }
 
+// A box or dialog shown while the hourglass is up (a question in the middle
+// of long work, a failure told) shows the arrow until it is answered.
+class ArrowWhileAsking
+{
+public:
+    ArrowWhileAsking() : m_busy(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking()
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking &) = delete;
+    ArrowWhileAsking &operator=(const ArrowWhileAsking &) = delete;
+
+private:
+    bool m_busy;
+};
+
 QString startPath(const FileDialogRequest &request)
 {
     if (request.proposedName.isEmpty())
@@ -64,6 +86,7 @@ QStringList runFileDialog(const QString &title, const QString &start, const QStr
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
     showWholeColumns(dialog);
+    const ArrowWhileAsking arrow;
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
@@ -96,6 +119,7 @@ int showBox(QMessageBox::Icon icon, const QString &title, const QtUi::BoxText &t
         box.setDefaultButton(byDefault);
     if (!text.details.isEmpty())
         box.setDetailedText(text.details);
+    const ArrowWhileAsking arrow;
     return box.exec();
 }
 
@@ -157,6 +181,7 @@ QString QtUi::chooseFolder(const QString &title, const QString &initialFolder)
 QString QtUi::choosePrinter(const QStringList &printers, const QString &current)
 {
     bool ok = false;
+    const ArrowWhileAsking arrow;
     const int index = std::max(0, static_cast<int>(printers.indexOf(current)));
     const QString chosen = QInputDialog::getItem(parentWindow(), QObject::tr("Printer"),
                                                  QObject::tr("Printer:"), printers, index,

@@ -16,7 +16,6 @@ public:
     QString saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &initialFolder) override;
     QString choosePrinter(const QStringList &printers, const QString &current) override;
-    void setBusy(bool busy) override;
 
     // "Record files|*.mdb|All|*.*" becomes "Record files (*.mdb);;All (*.*)".
     static QString qtFilter(const QString &windowsFilter);
@@ -26,6 +25,9 @@ public:
     // last `ending` lines are shown either way.
     struct BoxText;
     static BoxText boxText(const QString &text, qsizetype ending);
+
+private:
+    void setBusy(bool busy) override;
 };
 
 struct QtUi::BoxText

@@ -1,0 +1,7 @@
+// refused: a lambda connected as it stands
+#include <QPushButton>
+
+void snippetConnects(QPushButton *button, QObject *context)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [button] { button->setText("done"); });
+}
