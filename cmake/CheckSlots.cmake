@@ -14,23 +14,14 @@ set(slot_object "^QtPrivate::(QSlotObject|QFunctorSlotObject|QFunctorSlotObjectW
 # What may stand first in one: the guard, or a member function of a toolkit class.
 set(allowed_first "^GuardedSlot<|^[^(<]*\\(Q[A-Za-z0-9_]*::\\*\\)")
 
-file(READ "${LIBRARIES}" entries)
+include("${CMAKE_CURRENT_LIST_DIR}/ArchiveSymbols.cmake")
+archive_entries("${LIBRARIES}" entries)
 set(failures "")
 foreach(entry ${entries})
-  if(NOT entry MATCHES "^([^=]+)=(.+)$")
-    continue()
-  endif()
+  string(REGEX MATCH "^([^=]+)=(.+)$" ignored "${entry}")
   set(library "${CMAKE_MATCH_1}")
   set(archive "${CMAKE_MATCH_2}")
-  execute_process(COMMAND "${NM}" --defined-only -C "${archive}" OUTPUT_VARIABLE listing RESULT_VARIABLE failed
-                  ERROR_VARIABLE error)
-  if(failed)
-    message(FATAL_ERROR "Could not list the symbols of ${archive}: ${error}")
-  endif()
-  # Brackets and semicolons would break CMake's lists.
-  string(REPLACE "[" "<" listing "${listing}")
-  string(REPLACE "]" ">" listing "${listing}")
-  string(REPLACE ";" "," listing "${listing}")
+  archive_symbols("${NM}" --defined-only "${archive}" listing)
   string(REGEX MATCHALL "[ \t][A-Za-z] QtPrivate::[^\n]+" defined "${listing}")
   set(found "")
   foreach(line ${defined})
