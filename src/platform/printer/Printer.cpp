@@ -1,5 +1,7 @@
 #include "platform/printer/Printer.h"
 
+#include "platform/GuardedSlot.h"
+
 #include "platform/printer/PrimitivePainter.h"
 #include "platform/printer/PrintFonts.h"
 #include "platform/printer/Printers.h"
@@ -14,10 +16,11 @@ Printer &Printer::instance()
         // Pages printed but not yet sent go out when the program quits; a
         // document still open when Qt goes away is dropped.
         if (QCoreApplication *app = QCoreApplication::instance()) {
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
-                if (printer.m_open)
-                    printer.endDoc();
-            });
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             GuardedSlot(QStringLiteral("send the pages printed"), [] {
+                                 if (printer.m_open)
+                                     printer.endDoc();
+                             }));
         }
         qAddPostRoutine([] { printer.release(); });
         return true;

@@ -1,5 +1,7 @@
 #include "platform/windows/TypedWork.h"
 
+#include "platform/GuardedSlot.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -43,7 +45,8 @@ void TypedWork::kept()
 void TypedWork::holdsNoWork(QWidget &control)
 {
     m_views.insert(&control);
-    connect(&control, &QObject::destroyed, this, [this, at = &control] { m_views.remove(at); });
+    connect(&control, &QObject::destroyed, this,
+            GuardedSlot(QStringLiteral("close the window"), [this, at = &control] { m_views.remove(at); }));
 }
 
 bool TypedWork::eventFilter(QObject *watched, QEvent *event)
@@ -58,7 +61,8 @@ void TypedWork::watchControls()
     for (QWidget *control : m_window.findChildren<QWidget *>()) {
         if (!m_watched.contains(control) && !m_views.contains(control)) {
             m_watched.insert(control);
-            connect(control, &QObject::destroyed, this, [this, control] { m_watched.remove(control); });
+            connect(control, &QObject::destroyed, this,
+                    GuardedSlot(QStringLiteral("close the window"), [this, control] { m_watched.remove(control); }));
             watch(*control);
         }
     }
@@ -66,16 +70,16 @@ void TypedWork::watchControls()
 
 void TypedWork::watch(QWidget &control)
 {
-    const auto mark = [this, at = &control] {
+    const GuardedSlot mark(QStringLiteral("take the typing"), [this, at = &control] {
         if (!inViewChoice(at))
             m_typed = true;
-    };
+    });
     // A text's undo history: the user's typing fills it, while the
     // program's setPlainText and setText clear it.
-    const auto markUndoable = [mark](bool undoable) {
+    const GuardedSlot markUndoable(QStringLiteral("take the typing"), [mark](bool undoable) {
         if (undoable)
             mark();
-    };
+    });
     if (auto *box = qobject_cast<QLineEdit *>(&control))
         connect(box, &QLineEdit::textEdited, this, mark);
     else if (auto *check = qobject_cast<QCheckBox *>(&control))

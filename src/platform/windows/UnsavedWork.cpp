@@ -1,5 +1,8 @@
 #include "platform/windows/UnsavedWork.h"
 
+#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
+
 #include "platform/Ui.h"
 #include "platform/windows/TypedWork.h"
 
@@ -29,10 +32,14 @@ UnsavedWork::~UnsavedWork()
     workWindows().removeOne(this);
 }
 
+// Esc, the title bar and Close reach here from the toolkit: a failure while
+// leaving is told and the window stays.
 void UnsavedWork::reject()
 {
-    if (m_dropping || mayLeave())
-        leave();
+    CommandGuard::run(QStringLiteral("close the window"), [this] {
+        if (m_dropping || mayLeave())
+            leave();
+    });
 }
 
 QString UnsavedWork::unsavedWork() const
@@ -75,12 +82,12 @@ bool UnsavedWork::closeDropping()
 
 void UnsavedWork::closesAsking(QAbstractButton *button)
 {
-    connect(button, &QAbstractButton::clicked, this, &UnsavedWork::reject);
+    connect(button, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("close the window"), [this] { reject(); }));
 }
 
 void UnsavedWork::cancelsDropping(QAbstractButton *button)
 {
-    connect(button, &QAbstractButton::clicked, this, [this] { leave(); });
+    connect(button, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("drop the work"), [this] { leave(); }));
 }
 
 bool UnsavedWork::askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo)
