@@ -12,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 # The slot objects Qt instantiates for what it calls, by any Qt 6 name.
 set(slot_object "^QtPrivate::(QSlotObject|QFunctorSlotObject|QFunctorSlotObjectWithNoArgs|QStaticSlotObject|QCallableObject)<(.*)>::impl\\(")
 # What may stand first in one: the guard, or a member function of a toolkit class.
-set(allowed_first "^GuardedSlot<|^[^(<]*\\(Q[A-Za-z0-9_]*::\\*\\)")
+set(allowed_first "^GuardedSlot<|^[^(<]*\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)")
 
 include("${CMAKE_CURRENT_LIST_DIR}/ArchiveSymbols.cmake")
 archive_entries("${LIBRARIES}" entries)
