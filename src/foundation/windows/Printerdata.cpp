@@ -9,6 +9,8 @@
 #include "foundation/SavedPrinter.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
+#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Printers.h"
@@ -119,7 +121,7 @@ Printerdata::Printerdata(QWidget *parent) : UnsavedWork(parent)
     ok->setDefault(true);
     auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
     FormGeometry::place(cancel, 3240, 4560, 975, 375);
-    connect(ok, &QPushButton::clicked, this, &Printerdata::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     cancelsDropping(cancel);
     growWithForm(tabs, pageTab, labelTab, ok, cancel);
 }
@@ -163,7 +165,8 @@ void Printerdata::buildPageTab(QWidget *page)
 {
     m_prlist = list(page, "prlist");
     placeOnTab(m_prlist, 240, 480, 2655, 1620);
-    connect(m_prlist, &QListWidget::currentRowChanged, this, &Printerdata::pagePrinterRowChosen);
+    connect(m_prlist, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("choose the printer"), [this] { pagePrinterRowChosen(); }));
 
     auto *frame = new QGroupBox(QStringLiteral("Select font for each"), page);
     placeOnTab(frame, 4080, 480, 2415, 1335);
@@ -175,7 +178,7 @@ void Printerdata::buildPageTab(QWidget *page)
     int top = 240;
     for (const auto &[option, kind] : kinds) {
         FormGeometry::place(option, 240, top, 1155, 255);
-        connect(option, &QRadioButton::clicked, this, [this, kind = kind] { kindChosen(kind); });
+        connect(option, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("show the font"), [this, kind = kind] { kindChosen(kind); }));
         top += 360;
     }
 
@@ -200,7 +203,8 @@ void Printerdata::buildLabelTab(QWidget *page)
 {
     m_lblprinters = list(page, "lblprinters");
     placeOnTab(m_lblprinters, 360, 600, 2415, 1815);
-    connect(m_lblprinters, &QListWidget::currentRowChanged, this, &Printerdata::labelPrinterRowChosen);
+    connect(m_lblprinters, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("choose the label printer"), [this] { labelPrinterRowChosen(); }));
 
     m_label = fontControls(page, "lbfonts", "lblfontsize", "lblBold", "lblItalic", "lblPict");
     placeOnTab(m_label.fonts, 360, 2520, 2415, 1620);
@@ -236,17 +240,18 @@ Printerdata::FontControls Printerdata::fontControls(QWidget *page, const char *f
 // A click on the tab's font, size or boxes previews the font.
 void Printerdata::connectPreview(const FontControls &controls, void (Printerdata::*preview)())
 {
+    const GuardedSlot previewSlot(QStringLiteral("show the font"), [this, preview] { (this->*preview)(); });
     for (QListWidget *rows : {controls.fonts, controls.sizes})
-        connect(rows, &QListWidget::currentRowChanged, this, preview);
+        connect(rows, &QListWidget::currentRowChanged, this, previewSlot);
     for (QCheckBox *box : {controls.bold, controls.italic})
-        connect(box, &QCheckBox::clicked, this, preview);
+        connect(box, &QCheckBox::clicked, this, previewSlot);
 }
 
 void Printerdata::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        load();
+        CommandGuard::run(QStringLiteral("show the printers"), [this] { load(); });
     }
     QDialog::showEvent(event);
 }
@@ -408,10 +413,20 @@ Printerdata::Kind Printerdata::chosenKind() const
     return HeaderKind;
 }
 
+// OK: the window stays open, with what was chosen, when a setting could not
+// be stored.
 void Printerdata::accept()
 {
+    bool stored = false;
+    CommandGuard::run(QStringLiteral("save the printers and fonts"), [this, &stored] { stored = store(); });
+    if (stored)
+        QDialog::accept();
+}
+
+bool Printerdata::store()
+{
     if (!m_printer || !m_labels)
-        return QDialog::accept();
+        return true;
     SettingsWrites writes;
     const Kind kind = chosenKind();
     m_fonts[std::size_t(kind)] = fontFromControls(m_page, m_fonts[std::size_t(kind)], false);
@@ -431,9 +446,7 @@ void Printerdata::accept()
     if (m_chosenLabelPrinter)
         m_labels->setLabelPrinter(*m_chosenLabelPrinter);
     m_labels->saveProfile();
-    if (!writes.report())
-        return;
-    QDialog::accept();
+    return writes.report();
 }
 
 void Printerdata::leave()

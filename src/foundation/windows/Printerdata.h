@@ -78,6 +78,8 @@ private:
                               const char *italicName, const char *pictureName);
     void connectPreview(const FontControls &controls, void (Printerdata::*preview)());
     void load();
+    // Stores what OK stores; false when a setting could not be (and the user was told).
+    bool store();
     void fillPrinterLists();
 
     std::optional<PrinterInfo> printerRowChosen(QListWidget *printers, QListWidget *fonts);

@@ -1,5 +1,7 @@
 #include "foundation/windows/TabColumns.h"
 
+#include "platform/GuardedSlot.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -28,7 +30,7 @@ TabColumns *TabColumns::install(QListWidget *list, Width width)
 TabColumns::TabColumns(QListWidget *list, Width width) : QStyledItemDelegate(list), m_list(list), m_width(width)
 {
     QAbstractItemModel *model = list->model();
-    const auto remeasure = [this] { m_measured = false; };
+    const GuardedSlot remeasure(QStringLiteral("measure the list's columns"), [this] { m_measured = false; });
     connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
     connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
     connect(model, &QAbstractItemModel::dataChanged, this, remeasure);

@@ -4,6 +4,7 @@
 #include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
+#include "platform/CommandGuard.h"
 #include "platform/windows/FormValues.h"
 
 #include <QGroupBox>
@@ -75,7 +76,7 @@ pageFormat::pageFormat(QWidget *parent) : UnsavedWork(parent)
     save->setDefault(true);
     QPushButton *cancel = button("Cancel", QStringLiteral("Cancel"), this);
     FormGeometry::place(cancel, 2640, 2520, 975, 375);
-    connect(save, &QPushButton::clicked, this, &pageFormat::accept);
+    connect(save, &QPushButton::clicked, this, &QDialog::accept);
     cancelsDropping(cancel);
 
     m_nameColumn->setText(Numbers::str(m_setup.NameColumnWidth()));
@@ -92,17 +93,22 @@ QString pageFormat::ownWork() const
                : QStringLiteral("The page format changed has not been saved.\rClose the window and drop it?");
 }
 
+// Save: the window stays open, with what was typed, when a value could not
+// be stored.
 void pageFormat::accept()
 {
-    SettingsWrites writes;
-    m_setup.setLandscape(m_landscape->isChecked());
-    const float width = LeadingNumber::singleValue(m_nameColumn->text());
-    if (width > 1 && width < 4)
-        m_setup.setNameColumnWidth(width);
-    const float margin = LeadingNumber::singleValue(m_pageMargin->text());
-    if (margin > 0.25f && margin < 3)
-        m_setup.setLeftMargin(margin);
-    if (!writes.report())
-        return;
-    QDialog::accept();
+    bool stored = false;
+    CommandGuard::run(QStringLiteral("save the page format"), [this, &stored] {
+        SettingsWrites writes;
+        m_setup.setLandscape(m_landscape->isChecked());
+        const float width = LeadingNumber::singleValue(m_nameColumn->text());
+        if (width > 1 && width < 4)
+            m_setup.setNameColumnWidth(width);
+        const float margin = LeadingNumber::singleValue(m_pageMargin->text());
+        if (margin > 0.25f && margin < 3)
+            m_setup.setLeftMargin(margin);
+        stored = writes.report();
+    });
+    if (stored)
+        QDialog::accept();
 }

@@ -5,7 +5,7 @@
 #include "foundation/times.h"
 #include "meets/CutTimes.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -83,19 +83,19 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     m_assign->setEnabled(false);
     m_assSingle->setEnabled(false);
 
-    const auto reload = [this] {
+    const GuardedSlot reload(QStringLiteral("show the cuts"), [this] {
         m_assSingle->setEnabled(false);
         refreshGrid();
-    };
+    });
     connect(m_showSlow, &QRadioButton::clicked, this, reload);
-    connect(m_showFast, &QRadioButton::clicked, this, [this] { refreshGrid(); });
-    const auto sexClicked = [this] {
+    connect(m_showFast, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("show the cuts"), [this] { refreshGrid(); }));
+    const GuardedSlot sexClicked(QStringLiteral("show the events"), [this] {
         const QString sex = chosenSex();
         showEvents([sex](const clsEvents &event) { return sex.isEmpty() || event.Sex() == sex; });
-    };
+    });
     for (QRadioButton *option : {m_fsex, m_msex, m_opboth})
         connect(option, &QRadioButton::clicked, this, sexClicked);
-    ListChoice::connect(m_cutAgeList, this, [this] {
+    ListChoice::connect(m_cutAgeList, this, GuardedSlot(QStringLiteral("show the events"), [this] {
         const int row = m_cutAgeList->currentRow();
         if (row < 0 || std::size_t(row) >= m_ageGroups.size())
             return;
@@ -104,23 +104,21 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
         showEvents([maxage, sex](const clsEvents &event) {
             return event.maxage() == maxage && (sex.isEmpty() || event.Sex() == sex);
         });
-    });
-    connect(showAll, &QPushButton::clicked, this, [this] {
+    }));
+    connect(showAll, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the events"), [this] {
         m_cutAgeList->setCurrentRow(-1);
         m_cutAgeList->clearSelection();
         showEvents([](const clsEvents &) { return true; });
-    });
-    ListChoice::connect(m_grid, this, [this] { m_assSingle->setEnabled(true); });
-    connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        CommandGuard::run(QStringLiteral("store the cut"), [=, this] { cellEdited(row, column); });
-    });
+    }));
+    ListChoice::connect(m_grid, this, GuardedSlot(QStringLiteral("choose the event"), [this] { m_assSingle->setEnabled(true); }));
+    connect(m_grid, &QTableWidget::cellChanged, this,
+            GuardedSlot(QStringLiteral("store the cut"), [this](int row, int column) { cellEdited(row, column); }));
     connect(getTimeStd, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("open the time standards"), [this] { chooseStandards(); }); });
-    ListChoice::connect(m_classList, this, [this] { m_assign->setEnabled(true); });
-    connect(m_assign, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignAll(); }); });
+            GuardedSlot(QStringLiteral("open the time standards"), [this] { chooseStandards(); }));
+    ListChoice::connect(m_classList, this, GuardedSlot(QStringLiteral("choose the class"), [this] { m_assign->setEnabled(true); }));
+    connect(m_assign, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("assign the cut times"), [this] { assignAll(); }));
     connect(m_assSingle, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("assign the cut times"), [this] { assignSingle(); }); });
+            GuardedSlot(QStringLiteral("assign the cut times"), [this] { assignSingle(); }));
 }
 
 CutTimesTab::~CutTimesTab() = default;

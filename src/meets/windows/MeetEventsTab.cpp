@@ -8,7 +8,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -77,16 +77,12 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
     m_insert = C::button(page, "Insert", QStringLiteral("Insert e&vent"), 6120, 4050, 1275, 375);
     m_delet = C::button(page, "Delet", QStringLiteral("&Del Event"), 7500, 4050, 1275, 375);
 
-    connect(m_eventlst, &QListWidget::currentRowChanged, this, [this](int row) {
-        CommandGuard::run(QStringLiteral("show the event"), [this, row] { eventSelected(row); });
-    });
-    connect(add, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("add the event"), [this] { addEvent(); }); });
-    connect(m_insert, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
-    connect(m_edit, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("change the event"), [this] { changeEvent(); }); });
-    connect(m_delet, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("delete the event"), [this] { deleteEvent(); }); });
+    connect(m_eventlst, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("show the event"), [this](int row) { eventSelected(row); }));
+    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the event"), [this] { addEvent(); }));
+    connect(m_insert, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
+    connect(m_edit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the event"), [this] { changeEvent(); }));
+    connect(m_delet, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the event"), [this] { deleteEvent(); }));
 }
 
 void MeetEventsTab::buildCyclePage(QWidget *page)
@@ -101,19 +97,19 @@ void MeetEventsTab::buildCyclePage(QWidget *page)
     clear->setToolTip(QStringLiteral("Clear all age groups in list"));
     C::checkBox(page, "add1", QStringLiteral("Add .01 sec to fast cut"), 120, 3840, 3000, 255);
     m_addcyc->setEnabled(false);
-    ListChoice::connect(m_cycsrc, this, [this] { m_addcyc->setEnabled(true); });
-    connect(m_addcyc, &QPushButton::clicked, this, [this] {
+    ListChoice::connect(m_cycsrc, this, GuardedSlot(QStringLiteral("choose the age group"), [this] { m_addcyc->setEnabled(true); }));
+    connect(m_addcyc, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the age group to the cycle"), [this] {
         const int row = m_cycsrc->currentRow();
         if (row < 0)
             return;
         m_cycdest->addItem(m_cycsrc->item(row)->text());
         m_cycle.push_back(row);
-    });
-    connect(clear, &QPushButton::clicked, this, [this] {
+    }));
+    connect(clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the cycle"), [this] {
         m_cycdest->clear();
         m_cycle.clear();
         m_cyclePosition = 0;
-    });
+    }));
 }
 
 void MeetEventsTab::clear()

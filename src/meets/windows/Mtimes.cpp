@@ -15,6 +15,7 @@
 #include "meets/windows/SessionsTab.h"
 #include "platform/CommandGuard.h"
 #include "platform/Folders.h"
+#include "platform/GuardedSlot.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -67,22 +68,20 @@ void Mtimes::buildForm()
                                  {m_exceptions[0], m_exceptions[1], m_exceptions[2], m_exceptions[3]});
     m_sessions = new SessionsTab(pages[2]);
     m_cuts = new CutTimesTab(pages[4]);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this, previous = 0](int index) mutable {
-        if (previous == 3)
+    connect(m_tabs, &QTabWidget::currentChanged, this, GuardedSlot(QStringLiteral("list the events"), [this](int index) {
+        if (m_shownPage == 3)
             m_events->cycleLeft();
-        previous = index;
+        m_shownPage = index;
         if (index == 2 && m_meet)
-            CommandGuard::run(QStringLiteral("list the events"), [this] { m_sessions->listEvents(*m_meet); });
-    });
+            m_sessions->listEvents(*m_meet);
+    }));
 
     QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
     QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
-    connect(saveButton, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("save the meet"), [this] {
-            if (save())
-                accept();
-        });
-    });
+    connect(saveButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
+        if (save())
+            accept();
+    }));
     closesAsking(quit);
     connectChanges();
     growWithForm(pages);
@@ -92,7 +91,7 @@ void Mtimes::buildForm()
 // what the program fills in itself changes nothing.
 void Mtimes::connectChanges()
 {
-    const auto changed = [this] { m_changed = true; };
+    const GuardedSlot changed(QStringLiteral("note the change"), [this] { m_changed = true; });
     for (QLineEdit *box : {m_fileName, m_name, m_date, m_location})
         connect(box, &QLineEdit::textEdited, this, changed);
     for (QRadioButton *course : m_seedCourse)
@@ -146,18 +145,16 @@ void Mtimes::buildMenu()
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
         QAction *action = file->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, what, work] { CommandGuard::run(what, [this, work] { (this->*work)(); }); });
+        connect(action, &QAction::triggered, this, GuardedSlot(what, [this, work] { (this->*work)(); }));
     };
     item("mnuNew", QStringLiteral("New..."), QStringLiteral("start a new meet"), &Mtimes::newMeet);
     item("mnuOpen", QStringLiteral("Open..."), QStringLiteral("open the meet"), &Mtimes::openMeet);
     QAction *saveItem = file->addAction(QStringLiteral("Save"));
     saveItem->setObjectName(QStringLiteral("mnuSave"));
-    connect(saveItem, &QAction::triggered, this, [this] {
-        CommandGuard::run(QStringLiteral("save the meet"), [this] {
-            if (save())
-                accept();
-        });
-    });
+    connect(saveItem, &QAction::triggered, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
+        if (save())
+            accept();
+    }));
     item("mnuSaveAS", QStringLiteral("Save As..."), QStringLiteral("save the meet"), &Mtimes::saveAs);
     file->addSeparator();
     item("mnuExit", QStringLiteral("E&xit"), QStringLiteral("close the editor"), &Mtimes::reject);
@@ -193,15 +190,14 @@ void Mtimes::buildMeetPage(QWidget *page)
         m_exceptions[std::size_t(i)]->setEnabled(false);
     }
     C::label(page, QStringLiteral("To create a new meet, select File | New"), 240, 4260, 5000, 255);
-    const auto formatChosen = [this] {
+    connect(m_timedFinals, &QRadioButton::toggled, this, GuardedSlot(QStringLiteral("choose the event format"), [this] {
         for (QCheckBox *box : m_exceptions)
             box->setEnabled(m_prelimFinals->isChecked());
-    };
-    connect(m_timedFinals, &QRadioButton::toggled, this, formatChosen);
-    connect(m_typeList, &QListWidget::currentRowChanged, this, [this](int row) {
+    }));
+    connect(m_typeList, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("choose the meet type"), [this](int row) {
         if (row >= 0)
             m_events->meetTypeChosen(m_typeList->item(row)->text());
-    });
+    }));
 }
 
 void Mtimes::setMeet(Meet &meet)

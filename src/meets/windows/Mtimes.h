@@ -87,6 +87,8 @@ private:
     Meet *m_meet = nullptr;
     std::unique_ptr<Meet> m_ownMeet;
     bool m_loaded = false;
+    // The page of the tabs shown last: leaving the cycle page starts the cycle again.
+    int m_shownPage = 0;
     bool m_changed = false;
     QString m_lastFile;
     std::vector<AgeGroup> m_presets;

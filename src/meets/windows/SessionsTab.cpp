@@ -3,7 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/windows/TabColumns.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -54,21 +54,21 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_clear = C::button(page, "Command1", QStringLiteral("&Clear"), 7200, 4200, 1695, 375);
     m_clear->setToolTip(QStringLiteral("Remove all session names"));
 
-    ListChoice::connect(m_evlist, this, [this] { m_moveit->setEnabled(true); });
-    connect(m_moveit, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("end the session"), [this] { endSession(); }); });
-    connect(m_sesnames, &QListWidget::currentRowChanged, this, [this](int row) {
+    ListChoice::connect(m_evlist, this, GuardedSlot(QStringLiteral("choose the event"), [this] { m_moveit->setEnabled(true); }));
+    connect(m_moveit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("end the session"), [this] { endSession(); }));
+    connect(m_sesnames, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the session name"), [this](int row) {
         if (row >= 0)
             m_sestext->setText(m_sesnames->item(row)->text());
-    });
-    connect(m_sestext, &QLineEdit::editingFinished, this, [this] { rename(); });
-    connect(m_clear, &QPushButton::clicked, this, [this] {
+    }));
+    connect(m_sestext, &QLineEdit::editingFinished, this, GuardedSlot(QStringLiteral("rename the session"), [this] { rename(); }));
+    connect(m_clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the sessions"), [this] {
         const bool held = !m_sessions.empty();
         m_sessends->clear();
         m_sesnames->clear();
         m_sessions.clear();
         if (held)
             emit changed();
-    });
+    }));
 }
 
 void SessionsTab::clear()

@@ -12,6 +12,7 @@
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -108,21 +109,17 @@ void TimeStdEditor::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     close->setToolTip(QStringLiteral("Exit without mking changes"));
 
-    const auto viewChanged = [this] { CommandGuard::run(QStringLiteral("show the time standards"), [this] { loadView(); }); };
+    const GuardedSlot viewChanged(QStringLiteral("show the time standards"), [this] { loadView(); });
     ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
         connect(option, &QRadioButton::clicked, this, viewChanged);
-    connect(m_grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        CommandGuard::run(QStringLiteral("take the time"), [=, this] { acceptEdit(row, column); });
-    });
-    connect(insert, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("insert the event"), [this] { insertEvent(); }); });
-    connect(save, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("save the time standards"), [this] {
-            saveView();
-            accept();
-        });
-    });
+    connect(m_grid, &QTableWidget::cellChanged, this,
+            GuardedSlot(QStringLiteral("take the time"), [this](int row, int column) { acceptEdit(row, column); }));
+    connect(insert, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
+    connect(save, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the time standards"), [this] {
+        saveView();
+        accept();
+    }));
     closesAsking(close);
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/file.h"
 #include "meets/TimeStandards.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/SaveTarget.h"
 #include "platform/NoDatabase.h"
 #include "platform/Ui.h"
@@ -47,11 +47,9 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
     m_compute->setEnabled(false);
     m_saveas->setEnabled(false);
 
-    connect(seltimes, &QPushButton::clicked, this, [this] { chooseFile(); });
-    connect(m_compute, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("compute the distribution"), [this] { compute(); }); });
-    connect(m_saveas, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("save the distribution"), [this] { saveAs(); }); });
+    connect(seltimes, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("choose the time standards"), [this] { chooseFile(); }));
+    connect(m_compute, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("compute the distribution"), [this] { compute(); }));
+    connect(m_saveas, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the distribution"), [this] { saveAs(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

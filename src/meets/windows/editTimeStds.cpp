@@ -8,7 +8,7 @@
 #include "meets/ProgramFiles.h"
 #include "meets/StandardsBuilder.h"
 #include "meets/windows/MeetForm.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
@@ -117,17 +117,20 @@ void editTimeStds::buildForm()
     growth->follow(close, Share{.moveX = 1, .moveY = 1});
     growth->follow(m_status, Share{.growX = 1, .moveY = 1});
 
-    ListChoice::connect(m_lsAgeGroupsFile, this, [this] {
+    ListChoice::connect(m_lsAgeGroupsFile, this, GuardedSlot(QStringLiteral("choose the age group"), [this] {
         m_txAges->setText(m_lsAgeGroupsFile->currentItem()->text());
         m_copyit->setEnabled(true);
-    });
-    connect(m_copyit, &QPushButton::clicked, this, [this] { copyAgeGroup(); });
-    ListChoice::connect(m_lsAgeGroups, this, [this] { m_removeit->setEnabled(true); });
-    connect(m_removeit, &QPushButton::clicked, this, [this] { delete m_lsAgeGroups->currentItem(); });
-    connect(addit, &QPushButton::clicked, this, [this] { addClass(); });
-    connect(removeClass, &QPushButton::clicked, this, [this] { delete m_lsTimeClasses->currentItem(); });
+    }));
+    connect(m_copyit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("copy the age group"), [this] { copyAgeGroup(); }));
+    ListChoice::connect(m_lsAgeGroups, this,
+                        GuardedSlot(QStringLiteral("choose the age group"), [this] { m_removeit->setEnabled(true); }));
+    connect(m_removeit, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("remove the age group"), [this] { delete m_lsAgeGroups->currentItem(); }));
+    connect(addit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the class"), [this] { addClass(); }));
+    connect(removeClass, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("remove the class"), [this] { delete m_lsTimeClasses->currentItem(); }));
     connect(create, &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("create the time standards file"), [this] { createFile(); }); });
+            GuardedSlot(QStringLiteral("create the time standards file"), [this] { createFile(); }));
     closesAsking(close);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -170,8 +171,8 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
     ok->setDefault(true);
     for (QPushButton *button : {prev, next})
         button->setAutoDefault(false);
-    connect(prev, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(-1); }); });
-    connect(next, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { step(1); }); });
+    connect(prev, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(-1); }));
+    connect(next, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(1); }));
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_fsex);
@@ -190,15 +191,17 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
 
 void UssRegister::connectControls()
 {
-    ListChoice::connect(m_squadList, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { squadChosen(); }); });
-    connect(m_fsex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
-    connect(m_msex, &QRadioButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("list the swimmers"), [this] { sexChosen(); }); });
-    ListChoice::connect(m_lsKids, this, [this] { CommandGuard::run(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }); });
-    connect(m_sex, &QPushButton::clicked, this, [this] {
+    ListChoice::connect(m_squadList, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { squadChosen(); }));
+    const GuardedSlot sexChosenSlot(QStringLiteral("list the swimmers"), [this] { sexChosen(); });
+    connect(m_fsex, &QRadioButton::clicked, this, sexChosenSlot);
+    connect(m_msex, &QRadioButton::clicked, this, sexChosenSlot);
+    ListChoice::connect(m_lsKids, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }));
+    connect(m_sex, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
-    });
+    }));
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
-    connect(m_ethnicity, &QListWidget::itemSelectionChanged, this, [this] { ethnicityChanged(); });
+    connect(m_ethnicity, &QListWidget::itemSelectionChanged, this,
+            GuardedSlot(QStringLiteral("choose the ethnicity"), [this] { ethnicityChanged(); }));
 }
 
 QMenuBar *UssRegister::buildMenus()
@@ -209,7 +212,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, [what, work] { CommandGuard::run(what, work); });
+            connect(action, &QAction::triggered, this, GuardedSlot(what, std::move(work)));
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),

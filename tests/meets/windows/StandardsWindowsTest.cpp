@@ -24,10 +24,12 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <csignal>
+#include <stdexcept>
 
 #include <sys/resource.h>
 
@@ -471,6 +473,29 @@ TEST_F(StandardsWindowsTest, DistributionWithoutADatabaseSaysSo)
     click(dialog, "seltimes");
     click(dialog, "Compute");
     EXPECT_EQ(ui.messages(), QStringList({"Must open a database first"}));
+}
+
+// A file dialog that fails as it opens.
+class FailingDialogUi : public ScriptedUi
+{
+public:
+    QString openFile(const FileDialogRequest &) override { throw std::runtime_error("the file dialog could not open"); }
+};
+
+// What the toolkit calls runs behind the command guard: a failure in a
+// button that had no guard of its own is told, and the window goes on.
+TEST_F(StandardsWindowsTest, AFailedChoiceOfTheFileIsToldAndTheWindowGoesOn)
+{
+    auto failing = std::make_unique<FailingDialogUi>();
+    const FailingDialogUi &told = *failing;
+    std::unique_ptr<Ui> scripted = Ui::install(std::move(failing));
+    const auto restore = qScopeGuard([&scripted] { Ui::install(std::move(scripted)); });
+    TimeStdsDist dialog;
+    dialog.show();
+    click(dialog, "seltimes");
+    EXPECT_EQ(told.messages(), QStringList({"Could not choose the time standards: the file dialog could not open"}));
+    EXPECT_FALSE(control<QPushButton>(dialog, "Compute")->isEnabled());
+    EXPECT_EQ(control<QLabel>(dialog, "lbtstd")->text(), "No time standards selected");
 }
 
 // The suite's windows, each opened as a user finds it.
