@@ -5,7 +5,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -42,11 +42,13 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
     auto *bill = FormGeometry::named(new QPushButton(QStringLiteral("&Bill Swimmers"), this), "Billthem", 120, 3360, 2400, 375);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 120, 3840, 2400, 375);
 
-    connect(m_feeType, &QListWidget::currentRowChanged, this,
-            [this] { CommandGuard::run(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }); });
-    connect(m_grid, &QTableWidget::cellChanged, this, &BillFees::amountEdited);
-    connect(m_all, &QCheckBox::toggled, this, [this](bool all) { all ? m_squads->selectAll() : m_squads->clearSelection(); });
-    connect(bill, &QPushButton::clicked, this, &BillFees::billThem);
+    connect(m_feeType, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the squad amounts"), [this] { showAmounts(); }));
+    connect(m_grid, &QTableWidget::cellChanged, this,
+            GuardedSlot(QStringLiteral("store the amount"), [this](int row, int column) { amountEdited(row, column); }));
+    connect(m_all, &QCheckBox::toggled, this, GuardedSlot(QStringLiteral("choose all squads"), [this](bool all) {
+                all ? m_squads->selectAll() : m_squads->clearSelection();
+            }));
+    connect(bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("bill the swimmers"), [this] { billThem(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The amounts grid and the squad list take the room of a larger window.
@@ -115,13 +117,11 @@ void BillFees::amountEdited(int row, int column)
         }
         return;
     }
-    CommandGuard::run(QStringLiteral("store the amount"), [&] {
-        m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
-        // The cell shows the amount as stored, in whole cents.
-        m_filling = true;
-        cell->setText(amount->toString(2));
-        m_filling = false;
-    });
+    m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
+    // The cell shows the amount as stored, in whole cents.
+    m_filling = true;
+    cell->setText(amount->toString(2));
+    m_filling = false;
 }
 
 void BillFees::billThem()
@@ -140,17 +140,15 @@ void BillFees::billThem()
         Ui::instance().message(QStringLiteral("Choose the squads to bill."));
         return;
     }
-    CommandGuard::run(QStringLiteral("bill the swimmers"), [&] {
-        const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
-        if (!confirmBillingAgain(chosenFee, chosen))
-            return;
-        SquadFeeBilling::Outcome outcome;
-        {
-            const WaitCursor wait;
-            outcome = m_fees->billSquads(chosenFee, chosen);
-        }
-        Ui::instance().message(postedText(chosenFee, outcome));
-    });
+    const SquadFeeBilling::Fee &chosenFee = m_feeList[fee];
+    if (!confirmBillingAgain(chosenFee, chosen))
+        return;
+    SquadFeeBilling::Outcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = m_fees->billSquads(chosenFee, chosen);
+    }
+    Ui::instance().message(postedText(chosenFee, outcome));
 }
 
 bool BillFees::confirmBillingAgain(const SquadFeeBilling::Fee &fee, const QList<qint32> &squadKeys)

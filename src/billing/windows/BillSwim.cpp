@@ -5,7 +5,7 @@
 #include "billing/windows/Billresults.h"
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Transaction.h"
 
@@ -46,15 +46,15 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
     m_bill->setDefault(true);
     m_bill->setEnabled(false);
     auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("&Quit"), this), "Cancel", 3120, 3240, 1400, 375);
-    connect(choose, &QPushButton::clicked, this, [this] {
-        const QString path = Ui::instance().openFile({.title = QStringLiteral("Select meet file"),
-                                                      .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
-                                                      .initialFolder = Meet::meetsFolder(),
-                                                      .proposedName = QString()});
-        if (!path.isEmpty())
-            CommandGuard::run(QStringLiteral("read the meet"), [&] { chooseMeetFile(path); });
-    });
-    connect(m_bill, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("bill the meet entries"), [this] { billIt(); }); });
+    connect(choose, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the meet"), [this] {
+                const QString path = Ui::instance().openFile({.title = QStringLiteral("Select meet file"),
+                                                              .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
+                                                              .initialFolder = Meet::meetsFolder(),
+                                                              .proposedName = QString()});
+                if (!path.isEmpty())
+                    chooseMeetFile(path);
+            }));
+    connect(m_bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("bill the meet entries"), [this] { billIt(); }));
     closesAsking(quit);
     m_shownPrices = typedPrices();
     workKept();

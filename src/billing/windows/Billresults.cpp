@@ -9,6 +9,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "meets/Meet.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
 
@@ -60,8 +61,8 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
             amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_list->setItem(row, 1, amount);
     }
-    connect(save, &QPushButton::clicked, this, [this] { finish(true); });
-    connect(undo, &QPushButton::clicked, this, [this] { finish(false); });
+    connect(save, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the charges"), [this] { finish(true); }));
+    connect(undo, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("undo the charges"), [this] { finish(false); }));
 
     // The list takes the room of a larger window; the buttons stay below it.
     using Share = FormGrowth::Share;
@@ -84,13 +85,18 @@ QString Billresults::ownWork() const
 
 void Billresults::leave()
 {
-    if (m_run && m_run->isActive())
-        m_run->rollback();
+    // The window goes even when the undoing fails.
+    CommandGuard::run(QStringLiteral("undo the charges"), [this] {
+        if (m_run && m_run->isActive())
+            m_run->rollback();
+    });
     UnsavedWork::leave();
 }
 
 void Billresults::finish(bool save)
 {
+    // The window closes even when saving or printing fails: a run not
+    // committed is undone as it is dropped.
     CommandGuard::run(save ? QStringLiteral("save the charges") : QStringLiteral("undo the charges"), [&] {
         if (m_run && m_run->isActive())
             save ? m_run->commit() : m_run->rollback();

@@ -11,6 +11,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
@@ -111,22 +112,22 @@ void Paybills::buildForm()
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("&Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
-    connect(post, &QPushButton::clicked, this, &Paybills::postBill);
+    connect(post, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("post the bill"), [this] { postBill(); }));
     // The message is kept however the window closes; the order is a printout's.
     holdsNoWork(*m_message);
     holdsNoWork(*m_byDate);
-    connect(print, &QPushButton::clicked, this, &Paybills::printStatement);
+    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
     closesAsking(close);
     for (QRadioButton *option : m_feeTypes) {
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                CommandGuard::run(QStringLiteral("show the bills"), [this] { showFeeBills(checkedFeeType()); });
-        });
+        connect(option, &QRadioButton::toggled, this, GuardedSlot(QStringLiteral("show the bills"), [this](bool on) {
+                    if (on)
+                        showFeeBills(checkedFeeType());
+                }));
     }
     // Closing in any way keeps the message for the next statement.
-    connect(this, &QDialog::finished, this, [this] {
-        SettingsWrites::save([this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
-    });
+    connect(this, &QDialog::finished, this, GuardedSlot(QStringLiteral("keep the billing message"), [this] {
+                SettingsWrites::save([this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
+            }));
 
     // The bills grid and the message take the room of a larger window; the
     // options and the buttons move along.
@@ -145,14 +146,9 @@ Paybills::~Paybills() = default;
 void Paybills::setDB(Database &db)
 {
     m_db = &db;
-    db.changes().follow(this, &Paybills::databaseChanged);
+    db.changes().follow(this, GuardedSlot(QStringLiteral("read the family's bills again"), [this] { refresh(); }));
     if (db.hasTable(QStringLiteral("Bills")))
         FormControls::fitToColumns(db.tableDef(QStringLiteral("Bills")), {{m_desc, "Desc"}});
-}
-
-void Paybills::databaseChanged()
-{
-    CommandGuard::run(QStringLiteral("read the family's bills again"), [this] { refresh(); });
 }
 
 bool Paybills::event(QEvent *event)
@@ -349,28 +345,26 @@ void Paybills::postBill()
     }
     if (!mayPostAgain())
         return;
-    CommandGuard::run(QStringLiteral("post the bill"), [&] {
-        if (!stillBillable(true))
-            return;
-        Currency amount = *typed;
-        if (m_charge->isChecked())
-            amount = -amount;
-        m_ledger.openNewBills();
-        m_ledger.addNew();
-        m_ledger.setBillamt(amount);
-        m_ledger.setKidkey(m_kidKeys[chosen]);
-        // Stored without the blanks around it (the box starts with one), in
-        // the column's 50 characters.
-        m_ledger.setDesc(m_desc->text().trimmed());
-        m_ledger.set_FeeType(checkedFeeType());
-        m_ledger.setPayType(checkedPayType());
-        m_ledger.update();
-        // The box shows what was posted: whole cents, as the statement adds them.
-        m_amount->setText(typed->toString(2));
-        workKept();
-        m_lastPosted = rowShown();
-        showFeeBills(checkedFeeType());
-    });
+    if (!stillBillable(true))
+        return;
+    Currency amount = *typed;
+    if (m_charge->isChecked())
+        amount = -amount;
+    m_ledger.openNewBills();
+    m_ledger.addNew();
+    m_ledger.setBillamt(amount);
+    m_ledger.setKidkey(m_kidKeys[chosen]);
+    // Stored without the blanks around it (the box starts with one), in the
+    // column's 50 characters.
+    m_ledger.setDesc(m_desc->text().trimmed());
+    m_ledger.set_FeeType(checkedFeeType());
+    m_ledger.setPayType(checkedPayType());
+    m_ledger.update();
+    // The box shows what was posted: whole cents, as the statement adds them.
+    m_amount->setText(typed->toString(2));
+    workKept();
+    m_lastPosted = rowShown();
+    showFeeBills(checkedFeeType());
 }
 
 QStringList Paybills::rowShown() const
@@ -391,17 +385,15 @@ void Paybills::printStatement()
 {
     if (!m_db || !m_parents || !m_printer)
         return;
-    CommandGuard::run(QStringLiteral("print the statement"), [this] {
-        if (!stillBillable(false))
-            return;
-        FamilyStatement statement(*m_db, *m_printer);
-        statement.printSummaryStatement(*m_parents, FamilyStatement::everyBalance(), m_byDate->isChecked());
-        const QString message = m_message->toPlainText();
-        if (!message.isEmpty()) {
-            statement.printMessage(message);
-            SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
-            m_storedMessage = message;
-        }
-        statement.endPrint();
-    });
+    if (!stillBillable(false))
+        return;
+    FamilyStatement statement(*m_db, *m_printer);
+    statement.printSummaryStatement(*m_parents, FamilyStatement::everyBalance(), m_byDate->isChecked());
+    const QString message = m_message->toPlainText();
+    if (!message.isEmpty()) {
+        statement.printMessage(message);
+        SettingsWrites::save([&message] { Setupdata().setBillingMessage(message); });
+        m_storedMessage = message;
+    }
+    statement.endPrint();
 }

@@ -56,7 +56,6 @@ private:
     // keepSwimmer: the swimmer to keep chosen, 0 for the first, -1 for none.
     bool readFamily(qint32 keepSwimmer);
     void fillSwimmers(qint32 keepSwimmer);
-    void databaseChanged();
     // Says that the family is gone and closes the window.
     void familyGone();
     // The family is still stored and the chosen swimmer still belongs to it;

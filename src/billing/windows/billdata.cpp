@@ -6,7 +6,7 @@
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
@@ -46,10 +46,10 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
         const QByteArray name = "feetype" + QByteArray::number(i);
         auto *option = FormGeometry::named(new QRadioButton(captions[i], frame), name.constData(), 120, 240 + i * 300, 1440, 285);
         m_options.append(option);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                CommandGuard::run(QStringLiteral("show the bills"), [this, i] { showFeeType(qint16(i + 1)); });
-        });
+        connect(option, &QRadioButton::toggled, this, GuardedSlot(QStringLiteral("show the bills"), [this, i](bool on) {
+                    if (on)
+                        showFeeType(qint16(i + 1));
+                }));
     }
     auto *caption = FormGeometry::named(new QLabel(QStringLiteral("Total"), this), "lbTotal", 3000, 4200, 800, 285);
     m_total = FormGeometry::named(new QLabel(this), "Label1", 3840, 4200, 1440, 285);
@@ -75,13 +75,13 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
 void billdata::setDB(Database &db)
 {
     m_db = &db;
-    db.changes().follow(this, &billdata::databaseChanged);
+    db.changes().follow(this, GuardedSlot(QStringLiteral("read the bills again"), [this] { databaseChanged(); }));
 }
 
 void billdata::databaseChanged()
 {
     if (m_kidKey != 0 && m_db->isOpen())
-        CommandGuard::run(QStringLiteral("read the bills again"), [this] { showFeeType(shownFeeType()); });
+        showFeeType(shownFeeType());
 }
 
 qint16 billdata::shownFeeType() const

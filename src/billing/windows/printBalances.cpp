@@ -5,7 +5,7 @@
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "roster/Parents.h"
 
@@ -30,7 +30,7 @@ printBalances::printBalances(QWidget *parent) : QDialog(parent)
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "printit", 1440, 1800, 1215, 375);
     print->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 2880, 1800, 1215, 375);
-    connect(print, &QPushButton::clicked, this, &printBalances::printIt);
+    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the balances"), [this] { printIt(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -38,8 +38,8 @@ void printBalances::printIt()
 {
     if (!m_db || !m_printer)
         return;
-    const bool done = CommandGuard::run(QStringLiteral("print the balances"), [&] {
-        const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
+    const Currency minimum = m_delinquents->isChecked() ? BillingAction::typedAmount(m_below) : BalanceReport::allFamilies();
+    {
         const WaitCursor wait;
         // The families as they stand now, whatever was added or removed since
         // the main window read them.
@@ -47,7 +47,7 @@ void printBalances::printIt()
         families.setDB(*m_db);
         families.openTable();
         BalanceReport(*m_db, *m_printer).printDelinquents(families, minimum, m_inactive->isChecked());
-    });
-    if (done)
-        accept();
+    }
+    // A failure above leaves the dialog open, its choices as they were.
+    accept();
 }

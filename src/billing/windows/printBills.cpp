@@ -5,7 +5,7 @@
 #include "billing/windows/BillingAction.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/windows/FormGeometry.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "roster/Parents.h"
 
@@ -32,9 +32,11 @@ printBills::printBills(QWidget *parent) : QDialog(parent)
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1320, 2100, 1215, 375);
     print->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 2760, 2100, 1215, 375);
-    connect(m_all, &QRadioButton::toggled, this, [this](bool all) { m_minArrears->setEnabled(!all); });
-    connect(m_minArrears, &QLineEdit::textEdited, this, [this] { m_arrears->setChecked(true); });
-    connect(print, &QPushButton::clicked, this, &printBills::printIt);
+    connect(m_all, &QRadioButton::toggled, this,
+            GuardedSlot(QStringLiteral("choose the families"), [this](bool all) { m_minArrears->setEnabled(!all); }));
+    connect(m_minArrears, &QLineEdit::textEdited, this,
+            GuardedSlot(QStringLiteral("choose the families in arrears"), [this] { m_arrears->setChecked(true); }));
+    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statements"), [this] { printIt(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -51,34 +53,29 @@ void printBills::printIt()
 {
     if (!m_db || !m_printer)
         return;
-    QString leftOut;
-    const bool done = CommandGuard::run(QStringLiteral("print the statements"), [&] {
-        const bool all = m_all->isChecked();
-        const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
-        const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);
-        FamilyStatement::Run run;
-        {
-            const WaitCursor wait;
-            // The families as they stand now, whatever was added or removed
-            // since the main window read them.
-            Parents families;
-            families.setDB(*m_db);
-            families.openTable();
-            FamilyStatement statement(*m_db, *m_printer);
-            run = statement.printRun(families, minimum, m_inactive->isChecked());
-        }
-        QStringList reasons;
-        if (run.inactive > 0)
-            reasons << printBillsFamilies(run.inactive) + QStringLiteral(" inactive (\"Include inactive families\" is not checked)");
-        if (run.notBelow > 0)
-            reasons << printBillsFamilies(run.notBelow) + QStringLiteral(" not in arrears by at least ") + arrears.toString(2);
-        if (!reasons.isEmpty())
-            leftOut = QStringLiteral("Statements were printed for ") + printBillsFamilies(run.printed) + QStringLiteral(". Left out: ") +
-                      reasons.join(QStringLiteral("; ")) + u'.';
-    });
-    if (!done)
-        return;
-    if (!leftOut.isEmpty())
-        Ui::instance().message(leftOut, windowTitle());
+    const bool all = m_all->isChecked();
+    const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
+    const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);
+    FamilyStatement::Run run;
+    {
+        const WaitCursor wait;
+        // The families as they stand now, whatever was added or removed
+        // since the main window read them.
+        Parents families;
+        families.setDB(*m_db);
+        families.openTable();
+        FamilyStatement statement(*m_db, *m_printer);
+        run = statement.printRun(families, minimum, m_inactive->isChecked());
+    }
+    QStringList reasons;
+    if (run.inactive > 0)
+        reasons << printBillsFamilies(run.inactive) + QStringLiteral(" inactive (\"Include inactive families\" is not checked)");
+    if (run.notBelow > 0)
+        reasons << printBillsFamilies(run.notBelow) + QStringLiteral(" not in arrears by at least ") + arrears.toString(2);
+    // A failure above leaves the dialog open, its choices as they were.
+    if (!reasons.isEmpty())
+        Ui::instance().message(QStringLiteral("Statements were printed for ") + printBillsFamilies(run.printed) + QStringLiteral(". Left out: ") +
+                                   reasons.join(QStringLiteral("; ")) + u'.',
+                               windowTitle());
     accept();
 }

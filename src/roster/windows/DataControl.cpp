@@ -1,5 +1,7 @@
 #include "roster/windows/DataControl.h"
 
+#include "platform/GuardedSlot.h"
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +18,7 @@ DataControl::DataControl(const QString &caption, QAbstractItemView *grid, QWidge
         button->setObjectName(QLatin1String(name));
         button->setText(text);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, row] { moveTo(row()); });
+        connect(button, &QToolButton::clicked, this, GuardedSlot(QStringLiteral("move to the row"), [this, row] { moveTo(row()); }));
     };
     addButton("First", QStringLiteral("|<"), [] { return 0; });
     addButton("Previous", QStringLiteral("<"), [this] { return currentRow() - 1; });

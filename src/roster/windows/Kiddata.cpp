@@ -1,6 +1,7 @@
 #include "roster/windows/Kiddata.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "roster/windows/FamilyBilling.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -38,14 +39,15 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("&Show Bills"), 5040, 3720, 1215, 375);
     C::waitForBilling(m_showBills);
-    connect(m_showBills, &QPushButton::clicked, this, &Kiddata::showBills);
+    connect(m_showBills, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the bills"), [this] { showBills(); }));
     // The bills of the current row, however it became current (a click,
     // the arrow keys); a double click opens them at once.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &Kiddata::enableShowBills);
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            showBills();
-    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            GuardedSlot(QStringLiteral("choose the swimmer"), [this] { enableShowBills(); }));
+    connect(m_grid, &QTableView::doubleClicked, this, GuardedSlot(QStringLiteral("show the bills"), [this](const QModelIndex &index) {
+                if (index.isValid())
+                    showBills();
+            }));
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 6345, 3720, 1215, 375);
 
     // The squads and the swimmers' grid take the room of a larger window.
@@ -57,7 +59,8 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     growth->follow(m_showBills, Share{.moveX = 1, .moveY = 1});
     growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
-    connect(m_teams, &QListWidget::currentRowChanged, this, &Kiddata::showSquad);
+    connect(m_teams, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("show the squad"), [this](int row) { showSquad(row); }));
     connect(cancel, &QPushButton::clicked, this, &Kiddata::close);
 }
 
@@ -66,14 +69,15 @@ void Kiddata::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        load();
+        // The window opens even when its first reading fails.
+        CommandGuard::run(QStringLiteral("list the squads"), [this] { load(); });
     }
 }
 
 void Kiddata::setDB(Database &db)
 {
     m_db = &db;
-    db.changes().follow(this, &Kiddata::databaseChanged);
+    db.changes().follow(this, GuardedSlot(QStringLiteral("read the squads again"), [this] { databaseChanged(); }));
 }
 
 void Kiddata::setBilling(FamilyBilling &billing)
@@ -87,7 +91,7 @@ void Kiddata::databaseChanged()
 {
     if (!m_loaded || !m_db || !m_db->isOpen())
         return;
-    CommandGuard::run(QStringLiteral("read the squads again"), [&] { load(); });
+    load();
 }
 
 void Kiddata::load()
@@ -141,15 +145,13 @@ void Kiddata::showBills()
     const qint32 kid = currentKidKey();
     if (!m_billing || !m_db || kid <= 0)
         return;
-    CommandGuard::run(QStringLiteral("show the bills"), [&] {
-        // A swimmer deleted since the grid was read has no bills to show.
-        if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
-            Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
-            load();
-            return;
-        }
-        m_billing->showBills(this, *m_db, kid);
-    });
+    // A swimmer deleted since the grid was read has no bills to show.
+    if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
+        Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
+        load();
+        return;
+    }
+    m_billing->showBills(this, *m_db, kid);
 }
 
 qint32 Kiddata::currentKidKey() const

@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -59,19 +60,19 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
 
     // The lists act on entries clicked, not on the current entry that a
     // list shows when it takes the focus.
-    connect(m_lsFrom, &QListWidget::itemSelectionChanged, this, [this] {
-        if (C::chosenEntry(m_lsFrom))
-            fillFrom();
-    });
-    connect(m_lsTo, &QListWidget::itemSelectionChanged, this, [this] {
-        if (C::chosenEntry(m_lsTo))
-            fillSwimmers(m_lsTo, m_toSwimmers, m_to);
-    });
-    connect(m_lsSwimmers, &QListWidget::itemSelectionChanged, this, [this] {
-        if (C::chosenEntry(m_lsSwimmers))
-            m_moveTo->setEnabled(true);
-    });
-    connect(m_moveTo, &QPushButton::clicked, this, &MoveSqds::moveClicked);
+    connect(m_lsFrom, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
+                if (C::chosenEntry(m_lsFrom))
+                    fillFrom();
+            }));
+    connect(m_lsTo, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("list the swimmers of the squad"), [this] {
+                if (C::chosenEntry(m_lsTo))
+                    fillSwimmers(m_lsTo, m_toSwimmers, m_to);
+            }));
+    connect(m_lsSwimmers, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
+                if (C::chosenEntry(m_lsSwimmers))
+                    m_moveTo->setEnabled(true);
+            }));
+    connect(m_moveTo, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
     connect(close, &QPushButton::clicked, this, &MoveSqds::reject);
 }
 
@@ -88,7 +89,8 @@ void MoveSqds::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        load();
+        // The window opens even when its first reading fails.
+        CommandGuard::run(QStringLiteral("list the squads"), [this] { load(); });
     }
 }
 
@@ -132,15 +134,13 @@ void MoveSqds::moveClicked()
     const QListWidgetItem *swimmer = FormControls::chosenEntry(m_lsSwimmers);
     if (!swimmer || !m_from)
         return;
-    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
-        const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
-        if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
-            m_from->edit();
-            m_from->setValue("SquadKey", keyOf(target));
-            m_from->update();
-        }
-        fillFrom();
-        if (target)
-            fillSwimmers(m_lsTo, m_toSwimmers, m_to);
-    });
+    const QListWidgetItem *target = FormControls::chosenEntry(m_lsTo);
+    if (target && m_from->findFirst(QStringLiteral("KidKey = ?"), {keyOf(swimmer)})) {
+        m_from->edit();
+        m_from->setValue("SquadKey", keyOf(target));
+        m_from->update();
+    }
+    fillFrom();
+    if (target)
+        fillSwimmers(m_lsTo, m_toSwimmers, m_to);
 }

@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/windows/FormControls.h"
@@ -37,9 +38,10 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     growth->follow(close, Share{.moveX = 0.75, .moveY = 1});
 
     // A clicked swimmer, not the current entry a focused list shows.
-    connect(m_kidnames, &QListWidget::itemSelectionChanged, this,
-            [this] { m_moveit->setEnabled(FormControls::chosenEntry(m_kidnames) != nullptr); });
-    connect(m_moveit, &QPushButton::clicked, this, &MoveSwim::moveClicked);
+    connect(m_kidnames, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
+                m_moveit->setEnabled(FormControls::chosenEntry(m_kidnames) != nullptr);
+            }));
+    connect(m_moveit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
     connect(close, &QPushButton::clicked, this, &MoveSwim::reject);
 }
 
@@ -56,7 +58,8 @@ void MoveSwim::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        load();
+        // The window opens even when its first reading fails.
+        CommandGuard::run(QStringLiteral("list the families"), [this] { load(); });
     }
 }
 
@@ -88,16 +91,14 @@ void MoveSwim::moveClicked()
     const qint32 targetKey = target->data(Qt::UserRole).toInt();
     if (targetKey == m_source)
         return;
-    CommandGuard::run(QStringLiteral("move the swimmer"), [&] {
-        kids &swimmers = *m_swimmers;
-        swimmers.MoveFirst();
-        for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
-            if (!m_kidnames->item(entry)->isSelected())
-                continue;
-            swimmers.Edit();
-            swimmers.setParentkeyProc(targetKey);
-            swimmers.update();
-        }
-        accept();
-    });
+    kids &swimmers = *m_swimmers;
+    swimmers.MoveFirst();
+    for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
+        if (!m_kidnames->item(entry)->isSelected())
+            continue;
+        swimmers.Edit();
+        swimmers.setParentkeyProc(targetKey);
+        swimmers.update();
+    }
+    accept();
 }

@@ -5,6 +5,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/Setupdata.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/ClassYear.h"
@@ -106,12 +107,14 @@ void kDetails::buildForm()
     growth->follow(ok, Share{.moveY = 1});
     growth->follow(cancel, Share{.moveY = 1});
 
-    connect(m_sex, &QPushButton::clicked, this,
-            [this] { m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M")); });
-    connect(m_idNum, &QLineEdit::textChanged, this, [this] { m_idChanged = true; });
-    connect(m_kidList, &QListWidget::currentRowChanged, this, [this](int row) { turnTo(row); });
-    connect(m_deleteKid, &QPushButton::clicked, this, &kDetails::deleteClicked);
-    connect(ok, &QPushButton::clicked, this, &kDetails::okClicked);
+    connect(m_sex, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
+                m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M"));
+            }));
+    connect(m_idNum, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the ID number typed"), [this] { m_idChanged = true; }));
+    connect(m_kidList, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("show the swimmer"), [this](int row) { turnTo(row); }));
+    connect(m_deleteKid, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteClicked(); }));
+    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the swimmer"), [this] { okClicked(); }));
     cancelsDropping(cancel);
     m_bday->installEventFilter(this);
 }
@@ -150,15 +153,18 @@ void kDetails::showEvent(QShowEvent *event)
     if (m_loaded)
         return;
     m_loaded = true;
-    FormControls::fitToColumns(m_kids->tableDef(), {{m_frname, "Frname"},
-                                                    {m_nick, "Nickname"},
-                                                    {m_initial, "Initial"},
-                                                    {m_lname, "Lname"},
-                                                    {m_citizen, "Citizen"},
-                                                    {m_idNum, "IDNumber"}});
-    if (!m_adding)
-        loadSquadsAndList();
-    finishLoading();
+    // The window opens even when its first reading fails.
+    CommandGuard::run(QStringLiteral("show the swimmers"), [this] {
+        FormControls::fitToColumns(m_kids->tableDef(), {{m_frname, "Frname"},
+                                                        {m_nick, "Nickname"},
+                                                        {m_initial, "Initial"},
+                                                        {m_lname, "Lname"},
+                                                        {m_citizen, "Citizen"},
+                                                        {m_idNum, "IDNumber"}});
+        if (!m_adding)
+            loadSquadsAndList();
+        finishLoading();
+    });
 }
 
 void kDetails::loadSquadsAndList()
@@ -226,10 +232,10 @@ void kDetails::turnTo(int row)
                                  windowTitle(), Ui::DefaultNo)) {
         // Put back once the press that chose the row is done: a press
         // selects the row clicked after this signal.
-        QTimer::singleShot(0, this, [this] {
-            const QSignalBlocker quiet(m_kidList);
-            m_kidList->setCurrentRow(m_shownRow);
-        });
+        QTimer::singleShot(0, this, GuardedSlot(QStringLiteral("turn back to the swimmer shown"), [this] {
+                               const QSignalBlocker quiet(m_kidList);
+                               m_kidList->setCurrentRow(m_shownRow);
+                           }));
         return;
     }
     m_shownRow = row;
@@ -306,24 +312,22 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 
 void kDetails::okClicked()
 {
-    CommandGuard::run(QStringLiteral("store the swimmer"), [&] {
-        if (m_adding) {
-            const QString refusal = validationMessage();
-            if (!refusal.isEmpty()) {
-                Ui::instance().message(refusal);
-                return;
-            }
-            // Built from what is stored now, not from a form that was
-            // refused and then completed.
-            buildIdNumber();
-            addSwimmer();
-        } else if (m_swimmerShown) {
-            buildIdNumber();
-            m_kids->Edit();
-            storeFields();
+    if (m_adding) {
+        const QString refusal = validationMessage();
+        if (!refusal.isEmpty()) {
+            Ui::instance().message(refusal);
+            return;
         }
-        accept();
-    });
+        // Built from what is stored now, not from a form that was refused
+        // and then completed.
+        buildIdNumber();
+        addSwimmer();
+    } else if (m_swimmerShown) {
+        buildIdNumber();
+        m_kids->Edit();
+        storeFields();
+    }
+    accept();
 }
 
 void kDetails::buildIdNumber()
@@ -400,8 +404,6 @@ void kDetails::deleteClicked()
     if (!Ui::instance().question(QStringLiteral("Are you sure you want to delete: ") + m_kidList->currentItem()->text(),
                                  QString(), Ui::DefaultNo))
         return;
-    CommandGuard::run(QStringLiteral("delete the swimmer"), [&] {
-        m_kids->deleteSwimmer();
-        accept();
-    });
+    m_kids->deleteSwimmer();
+    accept();
 }

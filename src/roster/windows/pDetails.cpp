@@ -1,6 +1,7 @@
 #include "roster/windows/pDetails.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "roster/windows/FamilyBilling.h"
 
 #include "foundation/Categories.h"
@@ -60,12 +61,12 @@ void pDetails::buildForm()
     m_billingButton = C::button(this, "showBilling", QStringLiteral("Show &billing"), 5760, 3300, 2775, 375);
     for (QPushButton *button : {m_statement, m_billingButton})
         FormControls::waitForBilling(button);
-    connect(m_statement, &QPushButton::clicked, this, [this] {
-        openBilling([this](QWidget *, Database &db, const Parents &family) { m_billing->printStatement(db, family); });
-    });
-    connect(m_billingButton, &QPushButton::clicked, this, [this] {
-        openBilling([this](QWidget *parent, Database &db, const Parents &family) { m_billing->showBilling(parent, db, family); });
-    });
+    connect(m_statement, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] {
+                openBilling([this](QWidget *, Database &db, const Parents &family) { m_billing->printStatement(db, family); });
+            }));
+    connect(m_billingButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("open the billing"), [this] {
+                openBilling([this](QWidget *parent, Database &db, const Parents &family) { m_billing->showBilling(parent, db, family); });
+            }));
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
     ok->setDefault(true);
     QPushButton *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 7200, 4680, 1335, 375);
@@ -82,9 +83,9 @@ void pDetails::buildForm()
     growth->follow(ok, Share{.moveY = 1});
     growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
-    connect(m_kidDetails, &QPushButton::clicked, this, &pDetails::kidDetails);
-    connect(addKidButton, &QPushButton::clicked, this, &pDetails::addKid);
-    connect(ok, &QPushButton::clicked, this, &pDetails::okClicked);
+    connect(m_kidDetails, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmers"), [this] { kidDetails(); }));
+    connect(addKidButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the swimmer"), [this] { addKid(); }));
+    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the family"), [this] { okClicked(); }));
     // Cancel drops what was typed, as asked.
     cancelsDropping(cancel);
 }
@@ -102,7 +103,7 @@ void pDetails::openBilling(const std::function<void(QWidget *, Database &, const
 {
     if (!m_billing || !m_db || !m_parents)
         return;
-    CommandGuard::run(QStringLiteral("open the billing"), [&] { open(this, *m_db, *m_parents); });
+    open(this, *m_db, *m_parents);
 }
 
 void pDetails::showEvent(QShowEvent *event)
@@ -110,11 +111,14 @@ void pDetails::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        FormControls::fitToColumns(m_db->tableDef(m_parents->getTableName()),
-                                   {{m_frname1, "Frname1"}, {m_lname1, "Lname1"}, {m_frname2, "Frname2"}, {m_lname2, "Lname2"},
-                                    {m_address, "Address"}, {m_town, "Town"}, {m_state, "State"}, {m_zip, "Zip"},
-                                    {m_phone, "Phone"}, {m_altphone, "AltPhone"}, {m_email, "Email"}});
-        load();
+        // The window opens even when its first reading fails.
+        CommandGuard::run(QStringLiteral("show the family"), [this] {
+            FormControls::fitToColumns(m_db->tableDef(m_parents->getTableName()),
+                                       {{m_frname1, "Frname1"}, {m_lname1, "Lname1"}, {m_frname2, "Frname2"}, {m_lname2, "Lname2"},
+                                        {m_address, "Address"}, {m_town, "Town"}, {m_state, "State"}, {m_zip, "Zip"},
+                                        {m_phone, "Phone"}, {m_altphone, "AltPhone"}, {m_email, "Email"}});
+            load();
+        });
     }
 }
 
@@ -214,41 +218,37 @@ QString pDetails::ownWork() const
 
 void pDetails::addKid()
 {
-    CommandGuard::run(QStringLiteral("add the swimmer"), [&] {
-        kDetails editor(this);
-        editor.setSquads(*m_squads);
-        editor.setAdding(true);
-        if (!editor.getSquadErr()) {
-            if (m_adding) {
-                storeFamily();
-                m_storedByAddKid = true;
-                if (!m_kids) {
-                    m_familySwimmers = std::make_unique<kids>();
-                    m_kids = m_familySwimmers.get();
-                }
-                m_kids->setDB(*m_db);
-                m_kids->openTable();
-                m_kids->setParentkey(m_parents->parentkey());
+    kDetails editor(this);
+    editor.setSquads(*m_squads);
+    editor.setAdding(true);
+    if (!editor.getSquadErr()) {
+        if (m_adding) {
+            storeFamily();
+            m_storedByAddKid = true;
+            if (!m_kids) {
+                m_familySwimmers = std::make_unique<kids>();
+                m_kids = m_familySwimmers.get();
             }
-            handOver(editor);
-            editor.exec();
+            m_kids->setDB(*m_db);
+            m_kids->openTable();
+            m_kids->setParentkey(m_parents->parentkey());
         }
-        refreshSwimmers();
-    });
+        handOver(editor);
+        editor.exec();
+    }
+    refreshSwimmers();
 }
 
 void pDetails::kidDetails()
 {
-    CommandGuard::run(QStringLiteral("show the swimmers"), [&] {
-        kDetails editor(this);
-        editor.setKids(*m_kids);
-        editor.setSquads(*m_squads);
-        editor.setParents(*m_parents);
-        editor.setAdding(false);
-        handOver(editor);
-        editor.exec();
-        refreshSwimmers();
-    });
+    kDetails editor(this);
+    editor.setKids(*m_kids);
+    editor.setSquads(*m_squads);
+    editor.setParents(*m_parents);
+    editor.setAdding(false);
+    handOver(editor);
+    editor.exec();
+    refreshSwimmers();
 }
 
 void pDetails::handOver(kDetails &editor)
@@ -261,8 +261,6 @@ void pDetails::handOver(kDetails &editor)
 
 void pDetails::okClicked()
 {
-    CommandGuard::run(QStringLiteral("store the family"), [&] {
-        storeFamily();
-        accept();
-    });
+    storeFamily();
+    accept();
 }

@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/GuardedSlot.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -53,14 +54,18 @@ void prRoster::buildForm()
     auto *previous = FormGeometry::named(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
     auto *next = FormGeometry::named(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
 
-    connect(m_squadList, &QListWidget::itemSelectionChanged, this, [this] { m_printSelected->setEnabled(true); });
+    connect(m_squadList, &QListWidget::itemSelectionChanged, this,
+            GuardedSlot(QStringLiteral("choose the squads"), [this] { m_printSelected->setEnabled(true); }));
     connect(attendance, &QRadioButton::clicked, m_dates, &QWidget::show);
     connect(m_rosterOption, &QRadioButton::clicked, m_dates, &QWidget::hide);
-    connect(m_days, &QListWidget::currentRowChanged, this, &prRoster::pickDay);
-    connect(next, &QPushButton::clicked, this, [this] { moveWeek(DaysInWeek); });
-    connect(previous, &QPushButton::clicked, this, [this] { moveWeek(-DaysInWeek); });
-    connect(entire, &QPushButton::clicked, this, &prRoster::printEntire);
-    connect(m_printSelected, &QPushButton::clicked, this, &prRoster::printSelected);
+    connect(m_days, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("choose the starting day"), [this](int position) { pickDay(position); }));
+    connect(next, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("turn to the next week"), [this] { moveWeek(DaysInWeek); }));
+    connect(previous, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("turn to the previous week"), [this] { moveWeek(-DaysInWeek); }));
+    connect(entire, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the roster"), [this] { printEntire(); }));
+    connect(m_printSelected, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("print the chosen squads"), [this] { printSelected(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     // The squad list takes the room of a larger window; the rest stays beside it.

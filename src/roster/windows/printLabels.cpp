@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -70,16 +71,16 @@ void printLabels::buildForm()
     printit->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
 
-    connect(m_bySquad, &QRadioButton::clicked, this, [this] {
-        m_squadList->setEnabled(true);
-        m_categoryList->setEnabled(false);
-    });
-    connect(m_byCategory, &QRadioButton::clicked, this, [this] {
-        m_categoryList->setEnabled(true);
-        m_squadList->setEnabled(false);
-    });
-    connect(all, &QCheckBox::clicked, this, &printLabels::selectAll);
-    connect(printit, &QPushButton::clicked, this, &printLabels::print);
+    connect(m_bySquad, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by squad"), [this] {
+                m_squadList->setEnabled(true);
+                m_categoryList->setEnabled(false);
+            }));
+    connect(m_byCategory, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by category"), [this] {
+                m_categoryList->setEnabled(true);
+                m_squadList->setEnabled(false);
+            }));
+    connect(all, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all"), [this](bool selected) { selectAll(selected); }));
+    connect(printit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the labels"), [this] { print(); }));
     // Escape closes a QDialog as Cancel does.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -6,6 +6,7 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Required.h"
 #include "foundation/clsPrinters.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -63,8 +64,8 @@ void teamlist::buildForm()
     printit->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3120, 3840, 1215, 375);
 
-    connect(all, &QCheckBox::clicked, this, &teamlist::selectAll);
-    connect(printit, &QPushButton::clicked, this, &teamlist::print);
+    connect(all, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool selected) { selectAll(selected); }));
+    connect(printit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the squad lists"), [this] { print(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The squad list takes the room of a larger window; the options and
