@@ -457,7 +457,7 @@ TEST_F(Ledra6Test, EveryButtonRefusesAsItsMenuItemDoes)
         for (const auto &[click, row] : buttons) {
             const Id id = row;
             const QStringList button = said(w, click);
-            EXPECT_EQ(button, said(w, [&w, id] { w.menus().run(id); })) << id << withDatabase;
+            EXPECT_EQ(button, said(w, [&w, id] { w.menus().action(id)->trigger(); })) << id << withDatabase;
             EXPECT_EQ(button.first(), "1") << id << withDatabase;
         }
     }

@@ -5,7 +5,7 @@
 #include "history/HandEntry.h"
 #include "history/windows/HistoryControls.h"
 #include "history/windows/newMeet.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
@@ -103,16 +103,17 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     grid->addLayout(buttons, 4, 0, 1, 4);
     resize(760, 420);
 
-    connect(m_meets, &QListWidget::currentRowChanged, this, &EnterResults::meetChosen);
-    ListChoice::connect(m_distances, this, [this] { distanceChosen(); });
+    connect(m_meets, &QListWidget::currentRowChanged, this,
+            GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
+    ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)
         connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
-    connect(m_time, &QLineEdit::textChanged, this, [this] {
+    connect(m_time, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the time"), [this] {
         if (m_meetKey != 0 && !m_time->text().isEmpty())
             m_add->setEnabled(true);
-    });
-    connect(m_add, &QPushButton::clicked, this, &EnterResults::addTime);
-    connect(newMeetButton, &QPushButton::clicked, this, &EnterResults::addMeet);
+    }));
+    connect(m_add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { addTime(); }));
+    connect(newMeetButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
     closesAsking(close);
 }
 
@@ -134,10 +135,10 @@ void EnterResults::setDB(Database &db)
     m_distances->setCurrentRow(1);
     distanceChosen();
     disconnect(m_following);
-    m_following = db.changes().follow(this, [this] {
+    m_following = db.changes().follow(this, GuardedSlot(QStringLiteral("read the meets again"), [this] {
         if (m_db->isOpen())
-            CommandGuard::run(QStringLiteral("read the meets again"), [this] { followMeets(); });
-    });
+            followMeets();
+    }));
 }
 
 void EnterResults::followMeets()
@@ -201,11 +202,9 @@ void EnterResults::meetChosen()
     if (!m_time->text().isEmpty())
         m_add->setEnabled(true);
     m_meetKey = item->data(Qt::UserRole).toInt();
-    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
-        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
-        historyCheckCourse(m_courses, courseKey);
-        showTimes();
-    });
+    const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+    historyCheckCourse(m_courses, courseKey);
+    showTimes();
 }
 
 void EnterResults::showTimes()
@@ -221,17 +220,16 @@ void EnterResults::addTime()
 {
     if (!m_entry)
         return;
-    CommandGuard::run(QStringLiteral("store the time"), [&] {
-        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
-        if (!refused.isEmpty())
-            Ui::instance().message(refused);
-        else {
-            m_added = m_time->text();
-            workKept();
-        }
-        showTimes();
-    });
+    // The next distance is chosen next, also after a failure.
     m_distances->setFocus();
+    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
+    if (!refused.isEmpty())
+        Ui::instance().message(refused);
+    else {
+        m_added = m_time->text();
+        workKept();
+    }
+    showTimes();
 }
 
 void EnterResults::addMeet()
@@ -243,13 +241,11 @@ void EnterResults::addMeet()
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
-    CommandGuard::run(QStringLiteral("add the meet"), [&] {
-        const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(),
-                                            m_newMeet->getMeetDate(), m_newMeet->getCourseKey());
-        auto *item = new QListWidgetItem(
-            HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
-        item->setData(Qt::UserRole, key);
-        m_meets->addItem(item);
-        m_meets->setCurrentItem(item);
-    });
+    const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(), m_newMeet->getMeetDate(),
+                                        m_newMeet->getCourseKey());
+    auto *item =
+        new QListWidgetItem(HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
+    item->setData(Qt::UserRole, key);
+    m_meets->addItem(item);
+    m_meets->setCurrentItem(item);
 }

@@ -6,7 +6,7 @@
 #include "history/ImprovedTimesPrintout.h"
 #include "history/windows/HistoryControls.h"
 #include "history/windows/SquadChoice.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -55,8 +55,8 @@ Improved::Improved(QWidget *parent) : QDialog(parent)
     m_status->setObjectName(QStringLiteral("Status"));
     grid->addWidget(m_status, 3, 0, 1, 2);
     resize(560, 360);
-    ListChoice::connect(m_meets, m_print, [this] { m_print->setEnabled(true); });
-    connect(m_print, &QPushButton::clicked, this, &Improved::printIt);
+    ListChoice::connect(m_meets, m_print, GuardedSlot(QStringLiteral("choose the meet"), [this] { m_print->setEnabled(true); }));
+    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the meet's times"), [this] { printIt(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -81,10 +81,8 @@ void Improved::printIt()
     if (m_db == nullptr || meet == nullptr)
         return;
     const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
-    CommandGuard::run(QStringLiteral("print the meet's times"), [&] {
-        const WaitCursor wait;
-        clsPrinters pages;
-        ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
-                                     [this](const QString &name) { historyShowStatus(m_status, name); });
-    });
+    const WaitCursor wait;
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
+                                 [this](const QString &name) { historyShowStatus(m_status, name); });
 }

@@ -10,6 +10,7 @@
 #include "history/windows/SquadChoice.h"
 #include "meets/windows/MeetForm.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/windows/ListChoice.h"
@@ -82,9 +83,10 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     m_status = new QLabel(QStringLiteral(" "), this);
     m_status->setObjectName(QStringLiteral("status"));
     grid->addWidget(m_status, 6, 0, 1, 2);
-    ListChoice::connect(m_squads, m_print, [this] { m_print->setEnabled(true); });
-    connect(standards, &QPushButton::clicked, this, &PrintTimes::chooseStandards);
-    connect(m_print, &QPushButton::clicked, this, &PrintTimes::printIt);
+    ListChoice::connect(m_squads, m_print, GuardedSlot(QStringLiteral("choose the squad"), [this] { m_print->setEnabled(true); }));
+    connect(standards, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("open the time standards"), [this] { chooseStandards(); }));
+    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the swimmer times"), [this] { printIt(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -139,9 +141,8 @@ void PrintTimes::chooseStandards()
     const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Time*.mdb"));
     if (path.isEmpty())
         return;
-    // The standards in use stay as they were.
-    if (!CommandGuard::run(QStringLiteral("open the time standards"), [&] { m_standards.setFile(path); }))
-        return;
+    // On a failure the standards in use stay as they were.
+    m_standards.setFile(path);
     m_useStandards = true;
     showStandards(path);
     SettingsWrites::save([&path] { Setupdata().setTimeStandards(path); });
@@ -174,7 +175,7 @@ void PrintTimes::printIt()
         return;
     }
     const SwimmerProgress progress = [this](const QString &name) { historyShowStatus(m_status, name); };
-    const bool printed = CommandGuard::run(QStringLiteral("print the swimmer times"), [&] {
+    {
         const WaitCursor wait;
         if (m_bestTimes->isChecked()) {
             SquadBestTimesPrintout printout(*m_db, pages);
@@ -193,7 +194,7 @@ void PrintTimes::printIt()
             printout.setProgress(progress);
             printout.print(squads, options);
         }
-    });
-    if (printed)
-        accept();
+    }
+    // A failure (told by the button's guard) keeps the dialog open.
+    accept();
 }

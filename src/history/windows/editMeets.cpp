@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/ErrorResult.h"
 #include "roster/windows/FormControls.h"
 
@@ -108,9 +109,10 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(640, 420);
-    connect(remove, &QPushButton::clicked, this, &editMeets::deleteMeet);
+    connect(remove, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableWidget::cellChanged, this, &editMeets::cellEdited);
+    connect(m_grid, &QTableWidget::cellChanged, this,
+            GuardedSlot(QStringLiteral("store the change"), [this](int row, int column) { cellEdited(row, column); }));
 }
 
 void editMeets::setDB(Database &db)

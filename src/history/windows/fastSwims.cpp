@@ -3,7 +3,7 @@
 #include "foundation/DateText.h"
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -89,8 +89,8 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
     buttons->addWidget(close);
     grid->addLayout(buttons, 5, 0, 1, 2);
 
-    connect(m_byAge, &QCheckBox::clicked, this, &fastSwims::byAgeClicked);
-    connect(print, &QPushButton::clicked, this, &fastSwims::printIt);
+    connect(m_byAge, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("choose the age groups"), [this] { byAgeClicked(); }));
+    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the fastest swims"), [this] { printIt(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -131,9 +131,7 @@ void fastSwims::printIt()
             if (m_ageGroups->item(i)->isSelected())
                 options.groups.append(m_groups[i]);
     }
-    CommandGuard::run(QStringLiteral("print the fastest swims"), [&] {
-        const WaitCursor wait;
-        clsPrinters pages;
-        FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
-    });
+    const WaitCursor wait;
+    clsPrinters pages;
+    FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
 }

@@ -3,7 +3,7 @@
 #include "foundation/clsPrinters.h"
 #include "history/ProgressChartPrintout.h"
 #include "history/windows/HistoryControls.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
@@ -78,27 +78,26 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_print, 0, Qt::AlignTop);
     buttons->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(buttons);
-    connect(m_print, &QPushButton::clicked, this, &myPlot::Printit);
+    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the chart"), [this] { Printit(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void myPlot::follow(Database &db, std::function<strokeset()> load)
 {
-    if (m_db && m_db != &db)
+    // One connection, to the database of now, however often the chart is shown.
+    if (m_db)
         disconnect(&m_db->changes(), nullptr, this, nullptr);
     m_db = &db;
     m_load = std::move(load);
-    db.changes().follow(this, &myPlot::databaseChanged);
+    db.changes().follow(this, GuardedSlot(QStringLiteral("draw the chart again"), [this] { databaseChanged(); }));
 }
 
 void myPlot::databaseChanged()
 {
     if (!m_load || !m_db->isOpen())
         return;
-    CommandGuard::run(QStringLiteral("draw the chart again"), [&] {
-        m_series = {m_load()};
-        plotit_Click();
-    });
+    m_series = {m_load()};
+    plotit_Click();
 }
 
 void myPlot::setStrokeName(const QString &text)
@@ -252,12 +251,10 @@ void myPlot::Printit()
         Ui::instance().message(nothingToDraw());
         return;
     }
-    CommandGuard::run(QStringLiteral("print the chart"), [&] {
-        clsPrinters pages;
-        if (!historyChoosePrinter(pages))
-            return;
-        pages.setColorMode(m_colour->isChecked());
-        ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
-        pages.endDoc();
-    });
+    clsPrinters pages;
+    if (!historyChoosePrinter(pages))
+        return;
+    pages.setColorMode(m_colour->isChecked());
+    ProgressChartPrintout(pages).printChart(m_series, m_swimmerName, m_strokeText);
+    pages.endDoc();
 }

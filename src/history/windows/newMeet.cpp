@@ -1,6 +1,7 @@
 #include "history/windows/newMeet.h"
 
 #include "foundation/DateText.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
 #include "roster/windows/FormControls.h"
@@ -54,7 +55,7 @@ newMeet::newMeet(const TableDef &meets, QWidget *parent) : UnsavedWork(parent)
     buttons->addWidget(createButton);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(createButton, &QPushButton::clicked, this, &newMeet::create);
+    connect(createButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("create the meet"), [this] { create(); }));
     cancelsDropping(cancelButton);
     m_kept = FormValues::of(*this);
     workKept();

@@ -6,6 +6,7 @@
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "roster/kids.h"
@@ -117,18 +118,20 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
 
     // A meet is chosen when its line is selected, by mouse or keyboard; the
     // line the list makes current on getting the focus chooses nothing.
-    connect(m_meets, &QListWidget::itemSelectionChanged, this, &showMeets::meetChosen);
-    connect(m_distances, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item != nullptr)
-            m_distance->setText(item->text());
-    });
-    connect(m_time, &QLineEdit::textEdited, this, [this] {
+    connect(m_meets, &QListWidget::itemSelectionChanged, this,
+            GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
+    connect(m_distances, &QListWidget::currentItemChanged, this,
+            GuardedSlot(QStringLiteral("choose the distance"), [this](QListWidgetItem *item) {
+                if (item != nullptr)
+                    m_distance->setText(item->text());
+            }));
+    connect(m_time, &QLineEdit::textEdited, this, GuardedSlot(QStringLiteral("take the time"), [this] {
         if (m_meetKey != 0)
             m_add->setEnabled(true);
-    });
-    connect(m_add, &QPushButton::clicked, this, &showMeets::addTime);
-    connect(remove, &QAction::triggered, this, &showMeets::deleteSwim);
-    connect(m_printButton, &QPushButton::clicked, this, &showMeets::printAll);
+    }));
+    connect(m_add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { addTime(); }));
+    connect(remove, &QAction::triggered, this, GuardedSlot(QStringLiteral("delete the time"), [this] { deleteSwim(); }));
+    connect(m_printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the times"), [this] { printAll(); }));
     closesAsking(close);
     m_distances->setCurrentRow(1);
 }
@@ -206,11 +209,9 @@ void showMeets::meetChosen()
     if (chosen.isEmpty() || !m_entry)
         return;
     m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
-    CommandGuard::run(QStringLiteral("read the meet's times"), [&] {
-        const qint16 courseKey = m_entry->meetCourse(m_meetKey);
-        historyCheckCourse(m_courses, courseKey);
-        showSwims();
-    });
+    const qint16 courseKey = m_entry->meetCourse(m_meetKey);
+    historyCheckCourse(m_courses, courseKey);
+    showSwims();
 }
 
 void showMeets::showSwims()
@@ -227,20 +228,17 @@ void showMeets::addTime()
 {
     if (!m_entry || m_meetKey == 0)
         return;
-    CommandGuard::run(QStringLiteral("store the time"), [&] {
-        const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
-                                                 m_distance->text(), m_time->text());
-        if (!refused.isEmpty()) {
-            // Titled for the box that was refused: the time, or else the distance or meet.
-            Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty()
-                                                ? QStringLiteral("Times by meet")
-                                                : QStringLiteral("Illegal time"));
-            return;
-        }
-        m_added = m_time->text();
-        workKept();
-        showSwims();
-    });
+    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
+                                             m_distance->text(), m_time->text());
+    if (!refused.isEmpty()) {
+        // Titled for the box that was refused: the time, or else the distance or meet.
+        Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty() ? QStringLiteral("Times by meet")
+                                                                                         : QStringLiteral("Illegal time"));
+        return;
+    }
+    m_added = m_time->text();
+    workKept();
+    showSwims();
 }
 
 void showMeets::deleteSwim()
@@ -259,21 +257,17 @@ void showMeets::deleteSwim()
     if (!Ui::instance().question(QStringLiteral("Delete the time ") + swim + what,
                                  QStringLiteral("Delete time"), Ui::DefaultNo))
         return;
-    CommandGuard::run(QStringLiteral("delete the time"), [&] {
-        SwimmerMeets::deleteSwim(*m_db, key);
-        if (meetStillListed())
-            showSwims();
-        else
-            fillMeetList(); // the meet's last swim went, and the meet with it
-    });
+    SwimmerMeets::deleteSwim(*m_db, key);
+    if (meetStillListed())
+        showSwims();
+    else
+        fillMeetList(); // the meet's last swim went, and the meet with it
 }
 
 void showMeets::printAll()
 {
     if (!m_print)
         return;
-    CommandGuard::run(QStringLiteral("print the times"), [&] {
-        const WaitCursor wait;
-        m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
-    });
+    const WaitCursor wait;
+    m_print(m_kidKey, m_printCourses[0]->isChecked(), m_printCourses[1]->isChecked(), m_printCourses[2]->isChecked());
 }

@@ -3,7 +3,7 @@
 #include "foundation/DateText.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
@@ -99,8 +99,8 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     m_groups = FastestSwims::presetGroups(QStringLiteral("AgeGrps.dat"));
     for (const FastestSwims::AgeRange &group : m_groups)
         m_ageGroups->addItem(group.label);
-    ListChoice::connect(m_ageGroups, this, [this] { ageGroupChosen(); });
-    connect(show, &QPushButton::clicked, this, &viewFastest::showIt);
+    ListChoice::connect(m_ageGroups, this, GuardedSlot(QStringLiteral("choose the age group"), [this] { ageGroupChosen(); }));
+    connect(show, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the fastest times"), [this] { showIt(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_distances->setCurrentRow(1);
     if (!m_groups.isEmpty()) {
@@ -150,9 +150,7 @@ void viewFastest::showIt()
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);
-    CommandGuard::run(QStringLiteral("read the fastest times"), [&] {
-        for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
-            historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
-                                      SwimmerMeets::storedTime(ranked.swimmer.time)});
-    });
+    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
+        historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
+                                  SwimmerMeets::storedTime(ranked.swimmer.time)});
 }

@@ -9,8 +9,8 @@
 #include "foundation/Numbers.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
-#include "platform/CommandGuard.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
+#include "platform/GuardedSlot.h"
 #include "meets/Meet.h"
 #include "meets/MeetFiles.h"
 #include "platform/db/Database.h"
@@ -146,25 +146,24 @@ void ImportMeet::buildForm()
     // The model reads and sorts folders in the background, moving the rows:
     // the folder shown at opening is scrolled into view again after each
     // change, until the user moves in the tree.
-    const auto follow = [this] { queueReveal(); };
+    const auto follow = GuardedSlot(QStringLiteral("show the folder"), [this] { queueReveal(); });
     connect(m_folders, &QFileSystemModel::directoryLoaded, this, follow);
     connect(m_folders, &QAbstractItemModel::layoutChanged, this, follow);
     connect(m_folders, &QAbstractItemModel::rowsInserted, this, follow);
     // A folder chosen (by a click or the keyboard) lists its files and leaves
     // the tree where it is, so the next click lands on the row the user sees;
     // once the user moves in the tree, folders read later scroll nothing.
-    ListChoice::connect(m_dir, this, [this] {
+    ListChoice::connect(m_dir, this, GuardedSlot(QStringLiteral("list the files"), [this] {
         m_revealFolder = false;
         listFiles(m_folders->filePath(m_dir->currentIndex()));
-    });
-    const auto userMoved = [this] { m_revealFolder = false; };
+    }));
+    const auto userMoved = GuardedSlot(QStringLiteral("move in the folders"), [this] { m_revealFolder = false; });
     connect(m_dir, &QTreeView::pressed, this, userMoved);
     connect(m_dir, &QTreeView::expanded, this, userMoved);
     connect(m_dir, &QTreeView::collapsed, this, userMoved);
     connect(m_dir->verticalScrollBar(), &QScrollBar::actionTriggered, this, userMoved);
     m_files = FormControls::listBox(this, "File1", 4440, 120, 2200, 2400);
-    ListChoice::connect(m_files, this,
-            [this] { CommandGuard::run(QStringLiteral("read the file"), [this] { fileClicked(); }); });
+    ListChoice::connect(m_files, this, GuardedSlot(QStringLiteral("read the file"), [this] { fileClicked(); }));
 
     m_useSeed = FormControls::checkBox(this, "use_seed", QStringLiteral("Use seed times as results (HT import)"), 6780,
                                        120, 3600, 300);
@@ -198,8 +197,9 @@ void ImportMeet::buildForm()
 
     m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
-    connect(m_import, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("import the results"), [this] { importClicked(); }); });
-    connect(cancel, &QPushButton::clicked, this, &ImportMeet::reject);
+    connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
+    // Stops an import running, through the override.
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The folder tree and the file list take the room of a larger window;
     // the options move right and the meet's details down.
@@ -254,11 +254,11 @@ void ImportMeet::queueReveal()
     if (!m_revealFolder || m_revealQueued)
         return;
     m_revealQueued = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, GuardedSlot(QStringLiteral("show the folder"), [this] {
         m_revealQueued = false;
         if (m_revealFolder)
             revealFolder();
-    });
+    }));
 }
 
 void ImportMeet::revealFolder()

@@ -5,7 +5,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "interchange/TeamFile.h"
 #include "interchange/windows/RosterImports.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -38,9 +38,10 @@ void ImportTimes::buildForm()
     m_import = FormGeometry::named(new QPushButton(QStringLiteral("&Import Squad"), this), "Import", 1320, 3840, 1935, 495);
     m_import->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 3960, 3840, 1695, 495);
-    connect(select, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("choose the team file"), [this] { selectFile(); }); });
-    ListChoice::connect(m_teams, this, [this] { m_import->setEnabled(!m_path.isEmpty()); });
-    connect(m_import, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("import the team file"), [this] { importSquad(); }); });
+    connect(select, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("choose the team file"), [this] { selectFile(); }));
+    ListChoice::connect(m_teams, this,
+                        GuardedSlot(QStringLiteral("choose the squad"), [this] { m_import->setEnabled(!m_path.isEmpty()); }));
+    connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the team file"), [this] { importSquad(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     // The squad list takes the room of a larger window; the buttons stay below.

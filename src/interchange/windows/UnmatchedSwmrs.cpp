@@ -6,7 +6,7 @@
 #include "foundation/clsPrinters.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
@@ -58,12 +58,12 @@ void UnmatchedSwmrs::buildForm()
     growth->follow(print, Share{.moveY = 1});
     growth->follow(m_delete, Share{.moveY = 1});
 
-    ListChoice::connect(m_unmatched, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { entryClicked(); }); });
-    connect(part, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("find the swimmers"), [this] { partialMatch(); }); });
-    connect(m_assign, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("assign the swimmer"), [this] { assign(); }); });
+    ListChoice::connect(m_unmatched, this, GuardedSlot(QStringLiteral("find the swimmers"), [this] { entryClicked(); }));
+    connect(part, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("find the swimmers"), [this] { partialMatch(); }));
+    connect(m_assign, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("assign the swimmer"), [this] { assign(); }));
     closesAsking(close);
-    connect(print, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("print the list"), [this] { printNames(); }); });
-    connect(m_delete, &QPushButton::clicked, this, &UnmatchedSwmrs::deleteEntry);
+    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the list"), [this] { printNames(); }));
+    connect(m_delete, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteEntry(); }));
 }
 
 void UnmatchedSwmrs::setVessa5(Vessa5Data &importer)

@@ -1,6 +1,7 @@
 #include "shell/windows/About.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "platform/CommandGuard.h"
 #include "shell/windows/EasterEgg.h"
 
 #include <QEvent>
@@ -70,7 +71,7 @@ void About::showCredits()
 bool About::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_title && event->type() == QEvent::MouseButtonDblClick) {
-        showCredits();
+        CommandGuard::run(QStringLiteral("show the credits"), [this] { showCredits(); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

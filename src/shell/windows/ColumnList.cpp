@@ -1,5 +1,7 @@
 #include "shell/windows/ColumnList.h"
 
+#include "platform/GuardedSlot.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -12,9 +14,10 @@ ColumnList::ColumnList(int columns, QWidget *parent)
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     // The columns in use change with the number of entries.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &ColumnList::fitColumns);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ColumnList::fitColumns);
-    connect(model(), &QAbstractItemModel::modelReset, this, &ColumnList::fitColumns);
+    const auto fit = GuardedSlot(QStringLiteral("lay out the list"), [this] { fitColumns(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, fit);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, fit);
+    connect(model(), &QAbstractItemModel::modelReset, this, fit);
     fitColumns();
 }
 

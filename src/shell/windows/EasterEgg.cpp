@@ -1,6 +1,7 @@
 #include "shell/windows/EasterEgg.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "platform/GuardedSlot.h"
 #include "shell/windows/CreditsPicture.h"
 
 #include <QLabel>
@@ -83,7 +84,7 @@ EasterEgg::EasterEgg(QWidget *parent) : QDialog(parent), m_lines(creditLines())
     m_timer = new QTimer(this);
     m_timer->setObjectName("Timer1");
     m_timer->setInterval(TickMilliseconds);
-    connect(m_timer, &QTimer::timeout, this, &EasterEgg::tick);
+    connect(m_timer, &QTimer::timeout, this, GuardedSlot(QStringLiteral("roll the credits"), [this] { tick(); }));
     m_timer->start();
 }
 

@@ -45,10 +45,12 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     layout->addWidget(m_families, 3);
     layout->addLayout(side, 1);
 
-    ListChoice::connect(m_families, this, [this] { listClicked(); });
-    connect(m_families, &QListWidget::itemDoubleClicked, this, &FamiliesTab::viewClicked);
-    connect(m_view, &QPushButton::clicked, this, &FamiliesTab::viewClicked);
-    connect(m_bill, &QPushButton::clicked, this, &FamiliesTab::billClicked);
+    ListChoice::connect(m_families, this, GuardedSlot(QStringLiteral("show the family"), [this] { listClicked(); }));
+    // The main window runs the commands of the buttons, in their words.
+    const auto view = GuardedSlot(QStringLiteral("show the family"), [this] { emit viewClicked(); });
+    connect(m_families, &QListWidget::itemDoubleClicked, this, view);
+    connect(m_view, &QPushButton::clicked, this, view);
+    connect(m_bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("receive funds"), [this] { emit billClicked(); }));
 }
 
 void FamiliesTab::clear()

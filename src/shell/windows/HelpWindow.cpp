@@ -2,6 +2,7 @@
 
 #include "foundation/SizeLimitedFile.h"
 #include "platform/Desktop.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 
 #include <QDialogButtonBox>
@@ -28,7 +29,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_text->setObjectName(QStringLiteral("helpText"));
     // Every link comes here first: the help's own pages stay in the window.
     m_text->setOpenLinks(false);
-    connect(m_text, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(m_text, &QTextBrowser::anchorClicked, this,
+            GuardedSlot(QStringLiteral("open the link"), [this](const QUrl &link) { followLink(link); }));
 
     auto *buttons = new QDialogButtonBox(this);
     m_back = buttons->addButton(QStringLiteral("&Back"), QDialogButtonBox::ActionRole);

@@ -14,6 +14,7 @@
 #include "shell/windows/About.h"
 #include "shell/ClubUpgrades.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -74,8 +75,10 @@ void Ledra6::buildWindow()
     m_tabs->addTab(m_swimmers, QStringLiteral("Swimmers"));
     m_tabs->addTab(m_relays, QStringLiteral("Relays"));
     setCentralWidget(m_tabs);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &Ledra6::tabChanged);
-    connect(m_families, &FamiliesTab::familyClicked, this, &Ledra6::familyClicked);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            GuardedSlot(QStringLiteral("show the tab"), [this](int now) { tabChanged(now); }));
+    connect(m_families, &FamiliesTab::familyClicked, this,
+            GuardedSlot(QStringLiteral("show the family"), [this](qint32 parentKey) { familyClicked(parentKey); }));
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("sBar"));
@@ -224,10 +227,8 @@ void Ledra6::familyClicked(qint32 parentKey)
         return;
     if (panelText(4) == FirstSelectAFamily)
         setStatus(QString());
-    CommandGuard::run(QStringLiteral("show the family"), [this, parentKey] {
-        m_parents->find(parentKey);
-        m_families->showSwimmersOf(*m_parents);
-    });
+    m_parents->find(parentKey);
+    m_families->showSwimmersOf(*m_parents);
 }
 
 void Ledra6::viewFamilies(bool all)

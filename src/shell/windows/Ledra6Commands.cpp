@@ -22,6 +22,7 @@
 #include "interchange/windows/ImportTimes.h"
 #include "interchange/windows/RosterImports.h"
 #include "meets/windows/MeetCommands.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "registration/windows/UssRegister.h"
@@ -40,31 +41,33 @@
 void Ledra6::connectCommands()
 {
     m_menus = new Ledra6Menus(*this, menuCommands(), [this] { return dbOpen(); }, [this](const QString &text) { setStatus(text); });
-    connect(m_swimmers, &SwimmersTab::swimmerChosen, this, [this](bool chosen) {
+    connect(m_swimmers, &SwimmersTab::swimmerChosen, this, GuardedSlot(QStringLiteral("offer the swimmer's commands"), [this](bool chosen) {
         m_menus->action(Ledra6Menus::Command::EnterResults)->setEnabled(chosen);
         // The toolbar's Results stays enabled once a swimmer was chosen.
         if (chosen)
             m_menus->button(Ledra6Menus::Button::Results)->setEnabled(true);
-    });
-    connect(m_swimmers, &SwimmersTab::printItemsAvailable, this, [this](bool available) {
+    }));
+    connect(m_swimmers, &SwimmersTab::printItemsAvailable, this, GuardedSlot(QStringLiteral("offer the swimmer's printouts"), [this](bool available) {
         m_menus->menu(Ledra6Menus::Menu::SwimmersPrint)->menuAction()->setEnabled(available);
         for (const Ledra6Menus::Command item : {Ledra6Menus::Command::BestTimesForSwimmer, Ledra6Menus::Command::AllTimesForSwimmer})
             m_menus->action(item)->setEnabled(available);
-    });
+    }));
     // The tabs' buttons run their commands' rows: each refuses as its menu
-    // item does.
-    connect(m_swimmers, &SwimmersTab::needsDatabase, m_menus, &Ledra6Menus::refuseWithoutDatabase);
+    // item does, and fails in its words. The Swimmers tab's buttons run
+    // inside their own slots.
+    connect(m_swimmers, &SwimmersTab::needsDatabase, m_menus,
+            GuardedSlot(QStringLiteral("ask for a database"), [this] { m_menus->refuseWithoutDatabase(); }));
     m_swimmers->setPrintBest([this] { m_menus->run(Id::BestTimesForSwimmer); });
     m_swimmers->setPrintAllMeets([this](qint32 kidKey, bool yards, bool lcm, bool scm) {
         m_menus->runAs(Id::AllTimesForSwimmer, [this, kidKey, yards, lcm, scm] {
             SwimmerTimesPrintout::allTimesForSwimmer(*database(), kidKey, yards, lcm, scm);
         });
     });
-    connect(m_families, &FamiliesTab::viewClicked, this, [this] {
+    connect(m_families, &FamiliesTab::viewClicked, this, GuardedSlot(m_menus->what(Id::ParentDetail), [this] {
         m_menus->run(Id::ParentDetail);
         Refresh_ps();
-    });
-    connect(m_families, &FamiliesTab::billClicked, m_menus, [this] { m_menus->run(Id::ReceiveFunds); });
+    }));
+    connect(m_families, &FamiliesTab::billClicked, m_menus, m_menus->slot(Id::ReceiveFunds));
 }
 
 // The command table, in the order of the menus: each row a command's id, its

@@ -7,6 +7,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/file.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "platform/Ui.h"
@@ -135,7 +136,8 @@ void Ledra6::giveDatabaseToObjects()
     relayResults.setDB(*database());
     m_relayAges = relayResults.getRelayAges();
     m_relays->setAgeGroups(m_relayAges);
-    database()->changes().follow(this, &Ledra6::followDatabase);
+    database()->changes().follow(
+        this, GuardedSlot(QStringLiteral("show the families and swimmers as stored now"), [this] { followDatabase(); }));
 }
 
 void Ledra6::showNoDatabase()

@@ -1,7 +1,6 @@
 // The tabs of the main window follow what the commands store.
 #include "shell/windows/Ledra6.h"
 
-#include "platform/CommandGuard.h"
 #include "platform/db/Database.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
@@ -12,15 +11,13 @@ void Ledra6::followDatabase()
 {
     if (!dbOpen() || !database()->isOpen())
         return;
-    CommandGuard::run(QStringLiteral("show the families and swimmers as stored now"), [this] {
-        // Rows of their own: the window's Parents may be in a dialog's hands
-        // now, standing on the family it edits.
-        Parents families;
-        families.setDB(*database());
-        families.openTable();
-        m_families->refill(families, m_showAll);
-        // The window's Squads too: the squad lists of its dialogs come from it.
-        m_squads->buildTable(*database());
-        m_swimmers->followDatabase(*m_squads);
-    });
+    // Rows of their own: the window's Parents may be in a dialog's hands
+    // now, standing on the family it edits.
+    Parents families;
+    families.setDB(*database());
+    families.openTable();
+    m_families->refill(families, m_showAll);
+    // The window's Squads too: the squad lists of its dialogs come from it.
+    m_squads->buildTable(*database());
+    m_swimmers->followDatabase(*m_squads);
 }

@@ -1,6 +1,6 @@
 #include "shell/windows/Ledra6Menus.h"
 
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/NoDatabase.h"
 #include "platform/Ui.h"
 
@@ -188,7 +188,17 @@ void Ledra6Menus::runAs(Command id, const std::function<void()> &work) const
         refuseWithoutDatabase();
         return;
     }
-    CommandGuard::run(command.what, work);
+    work();
+}
+
+GuardedSlot<std::function<void()>> Ledra6Menus::slot(Command id) const
+{
+    return GuardedSlot<std::function<void()>>(what(id), [this, id] { run(id); });
+}
+
+const QString &Ledra6Menus::what(Command id) const
+{
+    return row(id).what;
 }
 
 void Ledra6Menus::refuseWithoutDatabase() const
@@ -205,7 +215,7 @@ void Ledra6Menus::buildMenus(QMainWindow &window)
             menu->addSeparator();
         QAction *action = menu->addAction(command.caption);
         action->setObjectName(QString::fromLatin1(command.objectName));
-        connect(action, &QAction::triggered, this, [this, id = command.id] { run(id); });
+        connect(action, &QAction::triggered, this, slot(command.id));
         m_actions.insert(command.id, action);
     }
 }
@@ -239,7 +249,7 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
         button->setObjectName(QStringLiteral("tb") + text);
         // The button runs its command even while the menu item is disabled:
         // "Results" stays enabled once a swimmer was chosen.
-        connect(button, &QAction::triggered, this, [this, id = spec.command] { run(id); });
+        connect(button, &QAction::triggered, this, slot(spec.command));
         m_buttons.insert(spec.id, button);
     }
     // Enabled by the first swimmer chosen in the Swimmers tab.

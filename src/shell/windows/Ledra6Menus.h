@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuardedSlot.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -76,11 +78,17 @@ public:
     // The table the menus were built from, in the order of the menus.
     const QList<Ledra6Command> &commands() const { return m_commands; }
     // What the command's menu item and buttons do: a command that needs a
-    // database only runs with one, inside CommandGuard::run.
+    // database only runs with one. Called from a slot, whose guard tells a
+    // failure (slot).
     void run(Command id) const;
     // The command with choices of the button's own (the courses of "Print
-    // all meets"): the row's check and words around the button's work.
+    // all meets"): the row's check around the button's work.
     void runAs(Command id, const std::function<void()> &work) const;
+    // The slot of the command's menu item and toolbar button, and of a button
+    // of the window that runs it: run behind the guard, in the row's words.
+    GuardedSlot<std::function<void()>> slot(Command id) const;
+    // What the command does, for "Could not <what>: <reason>".
+    const QString &what(Command id) const;
     // The table's refusal of a command that needs a database, for a click
     // of the window's that needs one too: a beep and "Must open a database
     // first".

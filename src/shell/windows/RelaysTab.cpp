@@ -45,10 +45,11 @@ RelaysTab::RelaysTab(QWidget *parent)
     layout->addWidget(all, 2, 1, 1, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
 
-    ListChoice::connect(m_ages, this, [this] { showRelayTimes(); });
-    connect(m_sex, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
-    connect(m_course, &OptionFrame::optionClicked, this, [this] { showRelayTimes(); });
-    connect(all, &QPushButton::clicked, this, [this] { showAllRelays(); });
+    const auto show = GuardedSlot(QStringLiteral("show the relay results"), [this] { showRelayTimes(); });
+    ListChoice::connect(m_ages, this, show);
+    connect(m_sex, &OptionFrame::optionClicked, this, show);
+    connect(m_course, &OptionFrame::optionClicked, this, show);
+    connect(all, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the relays"), [this] { showAllRelays(); }));
 }
 
 void RelaysTab::setAgeGroups(QList<AgeGroup> groups)

@@ -6,7 +6,7 @@
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/Windows1252.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -173,11 +173,11 @@ void Setupform::buildTabs()
     buildRegistrationTab();
     m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(m_tabs, &QTabWidget::currentChanged, this, GuardedSlot(QStringLiteral("read the squads"), [this](int tab) {
         // The squad grid is read again each time its tab is shown.
         if (tab == 3 && m_squads)
             m_squads->select();
-    });
+    }));
 }
 
 QDialogButtonBox *Setupform::buildButtons()
@@ -188,7 +188,7 @@ QDialogButtonBox *Setupform::buildButtons()
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(ok, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the settings"), [this] { finish(true); }));
     cancelsDropping(cancel);
     return buttons;
 }
@@ -314,12 +314,13 @@ void Setupform::buildIdTab()
         options->addWidget(option);
         const QString method = QString::fromLatin1(m.method);
         m_methods.insert(method, option);
-        connect(option, &QRadioButton::clicked, this, [this, method] { m_method = method; });
+        connect(option, &QRadioButton::clicked, this,
+                GuardedSlot(QStringLiteral("choose the ID number method"), [this, method] { m_method = method; }));
     }
     auto *build = new QPushButton(QStringLiteral("&Build them now"), frame);
     build->setObjectName(QStringLiteral("BuildIDs"));
     options->addWidget(build, 0, Qt::AlignLeft);
-    connect(build, &QPushButton::clicked, this, [this] { buildIds(); });
+    connect(build, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("build the ID numbers"), [this] { buildIds(); }));
     layout->addWidget(frame);
     layout->addStretch();
     m_tabs->addTab(page, QStringLiteral("ID Numbers"));
@@ -338,7 +339,7 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
     auto *add = new QPushButton(addCaption, page);
     add->setObjectName(QString::fromLatin1(addName));
     layout->addWidget(add, 0, Qt::AlignLeft);
-    connect(add, &QPushButton::clicked, this, [grid] {
+    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the row"), [grid] {
         auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
         if (!model)
             return;
@@ -349,7 +350,7 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
             return;
         grid->setCurrentIndex(added);
         grid->edit(added);
-    });
+    }));
     m_tabs->addTab(page, caption);
     return grid;
 }
@@ -411,7 +412,8 @@ void Setupform::bindGrids()
     const auto grid = [this](const QString &table, const QString &field, const QString &what) {
         const KeyLockedTableModel::NameRule name{field, m_db->tableDef(table).field(field).size, what};
         auto *model = new KeyLockedTableModel(this, *m_db, table, name);
-        connect(model, &KeyLockedTableModel::refused, this, [](const QString &message) { Ui::instance().message(message); });
+        connect(model, &KeyLockedTableModel::refused, this,
+                GuardedSlot(QStringLiteral("check the name"), [](const QString &message) { Ui::instance().message(message); }));
         return model;
     };
     m_squads = grid(QStringLiteral("Squads"), QStringLiteral("SquadName"), QStringLiteral("squad name"));
@@ -480,17 +482,15 @@ void Setupform::buildIds()
                                               "no ID number was changed."));
         return;
     }
-    CommandGuard::run(QStringLiteral("build the ID numbers"), [&] {
-        if (!saveLscForIds())
-            return;
-        IdNumbers::Built built;
-        {
-            WaitCursor wait;
-            built = IdNumbers::build(*m_db, m_method, m_setup->LSC());
-        }
-        if (!built.withoutBirthday.isEmpty())
-            Ui::instance().message(withoutBirthdayText(built.withoutBirthday));
-    });
+    if (!saveLscForIds())
+        return;
+    IdNumbers::Built built;
+    {
+        WaitCursor wait;
+        built = IdNumbers::build(*m_db, m_method, m_setup->LSC());
+    }
+    if (!built.withoutBirthday.isEmpty())
+        Ui::instance().message(withoutBirthdayText(built.withoutBirthday));
 }
 
 bool Setupform::saveLscForIds()
@@ -520,29 +520,23 @@ bool Setupform::saveLscForIds()
 
 void Setupform::finish(bool keep)
 {
-    bool stored = true;
-    const bool ran = CommandGuard::run(QStringLiteral("save the settings"), [&] {
-        if (!keep)
-            return;
-        // A setting that could not be written keeps the dialog open, so
-        // the user sees what was not saved.
-        if (refusedTyping()) {
-            stored = false;
-            return;
-        }
-        SettingsWrites writes;
-        save();
-        if (!writes.report()) {
-            stored = false;
-            return;
-        }
-        // A squad added in the grid gets its squad-fee rows.
-        if (m_db && m_db->isOpen())
-            SquadFeeRows::addMissing(*m_db);
-    });
-    if (!ran || !stored)
+    if (!keep) {
+        QDialog::reject();
         return;
-    keep ? QDialog::accept() : QDialog::reject();
+    }
+    // A setting that could not be written, or a failure (told by the OK
+    // button's guard), keeps the dialog open, so the user sees what was not
+    // saved.
+    if (refusedTyping())
+        return;
+    SettingsWrites writes;
+    save();
+    if (!writes.report())
+        return;
+    // A squad added in the grid gets its squad-fee rows.
+    if (m_db && m_db->isOpen())
+        SquadFeeRows::addMissing(*m_db);
+    QDialog::accept();
 }
 
 QString Setupform::ownWork() const

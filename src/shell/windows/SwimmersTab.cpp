@@ -6,6 +6,7 @@
 #include "history/SwimmerTimes.h"
 #include "history/windows/myPlot.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
@@ -71,13 +72,15 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     layout->addLayout(buttons, 1, 3);
     layout->setColumnStretch(2, 2);
 
-    ListChoice::connect(m_squads, this, [this] { squadClicked(); });
-    connect(m_sex, &OptionFrame::optionClicked, this, &SwimmersTab::sexClicked);
-    ListChoice::connect(m_swimmers, this, [this] { swimmerClicked(); });
-    connect(m_course, &OptionFrame::optionClicked, this, &SwimmersTab::showBestTimes);
-    connect(m_printBestButton, &QPushButton::clicked, this, &SwimmersTab::printBest);
-    connect(m_showMeetsButton, &QPushButton::clicked, this, &SwimmersTab::openMeets);
-    connect(m_plotButton, &QPushButton::clicked, this, &SwimmersTab::plot);
+    ListChoice::connect(m_squads, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { squadClicked(); }));
+    connect(m_sex, &OptionFrame::optionClicked, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { sexClicked(); }));
+    ListChoice::connect(m_swimmers, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { swimmerClicked(); }));
+    connect(m_course, &OptionFrame::optionClicked, this,
+            GuardedSlot(QStringLiteral("read the best times"), [this] { showBestTimes(); }));
+    connect(m_printBestButton, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("print the swimmer's best times"), [this] { printBest(); }));
+    connect(m_showMeetsButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the meets"), [this] { openMeets(); }));
+    connect(m_plotButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("draw the chart"), [this] { plot(); }));
 }
 
 void SwimmersTab::setPrintBest(std::function<void()> print)
@@ -283,24 +286,22 @@ void SwimmersTab::plot()
     const qint16 distance = qint16(m_times->index(row.row(), 0).data().toInt());
     const QString strokeName = m_times->index(row.row(), 1).data().toString();
     const qint16 courseKey = qint16(m_course->chosen() + 1);
-    CommandGuard::run(QStringLiteral("draw the chart"), [&] {
-        const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
-                                                      stroke().getStrokeKey(strokeName), distance, courseKey);
-        if (series.counter() == 0)
-            return;
-        if (m_plot == nullptr)
-            m_plot = new myPlot(this);
-        m_plot->setName(swimmer->text());
-        m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
-        m_plot->clear();
-        m_plot->add(series);
-        const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
-        const qint16 strokeKey = stroke().getStrokeKey(strokeName);
-        m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
-            return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);
-        });
-        m_plot->show();
-        m_plot->raise();
-        m_plot->plotit_Click();
+    const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
+                                                  stroke().getStrokeKey(strokeName), distance, courseKey);
+    if (series.counter() == 0)
+        return;
+    if (m_plot == nullptr)
+        m_plot = new myPlot(this);
+    m_plot->setName(swimmer->text());
+    m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
+    m_plot->clear();
+    m_plot->add(series);
+    const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+    const qint16 strokeKey = stroke().getStrokeKey(strokeName);
+    m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
+        return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);
     });
+    m_plot->show();
+    m_plot->raise();
+    m_plot->plotit_Click();
 }

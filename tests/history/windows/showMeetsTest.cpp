@@ -137,6 +137,27 @@ TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
     EXPECT_EQ(ui.questions().first(), "Delete the time 100 Free 65.32 and its splits?");
 }
 
+// What the toolkit calls in a window tells its failure, and the window goes
+// on: the swim's splits were counted before any guard stood.
+TEST_F(showMeetsTest, AFailingDeleteIsToldAndTheWindowGoesOn)
+{
+    open(ann);
+    meets->setCurrentRow(0);
+    grid->setCurrentCell(1, 0);
+    QAction *remove = grid->actions().value(0);
+    ASSERT_NE(remove, nullptr);
+    db.execute("ALTER TABLE SwimEvents RENAME TO Gone");
+    remove->trigger();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith("Could not delete the time: ")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    db.execute("ALTER TABLE Gone RENAME TO SwimEvents");
+    ui.answerYes();
+    remove->trigger();
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
+}
+
 // The meet stayed listed, with nothing under it, until the window was opened again.
 TEST_F(showMeetsTest, AMeetWhoseLastSwimIsDeletedLeavesTheListAtOnce)
 {
