@@ -5,6 +5,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/course.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "roster/windows/FormControls.h"
 
@@ -62,12 +63,17 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     auto *closeButton = FormControls::button(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175, 375);
 
     for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})
-        connect(option, &QRadioButton::clicked, this, [this] { showList(); });
-    connect(m_reciprocal, &QCheckBox::clicked, this, [this] { reciprocalClicked(); });
+        connect(option, &QRadioButton::clicked, this,
+                GuardedSlot(QStringLiteral("list the conversion factors"), [this] { showList(); }));
+    connect(m_reciprocal, &QCheckBox::clicked, this,
+            GuardedSlot(QStringLiteral("show the reciprocals"), [this] { reciprocalClicked(); }));
     holdsNoWork(*m_reciprocal);
-    connect(readFile, &QPushButton::clicked, this, [this] { readFileClicked(); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
+    connect(readFile, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("read the conversion file"), [this] { readFileClicked(); }));
+    connect(closeButton, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("save the conversion factors"), [this] { closeClicked(); }));
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            GuardedSlot(QStringLiteral("change the conversion factors"), [this] { m_changed = true; }));
 
     // The grid takes the room of a larger window; the options stay beside it
     // and the buttons at the bottom.

@@ -11,7 +11,7 @@
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "meets/windows/MeetChange.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
@@ -134,14 +134,13 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    ListChoice::connect(m_squads, this, [this] { m_print->setEnabled(true); });
-    connect(m_options->button(WithIds), &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            m_proofs->setEnabled(true);
-    });
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("print the entry"), [&] { print(); });
-    });
+    ListChoice::connect(m_squads, this, GuardedSlot(QStringLiteral("choose the squad"), [this] { m_print->setEnabled(true); }));
+    connect(m_options->button(WithIds), &QRadioButton::toggled, this,
+            GuardedSlot(QStringLiteral("choose the printout"), [this](bool on) {
+                if (on)
+                    m_proofs->setEnabled(true);
+            }));
+    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the entry"), [this] { print(); }));
     closesAsking(close);
 }
 

@@ -4,6 +4,7 @@
 #include "entries/clsEntries.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
@@ -34,11 +35,14 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     m_showAll = C::checkBox(this, "chkAll", QStringLiteral("Show all swimmers"), 120, 4500, 2535, 255);
     auto *ok = C::button(this, "OK", QStringLiteral("OK"), 4080, 4500, 1215, 375);
 
-    ListChoice::connect(m_left, this, [this] { m_toRight->setEnabled(true); });
-    ListChoice::connect(m_right, this, [this] { m_toLeft->setEnabled(true); });
-    connect(m_toRight, &QPushButton::clicked, this, [this] { moveRight(); });
-    connect(m_toLeft, &QPushButton::clicked, this, [this] { moveLeft(); });
-    connect(m_showAll, &QCheckBox::clicked, this, [this] { fillLeft(); });
+    const QString choose = QStringLiteral("choose the swimmer");
+    ListChoice::connect(m_left, this, GuardedSlot(choose, [this] { m_toRight->setEnabled(true); }));
+    ListChoice::connect(m_right, this, GuardedSlot(choose, [this] { m_toLeft->setEnabled(true); }));
+    connect(m_toRight, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("make the swimmer relay only"), [this] { moveRight(); }));
+    connect(m_toLeft, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("take the swimmer off relay only"), [this] { moveLeft(); }));
+    connect(m_showAll, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { fillLeft(); }));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Both lists take the room of a larger window; the buttons move along.

@@ -4,7 +4,7 @@
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "roster/Squads.h"
 
@@ -45,15 +45,16 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_omitEvents);
     layout->addLayout(buttons);
 
-    connect(printButton, &QPushButton::clicked, this, [this] {
-        // Without a squad there is no card: the window stays for the choice.
-        if (m_ready && m_squads->selectedItems().isEmpty()) {
-            Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
-            return;
-        }
-        CommandGuard::run(QStringLiteral("print the seed cards"), [&] { print(); });
-        accept();
-    });
+    connect(printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the seed cards"), [this] {
+                // Without a squad there is no card: the window stays for the choice.
+                if (m_ready && m_squads->selectedItems().isEmpty()) {
+                    Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
+                    return;
+                }
+                // A failed printout keeps the window, for another try or Cancel.
+                print();
+                accept();
+            }));
     // Esc rejects a dialog as Cancel does.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

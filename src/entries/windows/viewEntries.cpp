@@ -12,6 +12,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/NoDatabase.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
@@ -45,6 +46,12 @@ QListWidget *entriesList(QWidget *form, const char *name, const QString &tip, in
 }
 
 constexpr int SquadPathRole = Qt::UserRole;
+
+// The same words for a button and its key.
+QString scratchWork(bool scratched)
+{
+    return scratched ? QStringLiteral("scratch the swimmer") : QStringLiteral("unscratch the swimmer");
+}
 
 // What a squad entry file holds now, to tell whether it changed since it
 // was read; empty for a file that cannot be read.
@@ -88,15 +95,15 @@ viewEntries::viewEntries(QWidget *parent) : UnsavedWork(parent)
     auto *closeButton = entriesButton(this, "cmdClose", QStringLiteral("Close"),
                                       QStringLiteral("Clsoe without saving scratches"), 7920, 5160, 1095);
 
-    connect(m_read, &QPushButton::clicked, this, [this] { readSquads(); });
-    ListChoice::connect(m_events, this, [this] { listEvent(); });
-    ListChoice::connect(m_entryList, this, [this] {
-        m_scratch->setEnabled(true);
-        m_unscratch->setEnabled(true);
-    });
-    connect(m_scratch, &QPushButton::clicked, this, [this] { scratchSelected(true); });
-    connect(m_unscratch, &QPushButton::clicked, this, [this] { scratchSelected(false); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_read, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the squads"), [this] { readSquads(); }));
+    ListChoice::connect(m_events, this, GuardedSlot(QStringLiteral("list the event's entries"), [this] { listEvent(); }));
+    ListChoice::connect(m_entryList, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
+                            m_scratch->setEnabled(true);
+                            m_unscratch->setEnabled(true);
+                        }));
+    connect(m_scratch, &QPushButton::clicked, this, GuardedSlot(scratchWork(true), [this] { scratchSelected(true); }));
+    connect(m_unscratch, &QPushButton::clicked, this, GuardedSlot(scratchWork(false), [this] { scratchSelected(false); }));
+    connect(saveButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the entries"), [this] { save(); }));
     closesAsking(closeButton);
 
     // The three lists take the room of a larger window; the buttons move along.
@@ -183,7 +190,7 @@ bool viewEntries::event(QEvent *event)
     // Coming forward with nothing read, it lists the meet of now: another
     // may have been chosen, made or edited meanwhile.
     if (event->type() == QEvent::WindowActivate && !m_entries && m_meet && !showsCurrentMeet())
-        showCurrentMeet();
+        CommandGuard::run(QStringLiteral("list the current meet"), [this] { showCurrentMeet(); });
     return QDialog::event(event);
 }
 
@@ -309,8 +316,11 @@ bool viewEntries::eventFilter(QObject *watched, QEvent *event)
         const QString key = static_cast<QKeyEvent *>(event)->text().toLower();
         const int a = m_entryList->currentRow();
         if (a >= 0 && (key == u"s" || key == u"u")) {
-            scratchSelected(key == u"s");
-            m_entryList->setCurrentRow(a);
+            const bool scratched = key == u"s";
+            CommandGuard::run(scratchWork(scratched), [&] {
+                scratchSelected(scratched);
+                m_entryList->setCurrentRow(a);
+            });
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -333,22 +343,20 @@ void viewEntries::save()
     }
     if (!readFilesUnchanged())
         return;
-    CommandGuard::run(QStringLiteral("save the entries"), [&] {
-        // A swimmer deleted since the squads were read is saved in no file:
-        // named, and no longer listed here.
-        m_entries->dropSwimmersNoLongerStored();
-        listEvent();
-        const QStringList failed = m_entries->saveReadFiles();
-        for (const QString &path : m_entries->readFiles())
-            m_readStamps.insert(path, squadFileStamp(path));
-        QStringList said = m_entries->takeProblems();
-        if (!failed.isEmpty())
-            said.prepend(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
-        else
-            m_unsaved = false;
-        if (!said.isEmpty())
-            Ui::instance().message(said.join(u'\n'));
-    });
+    // A swimmer deleted since the squads were read is saved in no file:
+    // named, and no longer listed here.
+    m_entries->dropSwimmersNoLongerStored();
+    listEvent();
+    const QStringList failed = m_entries->saveReadFiles();
+    for (const QString &path : m_entries->readFiles())
+        m_readStamps.insert(path, squadFileStamp(path));
+    QStringList said = m_entries->takeProblems();
+    if (!failed.isEmpty())
+        said.prepend(QStringLiteral("Could not save the entries: ") + failed.join(QStringLiteral(", ")));
+    else
+        m_unsaved = false;
+    if (!said.isEmpty())
+        Ui::instance().message(said.join(u'\n'));
 }
 
 bool viewEntries::readFilesUnchanged()

@@ -2,7 +2,7 @@
 
 #include "entries/MeetEntryBuild.h"
 #include "entries/windows/EditConversions.h"
-#include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "entries/wizard/WizardControls.h"
 #include "foundation/windows/AgeValidator.h"
 #include "foundation/AgeText.h"
@@ -67,11 +67,14 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     m_lbStatus = WizardControls::named<QLabel>("lbStatus");
     layout->addWidget(m_lbStatus);
 
-    connect(m_editPrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Edit); });
-    connect(m_replacePrev, &QRadioButton::clicked, this, [this] { previousChosen(EntryWizardState::Previous::Replace); });
-    connect(m_showConvFactors, &QPushButton::clicked, this, [this] {
-        CommandGuard::run(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); });
-    });
+    connect(m_editPrev, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("edit the previous entry"), [this] {
+                previousChosen(EntryWizardState::Previous::Edit);
+            }));
+    connect(m_replacePrev, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("replace the previous entry"), [this] {
+                previousChosen(EntryWizardState::Previous::Replace);
+            }));
+    connect(m_showConvFactors, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); }));
 }
 
 QWidget *EntryOptionsStep::buildOptionChecks()

@@ -1,6 +1,7 @@
 #include "entries/wizard/EntrySaveStep.h"
 
 #include "entries/wizard/WizardControls.h"
+#include "platform/GuardedSlot.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,10 +32,11 @@ EntrySaveStep::EntrySaveStep(QWidget *parent)
     step->addWidget(options);
     step->addStretch();
     connect(m_finalize, &QRadioButton::toggled, m_diskette, &QCheckBox::setEnabled);
-    connect(m_noEvents, &QCheckBox::toggled, this, [this](bool checked) {
-        if (m_withoutEvents)
-            m_withoutEvents(checked);
-    });
+    connect(m_noEvents, &QCheckBox::toggled, this,
+            GuardedSlot(QStringLiteral("choose to save the swimmers with no events"), [this](bool checked) {
+                if (m_withoutEvents)
+                    m_withoutEvents(checked);
+            }));
 }
 
 bool EntrySaveStep::saves() const { return m_saveentry->isChecked() || m_finalize->isChecked(); }

@@ -4,6 +4,7 @@
 
 #include "entries/clsEntries.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "entries/windows/chooseRelayOnly.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
@@ -138,14 +139,13 @@ void RelayStep::buildControls()
     whole->addLayout(top, 1);
     whole->addLayout(bottom, 1);
 
-    connect(m_ageGroups, &QListWidget::itemSelectionChanged, this,
-            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { ageGroupChosen(); }); });
-    connect(m_events, &QListWidget::itemSelectionChanged, this,
-            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { relayEventChosen(); }); });
-    connect(enter, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { enterClicked(); }); });
-    connect(compute, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { computeClicked(); }); });
-    connect(pick, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { pickSwimmersClicked(); }); });
-    connect(relayOnly, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { addRelayOnlyClicked(); }); });
+    const QString change = QStringLiteral("change the entry");
+    connect(m_ageGroups, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { ageGroupChosen(); }));
+    connect(m_events, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { relayEventChosen(); }));
+    connect(enter, &QPushButton::clicked, this, GuardedSlot(change, [this] { enterClicked(); }));
+    connect(compute, &QPushButton::clicked, this, GuardedSlot(change, [this] { computeClicked(); }));
+    connect(pick, &QPushButton::clicked, this, GuardedSlot(change, [this] { pickSwimmersClicked(); }));
+    connect(relayOnly, &QPushButton::clicked, this, GuardedSlot(change, [this] { addRelayOnlyClicked(); }));
 }
 
 void RelayStep::prepareGrid()
@@ -169,28 +169,26 @@ void RelayStep::enter(bool anySquadChosen)
     m_anySquadChosen = anySquadChosen;
     if (!m_relays || !m_entries)
         return;
-    CommandGuard::run(QStringLiteral("change the entry"), [this] {
-        const int groupRow = relayListChosenRow(m_ageGroups);
-        const int eventRow = relayListChosenRow(m_events);
-        const QStringList groups = m_relays->fillAgeGroups();
-        const bool sameGroups = groups == m_listedGroups;
-        m_listedGroups = groups;
-        m_ageGroups->clear();
-        m_ageGroups->addItems(groups);
-        m_relays->setEntries(*m_entries);
-        if (!sameGroups) {
-            // Another meet's age groups: its relay events no longer apply.
-            m_events->clear();
-        } else if (groupRow >= 0) {
-            // Back where the user was: the group's events listed afresh from
-            // the meet, the event chosen again with its counts.
-            m_ageGroups->setCurrentRow(groupRow);
-            if (eventRow >= 0 && eventRow < m_events->count())
-                m_events->setCurrentRow(eventRow);
-        }
-        if (!relayEventSelected())
-            showNoEvent();
-    });
+    const int groupRow = relayListChosenRow(m_ageGroups);
+    const int eventRow = relayListChosenRow(m_events);
+    const QStringList groups = m_relays->fillAgeGroups();
+    const bool sameGroups = groups == m_listedGroups;
+    m_listedGroups = groups;
+    m_ageGroups->clear();
+    m_ageGroups->addItems(groups);
+    m_relays->setEntries(*m_entries);
+    if (!sameGroups) {
+        // Another meet's age groups: its relay events no longer apply.
+        m_events->clear();
+    } else if (groupRow >= 0) {
+        // Back where the user was: the group's events listed afresh from
+        // the meet, the event chosen again with its counts.
+        m_ageGroups->setCurrentRow(groupRow);
+        if (eventRow >= 0 && eventRow < m_events->count())
+            m_events->setCurrentRow(eventRow);
+    }
+    if (!relayEventSelected())
+        showNoEvent();
 }
 
 bool RelayStep::relayEventSelected() const { return relayListChosenRow(m_events) >= 0; }
@@ -334,7 +332,7 @@ bool RelayStep::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_teamCount && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
-        QTimer::singleShot(0, m_teamCount, [box = m_teamCount] { box->selectAll(); });
+        QTimer::singleShot(0, m_teamCount, &QLineEdit::selectAll);
     } else if (watched == m_grid && event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
                && m_grid->currentIndex().isValid()) {

@@ -1,6 +1,7 @@
 #include "entries/wizard/SquadChoiceStep.h"
 
 #include "entries/wizard/WizardControls.h"
+#include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
 
@@ -19,14 +20,14 @@ SquadChoiceStep::SquadChoiceStep(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sqdlist);
     layout->addWidget(m_allSquads);
-    ListChoice::connect(m_sqdlist, this, [this] {
-        if (m_chosen)
-            m_chosen();
-    });
-    connect(m_allSquads, &QCheckBox::clicked, this, [this](bool checked) {
-        for (int i = 0; i < m_sqdlist->count(); ++i)
-            m_sqdlist->item(i)->setSelected(checked);
-    });
+    ListChoice::connect(m_sqdlist, this, GuardedSlot(QStringLiteral("choose the squads"), [this] {
+                            if (m_chosen)
+                                m_chosen();
+                        }));
+    connect(m_allSquads, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool checked) {
+                for (int i = 0; i < m_sqdlist->count(); ++i)
+                    m_sqdlist->item(i)->setSelected(checked);
+            }));
 }
 
 void SquadChoiceStep::fill(Squads &squads, Database &db)

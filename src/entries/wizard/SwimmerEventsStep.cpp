@@ -5,6 +5,7 @@
 #include "entries/clsEntries.h"
 #include "entries/wizard/CourseChoiceDelegate.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "entries/wizard/addEvents.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -98,21 +99,19 @@ void SwimmerEventsStep::buildControls()
     whole->addLayout(right, 1);
     m_swimmerList->setMinimumWidth(m_showAll->sizeHint().width());
 
-    const auto list = [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { listSwimmers(); }); };
+    const QString change = QStringLiteral("change the entry");
+    const GuardedSlot list(change, [this] { listSwimmers(); });
     connect(m_squadList, &QListWidget::itemSelectionChanged, this, list);
     connect(m_girls, &QRadioButton::clicked, this, list);
     connect(m_boys, &QRadioButton::clicked, this, list);
     connect(m_showAll, &QCheckBox::clicked, this, list);
-    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
-            [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { showSwimmer(); }); });
-    ListChoice::connectPress(m_grid, this, [this](const QModelIndex &index) {
-        CommandGuard::run(QStringLiteral("change the entry"), [this, index] { m_model->clickCell(index.row(), index.column()); });
-    });
-    connect(m_attached, &QCheckBox::clicked, this,
-            [this](bool checked) { CommandGuard::run(QStringLiteral("change the entry"), [this, checked] { attachedClicked(checked); }); });
-    connect(m_scratchAll, &QCheckBox::clicked, this,
-            [this](bool checked) { CommandGuard::run(QStringLiteral("change the entry"), [this, checked] { scratchAllClicked(checked); }); });
-    connect(m_addEvent, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("change the entry"), [this] { addEventClicked(); }); });
+    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { showSwimmer(); }));
+    ListChoice::connectPress(m_grid, this, GuardedSlot(change, [this](const QModelIndex &index) {
+                                 m_model->clickCell(index.row(), index.column());
+                             }));
+    connect(m_attached, &QCheckBox::clicked, this, GuardedSlot(change, [this](bool checked) { attachedClicked(checked); }));
+    connect(m_scratchAll, &QCheckBox::clicked, this, GuardedSlot(change, [this](bool checked) { scratchAllClicked(checked); }));
+    connect(m_addEvent, &QPushButton::clicked, this, GuardedSlot(change, [this] { addEventClicked(); }));
 }
 
 void SwimmerEventsStep::prepareGrid()

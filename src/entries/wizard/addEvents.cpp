@@ -4,6 +4,7 @@
 #include "foundation/times.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
@@ -26,9 +27,10 @@ addEvents::addEvents(QWidget *parent) : UnsavedWork(parent), m_entry(std::make_u
     auto *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 3240, 3420, 1215, 375);
     add->setDefault(true);
 
-    ListChoice::connect(m_list, this, [this] { eventClicked(); });
-    connect(m_seedTime, &QLineEdit::textEdited, this, [this] { m_seedTyped = true; });
-    connect(add, &QPushButton::clicked, this, [this] { addClicked(); });
+    ListChoice::connect(m_list, this, GuardedSlot(QStringLiteral("show the event's cut"), [this] { eventClicked(); }));
+    connect(m_seedTime, &QLineEdit::textEdited, this,
+            GuardedSlot(QStringLiteral("take the seed time"), [this] { m_seedTyped = true; }));
+    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the event"), [this] { addClicked(); }));
     cancelsDropping(cancel);
 
     // The event list takes the room of a larger window.

@@ -9,6 +9,7 @@
 #include "entries/wizard/RelayStep.h"
 #include "entries/wizard/SquadChoiceStep.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "entries/wizard/SwimmerEventsStep.h"
 #include "entries/wizard/WizardControls.h"
 #include "foundation/Setupdata.h"
@@ -94,15 +95,15 @@ void entryWizard::buildButtons()
 
 void entryWizard::connectControls()
 {
-    connect(m_btNext, &QPushButton::clicked, this, [this] { CommandGuard::run(QStringLiteral("go on"), [this] { next(); }); });
-    connect(m_btBack, &QPushButton::clicked, this, [this] { back(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_cancelPressed = true;
-        reject();
-        m_cancelPressed = false;
-    });
+    connect(m_btNext, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("go on"), [this] { next(); }));
+    connect(m_btBack, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("go back"), [this] { back(); }));
+    connect(m_cancel, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("cancel the meet entry"), [this] {
+                m_cancelPressed = true;
+                reject();
+                m_cancelPressed = false;
+            }));
     connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
-            [this] { CommandGuard::run(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }); });
+            GuardedSlot(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }));
     m_squadStep->setOnChoice([this] {
         if (m_squadStep->anyChosen())
             m_btNext->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "platform/CommandGuard.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
@@ -163,18 +164,20 @@ void AllRelays::buildWindow()
     layout->setColumnStretch(0, 1);
     resize(760, 620);
 
-    ListChoice::connect(m_relayAges, this, [this] { ageClicked(); });
-    connect(m_course, &QButtonGroup::idClicked, this, [this] { showRelays(); });
-    connect(m_sex, &QButtonGroup::idClicked, this, [this] { showRelays(); });
-    connect(add, &QPushButton::clicked, this, [this] { addRelay(); });
-    connect(change, &QPushButton::clicked, this, [this] { changeMeetName(); });
+    const QString relaysWork = QStringLiteral("read or change the relays");
+    ListChoice::connect(m_relayAges, this, GuardedSlot(relaysWork, [this] { ageClicked(); }));
+    connect(m_course, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
+    connect(m_sex, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
+    connect(add, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { addRelay(); }));
+    connect(change, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
     closesAsking(close);
     // Enter in a box stores nothing by itself: no button is pressed by it.
     for (QPushButton *button : {add, change, close})
         button->setAutoDefault(false);
     // A cell typed in the grid is stored as it is left.
     holdsNoWork(*m_grid);
-    connect(m_rows, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) { cellEdited(item); });
+    connect(m_rows, &QStandardItemModel::itemChanged, this,
+            GuardedSlot(relaysWork, [this](QStandardItem *item) { cellEdited(item); }));
 }
 
 QString AllRelays::ownWork() const
@@ -248,19 +251,20 @@ void AllRelays::showRelays()
     if (!m_db || age < 0 || age >= m_ages.size())
         return;
     m_shownAge = age;
-    CommandGuard::run(QStringLiteral("read or change the relays"), [this, age] {
-        m_filling = true;
-        m_rows->removeRows(0, m_rows->rowCount());
-        const AgeGroup &group = m_ages[age];
-        for (const RelayTimes::Swim &swim : RelayTimes::swims(*m_db, group.minage(), group.maxage(), sex(), courseKey())) {
-            QList<QStandardItem *> row{lockedCell(Numbers::str(int(swim.distance)).trimmed()), lockedCell(swim.strokeName),
-                                       new QStandardItem(relayTimeText(swim.time)), new QStandardItem(relayCourseText(swim.courseKey)),
-                                       lockedCell(swim.meetName), lockedCell(DateText::shortDate(swim.meetDate))};
-            row[0]->setData(swim.relayKey, RelayKeyRole);
-            m_rows->appendRow(row);
-        }
-        m_filling = false;
-    });
+    const AgeGroup &group = m_ages[age];
+    // Read whole before the grid is touched: a failed read leaves the rows
+    // shown, and the cells typed afterwards are stored.
+    const auto swims = RelayTimes::swims(*m_db, group.minage(), group.maxage(), sex(), courseKey());
+    m_filling = true;
+    m_rows->removeRows(0, m_rows->rowCount());
+    for (const RelayTimes::Swim &swim : swims) {
+        QList<QStandardItem *> row{lockedCell(Numbers::str(int(swim.distance)).trimmed()), lockedCell(swim.strokeName),
+                                   new QStandardItem(relayTimeText(swim.time)), new QStandardItem(relayCourseText(swim.courseKey)),
+                                   lockedCell(swim.meetName), lockedCell(DateText::shortDate(swim.meetDate))};
+        row[0]->setData(swim.relayKey, RelayKeyRole);
+        m_rows->appendRow(row);
+    }
+    m_filling = false;
 }
 
 void AllRelays::addRelay()
@@ -325,7 +329,7 @@ void AllRelays::changeMeetName()
         return;
     }
     const qint32 relayKey = m_rows->item(current.row(), DistColumn)->data(RelayKeyRole).toInt();
-    CommandGuard::run(QStringLiteral("read or change the relays"), [&] { RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt()); });
+    RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt());
     showRelays();
 }
 
@@ -346,6 +350,7 @@ void AllRelays::cellEdited(QStandardItem *item)
         }
     });
     // Shown again as stored, in its place of the order.
-    QMetaObject::invokeMethod(this, [this] { showRelays(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, GuardedSlot(QStringLiteral("read or change the relays"), [this] { showRelays(); }),
+                              Qt::QueuedConnection);
 }
 

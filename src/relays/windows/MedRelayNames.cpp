@@ -1,6 +1,7 @@
 #include "relays/windows/MedRelayNames.h"
 
 #include "meets/clsEvents.h"
+#include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 
 #include <QGridLayout>
@@ -29,19 +30,20 @@ MedRelayNames::MedRelayNames(QWidget *parent)
         grid->addWidget(m_lists[i], 1, i);
         const qint16 strokeKey = MedleyListStrokes[i];
         // A line adds a leg: moving through the list with the arrow keys adds none.
-        ListChoice::connectPress(m_lists[i], this, [this, strokeKey](const QModelIndex &line) {
-            picked(m_picker.addPick(line.data(Qt::UserRole).toInt(), strokeKey));
-        });
+        ListChoice::connectPress(m_lists[i], this,
+                                 GuardedSlot(QStringLiteral("pick the swimmer"), [this, strokeKey](const QModelIndex &line) {
+                                     picked(m_picker.addPick(line.data(Qt::UserRole).toInt(), strokeKey));
+                                 }));
     }
     auto *clear = new QPushButton(QStringLiteral("&Clear"), this);
     clear->setObjectName(QStringLiteral("Clearit"));
     grid->addWidget(clear, 2, 3, Qt::AlignRight);
     candidateArea()->addLayout(grid);
     resize(900, 460);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        m_picker.clearPicks();
-        picked(true);
-    });
+    connect(clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the swimmers picked"), [this] {
+                m_picker.clearPicks();
+                picked(true);
+            }));
 }
 
 void MedRelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)

@@ -2,6 +2,7 @@
 
 #include "foundation/Setupdata.h"
 #include "foundation/times.h"
+#include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 
@@ -55,9 +56,10 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
     layout->addLayout(left, 1);
     layout->addLayout(right);
 
-    ListChoice::connect(m_teamList, this, [this] { teamClicked(); });
-    connect(useTime, &QPushButton::clicked, this, [this] { useThisTime(); });
-    connect(close, &QPushButton::clicked, this, [this] { closeClicked(); });
+    ListChoice::connect(m_teamList, this, GuardedSlot(QStringLiteral("show the team"), [this] { teamClicked(); }));
+    connect(useTime, &QPushButton::clicked, this,
+            GuardedSlot(QStringLiteral("use this time as entry time"), [this] { useThisTime(); }));
+    connect(close, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("keep the swimmers picked"), [this] { closeClicked(); }));
 }
 
 QLabel *RelayLegsDialog::listHeading(const QString &text, QWidget *list, QWidget *parent)
@@ -128,7 +130,8 @@ void RelayLegsDialog::picked(bool done)
     showPicks();
     // Refilled after the click that picked has been handled: that click's
     // line is one of those the refill removes.
-    QMetaObject::invokeMethod(this, [this] { fillCandidates(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { fillCandidates(); }),
+                              Qt::QueuedConnection);
 }
 
 void RelayLegsDialog::fillCandidateList(QListWidget *list, const std::vector<const SwimmerBest *> &candidates,

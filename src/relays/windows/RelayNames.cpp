@@ -1,4 +1,6 @@
 #include "relays/windows/RelayNames.h"
+
+#include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 
 #include <QHBoxLayout>
@@ -35,12 +37,15 @@ RelayNames::RelayNames(QWidget *parent)
     candidateArea()->addLayout(row);
     resize(520, 420);
 
-    ListChoice::connect(m_swimmers, this, [this] { m_select->setEnabled(true); });
-    connect(m_swimmers, &QListWidget::itemDoubleClicked, this, [this] { selectKid(); });
-    connect(m_select, &QPushButton::clicked, this, [this] { selectKid(); });
-    ListChoice::connect(m_entrants, this, [this] { m_remove->setEnabled(true); });
-    connect(m_entrants, &QListWidget::itemDoubleClicked, this, [this] { removeKid(); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { removeKid(); });
+    const QString choose = QStringLiteral("choose the swimmer");
+    const GuardedSlot pickSwimmer(QStringLiteral("pick the swimmer"), [this] { selectKid(); });
+    const GuardedSlot removeSwimmer(QStringLiteral("remove the swimmer"), [this] { removeKid(); });
+    ListChoice::connect(m_swimmers, this, GuardedSlot(choose, [this] { m_select->setEnabled(true); }));
+    connect(m_swimmers, &QListWidget::itemDoubleClicked, this, pickSwimmer);
+    connect(m_select, &QPushButton::clicked, this, pickSwimmer);
+    ListChoice::connect(m_entrants, this, GuardedSlot(choose, [this] { m_remove->setEnabled(true); }));
+    connect(m_entrants, &QListWidget::itemDoubleClicked, this, removeSwimmer);
+    connect(m_remove, &QPushButton::clicked, this, removeSwimmer);
 }
 
 void RelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)

@@ -115,6 +115,25 @@ TEST_F(ViewEntriesTest, ListsEventsSquadsAndEntriesByTime)
 }
 
 // A long name pushed its time out of the list.
+// A button's failure is told where it was pressed and leaves the window
+// working: here the roster cannot be read while the squads are.
+TEST_F(ViewEntriesTest, AFailedReadIsToldAndTheSquadsMayBeReadAgain)
+{
+    viewEntries window;
+    db.execute("ALTER TABLE Kids RENAME TO KidsAway");
+    open(window, {"Gold"});
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not read the squads: ")) << ui.messages().first().toStdString();
+    EXPECT_TRUE(child<QPushButton>(window, "cmdRead")->isEnabled());
+    EXPECT_FALSE(child<QListWidget>(window, "lsEvents")->isEnabled());
+
+    db.execute("ALTER TABLE KidsAway RENAME TO Kids");
+    child<QPushButton>(window, "cmdRead")->click();
+    chooseEvent(window, 0);
+    EXPECT_EQ(items(child<QListWidget>(window, "lsEntries")), (QStringList{"Ann Lee\t1:10.00", "Bea Ng\tNT"}));
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
 TEST_F(ViewEntriesTest, EveryTimeShowsWholeInOneColumnBesideLongNames)
 {
     const qint32 longName = addKid("Maximiliana-Jo", "Featherstonehaug", "F", QDate(2012, 5, 1), 1);
