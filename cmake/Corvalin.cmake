@@ -241,6 +241,6 @@ function(corvalin_symbol_check)
     DEPENDS ${libraries} "${slots_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
     COMMENT "Checking that the command guard stands at every slot"
     VERBATIM)
-  add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}")
+  add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}" "${slots_stamp}")
   add_custom_target(corvalin_slot_check DEPENDS "${slots_stamp}")
 endfunction()

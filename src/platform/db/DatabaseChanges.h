@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <type_traits>
 #include <utility>
 
 template <typename Work>
@@ -34,16 +33,6 @@ public:
             connect(this, &DatabaseChanges::committed, receiver, std::move(slot), Qt::QueuedConnection);
         m_followers.insert(key, connection);
         return connection;
-    }
-    // Going: the unguarded form, until every follower hands a GuardedSlot.
-    template <typename Receiver, typename Slot>
-    QMetaObject::Connection follow(Receiver *receiver, Slot slot)
-    {
-        if constexpr (std::is_member_function_pointer_v<Slot>)
-            return connect(this, &DatabaseChanges::committed, receiver, slot,
-                           Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        else
-            return connect(this, &DatabaseChanges::committed, receiver, slot, Qt::QueuedConnection);
     }
 
 signals:

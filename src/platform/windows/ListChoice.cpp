@@ -54,19 +54,6 @@ ListChoice *ListChoice::attach(QAbstractItemView *view, Kind kind)
     return new ListChoice(view, kind);
 }
 
-void ListChoice::connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen)
-{
-    auto *choice = new ListChoice(view, Kind::Choice);
-    QObject::connect(choice, &ListChoice::chosen, context, [chosen = std::move(chosen)] { chosen(); });
-}
-
-void ListChoice::connectPress(QAbstractItemView *view, QObject *context,
-                              std::function<void(const QModelIndex &)> pressed)
-{
-    auto *press = new ListChoice(view, Kind::Press);
-    QObject::connect(press, &ListChoice::chosen, context, std::move(pressed));
-}
-
 bool ListChoice::eventFilter(QObject *watched, QEvent *event)
 {
     // Every event of the view and its viewport passes here before the view

@@ -5,8 +5,6 @@
 #include <QModelIndex>
 #include <QObject>
 
-#include <functional>
-
 class QAbstractItemView;
 
 // A choice of a line of a list (or a cell of a grid), the same by mouse or
@@ -35,10 +33,6 @@ public:
     {
         QObject::connect(attach(view, Kind::Press), &ListChoice::chosen, context, std::move(pressed));
     }
-    // Going: the unguarded forms, until every caller hands a GuardedSlot.
-    static void connect(QAbstractItemView *view, QObject *context, std::function<void()> chosen);
-    static void connectPress(QAbstractItemView *view, QObject *context,
-                             std::function<void(const QModelIndex &)> pressed);
 
 signals:
     void chosen(const QModelIndex &index);

@@ -27,7 +27,8 @@ struct ChoiceList
 TEST(ListChoice, UserChoicesCallOnceEachAndTheProgramsOwnSelectionNone)
 {
     ChoiceList c;
-    ListChoice::connect(&c.list, &c.list, [&c] { c.calls << c.list.currentRow(); });
+    ListChoice::connect(&c.list, &c.list,
+                        GuardedSlot(QStringLiteral("take the line"), [&c] { c.calls << c.list.currentRow(); }));
     c.list.setCurrentRow(2);
     EXPECT_TRUE(c.calls.isEmpty());
     clickLine(&c.list, 1);
@@ -44,7 +45,9 @@ TEST(ListChoice, UserChoicesCallOnceEachAndTheProgramsOwnSelectionNone)
 TEST(ListChoice, LinesThatActAsButtonsArePressedByAClickOrSpaceOnly)
 {
     ChoiceList c;
-    ListChoice::connectPress(&c.list, &c.list, [&c](const QModelIndex &line) { c.calls << line.row(); });
+    ListChoice::connectPress(&c.list, &c.list, GuardedSlot(QStringLiteral("press the line"), [&c](const QModelIndex &line) {
+                                 c.calls << line.row();
+                             }));
     QTest::keyClick(&c.list, Qt::Key_Down);
     QTest::keyClick(&c.list, Qt::Key_Down);
     EXPECT_TRUE(c.calls.isEmpty());

@@ -1,5 +1,6 @@
 #include "support/windows/CommitsTold.h"
 
+#include "platform/GuardedSlot.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 
@@ -14,6 +15,6 @@ void waitUntilCommitsTold(Database &db)
     // the wait.
     QObject last;
     bool told = false;
-    db.changes().follow(&last, [&told] { told = true; });
+    db.changes().follow(&last, GuardedSlot(QStringLiteral("wait for the commits"), [&told] { told = true; }));
     EXPECT_TRUE(QTest::qWaitFor([&told] { return told; }, 5000)) << "no commit was told";
 }
