@@ -67,6 +67,18 @@ std::optional<qint32> Numbers::storedWhole(const QString &text, qint32 least, qi
     return qint32(whole);
 }
 
+std::optional<qint32> Numbers::typedWhole(const QString &text, qint32 least, qint32 most)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,10}$"));
+    const QString digits = text.trimmed();
+    if (!whole.match(digits).hasMatch())
+        return std::nullopt;
+    const qint64 value = digits.toLongLong();
+    if (value < least || value > most)
+        return std::nullopt;
+    return qint32(value);
+}
+
 double Numbers::roundHalfEven(double value)
 {
     if (!std::isfinite(value))

@@ -31,6 +31,10 @@ public:
     // The same as a whole number from least to most (rounded half to even);
     // nothing beyond them.
     static std::optional<qint32> storedWhole(const QString &text, qint32 least, qint32 most);
+    // A whole number typed in a box (a count, a number of days): blanks
+    // around it, an optional minus sign, digits only; nothing for any other
+    // text ("12abc", "2.5", "") or beyond least and most.
+    static std::optional<qint32> typedWhole(const QString &text, qint32 least, qint32 most);
     // Whether an amount may be below zero: a payment or a charge may, a
     // price or a fee may not.
     enum class AmountSign { Either, NotBelowZero };

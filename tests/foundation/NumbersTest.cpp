@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 
 TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
 {
@@ -27,6 +28,20 @@ TEST(Numbers, WholeNumbersRoundHalfToEvenAndNeverOverflow)
 
 // Reading stopped at the first character that was not a digit: "1,250.00"
 // posted 1.00, "12,50" 12.00, and 99999999999 printed over the running total.
+// A whole number typed in a box is the whole text or nothing: never the
+// digits at its start, never a rounded fraction, never beyond its range.
+TEST(Numbers, ATypedWholeNumberIsTheWholeTextOrNothing)
+{
+    const struct {
+        const char *typed;
+        std::optional<qint32> read;
+    } cases[] = {{" 12 ", 12}, {"-3", -3}, {"0", 0}, {"999", 999}, {"1000", std::nullopt}, {"-4", std::nullopt},
+                 {"12abc", std::nullopt}, {"2.5", std::nullopt}, {"", std::nullopt}, {"+5", std::nullopt},
+                 {"1 2", std::nullopt}, {"99999999999", std::nullopt}, {"\u0661\u0662", std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Numbers::typedWhole(QString::fromUtf8(c.typed), -3, 999), c.read) << c.typed;
+}
+
 TEST(Numbers, TheAmountReaderTakesWholeAmountsInCentsAndNamesWhatItRefuses)
 {
     struct Case { const char *text; const char *cents; const char *refusal; };

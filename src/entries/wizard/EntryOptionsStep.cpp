@@ -28,12 +28,10 @@ namespace {
 // as the program always read it, so "0" takes every swim.
 std::optional<QDate> wizardDateOf(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    bool isNumber = false;
-    const int days = trimmed.toInt(&isNumber);
-    if (isNumber)
-        return QDate(1899, 12, 30).addDays(days);
-    return DateText::read(trimmed);
+    // From 1 January 100 to 31 December 9999, the dates a serial number names.
+    if (const std::optional<qint32> days = Numbers::typedWhole(text, -657434, 2958465))
+        return QDate(1899, 12, 30).addDays(*days);
+    return DateText::read(text.trimmed());
 }
 
 } // namespace

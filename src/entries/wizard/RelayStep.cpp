@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -237,13 +238,14 @@ int RelayStep::typedTeamCount() const
     const QString typed = m_teamCount->text().trimmed();
     if (typed.isEmpty())
         return 0;
-    bool whole = false;
-    const int teams = typed.toInt(&whole);
-    if (!whole) {
+    const std::optional<qint32> typedTeams =
+        Numbers::typedWhole(typed, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    if (!typedTeams) {
         Ui::instance().message(
             QStringLiteral("\"%1\" is not a number of relays. Type a whole number, such as 3.").arg(typed));
         return -1;
     }
+    const qint32 teams = *typedTeams;
     if (teams < 1)
         return 0;
     if (teams > RelayEntry::MaxTeams) {

@@ -1,6 +1,7 @@
 #include "history/windows/fastSwims.h"
 
 #include "foundation/DateText.h"
+#include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
 #include "history/FastestSwimsPrintout.h"
 #include "platform/GuardedSlot.h"
@@ -109,12 +110,12 @@ void fastSwims::printIt()
     if (m_db == nullptr)
         return;
     FastestSwims::Options options;
-    bool whole = false;
-    options.top = m_top->currentText().trimmed().toInt(&whole);
-    if (!whole || options.top < 1 || options.top > 999) {
+    const std::optional<qint32> top = Numbers::typedWhole(m_top->currentText(), 1, 999);
+    if (!top) {
         Ui::instance().message(QStringLiteral("Type how many swimmers to print in each list: a whole number from 1 to 999."));
         return;
     }
+    options.top = *top;
     options.activeOnly = m_activeOnly->isChecked();
     options.skip25 = m_skip25->isChecked();
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,8 @@
 #include "history/windows/viewFastest.h"
 
+#include "foundation/AgeText.h"
 #include "foundation/DateText.h"
+#include "foundation/stroke.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
 #include "platform/GuardedSlot.h"
@@ -120,13 +122,12 @@ void viewFastest::ageGroupChosen()
 
 bool viewFastest::typedAge(const QLineEdit *box, qint16 &age)
 {
-    bool whole = false;
-    const int value = box->text().trimmed().toInt(&whole);
-    if (!whole || value < 0 || value > 200) {
-        Ui::instance().message(QStringLiteral("Type the ages as whole numbers, for example 11 and 12."));
+    const std::optional<qint16> value = AgeText::value(box->text());
+    if (!value) {
+        Ui::instance().message(AgeText::refusal(box->text()));
         return false;
     }
-    age = qint16(value);
+    age = *value;
     return true;
 }
 
@@ -146,7 +147,7 @@ void viewFastest::showIt()
     }
     const QListWidgetItem *distance = m_distances->currentItem();
     choice.event = {qint16(historyChosenOption(m_strokes, 5) + 1),
-                    qint16(distance != nullptr ? distance->text().toInt() : 50)};
+                    distance != nullptr ? stroke::distanceValue(distance->text()).value_or(50) : qint16(50)};
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);

@@ -1,6 +1,7 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "foundation/DateText.h"
+#include "foundation/Numbers.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/clsPrinters.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <limits>
 
 UnmatchedSwmrs::UnmatchedSwmrs(QWidget *parent)
     : UnsavedWork(parent)
@@ -98,7 +101,7 @@ UnmatchedSwmrs::EntryParts UnmatchedSwmrs::parseEntry(const QString &entry) cons
     if (m_sibling) {
         // " 12 John Smith": record number, first name, the rest.
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-        parts.record = words.value(0).toInt();
+        parts.record = Numbers::storedWhole(words.value(0), 0, std::numeric_limits<qint32>::max()).value_or(0);
         parts.firstName = words.value(1);
         parts.lastName = words.mid(2).join(u' ').trimmed();
         return parts;

@@ -96,10 +96,15 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
     EXPECT_EQ(distances->item(9)->text(), "1650");
 
     EXPECT_EQ(show(window, "8", "10"), QStringList({"Amy|Ash|9|31.50"}));
-    EXPECT_EQ(show(window, "eight", "10"), QStringList({"Amy|Ash|9|31.50"})); // refused: the grid stays
+    // Refused by the one reader of ages, naming the text: the grid stays.
+    EXPECT_EQ(show(window, "eight", "10"), QStringList({"Amy|Ash|9|31.50"}));
+    EXPECT_EQ(show(window, "8", "10abc"), QStringList({"Amy|Ash|9|31.50"}));
+    EXPECT_EQ(show(window, "8", "130"), QStringList({"Amy|Ash|9|31.50"}));
     EXPECT_EQ(show(window, "8", "10", "13-45-2024"), QStringList({"Amy|Ash|9|31.50"}));
     EXPECT_EQ(ui.messages(),
-              QStringList({"Type the ages as whole numbers, for example 11 and 12.", "Illegal date"}));
+              QStringList({"\"eight\" is not an age. Type a whole number of years from 0 to 120, as 12.",
+                           "\"10abc\" is not an age. Type a whole number of years from 0 to 120, as 12.",
+                           "\"130\" is not an age. Type a whole number of years from 0 to 120, as 12.", "Illegal date"}));
 }
 
 TEST_F(viewFastestTest, CaptionsShowWhole)

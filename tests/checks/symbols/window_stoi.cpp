@@ -1,0 +1,10 @@
+// refused as: a number read from text by a window of its own
+// checked as: corvalin_entries_wizard
+#include <QLineEdit>
+
+#include <string>
+
+int snippetReadsTheBox(const QLineEdit *box)
+{
+    return std::stoi(box->text().toStdString());
+}

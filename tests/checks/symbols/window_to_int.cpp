@@ -1,0 +1,10 @@
+// refused as: a number read from text by a window of its own
+// checked as: corvalin_history_windows
+#include <QLineEdit>
+
+int snippetReadsTheBox(const QLineEdit *box)
+{
+    bool whole = false;
+    const int typed = box->text().trimmed().toInt(&whole);
+    return whole ? typed : -1;
+}
