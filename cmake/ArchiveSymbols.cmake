@@ -13,10 +13,14 @@ function(archive_entries file out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to nm's listing of the archive with the given option (-u or
+# For one "<library>=<archive>" entry: sets <library_out> to the library's
+# name and <out> to nm's listing of its archive with the given option (-u or
 # --defined-only); brackets and semicolons, which would break CMake's lists,
 # become <, > and a comma.
-function(archive_symbols nm option archive out)
+function(archive_symbols nm option entry library_out out)
+  string(REGEX MATCH "^([^=]+)=(.+)$" ignored "${entry}")
+  set(${library_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  set(archive "${CMAKE_MATCH_2}")
   execute_process(COMMAND "${nm}" ${option} -C "${archive}" OUTPUT_VARIABLE listing RESULT_VARIABLE failed
                   ERROR_VARIABLE error)
   if(failed)

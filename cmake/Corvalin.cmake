@@ -232,13 +232,13 @@ function(corvalin_symbol_check)
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${list_file} -DSTAMP=${stamp}
             -P "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
-    DEPENDS ${libraries} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
+    DEPENDS ${libraries} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake" "${CMAKE_SOURCE_DIR}/cmake/ArchiveSymbols.cmake"
     COMMENT "Checking that only the primitives' own libraries reference them"
     VERBATIM)
   add_custom_command(OUTPUT "${slots_stamp}"
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${slots_file} -DSTAMP=${slots_stamp}
             -P "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
-    DEPENDS ${libraries} "${slots_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
+    DEPENDS ${libraries} "${slots_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake" "${CMAKE_SOURCE_DIR}/cmake/ArchiveSymbols.cmake"
     COMMENT "Checking that the command guard stands at every slot"
     VERBATIM)
   add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}" "${slots_stamp}")
