@@ -15,8 +15,7 @@
 namespace {
 
 // Distance, stroke at column 7, time at 20 with place and points when set.
-// Returns the X where the line's text ends.
-qint32 printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16 strokeKey, float time, qint16 place,
+void printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint16 strokeKey, float time, qint16 place,
                      float points)
 {
     pages.lPrint(QStringLiteral(" %1").arg(distance));
@@ -28,11 +27,71 @@ qint32 printSwimLine(clsPrinters &pages, times &formatter, qint16 distance, qint
     if (place > 0 || points > 0)
         text += QStringLiteral("  %1  %2").arg(place).arg(double(points));
     pages.lPrint(text);
-    return pages.X();
 }
 
-void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 meetKey, qint32 squadKey)
+// The title and the meet, which open every page. A long meet name is cut so
+// that the date after it stays whole.
+void printImprovedHeading(Database &db, clsPrinters &pages, qint32 meetKey, bool improvedOnly)
 {
+    Meets meets;
+    meets.setDB(db);
+    const QString title = improvedOnly ? QStringLiteral("Swimmers achieving best times")
+                                       : QStringLiteral("Times for swimmers in this meet");
+    const QString name = meets.getName(meetKey);
+    const QString dated = QStringLiteral(" - ") + DateText::shortDate(meets.getDate(meetKey));
+    pages.setDocumentTitle(improvedOnly ? QStringLiteral("Best times at ") + name : QStringLiteral("Times at ") + name);
+    pages.setHeaderFont();
+    pages.Centerit(title);
+    pages.setSubHeadFont();
+    const QString meetLine = pages.cutToWidth(name, pages.printableRight() - pages.textWidth(dated)) + dated;
+    pages.Centerit(meetLine);
+    pages.setHeader(title);
+    pages.setSubHeader(meetLine);
+    pages.setCenterHead(true);
+    pages.newLine();
+    pages.setPageFont();
+}
+
+// How far right the improvement columns move so that the widest swim line of
+// the meet (a time with the largest place and points) never reaches them:
+// every row's improvement starts at the same place.
+qint32 improvementShift(Database &db, clsPrinters &pages, qint32 meetKey)
+{
+    auto most = db.openRecordset(QStringLiteral("SELECT MAX(Place), MAX(Points) FROM SwimEvents WHERE meetKey = ?"),
+                                 RecordsetType::Snapshot, {meetKey});
+    const qint16 place = qint16(most->value(0).toInt());
+    const float points = most->value(1).toFloat();
+    QString widest = QStringLiteral("88:88.88");
+    if (place > 0 || points > 0)
+        widest += QStringLiteral("  %1  %2").arg(place).arg(double(points));
+    return std::max(0, pages.tabX(20) + pages.textWidth(widest) + clsPrinters::ColumnGap - pages.tabX(30));
+}
+
+// Opens the printout at its first swimmer, so a meet where no swimmer of the
+// squads has a time to print prints nothing; counts the swimmers printed.
+struct ImprovedTimesOpening
+{
+    Database &db;
+    clsPrinters &pages;
+    qint32 meetKey;
+    bool improvedOnly;
+    int swimmers = 0;
+    qint32 shift = 0;
+
+    void beforeSwimmer()
+    {
+        if (swimmers++ > 0)
+            return;
+        printImprovedHeading(db, pages, meetKey, improvedOnly);
+        shift = improvementShift(db, pages, meetKey);
+    }
+};
+
+void printAllAtMeet(ImprovedTimesOpening &opening, times &formatter, qint32 squadKey)
+{
+    Database &db = opening.db;
+    clsPrinters &pages = opening.pages;
+    const qint32 meetKey = opening.meetKey;
     auto rows = db.openRecordset(
         QStringLiteral("SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, SwimEvents.strokeKey, SwimEvents.Distance, "
                        "SwimEvents.swimtime, SwimEvents.Place, SwimEvents.Points "
@@ -44,6 +103,7 @@ void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 m
     for (; !rows->eof(); rows->moveNext()) {
         if (rows->value(0).toInt() != previous) {
             previous = rows->value(0).toInt();
+            opening.beforeSwimmer();
             pages.testPage(7);
             pages.setBold();
             pages.lPrintcr(rows->value(1).toString() + u' ' + rows->value(2).toString());
@@ -57,33 +117,9 @@ void printAllAtMeet(Database &db, clsPrinters &pages, times &formatter, qint32 m
         pages.newLine();
 }
 
-// The title and the meet, which open every page.
-void printImprovedHeading(Database &db, clsPrinters &pages, qint32 meetKey, bool improvedOnly)
+// The improvement on the previous best after a swim line.
+void printImprovement(clsPrinters &pages, times &formatter, qint32 shift, const MeetImprovements::PreviousBest &previous)
 {
-    Meets meets;
-    meets.setDB(db);
-    const QString title = improvedOnly ? QStringLiteral("Swimmers achieving best times")
-                                       : QStringLiteral("Times for swimmers in this meet");
-    const QString meetLine = meets.getName(meetKey) + QStringLiteral(" - ") + DateText::shortDate(meets.getDate(meetKey));
-    pages.setDocumentTitle(improvedOnly ? QStringLiteral("Best times at ") + meets.getName(meetKey)
-                                        : QStringLiteral("Times at ") + meets.getName(meetKey));
-    pages.setHeaderFont();
-    pages.Centerit(title);
-    pages.setSubHeadFont();
-    pages.Centerit(meetLine);
-    pages.setHeader(title);
-    pages.setSubHeader(meetLine);
-    pages.setCenterHead(true);
-    pages.newLine();
-    pages.setPageFont();
-}
-
-// The improvement on the previous best after a swim line that ended at end.
-void printImprovement(clsPrinters &pages, times &formatter, qint32 end, const MeetImprovements::PreviousBest &previous)
-{
-    // A place and points can reach past column 30: the improvement moves right
-    // by what they take, so it never prints over them.
-    const qint32 shift = std::max(0, end + clsPrinters::ColumnGap - pages.tabX(30));
     const auto column = [&pages, shift](qint16 n) { return pages.tabX(n) + shift; };
     float time = previous.time;
     formatter.setSingle(time);
@@ -99,20 +135,22 @@ void printImprovement(clsPrinters &pages, times &formatter, qint32 end, const Me
 
 // The swimmer's name and each swim of the meet that bettered a best time;
 // nothing when none did.
-void printImprovedSwimmer(Database &db, clsPrinters &pages, times &formatter, qint32 meetKey, const Recordset &kid)
+void printImprovedSwimmer(ImprovedTimesOpening &opening, times &formatter, const Recordset &kid)
 {
-    const QList<MeetImprovements::Improved> events = MeetImprovements::forSwimmer(db, kid.value(0).toInt(), meetKey);
+    clsPrinters &pages = opening.pages;
+    const QList<MeetImprovements::Improved> events =
+        MeetImprovements::forSwimmer(opening.db, kid.value(0).toInt(), opening.meetKey);
     if (events.isEmpty())
         return;
+    opening.beforeSwimmer();
     pages.testPage(7);
     pages.setBold();
     pages.lPrintcr(kid.value(1).toString() + u' ' + kid.value(2).toString());
     pages.setPlain();
     for (const MeetImprovements::Improved &event : events) {
-        const qint32 end =
-            printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time, event.place, event.points);
+        printSwimLine(pages, formatter, event.distance, event.strokeKey, event.time, event.place, event.points);
         if (event.previous)
-            printImprovement(pages, formatter, end, *event.previous);
+            printImprovement(pages, formatter, opening.shift, *event.previous);
         pages.newLine();
     }
     pages.newLine();
@@ -125,15 +163,15 @@ QString ImprovedTimesPrintout::percent(float share)
     return FormatMask::format(double(share) * 100, QStringLiteral("###.00")) + u'%';
 }
 
-void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
+int ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetKey,
                                   const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly,
                                   const SwimmerProgress &progress)
 {
-    printImprovedHeading(db, pages, meetKey, improvedOnly);
+    ImprovedTimesOpening opening{db, pages, meetKey, improvedOnly};
     times formatter(4000);
     for (const auto &squad : squads) {
         if (!improvedOnly) {
-            printAllAtMeet(db, pages, formatter, meetKey, squad.key);
+            printAllAtMeet(opening, formatter, squad.key);
             continue;
         }
         auto kids = db.openRecordset(QStringLiteral("SELECT KidKey, Nickname, Lname FROM Kids WHERE SquadKey = ?"),
@@ -141,8 +179,10 @@ void ImprovedTimesPrintout::print(Database &db, clsPrinters &pages, qint32 meetK
         for (; !kids->eof(); kids->moveNext()) {
             if (progress)
                 progress(SquadBestTimesPrintout::swimmerName(kids->value(1).toString(), kids->value(2).toString()));
-            printImprovedSwimmer(db, pages, formatter, meetKey, *kids);
+            printImprovedSwimmer(opening, formatter, *kids);
         }
     }
-    pages.endDoc();
+    if (opening.swimmers > 0)
+        pages.endDoc();
+    return opening.swimmers;
 }

@@ -8,7 +8,8 @@
 class ImprovedTimesPrintout
 {
 public:
-    static void print(Database &db, clsPrinters &pages, qint32 meetKey,
+    // The number of swimmers printed: none prints nothing at all.
+    static int print(Database &db, clsPrinters &pages, qint32 meetKey,
                       const QList<SquadBestTimesPrintout::Squad> &squads, bool improvedOnly = true,
                       const SwimmerProgress &progress = {});
     // The share as a percentage through the mask "###.00%": "3.09%", ".50%".

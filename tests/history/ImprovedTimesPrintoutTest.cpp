@@ -141,3 +141,82 @@ TEST_F(ImprovedTimesPrintoutTest, PlaceAndPointsNeverPrintUnderTheImprovement)
     EXPECT_EQ(pagesWith(rec.record(), "10:04.91  128  "), QList<int>({1}));
     EXPECT_EQ(pagesWith(rec.record(), "10/1/2022 )"), QList<int>({1}));
 }
+
+// A meet name as long as its column takes is cut in the heads; the date after
+// it stays whole on every page.
+TEST_F(ImprovedTimesPrintoutTest, AMeetNameOfTheColumnsFullLengthKeepsItsDateOnEveryPage)
+{
+    const QString name = QString("Featherstonehaugh Memorial Long Course Championship Invitational ").repeated(2).left(100);
+    const qint32 meet = addMeet(name, QDate(2023, 3, 4));
+    for (int i = 0; i < 40; ++i) {
+        const qint32 kid = addKid(QString("Swimmer%1").arg(i, 2, 10, QChar('0')), "Lee");
+        addSwim(kid, meet, 1, 100, 105.32f);
+        addSwim(kid, meet, 2, 100, 115.32f);
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    clsPrinters pages;
+    EXPECT_EQ(ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, false), 40);
+    ASSERT_GE(printedSheets(rec.record()), 2);
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    QList<int> dated;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (p.text.startsWith("Featherstonehaugh") && p.text.endsWith(" - 3/4/2023"))
+            dated << p.page;
+    EXPECT_EQ(dated.size(), printedSheets(rec.record())) << rec->texts().join("|").toStdString();
+}
+
+// A meet where no swimmer of the squads has a time to print prints nothing,
+// not a page of heads.
+TEST_F(ImprovedTimesPrintoutTest, NothingToPrintPrintsNoPage)
+{
+    const qint32 ann = addKid("Ann", "Lee");
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    addSwim(ann, early, 1, 100, 105.32f);
+    addSwim(ann, meet, 1, 100, 107.40f); // slower: no best time
+    for (const bool improvedOnly : {true, false}) {
+        clsPrinters pages;
+        const int printed = ImprovedTimesPrintout::print(db, pages, meet, {{4, "Nobody's"}}, improvedOnly);
+        EXPECT_EQ(printed, 0);
+    }
+    clsPrinters pages;
+    EXPECT_EQ(ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true), 0);
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::Text).isEmpty()) << rec->texts().join("|").toStdString();
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::EndDoc).isEmpty());
+}
+
+// With a long place and points on one row, every row's improvement starts at
+// the same place.
+TEST_F(ImprovedTimesPrintoutTest, EveryImprovementStartsAtTheSamePlace)
+{
+    const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
+    const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
+    const struct { float before, now; int place; double points; } cases[] = {
+        {22.40f, 21.41f, 112, 116.5}, {107.40f, 105.32f, 3, 0}, {35.0f, 34.0f, 0, 0}};
+    int n = 0;
+    for (const auto &c : cases) {
+        const qint32 kid = addKid(QString("Swimmer%1").arg(n++), "Lee");
+        addSwim(kid, early, 1, 100, c.before);
+        const qint32 swim = addSwim(kid, meet, 1, 100, c.now);
+        db.execute(QString("UPDATE SwimEvents SET Place = %1, Points = %2 WHERE eventKey = %3")
+                       .arg(c.place).arg(c.points).arg(swim));
+    }
+    db.execute("UPDATE Kids SET SquadKey = 3");
+    clsPrinters pages;
+    ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true);
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    QList<double> percents, previous;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (p.text.endsWith('%'))
+            percents << p.from.x();
+        if (p.text.startsWith("( "))
+            previous << p.from.x();
+    }
+    ASSERT_EQ(percents.size(), 3);
+    ASSERT_EQ(previous.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(percents[i], percents[0]) << "row " << i;
+        EXPECT_DOUBLE_EQ(previous[i], previous[0]) << "row " << i;
+    }
+}

@@ -81,8 +81,23 @@ void Improved::printIt()
     if (m_db == nullptr || meet == nullptr)
         return;
     const QList<SquadBestTimesPrintout::Squad> squads = SquadChoice::chosen(*m_squads);
-    const WaitCursor wait;
-    clsPrinters pages;
-    ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads, m_improved->isChecked(),
-                                 [this](const QString &name) { historyShowStatus(m_status, name); });
+    // Nothing to print writes no page of heads alone: the dialog stays and says why.
+    if (squads.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Choose the squads to print."));
+        return;
+    }
+    int printed = 0;
+    {
+        const WaitCursor wait;
+        clsPrinters pages;
+        printed = ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads,
+                                               m_improved->isChecked(),
+                                               [this](const QString &name) { historyShowStatus(m_status, name); });
+    }
+    if (printed == 0)
+        Ui::instance().message(m_improved->isChecked()
+                                   ? QStringLiteral("No swimmer of the chosen squads swam a best time at this meet: "
+                                                    "there is nothing to print.")
+                                   : QStringLiteral("No swimmer of the chosen squads has a time at this meet: "
+                                                    "there is nothing to print."));
 }

@@ -114,6 +114,34 @@ TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
     EXPECT_TRUE(texts.contains("31.50"));
 }
 
+// A meet chosen with no squad, or with squads that swam nothing there, writes
+// nothing and says so; the dialog stays for another choice.
+TEST_F(PrintDialogsTest, TimesAtOneMeetWithNothingToPrintSaysSoAndPrintsNothing)
+{
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+    db.execute("INSERT INTO Squads VALUES (4, 'Seniors'), (5, 'Juniors')");
+    const qint32 ann = addKid("Ann", "Lee");
+    db.execute("UPDATE Kids SET SquadKey = 4");
+    addSwim(ann, addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+
+    Improved dialog;
+    dialog.setDB(db);
+    clickLine(dialog.findChild<QListWidget *>("lsMeets"), 0);
+    dialog.findChild<QPushButton *>("Printit")->click();
+    EXPECT_EQ(ui.messages(), QStringList({"Choose the squads to print."}));
+    auto *squads = dialog.findChild<QListWidget *>("lsSquads");
+    for (int row = 0; row < squads->count(); ++row)
+        if (squads->item(row)->text() == "Juniors")
+            clickLine(squads, row);
+    dialog.findChild<QRadioButton *>("btAll")->click();
+    dialog.findChild<QPushButton *>("Printit")->click();
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().last(),
+              "No swimmer of the chosen squads has a time at this meet: there is nothing to print.");
+    EXPECT_EQ(printed(), QStringList());
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::EndDoc).isEmpty());
+}
+
 TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAllEventsInLandscape)
 {
     db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
