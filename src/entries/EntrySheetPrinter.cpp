@@ -66,6 +66,10 @@ void EntrySheetPrinter::teamHead(const EntrySheetHeading &heading)
     p.newLine();
     p.setBold();
     p.centerWrapped(heading.meet);
+    // Every later page opens with the team and the meet.
+    p.setHeader(heading.team);
+    p.setSubHeader(heading.meet);
+    p.setCenterHead(true);
     p.leftSide();
     p.printWrapped(heading.squads);
     p.lPrint(QStringLiteral("Contact: "));
@@ -305,20 +309,27 @@ void EntrySheetPrinter::swimmerRows(EntrySheetGroup &group, Swimmer &swimmer, co
 void EntrySheetPrinter::longFormTable(const LongFormTable &table)
 {
     clsPrinters &p = m_printer;
-    // The heading goes with its first swimmer.
+    // The heading goes with its first swimmer, and opens each page its
+    // swimmers run on to.
     p.testPage(LongFormLines + 2);
-    p.setSubHeadFont();
-    p.leftSide();
-    p.lPrintcr(p.restOfLine(table.heading));
-    p.HLineInMargins();
-    p.setPageFont();
+    longFormHeading(table.heading);
     for (Swimmer *swimmer : table.swimmers) {
-        longFormSwimmer(*swimmer);
+        longFormSwimmer(*swimmer, table.heading);
         p.HLineInMargins();
     }
 }
 
-void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
+void EntrySheetPrinter::longFormHeading(const QString &heading)
+{
+    clsPrinters &p = m_printer;
+    p.setSubHeadFont();
+    p.leftSide();
+    p.lPrintcr(p.restOfLine(heading));
+    p.HLineInMargins();
+    p.setPageFont();
+}
+
+void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer, const QString &heading)
 {
     clsPrinters &p = m_printer;
     // No bonus or course marks: each column is as wide as its event's time
@@ -334,7 +345,10 @@ void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer)
     // The entries a line cannot hold go on four more lines below; the
     // swimmer's lines go on one page.
     const std::vector<std::pair<std::size_t, std::size_t>> bands = columnRanges(columns);
-    p.testPage(qint16(LongFormLines * std::max<std::size_t>(1, bands.size())));
+    if (!p.testPage(qint16(LongFormLines * std::max<std::size_t>(1, bands.size())))) {
+        p.performPendingBreak();
+        longFormHeading(heading);
+    }
     for (std::size_t b = 0; b < std::max<std::size_t>(1, bands.size()); ++b) {
         const std::pair<std::size_t, std::size_t> range = b < bands.size() ? bands[b] : std::pair<std::size_t, std::size_t>(0, 0);
         // Named, not bound: a lambda below captures the first column.

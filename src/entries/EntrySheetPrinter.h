@@ -50,7 +50,9 @@ private:
     qint32 nameRoom() const;
     // The bars of the age column, the age text between them.
     void ageColumn(const QString &ageText);
-    void longFormSwimmer(Swimmer &swimmer);
+    // The squad and sex over a long-form table.
+    void longFormHeading(const QString &heading);
+    void longFormSwimmer(Swimmer &swimmer, const QString &heading);
     QString timeCell(Swimmer &swimmer, qint16 eventNumber, bool timesOmitted);
     void feeTable(const EntryFeeTable &fees);
     void feeRow(const QString &label, const std::vector<std::pair<qint16, QString>> &cells);

@@ -145,7 +145,9 @@ void SwimmerTimesPrintout::printGridBlock(qint16 first, qint16 last, qint16 cour
     for (qint16 column = first; column <= last; ++column) {
         m_grid.MoveTo(column);
         m_pages.Tabbit(tabOf(column));
-        m_pages.lPrint(column == 1 ? QStringLiteral("Best") : m_grid.getMeetName().toLower().left(8));
+        // Wide letters would reach the next column's head: the name keeps to its own.
+        const qint32 right = column < last ? m_pages.tabX(tabOf(qint16(column + 1))) : m_pages.printableRight();
+        m_pages.lPrintTo(column == 1 ? QStringLiteral("Best") : m_grid.getMeetName().toLower().left(8), right);
     }
     m_pages.newLine();
     startLine();

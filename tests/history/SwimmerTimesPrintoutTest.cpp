@@ -126,6 +126,19 @@ TEST_F(SwimmerTimesPrintoutTest, ManyMeetsGoInBlocksThatFitThePage)
     ASSERT_EQ(lines(wide).size(), 2 + 4);
 }
 
+// Meet names of wide letters keep to their own column's head.
+TEST_F(SwimmerTimesPrintoutTest, WideMeetNamesNeverReachTheNextColumnsHead)
+{
+    for (int i = 1; i <= 11; ++i)
+        addSwim(ann, addMeet(QStringLiteral("WWWWWMMMMM %1").arg(i), QDate(2021, 1, i), 1), 1, 50, 35.0f + float(i));
+    clsPrinters pages;
+    SwimmerTimesPrintout printout(db, pages);
+    printout.PrintTimes(ann, QDate(1990, 1, 1), true, false, false, QDate(2024, 6, 1));
+    pages.endDoc();
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
+    EXPECT_TRUE(lines(rec)[2].startsWith("Best | wwwww")) << lines(rec)[2].toStdString();
+}
+
 // Three courses of many events in landscape: a course's grid that goes to
 // the next page goes there under the swimmer's name.
 TEST_F(SwimmerTimesPrintoutTest, AGridOnANewPageIsHeadedByItsSwimmer)

@@ -86,9 +86,15 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
     };
     const RowHead swimmerRows{"Featherstonhaugh", " 11- 12 Girls", 2};
     const RowHead teamRows{"A. ", " 11- 12 200 ", 2};
+    // Every page opens with the team and the meet; the long form's with the
+    // squad and sex of the swimmers on it.
+    const RowHead clubRows{"Featherstonhaugh", "Greater Riverside Community Aquatics Foundation - GRCAF", 2};
+    const RowHead meetRows{"Featherstonhaugh", "Entries in Twenty-Fifth", 2};
+    const RowHead longFormRows{"Featherstonhaugh", " Girls", 2};
     const Case cases[] = {
         {"sheets, ID numbers, proofs, relay names",
-         [&] { entries.printEntry(*pages, true, false, true, false, true); }, {swimmerRows, teamRows}, {" 11- 12 Boys"}},
+         [&] { entries.printEntry(*pages, true, false, true, false, true); },
+         {swimmerRows, teamRows, clubRows, meetRows}, {" 11- 12 Boys"}},
         {"sheets, landscape, proofs but no ID row",
          [&] {
              entries.setLandscape();
@@ -96,7 +102,8 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
              entries.setPortrait();
          },
          {swimmerRows, {"A. ", " 11- 12 200 "}}, {"Proofs of time"}},
-        {"long form", [&] { entries.printLongForm(*pages, true, false, true, false, true); }, {teamRows}, {}},
+        {"long form", [&] { entries.printLongForm(*pages, true, false, true, false, true); },
+         {teamRows, longFormRows, clubRows, meetRows}, {}},
         {"ID numbers", [&] { entries.sheets().printUSSNumberList(*pages); }, {}, {}},
         {"seed cards 5160", [&] { Setupdata().setLabelColumns(3); entries.printLabels(true); }, {}, {},
          {360 + 3780, 4320 + 3780, 8280 + 3780}},
