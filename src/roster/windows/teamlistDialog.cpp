@@ -173,9 +173,11 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
             const QString balance = FormatMask::format(balances->value(rows->value(QStringLiteral("ParentKey")).toInt()),
                                                        QStringLiteral("$####.00"));
             // A balance too wide for its column moves left, never over the
-            // next column, and the name gives way to it.
+            // next column, and the name gives way to it. Two blanks more keep
+            // it apart from the next swimmer's name, so the two never read
+            // as one run of text.
             const qint16 column = right ? RightBalanceColumn : LeftBalanceColumn;
-            const qint32 moved = p.wholeFrom(balance, end);
+            const qint32 moved = p.wholeFrom(balance, end - p.textWidth(QStringLiteral("  ")));
             printEntry(*rows, std::min(p.tabX(column), moved));
             if (moved < p.tabX(column))
                 p.setX(moved);

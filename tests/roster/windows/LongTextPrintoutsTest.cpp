@@ -2,6 +2,7 @@
 #include "support/PrintedLayout.h"
 #include "support/windows/Controls.h"
 
+#include "platform/printer/PrintFonts.h"
 #include "roster/Parents.h"
 #include "roster/Roster.h"
 #include "roster/Squads.h"
@@ -129,6 +130,33 @@ TEST_P(LongTextPrintouts, NothingRunsPastItsColumnLabelOrEdgeAndLaterPagesCarryT
     for (const QString &text : printed)
         for (qsizetype cut = 4; cut < printout.whole.size(); ++cut)
             EXPECT_FALSE(text.endsWith(printout.whole.left(cut))) << text.toStdString();
+}
+
+// A seven-digit balance on the left of a squad list's line ends well apart
+// from the next swimmer's name: the two never read as one run of text.
+class SquadListBalances : public LongTextClub
+{
+};
+
+TEST_F(SquadListBalances, AWholeBalanceStandsApartFromTheNextName)
+{
+    printSquadListOfGold();
+    const QList<PrintPrimitive> texts = rec->primitives(PrintPrimitive::Text);
+    int checked = 0;
+    for (const PrintPrimitive &balance : texts) {
+        if (!balance.text.endsWith("-$1234567.89"))
+            continue;
+        const double end = balance.from.x() + PrintFonts::textWidth(balance.font, balance.text);
+        for (const PrintPrimitive &next : texts) {
+            if (next.page != balance.page || next.from.y() != balance.from.y() || next.from.x() <= balance.from.x() ||
+                next.text.trimmed().isEmpty())
+                continue;
+            ++checked;
+            // A tenth of an inch: the gap of two blanks, not one.
+            EXPECT_GE(next.from.x() - end, 100.0) << balance.text.toStdString() << " | " << next.text.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(RosterPrintouts, LongTextPrintouts, ::testing::ValuesIn(Printouts));
