@@ -52,9 +52,11 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
 
 void SquadBestTimesPrintout::printSquadHeading(const Squad &squad, const QDate &today)
 {
+    // The squad's page break waits for this line: the page it opens is
+    // headed with this squad, not the one before.
+    m_pages.setHeader(squad.name);
     m_pages.setHeaderFont();
     m_pages.lPrintcr(QStringLiteral("Best times -") + squad.name + u' ' + today.toString(QStringLiteral("MM-dd-yyyy")));
-    m_pages.setHeader(squad.name);
     m_pages.newLine();
     m_pages.setPageFont();
 }

@@ -96,3 +96,29 @@ TEST_F(SquadBestTimesPrintoutTest, ThreeCoursesKeepToTheirColumnsAndThePage)
     EXPECT_EQ(printed.count("16:22.50"), 3);
     EXPECT_TRUE(printed.contains("SC Meters"));
 }
+
+// Each squad starts a page, and that page is headed with its own squad.
+TEST_F(SquadBestTimesPrintoutTest, TheSecondSquadsFirstPageIsHeadedWithItsName)
+{
+    const qint32 meet = addMeet("Open", QDate(2024, 3, 9), 1);
+    for (const auto &[squad, name] : {std::pair{7, "Gold"}, std::pair{8, "Silver"}}) {
+        for (int i = 0; i < 3; ++i) {
+            const qint32 kid = addKid(QStringLiteral("%1%2").arg(name).arg(i), "Lee", "F", QDate(2012, 1, 1));
+            db.execute("UPDATE Kids SET SquadKey = ? WHERE KidKey = ?", {squad, kid});
+            addSwim(kid, meet, 1, 50, 31.5f);
+        }
+    }
+    clsPrinters pages;
+    SquadBestTimesPrintout printout(db, pages);
+    printout.print({{7, "Gold"}, {8, "Silver"}}, {1}, QDate(2024, 6, 1));
+    int silverPage = 0;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (p.text == "Best times -Silver 06-01-2024")
+            silverPage = p.page;
+    ASSERT_EQ(silverPage, 2);
+    QStringList heads;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text))
+        if (p.page == silverPage && (p.text.trimmed() == "Gold" || p.text.trimmed() == "Silver"))
+            heads << p.text.trimmed();
+    EXPECT_EQ(heads, QStringList({"Silver"}));
+}
