@@ -138,7 +138,11 @@ private:
     void printListingHeads(clsPrinters &printer, const ListingBlock &block, const ListingColumns &layout);
     void printListingRow(clsPrinters &printer, const ListingBlock &block, int k, bool showNames,
                          const ListingColumns &layout);
-    void printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint32 x, qint32 width);
+    // The printed lines of row k's tallest cell: the team and its named legs.
+    int rowLines(clsPrinters &printer, const ListingBlock &block, int k, bool showNames, const ListingColumns &layout);
+    // A team's named legs as printed in a column of that width: name, age and
+    // ID on one line, or the name and, below it, the age and ID.
+    QStringList namedLegLines(clsPrinters &printer, const RelayEntry &team, qint32 width);
     qint16 countTeamsOfSex(const QString &sex) const;
 
     RelayEventEntryPtr findEventEntry(qint16 eventNumber) const;

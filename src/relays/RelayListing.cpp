@@ -27,16 +27,6 @@ struct RelayEntries::ListingBlock
     std::vector<std::pair<Meet::EventPtr, RelayEventEntryPtr>> columns;
     int rows = 0;
 
-    // The printed lines of row k's tallest cell: the team and its names.
-    int rowLines(int k, bool showNames) const
-    {
-        int lines = 0;
-        for (const auto &column : columns)
-            if (column.second->count() >= k)
-                lines = std::max(lines, 1 + (showNames ? column.second->getRelayEntry(k)->nameCount() : 0));
-        return lines;
-    }
-
     // The block as blocks of at most perBand columns each.
     std::vector<ListingBlock> bands(std::size_t perBand) const
     {
@@ -180,7 +170,7 @@ void RelayEntries::pprintEntry(clsPrinters &printer, bool showNames)
         for (const ListingBlock &block : whole.bands(layout.perLine())) {
             // The titles go on the page of the first teams: room for the
             // empty line, the titles and the whole first row.
-            printer.testPage(qint16(std::max(block.rows, block.rowLines(1, showNames)) + 2));
+            printer.testPage(qint16(std::max(block.rows, rowLines(printer, block, 1, showNames, layout)) + 2));
             if (block.rows > 0)
                 printer.newLine();
             printListingHeads(printer, block, layout);
@@ -211,7 +201,7 @@ void RelayEntries::printListingRow(clsPrinters &printer, const ListingBlock &blo
                                    const ListingColumns &layout)
 {
     // The whole row goes on one page, under its event heads.
-    if (!printer.testPage(qint16(block.rowLines(k, showNames))))
+    if (!printer.testPage(qint16(rowLines(printer, block, k, showNames, layout))))
         printListingHeads(printer, block, layout);
     printer.performPendingBreak();
     const qint32 top = printer.Y();
@@ -225,16 +215,35 @@ void RelayEntries::printListingRow(clsPrinters &printer, const ListingBlock &blo
         printer.setX(layout.start(i));
         printer.lPrintcr(printer.cutToWidth(teamText(team), layout.width(i)));
         if (showNames)
-            printNamedSwimmers(printer, team, layout.start(i), layout.width(i));
+            for (const QString &line : namedLegLines(printer, team, layout.width(i))) {
+                printer.performPendingBreak();
+                printer.setX(layout.start(i));
+                printer.lPrintcr(line);
+            }
         bottom = std::max(bottom, printer.Y());
     }
     printer.setY(bottom);
 }
 
-void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &team, qint32 x, qint32 width)
+int RelayEntries::rowLines(clsPrinters &printer, const ListingBlock &block, int k, bool showNames,
+                           const ListingColumns &layout)
 {
+    int lines = 0;
+    for (std::size_t i = 0; i < block.columns.size(); ++i) {
+        const RelayEventEntryPtr &entry = block.columns[i].second;
+        if (entry->count() < k)
+            continue;
+        const qsizetype named = showNames ? namedLegLines(printer, *entry->getRelayEntry(k), layout.width(i)).size() : 0;
+        lines = std::max(lines, 1 + int(named));
+    }
+    return lines;
+}
+
+QStringList RelayEntries::namedLegLines(clsPrinters &printer, const RelayEntry &team, qint32 width)
+{
+    QStringList lines;
     if (!m_db)
-        return;
+        return lines;
     kids roster;
     roster.setDB(*m_db);
     for (int leg = 1; leg <= team.nameCount(); ++leg) {
@@ -253,13 +262,17 @@ void RelayEntries::printNamedSwimmers(clsPrinters &printer, const RelayEntry &te
             }
             id = roster.IdNumber();
         }
-        // A long name is cut so that the age and ID number still show.
+        // A name that leaves no room for the age and ID number beside it
+        // keeps its own line and they go, indented, on the next: legs of one
+        // first name are still told apart.
         const QString tail = Numbers::str(age) + u' ' + id;
-        const QString line = printer.cutToWidth(name, width - printer.textWidth(tail)) + tail;
-        printer.performPendingBreak();
-        printer.setX(x);
-        printer.lPrintcr(printer.cutToWidth(line, width));
+        if (printer.textWidth(name + tail) <= width) {
+            lines << name + tail;
+            continue;
+        }
+        lines << printer.cutToWidth(name, width) << printer.cutToWidth(QStringLiteral("  ") + tail, width);
     }
+    return lines;
 }
 
 void RelayEntries::printProof(clsPrinters &printer)

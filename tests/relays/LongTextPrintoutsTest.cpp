@@ -103,7 +103,8 @@ TEST_F(LongTextPrintoutsTest, NothingRunsPastItsPlaceAndHeadsOpenEveryPage)
          },
          {swimmerRows, {"A. ", " 11- 12 200 "}}, {"Proofs of time"}},
         {"long form", [&] { entries.printLongForm(*pages, true, false, true, false, true); },
-         {teamRows, longFormRows, clubRows, meetRows}, {}},
+         // The long form's relay listing starts on a page of its own here.
+         {{"A. ", " 11- 12 200 ", 1}, longFormRows, clubRows, meetRows}, {}},
         {"ID numbers", [&] { entries.sheets().printUSSNumberList(*pages); }, {}, {}},
         {"seed cards 5160", [&] { Setupdata().setLabelColumns(3); entries.printLabels(true); }, {}, {},
          {360 + 3780, 4320 + 3780, 8280 + 3780}},

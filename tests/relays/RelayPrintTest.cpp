@@ -1,6 +1,7 @@
 #include "relays/RelayEntries.h"
 
 #include "roster/PrintoutFixture.h"
+#include "support/PrintedLayout.h"
 
 // Relay teams of a meet with two girls' relays of 9-10, on the recording
 // printer.
@@ -113,4 +114,28 @@ TEST_F(RelayPrint, AListingThatRunsOnToANewPageKeepsEachLineAtItsTabUnderItsHead
         EXPECT_EQ(secondColumnTeams.first().page, firstColumnTeams.first().page);
         EXPECT_NEAR(secondColumnTeams.first().from.y(), firstColumnTeams.first().from.y(), 1);
     }
+}
+
+// Legs of long names beside 16-character ID numbers: each name keeps its line
+// whole where the column holds it, the age and ID go below, and two legs of
+// one first name are told apart.
+TEST_F(RelayPrint, LongLegNamesStayWholeBesideLongIdNumbers)
+{
+    const qint32 family = addFamily({"Featherstonehaugh", "Pat"});
+    const qint32 first = addSwimmer(family, {"Alexandrina", "Cholmondeley-Fox", 1, "F", QDate(2014, 1, 5)});
+    const qint32 second = addSwimmer(family, {"Alexandrine", "Cholmondeley-Fox", 1, "F", QDate(2014, 1, 5)});
+    db.execute("UPDATE Kids SET IDNumber = '010514ALEFEATHE1' WHERE KidKey = ?", {first});
+    db.execute("UPDATE Kids SET IDNumber = '010514ALEFEATHE2' WHERE KidKey = ?", {second});
+    relays.setEvent(2);
+    RelayEntry &team = *relays.getRelayEventEntry().getRelayEntry(1);
+    team.addEntry(1, first, 30, QString());
+    team.addEntry(2, second, 30, QString());
+    relays.printEntry(*pages, meet.MeetDate(), true);
+    pages->endDoc();
+    const QStringList printed = rec->texts();
+    EXPECT_TRUE(printed.contains("Alexandrina Cholmondeley-Fox")) << printed.join("|").toStdString();
+    EXPECT_TRUE(printed.contains("Alexandrine Cholmondeley-Fox"));
+    EXPECT_TRUE(printed.contains("   10 010514ALEFEATHE1")) << printed.join("|").toStdString();
+    EXPECT_TRUE(printed.contains("   10 010514ALEFEATHE2"));
+    EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
 }
