@@ -127,6 +127,28 @@ TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtEachSize)
     EXPECT_EQ(window->panelToolTip(4), message);
 }
 
+// A meet name as long as its column takes beside a long message, in a font
+// large enough that half the screen each is more than the screen: the window
+// stays on the screen, the message giving way first.
+TEST_F(Ledra6Test, ALongMeetNameBesideALongMessageKeepsTheWindowOnTheScreen)
+{
+    recordMeet(20, QString("Riverside Dolphins Long Course Summer Championships ").repeated(2).left(100));
+    start();
+    QFont large = window->font();
+    large.setPixelSize(22);
+    window->statusBar()->setFont(large);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QString message = QString("Every swimmer of the club was read and stored again ").repeated(6);
+    window->setStatus(message);
+    QCoreApplication::processEvents();
+    const int screenWidth = window->screen()->availableGeometry().width();
+    EXPECT_LE(window->minimumSizeHint().width(), screenWidth);
+    EXPECT_LE(window->frameGeometry().right(), window->screen()->availableGeometry().right());
+    EXPECT_EQ(window->panelToolTip(4), message);
+    EXPECT_EQ(window->panelToolTip(1), window->panelText(1));
+}
+
 TEST_F(Ledra6Test, WithoutDatabaseFileStartsQuietlyAndShowsTheMeet)
 {
     recordMeet(12, "Spring Splash");

@@ -163,15 +163,43 @@ void Ledra6::setPanel(int panel, const QString &text)
     m_panels[panel - 1]->showText(text);
     if (panel < 4)
         m_panels[panel - 1]->setVisible(!text.isEmpty());
-    // The window widens rather than cut a panel's text.
-    if (QLayout *panels = statusBar()->layout())
-        panels->activate();
     // Never past the screen's edge: there the panels cut their texts.
     const QScreen *shownOn = screen();
     const int room = shownOn ? shownOn->availableGeometry().width() : width();
-    const int needed = std::min(statusBar()->minimumSizeHint().width(), room);
+    fitPanelsTo(room);
+    // The window widens rather than cut a panel's text.
+    const int needed = std::min(statusBar()->minimumSizeHint().width(), room - (frameGeometry().width() - width()));
     if (needed > width())
         resize(needed, height());
+    // Grown, it moves left as far as its right edge passed the screen's.
+    if (shownOn) {
+        const int past = frameGeometry().right() - shownOn->availableGeometry().right();
+        if (past > 0)
+            move(std::max(shownOn->availableGeometry().left(), x() - past), y());
+    }
+}
+
+// Half the screen each is too much for two long texts side by side: the
+// message gives way first, then the meet's name, until the bar fits.
+void Ledra6::fitPanelsTo(int room)
+{
+    QLayout *panels = statusBar()->layout();
+    const auto over = [this, panels, room] {
+        if (panels)
+            panels->activate();
+        if (layout())
+            layout()->activate();
+        return std::max(statusBar()->minimumSizeHint().width(), minimumSizeHint().width()) +
+               (frameGeometry().width() - width()) - room;
+    };
+    for (StatusPanel *panel : m_panels)
+        panel->setMost(0);
+    for (StatusPanel *panel : {m_panels[3], m_panels[0]}) {
+        const int excess = over();
+        if (excess <= 0)
+            return;
+        panel->setMost(std::max(1, panel->minimumSizeHint().width() - excess));
+    }
 }
 
 QString Ledra6::panelText(int panel) const

@@ -165,6 +165,8 @@ private:
     void showRecordedMeet();
     // Shows a text in status panel 1 to 4.
     void setPanel(int panel, const QString &text);
+    // Caps the panels' least widths so that the status bar fits room pixels.
+    void fitPanelsTo(int room);
     // Panels 1 to 3: the current meet, after each change.
     void showMeetPanels();
     // What the window shows while it holds no open database.

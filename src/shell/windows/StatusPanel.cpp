@@ -85,8 +85,18 @@ QSize StatusPanel::minimumSizeHint() const
     // A panel never asks for more than half the screen, so a long meet name
     // beside a long message cannot push the window past the screen's edge.
     const QScreen *shownOn = screen();
-    const int most = shownOn ? shownOn->availableGeometry().width() / 2 : shortest;
+    int most = shownOn ? shownOn->availableGeometry().width() / 2 : shortest;
+    if (m_most > 0)
+        most = std::min(most, m_most);
     return {std::max(StatusPanelNarrowest, std::min(shortest, most)), QLabel::minimumSizeHint().height()};
+}
+
+void StatusPanel::setMost(int pixels)
+{
+    if (pixels == m_most)
+        return;
+    m_most = pixels;
+    updateGeometry();
 }
 
 void StatusPanel::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,9 @@ public:
     QString fitted(int room) const;
     // The pixels the panel's text has to draw in.
     int textRoom() const;
+    // The most the panel asks for at least, set by the window so that every
+    // panel together stays on the screen; 0 for half the screen alone.
+    void setMost(int pixels);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,4 +42,5 @@ private:
     int around() const;
 
     QString m_whole;
+    int m_most = 0;
 };
