@@ -55,17 +55,19 @@ printLabels::~printLabels() = default;
 
 void printLabels::buildForm()
 {
-    FormGeometry::setUpForm(this, 6360, 4440);
+    // The right-hand column is wide enough for "Include balance" in the
+    // form's own font, with a margin before the edge.
+    FormGeometry::setUpForm(this, 6720, 4440);
     m_squadList = FormGeometry::named(new QListWidget(this), "squadlist", 120, 120, 2175, 3255);
     m_categoryList = FormGeometry::named(new QListWidget(this), "catlist", 2400, 120, 2175, 3255);
     for (QListWidget *list : {m_squadList, m_categoryList}) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setEnabled(false);
     }
-    m_bySquad = FormGeometry::named(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1455, 255);
-    m_byCategory = FormGeometry::named(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1455, 255);
-    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1455, 255);
-    m_includeBalance = FormGeometry::named(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1455, 255);
+    m_bySquad = FormGeometry::named(new QRadioButton(QStringLiteral("by Squad"), this), "bySquad", 4800, 120, 1800, 255);
+    m_byCategory = FormGeometry::named(new QRadioButton(QStringLiteral("by Category"), this), "byCateory", 4800, 480, 1800, 255);
+    auto *all = FormGeometry::named(new QCheckBox(QStringLiteral("Select all"), this), "selectAll", 4800, 960, 1800, 255);
+    m_includeBalance = FormGeometry::named(new QCheckBox(QStringLiteral("Include balance"), this), "includeBalance", 4800, 1320, 1800, 255);
     m_includeBalance->setChecked(true);
     auto *printit = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "Printit", 1200, 3720, 1215, 375);
     printit->setDefault(true);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -173,3 +174,17 @@ TEST_F(printLabelsTest, NoActiveFamilyToLabelIsSaid)
 }
 
 } // namespace
+
+// Every caption of the form shows whole in the form's own font, clear of the
+// dialog's edge.
+TEST_F(printLabelsTest, CaptionsKeepTheFormsFontAndStayClearOfTheEdge)
+{
+    auto dialog = open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const char *name : {"bySquad", "byCateory", "selectAll", "includeBalance"}) {
+        auto *box = control<QAbstractButton>(*dialog, name);
+        EXPECT_EQ(box->font().pointSizeF(), dialog->font().pointSizeF()) << name;
+        EXPECT_LE(box->geometry().left() + box->sizeHint().width(), dialog->width() - 4) << name;
+    }
+}
