@@ -28,7 +28,8 @@ MeetPrices MeetPrices::of(const Meet &meet)
     return {meet.eventPrice(), meet.distanceprice(), meet.perSwimmerPrice(), meet.relayprice()};
 }
 
-QString MeetPrices::text(Currency price) { return Numbers::str(price); }
+// Shown with two places, as every amount is shown.
+QString MeetPrices::text(Currency price) { return price.toString(2); }
 
 MeetPrices::Typed MeetPrices::texts() const { return {text(splash), text(distance), text(swimmer), text(relay)}; }
 

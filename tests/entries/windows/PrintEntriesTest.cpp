@@ -83,7 +83,7 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     EXPECT_EQ(cutCaptions(window), QStringList());
     auto *print = child<QPushButton>(window, "cmdPrint");
     EXPECT_FALSE(print->isEnabled());
-    EXPECT_EQ(child<QLineEdit>(window, "txSplash")->text(), " 2");
+    EXPECT_EQ(child<QLineEdit>(window, "txSplash")->text(), "2.00");
     auto *proofs = child<QCheckBox>(window, "chkProofs");
     EXPECT_FALSE(proofs->isEnabled());
     child<QRadioButton>(window, "opWithIds")->setChecked(true);
@@ -215,7 +215,7 @@ TEST_F(PrintEntriesTest, PricesAreKeptAsTypedAndAPriceThatIsNoAmountPrintsNothin
     PrintEntries again;
     again.setDB(db);
     again.setMeet(meet);
-    EXPECT_EQ(child<QLineEdit>(again, "txSplash")->text(), " 12345.67");
+    EXPECT_EQ(child<QLineEdit>(again, "txSplash")->text(), "12345.67");
 }
 
 // Prices typed and not yet printed (so not written into the meet) are asked

@@ -1,6 +1,7 @@
 #include "EntryWizardFixture.h"
 
 #include "meets/windows/MeetChange.h"
+#include "platform/printer/RecordingPrinter.h"
 
 namespace {
 
@@ -623,7 +624,7 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
             next();
         }
         ASSERT_EQ(w.currentStep(), step);
-        ASSERT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 3");
+        ASSERT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), "3.00");
         if (step == 7)
             child<QLineEdit>(w, "txSwimmerpr")->setText(" 9");
         // The edits and prices of the earlier meet are let go.
@@ -635,7 +636,7 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
         EXPECT_EQ(w.currentStep(), 1);
         EXPECT_EQ(w.windowTitle(), "Winter Open");
         EXPECT_EQ(child<QLabel>(w, "lbMeetName")->text(), "Winter Open");
-        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 5");
+        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), "5.00");
         EXPECT_TRUE(child<QLabel>(w, "lbFinished")->text().isEmpty());
         next();
         if (child<QListWidget>(w, "sqdlist")->selectedItems().isEmpty())
@@ -649,6 +650,22 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
         next();
         next();
         ASSERT_EQ(w.currentStep(), 7);
-        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), " 5");
+        EXPECT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), "5.00");
     }
+}
+
+// A printout to the printer finishes the wizard.
+TEST_F(entryWizardTest, TheLongFormToThePrinterFinishesTheWizard)
+{
+    saveGoldEntry();
+    openAtFinalizing();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    RecordingPrinter printer;
+    choose("Longform");
+    choose("toPrinter");
+    next();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(printer->primitives(PrintPrimitive::Text).isEmpty());
+    EXPECT_FALSE(wizard.isVisible()) << ui.messages().join("|").toStdString();
 }
