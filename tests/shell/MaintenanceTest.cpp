@@ -700,6 +700,8 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
             .join(',');
     };
     Ledra6 &w = startClub();
+    // The question names both parents.
+    w.database()->execute("UPDATE Parents SET Frname2 = 'Mary' WHERE Lname1 = 'Smith'");
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
     EXPECT_EQ(w.panelText(4), "First select a family");
 
@@ -722,11 +724,11 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     for (const char *button : {"View", "Bill"})
         EXPECT_FALSE(w.familiesTab().findChild<QWidget *>(button)->isEnabled()) << button;
     EXPECT_EQ(ui.questions(),
-              QStringList({"Are you sure you want to delete the family Smith, John?",
-                           "Are you sure you want to delete the family Smith, John?",
+              QStringList({"Are you sure you want to delete the family Smith, John & Mary?",
+                           "Are you sure you want to delete the family Smith, John & Mary?",
                            "You have just deleted a family along with kids. events and bill info.\r"
                            "Ae you sure you wanted to delete all this?",
-                           "Are you sure you want to delete the family Smith, John?",
+                           "Are you sure you want to delete the family Smith, John & Mary?",
                            "You have just deleted a family along with kids. events and bill info.\r"
                            "Ae you sure you wanted to delete all this?"}));
 }

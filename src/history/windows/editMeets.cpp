@@ -209,7 +209,10 @@ void editMeets::deleteMeet()
         return;
     const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
     const QString name = m_grid->item(row, NameColumn)->text();
-    if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name,
+    // The meet goes with its swims: the question says all that goes.
+    if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name +
+                                    QStringLiteral("\rThe meet itself, its relays, their legs and every split of its "
+                                                   "swims are deleted with them."),
                                 QStringLiteral("Delete meet"), Ui::DefaultNo)) {
         const QString failure = [&] {
             const WaitCursor wait;

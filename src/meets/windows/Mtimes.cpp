@@ -415,9 +415,21 @@ bool Mtimes::saveFiles(bool replacing)
     return true;
 }
 
+// The question before File > New or Open drops the form: the window stays,
+// so it says what happens instead of closing.
+bool Mtimes::mayReplaceForm(const QString &instead) const
+{
+    QString question = unsavedWork();
+    if (question.isEmpty())
+        return true;
+    const qsizetype lastLine = question.lastIndexOf(u'\r');
+    question = question.left(lastLine + 1) + instead;
+    return Ui::instance().question(question, windowTitle(), Ui::DefaultNo);
+}
+
 void Mtimes::newMeet()
 {
-    if (!mayDrop())
+    if (!mayReplaceForm(QStringLiteral("Start a new meet and drop them?")))
         return;
     m_ownMeet = std::make_unique<Meet>();
     m_meet = m_ownMeet.get();
@@ -440,7 +452,7 @@ void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
-    if (path.isEmpty() || !mayDrop())
+    if (path.isEmpty() || !mayReplaceForm(QStringLiteral("Open the other meet and drop them?")))
         return;
     m_meet->readMeet(path);
     if (m_meet->exists())

@@ -70,6 +70,9 @@ private:
     QString textRefusal() const;
     void saveAs();
     void newMeet();
+    // Asks before the form is dropped for another meet, ending the question
+    // with what happens instead of closing.
+    bool mayReplaceForm(const QString &instead) const;
     void openMeet();
     void connectChanges();
     QString vs6Path() const;

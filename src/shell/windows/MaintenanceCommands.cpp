@@ -138,12 +138,22 @@ void MaintenanceCommands::compressBills(Ledra6 &window)
 
 QString MaintenanceCommands::familyName(Database &db, qint32 familyKey)
 {
-    const auto family = db.openRecordset(QStringLiteral("SELECT Lname1, Frname1 FROM Parents WHERE Parentkey = ?"),
-                                         RecordsetType::Snapshot, {familyKey});
+    const auto family = db.openRecordset(
+        QStringLiteral("SELECT Lname1, Frname1, Frname2, Lname2 FROM Parents WHERE Parentkey = ?"),
+        RecordsetType::Snapshot, {familyKey});
     if (family->eof())
         return {};
-    const QString first = family->value("Frname1").toString().trimmed();
-    return family->value("Lname1").toString().trimmed() + (first.isEmpty() ? QString() : QStringLiteral(", ") + first);
+    // Both parents, as the family is known: "Clark, Pat & Sam", or "Clark, Pat & Sam Jones".
+    const QString last = family->value("Lname1").toString().trimmed();
+    QString firsts = family->value("Frname1").toString().trimmed();
+    const QString second = family->value("Frname2").toString().trimmed();
+    const QString secondLast = family->value("Lname2").toString().trimmed();
+    if (!second.isEmpty()) {
+        firsts += (firsts.isEmpty() ? QString() : QStringLiteral(" & ")) + second;
+        if (!secondLast.isEmpty() && secondLast != last)
+            firsts += u' ' + secondLast;
+    }
+    return last + (firsts.isEmpty() ? QString() : QStringLiteral(", ") + firsts);
 }
 
 void MaintenanceCommands::deleteFamily(Ledra6 &window, Parents &parents, qint32 familyKey)

@@ -71,7 +71,9 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
     grid->setCurrentCell(1, 0);
     ui.answerNo();
     clickDelete();
-    EXPECT_EQ(ui.questions(), QStringList({"Do you really want to delete all swims from the Meet: \rO'Brien Cup"}));
+    EXPECT_EQ(ui.questions(), QStringList({"Do you really want to delete all swims from the Meet: \rO'Brien Cup\r"
+                                           "The meet itself, its relays, their legs and every split of its swims are "
+                                           "deleted with them."}));
     EXPECT_EQ(count("SwimEvents"), 2);
 
     grid->setCurrentCell(1, 0);

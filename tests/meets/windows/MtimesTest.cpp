@@ -765,3 +765,23 @@ TEST_F(MtimesTest, TheEventListKeepsDistanceAndStrokeInOneColumn)
     EXPECT_EQ(lines(*editor, "eventlst").mid(0, 3),
               QStringList({" 1 F  Senior \t 100 Free", " 2 M  15/O\t 200 Back", " 3 F  10&U\t 50 Fly"}));
 }
+
+// File > New with changes not saved asks what it does: the editor stays and
+// starts a new meet; No keeps the form as it was.
+TEST_F(MtimesTest, FileNewAsksToStartANewMeetNotToClose)
+{
+    Meet meet;
+    saveWinter(meet);
+    open(meet);
+    QTest::keyClicks(control<QLineEdit>(*editor, "mtName"), "x");
+    ui.clear();
+    ui.answerNo();
+    trigger(*editor, "mnuNew");
+    EXPECT_EQ(ui.questions(), QStringList{"The changes made in the meet editor have not been saved.\r"
+                                          "Start a new meet and drop them?"});
+    EXPECT_TRUE(control<QLineEdit>(*editor, "mtName")->text().endsWith("x"));
+    ui.answerYes();
+    trigger(*editor, "mnuNew");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*editor, "mtName")->text(), "");
+}
