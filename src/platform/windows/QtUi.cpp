@@ -96,16 +96,39 @@ QStringList runFileDialog(const QString &title, const QString &start, const QStr
 
 // A long text (a list of entries, swimmers or times) would make a box taller
 // than the screen: its first lines and its last `ending` lines (a question's
-// question) are shown, and the whole text scrolls under Show Details.
+// question) are shown, and the whole text scrolls under Show Details. Lines
+// are counted as the box wraps them: one long line is many.
 QtUi::BoxText QtUi::boxText(const QString &text, qsizetype ending)
 {
     constexpr qsizetype linesShown = 20;
+    // The characters a box's line holds before it wraps, near enough.
+    constexpr qsizetype wrapAt = 90;
+    const auto rows = [](const QString &line) { return std::max<qsizetype>(1, (line.size() + wrapAt - 1) / wrapAt); };
     const QStringList lines = displayText(text).split(u'\n');
-    if (lines.size() <= linesShown + ending + 5)
+    const QStringList last = lines.mid(std::max<qsizetype>(0, lines.size() - ending));
+    const QStringList first = lines.mid(0, lines.size() - last.size());
+    qsizetype total = 0;
+    for (const QString &line : lines)
+        total += rows(line);
+    if (total <= linesShown + ending + 5)
         return {lines.join(u'\n'), QString()};
-    QStringList shown = lines.mid(0, linesShown);
-    shown << QStringLiteral("... and %1 more lines (Show Details...)").arg(lines.size() - linesShown - ending);
-    shown << lines.mid(lines.size() - ending);
+    QStringList shown;
+    qsizetype used = 0;
+    for (const QString &line : first) {
+        if (used + rows(line) > linesShown) {
+            // A line longer than the room left shows its start.
+            if (used < linesShown)
+                shown << line.left((linesShown - used) * wrapAt) + QStringLiteral("...");
+            break;
+        }
+        shown << line;
+        used += rows(line);
+    }
+    const qsizetype whole = shown.size() - (shown.isEmpty() || !shown.last().endsWith(QStringLiteral("...")) ? 0 : 1);
+    const qsizetype rest = first.size() - whole;
+    shown << (rest > 0 ? QStringLiteral("... and %1 more lines (Show Details...)").arg(rest)
+                       : QStringLiteral("... (Show Details...)"));
+    shown << last;
     return {shown.join(u'\n'), lines.join(u'\n')};
 }
 

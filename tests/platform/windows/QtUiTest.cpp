@@ -49,6 +49,17 @@ TEST(QtUi, ALongQuestionKeepsItsQuestionInViewAndTheRestUnderShowDetails)
     EXPECT_EQ(shown[20], "... and 83 more lines (Show Details...)");
     EXPECT_EQ(shown[21], "Do you want to remove these 102 duplicate times?");
     EXPECT_EQ(longText.details, lines.join('\n'));
+    // One line that wraps to a screen of lines is long too: its start shows,
+    // the whole of it under Show Details.
+    QStringList events;
+    for (int i = 1; i <= 120; ++i)
+        events << QString("Event %1 Girls 11-12 100 Free").arg(i);
+    const QString wide = "No conversion factor for " + events.join(", ") + ".";
+    const QtUi::BoxText wrapped = QtUi::boxText(wide, 0);
+    EXPECT_EQ(wrapped.details, wide);
+    EXPECT_LE(wrapped.shown.size(), 25 * 90);
+    EXPECT_TRUE(wrapped.shown.startsWith("No conversion factor for Event 1 Girls 11-12 100 Free"));
+    EXPECT_TRUE(wrapped.shown.endsWith("(Show Details...)")) << wrapped.shown.toStdString();
     EXPECT_EQ(QtUi::boxText("Short\r\nquestion?", 1).shown, "Short\nquestion?");
     EXPECT_EQ(QtUi::boxText("Short\r\nquestion?", 1).details, "");
 
