@@ -10,9 +10,6 @@
 
 namespace {
 
-// A message names this many places of each kind; the count tells the rest.
-constexpr int SkippedPlacesNamed = 10;
-
 struct KindNames
 {
     const char *one;
@@ -50,8 +47,9 @@ void SkippedValues::add(SkippedKind kind, const QString &where)
     auto found = std::find_if(m_kinds.begin(), m_kinds.end(), [kind](const Kind &k) { return k.kind == kind; });
     if (found == m_kinds.end())
         found = m_kinds.insert(m_kinds.end(), Kind{kind, {}, 0});
-    if (found->first.size() < SkippedPlacesNamed)
-        found->first << where;
+    // Every place is named: the message box keeps what it cannot show under
+    // Show Details.
+    found->first << where;
     ++found->count;
 }
 
@@ -71,12 +69,9 @@ void SkippedValues::addTo(ImportReport &report) const
         else
             report.otherValuesSkipped += kind.count;
         const KindNames names = kindNames[size_t(kind.kind)];
-        const QString more =
-            kind.count > kind.first.size() ? QStringLiteral("; and %1 more").arg(kind.count - kind.first.size()) : QString();
         const bool one = kind.count == 1;
-        report.problems << QStringLiteral("%1 %2 could not be read and %3 skipped: %4%5.")
+        report.problems << QStringLiteral("%1 %2 could not be read and %3 skipped: %4.")
                                .arg(QString::number(kind.count), QLatin1String(one ? names.one : names.many),
-                                    one ? QStringLiteral("was") : QStringLiteral("were"), kind.first.join(QStringLiteral("; ")),
-                                    more);
+                                    one ? QStringLiteral("was") : QStringLiteral("were"), kind.first.join(QStringLiteral("; ")));
     }
 }

@@ -37,8 +37,8 @@ public:
     // time -5").
     void add(SkippedKind kind, const QString &where);
     int count() const;
-    // Counts the skipped values into the report and names the first of each
-    // kind, one text per kind in the order the kinds were first met.
+    // Counts the skipped values into the report and names every one, one
+    // text per kind in the order the kinds were first met.
     void addTo(ImportReport &report) const;
 
 private:

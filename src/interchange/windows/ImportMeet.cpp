@@ -501,23 +501,22 @@ QString ImportMeet::importSummary(const ImportReport &report) const
 
 void ImportMeet::showReport(const ImportReport &report)
 {
-    // One message for all of them, the summary first: a file may leave
-    // many notes.
-    constexpr int shownAtMost = 20;
+    // The status tells this import's outcome before its message is read, not
+    // the import before.
+    if (m_status) {
+        if (report.stored)
+            m_status(QStringLiteral("Stored %1 swims, %2 splits, %3 relays").arg(report.swims).arg(report.splits).arg(report.relays));
+        else
+            m_status(QStringLiteral("Nothing was imported"));
+    }
+    // One message for all of them, the summary first: a file may leave many
+    // notes, and the message box keeps what it cannot show under Show Details.
     QStringList shown;
     if (report.stored)
         shown << importSummary(report);
-    shown << report.problems.mid(0, shownAtMost);
-    if (report.problems.size() > shownAtMost)
-        shown << QStringLiteral("... and %1 more.").arg(report.problems.size() - shownAtMost);
+    shown << report.problems;
     if (!shown.isEmpty())
         Ui::instance().message(shown.join(u'\r'));
-    if (!m_status)
-        return;
-    if (report.stored)
-        m_status(QStringLiteral("Stored %1 swims, %2 splits, %3 relays").arg(report.swims).arg(report.splits).arg(report.relays));
-    else
-        m_status(QStringLiteral("Nothing was imported"));
 }
 
 bool ImportMeet::continueDuplicateMeet()

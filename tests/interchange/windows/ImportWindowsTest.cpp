@@ -431,3 +431,31 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
         keepScreenshot(next);
     }
 }
+
+// Every problem of a file is in its message (the box keeps what it cannot
+// show under Show Details), and the status tells this import's outcome
+// while that message is up.
+TEST_F(ImportWindows, EveryProblemIsInTheMessageAndTheStatusIsThisImports)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    std::vector<SdifRecord> lines{a0(), b1("Fall Classic", "Avon", "CT", "10052024"), c1("ABC")};
+    for (int i = 0; i < 25; ++i)
+        lines.push_back(d0({.name = "Lee, Anna M", .initials = "LAM", .birth = "050412", .finals = "1:xx.00", .finalsCourse = "L"}));
+    lines.push_back(d0({.name = "Lee, Anna M", .initials = "LAM", .birth = "050412", .finals = "1:01.00", .finalsCourse = "L"}));
+    writeLines("meets/many.sd3", lines);
+    statuses << "Stored 9 swims, 0 splits, 0 relays"; // the import before
+    qsizetype messagesAtStatus = -1;
+    dialog.setStatusSink([&](const QString &text) {
+        statuses << text;
+        messagesAtStatus = ui.messages().size();
+    });
+    dialog.showFolder(meets);
+    dialog.pickFile("many.sd3");
+    click("Import");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains("25 times could not be read"));
+    EXPECT_TRUE(ui.messages().first().contains("many.sd3, line 28: finals time")) << ui.messages().first().toStdString();
+    EXPECT_FALSE(ui.messages().first().contains("more")) << ui.messages().first().toStdString();
+    EXPECT_EQ(messagesAtStatus, 0);
+    EXPECT_EQ(statuses.last(), "Stored 1 swims, 0 splits, 0 relays");
+}
