@@ -16,24 +16,37 @@ QList<SquadFeeBilling::Fee> SquadFeeBilling::fees() const
 
 QList<SquadFeeBilling::SquadAmount> SquadFeeBilling::squadAmounts(qint32 feeKey) const
 {
+    // Every squad, those without an amount of the fee too (added before the
+    // fee type, or kept without their rows), so that one can be typed.
     QList<SquadAmount> result;
     const auto rows = m_db.openRecordset(
-        QStringLiteral("SELECT Squads.SquadKey, Squads.SquadName, SquadFees.SqFeeAmt FROM Squads INNER JOIN SquadFees "
-                       "ON Squads.SquadKey = SquadFees.Squadkey WHERE SquadFees.FeeKey = ? ORDER BY Squads.SquadKey, SquadFees.SqFeeKey"),
+        QStringLiteral("SELECT Squads.SquadKey, Squads.SquadName, SquadFees.SqFeeAmt, SquadFees.SqFeeKey FROM Squads "
+                       "LEFT JOIN SquadFees ON Squads.SquadKey = SquadFees.Squadkey AND SquadFees.FeeKey = ? "
+                       "ORDER BY Squads.SquadKey, SquadFees.SqFeeKey"),
         RecordsetType::Snapshot, {feeKey});
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 squad = rows->value(0).toInt();
-        if (result.isEmpty() || result.last().squadKey != squad)
-            // An amount stored finer than a cent is billed and shown in cents.
-            result.append({squad, rows->value(1).toString(), rows->currency(QStringLiteral("SqFeeAmt")).inCents()});
+        if (!result.isEmpty() && result.last().squadKey == squad)
+            continue;
+        if (rows->value(3).isNull()) {
+            result.append({squad, rows->value(1).toString(), Currency(), false});
+            continue;
+        }
+        // An amount stored finer than a cent is billed and shown in cents.
+        result.append({squad, rows->value(1).toString(), rows->currency(QStringLiteral("SqFeeAmt")).inCents(), true});
     }
     return result;
 }
 
 void SquadFeeBilling::setAmount(qint32 feeKey, qint32 squadKey, Currency amount)
 {
-    m_db.execute(QStringLiteral("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = ? AND Squadkey = ?"),
-                 {QVariant::fromValue(amount.inCents()), feeKey, squadKey});
+    Transaction unit(m_db);
+    const QVariant cents = QVariant::fromValue(amount.inCents());
+    if (m_db.execute(QStringLiteral("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = ? AND Squadkey = ?"),
+                     {cents, feeKey, squadKey}) == 0)
+        m_db.execute(QStringLiteral("INSERT INTO SquadFees (FeeKey, Squadkey, SqFeeAmt) VALUES (?, ?, ?)"),
+                     {feeKey, squadKey, cents});
+    unit.commit();
 }
 
 SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList<qint32> &squadKeys)
@@ -46,7 +59,7 @@ SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList
     ledger.openNewBills();
     for (const qint32 squad : squadKeys) {
         const auto found = std::find_if(amounts.begin(), amounts.end(), [squad](const SquadAmount &a) { return a.squadKey == squad; });
-        if (found == amounts.end()) {
+        if (found == amounts.end() || !found->set) {
             outcome.skipped.append(m_db.scalar(QStringLiteral("SELECT SquadName FROM Squads WHERE SquadKey = ?"), {squad}).toString());
             continue;
         }

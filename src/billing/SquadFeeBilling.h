@@ -24,6 +24,9 @@ public:
         qint32 squadKey = 0;
         QString squadName;
         Currency amount;
+        // False for a squad with no amount of the fee yet: it is listed so
+        // that one can be typed, and it is not billed.
+        bool set = true;
     };
     struct Outcome
     {

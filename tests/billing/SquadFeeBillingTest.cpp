@@ -2,6 +2,8 @@
 
 #include "billing/SquadFeeBilling.h"
 
+#include <algorithm>
+
 namespace {
 
 class SquadFeeBillingTest : public PrintoutFixture
@@ -58,6 +60,23 @@ TEST_F(SquadFeeBillingTest, ASquadWithoutTheFeeIsSkippedNotBilledAnotherSquadsAm
     const SquadFeeBilling::Outcome outcome = fees.billSquads(fees.fees().at(1), {1, 2});
     EXPECT_EQ(outcome.skipped, QStringList({"Silver"}));
     EXPECT_EQ(ledger().size(), 3);
+}
+
+// A squad with no row of a fee (added before the fee type, or kept without
+// its rows) is listed without an amount, and the amount typed for it is
+// stored and billed.
+TEST_F(SquadFeeBillingTest, ASquadWithoutTheFeeIsListedAndTakesAnAmount)
+{
+    db.execute("DELETE FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 2");
+    const QList<SquadFeeBilling::SquadAmount> listed = fees.squadAmounts(2);
+    const auto silver = std::find_if(listed.begin(), listed.end(), [](const auto &a) { return a.squadName == "Silver"; });
+    ASSERT_NE(silver, listed.end());
+    EXPECT_FALSE(silver->set);
+    fees.setAmount(2, 2, Currency::fromUnits(12));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 2").toInt(), 1);
+    const SquadFeeBilling::Outcome outcome = fees.billSquads(fees.fees().at(1), {2});
+    EXPECT_EQ(outcome.skipped, QStringList());
+    EXPECT_EQ(outcome.total, Currency::fromUnits(12));
 }
 
 } // namespace

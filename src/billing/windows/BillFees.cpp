@@ -89,7 +89,7 @@ void BillFees::showAmounts()
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         name->setData(Qt::UserRole, squad.squadKey);
         m_grid->setItem(row, 0, name);
-        m_grid->setItem(row, 1, new QTableWidgetItem(squad.amount.toString(2)));
+        m_grid->setItem(row, 1, new QTableWidgetItem(squad.set ? squad.amount.toString(2) : QString()));
     }
     m_filling = false;
 }
@@ -111,7 +111,7 @@ void BillFees::amountEdited(int row, int column)
         for (const SquadFeeBilling::SquadAmount &stored : m_fees->squadAmounts(m_feeList[fee].key)) {
             if (stored.squadKey == squad) {
                 m_filling = true;
-                cell->setText(stored.amount.toString(2));
+                cell->setText(stored.set ? stored.amount.toString(2) : QString());
                 m_filling = false;
             }
         }
@@ -172,7 +172,8 @@ QString BillFees::postedText(const SquadFeeBilling::Fee &fee, const SquadFeeBill
                              .arg(outcome.posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges"), fee.name,
                                   Setupdata().getCurrency() + outcome.total.toString(2));
     if (!outcome.skipped.isEmpty())
-        text += QStringLiteral("\nNo amount of %1 is set for: %2. Those squads were not billed.")
+        text += QStringLiteral("\nNo amount of %1 is set for: %2. Those squads were not billed: type their amounts "
+                               "under \"Bill amt\" beside their names, then bill them.")
                     .arg(fee.name, outcome.skipped.join(QStringLiteral(", ")));
     return text;
 }
