@@ -6,6 +6,7 @@
 #include "meets/Meet.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QDir>
 #include <QPushButton>
 
@@ -42,4 +43,24 @@ TEST_F(Ledra6Test, EnterTeamInMeetShowsTheMeetChosenInTheWizard)
     Setupdata setup;
     setup.getDatabase();
     EXPECT_EQ(setup.getMeetFile(), folders.path("meets/autumn/autumn.vs6"));
+}
+
+// No meet chosen: Enter team in meet says how to choose one at step 1, and
+// Print meet entries says there is no meet instead of opening on nothing.
+TEST_F(Ledra6Test, WithoutAMeetTheEntryCommandsSaySo)
+{
+    makeClub({{"Smith", "Ann", "", true}});
+    recordDatabase(dbPath());
+    Ledra6 &w = start();
+    QString stepOne;
+    whenModalOpens([&](QWidget &wizard) {
+        stepOne = wizard.findChild<QLabel *>("lbMeetName")->text();
+        qobject_cast<QDialog *>(&wizard)->done(QDialog::Rejected);
+    });
+    w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
+    EXPECT_EQ(stepOne, "No meet selected: choose one with \"Select different meet\".");
+    ui.clear();
+    w.menus().action(Ledra6Menus::Command::PrintMeetEntries)->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{"No meet selected: open one with File > Open meet, then print its entries."});
+    EXPECT_EQ(w.findChild<QDialog *>("PrintEntries"), nullptr);
 }

@@ -31,9 +31,12 @@ MeetChoiceStep::MeetChoiceStep(QWidget *parent)
     layout->addLayout(row);
 }
 
+// No meet to go on with: the step says how to choose one.
 void MeetChoiceStep::clear()
 {
-    m_meetName->clear();
+    m_meetName->setText(QStringLiteral("No meet selected: choose one with \"Select different meet\"."));
+    m_meetDate->clear();
+    m_location->clear();
 }
 
 void MeetChoiceStep::showMeet(const Meet &meet)

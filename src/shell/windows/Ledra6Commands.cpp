@@ -244,6 +244,11 @@ void Ledra6::showEntriesByEvent()
 
 void Ledra6::printMeetEntries()
 {
+    // Without a meet there are no entries to print and no prices to show.
+    if (m_meet.getPath().isEmpty()) {
+        Ui::instance().message(QStringLiteral("No meet selected: open one with File > Open meet, then print its entries."));
+        return;
+    }
     RelayEntries relays;
     relays.setDB(*database());
     PrintEntries dialog(this);
