@@ -446,6 +446,8 @@ void Mtimes::newMeet()
     m_seedCourse[0]->setChecked(true);
     unlockFileName();
     refreshGrid();
+    // A new meet starts with its file name.
+    m_fileName->setFocus();
 }
 
 void Mtimes::openMeet()

@@ -375,6 +375,9 @@ void Setupform::Load()
     m_loadedMethod = m_setup->getIDPref();
     chooseMethod(m_loadedMethod.isEmpty() ? QStringLiteral("USS 1997") : m_loadedMethod);
     workKept();
+    // Typing goes into the first box, not the tabs.
+    if (!m_texts.empty())
+        m_texts.front().box->setFocus();
 }
 
 void Setupform::loadFeeNames()

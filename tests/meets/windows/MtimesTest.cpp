@@ -784,4 +784,6 @@ TEST_F(MtimesTest, FileNewAsksToStartANewMeetNotToClose)
     trigger(*editor, "mnuNew");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(control<QLineEdit>(*editor, "mtName")->text(), "");
+    // Typing goes into the file name box unlocked for the new meet.
+    EXPECT_EQ(editor->focusWidget(), control<QLineEdit>(*editor, "mFileName"));
 }

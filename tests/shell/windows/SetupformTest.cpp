@@ -17,6 +17,8 @@
 #include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -532,3 +534,19 @@ TEST_F(SetupformTest, TheSquadAndFeeGridsGrowWithTheWindow)
         EXPECT_EQ(growthFaults(*form, {grid}), QStringList());
     }
 }
+
+namespace {
+
+// Program parameters opens with the focus in its first box: typing goes
+// there, not to the tabs.
+TEST_F(SetupformTest, TypingAtOnceGoesIntoTheFirstBox)
+{
+    Setupform &form = open();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), box("team_name"));
+    QTest::keyClicks(QApplication::focusWidget(), "Dolphins");
+    EXPECT_TRUE(box("team_name")->text().endsWith("Dolphins"));
+}
+
+} // namespace
