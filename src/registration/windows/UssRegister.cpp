@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -276,6 +277,11 @@ void UssRegister::load()
     m_ethnicity->clear();
     for (const char *row : ussEthnicityRows)
         m_ethnicity->addItem(QString::fromLatin1(row));
+    // The window never squeezes a list below its longest line, so nothing
+    // is cut or scrolls sideways on a small screen.
+    for (QListWidget *list : {m_disability, m_ethnicity})
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                              list->verticalScrollBar()->sizeHint().width());
     // Opened afresh: no swimmer's data, the birthday preset.
     clearSwimmer();
     m_bday->setText(QStringLiteral("1-1-1900"));

@@ -387,3 +387,16 @@ TEST_F(UssRegisterTest, TheSwimmersBoxesTakeNothingWhileNoSwimmerIsShown)
     EXPECT_EQ(box("lname")->text(), "");
     EXPECT_EQ(box("bday")->text(), "1-1-1900");
 }
+
+// At its smallest (a small screen squeezes it there) the window still shows
+// every line of its Disabilities and Ethnicity lists whole.
+TEST_F(UssRegisterTest, AtItsSmallestTheListsShowTheirLinesWhole)
+{
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    for (const char *name : {"Disability", "Ethnicity"}) {
+        auto *list = window.findChild<QListWidget *>(name);
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << name << " is " << list->width() << " wide";
+    }
+}
