@@ -128,6 +128,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
 {
     m_report = ImportReport();
     m_skipped = SkippedValues();
+    m_legsNotGiven.clear();
     m_fileName = QFileInfo(path).fileName();
     m_shownPath = QDir::toNativeSeparators(path);
     m_includeSplits = includeSplits;
@@ -170,6 +171,15 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         m_rows->flush();
         m_report.seedTimes = m_useSeed && m_report.swims > 0;
         m_skipped.addTo(m_report);
+        if (!m_legsNotGiven.isEmpty())
+            m_report.problems << QStringLiteral("%1 relay %2 not stored: the file gives no finals leg order for %3 "
+                                                "(column 79 is 0 or blank): %4.")
+                                     .arg(m_legsNotGiven.size())
+                                     .arg(m_legsNotGiven.size() == 1 ? QStringLiteral("swimmer was")
+                                                                     : QStringLiteral("swimmers were"),
+                                          m_legsNotGiven.size() == 1 ? QStringLiteral("this swimmer")
+                                                                     : QStringLiteral("these swimmers"),
+                                          m_legsNotGiven.join(QStringLiteral("; ")));
         m_report.problems << contents.notes;
         return true;
     });

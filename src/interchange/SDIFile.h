@@ -186,6 +186,8 @@ private:
     QString m_fileName;
     QString m_shownPath;
     SkippedValues m_skipped;
+    // Relay swimmers whose leg order the file does not give, where they stand.
+    QStringList m_legsNotGiven;
     QString m_teamInitials;
     qint32 m_meetKey = 0;
     QString m_clubCode;

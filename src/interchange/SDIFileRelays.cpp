@@ -180,6 +180,12 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
     // Sofia B" is Sofia Lavine).
     const QString name = f0.trimmed(23, 50);
     const QString legText = f0.columns(79, 79);
+    // "0" or a blank: the file gives no leg order for this round (an entry
+    // file sent with its times added), which is no unreadable value.
+    if (legText.trimmed().isEmpty() || legText == u"0") {
+        m_legsNotGiven << QStringLiteral("%1: \"%2\"").arg(where(m_line), name);
+        return;
+    }
     const int leg = isDigit(legText.at(0)) ? legText.toInt() : 0;
     if (leg < 1 || leg > SdifLegs) {
         m_skipped.add(SkippedKind::Leg,

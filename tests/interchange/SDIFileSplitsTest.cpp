@@ -297,10 +297,11 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
          "1 age code could not be read and was skipped: splits.sd3, line 4: relay age code \"ABCD\"", relays, {}},
         {"ages backwards", {relay("200", "6", "1210")}, "line 4: relay age code \"1210\"", relays, {}},
         {"legs 1 and 4 kept", {relay("200", "6", "1112"), leg("1"), leg("4")}, "", legs, {"1", "4"}},
-        {"leg 0", {relay("200", "6", "1112"), leg("0")},
-         "1 relay leg could not be read and was skipped: splits.sd3, line 5: leg \"0\" of \"Lee, Anna\"", legs, {}},
+        {"leg 0: not given", {relay("200", "6", "1112"), leg("0")},
+         "1 relay swimmer was not stored: the file gives no finals leg order for this swimmer (column 79 is 0 or "
+         "blank): splits.sd3, line 5: \"Lee, Anna\".", legs, {}},
         {"leg 9", {relay("200", "6", "1112"), leg("9")}, "line 5: leg \"9\"", legs, {}},
-        {"blank leg", {relay("200", "6", "1112"), leg(" ")}, "line 5: leg \"\"", legs, {}},
+        {"blank leg: not given", {relay("200", "6", "1112"), leg(" ")}, "no finals leg order", legs, {}},
         {"place and points kept", {standing("3", "12.5")}, "", result, {"3|12.5"}},
         {"place -5", {standing("-5", "7")},
          "1 place could not be read and was skipped: splits.sd3, line 4: place \"-5\"", result, {"null|7"}},
@@ -321,7 +322,9 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
         ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
         const QString problems = report.problems.join("\n");
         EXPECT_EQ(report.timesSkipped, 0) << problems.toStdString();
-        EXPECT_EQ(report.otherValuesSkipped, *c.named ? 1 : 0) << problems.toStdString();
+        // A leg the file does not give is said, not counted as a value skipped.
+        const bool notGiven = QString::fromUtf8(c.label).endsWith("not given");
+        EXPECT_EQ(report.otherValuesSkipped, *c.named && !notGiven ? 1 : 0) << problems.toStdString();
         EXPECT_TRUE(problems.contains(QString::fromUtf8(c.named))) << problems.toStdString();
         EXPECT_EQ(rows(c.query), c.stored);
     }
