@@ -55,11 +55,13 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     // The event column takes what the others leave, so the three course
     // columns show whole at the designed size and the event names get the
     // room of a larger window.
-    const int widths[] = {45, 30, 55, 0, 60, 60, 60};
-    for (int column = 0; column < 7; ++column)
-        if (widths[column] > 0)
-            m_grid->setColumnWidth(column, widths[column]);
+    const int widths[] = {45, 30, 55, 0};
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnWidth(column, widths[column]);
     m_grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // A cut of ten minutes or more ("12:00.00") shows whole.
+    for (int column = 4; column < 7; ++column)
+        m_grid->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     QGroupBox *showCuts = MeetForm::frame(page, QStringLiteral("Show cuts"), 6480, 120, 1215, 855);
     m_showSlow = FormGeometry::named(new QRadioButton(QStringLiteral("Slow"), showCuts), "showSlow", 120, 240, 975, 255);

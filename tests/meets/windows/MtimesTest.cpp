@@ -787,3 +787,30 @@ TEST_F(MtimesTest, FileNewAsksToStartANewMeetNotToClose)
     // Typing goes into the file name box unlocked for the new meet.
     EXPECT_EQ(editor->focusWidget(), control<QLineEdit>(*editor, "mFileName"));
 }
+
+// A cut of ten minutes and more shows whole in the Cutoff times grid.
+TEST_F(MtimesTest, CutsOfTenMinutesAndMoreShowWhole)
+{
+    Meet meet;
+    meet.Addevent("F", 0, 10, 1650, 1, 0, 0, false);
+    meet.getEvent(1)->setSlowCut(1, 1200.0f);
+    meet.getEvent(1)->setSlowCut(2, 1234.56f);
+    meet.resetFilename("Long");
+    ASSERT_TRUE(meet.saveMeet());
+    ASSERT_TRUE(meet.readMeet(meetFile("Long")));
+    open(meet);
+    auto *grid = control<QTableWidget>(*editor, "cutGrid");
+    // In a screen font wider than the form was drawn in, too.
+    QFont wide = grid->font();
+    wide.setPixelSize(16);
+    grid->setFont(wide);
+    control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    ASSERT_GE(grid->rowCount(), 1);
+    for (int column : {4, 5}) {
+        const QString cut = grid->item(0, column)->text();
+        EXPECT_TRUE(cut.startsWith("12:") || cut.startsWith("20:")) << cut.toStdString();
+        // As wide as the cell's own text and margins ask, so nothing is elided.
+        EXPECT_GE(grid->columnWidth(column), static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(column)) << cut.toStdString();
+    }
+}
