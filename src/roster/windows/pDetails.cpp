@@ -201,7 +201,10 @@ void pDetails::storeFamily()
     family.setTown(m_town->text());
     family.setState(m_state->text());
     family.setZip(m_zip->text());
-    family.setPhone(m_phone->text());
+    // The empty parentheses a new family starts with when no area code is
+    // set are no phone number.
+    const QString phone = m_phone->text();
+    family.setPhone(phone.trimmed() == u"()" ? QString() : phone);
     family.setAltphone(m_altphone->text());
     family.setEmail(m_email->text());
     family.setActive(m_active->isChecked());

@@ -201,7 +201,8 @@ TEST_F(pDetailsTest, AddKidStoresTheNewFamilyAtOnce)
     // What is typed after "Add kid" stored the family is not stored again.
     type(*editor, "Phone", "(555) 123-4567");
     click(*editor, "OK");
-    EXPECT_EQ(family("Phone", key), "() ");
+    // The untouched empty parentheses stored no phone number.
+    EXPECT_EQ(family("Phone", key), "");
     EXPECT_EQ(count("Parents"), 1);
 }
 
