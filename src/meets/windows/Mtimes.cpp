@@ -423,14 +423,18 @@ bool Mtimes::saveChosen(const QString &title)
     if (chosen.isEmpty())
         return false;
     const QString path = MeetFolder::savedAs(Folders::fromWindowsPath(chosen));
+    file target;
+    target.setFile(path);
+    if (const QString problem = ProgramFiles::nameProblem(target.rootName()); !problem.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
+        return false;
+    }
     const QString caption = title.isEmpty() ? QStringLiteral("Save As") : title;
     const bool own = !m_meet->getFile().rootName().isEmpty() && QFileInfo(path) == QFileInfo(vs6Path());
     const bool replacing = !own && QFileInfo::exists(path);
     if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
         return false;
     const bool dated = takeForm();
-    file target;
-    target.setFile(path);
     // A folder made for the meet and not used is not left behind.
     const bool made = !QDir(target.pathName()).exists() && QDir().mkpath(target.pathName());
     m_meet->setFilename(target.pathName() + target.rootName());

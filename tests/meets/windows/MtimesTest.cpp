@@ -770,7 +770,11 @@ TEST_F(MtimesTest, ANewClubsFirstMeetIsSavedInAFolderOfItsOwn)
     ASSERT_EQ(ui.shown().back().kind, "saveFile");
     EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
     EXPECT_EQ(ui.shown().back().request.proposedName, "Summer Splash2026.vs6");
-    EXPECT_EQ(QDir(Meet::meetsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Spring"}));
+    ui.answerWith(Meet::meetsFolder() + "/.vs6");
+    click(*editor, "Save");
+    EXPECT_EQ(ui.messages(), QStringList({"Enter a meet filename first. The name is empty."}));
+    EXPECT_EQ(QDir(Meet::meetsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"Spring"}));
     ui.answerWith(Meet::meetsFolder() + "/Summer Splash2026.vs6");
     click(*editor, "Save");
     EXPECT_EQ(editor->result(), QDialog::Accepted);
