@@ -12,6 +12,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 HandEntry::HandEntry(Database &db) : m_db(db), m_meets(std::make_unique<Meets>()), m_swims(std::make_unique<SwimEvents>())
 {
     m_meets->setDB(db);
@@ -28,7 +30,7 @@ QString HandEntry::entryText(const QString &name, const QDate &date, qint16 cour
            + course().getCourseString(courseKey).left(1);
 }
 
-QList<HandEntry::MeetEntry> HandEntry::meetList()
+QList<HandEntry::MeetEntry> HandEntry::meetList(const QList<qint32> &added)
 {
     auto rows = m_db.openRecordset(
         QStringLiteral("SELECT Meets.MeetName, Meets.MeetDate, Meets.ResultCourse, SwimEvents.meetKey "
@@ -41,6 +43,16 @@ QList<HandEntry::MeetEntry> HandEntry::meetList()
         list.append({entryText(rows->value("MeetName").toString(), storedDay(rows->value("MeetDate")),
                                qint16(rows->value("ResultCourse").toInt())),
                      rows->value("meetKey").toInt()});
+    for (const qint32 key : added) {
+        if (std::any_of(list.cbegin(), list.cend(), [key](const MeetEntry &entry) { return entry.meetKey == key; }))
+            continue;
+        auto meet = m_db.openRecordset(QStringLiteral("SELECT MeetName, MeetDate, ResultCourse FROM Meets WHERE MeetKey = ?"),
+                                       RecordsetType::Snapshot, {key});
+        if (!meet->eof())
+            list.append({entryText(meet->value("MeetName").toString(), storedDay(meet->value("MeetDate")),
+                                   qint16(meet->value("ResultCourse").toInt())),
+                         key});
+    }
     return list;
 }
 

@@ -29,8 +29,9 @@ public:
     explicit HandEntry(Database &db);
     ~HandEntry();
 
-    // Every meet with at least one swim, newest first.
-    QList<MeetEntry> meetList();
+    // Every meet with at least one swim, newest first, then those of added
+    // that hold none yet (a meet just made here), in that order, while stored.
+    QList<MeetEntry> meetList(const QList<qint32> &added = {});
     // Name cut to 9 characters, tab, mm-dd-yy, tab, first letter of the course.
     static QString entryText(const QString &name, const QDate &date, qint16 courseKey);
     // The swimmer's swims at the meet with a time above 0 and below SCR.

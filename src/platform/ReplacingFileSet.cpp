@@ -42,6 +42,14 @@ QString resolvedFolder(const QString &folder)
     return canonical.isEmpty() ? QDir(folder).absolutePath() : canonical;
 }
 
+// A file directly in the folder: the one place a save of the folder may
+// write, rename or set aside, whoever wrote the name.
+bool standsIn(const QString &folder, const QString &path)
+{
+    const QFileInfo file(QDir::cleanPath(QDir(folder).absoluteFilePath(path)));
+    return !file.fileName().isEmpty() && resolvedFolder(file.absolutePath()) == resolvedFolder(folder);
+}
+
 quint64 inodeOf(const QString &path)
 {
     struct stat info {};
@@ -74,7 +82,7 @@ bool ReplacingFileSet::refused(const QString &target, QString *error) const
     if (!m_collecting)
         return refuse(QStringLiteral("the save of %1 was ended already").arg(target));
     // The journal names files of its own folder only.
-    if (resolvedFolder(QFileInfo(target).absolutePath()) != resolvedFolder(m_folder))
+    if (!standsIn(m_folder, target))
         return refuse(QStringLiteral("%1 is not in the folder %2 saved together").arg(target, m_folder));
     const bool twice = std::any_of(m_files.begin(), m_files.end(), [&](const Listed &file) { return file.target == target; })
                        || std::any_of(m_over.begin(), m_over.end(), [&](const auto &file) { return file.first == target; });
@@ -166,8 +174,12 @@ bool ReplacingFileSet::writeJournal()
 }
 
 // The journal's lines: temporary, target and the temporary's inode (a
-// journal of an older writer has no inode).
-static std::optional<std::vector<std::tuple<QString, QString, quint64>>> journalLines(const QString &folder, const QByteArray &text)
+// journal of an older writer has no inode). Nothing when a line is damaged
+// or names a file outside the folder (outside gets that name): a journal
+// comes with a folder sent from anywhere, and finishing it may touch the
+// folder's own files only, as writing it may.
+static std::optional<std::vector<std::tuple<QString, QString, quint64>>> journalLines(const QString &folder, const QByteArray &text,
+                                                                                      QString *outside = nullptr)
 {
     std::vector<std::tuple<QString, QString, quint64>> lines;
     const QDir dir(folder);
@@ -177,6 +189,13 @@ static std::optional<std::vector<std::tuple<QString, QString, quint64>>> journal
         const QList<QByteArray> names = line.split(' ');
         if (names.size() != 2 && names.size() != 3)
             return std::nullopt;
+        for (const QByteArray &name : names.first(2)) {
+            if (!standsIn(folder, QUrl::fromPercentEncoding(name))) {
+                if (outside)
+                    *outside = QUrl::fromPercentEncoding(name);
+                return std::nullopt;
+            }
+        }
         lines.emplace_back(pathOf(dir, names[0]), pathOf(dir, names[1]), names.size() == 3 ? names[2].toULongLong() : 0);
     }
     return lines;
@@ -210,8 +229,13 @@ bool ReplacingFileSet::finish(const QString &folder, QString *error)
         return failed(journal.errorString());
     if (journal.size() > LargestJournal)
         return failed(QStringLiteral("the list of files to put in place is damaged"));
-    const auto lines = journalLines(folder, journal.readAll());
+    QString outside;
+    const auto lines = journalLines(folder, journal.readAll(), &outside);
     journal.close();
+    if (!outside.isEmpty())
+        return failed(QStringLiteral("the list of files to put in place names %1, a file outside its folder, so nothing "
+                                     "of it was done")
+                          .arg(outside));
     if (!lines)
         return failed(QStringLiteral("the list of files to put in place is damaged"));
     QStringList lost;

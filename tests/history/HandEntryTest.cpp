@@ -94,4 +94,12 @@ TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)
     const qint32 created = entry.addMeet("Spring Invitational", "Pool", QDate(2003, 3, 15), 2);
     EXPECT_GT(created, longCourse);
     EXPECT_EQ(HandEntry::entryText("Spring Invitational", QDate(2003, 3, 15), 2), "Spring In\t03-15-03\tL");
+    // A meet made here is listed after those with swims while it holds none
+    // and is stored; once deleted elsewhere it goes.
+    const QList<HandEntry::MeetEntry> withNew = entry.meetList({created, longCourse});
+    ASSERT_EQ(withNew.size(), 2);
+    EXPECT_EQ(withNew[1].meetKey, created);
+    EXPECT_EQ(withNew[1].text, "Spring In\t03-15-03\tL");
+    db.execute("DELETE FROM Meets WHERE MeetKey = ?", {created});
+    EXPECT_EQ(entry.meetList({created}).size(), 1);
 }

@@ -68,6 +68,47 @@ TEST(ReplacingFileSet, AJournalThatCannotBeCarriedOutIsSaidAndKept)
     EXPECT_TRUE(QFile::exists(journal));
 }
 
+// A journal comes with a meet folder sent from anywhere: one naming a file
+// outside its folder is refused with that name, and none of its renames is
+// made, not even those inside the folder; the journal stays to be seen.
+TEST(ReplacingFileSet, AJournalNamingAFileOutsideItsFolderIsRefusedAndTouchesNothing)
+{
+    const struct
+    {
+        const char *line;
+        const char *named;
+    } crafted[] = {
+        {"Gold.ini ../Corvalin.mdb 0", "../Corvalin.mdb"},
+        {"../Corvalin.mdb Gold.ini", "../Corvalin.mdb"},
+        {"Gold.ini sub/../../Corvalin.mdb 0", "sub/../../Corvalin.mdb"},
+        {"Gold.ini %2E%2E%2FCorvalin.mdb 0", "../Corvalin.mdb"},
+        {"Gold.ini sub/Gold.ini 0", "sub/Gold.ini"},
+        {"Gold.ini . 0", "."},
+    };
+    for (const auto &[line, named] : crafted) {
+        SCOPED_TRACE(line);
+        TestFolders folders;
+        const QString club = folders.path("");
+        const QString meet = club + "meet";
+        QDir().mkpath(meet + "/sub");
+        writeFile(club + "Corvalin.mdb", "the club");
+        writeFile(meet + "/Gold.ini", "gold");
+        writeFile(meet + "/new.tmp", "new");
+        const QString journal = meet + "/" + ReplacingFileSet::journalName();
+        writeFile(journal, QByteArray("new.tmp relays.ini 0\n") + line + "\n");
+        QString error;
+        EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
+        EXPECT_TRUE(error.contains(QString(" %1, a file outside its folder").arg(named))) << error.toStdString();
+        EXPECT_TRUE(error.contains(journal)) << error.toStdString();
+        EXPECT_EQ(readFile(club + "Corvalin.mdb"), "the club");
+        EXPECT_EQ(readFile(meet + "/Gold.ini"), "gold");
+        EXPECT_EQ(readFile(meet + "/new.tmp"), "new");
+        EXPECT_FALSE(QFile::exists(meet + "/relays.ini"));
+        EXPECT_FALSE(QFile::exists(meet + "/sub/Gold.ini"));
+        EXPECT_TRUE(QFile::exists(journal));
+    }
+}
+
 namespace {
 
 // The set's files are made whole and listed, and the process ends before

@@ -131,6 +131,7 @@ void EnterResults::setDB(Database &db)
     m_db = &db;
     m_entry = std::make_unique<HandEntry>(db);
     m_meetKey = 0;
+    m_madeHere.clear();
     fillMeetList();
     m_distances->setCurrentRow(1);
     distanceChosen();
@@ -173,7 +174,7 @@ void EnterResults::fillMeetList()
     m_meets->clear();
     const QList<HandEntry::MeetEntry> entries = [this] {
         const WaitCursor wait;
-        return m_entry->meetList();
+        return m_entry->meetList(m_madeHere);
     }();
     for (const HandEntry::MeetEntry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text);
@@ -241,11 +242,9 @@ void EnterResults::addMeet()
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
-    const qint32 key = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(), m_newMeet->getMeetDate(),
-                                        m_newMeet->getCourseKey());
-    auto *item =
-        new QListWidgetItem(HandEntry::entryText(m_newMeet->getMeetName(), m_newMeet->getMeetDate(), m_newMeet->getCourseKey()));
-    item->setData(Qt::UserRole, key);
-    m_meets->addItem(item);
-    m_meets->setCurrentItem(item);
+    m_meetKey = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(), m_newMeet->getMeetDate(),
+                                 m_newMeet->getCourseKey());
+    m_madeHere.append(m_meetKey);
+    // As every follower of the commit will list it: at the end, chosen.
+    followMeets();
 }

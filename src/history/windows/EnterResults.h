@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/windows/UnsavedWork.h"
 
+#include <QList>
+
 #include <memory>
 
 class Database;
@@ -43,6 +45,8 @@ private:
     newMeet *m_newMeet = nullptr;
     qint32 m_kidKey = 0;
     qint32 m_meetKey = 0;
+    // Meets made here: listed at the end, though they hold no swim yet.
+    QList<qint32> m_madeHere;
     QListWidget *m_meets = nullptr;
     QTableWidget *m_times = nullptr;
     QLineEdit *m_distance = nullptr;

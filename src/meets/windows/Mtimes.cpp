@@ -2,12 +2,14 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Windows1252.h"
+#include "foundation/file.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/MeetType.h"
 #include "meets/Age_Groups.h"
 #include "meets/Meet.h"
 #include "meets/MeetFilesSave.h"
+#include "meets/MeetFolder.h"
 #include "meets/ProgramFiles.h"
 #include "meets/windows/CutTimesTab.h"
 #include "meets/windows/MeetEventsTab.h"
@@ -22,6 +24,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -221,8 +225,7 @@ void Mtimes::load()
         m_ownMeet = std::make_unique<Meet>();
         m_meet = m_ownMeet.get();
     }
-    m_fileName->setReadOnly(true);
-    m_fileName->setToolTip(QStringLiteral("Select File/New to unlock input"));
+    lockFileName(true);
     m_name->setText(m_meet->Meetname());
     m_fileName->setText(m_meet->getFile().rootName());
     // A meet never dated holds the day before the calendar starts: today instead.
@@ -238,6 +241,9 @@ void Mtimes::load()
     m_cuts->load(*m_meet);
     m_readFile = m_meet->getFile().rootName().isEmpty() ? QString() : vs6Path();
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
+    // A meet without a file (a new club's first) is named here.
+    if (m_meet->getFile().rootName().isEmpty())
+        unlockFileName();
     m_changed = false;
     workKept();
 }
@@ -268,9 +274,21 @@ void Mtimes::refreshGrid() { m_cuts->refreshGrid(); }
 
 void Mtimes::unlockFileName()
 {
-    m_fileName->setReadOnly(false);
+    lockFileName(false);
     m_name->setReadOnly(false);
-    m_fileName->setToolTip(QStringLiteral("Enter meet filename"));
+}
+
+void Mtimes::lockFileName(bool locked)
+{
+    m_fileName->setReadOnly(locked);
+    m_fileName->setToolTip(locked ? QStringLiteral("Select File/New to unlock input") : QStringLiteral("Enter meet filename"));
+    // A box that takes no key must not look as if it did: no frame, and the
+    // window's own background.
+    m_fileName->setFrame(!locked);
+    QPalette look = QApplication::palette(m_fileName);
+    if (locked)
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+    m_fileName->setPalette(look);
 }
 
 QString Mtimes::vs6Path() const
@@ -281,14 +299,13 @@ QString Mtimes::vs6Path() const
 bool Mtimes::save()
 {
     const QString typed = m_fileName->text().trimmed();
+    const bool named = !m_meet->getFile().rootName().isEmpty();
+    // A meet without a file and without a name typed is named as Save As
+    // names it, in a folder of its own.
+    if (!named && typed.isEmpty())
+        return saveChosen(QStringLiteral("Save the new meet as"));
     const bool rename = typed != m_meet->getFile().rootName();
-    if (rename || m_meet->getFile().rootName().isEmpty()) {
-        // A meet without a file gets its name after File > New or Open,
-        // which unlock the name box.
-        if (m_fileName->isReadOnly() && m_meet->getFile().rootName().isEmpty()) {
-            Ui::instance().message(QStringLiteral("Choose File > New or Open first"));
-            return false;
-        }
+    if (rename) {
         if (const QString problem = ProgramFiles::nameProblem(typed); !problem.isEmpty()) {
             Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
             return false;
@@ -302,7 +319,7 @@ bool Mtimes::save()
     const QString folder = rename ? m_meet->folderFor(typed) : QString();
     const QString target = folder.isEmpty() ? QString() : Folders::join(folder, typed) + QStringLiteral(".vs6");
     const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
-    if (!target.isEmpty() && !mayReplace(target, QStringLiteral("Save"), replacing))
+    if (!target.isEmpty() && !(mayReplace(target, QStringLiteral("Save"), replacing) && mayShareFolder(target, QStringLiteral("Save"))))
         return false;
     const bool dated = takeForm();
     if (rename)
@@ -349,6 +366,20 @@ bool Mtimes::mayReplace(const QString &target, const QString &title, bool replac
                                         : QString());
 }
 
+bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
+{
+    file meetFile;
+    meetFile.setFile(target);
+    const QStringList others = MeetFolder::otherMeets(meetFile.pathName(), meetFile.rootName());
+    if (others.isEmpty())
+        return true;
+    return Ui::instance().question(QStringLiteral("The folder %1 already holds the meet %2. Each meet belongs in a folder of "
+                                                  "its own, where its entry files are kept.\nSave %3 in that folder all the same?")
+                                       .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()),
+                                            others.join(QStringLiteral(", ")), QFileInfo(target).fileName()),
+                                   title, Ui::DefaultNo);
+}
+
 // The meet file is Windows-1252: a letter it lacks would come back as "?".
 QString Mtimes::textRefusal() const
 {
@@ -365,27 +396,57 @@ QString Mtimes::textRefusal() const
 
 void Mtimes::saveAs()
 {
-    const file &meetFile = m_meet->getFile();
-    const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QString(),
+    if (saveChosen(QString()))
+        accept();
+}
+
+QString Mtimes::proposedRoot() const
+{
+    const QString typed = m_fileName->text().trimmed();
+    if (!typed.isEmpty() && ProgramFiles::nameProblem(typed).isEmpty())
+        return typed;
+    if (!m_meet->getFile().rootName().isEmpty())
+        return m_meet->getFile().rootName();
+    return MeetFolder::proposedRoot(m_name->text());
+}
+
+bool Mtimes::saveChosen(const QString &title)
+{
+    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        return false;
+    }
+    const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = title,
                                                                .filter = QStringLiteral("Vessa 6 files|*.vs6"),
-                                                               .initialFolder = meetFile.pathName().isEmpty() ? Meet::meetsFolder() : meetFile.pathName(),
-                                                               .proposedName = meetFile.rootName() + QStringLiteral(".vs6")});
+                                                               .initialFolder = Meet::meetsFolder(),
+                                                               .proposedName = proposedRoot() + QStringLiteral(".vs6")});
     if (chosen.isEmpty())
-        return;
+        return false;
+    const QString path = MeetFolder::savedAs(Folders::fromWindowsPath(chosen));
     file target;
-    target.setFile(file::withExtension(Folders::fromWindowsPath(chosen), QStringLiteral("vs6")));
-    const QString path = target.pathName() + target.rootName() + QStringLiteral(".vs6");
-    const bool own = !meetFile.rootName().isEmpty() && QFileInfo(path) == QFileInfo(vs6Path());
+    target.setFile(path);
+    if (const QString problem = ProgramFiles::nameProblem(target.rootName()); !problem.isEmpty()) {
+        Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
+        return false;
+    }
+    const QString caption = title.isEmpty() ? QStringLiteral("Save As") : title;
+    const bool own = !m_meet->getFile().rootName().isEmpty() && QFileInfo(path) == QFileInfo(vs6Path());
     const bool replacing = !own && QFileInfo::exists(path);
-    if (!mayReplace(path, QStringLiteral("Save As"), replacing))
-        return;
+    if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
+        return false;
     const bool dated = takeForm();
+    // A folder made for the meet and not used is not left behind.
+    const bool made = !QDir(target.pathName()).exists() && QDir().mkpath(target.pathName());
     m_meet->setFilename(target.pathName() + target.rootName());
-    if (!saveFiles(replacing))
-        return;
+    if (!saveFiles(replacing)) {
+        if (made)
+            QDir().rmdir(target.pathName());
+        return false;
+    }
+    m_fileName->setText(m_meet->getFile().rootName());
     if (!dated)
         sayDateKept();
-    accept();
+    return true;
 }
 
 // Entry files name events by number: written over the file they were made

@@ -65,10 +65,17 @@ private:
     void load();
     void fillMeetTypes();
     void unlockFileName();
+    // The file name box read only, and looking so, or open for a name.
+    void lockFileName(bool locked);
     bool save();
     // Why a name, location or session name cannot go into the meet file; empty when all can.
     QString textRefusal() const;
     void saveAs();
+    // Asks where to save the meet, proposing a folder of its own under the
+    // meets folder, and saves it there; false when cancelled or not saved.
+    bool saveChosen(const QString &title);
+    // The root name the save dialog proposes.
+    QString proposedRoot() const;
     void newMeet();
     // Asks before the form is dropped for another meet, ending the question
     // with what happens instead of closing.
@@ -85,6 +92,8 @@ private:
     // Asks before the target is written over; another meet replaced takes
     // its entries with it, which the question says.
     bool mayReplace(const QString &target, const QString &title, bool replacing) const;
+    // Asks before a meet goes into a folder that holds another meet.
+    bool mayShareFolder(const QString &target, const QString &title) const;
 
     Database *m_db = nullptr;
     Meet *m_meet = nullptr;

@@ -2,9 +2,11 @@
 #include "shell/windows/Ledra6.h"
 
 #include "platform/db/Database.h"
+#include "relays/Relays.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "shell/windows/FamiliesTab.h"
+#include "shell/windows/RelaysTab.h"
 #include "shell/windows/SwimmersTab.h"
 
 void Ledra6::followDatabase()
@@ -20,4 +22,10 @@ void Ledra6::followDatabase()
     // The window's Squads too: the squad lists of its dialogs come from it.
     m_squads->buildTable(*database());
     m_swimmers->followDatabase(*m_squads);
+    // A relay stored in a group the tab did not list, or the last of one
+    // deleted, shows there at once.
+    Relays relayResults;
+    relayResults.setDB(*database());
+    m_relayAges = relayResults.getRelayAges();
+    m_relays->followAgeGroups(m_relayAges);
 }

@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <exception>
 
 RelaysTab::RelaysTab(QWidget *parent)
@@ -62,6 +64,25 @@ void RelaysTab::setAgeGroups(QList<AgeGroup> groups)
     if (m_ages->count() > 0)
         m_ages->setCurrentRow(0);
     // The first group's relays show at once, not only after a click.
+    showRelayTimes();
+}
+
+void RelaysTab::followAgeGroups(QList<AgeGroup> groups)
+{
+    const int chosen = m_ages->currentRow();
+    const auto same = [&](const AgeGroup &group) {
+        return chosen >= 0 && chosen < m_groups.size() && group.minage() == m_groups[chosen].minage()
+               && group.maxage() == m_groups[chosen].maxage();
+    };
+    const auto kept = std::find_if(groups.cbegin(), groups.cend(), same);
+    const int row = kept == groups.cend() ? 0 : int(kept - groups.cbegin());
+    {
+        // One reading of the grid, for the group chosen at the end.
+        const QSignalBlocker quiet(m_ages);
+        setAgeGroups(groups);
+        if (row < m_ages->count())
+            m_ages->setCurrentRow(row);
+    }
     showRelayTimes();
 }
 

@@ -26,6 +26,9 @@ public:
     // Replaces the list by the groups' texts, in their order, and selects the
     // first entry when there is one: the n-th entry stands for the n-th group.
     void setAgeGroups(QList<AgeGroup> groups);
+    // The same for the groups as stored after a commit: the group chosen
+    // stays chosen while it is there.
+    void followAgeGroups(QList<AgeGroup> groups);
     // Where the tab finds the open database each time it reads (none when
     // none is open), so it never holds one past its life.
     void setDatabaseSource(std::function<Database *()> source) { m_database = std::move(source); }

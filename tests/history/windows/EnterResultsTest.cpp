@@ -98,28 +98,43 @@ TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
     EXPECT_FALSE(child<QPushButton>("AddTime")->isEnabled());
 }
 
+// The new meet holds no swim, yet it stays at the end of the list, chosen,
+// once every follower of its commit has run; a time then goes to it.
 TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
 {
-    whenModalOpens([](QWidget &dialog) {
-        dialog.findChild<QLineEdit *>("txMeetname")->setText("Spring Invitational");
+    const auto typeInto = [](QWidget &dialog, const char *box, const QString &text) {
+        auto *edit = dialog.findChild<QLineEdit *>(box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    };
+    whenModalOpens([&](QWidget &dialog) {
+        typeInto(dialog, "txMeetname", "Spring Invitational");
         dialog.findChild<QPushButton *>("Create")->click(); // no location yet: stays open
-        dialog.findChild<QLineEdit *>("txMeetLocation")->setText("Pool");
-        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3-45-2003");
+        typeInto(dialog, "txMeetLocation", "Pool");
+        typeInto(dialog, "txMeetDate", "3-45-2003");
         dialog.findChild<QPushButton *>("Create")->click(); // no date: stays open
-        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3/15/2003");
+        typeInto(dialog, "txMeetDate", "3/15/2003");
         dialog.findChild<QRadioButton *>("opcourse1")->click();
         keepScreenshot(dialog);
         dialog.findChild<QPushButton *>("Create")->click();
     });
     child<QPushButton>("addNew")->click();
+    waitUntilCommitsTold(db);
     auto *meets = child<QListWidget>("mtList");
     ASSERT_EQ(meets->count(), 2);
+    EXPECT_EQ(meets->currentRow(), 1);
+    ASSERT_NE(meets->currentItem(), nullptr);
     EXPECT_EQ(meets->currentItem()->text(), "Spring In\t03-15-03\tL");
     EXPECT_EQ(ui.messages(), QStringList({"Type the meet's name and location.",
                                           "\"3-45-2003\" is not a date. Type the meet's date as mm-dd-yyyy."}));
     EXPECT_TRUE(child<QRadioButton>("Opcourse1")->isChecked());
-    type("1:05.32");
+    QTest::keyClicks(child<QLineEdit>("txTime"), "1:05.32");
+    ASSERT_TRUE(child<QPushButton>("AddTime")->isEnabled());
+    child<QPushButton>("AddTime")->click();
+    waitUntilCommitsTold(db);
     EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
+    EXPECT_EQ(meets->currentItem()->text(), "Spring In\t03-15-03\tL");
+    EXPECT_EQ(grid(), QStringList({"50 Free 105.32"}));
 }
 
 // A time typed and not added is asked about by every way out, default No.

@@ -242,10 +242,11 @@ TEST_F(MtimesTest, ACopyKeepsTheWholeMeetAndTheFormAsShown)
     open(none);
     trigger(*editor, "mnuNew");
     typeHeader("Fresh");
-    ui.answerWith(folders.path("Fresh"));
+    ui.answerWith(folders.path("fresh/Fresh"));
+    QDir().mkpath(folders.path("fresh"));
     trigger(*editor, "mnuSaveAS");
     Meet fresh;
-    ASSERT_TRUE(fresh.readMeet(folders.path("Fresh.vs6")));
+    ASSERT_TRUE(fresh.readMeet(folders.path("fresh/Fresh.vs6")));
     EXPECT_EQ(fresh.Meetname(), "Fresh");
     EXPECT_EQ(fresh.MeetDate(), QDate(2026, 7, 4));
     EXPECT_EQ(fresh.course(), "LCM");
@@ -356,7 +357,7 @@ TEST_F(MtimesTest, FileNamesThatLeaveTheMeetsFolderAreRefused)
     Meet meet;
     open(meet);
     trigger(*editor, "mnuNew");
-    for (const char *name : {"", "../Up", "a/b", "a\\b"}) {
+    for (const char *name : {"../Up", "a/b", "a\\b"}) {
         ui.clear();
         type(*editor, "mFileName", name);
         click(*editor, "Save");
@@ -731,14 +732,124 @@ TEST_F(MtimesTest, ANewMeetShowsTodayAndADeletedEventIsNotShown)
     EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), -1);
 }
 
-TEST_F(MtimesTest, SavingBeforeNewOrOpenSaysToChooseThemFirst)
+// A new club's first meet: the file name box of a meet without a file takes
+// the name typed, and Save puts the meet in a folder of its own under the
+// meets folder; with no name typed, Save asks it, proposing the description.
+// The box of a meet that has a file takes no key and does not look editable.
+TEST_F(MtimesTest, ANewClubsFirstMeetIsSavedInAFolderOfItsOwn)
 {
-    Meet meet;
-    open(meet);
-    ASSERT_TRUE(control<QLineEdit>(*editor, "mFileName")->isReadOnly());
+    const auto keys = [this](const char *box, const QString &text) {
+        control<QLineEdit>(*editor, box)->clear();
+        QTest::keyClicks(control<QLineEdit>(*editor, box), text);
+    };
+    Meet first;
+    open(first);
+    auto *name = control<QLineEdit>(*editor, "mFileName");
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_TRUE(name->hasFrame());
+    keys("mFileName", "Spring");
+    keys("mtName", "Spring Open");
+    addEvent(0, 1, "Strokes0");
     click(*editor, "Save");
-    EXPECT_EQ(ui.messages(), QStringList({"Choose File > New or Open first"}));
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(editor->lastMeetFile(), meetFile("Spring"));
+    Meet read;
+    ASSERT_TRUE(read.readMeet(meetFile("Spring")));
+    EXPECT_EQ(read.Meetname(), "Spring Open");
+    EXPECT_EQ(read.eventCount(), 2); // and the other sex's
+
+    // No name typed: the save dialog asks it; a cancel saves nothing.
+    Meet second;
+    open(second);
+    keys("mtName", "Summer: Splash/2026");
+    addEvent(0, 1, "Strokes0");
+    ui.answerWith("");
+    click(*editor, "Save");
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_EQ(ui.shown().back().kind, "saveFile");
+    EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
+    EXPECT_EQ(ui.shown().back().request.proposedName, "Summer Splash2026.vs6");
+    ui.answerWith(Meet::meetsFolder() + "/.vs6");
+    click(*editor, "Save");
+    EXPECT_EQ(ui.messages(), QStringList({"Enter a meet filename first. The name is empty."}));
+    EXPECT_EQ(QDir(Meet::meetsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"Spring"}));
+    ui.answerWith(Meet::meetsFolder() + "/Summer Splash2026.vs6");
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    ASSERT_TRUE(read.readMeet(meetFile("Summer Splash2026")));
+    EXPECT_EQ(read.Meetname(), "Summer: Splash/2026");
+    EXPECT_EQ(second.getFile().rootName(), "Summer Splash2026");
+
+    Meet saved;
+    ASSERT_TRUE(saved.readMeet(meetFile("Spring")));
+    open(saved);
+    name = control<QLineEdit>(*editor, "mFileName");
+    QTest::keyClicks(name, "X");
+    EXPECT_EQ(name->text(), "Spring");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(name->hasFrame());
+    EXPECT_EQ(name->palette().color(QPalette::Base), name->palette().color(QPalette::Window));
+    trigger(*editor, "mnuNew");
+    EXPECT_TRUE(name->hasFrame());
+    EXPECT_NE(name->palette().color(QPalette::Base), name->palette().color(QPalette::Window));
+}
+
+// Save As proposes a folder of the meet's own under the meets folder: a name
+// chosen there goes into a folder named after it. A save into a folder that
+// holds another meet asks first, default No, by Save As and by Save.
+TEST_F(MtimesTest, SaveAsPutsTheMeetInAFolderOfItsOwnAndAsksBeforeSharingOne)
+{
+    Meet fall;
+    fall.setMeetname("Fall");
+    fall.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    fall.resetFilename("Fall");
+    ASSERT_TRUE(fall.saveMeet());
+    open(fall);
+    type(*editor, "mtName", "Winter");
+    ui.answerWith(Meet::meetsFolder() + "/Winter.vs6");
+    trigger(*editor, "mnuSaveAS");
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.shown()[0].request.initialFolder, Meet::meetsFolder());
+    EXPECT_EQ(ui.shown()[0].request.proposedName, "Fall.vs6");
+    EXPECT_EQ(ui.questions(), QStringList());
+    EXPECT_EQ(editor->lastMeetFile(), meetFile("Winter"));
+    EXPECT_EQ(QDir(Meet::meetsFolder() + "/Fall").entryList(QDir::Files), QStringList({"Fall.vs6"}));
+    EXPECT_FALSE(QFile::exists(Meet::meetsFolder() + "/Winter.vs6"));
+
+    const QString fallFolder = Meet::meetsFolder() + "/Fall";
+    const QString shared = "The folder " + QDir::toNativeSeparators(fallFolder)
+                           + " already holds the meet Fall.vs6. Each meet belongs in a folder of its own, where its "
+                             "entry files are kept.\nSave Spring.vs6 in that folder all the same?";
+    Meet again;
+    ASSERT_TRUE(again.readMeet(meetFile("Fall")));
+    open(again);
+    ui.answerWith(fallFolder + "/Spring.vs6");
+    ui.answerNo();
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_EQ(ui.questions(), QStringList({shared}));
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(QFile::exists(fallFolder + "/Spring.vs6"));
+    EXPECT_EQ(again.getFile().rootName(), "Fall");
+
+    // Save with a name typed whose folder holds another meet.
+    writeFile(Meet::meetsFolder() + "/Spring/Fall.vs6", "[Meet]\r\n");
+    ui.clear();
+    ui.answerWith(meetFile("Fall"));
+    trigger(*editor, "mnuOpen");
+    control<QLineEdit>(*editor, "mFileName")->clear();
+    QTest::keyClicks(control<QLineEdit>(*editor, "mFileName"), "Spring");
+    ui.answerNo();
+    click(*editor, "Save");
+    EXPECT_EQ(ui.questions(), QStringList({QString(shared).replace(fallFolder, Meet::meetsFolder() + "/Spring")}));
     EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(QFile::exists(meetFile("Spring")));
+    ui.answerYes();
+    click(*editor, "Save");
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(meetFile("Spring")));
 }
 
 TEST_F(MtimesTest, TheEventListKeepsDistanceAndStrokeInOneColumn)
