@@ -217,7 +217,7 @@ void Floor(benchmark::State &state)
         sqlite3 *db = nullptr;
         sqlite3_open(bench.workFile().toUtf8().constData(), &db);
         state.ResumeTiming();
-        const SdifFileContents contents = SdifReader::read(bench.contactsFile());
+        const SdifFileContents contents = SdifReader::read(bench.contactsFile(), SdifReader::everyColumn);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *kid = nullptr;
         sqlite3_stmt *family = nullptr;

@@ -244,7 +244,7 @@ void runFloor(benchmark::State &state, bool addUnmatched)
         sqlite3 *db = nullptr;
         sqlite3_open(bench.workFile().toUtf8().constData(), &db);
         state.ResumeTiming();
-        const SdifFileContents contents = SdifReader::read(bench.resultsFile());
+        const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SdifReader::everyColumn);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "INSERT INTO Meets (MeetName, MeetDate) VALUES ('Bench Invitational', '2024-03-16')", nullptr,
                      nullptr, nullptr);

@@ -22,7 +22,7 @@ bool hasHighBytes(const QByteArray &line)
 
 } // namespace
 
-std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given)
+std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark)
 {
     QByteArray bytes(given);
     QBuffer in(&bytes);
@@ -32,6 +32,8 @@ std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given)
     // The whole file fits in a line's head: every line is read whole.
     while (const std::optional<QByteArray> line = reader.next(bytes.size() + 1))
         lines.push_back({*line, reader.lineEnded()});
+    if (endMark)
+        *endMark = reader.endMarkRead();
     return lines;
 }
 

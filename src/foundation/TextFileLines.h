@@ -25,7 +25,8 @@ public:
     // A UTF-8 byte-order mark before the text is skipped; a DOS end-of-file
     // mark (Ctrl-Z) ends the text. Lines end at CR LF, LF or a CR alone (old
     // Mac software); no empty line follows the last line end.
-    static std::vector<Line> split(const QByteArray &bytes);
+    // endMark, when given, tells whether a Ctrl-Z ended the text.
+    static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr);
 
     // The line as UTF-8 when it holds bytes above 127 that make valid UTF-8
     // text ("é" written as two bytes); nothing otherwise.

@@ -29,6 +29,7 @@ bool TextLineReader::fill()
     if (const qsizetype eof = m_endMark == EndMark::EndsText ? m_buffer.indexOf('\x1A', m_at) : -1; eof >= 0) {
         m_buffer.truncate(eof);
         m_ended = true;
+        m_markRead = true;
     }
     if (n <= 0)
         m_ended = true;

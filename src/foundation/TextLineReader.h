@@ -35,6 +35,8 @@ public:
     bool atEnd();
     // True once the device could not be read on: what was read is not all.
     bool failed() const { return m_failed; }
+    // A Ctrl-Z ended the text (read so far): the writer marked its end.
+    bool endMarkRead() const { return m_endMark == EndMark::EndsText && m_markRead; }
 
 private:
     // Bytes of the current line, up to size, up to its end (taken).
@@ -55,4 +57,5 @@ private:
     bool m_lineOpen = false; // the current line's end is still ahead
     bool m_lineEnded = false; // a line end closed the last line
     bool m_failed = false;
+    bool m_markRead = false;
 };

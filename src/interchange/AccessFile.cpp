@@ -1,5 +1,7 @@
 #include "interchange/AccessFile.h"
 
+#include "interchange/RecordFileEnd.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +38,9 @@ AccessFile::Handle &AccessFile::opened() const
     // file of another kind gets a clear message.
     QFile file(m_path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(32) : QByteArray();
+    if (file.isOpen() && file.size() == 0)
+        throw AccessTableMissing(
+            QStringLiteral("%1: %2").arg(QFileInfo(m_path).fileName(), RecordFileEnd::emptyText()).toStdString());
     if (head.size() < 32 || !head.mid(4).startsWith("Standard Jet DB"))
         throw AccessTableMissing(QStringLiteral("%1 is not an Access database").arg(QFileInfo(m_path).fileName()).toStdString());
     auto handle = std::make_unique<Handle>();

@@ -2,6 +2,7 @@
 
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/RecordFileEnd.h"
 #include "interchange/SequentialText.h"
 
 #include "foundation/Meets.h"
@@ -50,6 +51,7 @@ struct BillFiles::Record
 
 BillFiles::Record BillFiles::readRecord(SequentialText &text, const QSet<qint32> &billTypes, const QString &file) const
 {
+    text.beginRecord();
     Record record;
     const auto refuse = [&](int line, const QString &why) {
         record.refused << QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(why);
@@ -118,6 +120,9 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
     m_descriptionSize = ledger.fields.value(ledger.fieldIndex(QStringLiteral("Desc"))).size;
     const QString name = QFileInfo(path).fileName();
     const std::unique_ptr<Recordset> bills = m_db->openRecordset(QStringLiteral("Bills"), RecordsetType::Table);
+    // A swimmer's empty file is named; the other swimmers' bills are read.
+    if (text.isEmpty())
+        report.problems << QStringLiteral("%1: %2: no bills were read from it.").arg(name, RecordFileEnd::emptyText());
     while (!text.atEnd()) {
         const Record record = readRecord(text, billTypes, name);
         if (!record.refused.isEmpty()) {

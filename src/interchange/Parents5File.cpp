@@ -3,6 +3,7 @@
 #include "interchange/FixedRecordText.h"
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/RecordFileEnd.h"
 
 #include "foundation/SizeLimitedFile.h"
 #include "platform/db/Database.h"
@@ -132,14 +133,23 @@ std::optional<QByteArray> readParents5Records(const QString &path, ImportReport 
         report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() % Parents5File::RecordSize != 0) {
-        report.problems << QStringLiteral("%1 is not a family file of the former version: its length is not a whole "
-                                          "number of %2-byte records.")
-                               .arg(name)
-                               .arg(Parents5File::RecordSize);
+    QByteArray bytes = file.readAll();
+    if (RecordFileEnd::isPadding(bytes)) {
+        report.problems << QStringLiteral("%1: %2.").arg(name, RecordFileEnd::emptyText());
         return std::nullopt;
     }
+    // Padding after the last record is no record; anything else there is
+    // no family file of this kind, or one cut short.
+    const RecordFileEnd::FixedRecords records = RecordFileEnd::fixedRecords(bytes, Parents5File::RecordSize);
+    if (records.cut) {
+        report.problems << QStringLiteral("%1 is not a family file of the former version: its length is not a whole "
+                                          "number of %2-byte records (the file ends inside record %3).")
+                               .arg(name)
+                               .arg(Parents5File::RecordSize)
+                               .arg(records.cutRecord);
+        return std::nullopt;
+    }
+    bytes.truncate(records.count * Parents5File::RecordSize);
     return bytes;
 }
 

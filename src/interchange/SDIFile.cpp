@@ -33,12 +33,15 @@ constexpr int SdifMaxPushedBack = 11;
 // swims; relay and split records of the club are read whole.
 const SdifColumnList ResultsCodeColumns = {{1, 2}};
 const SdifColumnList ResultsA0Columns = {{1, 2}, {106, 113}};
-const SdifColumnList ResultsB1Columns = {{1, 2}, {12, 41}, {86, 107}, {122, 129}};
+const SdifColumnList ResultsB1Columns = {{1, 2}, {12, 41}, {86, 105}, {106, 107}, {122, 129}};
 const SdifColumnList ResultsC1Columns = {{1, 2}, {14, 17}, {150, 150}};
-const SdifColumnList ResultsD0Columns = {{1, 2}, {12, 52}, {56, 63}, {66, 66}, {68, 72}, {89, 106}, {116, 124}, {136, 142}};
+// Field by field: a file that ends between two of them ends no field.
+const SdifColumnList ResultsD0Columns = {{1, 2},     {12, 39},   {40, 51},   {52, 52},   {56, 63},   {66, 66},
+                                         {68, 71},   {72, 72},   {89, 96},   {97, 97},   {98, 105},  {106, 106},
+                                         {116, 123}, {124, 124}, {136, 138}, {139, 142}};
 // The file's first D0, of any club, gives the course of the file.
 const SdifColumnList ResultsFirstD0Columns = {{1, 2}, {106, 106}, {124, 124}};
-const SdifColumnList ResultsD3Columns = {{1, 16}};
+const SdifColumnList ResultsD3Columns = {{1, 2}, {3, 16}};
 const SdifColumnList ResultsWholeRecord = {{1, SdifRecord::Width}};
 
 } // namespace
@@ -53,25 +56,22 @@ void SDIFile::setLSC(const QString &lsc)
 
 bool SDIFile::readMeet(const QString &path)
 {
-    SdifFileContents contents = SdifReader::read(path);
-    // A file the reader refused keeps its words.
-    if (contents.problem.isEmpty())
-        refuseUnreadableUsed(contents);
+    const SdifFileContents contents = SdifReader::read(path, takenColumns);
     readHeader(contents.records);
     m_headerProblem = contents.problem;
     return contents.problem.isEmpty();
 }
 
-bool SDIFile::refuseUnreadableUsed(SdifFileContents &contents)
+std::vector<const SdifColumnList *> SDIFile::takenColumns(const std::vector<SdifRecord> &records)
 {
     // The header's records and the club's own; another club's records are
     // skipped unread, whatever bytes they hold.
     const QString team = Setupdata().TeamInitials();
-    std::vector<const SdifColumnList *> used(contents.records.size(), &ResultsCodeColumns);
+    std::vector<const SdifColumnList *> used(records.size(), &ResultsCodeColumns);
     QString club;
     bool firstD0 = true;
-    for (std::size_t i = 0; i < contents.records.size(); ++i) {
-        const SdifRecord &record = contents.records[i];
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const SdifRecord &record = records[i];
         const QString code = record.code();
         const bool own = !club.isEmpty() && club == team;
         if (code == u"C1") {
@@ -90,8 +90,7 @@ bool SDIFile::refuseUnreadableUsed(SdifFileContents &contents)
             used[i] = &ResultsWholeRecord;
         }
     }
-    return contents.refuseUnreadable(
-        [&used](std::size_t record, int column) { return holdsColumn(*used[record], column); });
+    return used;
 }
 
 void SDIFile::readHeader(const std::vector<SdifRecord> &records)
@@ -137,8 +136,8 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
     m_unmatchedRecords.clear();
 
     // The file is read and checked whole before anything is stored.
-    SdifFileContents contents = SdifReader::read(path);
-    if (!contents.problem.isEmpty() || refuseUnreadableUsed(contents)) {
+    SdifFileContents contents = SdifReader::read(path, takenColumns);
+    if (!contents.problem.isEmpty()) {
         const QString first = contents.isSdif() || contents.problemLine != 1
                                   ? QStringLiteral("The results file could not be read.")
                                   : SdifReader::notSdifText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interchange/ImportReport.h"
+#include "interchange/SdifReader.h"
 #include "interchange/SdifRecord.h"
 #include "interchange/SkippedValues.h"
 #include "interchange/TimeChoice.h"
@@ -110,9 +111,8 @@ private:
         bool attached;
     };
     void readHeader(const std::vector<SdifRecord> &records);
-    // Makes the first unreadable line among the records the import reads
-    // the file's problem; true when there was one.
-    static bool refuseUnreadableUsed(SdifFileContents &contents);
+    // The columns the import takes of each record (SdifReader).
+    static std::vector<const SdifColumnList *> takenColumns(const std::vector<SdifRecord> &records);
     void startRun(Database &db);
     void recordLoop(ImportHost &host);
     std::optional<SdifRecord> getRec();

@@ -62,16 +62,21 @@ const SdifColumnList ContactCodeColumns = {{1, 2}};
 const SdifColumnList ContactD1Columns = {{1, 2}, {19, 46}, {51, 53}, {60, 60}, {64, 71}, {74, 74}, {125, 136}};
 const SdifColumnList ContactD2Columns = {{1, 2}, {19, 46}, {47, 128}, {141, 150}};
 
-// Refuses the file for a byte that is no text only where the import reads it.
-bool refuseUnreadableRead(SdifFileContents &contents)
+const SdifColumnList ContactFirstLineColumns = {};
+
+// The columns the import takes of each record: nothing of the first line.
+std::vector<const SdifColumnList *> contactColumns(const std::vector<SdifRecord> &records)
 {
-    return contents.refuseUnreadable([&contents](std::size_t record, int column) {
-        if (record == 0)
-            return false;
-        const QString code = contents.records[record].code();
-        const SdifColumnList &read = code == u"D1" ? ContactD1Columns : code == u"D2" ? ContactD2Columns : ContactCodeColumns;
-        return holdsColumn(read, column);
-    });
+    std::vector<const SdifColumnList *> taken;
+    taken.reserve(records.size());
+    for (const SdifRecord &record : records) {
+        const QString code = record.code();
+        taken.push_back(taken.empty()     ? &ContactFirstLineColumns
+                        : code == u"D1" ? &ContactD1Columns
+                        : code == u"D2" ? &ContactD2Columns
+                                        : &ContactCodeColumns);
+    }
+    return taken;
 }
 
 // One run of the import: the swimmer of each D1, the family of the D2 after
@@ -79,8 +84,8 @@ bool refuseUnreadableRead(SdifFileContents &contents)
 class ContactsRun
 {
 public:
-    ContactsRun(Database &db, const QString &fileName, ImportReport &report)
-        : m_db(db), m_report(report),
+    ContactsRun(Database &db, const QString &fileName, const QDate &today, ImportReport &report)
+        : m_db(db), m_report(report), m_today(today),
           m_skipped(QStringLiteral("Records and values of ") + fileName + QStringLiteral(" that were not stored (%1): %2."))
     {
         m_swimmers.setDB(db);
@@ -95,9 +100,7 @@ public:
     bool readRecords(const SdifFileContents &contents)
     {
         bool started = false;
-        // A record cut short by the end of the file is not stored.
-        const std::size_t end = contents.lastRecordCut ? contents.records.size() - 1 : contents.records.size();
-        for (std::size_t at = 1; at < end; ++at) {
+        for (std::size_t at = 1; at < contents.records.size(); ++at) {
             const SdifRecord &record = contents.records[at];
             const QString code = record.code();
             started = started || code == u"D1";
@@ -114,8 +117,6 @@ public:
                 addFamily(record, where);
         }
         storePendingSwimmer();
-        if (contents.lastRecordCut)
-            m_skipped.add(QStringLiteral("line %1: the file ends inside this record").arg(contents.records.size()));
         m_skipped.addTo(m_report);
         return started;
     }
@@ -133,6 +134,7 @@ private:
 
     Database &m_db;
     ImportReport &m_report;
+    const QDate m_today;
     NamedProblems m_skipped;
     kids m_swimmers;
     Parents m_families;
@@ -165,7 +167,7 @@ void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
     m_swimmers.setAttached(record.column(60) != u'U');
     m_swimmers.setActive(true);
     m_swimmers.setSquadkey(*m_squad);
-    m_swimmers.setStartDate(QDate::currentDate());
+    m_swimmers.setStartDate(m_today);
     m_swimmers.setCitizen(m_country);
     setBirthDateAndSex(record, where, fullName);
     const QString initials = record.columns(51, 53);
@@ -285,15 +287,16 @@ ImportReport SDITeam::readContacts(const QString &path)
 {
     ImportReport report;
     // The first line is skipped whatever it holds.
-    SdifFileContents contents = SdifReader::read(path, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
-    if (!contents.problem.isEmpty() || refuseUnreadableRead(contents)) {
+    const SdifFileContents contents =
+        SdifReader::read(path, contactColumns, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
+    if (!contents.problem.isEmpty()) {
         report.problems << contents.problem;
         return report;
     }
     report.problems << contents.notes;
     const QString fileName = QFileInfo(path).fileName();
     runImportTransaction(*m_db, path, report, [&] {
-        ContactsRun run(*m_db, fileName, report);
+        ContactsRun run(*m_db, fileName, m_today.isValid() ? m_today : QDate::currentDate(), report);
         if (!run.readRecords(contents))
             report.problems << noSwimmerRecordsText(contents, fileName);
         return true;

@@ -2,6 +2,7 @@
 
 #include "interchange/ImportReport.h"
 
+#include <QDate>
 #include <QString>
 
 class Database;
@@ -14,6 +15,10 @@ class SDITeam
 {
 public:
     void setDB(Database &db) { m_db = &db; }
+    // The date the swimmers added start on; today when none is given. It
+    // is read once per run: the clock read per record asked the system for
+    // its time zone file every time.
+    void setToday(const QDate &date) { m_today = date; }
     // Imports the file; the report counts swimmers and families added and
     // holds the problem that stopped the run, naming the file.
     ImportReport readContacts(const QString &path);
@@ -25,4 +30,5 @@ public:
 
 private:
     Database *m_db = nullptr;
+    QDate m_today;
 };

@@ -90,6 +90,12 @@ struct SdifLinesRead
     bool stopped = false;
     int lastLine = 0;
     bool endedByZ0 = false;
+    // The columns the last record's line holds, before padding.
+    int lastColumns = 0;
+    // A line before the last was shorter than a record: the writer trims
+    // its lines, so a short last line is one more trimmed line.
+    bool trimmedLines = false;
+    qsizetype lastBytes = 0;
     QList<int> replaced{}; // lines with characters Windows-1252 does not have
 };
 
@@ -105,6 +111,9 @@ SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<Text
             read.stopped = true;
             return read;
         }
+        read.trimmedLines = read.trimmedLines || (lineNumber > 2 && read.lastBytes < SdifRecord::Width);
+        read.lastBytes = fileLine.bytes.size();
+        read.lastColumns = int(text->size());
         const QString stored = Windows1252::decode(Windows1252::encode(*text));
         if (stored != *text)
             read.replaced << lineNumber;
@@ -118,16 +127,20 @@ SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<Text
     return read;
 }
 
-// A copy cut short ends inside its last record: no Z0, and fewer columns
-// than a record, whether a line end follows or not. Blank lines after it are
-// no records.
-void markCutShort(SdifFileContents &contents, const std::vector<TextFileLines::Line> &fileLines, int lastLine)
+// A copy cut short ends inside its last record: the bytes stop in it (no Z0,
+// no line end or Ctrl-Z after it) inside a field the reader takes, and the
+// lines before it are whole. A record that stops between fields, or after
+// lines trimmed of their blanks, is a trimmed one, padded as every line is.
+void leaveOutCutRecord(SdifFileContents &contents, const SdifLinesRead &read, bool lastOpen,
+                       const std::vector<const SdifColumnList *> &taken)
 {
-    while (contents.records.size() > 1 && contents.records.back().text().trimmed().isEmpty()) {
-        contents.records.pop_back();
-        --lastLine;
-    }
-    contents.lastRecordCut = lastLine > 1 && fileLines[std::size_t(lastLine - 1)].bytes.size() < 160;
+    if (read.endedByZ0 || !lastOpen || read.trimmedLines || read.lastLine <= 1 || taken.size() != contents.records.size())
+        return;
+    if (!RecordFileEnd::endsInsideField(read.lastColumns, *taken.back()))
+        return;
+    contents.records.pop_back();
+    contents.cutLine = read.lastLine;
+    contents.notes << RecordFileEnd::cutText(QStringLiteral("%1, line %2").arg(contents.shownPath).arg(read.lastLine));
 }
 
 void noteReplaced(SdifFileContents &contents, const QList<int> &replaced)
@@ -144,11 +157,12 @@ void noteReplaced(SdifFileContents &contents, const QList<int> &replaced)
 
 } // namespace
 
-bool SdifFileContents::refuseUnreadable(const NeededColumn &needed)
+bool SdifFileContents::refuseUnreadable(const std::vector<const RecordColumnList *> &taken)
 {
     for (const UnreadableLine &unread : unreadable) {
-        const bool used = !needed || std::any_of(unread.columns.begin(), unread.columns.end(),
-                                                 [&](int column) { return needed(unread.record, column); });
+        const RecordColumnList *columns = unread.record < taken.size() ? taken[unread.record] : nullptr;
+        const bool used = !columns || std::any_of(unread.columns.begin(), unread.columns.end(),
+                                                  [&](int column) { return holdsColumn(*columns, column); });
         if (used) {
             problemLine = unread.line;
             problem = QStringLiteral("%1: %2").arg(shownPath, unreadableLineText(unread.line));
@@ -158,7 +172,7 @@ bool SdifFileContents::refuseUnreadable(const NeededColumn &needed)
     return false;
 }
 
-SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine first)
+SdifFileContents SdifReader::read(const QString &path, const SdifTaken &taken, Lines lines, FirstLine first)
 {
     SdifFileContents contents;
     contents.shownPath = QDir::toNativeSeparators(path);
@@ -167,16 +181,24 @@ SdifFileContents SdifReader::read(const QString &path, Lines lines, FirstLine fi
         stopReading(contents, 0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
         return contents;
     }
-    const std::vector<TextFileLines::Line> fileLines = TextFileLines::split(file.readAll());
-    if (fileLines.empty()) {
-        stopReading(contents, 1, QStringLiteral("the file is empty"));
+    const RecordFileEnd::Lines fileLines = RecordFileEnd::lines(file.readAll());
+    if (fileLines.lines.empty()) {
+        stopReading(contents, 1, RecordFileEnd::emptyText());
         return contents;
     }
-    const SdifLinesRead read = readSdifRecords(contents, fileLines, lines, first);
+    const SdifLinesRead read = readSdifRecords(contents, fileLines.lines, lines, first);
     if (read.stopped)
         return contents;
-    if (!read.endedByZ0)
-        markCutShort(contents, fileLines, read.lastLine);
+    const std::vector<const SdifColumnList *> used = taken(contents.records);
+    if (contents.refuseUnreadable(used))
+        return contents;
+    leaveOutCutRecord(contents, read, fileLines.lastOpen, used);
     noteReplaced(contents, read.replaced);
     return contents;
+}
+
+std::vector<const SdifColumnList *> SdifReader::everyColumn(const std::vector<SdifRecord> &records)
+{
+    static const SdifColumnList whole = {{1, SdifRecord::Width}};
+    return std::vector<const SdifColumnList *>(records.size(), &whole);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interchange/RecordFileEnd.h"
 #include "interchange/SdifRecord.h"
 
 #include <QString>
@@ -34,36 +35,31 @@ struct SdifFileContents
         std::vector<int> columns;
     };
     std::vector<UnreadableLine> unreadable;
-    // The file ended inside its last record: no Z0 after it, and fewer than
-    // 160 columns, with or without a line end (a copy cut short). Blank lines
-    // at the end of a file without Z0 are left out of the records.
-    bool lastRecordCut = false;
+    // The line (from 1) of the last record, cut by the end of the file inside
+    // a field the reader takes: left out of the records, and named in the
+    // notes; 0 when none was. Blank and padding lines at the end are no
+    // records (RecordFileEnd).
+    int cutLine = 0;
     // The file's name as problems show it.
     QString shownPath;
 
     // True when the first record is an A0 record (the file is of this kind).
     bool isSdif() const { return !records.empty() && records.front().code() == u"A0"; }
     // Makes the first unreadable line whose bad bytes stand in a column the
-    // reader needs the problem (every column of every record when none are
-    // named); true when there was one.
-    using NeededColumn = std::function<bool(std::size_t record, int column)>;
-    bool refuseUnreadable(const NeededColumn &needed = {});
+    // reader takes the problem; true when there was one.
+    bool refuseUnreadable(const std::vector<const RecordColumnList *> &taken);
 };
 
 // Columns first to last of a record, both included: what a reader takes of
-// a record, so that bytes elsewhere in it do not refuse the file.
-struct SdifColumns
-{
-    int first;
-    int last;
-};
-using SdifColumnList = std::vector<SdifColumns>;
+// a record, so that bytes elsewhere in it neither refuse the file nor, when
+// the file ends there, make the record a cut one.
+using SdifColumns = RecordColumns;
+using SdifColumnList = RecordColumnList;
 
-inline bool holdsColumn(const SdifColumnList &read, int column)
-{
-    return std::any_of(read.begin(), read.end(),
-                       [column](const SdifColumns &span) { return column >= span.first && column <= span.last; });
-}
+// What a reader takes of each record of the file, given all of them (a
+// record's columns may depend on the records before it, as the club's own
+// do): one list per record, in their order.
+using SdifTaken = std::function<std::vector<const SdifColumnList *>(const std::vector<SdifRecord> &records)>;
 
 class SdifReader
 {
@@ -98,9 +94,15 @@ public:
     // refuse when it reads the columns of those bytes. A first line that is
     // not an A0 record (when one must be; its code must be text) is a
     // problem; the records read so far are kept for the caller to look at,
-    // never to store.
-    static SdifFileContents read(const QString &path, Lines lines = Lines::AsWritten,
+    // never to store. Only the columns the reader takes decide: a byte that
+    // is no text refuses the file there alone, and a last record the file
+    // ends in is cut (left out, and named in the notes) only when it stops
+    // inside a field taken (RecordFileEnd).
+    static SdifFileContents read(const QString &path, const SdifTaken &taken, Lines lines = Lines::AsWritten,
                                  FirstLine first = FirstLine::MustBeA0);
+
+    // Every column of every record: for a reader that takes whole records.
+    static std::vector<const SdifColumnList *> everyColumn(const std::vector<SdifRecord> &records);
 
     // The text of "Not a USS SDI File" for a file of another kind.
     static QString notSdifText() { return QStringLiteral("Not a USS SDI File"); }

@@ -1,23 +1,16 @@
 #include "interchange/SequentialText.h"
 
 #include "interchange/FixedRecordText.h"
+#include "interchange/RecordFileEnd.h"
 
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
 
 SequentialText::SequentialText(const QByteArray &bytes)
 {
-    for (const TextFileLines::Line &line : TextFileLines::split(bytes))
+    // Blank lines and padding after the last record are no record.
+    for (const TextFileLines::Line &line : RecordFileEnd::lines(bytes).lines)
         m_lines << TextFileLines::decode(line.bytes);
-    dropEndPadding();
-}
-
-void SequentialText::dropEndPadding()
-{
-    // Copies to removable media leave NUL bytes after the text: no record.
-    while (!m_lines.isEmpty() && FixedRecordText::withoutNul(m_lines.last()).trimmed().isEmpty()
-           && m_lines.last().contains(QChar(0)))
-        m_lines.removeLast();
 }
 
 void SequentialText::damaged(const QString &what) const
@@ -28,7 +21,9 @@ void SequentialText::damaged(const QString &what) const
 void SequentialText::needMore() const
 {
     if (atEnd())
-        damaged(QStringLiteral("The file ends inside a record"));
+        throw SequentialTextDamaged(QStringLiteral("The file ends inside the record that begins at line %1")
+                                        .arg(m_recordLine + 1)
+                                        .toStdString());
 }
 
 QString SequentialText::line()

@@ -20,8 +20,9 @@ struct SequentialTextDamaged : std::runtime_error
 // Sequential reading of the former program's text files (team files, bill
 // files): whole lines, and values separated by commas or line ends (a text
 // value may stand between double quotes). NUL bytes are no text
-// (FixedRecordText): dropped from every line and value, and lines of
-// nothing else at the end of the file are padding, not records.
+// (FixedRecordText): dropped from every line and value. Where the file ends
+// is RecordFileEnd's rule: blank lines and padding at the end are no record;
+// a record the file ends inside is damaged, named by its first line.
 class SequentialText
 {
 public:
@@ -30,6 +31,10 @@ public:
     explicit SequentialText(const QByteArray &bytes);
 
     bool atEnd() const { return m_line >= m_lines.size(); }
+    // Nothing but padding, or nothing at all.
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    // A record begins at the current line (for the message of a cut one).
+    void beginRecord() { m_recordLine = m_line; }
     // The rest of the current line.
     QString line();
     QString value();
@@ -47,10 +52,10 @@ public:
 
 private:
     [[noreturn]] void damaged(const QString &what) const;
-    void dropEndPadding();
     void needMore() const;
 
     QStringList m_lines;
     qsizetype m_line = 0;
     qsizetype m_column = 0;
+    qsizetype m_recordLine = 0;
 };

@@ -3,6 +3,7 @@
 #include "interchange/FormerVersionDate.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifSwimmerColumns.h"
+#include "interchange/RecordFileEnd.h"
 #include "interchange/SequentialText.h"
 #include "interchange/SkippedValues.h"
 
@@ -43,6 +44,7 @@ struct TeamFileSwimmer
 
 TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
 {
+    reader.beginRecord();
     TeamFileSwimmer s;
     s.first = reader.line().trimmed();
     s.last = reader.line().trimmed();
@@ -234,6 +236,10 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
         return report;
     }
     SequentialText reader(file.readAll());
+    if (reader.isEmpty()) {
+        report.problems << QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(), RecordFileEnd::emptyText());
+        return report;
+    }
     runImportTransaction(db, path, report, [&] {
         kids swimmers;
         swimmers.setDB(db);

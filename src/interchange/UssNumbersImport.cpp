@@ -99,13 +99,30 @@ void UssNumbersRun::store(const SdifRecord &swimmer, const SdifRecord &idRecord,
     ++m_report.idNumbers;
 }
 
+// What the import takes: every record's code, the D0's name, ID and birth
+// date, the D3's ID.
+const SdifColumnList UssCodeColumns = {{1, 2}};
+const SdifColumnList UssD0Columns = {{1, 2}, {12, 39}, {40, 51}, {56, 63}};
+const SdifColumnList UssD3Columns = {{1, 2}, {3, 16}};
+
+std::vector<const SdifColumnList *> ussColumns(const std::vector<SdifRecord> &records)
+{
+    std::vector<const SdifColumnList *> taken;
+    taken.reserve(records.size());
+    for (const SdifRecord &record : records) {
+        const QString code = record.code();
+        taken.push_back(code == u"D0" ? &UssD0Columns : code == u"D3" ? &UssD3Columns : &UssCodeColumns);
+    }
+    return taken;
+}
+
 } // namespace
 
 ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
 {
     ImportReport report;
-    SdifFileContents contents = SdifReader::read(path);
-    if (!contents.problem.isEmpty() || contents.refuseUnreadable()) {
+    const SdifFileContents contents = SdifReader::read(path, ussColumns);
+    if (!contents.problem.isEmpty()) {
         report.problems << contents.problem;
         return report;
     }

@@ -61,6 +61,7 @@ bool Vessa5Data::loadMeet(const QString &meetFile)
         m_report.problems << QStringLiteral("The results could not be read.\r") + m_records.problem();
         return false;
     }
+    m_report.problems << m_records.notes();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "interchange/Vessa5Records.h"
 
 #include "interchange/FixedRecordText.h"
+#include "interchange/RecordFileEnd.h"
 
 #include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
@@ -46,10 +47,11 @@ struct SiblingFileRefused
     QString reason;
 };
 
-// The whole records of a file (an incomplete last record is not counted); a
-// missing file has none.
+// The whole records of a file; a missing file has none. Padding after the
+// last record is none; a record cut short by the end of the file is not
+// read, and named in notes.
 template<typename Record, typename Read>
-std::vector<Record> readSiblingFile(const QString &path, int length, Read read)
+std::vector<Record> readSiblingFile(const QString &path, int length, Read read, QStringList &notes)
 {
     std::vector<Record> records;
     SizeLimitedFile file(path);
@@ -59,8 +61,11 @@ std::vector<Record> readSiblingFile(const QString &path, int length, Read read)
         return records;
     }
     const QByteArray bytes = file.readAll();
-    for (qsizetype at = 0; at + length <= bytes.size(); at += length)
+    const RecordFileEnd::FixedRecords whole = RecordFileEnd::fixedRecords(bytes, length);
+    for (qsizetype at = 0; at < whole.count * length; at += length)
         records.push_back(read(SiblingBytes(bytes.constData() + at)));
+    if (whole.cut)
+        notes << RecordFileEnd::cutText(QStringLiteral("%1, record %2").arg(QFileInfo(path).fileName()).arg(whole.cutRecord));
     return records;
 }
 
@@ -125,12 +130,18 @@ bool Vessa5Records::load(const QString &meetFile)
     m_splitFile = recordFile(meetFile, QStringLiteral("splt") + version);
     m_relayFile = recordFile(meetFile, QStringLiteral("rela.rc5"));
     const QString swimmerFile = recordFile(meetFile, QStringLiteral("swmr") + version);
+    m_notes.clear();
     const bool read = ErrorResult::orElse<SiblingFileRefused>(
         [&] {
-            m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer);
-            m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry);
-            m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit);
-            m_relays = readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay);
+            m_swimmers = readSiblingFile<Vessa5Swimmer>(swimmerFile, SiblingSwimmerLength, readSiblingSwimmer, m_notes);
+            // The swimmer file there but empty (or only padding) is refused as empty.
+            if (m_swimmers.empty() && m_notes.isEmpty() && QFileInfo::exists(swimmerFile))
+                throw SiblingFileRefused{
+                    QStringLiteral("%1: %2").arg(QFileInfo(swimmerFile).fileName(), RecordFileEnd::emptyText())};
+            m_entries = readSiblingFile<Vessa5Entry>(m_entryFile, SiblingEntryLength, readSiblingEntry, m_notes);
+            m_splits = readSiblingFile<Vessa5Split>(m_splitFile, SiblingSplitLength, readSiblingSplit, m_notes);
+            m_relays =
+                readSiblingFile<std::array<qint16, 4>>(m_relayFile, SiblingRelayLength, readSiblingRelay, m_notes);
             return true;
         },
         [this](const SiblingFileRefused &refused) {

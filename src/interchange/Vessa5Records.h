@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -63,6 +64,8 @@ public:
     // record, and nothing read is to be stored.
     bool load(const QString &meetFile);
     QString problem() const { return m_problem; }
+    // Records cut short by the end of their file, named: not read.
+    QStringList notes() const { return m_notes; }
 
     int swimmerCount() const { return int(m_swimmers.size()); }
     const Vessa5Swimmer &swimmer(int number) const { return m_swimmers.at(size_t(number - 1)); }
@@ -83,6 +86,7 @@ private:
     bool fail(const QString &file, int record, const QString &what);
 
     QString m_problem;
+    QStringList m_notes;
     QString m_entryFile;
     QString m_splitFile;
     QString m_relayFile;

@@ -54,7 +54,7 @@ TEST_F(FileSizeLimitTest, EveryImportRefusesAFileBeyondTheLimitAndStoresNothing)
     EXPECT_TRUE(bills.problems[0].contains("bills.007")) << bills.problems[0].toStdString();
     EXPECT_EQ(count("Bills"), 0);
 
-    const SdifFileContents results = SdifReader::read(oversized("results.sd3"));
+    const SdifFileContents results = SdifReader::read(oversized("results.sd3"), SdifReader::everyColumn);
     EXPECT_TRUE(results.records.empty());
     EXPECT_TRUE(results.problem.endsWith(QStringLiteral("/results.sd3: the file cannot be opened (%1)").arg(limit)))
         << results.problem.toStdString();

@@ -1,3 +1,4 @@
+#include "RecordFileBytes.h"
 #include "ResultsFixture.h"
 #include "TextFileShapes.h"
 
@@ -14,63 +15,13 @@
 
 namespace {
 
-// One record of the former version's family file, built field by field.
-class FamilyRecordBytes
-{
-public:
-    FamilyRecordBytes() : m_bytes(Parents5File::RecordSize, ' ') {}
-
-    FamilyRecordBytes &text(int offset, const QByteArray &value)
-    {
-        m_bytes.replace(offset, value.size(), value);
-        return *this;
-    }
-    FamilyRecordBytes &integer(int offset, qint16 value)
-    {
-        qToLittleEndian(value, m_bytes.data() + offset);
-        return *this;
-    }
-    FamilyRecordBytes &real(int offset, float value)
-    {
-        quint32 bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        qToLittleEndian(bits, m_bytes.data() + offset);
-        return *this;
-    }
-    // A swimmer in slot 0, 1 or 2.
-    FamilyRecordBytes &swimmer(int slot, const QByteArray &first, qint16 number, qint16 active, float birthday,
-                               const QByteArray &initials, const QByteArray &squad = {}, const QByteArray &citizen = {})
-    {
-        const int at = 127 + slot * 84;
-        return text(at, first)
-            .text(at + 15, "Shaw")
-            .text(at + 46, "J")
-            .text(at + 47, initials)
-            .real(at + 50, birthday)
-            .text(at + 54, "F")
-            .text(at + 55, squad)
-            .integer(at + 65, active)
-            .integer(at + 67, 1)
-            .integer(at + 71, number)
-            .real(at + 73, 240901)
-            .real(at + 77, 0)
-            .text(at + 81, citizen);
-    }
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
 class FormerVersionTest : public ResultsFixture
 {
 protected:
     void SetUp() override
     {
         ResultsFixture::SetUp();
-        const QString teamlist = folders.path("teamlist.dat");
-        writeFile(teamlist, "Seniors,1,2\r\nJuniors,1,2\r\n");
-        RosterTables::createSquadsAndLedger(db, teamlist);
+        addSquadsAndLedger();
     }
     ImportReport importFamilies(const QList<FamilyRecordBytes> &records)
     {
@@ -374,7 +325,7 @@ TEST_F(BillFilesTest, ADamagedBillFileStoresNothing)
     EXPECT_FALSE(report.stored);
     // Named by the file's full path, not the folder's name.
     EXPECT_EQ(report.problems, QStringList({"Could not import " + QDir::toNativeSeparators(folders.path("old/BILLS.009"))
-                                            + ": The file ends inside a record at line 3"}));
+                                            + ": The file ends inside the record that begins at line 1"}));
     EXPECT_EQ(count("Bills"), 0);
     EXPECT_EQ(count("Meets"), 0);
 }

@@ -58,6 +58,13 @@ void ResultsFixture::addSquads(const QList<std::pair<int, QString>> &squads)
         db.execute(QStringLiteral("INSERT INTO Squads (SquadKey, SquadName) VALUES (?, ?)"), {key, name});
 }
 
+void ResultsFixture::addSquadsAndLedger()
+{
+    const QString teamlist = folders.path("teamlist.dat");
+    writeFile(teamlist, "Seniors,1,2\r\nJuniors,1,2\r\n");
+    RosterTables::createSquadsAndLedger(db, teamlist);
+}
+
 qint32 ResultsFixture::addSwimmer(const QString &last, const QString &first, const QString &initials,
                                   const QDate &birthday, const QString &id, const QString &sex, const QString &nickname)
 {

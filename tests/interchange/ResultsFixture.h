@@ -71,6 +71,9 @@ protected:
     static SdifRecord d3(const QString &id);
     static SdifRecord z0();
 
+    // The squads Seniors and Juniors and the ledger's tables, as the former
+    // version's imports need them.
+    void addSquadsAndLedger();
     // Squads with these names and keys; the table is made when there is none.
     void addSquads(const QList<std::pair<int, QString>> &squads);
     // SELECT rows of one query as text lists (every column joined by "|").

@@ -278,7 +278,7 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
         {"CR only", shaped(file, TextFileShape::CrOnly), {brugger, kim}, 1, named},
         {"LF only", shaped(file, TextFileShape::LfOnly), {brugger, kim}, 1, named},
         {"cut inside the last record", cut, {"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}, 0,
-         "Records and values of contacts.cl2 that were not stored (1): line 3: the file ends inside this record."},
+         "%1, line 3: the file ends inside this record: nothing of it was stored."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -295,31 +295,47 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
         if (c.families == 1)
             swimmers[0] += familyRows().value(0).section('|', 0, 0);
         EXPECT_EQ(kidRows(), swimmers);
-        EXPECT_EQ(report.problems, QStringList({c.problem}));
+        EXPECT_EQ(report.problems, QStringList({QString(c.problem).replace("%1", path)}));
     }
 }
 
-// A last record cut by the end of the file (no Z0, fewer columns than a
-// record) is never stored and is named, whatever line end or padding
-// follows it: with a line end after it, a swimmer cut at column 55 was
-// added without birth date or sex, unsaid.
-TEST_F(SDITeamTest, ARecordCutByTheEndOfTheFileIsNamedInEveryShape)
+// A last record is cut only where the bytes stop inside a field the import
+// takes (no Z0, no line end after it): then it is named and nothing of it is
+// stored. A line end, blank lines, NUL padding or a Ctrl-Z after it, or an
+// end between two fields, make it a trimmed line, padded as every line is.
+TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
 {
     const QByteArray whole = utf8Lines({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F")});
-    const QByteArray cut = d1("LATE, NED", "010NEL000000", " ", "01012010", "M").text().toLatin1().left(55);
-    std::vector<std::pair<std::string, QByteArray>> files{{"no line end", whole + cut},
-                                                          {"blank lines after it", whole + cut + "\r\n\r\n"}};
-    for (const TextFileShape shape : allTextFileShapes)
-        files.emplace_back(shapeName(shape), shaped(whole + cut + "\r\n", shape));
-    for (const auto &[label, bytes] : files) {
-        SCOPED_TRACE(label);
+    const QString kim = "KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null";
+    const QString ned = "LATE|NED|NED|L|NEL||true|null|USA|1|null";
+    const QByteArray late = d1("LATE, NED", "010NEL000000", " ", "01012010", "M").text().toLatin1();
+    const QByteArray insideName = late.left(24); // "LATE, " of 19-46
+    const QByteArray betweenFields = late.left(55); // after the initials (51-53)
+    const QString cut = "%1, line 3: the file ends inside this record: nothing of it was stored.";
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        QStringList swimmers;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"inside the name, no line end", whole + insideName, {kim}, cut},
+        {"inside the name, NUL padding", whole + insideName + QByteArray(20, '\0'), {kim}, cut},
+        {"trimmed, a line end after it", whole + late.trimmed() + "\r\n", {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
+        {"between fields, no line end", whole + betweenFields, {kim, ned}, {}},
+        {"short, a line end after it", whole + insideName + "\r\n", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
+        {"short, blank lines after it", whole + insideName + "\n  \n\n", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
+        {"short, Ctrl-Z after it", whole + insideName + "\x1A", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
         db.execute(QStringLiteral("DELETE FROM Kids"));
-        const ImportReport report = importBytes(bytes);
+        const ImportReport report = importBytes(c.bytes);
         ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
-        EXPECT_EQ(report.swimmersAdded, 1);
-        EXPECT_EQ(kidRows(), QStringList({"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}));
-        EXPECT_EQ(report.problems, QStringList({"Records and values of contacts.cl2 that were not stored (1): line 3: the "
-                                                "file ends inside this record."}));
+        EXPECT_EQ(kidRows(), c.swimmers);
+        const QStringList problems = c.problem.isEmpty() ? QStringList() : QStringList({c.problem.arg(folders.path(QStringLiteral("contacts.cl2")))});
+        EXPECT_EQ(report.problems, problems);
     }
 }
 
@@ -364,4 +380,20 @@ TEST_F(SDITeamTest, AddedSwimmersJoinTheFirstSquadAndNoSquadStoresNothing)
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(report.squadOfAdded, "Gold");
     EXPECT_EQ(rows("SELECT SquadKey FROM Kids"), QStringList({"7"}));
+}
+
+// The run reads the date once: every swimmer of the file starts on the run's
+// date (read per record, the clock asked the system for its time zone file
+// each time, which a busy machine made the import's slowest step).
+TEST_F(SDITeamTest, EverySwimmerOfARunStartsOnTheRunsDate)
+{
+    const QString path = writeLines(QStringLiteral("contacts.cl2"),
+                                    {a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"),
+                                     d1("LEE, AL", "010ALL000000", " ", "02022011", "M"), z0()});
+    SDITeam team;
+    team.setDB(db);
+    team.setToday(QDate(2024, 9, 1));
+    ASSERT_TRUE(team.readContacts(path).stored);
+    EXPECT_EQ(rows(QStringLiteral("SELECT strftime('%Y-%m-%d', StartDate) FROM Kids ORDER BY KidKey")),
+              QStringList({"2024-09-01", "2024-09-01"}));
 }

@@ -87,7 +87,7 @@ TEST_F(TeamFileTest, EveryShapeOfTeamFileReadsTheSame)
         const ImportReport report = import(c.bytes);
         ASSERT_EQ(report.stored, c.stored) << report.problems.join('\n').toStdString();
         if (!c.stored) {
-            EXPECT_TRUE(report.problems.value(0).contains("ends inside a record")) << report.problems.value(0).toStdString();
+            EXPECT_TRUE(report.problems.value(0).contains("ends inside the record that begins at line")) << report.problems.value(0).toStdString();
             EXPECT_EQ(count("Kids"), 0);
             continue;
         }

@@ -1,3 +1,4 @@
+#include "RecordFileBytes.h"
 #include "ResultsFixture.h"
 
 #include "interchange/Vessa5Data.h"
@@ -8,97 +9,6 @@
 
 #include <cmath>
 #include <cstring>
-
-namespace {
-
-// Fixed-length records written byte by byte, as the sibling program does.
-class SiblingRecord
-{
-public:
-    explicit SiblingRecord(int length) : m_bytes(length, ' ') {}
-    SiblingRecord &text(int offset, int width, const QString &value)
-    {
-        const QByteArray bytes = value.toLatin1().leftJustified(width, ' ', true);
-        std::memcpy(m_bytes.data() + offset, bytes.constData(), size_t(width));
-        return *this;
-    }
-    // The field's bytes exactly as given, whatever they hold.
-    SiblingRecord &raw(int offset, const QByteArray &bytes)
-    {
-        std::memcpy(m_bytes.data() + offset, bytes.constData(), size_t(bytes.size()));
-        return *this;
-    }
-    SiblingRecord &integer(int offset, qint16 value)
-    {
-        qToLittleEndian(value, m_bytes.data() + offset);
-        return *this;
-    }
-    SiblingRecord &single(int offset, float value)
-    {
-        quint32 bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        qToLittleEndian(bits, m_bytes.data() + offset);
-        return *this;
-    }
-    SiblingRecord &mark(int offset, quint8 value)
-    {
-        m_bytes[offset] = char(value);
-        return *this;
-    }
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
-
-SiblingRecord siblingSwimmer(const QString &first, const QString &last, const QString &sex, float birth,
-                             const QString &initials, const QString &team, qint16 firstEntry)
-{
-    return SiblingRecord(76)
-        .text(0, 20, first)
-        .text(20, 30, last)
-        .integer(50, 0)
-        .integer(52, 0)
-        .text(54, 2, sex)
-        .single(56, birth)
-        .text(60, 4, initials)
-        .text(64, 6, team)
-        .text(70, 4, "CT")
-        .integer(74, firstEntry);
-}
-
-SiblingRecord siblingEntry(qint16 event, float prelim, float finals, qint16 next, qint16 firstSplit = 0,
-                           qint16 relay = 0)
-{
-    SiblingRecord r(51);
-    for (int i = 0; i < 51; ++i)
-        r.mark(i, 0);
-    return r.integer(0, event)
-        .single(6, prelim)
-        .single(14, finals)
-        .integer(30, relay)
-        .integer(32, firstSplit)
-        .mark(38, 1)
-        .mark(39, 4)
-        .mark(40, 2)
-        .integer(41, 1250)
-        .integer(49, next);
-}
-
-SiblingRecord siblingSplit(float time, qint16 round, qint16 next)
-{
-    return SiblingRecord(8).single(0, time).integer(4, round).integer(6, next);
-}
-
-QByteArray siblingFile(std::initializer_list<SiblingRecord> records)
-{
-    QByteArray bytes;
-    for (const SiblingRecord &r : records)
-        bytes += r.bytes();
-    return bytes;
-}
-
-} // namespace
 
 class SiblingImport : public ResultsFixture
 {

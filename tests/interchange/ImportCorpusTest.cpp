@@ -1,0 +1,303 @@
+#include "FileVariants.h"
+#include "RecordFileBytes.h"
+#include "ResultsFixture.h"
+#include "TextFileShapes.h"
+
+#include "interchange/AccessFile.h"
+#include "interchange/BillFiles.h"
+#include "interchange/HyPoint.h"
+#include "interchange/Parents5File.h"
+#include "interchange/SDIFile.h"
+#include "interchange/SDITeam.h"
+#include "interchange/TeamFile.h"
+#include "interchange/UssNumbersImport.h"
+#include "interchange/Vessa5Data.h"
+
+#include "roster/RosterTables.h"
+
+#include <QDir>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// One importer, its good file and what it stores.
+struct CorpusImporter
+{
+    const char *name;
+    GoodFile good;
+    // Writes the bytes where the importer looks and runs it.
+    std::function<ImportReport(const QByteArray &)> run;
+    // What the run stored, as text.
+    std::function<QStringList()> rows;
+    // Takes the stored rows back out, the fixture's own left.
+    std::function<void()> reset;
+    // The name of the last record in the message of a cut one.
+    QString cutRecord;
+    // What a cut file leaves stored: the rows of the good file without its
+    // last record; none for a run that stores nothing of a damaged file.
+    std::optional<QStringList> cutRows;
+    // An empty file refuses the run; the bill import reads a folder of
+    // files, and names an empty one without refusing the others.
+    bool emptyRefusesRun = true;
+};
+
+class ImportCorpus : public ResultsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResultsFixture::SetUp();
+        addSquadsAndLedger();
+    }
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folders.path(name);
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, bytes);
+        return path;
+    }
+    void clear(std::initializer_list<const char *> tables)
+    {
+        for (const char *table : tables)
+            db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+    static qsizetype inside(const QByteArray &bytes, const QByteArray &field)
+    {
+        return bytes.lastIndexOf(field) + field.size() / 2;
+    }
+    static QByteArray line(const SdifRecord &record) { return record.text().toLatin1() + "\r\n"; }
+    // Bytes no text holds in the given column of the line beginning so.
+    static QByteArray spoiled(QByteArray bytes, const QByteArray &lineStart, int column)
+    {
+        const qsizetype at = bytes.indexOf(lineStart);
+        bytes.replace(at + column - 1, 3, "\x01\x81\x8D");
+        return bytes;
+    }
+
+    CorpusImporter results();
+    CorpusImporter contacts();
+    CorpusImporter ussNumbers();
+    CorpusImporter teamFile();
+    CorpusImporter billFiles();
+    CorpusImporter parents5();
+    CorpusImporter sibling();
+
+    void check(const CorpusImporter &importer);
+    QStringList swims();
+
+    SDIFile sdif;
+    Vessa5Data siblingImport;
+    ScriptedHost host;
+};
+
+QStringList ImportCorpus::swims()
+{
+    return rows("SELECT k.Lname, s.Distance, s.swimtime FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey "
+                "ORDER BY s.eventKey");
+}
+
+CorpusImporter ImportCorpus::results()
+{
+    addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15));
+    addSwimmer("Brown", "Tom", "TAB", QDate(2011, 1, 2));
+    SwimLine mary{.name = "Jones, Mary K", .initials = "MKJ", .birth = "031510", .finals = "1:05.32", .finalsCourse = "Y"};
+    SwimLine tom{.name = "Brown, Tom", .initials = "TAB", .birth = "010211", .finals = "1:10.00", .finalsCourse = "Y"};
+    const QByteArray plain = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
+                             line(d0(mary)) + line(d0(tom)) + line(z0());
+    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "Brown, Tom")};
+    good.foreignBytes = [](const QByteArray &bytes) {
+        SwimLine other{.name = "Other, Olga", .initials = "OXO", .birth = "010110", .finals = "1:00.00"};
+        QByteArray foreign = line(c1("XYZ")) + line(d0(other));
+        foreign = spoiled(foreign, "D0", 20);
+        QByteArray spoiledB1 = spoiled(bytes, "B1", 60); // columns no reader takes
+        return spoiledB1.replace(line(z0()), foreign + line(z0()));
+    };
+    return {"results", good,
+            [this](const QByteArray &bytes) {
+                sdif.setDB(db);
+                return sdif.import(write("results.sd3", bytes), "Spring Invite", "Hartford, CT", QDate(2024, 3, 16), "YDS",
+                                   false, false, host);
+            },
+            [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets"}); }, "line 5",
+            QStringList({"Jones|100|105.32"})};
+}
+
+CorpusImporter ImportCorpus::contacts()
+{
+    const auto d1 = [](const QString &name, const QString &registration, const QString &birth) {
+        return record("D1", {{19, name}, {48, registration}, {64, birth}, {74, "F"}, {125, "555-1234"}});
+    };
+    const auto d2 = [](const QString &name, const QString &mailing) {
+        return record("D2", {{19, name}, {47, mailing}, {77, "1 MAIN ST"}, {107, "HARTFORD"}, {127, "CT"}, {141, "06101"}});
+    };
+    const QByteArray plain = line(a0()) + line(d1("JONES, MARY", "010MKJ000000", "03152010")) +
+                             line(d2("JONES, MARY", "ANN&JOE")) + line(d1("BROWN, TOM", "010TAB000000", "01022011")) +
+                             line(d2("BROWN, TOM", "EVA")) + line(z0());
+    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "1 MAIN ST")};
+    good.foreignBytes = [](const QByteArray &bytes) { return spoiled(bytes, "D1", 100); };
+    return {"contacts", good,
+            [this](const QByteArray &bytes) {
+                SDITeam team;
+                team.setDB(db);
+                return team.readContacts(write("contacts.cl2", bytes));
+            },
+            [this] {
+                return rows("SELECT k.Lname, k.Frname, strftime('%Y-%m-%d', k.Birthday), p.Frname1, p.Address FROM Kids k "
+                            "LEFT JOIN Parents p ON p.Parentkey = k.ParentKey ORDER BY k.KidKey");
+            },
+            [this] { clear({"Kids", "Parents"}); }, "line 5",
+            QStringList({"Jones|Mary|2010-03-15|Ann|1 MAIN ST", "BROWN|TOM|2011-01-02|null|null"})};
+}
+
+CorpusImporter ImportCorpus::ussNumbers()
+{
+    addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15));
+    addSwimmer("Brown", "Tom", "TAB", QDate(2011, 1, 2));
+    SwimLine mary{.name = "Jones, Mary K", .initials = "MKJ", .birth = "031510"};
+    SwimLine tom{.name = "Brown, Tom", .initials = "TAB", .birth = "010211"};
+    const QByteArray plain = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
+                             line(d0(mary)) + line(d3("031510MARKJONE")) + line(d0(tom)) + line(d3("010211TOMBROWN")) +
+                             line(z0());
+    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "010211TOMBROWN")};
+    // The meet's name, a C1's club name and a D0's unused columns.
+    good.foreignBytes = [](const QByteArray &bytes) {
+        return spoiled(spoiled(spoiled(bytes, "B1", 14), "C1", 20), "D0", 100);
+    };
+    return {"USS numbers", good,
+            [this](const QByteArray &bytes) { return UssNumbersImport::importFile(db, write("ids.sd3", bytes)); },
+            [this] { return rows("SELECT Lname, IDNumber FROM Kids ORDER BY KidKey"); },
+            [this] { db.execute("UPDATE Kids SET IDNumber = NULL"); }, "line 7",
+            QStringList({"Jones|031510MARKJONE", "Brown|null"})};
+}
+
+CorpusImporter ImportCorpus::teamFile()
+{
+    const QByteArray plain = "Ann\r\nBaker\r\nAB\r\nF\r\nX1,12,1\r\nCity Open\r\n240315,YDS\r\n"
+                             "0,28.1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n"
+                             "Cal\r\nDay\r\nCD\r\nM\r\nX2,13,1\r\nCity Open\r\n240315,YDS\r\n"
+                             "0,0,0,0,0,0,0,0,0,101.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
+    GoodFile good{plain, 0, {}, plain.lastIndexOf("101.5") + 2};
+    return {"team file", good,
+            [this](const QByteArray &bytes) { return TeamFile::importFile(db, write("squad.tea", bytes), {}); },
+            [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets", "Kids", "Parents"}); },
+            "begins at line 10", {}};
+}
+
+CorpusImporter ImportCorpus::billFiles()
+{
+    const qint32 kid = RosterTables::addKid(db, RosterTables::addFamily(db, "Shaw", "Mary"), "Sue");
+    db.execute("UPDATE Kids SET Billnum = 7 WHERE KidKey = ?", {kid});
+    const QByteArray plain = "240315,240316,0\r\nCity Open\r\n-12.5\r\n240401,240402,1\r\nUSS DEP\r\n20\r\n";
+    GoodFile good{plain, 0, {}, inside(plain, "USS DEP")};
+    return {"bill files", good,
+            [this](const QByteArray &bytes) {
+                write("old/bills.007", bytes);
+                return BillFiles::importFolder(db, folders.path("old"));
+            },
+            [this] { return rows("SELECT Desc, BillAmt FROM Bills ORDER BY BillKey"); },
+            [this] { clear({"Bills", "Meets"}); }, "begins at line 4", {}, false};
+}
+
+CorpusImporter ImportCorpus::parents5()
+{
+    FamilyRecordBytes shaw;
+    shaw.text(0, "Mary & John").text(20, "Shaw").text(36, "9 Elm St").swimmer(0, "Sue", 7, 1, 850315, "SJA");
+    FamilyRecordBytes lee;
+    lee.text(0, "Ann").text(20, "Lee").text(36, "1 Oak St").swimmer(0, "Bo", 8, 1, 860101, "BXL");
+    const QByteArray plain = shaw.bytes() + lee.bytes();
+    GoodFile good{plain, Parents5File::RecordSize, {}, Parents5File::RecordSize + 100};
+    return {"Parents5.rec", good,
+            [this](const QByteArray &bytes) { return Parents5File::importFile(db, write("Parents5.rec", bytes)); },
+            [this] {
+                return rows("SELECT p.Lname1, k.Frname FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
+                            "ORDER BY k.KidKey");
+            },
+            [this] { clear({"Kids", "Parents"}); }, "record 2", {}};
+}
+
+CorpusImporter ImportCorpus::sibling()
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    addSwimmer("Ray", "Bea", "RB", QDate(2012, 2, 2));
+    const QString folder = folders.path("Sprint Meet");
+    QDir().mkpath(folder);
+    writeFile(folder + "/Sprint Meet.vs6", "[Meet]\r\nName=Sprint\r\nDate=07-01-2024\r\nSeedCourse=LCM\r\nEventCount= 1\r\n"
+                                           "[Event 1]\r\nSex=F\r\nDistance= 200\r\nStroke=Free\r\nMinage= 11\r\n"
+                                           "Maxage= 12\r\nFinals=false\r\n");
+    writeFile(folder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(1, 0, 230.0f, 0)}));
+    const QByteArray plain = siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
+                                          siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 2)});
+    GoodFile good{plain, 76, {}, 76 + 30};
+    return {"sibling records", good,
+            [this, folder](const QByteArray &bytes) {
+                writeFile(folder + "/Spriswmr.rc5", bytes);
+                siblingImport.setDB(db);
+                siblingImport.importBetter();
+                return siblingImport.import(folder + "/Sprint Meet.vs6", "Sprint", "Pool", QDate(2024, 7, 1), "SCM", false,
+                                            host);
+            },
+            [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets"}); }, "record 2",
+            QStringList({"Lee|200|201.5"})};
+}
+
+void ImportCorpus::check(const CorpusImporter &importer)
+{
+    importer.reset();
+    const ImportReport good = importer.run(importer.good.bytes);
+    ASSERT_TRUE(good.stored) << importer.name << ": " << good.problems.join('\n').toStdString();
+    const QStringList plainRows = importer.rows();
+    ASSERT_FALSE(plainRows.isEmpty()) << importer.name;
+    for (const FileVariant &variant : fileVariants(importer.good)) {
+        SCOPED_TRACE(std::string(importer.name) + ", " + variant.name);
+        importer.reset();
+        const QStringList before = importer.rows();
+        const ImportReport report = importer.run(variant.bytes);
+        const QString said = report.problems.join('\n');
+        switch (variant.reads) {
+        case FileVariant::Reads::AsThePlainFile:
+            EXPECT_TRUE(report.stored) << said.toStdString();
+            EXPECT_EQ(importer.rows(), plainRows);
+            EXPECT_EQ(said, good.problems.join('\n'));
+            break;
+        case FileVariant::Reads::CutRecord:
+            EXPECT_TRUE(said.contains("ends inside") && said.contains(importer.cutRecord)) << said.toStdString();
+            EXPECT_EQ(importer.rows(), importer.cutRows.value_or(before));
+            break;
+        case FileVariant::Reads::Empty:
+            EXPECT_EQ(report.stored, !importer.emptyRefusesRun);
+            EXPECT_TRUE(said.contains("is empty")) << said.toStdString();
+            EXPECT_EQ(importer.rows(), before);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+// Every importer stores exactly the rows of its good file from every shape
+// other programs and editors write of it, names a record the file ends
+// inside and stores nothing of it, and refuses an empty file as empty.
+TEST_F(ImportCorpus, EveryImporterReadsEveryVariantOfItsGoodFile)
+{
+    const std::function<CorpusImporter()> importers[] = {
+        [this] { return results(); },   [this] { return contacts(); }, [this] { return ussNumbers(); },
+        [this] { return teamFile(); },  [this] { return billFiles(); }, [this] { return parents5(); },
+        [this] { return sibling(); },
+    };
+    for (const auto &make : importers) {
+        clear({"SwimEvents", "Meets", "Bills", "Kids", "Parents"});
+        check(make());
+    }
+}
+
+// The HyPoint file is an Access database: an empty one is named as empty.
+TEST_F(ImportCorpus, AnEmptyAthletesFileIsRefusedAsEmpty)
+{
+    AccessFile athletes(write("athletes.mdb", {}));
+    const ImportReport report = HyPoint::importSwimmers(db, athletes, "athletes.mdb");
+    EXPECT_FALSE(report.stored);
+    EXPECT_EQ(report.problems, QStringList({"athletes.mdb: the file is empty"})) << report.problems.join('\n').toStdString();
+}
