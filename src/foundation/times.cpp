@@ -95,6 +95,9 @@ std::optional<float> times::textValue(const QString &typed)
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch() || !match.captured(2).contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return std::nullopt;
+    // After a colon, seconds take two digits at most: "1:053" is no time.
+    if (!match.captured(1).isEmpty() && match.captured(2).section(QLatin1Char('.'), 0, 0).size() > 2)
+        return std::nullopt;
     const double number = QLocale::c().toDouble(match.captured(2));
     double packed = number;
     double seconds = number - 100 * std::floor(number / 100);

@@ -104,6 +104,14 @@ qint16 RelayEntry::legCount() const
                                 [](const RelayLegPtr &leg) { return validLegTime(leg->getTime()); }));
 }
 
+void RelayEntry::dropTime()
+{
+    for (const RelayLegPtr &leg : m_named)
+        leg->setLeg(leg->getKidKey(), 0);
+    m_computed.clear();
+    m_time = 0;
+}
+
 std::vector<qint32> RelayEntry::dropSwimmers(const std::function<bool(qint32)> &gone)
 {
     std::vector<qint32> dropped;

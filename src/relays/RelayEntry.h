@@ -31,12 +31,10 @@ public:
     // empty place among them; the stored time with none.
     float getTime() const;
     // The team's time was of another course than the meet's: it keeps the
-    // swimmers named and has no entry time (NT) until computed or picked again.
-    void dropTime()
-    {
-        m_computed.clear();
-        m_time = 0;
-    }
+    // swimmers named and has no entry time (NT) until computed or picked
+    // again; no leg keeps a time of the other course either, which would be
+    // saved and summed as the meet's course.
+    void dropTime();
     // The team has an entry time: above 0 (NT) and below the stored NT.
     bool hasTime() const;
     // Empties the named swimmers; the computed legs stay.

@@ -216,6 +216,9 @@ void RelayEntries::computeMedleyRelays(std::vector<BestTimes> &lists)
             winner = std::make_shared<RelayEntry>();
         for (int leg = 1; leg <= winner->computedCount(); ++leg)
             m_used.Addkid(winner->getKidKey(leg));
+        // Four legs decide the team's time, saved with it as in the entry
+        // files; a short team has none.
+        winner->setTime(winner->swimmerCount() == RelayEntry::LegsPerTeam ? winner->getTime() : SelectionNoTime);
         winner->setName(RelayEntry::letterOf(i));
         m_currentTeams->addEntry(winner);
     }

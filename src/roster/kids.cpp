@@ -426,9 +426,9 @@ QString kids::IdNumber() const
 void kids::setIdNumber(const QString &t) { setText("IDNumber", t); }
 
 QDate kids::birthday() const { return current().value("Birthday").toDate(); }
-void kids::setBirthday(const QDate &date) { setColumn("Birthday", date); }
+void kids::setBirthday(const QDate &date) { setColumn("Birthday", date.isValid() ? QVariant(date) : QVariant()); }
 QDate kids::Regdate() const { return current().value("Regdate").toDate(); }
-void kids::setRegdate(const QDate &date) { setColumn("Regdate", date); }
+void kids::setRegdate(const QDate &date) { setColumn("Regdate", date.isValid() ? QVariant(date) : QVariant()); }
 
 QDate kids::StartDate() const
 {
@@ -436,7 +436,8 @@ QDate kids::StartDate() const
     return date.isNull() ? QDate(1980, 1, 1) : date.toDate();
 }
 
-void kids::setStartDate(const QDate &date) { setColumn("Startdate", date); }
+bool kids::hasStartDate() const { return !current().value("Startdate").isNull(); }
+void kids::setStartDate(const QDate &date) { setColumn("Startdate", date.isValid() ? QVariant(date) : QVariant()); }
 
 bool kids::Attached() const { return flag("Attached"); }
 void kids::setAttached(bool f) { setColumn("Attached", f); }

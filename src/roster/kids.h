@@ -165,11 +165,14 @@ public:
     void setIdNumber(const QString &text);
     // A null QDate for a row without the date.
     QDate birthday() const;
+    // The date setters store no date (Null) for an invalid one.
     void setBirthday(const QDate &date);
     QDate Regdate() const;
     void setRegdate(const QDate &date);
     // 1 January 1980 for a row without a start date.
     QDate StartDate() const;
+    // False when no join date is stored (StartDate gives 1 January 1980).
+    bool hasStartDate() const;
     void setStartDate(const QDate &date);
     bool Attached() const;
     void setAttached(bool flag);

@@ -87,6 +87,10 @@ TEST(times, TypedTexts)
         {".", false, 10000, "NT"},
         {"1:", false, 10000, "NT"},
         {":05", false, 10000, "NT"},
+        // Seconds of more than two digits after a colon.
+        {"1:053", false, 10000, "NT"},
+        {"1:0000", false, 10000, "NT"},
+        {"0:059.5", false, 10000, "NT"},
     };
     for (const Case &c : cases) {
         times t(4000);

@@ -313,6 +313,14 @@ TEST_F(RelayStep, TimesOfAnotherCourseThanTheMeetsAreTakenOffAndNamed)
     RelayEntry &a = *relays.getRelayEventEntry().getRelayEntry(1);
     for (qint16 leg = 1; leg <= 4; ++leg)
         a.addEntry(leg, 10 + leg, 56.38f, "name");
+    // Team B picked by hand: named legs only, their sum its entry time.
+    RelayEntry &b = *relays.getRelayEventEntry().getRelayEntry(2);
+    for (qint16 leg = 1; leg <= 4; ++leg) {
+        auto named = std::make_shared<RelayLeg>();
+        named->setLeg(30 + leg, 33);
+        b.addLeg(named);
+    }
+    b.useAsEntryTime(212);
     ASSERT_TRUE(relays.saveRelays(iniPath()));
     file stored;
     stored.setFile(iniPath());
@@ -325,14 +333,22 @@ TEST_F(RelayStep, TimesOfAnotherCourseThanTheMeetsAreTakenOffAndNamed)
     RelayEntries later;
     later.setMeet(meet);
     EXPECT_EQ(later.readRelays(stored),
-              QStringList{"The relay times saved were YDS times and the meet is LCM now: relay teams A of event 2 keep "
+              QStringList{"The relay times saved were YDS times and the meet is LCM now: relay teams A of event 2, B of event 2 keep "
                           "their swimmers and have no entry time (NT) until they are computed or picked again."});
-    const RelayEntryPtr team = later.getRevEntry(1)->getRelayEntry(1);
-    EXPECT_FLOAT_EQ(team->getTime(), 0);
-    ASSERT_EQ(team->nameCount(), 4);
-    EXPECT_EQ(team->getEntryleg(4)->getKidKey(), 14);
+    // No leg keeps a yard time to be saved, summed or sent as metres.
+    for (int position : {1, 2}) {
+        const RelayEntryPtr team = later.getRevEntry(1)->getRelayEntry(position);
+        EXPECT_FLOAT_EQ(team->getTime(), 0);
+        ASSERT_EQ(team->nameCount(), 4);
+        EXPECT_EQ(team->getEntryleg(4)->getKidKey(), position == 1 ? 14 : 34);
+        for (int leg = 1; leg <= 4; ++leg)
+            EXPECT_FLOAT_EQ(team->getEntryleg(leg)->getTime(), 0) << position << " " << leg;
+    }
     ASSERT_TRUE(later.saveRelays(iniPath()));
-    EXPECT_TRUE(readFile(iniPath()).contains("Course=LCM\r\n"));
+    const QByteArray saved = readFile(iniPath());
+    EXPECT_TRUE(saved.contains("Course=LCM\r\n"));
+    EXPECT_TRUE(saved.contains("A= 0;\r\nANames= 11, 0, 12, 0, 13, 0, 14, 0\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("B= 0;\r\nBNames= 31, 0, 32, 0, 33, 0, 34, 0\r\n")) << saved.toStdString();
 }
 
 TEST_F(RelayStep, AnEventHasAtMostTheTeamsALetterCanName)

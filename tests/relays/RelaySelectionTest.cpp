@@ -148,6 +148,12 @@ TEST_F(RelaySelection, MedleyTeamsKeepTheFastestCompleteCandidateAndUseNoSwimmer
     // lacks a fly leg and never wins over a complete team.
     EXPECT_EQ(legKeys(*teams.getRelayEntry(1)), QList<qint32>({k1, k2, k3, k4}));
     EXPECT_EQ(relays.cellValue(0, 1), "2:04.00");
+    // Four timed legs: their sum is the team's time in relays.ini as in every
+    // entry file (it was saved as NT).
+    ASSERT_TRUE(relays.saveRelays(meetFolder + "relays.ini"));
+    const QByteArray saved = readFile(meetFolder + "relays.ini");
+    EXPECT_TRUE(saved.contains(QStringLiteral("A= 204; %1, 30, %2, 35, %3, 31, %4, 28\r\n").arg(k1).arg(k2).arg(k3).arg(k4).toLatin1()))
+        << saved.toStdString();
     // Team B finds only K5 left; it shows no time and is saved without one.
     // K5 swims breaststroke, leg 2: the backstroke place stays empty.
     EXPECT_EQ(legKeys(*teams.getRelayEntry(2)), QList<qint32>({0, k5}));

@@ -104,14 +104,16 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     resize(760, 420);
 
     connect(m_meets, &QListWidget::currentRowChanged, this,
-            GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
+            GuardedSlot(QStringLiteral("read the meet's times"), [this] {
+                meetChosen();
+                swimChanged();
+            }));
     ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)
         connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
-    connect(m_time, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the time"), [this] {
-        if (m_meetKey != 0 && !m_time->text().isEmpty())
-            m_add->setEnabled(true);
-    }));
+    connect(m_time, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the time"), [this] { swimChanged(); }));
+    connect(m_distance, &QLineEdit::textChanged, this,
+            GuardedSlot(QStringLiteral("take the distance"), [this] { swimChanged(); }));
     connect(m_add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { addTime(); }));
     connect(newMeetButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
     closesAsking(close);
@@ -161,11 +163,18 @@ void EnterResults::followMeets()
     showTimes();
 }
 
+void EnterResults::swimChanged()
+{
+    if (m_meetKey != 0 && !m_time->text().isEmpty())
+        m_add->setEnabled(true);
+}
+
 void EnterResults::setKid(qint32 kidKey, const QString &name)
 {
     m_kidKey = kidKey;
     setWindowTitle(QStringLiteral("Enter results for: ") + name);
     showTimes();
+    swimChanged();
 }
 
 void EnterResults::fillMeetList()
@@ -200,8 +209,6 @@ void EnterResults::meetChosen()
     const QListWidgetItem *item = m_meets->currentItem();
     if (item == nullptr || !m_entry)
         return;
-    if (!m_time->text().isEmpty())
-        m_add->setEnabled(true);
     m_meetKey = item->data(Qt::UserRole).toInt();
     const qint16 courseKey = m_entry->meetCourse(m_meetKey);
     historyCheckCourse(m_courses, courseKey);
@@ -229,6 +236,8 @@ void EnterResults::addTime()
     else {
         m_added = m_time->text();
         workKept();
+        // One Return stores one swim: the same swim again waits for a change.
+        m_add->setEnabled(false);
     }
     showTimes();
 }

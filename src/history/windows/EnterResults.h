@@ -37,6 +37,8 @@ private:
     void addTime();
     void addMeet();
     void distanceChosen();
+    // A time, distance or meet changed: Add Time may store the swim typed.
+    void swimChanged();
     qint16 strokeKey() const;
 
     Database *m_db = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 // What a form's controls hold, as a list to compare: every box's text, every
@@ -12,4 +14,7 @@ class FormValues
 {
 public:
     static QStringList of(const QWidget &form);
+    // One control's value as of() lists it; nothing for a control that holds
+    // none (a label, a plain button, a combo box's own line).
+    static std::optional<QString> valueOf(const QWidget &control);
 };

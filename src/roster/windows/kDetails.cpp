@@ -291,6 +291,13 @@ bool kDetails::showSwimmer(int row)
         m_classYear->setCurrentIndex(ClassYear::positionOf(birthday));
     m_keptSex = m_sex->text();
     workKept();
+    m_shown.keep(*this);
+    // What the form shows for a field the swimmer lacks (the squad selected
+    // before, the join date's default) is stored by OK as shown.
+    if (m_squad->currentIndex() >= 0 && m_squad->currentData().toInt() != swimmers.squadkey())
+        m_shown.forget(*m_squad);
+    if (!swimmers.hasStartDate())
+        m_shown.forget(*m_joindate);
     return true;
 }
 
@@ -312,33 +319,101 @@ bool kDetails::eventFilter(QObject *watched, QEvent *event)
 
 void kDetails::okClicked()
 {
-    if (m_adding) {
-        const QString refusal = validationMessage();
-        if (!refusal.isEmpty()) {
-            Ui::instance().message(refusal);
-            return;
-        }
+    // With no swimmer in the family, "Kid details" shows an empty form: a
+    // swimmer typed there is added as Add kid adds one, never dropped.
+    const bool adds = m_adding || m_kidList->count() == 0;
+    if (adds && !m_adding && ownWork().isEmpty()) {
+        accept();
+        return;
+    }
+    if (adds ? addClicked() : changeClicked())
+        accept();
+}
+
+bool kDetails::addClicked()
+{
+    const QString refusal = validationMessage();
+    if (!refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        return false;
+    }
+    m_storingNew = true;
+    const bool refused = refusesDates();
+    if (!refused) {
         // Built from what is stored now, not from a form that was refused
         // and then completed.
         buildIdNumber();
         addSwimmer();
-    } else if (m_swimmerShown) {
-        buildIdNumber();
-        m_kids->Edit();
-        storeFields();
     }
-    accept();
+    m_storingNew = false;
+    return !refused;
 }
 
-void kDetails::buildIdNumber()
+bool kDetails::changeClicked()
+{
+    const std::optional<QString> storedId = storedIdOfShownSwimmer();
+    if (!storedId) {
+        Ui::instance().message(QStringLiteral("The swimmer shown is no longer stored: another program deleted it. "
+                                              "Nothing was stored."));
+        return false;
+    }
+    if (refusesDates())
+        return false;
+    buildIdNumber(*storedId);
+    m_kids->Edit();
+    storeFields();
+    return true;
+}
+
+std::optional<QString> kDetails::storedIdOfShownSwimmer() const
+{
+    const QListWidgetItem *shown = m_swimmerShown ? m_kidList->item(m_shownRow) : nullptr;
+    if (!shown || m_kids->eof())
+        return std::nullopt;
+    const qint32 key = shown->data(Qt::UserRole).toInt();
+    // Read afresh: the family's swimmers hold their rows as first read.
+    const std::unique_ptr<kids> stored = m_parents->kiddies();
+    for (stored->MoveFirst(); !stored->eof(); stored->moveNext())
+        if (stored->kidkey() == key)
+            return stored->IdNumber();
+    return std::nullopt;
+}
+
+void kDetails::buildIdNumber(const QString &storedId)
 {
     const std::optional<QDate> born = dateOf(m_bday);
-    if (!born || !m_idNum->text().trimmed().isEmpty() || m_idChanged)
+    // An ID another program stored since the form showed none is kept.
+    if (!born || !m_idNum->text().trimmed().isEmpty() || m_idChanged || !storedId.trimmed().isEmpty())
         return;
     const QString id = SwimmerIdNumber::build(setup().getIDPref(), setup().LSC(), *born, m_frname->text(),
                                               m_initial->text(), m_lname->text());
     if (!id.isEmpty())
         m_idNum->setText(id);
+}
+
+bool kDetails::stores(const QWidget *control) const
+{
+    return m_storingNew || m_shown.changed(*control);
+}
+
+bool kDetails::refusesDates()
+{
+    struct DateBox { QLineEdit *box; const char *what; bool blankAllowed; };
+    const DateBox boxes[] = {{m_bday, "birthday", false}, {m_regdate, "registration date", true},
+                             {m_joindate, "date joined team", true}};
+    for (const DateBox &date : boxes) {
+        if (date.box->isHidden() && date.box == m_bday)
+            continue;
+        const QString typed = date.box->text();
+        if (!stores(date.box) || dateOf(date.box) || (date.blankAllowed && typed.trimmed().isEmpty()))
+            continue;
+        const QString how = QStringLiteral("Type the %1 as mm-dd-yyyy. Nothing was stored.").arg(QLatin1String(date.what));
+        Ui::instance().message(typed.trimmed().isEmpty() ? how
+                                                         : QStringLiteral("\"%1\" is not a date. ").arg(typed.trimmed()) + how);
+        date.box->setFocus();
+        return true;
+    }
+    return false;
 }
 
 QString kDetails::validationMessage()
@@ -369,31 +444,41 @@ void kDetails::addSwimmer()
 void kDetails::storeFields()
 {
     kids &swimmers = *m_kids;
-    swimmers.setFrname(m_frname->text());
-    swimmers.setLastName(m_lname->text());
-    swimmers.setNickname(m_nick->text().trimmed().isEmpty() ? m_frname->text() : m_nick->text());
+    if (stores(m_frname))
+        swimmers.setFrname(m_frname->text());
+    if (stores(m_lname))
+        swimmers.setLastName(m_lname->text());
+    const bool nickFromFirst = m_nick->text().trimmed().isEmpty();
+    if (stores(m_nick) || (nickFromFirst && stores(m_frname)))
+        swimmers.setNickname(nickFromFirst ? m_frname->text() : m_nick->text());
     if (m_classYear->count() > 0) {
-        if (m_classYear->currentIndex() >= 0)
+        if (m_classYear->currentIndex() >= 0 && stores(m_classYear))
             swimmers.setBirthday(ClassYear::codeDate(m_classYear->currentIndex()));
-    } else if (const auto born = dateOf(m_bday)) {
-        swimmers.setBirthday(*born);
+    } else if (stores(m_bday)) {
+        swimmers.setBirthday(dateOf(m_bday).value_or(QDate()));
     }
-    swimmers.setInitial(m_initial->text());
-    if (const auto registered = dateOf(m_regdate))
-        swimmers.setRegdate(*registered);
-    swimmers.setIdNumber(m_idNum->text());
-    if (const auto joined = dateOf(m_joindate))
-        swimmers.setStartDate(*joined);
+    // The first name may have brought an initial ("Anna M."): the box's stands.
+    if (stores(m_initial) || stores(m_frname))
+        swimmers.setInitial(m_initial->text());
+    if (stores(m_regdate))
+        swimmers.setRegdate(dateOf(m_regdate).value_or(QDate()));
+    if (stores(m_idNum))
+        swimmers.setIdNumber(m_idNum->text());
+    if (stores(m_joindate))
+        swimmers.setStartDate(dateOf(m_joindate).value_or(QDate()));
     // With no squad listed the swimmer keeps the squad it has.
-    if (m_squad->currentIndex() >= 0)
+    if (m_squad->currentIndex() >= 0 && stores(m_squad))
         swimmers.setSquadkey(m_squad->currentData().toInt());
-    swimmers.setSex(m_sex->text());
-    swimmers.setAttached(m_attached->isChecked());
-    swimmers.setActive(m_active->isChecked());
-    swimmers.setBillstat(m_billstat->isChecked());
-    swimmers.setMedicalrel(m_medical->isChecked());
-    swimmers.setConductcode(m_seniorCode->isChecked());
-    swimmers.setCitizen(m_citizen->text().left(2));
+    if (m_storingNew || m_sex->text() != m_keptSex)
+        swimmers.setSex(m_sex->text());
+    const std::pair<QCheckBox *, void (kids::*)(bool)> flags[] = {
+        {m_attached, &kids::setAttached}, {m_active, &kids::setActive}, {m_billstat, &kids::setBillstat},
+        {m_medical, &kids::setMedicalrel}, {m_seniorCode, &kids::setConductcode}};
+    for (const auto &[box, set] : flags)
+        if (stores(box))
+            (swimmers.*set)(box->isChecked());
+    if (stores(m_citizen))
+        swimmers.setCitizen(m_citizen->text().left(2));
     swimmers.update();
 }
 

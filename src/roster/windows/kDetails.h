@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/windows/ShownValues.h"
 #include "platform/windows/UnsavedWork.h"
 
-
 #include <memory>
+#include <optional>
 
 class Parents;
 class QCheckBox;
@@ -71,9 +72,23 @@ private:
     void turnTo(int row);
     void selectSquadOf(qint32 squadKey);
     void okClicked();
-    void buildIdNumber();
+    // OK on a swimmer to add: validated, then added; false when refused.
+    bool addClicked();
+    // OK on the swimmer shown: only what was changed is stored; false when
+    // refused.
+    bool changeClicked();
+    // The ID number of the swimmer shown as stored now; nothing when the
+    // swimmer is no longer stored.
+    std::optional<QString> storedIdOfShownSwimmer() const;
+    // storedId: the ID number stored now; one is built only when it is empty.
+    void buildIdNumber(const QString &storedId = QString());
     // The validation message of add mode; "" when everything is given.
     QString validationMessage();
+    // Says why a date typed (and to be stored) is no date; false when each is one.
+    bool refusesDates();
+    // Whether OK stores the control: every one for a new swimmer, else
+    // those that differ from what was shown.
+    bool stores(const QWidget *control) const;
     void storeFields();
     void addSwimmer();
     void deleteClicked();
@@ -94,6 +109,10 @@ private:
     // What the boxes showed when the swimmer was shown or the form opened.
     // The sex shown when the swimmer was shown or stored.
     QString m_keptSex;
+    // What the controls showed of the swimmer shown.
+    ShownValues m_shown;
+    // OK is storing a new swimmer: every field is stored.
+    bool m_storingNew = false;
     QString m_familyFirst;
     QString m_familyLast;
 

@@ -133,6 +133,7 @@ void pDetails::load()
     fillCategories();
     showFamily();
     workKept();
+    m_shown.keep(*this);
 }
 
 void pDetails::fillCategories()
@@ -193,25 +194,32 @@ void pDetails::storeFamily()
         family.addNew();
     else
         family.Edit();
-    family.setFrname1(m_frname1->text());
-    family.setFrname2(m_frname2->text());
-    family.setLname1(m_lname1->text());
-    family.setLname2(m_lname2->text());
-    family.setAddress(m_address->text());
-    family.setTown(m_town->text());
-    family.setState(m_state->text());
-    family.setZip(m_zip->text());
+    // A family stored before is written only where the form was changed: a
+    // field nobody touched keeps what the database holds, also where another
+    // program changed it since the form showed it.
+    const bool whole = m_adding;
+    const auto stores = [&](const QWidget *control) { return whole || m_shown.changed(*control); };
+    const std::pair<QLineEdit *, void (Parents::*)(const QString &)> boxes[] = {
+        {m_frname1, &Parents::setFrname1}, {m_frname2, &Parents::setFrname2}, {m_lname1, &Parents::setLname1},
+        {m_lname2, &Parents::setLname2},   {m_address, &Parents::setAddress}, {m_town, &Parents::setTown},
+        {m_state, &Parents::setState},     {m_zip, &Parents::setZip},         {m_phone, &Parents::setPhone},
+        {m_altphone, &Parents::setAltphone}, {m_email, &Parents::setEmail}};
     // The empty parentheses a new family starts with when no area code is
     // set are no phone number.
-    const QString phone = m_phone->text();
-    family.setPhone(phone.trimmed() == u"()" ? QString() : phone);
-    family.setAltphone(m_altphone->text());
-    family.setEmail(m_email->text());
-    family.setActive(m_active->isChecked());
-    family.setCategoryKey(m_category->currentIndex() + 1);
+    const auto shown = [this](const QLineEdit *box) {
+        return box == m_phone && box->text().trimmed() == u"()" ? QString() : box->text();
+    };
+    for (const auto &[box, set] : boxes)
+        if (stores(box))
+            (family.*set)(shown(box));
+    if (stores(m_active))
+        family.setActive(m_active->isChecked());
+    if (stores(m_category))
+        family.setCategoryKey(m_category->currentIndex() + 1);
     family.update();
     m_adding = false;
     workKept();
+    m_shown.keep(*this);
 }
 
 QString pDetails::ownWork() const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/windows/ShownValues.h"
 #include "platform/windows/UnsavedWork.h"
-
 
 #include <functional>
 #include <memory>
@@ -99,4 +99,6 @@ private:
     QCheckBox *m_kidParent = nullptr;
     QPushButton *m_statement = nullptr;
     QPushButton *m_billingButton = nullptr;
+    // What the form showed of the family stored: OK writes what differs.
+    ShownValues m_shown;
 };

@@ -423,6 +423,13 @@ void Setupform::bindGrids()
     m_fees = grid(QStringLiteral("FeeType"), QStringLiteral("FeeName"), QStringLiteral("fee name"));
     m_fees->setHeaderData(0, Qt::Horizontal, QStringLiteral("order"));
     m_fees->setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));
+    // A squad stored by the grid is stored with its squad-fee rows, not at
+    // OK: Esc would leave a squad that Bill > Fixed fees finds without an
+    // amount. Queued: the model stores the new row after telling the change.
+    connect(m_squads, &QAbstractItemModel::dataChanged, this, GuardedSlot(QStringLiteral("add the squad's fees"), [this] {
+                if (m_db && m_db->isOpen())
+                    SquadFeeRows::addMissing(*m_db);
+            }), Qt::QueuedConnection);
     m_squadGrid->setModel(m_squads);
     m_feeGrid->setModel(m_fees);
     // Only the key and the name of a squad are edited here.
@@ -536,7 +543,7 @@ void Setupform::finish(bool keep)
     save();
     if (!writes.report())
         return;
-    // A squad added in the grid gets its squad-fee rows.
+    // A squad another program added without its squad-fee rows gets them.
     if (m_db && m_db->isOpen())
         SquadFeeRows::addMissing(*m_db);
     QDialog::accept();

@@ -214,3 +214,63 @@ TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(ui.questions().isEmpty());
 }
+
+// A time or distance typed key by key stands in its box as typed; Return
+// refuses what is no value in words naming exactly that text and stores
+// nothing (the box once dropped keys: "1:05:32" became "1:053", stored 1:53.00).
+TEST_F(EnterResultsTest, WhatIsTypedStandsAsTypedAndIsRefusedInItsOwnWords)
+{
+    window.show();
+    child<QListWidget>("mtList")->setCurrentRow(0);
+    auto *distance = child<QLineEdit>("txDist");
+    auto *time = child<QLineEdit>("txTime");
+    const QString notATime = "\"%1\" is not a swim time. Type minutes and seconds as 1:05.32, "
+                             "or seconds below a minute as 32.10.";
+    const QString notADistance = "\"%1\" is not a distance. Type a whole number of yards or metres from 1 to 32767, "
+                                 "as 100.";
+    struct Case { const char *distance; const char *time; QString refusal; };
+    const Case cases[] = {
+        {"50", "100:00.00", notATime.arg("100:00.00")}, {"50", "1:05:32", notATime.arg("1:05:32")},
+        {"50", "1:00:00", notATime.arg("1:00:00")},     {"50", "-5", notATime.arg("-5")},
+        {"50", "59,99", notATime.arg("59,99")},         {"50", "1:60", notATime.arg("1:60")},
+        {"100 m", "1:05.32", notADistance.arg("100 m")}, {"12abc", "32.10", notADistance.arg("12abc")},
+    };
+    for (const Case &c : cases) {
+        ui.clear();
+        distance->clear();
+        QTest::keyClicks(distance, c.distance);
+        time->clear();
+        QTest::keyClicks(time, c.time);
+        EXPECT_EQ(distance->text(), c.distance);
+        EXPECT_EQ(time->text(), c.time);
+        QTest::keyClick(time, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.messages().isEmpty(); }, 5000));
+        EXPECT_EQ(ui.messages(), QStringList{c.refusal}) << c.time;
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}), 0);
+}
+
+// One Return stores one swim: after Add Time the focus moves on and the time
+// stays, and a second Return stores nothing more; a time typed again does.
+TEST_F(EnterResultsTest, OneReturnStoresOneSwim)
+{
+    window.show();
+    child<QListWidget>("mtList")->setCurrentRow(0);
+    auto *time = child<QLineEdit>("txTime");
+    QTest::keyClicks(time, "31.20");
+    QTest::keyClick(time, Qt::Key_Return);
+    waitUntilCommitsTold(db);
+    ASSERT_NE(window.focusWidget(), nullptr);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}), 1);
+    EXPECT_EQ(time->text(), "31.20");
+    EXPECT_EQ(grid(), QStringList{"50 Free 31.20"});
+
+    time->clear();
+    QTest::keyClicks(time, "31.20");
+    QTest::keyClick(time, Qt::Key_Return);
+    waitUntilCommitsTold(db);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
+    EXPECT_TRUE(ui.messages().isEmpty());
+}

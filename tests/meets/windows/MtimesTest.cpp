@@ -439,19 +439,30 @@ TEST_F(MtimesTest, TypedDistancesAndAgesThatAreNoneAreRefused)
     EXPECT_EQ(meet.getEvent(1)->Distance(), 1650);
 }
 
-// The boxes take no key that leads to no value of their kind.
-TEST_F(MtimesTest, TheAgeAndDistanceBoxesTakeOnlyKeysOfTheirKind)
+// The boxes keep every key as typed (they once dropped keys, so "12abc" was
+// added as a 12): Add event refuses the text in words naming it and adds
+// nothing.
+TEST_F(MtimesTest, TheAgeAndDistanceBoxesKeepEveryKeyAndAddRefusesWhatWasTyped)
 {
     Meet meet;
     open(meet);
-    struct Case { const char *box; const char *typed; const char *held; };
-    for (const Case &c : {Case{"Distances", "12abc", "12"}, Case{"Distances", "-5", "5"}, Case{"Distances", "1e3", "13"},
-                          Case{"Distances", "70000", "7000"}, Case{"Agebox", "12abc-14x", "12-14"},
-                          Case{"Agebox", "70000&U", "70&U"}, Case{"Agebox", "15 & Over", "15 & Over"}}) {
-        QLineEdit *line = control<QComboBox>(*editor, c.box)->lineEdit();
-        line->clear();
-        QTest::keyClicks(line, c.typed);
-        EXPECT_EQ(line->text(), c.held) << c.box << " " << c.typed;
+    auto *ages = control<QComboBox>(*editor, "Agebox");
+    auto *distances = control<QComboBox>(*editor, "Distances");
+    struct Case { QComboBox *box; const char *typed; QString refusal; };
+    for (const Case &c : {Case{distances, "12abc", stroke::distanceRefusal("12abc")},
+                          Case{distances, "100 m", stroke::distanceRefusal("100 m")},
+                          Case{distances, "1e3", stroke::distanceRefusal("1e3")},
+                          Case{distances, "70000", stroke::distanceRefusal("70000")},
+                          Case{ages, "12abc-14x", AgeRangeText::refusal("12abc-14x")},
+                          Case{ages, "70000&U", AgeRangeText::refusal("70000&U")}}) {
+        ages->setCurrentIndex(0);
+        distances->setCurrentIndex(1);
+        c.box->lineEdit()->clear();
+        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        EXPECT_EQ(c.box->lineEdit()->text(), c.typed);
+        click(*editor, "ADDEV");
+        EXPECT_EQ(meet.eventCount(), 0) << c.typed;
+        EXPECT_EQ(ui.messages().last(), c.refusal + " The event was not added.") << c.typed;
     }
 }
 

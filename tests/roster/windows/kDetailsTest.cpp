@@ -129,7 +129,7 @@ TEST_F(kDetailsTest, AddsTheSwimmerToTheFamily)
     click(*editor, "Billstat");
     click(*editor, "OK");
 
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     EXPECT_FALSE(editor->isVisible());
     const qint32 key = lastKid();
     EXPECT_EQ(kid("ParentKey", key).toInt(), family);
@@ -435,4 +435,79 @@ TEST_F(kDetailsTest, TextBoxesTakeWhatTheirColumnsHold)
                                                   {"lname", 16},  {"Citizen", 3}, {"IDNum", 16}};
     for (const auto &[box, size] : boxes)
         EXPECT_EQ(child<QLineEdit>(*editor, box)->maxLength(), size) << box;
+}
+
+// OK writes only what was typed: the citizenship and ID number another
+// program stored while the form stood open stay (Citizen was blanked and an
+// ID built over the stored one).
+TEST_F(kDetailsTest, OkWritesOnlyWhatWasChanged)
+{
+    const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4)});
+    auto editor = editing();
+    db.execute("UPDATE Kids SET Citizen = 'CA', IDNumber = 'OTHER-1' WHERE KidKey = ?", {bob});
+    type(*editor, "Nick", "Bobby");
+    click(*editor, "OK");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(kid("Nickname", bob), "Bobby");
+    EXPECT_EQ(kid("Citizen", bob), "CA");
+    EXPECT_EQ(kid("IDNumber", bob), "OTHER-1");
+    EXPECT_EQ(kid("Frname", bob), "Robert");
+}
+
+// A date typed that is no date is refused by OK in words naming it, and
+// nothing of the form is stored (the other changes were stored and the date
+// dropped unsaid); the form stays open with the typing.
+TEST_F(kDetailsTest, ADateThatIsNoDateIsRefusedAndNothingIsStored)
+{
+    const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4), "Regdate", QDate(2023, 9, 1)});
+    struct Case { const char *box; const char *typed; const char *refusal; };
+    const Case cases[] = {
+        {"bday", "02-30-2008", "\"02-30-2008\" is not a date. Type the birthday as mm-dd-yyyy. Nothing was stored."},
+        {"Regdate", "9/31/2023", "\"9/31/2023\" is not a date. Type the registration date as mm-dd-yyyy. Nothing was stored."},
+        {"Joindate", "13-01-2020", "\"13-01-2020\" is not a date. Type the date joined team as mm-dd-yyyy. Nothing was stored."},
+        {"bday", "", "Type the birthday as mm-dd-yyyy. Nothing was stored."},
+    };
+    for (const Case &c : cases) {
+        ui.clear();
+        auto editor = editing();
+        type(*editor, "Nick", "Bobby");
+        type(*editor, c.box, c.typed);
+        click(*editor, "OK");
+        EXPECT_EQ(ui.messages(), QStringList{c.refusal}) << c.box;
+        EXPECT_TRUE(editor->isVisible()) << c.box;
+        EXPECT_EQ(boxText(*editor, c.box), c.typed);
+        EXPECT_EQ(kid("Nickname", bob), "Bob") << c.box;
+        EXPECT_EQ(kid("Birthday", bob).toDate(), QDate(2010, 7, 4));
+        EXPECT_EQ(kid("Regdate", bob).toDate(), QDate(2023, 9, 1));
+        ui.answerYes();
+        editor->close();
+    }
+}
+
+// "Kid details" on a family with no swimmers shows an empty form: a swimmer
+// typed there is added as Add kid adds one, or refused in words (OK only
+// closed, storing nothing and saying nothing). Nothing typed, nothing stored.
+TEST_F(kDetailsTest, ASwimmerTypedForAFamilyWithoutSwimmersIsAddedOrRefused)
+{
+    auto editor = editing();
+    EXPECT_EQ(boxText(*editor, "lname"), "Smith");
+    click(*editor, "OK");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(value("SELECT count(*) FROM Kids").toInt(), 0);
+
+    editor = editing();
+    type(*editor, "frname", "Anna");
+    type(*editor, "bday", "02-30-2008");
+    click(*editor, "OK");
+    EXPECT_EQ(ui.messages(), QStringList{"\rNo initial\rNo birthday"});
+    EXPECT_TRUE(editor->isVisible());
+    type(*editor, "Initial", "M");
+    type(*editor, "bday", "03-14-2008");
+    click(*editor, "OK");
+    EXPECT_FALSE(editor->isVisible());
+    const qint32 anna = lastKid();
+    EXPECT_EQ(kid("Frname", anna), "Anna");
+    EXPECT_EQ(kid("Lname", anna), "Smith");
+    EXPECT_EQ(kid("Birthday", anna).toDate(), QDate(2008, 3, 14));
+    EXPECT_EQ(kid("ParentKey", anna).toInt(), family);
 }

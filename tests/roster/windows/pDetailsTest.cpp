@@ -247,3 +247,18 @@ TEST_F(pDetailsTest, TextBoxesTakeWhatTheirColumnsHold)
     for (const auto &[box, size] : boxes)
         EXPECT_EQ(child<QLineEdit>(*editor, box)->maxLength(), size) << box;
 }
+
+// OK writes only what was typed: the address and town another program set
+// while the form stood open stay (they were written back blank).
+TEST_F(pDetailsTest, OkWritesOnlyWhatWasChanged)
+{
+    const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
+    auto editor = editFamily(jones);
+    db.execute("UPDATE Parents SET Address = '12 Elm St', Town = 'Ledra' WHERE Parentkey = ?", {jones});
+    type(*editor, "Phone", "555-0101");
+    click(*editor, "OK");
+    EXPECT_EQ(family("Phone", jones), "555-0101");
+    EXPECT_EQ(family("Address", jones), "12 Elm St");
+    EXPECT_EQ(family("Town", jones), "Ledra");
+    EXPECT_EQ(family("Lname1", jones), "Jones");
+}

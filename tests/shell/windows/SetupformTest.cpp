@@ -345,6 +345,8 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsG
     click("cmdAddSquad");
     ASSERT_EQ(squads->rowCount(), 3);
     EXPECT_TRUE(squads->setData(squads->index(2, 1), "Silver"));
+    // The squad is stored with its squad-fee rows at once, one per fee type.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return count("SELECT COUNT(*) FROM SquadFees") == 11; }, 5000));
     auto *fees = qobject_cast<QSqlTableModel *>(control<QTableView>("feeGrid")->model());
     click("cmdAddFee");
     ASSERT_EQ(fees->rowCount(), 5);
@@ -354,13 +356,14 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsG
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType WHERE feeName = 'Swim Camp'"), 1);
-    // The new squad gets a row for each of the five fee types; Gold and Blue
-    // keep their rows as they were, with no row for the new fee type.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 12);
+    // The new squad has a row for each of the four fee types it was added
+    // with; like Gold and Blue, which keep their rows as they were, it has
+    // no row for the fee type added after it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 11);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees WHERE SqFeeAmt = 25"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey "
                     "WHERE SquadName = 'Silver'"),
-              5);
+              4);
     const std::unique_ptr<Recordset> silver = db->openRecordset(
         "SELECT SqFeeAmt FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey WHERE SquadName = 'Silver'",
         RecordsetType::Snapshot);
@@ -370,6 +373,35 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsG
 
 // "Add squad" with the new row's name empty showed a raw engine error and
 // left a squad without a name that the grid could not delete.
+// A squad added in the grid and the window then left by Esc and Yes keeps
+// its squad-fee rows: they came with the squad (made only at OK, they were
+// never made, and Bill > Fixed fees found a squad with no amount).
+TEST_F(SetupformTest, ASquadAddedIsStoredWithItsFeesWhateverTheWayOut)
+{
+    open();
+    form->show();
+    auto *grid = control<QTableView>("squadgrid");
+    control<QTabWidget>("SSTab1")->setCurrentWidget(grid->parentWidget());
+    click("cmdAddSquad");
+    auto *editor = grid->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "Silver");
+    QTest::keyClick(editor, Qt::Key_Return);
+    const QString silverFees = "SELECT COUNT(*) FROM SquadFees INNER JOIN Squads ON Squads.SquadKey = SquadFees.Squadkey "
+                               "WHERE SquadName = 'Silver'";
+    // The squad is stored with its four squad-fee rows once the Return is done.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(silverFees) == 4; }, 5000));
+    box("shortTeam")->selectAll();
+    QTest::keyClicks(box("shortTeam"), "Red Fins");
+    ui.answerYes();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 5000));
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
+    EXPECT_EQ(count(silverFees), 4);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('|').toStdString();
+}
+
 TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
 {
     open();
