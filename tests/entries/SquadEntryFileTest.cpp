@@ -99,7 +99,8 @@ TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
     EXPECT_EQ(save("Gold", {annie.get(), catherine.get()}), 2);
 
     const QByteArray text = readFile(meetFolder + "Gold.ini");
-    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"));
+    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nMeetFile=Summer.vs6\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Event 1= 1,  30.25,  " + QByteArray::number(yardsMeet) + ", OK\r\nCourse 1=YDS\r\n"));
     EXPECT_TRUE(text.contains("Event 2= 2,  75.5,  2, Scratched\r\n"));
     EXPECT_TRUE(text.contains("Event 3= 3,  10000,  0, OK\r\nBonus 3=True\r\nCourse 3=SCM\r\n"));

@@ -12,6 +12,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
 #include "relays/RelayExport.h"
@@ -67,7 +68,7 @@ void entryWizard::buildEntries(MeetEntryBuild &build, const MeetEntryOptions &op
         Ui::instance().message(problems.join(u'\n'));
 }
 
-QString entryWizard::relaysFile() const { return m_meet->getPath() + QStringLiteral("relays.ini"); }
+QString entryWizard::relaysFile() const { return MeetEntryBuild::folderOf(*m_db, *m_meet).relaysFile(); }
 
 QStringList entryWizard::readRelays()
 {
@@ -88,8 +89,10 @@ bool entryWizard::saveEntries()
         const WaitCursor wait;
         failed = build->saveEntries();
         QString error;
-        if (!m_relays->saveRelays(relaysFile(), &error))
-            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relaysFile()), error);
+        const MeetEntryFolder folder = MeetEntryBuild::folderOf(*m_db, *m_meet);
+        const QString relays = folder.relaysFile();
+        if (!m_relays->saveRelays(relays, &error, folder.meet()))
+            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relays), error);
     }
     if (!failed.isEmpty())
         Ui::instance().message(failed.join(u'\n'));
