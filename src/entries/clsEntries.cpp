@@ -214,6 +214,40 @@ void clsEntries::dropSwimmersNoLongerStored()
         m_byKey.insert(keyText(m_swimmers[i]->getKidKey()), i);
 }
 
+QStringList clsEntries::followRosterNow()
+{
+    QStringList changed;
+    const auto fullName = [](const Swimmer &swimmer) { return swimmer.FirstName() + u' ' + swimmer.LastName(); };
+    const auto leftOut = [&](const std::unique_ptr<Swimmer> &swimmer) {
+        const QString before = fullName(*swimmer);
+        switch (swimmer->takeStoredIdentity(m_ageDate)) {
+        case Swimmer::StoredMatch::NotStored:
+            changed << before + QStringLiteral(" is no longer in the database: left out of the entry.");
+            return true;
+        case Swimmer::StoredMatch::NotTheSame:
+            changed << QStringLiteral("The key of %1 is another swimmer in the roster now: %1 is left out of the entry.")
+                           .arg(before);
+            return true;
+        case Swimmer::StoredMatch::Taken:
+            break;
+        }
+        if (fullName(*swimmer) != before)
+            changed << QStringLiteral("%1 is %2 in the roster now.").arg(before, fullName(*swimmer));
+        for (qint16 eventNumber : swimmer->dropUnfitEntries())
+            changed << QStringLiteral("The entry of %1 in event %2 was left out: the event does not take %1 as the roster "
+                                      "has the swimmer now (%3, age %4).")
+                           .arg(fullName(*swimmer)).arg(eventNumber).arg(swimmer->Sex()).arg(swimmer->getAge());
+        return false;
+    };
+    required(m_db, "database of the entry list");
+    if (std::erase_if(m_swimmers, leftOut) > 0) {
+        m_byKey.clear();
+        for (std::size_t i = 0; i < m_swimmers.size(); ++i)
+            m_byKey.insert(keyText(m_swimmers[i]->getKidKey()), i);
+    }
+    return changed;
+}
+
 QStringList clsEntries::saveReadFiles() const
 {
     const Meet &meet = required(m_meet, "meet of the entry list");

@@ -119,6 +119,13 @@ public:
     // was read) out of the list, to be named by takeProblems. The pointers
     // to swimmers given out before are then no longer good.
     void dropSwimmersNoLongerStored();
+    // A finalize sends what the database holds at that moment: each swimmer
+    // takes the swimmer record as it stands now (a swimmer no longer stored,
+    // or whose key is someone else now, is taken out of the list; entries
+    // the swimmer no longer fits are left out). Gives who changed, in words
+    // ("Ann Lee is Anne Lee in the roster now."), none when nobody did. The
+    // pointers to swimmers given out before are then no longer good.
+    QStringList followRosterNow();
     // The files read, in the order read.
     QStringList readFiles() const { return m_readFiles; }
     // Messages of the readers since the last takeProblems.

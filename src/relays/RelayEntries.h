@@ -98,6 +98,9 @@ public:
     // `error`; a file of another meet or club is not written over.
     bool saveRelays(const QString &fileName, QString *error = nullptr,
                     const std::optional<EntryFileOwner> &owner = std::nullopt);
+    // Before a finalize: takes off the teams every swimmer no longer in the
+    // database, or no longer of the event's sex and age; said in words.
+    QStringList followRosterNow() { return dropSwimmersNoLongerStored(); }
     // Replaces the whole model by the file's; a missing file gives none.
     // The teams of an event that is no relay event of the meet (one deleted
     // or renumbered since) are left out, and so is every swimmer no longer

@@ -102,6 +102,19 @@ bool entryWizard::saveEntries()
 void entryWizard::finishEntry()
 {
     m_printStep->showFinished(QString());
+    // Every file of one finalize (squad files, relays.ini, .sd3, .cl2, .Ent)
+    // holds the roster as it is now, whoever changed it since the entry was read.
+    if (m_saveStep->finalizes()) {
+        QStringList changed = m_entries->followRosterNow();
+        m_relays->setEntries(*m_entries);
+        changed << m_relays->followRosterNow();
+        if (!changed.isEmpty()) {
+            // Step 4 lists the swimmers anew: one taken out is gone.
+            m_eventsStep->setChosenSquads(m_state.chosenSquads());
+            Ui::instance().message(QStringLiteral("The roster changed since this entry was read; the entry files hold it "
+                                                  "as it is now:\n") + changed.join(u'\n'));
+        }
+    }
     // Step 6's choice settles the edits: saved, or left unsaved knowingly.
     if (!m_saveStep->saves() || saveEntries())
         m_state.editsSaved();

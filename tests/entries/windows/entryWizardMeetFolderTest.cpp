@@ -136,3 +136,28 @@ TEST_F(entryWizardMeetFolderTest, ARenamedSquadKeepsItsEntry)
     // Ann's entry came from the file, not from the database.
     EXPECT_TRUE(saved.contains("Event 1= 1,  32.1,")) << saved.toStdString();
 }
+
+// The roster changed by another program while the wizard stood at step 6:
+// every file of the finalize holds the roster as it is at that moment, and
+// who changed is said.
+TEST_F(entryWizardMeetFolderTest, AFinalizeSendsTheRosterAsItIsThenAndSaysWhoChanged)
+{
+    saveGoldEntry();
+    openAtFinalizing();
+    ASSERT_EQ(wizard.currentStep(), 6);
+    ui.clear();
+    db.execute("UPDATE Kids SET Frname = 'Annabel', Lname = 'Lee-Ross' WHERE KidKey = ?", {ann});
+    db.execute("DELETE FROM Kids WHERE KidKey = ?", {cal});
+    next();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    const QString said = ui.messages().join('\n');
+    EXPECT_TRUE(said.contains("Ann Lee is Annabel Lee-Ross in the roster now.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Cal Roe is no longer in the database: left out of the entry.")) << said.toStdString();
+    for (const QString name : {"CTABC.sd3", "cfile01.cl2", "ABC.Ent", "Gold.ini"}) {
+        const QByteArray written = readFile(meetFolder + name);
+        EXPECT_FALSE(written.contains("Roe")) << name.toStdString();
+        EXPECT_FALSE(written.contains("Lee, Ann")) << name.toStdString();
+        EXPECT_TRUE(written.contains("Lee-Ross")) << name.toStdString();
+    }
+}
