@@ -3,12 +3,15 @@
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/Indexer.h"
 #include "foundation/Setupdata.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/Squads.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,18 +41,53 @@ QStringList MeetEntryBuild::buildEntries(const std::vector<ChosenSquad> &squads)
     m_entries.setAgeDate(m_options.ageDate);
     m_squads = squads;
     QStringList problems;
+    const MeetEntryFolder folder = folderOf(m_db, m_meet);
+    if (const QStringList others = folder.othersNamed(); !others.isEmpty())
+        problems << QStringLiteral("These files in %1 are not this meet's entry, and are left as they are:\n%2")
+                        .arg(QDir::toNativeSeparators(m_meet.getPath()), others.join(u'\n'));
+    const QStringList files = filesOf(folder, m_squads);
     std::vector<qint32> fromDatabase;
-    for (const ChosenSquad &squad : m_squads)
-        if (!readSquadEntry(squad.name))
-            fromDatabase.push_back(squad.key);
+    for (std::size_t i = 0; i < m_squads.size(); ++i)
+        if (!readSquadEntry(m_squads[i], files[qsizetype(i)]))
+            fromDatabase.push_back(m_squads[i].key);
     problems << m_entries.takeProblems();
     buildFromDatabase(fromDatabase, problems);
     return problems;
 }
 
-bool MeetEntryBuild::readSquadEntry(const QString &squadName)
+MeetEntryFolder MeetEntryBuild::folderOf(Database &db, const Meet &meet, const QString &folder)
 {
-    const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squadName);
+    return MeetEntryFolder(folder.isEmpty() ? meet.getPath() : folder, EntryFileOwner::of(meet, ClubIdentity::of(db)));
+}
+
+QStringList MeetEntryBuild::filesOf(const MeetEntryFolder &folder, const std::vector<ChosenSquad> &squads)
+{
+    QStringList files;
+    for (const ChosenSquad &squad : squads)
+        files << SquadEntryFile::fileOf(folder, squad.key, squad.name, files);
+    return files;
+}
+
+std::vector<MeetEntryBuild::SquadFile> MeetEntryBuild::squadFilesOf(const MeetEntryFolder &folder, Database *db)
+{
+    std::vector<SquadFile> files;
+    Squads squads;
+    if (db)
+        squads.setDB(*db);
+    for (const MeetEntryFolder::Found &found : folder.files()) {
+        if (found.kind != MeetEntryFolder::Kind::Squad || found.claim == EntryFileOwner::Claim::Other)
+            continue;
+        QString name = db && found.owner.squadKey() ? squads.sqname(*found.owner.squadKey()) : QString();
+        if (name.isEmpty())
+            name = SquadEntryFile::squadNameOf(found.path);
+        files.push_back({name, found.path});
+    }
+    return files;
+}
+
+bool MeetEntryBuild::readSquadEntry(const ChosenSquad &squad, const QString &path)
+{
+    const QString &squadName = squad.name;
     if (!QFile::exists(path))
         return false;
     if (m_options.replacePrevious) {
@@ -121,14 +159,18 @@ bool MeetEntryBuild::savedIn(const Swimmer &swimmer, const ChosenSquad &squad, c
 QStringList MeetEntryBuild::saveEntries() const
 {
     QStringList failed;
-    for (const ChosenSquad &squad : m_squads) {
-        const QString path = SquadEntryFile::pathFor(m_meet.getPath(), squad.name);
+    const MeetEntryFolder folder = folderOf(m_db, m_meet);
+    const QStringList files = filesOf(folder, m_squads);
+    for (std::size_t i = 0; i < m_squads.size(); ++i) {
+        const ChosenSquad &squad = m_squads[i];
+        const QString &path = files[qsizetype(i)];
         std::vector<Swimmer *> swimmers;
         for (int i = 1; i <= m_entries.count(); ++i)
             if (savedIn(m_entries.getSwimmer(i), squad, path))
                 swimmers.push_back(&m_entries.getSwimmer(i));
         QString error;
-        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path), &error) < 0)
+        const EntryFileOwner owner = folder.meet().withSquad(squad.key);
+        if (SquadEntryFile::save(path, squad.name, m_meet, swimmers, m_entries.keptSections(path), &error, owner) < 0)
             failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), error);
     }
     return failed;

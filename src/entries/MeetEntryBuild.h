@@ -12,6 +12,7 @@
 
 class Database;
 class Meet;
+class MeetEntryFolder;
 class Swimmer;
 class clsEntries;
 
@@ -51,9 +52,9 @@ public:
     // Starts from an empty list. Gives what the readers and the time
     // conversions reported.
     QStringList buildEntries(const std::vector<ChosenSquad> &squads);
-    // True when the squad's file was read into the list; with "Replace
-    // previous entry" the file is deleted instead.
-    bool readSquadEntry(const QString &squadName);
+    // True when the squad's file (at path) was read into the list; with
+    // "Replace previous entry" the file is deleted instead.
+    bool readSquadEntry(const ChosenSquad &squad, const QString &path);
     // Writes each chosen squad's file with the list's swimmers of that
     // squad. Gives "Could not write <file>" for each file not written.
     QStringList saveEntries() const;
@@ -61,6 +62,22 @@ public:
     // The wizard's work table tmpStrokeTime, made when no table has that
     // exact name; one that exists is left as it is.
     static void createStrokeTimeTable(Database &db);
+    // The meet's folder (or the folder given) as this club's entry in this
+    // meet sees it.
+    static MeetEntryFolder folderOf(Database &db, const Meet &meet, const QString &folder = QString());
+    // Each squad's file in the folder, in order (SquadEntryFile::fileOf):
+    // no two squads get one file.
+    static QStringList filesOf(const MeetEntryFolder &folder, const std::vector<ChosenSquad> &squads);
+    // The meet's own squad entry files of this club, in file-name order,
+    // each under its squad's name now (that of the key it says; else the
+    // name it was saved under). Another meet's or club's are not among them.
+    struct SquadFile
+    {
+        QString squad;
+        QString path;
+    };
+    // Without a database, by the names they were saved under.
+    static std::vector<SquadFile> squadFilesOf(const MeetEntryFolder &folder, Database *db);
 
 private:
     void buildFromDatabase(const std::vector<qint32> &squadKeys, QStringList &problems);

@@ -8,6 +8,7 @@
 #include "foundation/SizeLimitedFile.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
@@ -171,8 +172,26 @@ QString SquadEntryFile::squadNameOf(const QString &path)
     return name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
 }
 
+QString SquadEntryFile::fileOf(const MeetEntryFolder &folder, qint32 squadKey, const QString &squadName,
+                               const QStringList &taken)
+{
+    using Claim = EntryFileOwner::Claim;
+    const auto free = [&taken](const MeetEntryFolder::Found &found) {
+        return found.kind == MeetEntryFolder::Kind::Squad && !taken.contains(found.path);
+    };
+    for (const MeetEntryFolder::Found &found : folder.files())
+        if (free(found) && found.claim == Claim::Own && found.owner.squadKey() == squadKey)
+            return found.path;
+    const QString named = QFileInfo(pathFor(folder.folder(), squadName)).absoluteFilePath();
+    if (const MeetEntryFolder::Found *found = folder.find(named);
+        found && free(*found) && found->claim != Claim::Other && !found->owner.squadKey())
+        return found->path;
+    return folder.freePath(safeFileRoot(squadName), folder.meet().withSquad(squadKey));
+}
+
 int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
-                         const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept, QString *error)
+                         const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept, QString *error,
+                         const std::optional<EntryFileOwner> &owner)
 {
     // A file the reader refused holds what it could not read: never saved over.
     if (const QString refused = SizeLimitedFile::refusalOf(path); !refused.isEmpty()) {
@@ -180,10 +199,22 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
             *error = refused;
         return -1;
     }
+    const EntryFileOwner writer = owner.value_or(EntryFileOwner::of(meet, QString()));
+    if (QFileInfo::exists(path)) {
+        const EntryFileOwner stored = EntryFileOwner::readFrom(path);
+        if (writer.claimOn(stored, QFileInfo(path).absolutePath()) == EntryFileOwner::Claim::Other) {
+            if (error)
+                *error = QStringLiteral("it is not written over: ") + writer.whose(stored);
+            return -1;
+        }
+    }
     std::vector<Profile::Write> writes;
     writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
     writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
-    if (needsSafeName(squadName))
+    const std::vector<Profile::Write> ownerKeys = writer.writes();
+    writes.insert(writes.end(), ownerKeys.begin(), ownerKeys.end());
+    // The squad's name, for a file that is not named after it.
+    if (QFileInfo(path).fileName() != safeFileRoot(squadName) + QStringLiteral(".ini") || needsSafeName(squadName))
         writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
     int n = 0;
     for (Swimmer *swimmer : swimmers) {

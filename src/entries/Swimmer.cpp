@@ -271,18 +271,27 @@ void Swimmer::loadIdentity(qint32 kidKey)
     m_attached = stored->attached;
 }
 
-bool Swimmer::takeStoredIdentity(const QDate &ageDate)
+Swimmer::StoredMatch Swimmer::takeStoredIdentity(const QDate &ageDate)
 {
     const std::optional<StoredIdentity> stored = storedIdentity(m_kidKey);
     if (!stored)
-        return false;
+        return StoredMatch::NotStored;
+    // A rename or a corrected birthday is the same swimmer; both at once is
+    // not one the entry can be told to be.
+    // A name the file does not give is no difference.
+    const auto same = [](const QString &stored, const QString &inFile) {
+        return inFile.trimmed().isEmpty() || stored.trimmed().compare(inFile.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const bool sameName = same(stored->firstName, m_firstName) && same(stored->lastName, m_lastName);
+    if (!sameName && stored->birthday != m_birthday)
+        return StoredMatch::NotTheSame;
     // An unchanged birthday keeps the age the entry was made with, at
     // whatever age date was chosen then.
     if (stored->birthday != m_birthday)
         m_age = enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate(), classYearOf(m_useClassYear));
     setIdentity(*stored);
     m_squadKey = stored->squadKey;
-    return true;
+    return StoredMatch::Taken;
 }
 
 bool Swimmer::fitsEvent(const clsEvents &event) const

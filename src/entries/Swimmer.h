@@ -97,9 +97,12 @@ public:
     // A swimmer read back takes who they are now from the swimmer record:
     // names, initial, birthday, sex, ID number, squad and active. A changed
     // birthday gives the age anew at the age date (the meet date when none
-    // is given). False, changing nothing, when the swimmer is no longer in
-    // the database.
-    bool takeStoredIdentity(const QDate &ageDate);
+    // is given). Changes nothing when the swimmer is no longer in the
+    // database, or when the record of that key is someone else: neither the
+    // name nor the birthday the entry holds is the record's (a key of
+    // another club's file, or one used again).
+    enum class StoredMatch { Taken, NotStored, NotTheSame };
+    StoredMatch takeStoredIdentity(const QDate &ageDate);
     // Active in the swimmer record (as last loaded).
     bool isActive() const { return m_active; }
     // An individual event of the swimmer's sex (or "U", "N") that takes the

@@ -4,6 +4,7 @@
 #include "entries/EntrySheets.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
@@ -17,6 +18,7 @@
 #include "roster/Labels.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -75,6 +77,14 @@ bool clsEntries::readEntry(const file &squadFile)
     Profile source;
     source.setFilename(squadFile.getFile());
     const Profile::Snapshot snapshot = source.snapshot();
+    const EntryFileOwner stored = EntryFileOwner::readFrom(snapshot);
+    const EntryFileOwner reader = EntryFileOwner::of(meet, club());
+    if (reader.claimOn(stored, QFileInfo(squadFile.getFile()).absolutePath()) == EntryFileOwner::Claim::Other) {
+        m_problems << QStringLiteral("The squad entry file %1 was not read: %2. It is left as it is.")
+                          .arg(QDir::toNativeSeparators(squadFile.getFile()), reader.whose(stored));
+        return true;
+    }
+    m_readSquads.insert(squadFile.getFile(), stored.squadKey());
     const QString countText = snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0"));
     std::optional<qint32> count = Numbers::storedWhole(countText, 0, std::numeric_limits<qint16>::max());
     if (!count) {
@@ -108,7 +118,7 @@ bool clsEntries::readEntry(const file &squadFile)
         for (qint16 eventNumber : dropped)
             m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the meet has no event %2 now.")
                               .arg(name).arg(eventNumber);
-        if (m_db && !followRoster(*swimmer))
+        if (m_db && !followRoster(*swimmer, snapshot, squadFile.getFile(), i))
             continue;
         if (!add(std::move(swimmer)))
             m_problems << name + QStringLiteral(" is entered in two squads.\rCheck the entry carefully");
@@ -128,10 +138,21 @@ void clsEntries::keepUnread(const Profile::Snapshot &snapshot, const QString &pa
                       .arg(n).arg(path, reason);
 }
 
-bool clsEntries::followRoster(Swimmer &swimmer)
+QString clsEntries::club() const { return m_db ? ClubIdentity::of(*m_db) : QString(); }
+
+bool clsEntries::followRoster(Swimmer &swimmer, const Profile::Snapshot &snapshot, const QString &path, int n)
 {
-    if (!swimmer.takeStoredIdentity(m_ageDate)) {
+    const QString inFile = QStringLiteral("%1 %2, born %3").arg(swimmer.FirstName(), swimmer.LastName(),
+                                                                 swimmer.bday().toString(QStringLiteral("MM-dd-yyyy")));
+    switch (swimmer.takeStoredIdentity(m_ageDate)) {
+    case Swimmer::StoredMatch::Taken:
+        break;
+    case Swimmer::StoredMatch::NotStored:
         m_noLongerStored << swimmer.FirstName() + u' ' + swimmer.LastName();
+        return false;
+    case Swimmer::StoredMatch::NotTheSame:
+        keepUnread(snapshot, path, n,
+                   QStringLiteral("its key %1 is another swimmer in the roster, not %2").arg(swimmer.getKidKey()).arg(inFile));
         return false;
     }
     const QString name = swimmer.FirstName() + u' ' + swimmer.LastName();
@@ -162,6 +183,7 @@ void clsEntries::clear()
     m_byKey.clear();
     m_readFiles.clear();
     m_kept.clear();
+    m_readSquads.clear();
     m_ageDate = QDate();
 }
 
@@ -192,6 +214,40 @@ void clsEntries::dropSwimmersNoLongerStored()
         m_byKey.insert(keyText(m_swimmers[i]->getKidKey()), i);
 }
 
+QStringList clsEntries::followRosterNow()
+{
+    QStringList changed;
+    const auto fullName = [](const Swimmer &swimmer) { return swimmer.FirstName() + u' ' + swimmer.LastName(); };
+    const auto leftOut = [&](const std::unique_ptr<Swimmer> &swimmer) {
+        const QString before = fullName(*swimmer);
+        switch (swimmer->takeStoredIdentity(m_ageDate)) {
+        case Swimmer::StoredMatch::NotStored:
+            changed << before + QStringLiteral(" is no longer in the database: left out of the entry.");
+            return true;
+        case Swimmer::StoredMatch::NotTheSame:
+            changed << QStringLiteral("The key of %1 is another swimmer in the roster now: %1 is left out of the entry.")
+                           .arg(before);
+            return true;
+        case Swimmer::StoredMatch::Taken:
+            break;
+        }
+        if (fullName(*swimmer) != before)
+            changed << QStringLiteral("%1 is %2 in the roster now.").arg(before, fullName(*swimmer));
+        for (qint16 eventNumber : swimmer->dropUnfitEntries())
+            changed << QStringLiteral("The entry of %1 in event %2 was left out: the event does not take %1 as the roster "
+                                      "has the swimmer now (%3, age %4).")
+                           .arg(fullName(*swimmer)).arg(eventNumber).arg(swimmer->Sex()).arg(swimmer->getAge());
+        return false;
+    };
+    required(m_db, "database of the entry list");
+    if (std::erase_if(m_swimmers, leftOut) > 0) {
+        m_byKey.clear();
+        for (std::size_t i = 0; i < m_swimmers.size(); ++i)
+            m_byKey.insert(keyText(m_swimmers[i]->getKidKey()), i);
+    }
+    return changed;
+}
+
 QStringList clsEntries::saveReadFiles() const
 {
     const Meet &meet = required(m_meet, "meet of the entry list");
@@ -204,7 +260,8 @@ QStringList clsEntries::saveReadFiles() const
                 swimmers.push_back(swimmer.get());
             }
         QString error;
-        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers, keptSections(path), &error) < 0)
+        const EntryFileOwner owner = EntryFileOwner::of(meet, club(), m_readSquads.value(path));
+        if (SquadEntryFile::save(path, SquadEntryFile::squadNameOf(path), meet, swimmers, keptSections(path), &error, owner) < 0)
             failed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + error;
     }
     return failed;

@@ -67,8 +67,14 @@ public:
     // has is left out alone, and said. With a database, each swimmer is who
     // the swimmer record says now (Swimmer::takeStoredIdentity): a swimmer no
     // longer stored is left out, entries the swimmer no longer fits are left
-    // out, and an inactive swimmer is named; all of it said.
+    // out, and an inactive swimmer is named; all of it said. A swimmer whose
+    // key the roster gives to someone else (neither the name nor the
+    // birthday of the file) is left out, named, and kept in the file. A file
+    // of another meet or club (EntryFileOwner) is named and not read.
     bool readEntry(const file &squadFile);
+    // The club the list's files are written for (ClubIdentity of the
+    // database); empty without a database.
+    QString club() const;
     // The date ages are taken at when a swimmer's birthday changed since the
     // entry was made; none (the meet date) until set. clear() forgets it.
     void setAgeDate(const QDate &date) { m_ageDate = date; }
@@ -113,6 +119,13 @@ public:
     // was read) out of the list, to be named by takeProblems. The pointers
     // to swimmers given out before are then no longer good.
     void dropSwimmersNoLongerStored();
+    // A finalize sends what the database holds at that moment: each swimmer
+    // takes the swimmer record as it stands now (a swimmer no longer stored,
+    // or whose key is someone else now, is taken out of the list; entries
+    // the swimmer no longer fits are left out). Gives who changed, in words
+    // ("Ann Lee is Anne Lee in the roster now."), none when nobody did. The
+    // pointers to swimmers given out before are then no longer good.
+    QStringList followRosterNow();
     // The files read, in the order read.
     QStringList readFiles() const { return m_readFiles; }
     // Messages of the readers since the last takeProblems.
@@ -125,7 +138,7 @@ private:
     void keepUnread(const Profile::Snapshot &snapshot, const QString &path, int n, const QString &reason);
     // Brings a swimmer read back up to the swimmer record and says what
     // changed the entry; false when the swimmer is no longer stored.
-    bool followRoster(Swimmer &swimmer);
+    bool followRoster(Swimmer &swimmer, const Profile::Snapshot &snapshot, const QString &path, int n);
     QStringList seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const;
 
     Database *m_db = nullptr;
@@ -134,6 +147,8 @@ private:
     QHash<QString, std::size_t> m_byKey;
     QStringList m_readFiles;
     QHash<QString, std::vector<SquadEntryFile::KeptSection>> m_kept;
+    // The squad each file read says it is, by path.
+    QHash<QString, std::optional<qint32>> m_readSquads;
     QStringList m_problems;
     QStringList m_noLongerStored;
     QDate m_ageDate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meets/EntryFileOwner.h"
 #include "meets/Meet.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ public:
 
     // The folder of the entry files that follow.
     QString folder() const { return m_folder; }
+    // Whose entry files follow: the meet's, of every club.
+    const EntryFileOwner &owner() const { return m_owner; }
     // The number event `old` has now; 0 for an event deleted, or for a
     // number the meet never had.
     qint16 newNumber(qint16 old) const;
@@ -32,5 +35,6 @@ public:
 
 private:
     QString m_folder;
+    EntryFileOwner m_owner;
     std::vector<qint16> m_newNumbers; // index: old number - 1
 };

@@ -3,19 +3,20 @@
 #include "foundation/file.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/ReplacingFileSet.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-QStringList MeetFilesSave::entryFilesIn(const QString &folder)
+QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &meetFile)
 {
     QStringList paths;
     if (folder.isEmpty())
         return paths;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
-        paths << dir.absoluteFilePath(name);
+    const MeetEntryFolder entries(folder, EntryFileOwner::ofMeetFile(meetFile));
+    for (const MeetEntryFolder::Found &found : entries.files())
+        if (meetFile.isEmpty() || found.claim != EntryFileOwner::Claim::Other)
+            paths << found.path;
     return paths;
 }
 
@@ -35,7 +36,8 @@ bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renu
                            + file::changeExtension(meet.getFile().getFile(), QStringLiteral("vs6"));
     ReplacingFileSet files(meet.getPath());
     if (replacing) {
-        for (const QString &entryFile : entryFilesIn(meet.getPath())) {
+        const QString meetFile = meet.getFile().rootName() + QStringLiteral(".vs6");
+        for (const QString &entryFile : entryFilesIn(meet.getPath(), meetFile)) {
             QString error;
             if (!files.setAside(entryFile, asideName(entryFile), &error)) {
                 said = failed + QStringLiteral(": ") + error + QStringLiteral(". Nothing was saved.");

@@ -6,7 +6,7 @@
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
 #include "meets/EventRenumbering.h"
-#include "platform/Folders.h"
+#include "meets/MeetEntryFolder.h"
 #include "relays/RelayEntry.h"
 #include "relays/RelayEventEntry.h"
 
@@ -24,8 +24,6 @@ int relaysFileCount(const QString &text)
 {
     return Numbers::storedWhole(text, 0, std::numeric_limits<qint16>::max()).value_or(0);
 }
-
-const QString RelaysFileName = QStringLiteral("relays.ini");
 
 QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section, qint16 event)
 {
@@ -71,10 +69,13 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
     }
     if (!changed)
         return true;
-    std::vector<Profile::Write> writes{{QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)}};
-    // The course the teams' times are of stays with them.
-    if (const QString course = stored.getProfile(QStringLiteral("Meet"), QStringLiteral("Course"), QString()); !course.isEmpty())
-        writes.push_back({QStringLiteral("Meet"), QStringLiteral("Course"), course});
+    // [Meet] stays as it was (the teams' course, whose file it is) but for the count.
+    std::vector<Profile::Write> writes;
+    for (const auto &[key, value] : stored.sectionKeys(QStringLiteral("Meet")))
+        writes.push_back({QStringLiteral("Meet"), key,
+                          key.compare(QStringLiteral("Relays"), Qt::CaseInsensitive) == 0 ? Numbers::str(kept) : value});
+    if (stored.sectionKeys(QStringLiteral("Meet")).empty())
+        writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)});
     writes.insert(writes.end(), sections.begin(), sections.end());
     return Profile::replaceFile(path, writes, &error, set);
 }
@@ -87,11 +88,14 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
         return true;
     QStringList dropped;
     QStringList failed;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        const QString path = Folders::join(folder, name);
+    // Only this meet's entry files: another meet's in the folder keep its own numbers.
+    const MeetEntryFolder entries(folder, renumbering.owner());
+    for (const MeetEntryFolder::Found &found : entries.files()) {
+        if (found.claim == EntryFileOwner::Claim::Other)
+            continue;
+        const QString &path = found.path;
         QString error;
-        const bool written = name.compare(RelaysFileName, Qt::CaseInsensitive) == 0
+        const bool written = found.kind == MeetEntryFolder::Kind::Relays
                                  ? renumberRelays(path, renumbering, dropped, error, &set)
                                  : SquadEntryFile::renumberEvents(path, renumbering, dropped, error, &set);
         if (!written)

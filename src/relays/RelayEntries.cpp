@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -178,7 +179,7 @@ void RelayEntries::deleteRow(int row)
         m_currentTeams->deleteEntry(row + 1);
 }
 
-bool RelayEntries::saveRelays(const QString &fileName, QString *error)
+bool RelayEntries::saveRelays(const QString &fileName, QString *error, const std::optional<EntryFileOwner> &owner)
 {
     // A file the reader refused holds teams it could not read: never saved over.
     if (const QString refused = SizeLimitedFile::refusalOf(fileName); !refused.isEmpty()) {
@@ -186,8 +187,20 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error)
             *error = refused;
         return false;
     }
+    if (owner && QFileInfo::exists(fileName)) {
+        const EntryFileOwner stored = EntryFileOwner::readFrom(fileName);
+        if (owner->claimOn(stored, QFileInfo(fileName).absolutePath()) == EntryFileOwner::Claim::Other) {
+            if (error)
+                *error = QStringLiteral("it is not written over: ") + owner->whose(stored);
+            return false;
+        }
+    }
     std::vector<Profile::Write> writes;
     writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
+    if (owner) {
+        const std::vector<Profile::Write> keys = owner->writes();
+        writes.insert(writes.end(), keys.begin(), keys.end());
+    }
     // The course the teams' times are of: read back for a meet of another
     // course, they are none of its times.
     if (m_meet)

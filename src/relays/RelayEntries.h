@@ -2,6 +2,7 @@
 
 #include "entries/RelayListing.h"
 #include "meets/AgeGroup.h"
+#include "meets/EntryFileOwner.h"
 #include "meets/Meet.h"
 #include "relays/KidsUsed.h"
 #include "relays/RelayEventEntry.h"
@@ -14,6 +15,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Database;
@@ -91,9 +93,14 @@ public:
     void deleteRow(int row);
 
     // Writes the whole model into relays.ini afresh (nothing of an earlier,
-    // larger model stays). False when the file could not be written, with
-    // the system's reason in `error`.
-    bool saveRelays(const QString &fileName, QString *error = nullptr);
+    // larger model stays), saying whose it is (owner; see EntryFileOwner).
+    // False when the file could not be written, with the system's reason in
+    // `error`; a file of another meet or club is not written over.
+    bool saveRelays(const QString &fileName, QString *error = nullptr,
+                    const std::optional<EntryFileOwner> &owner = std::nullopt);
+    // Before a finalize: takes off the teams every swimmer no longer in the
+    // database, or no longer of the event's sex and age; said in words.
+    QStringList followRosterNow() { return dropSwimmersNoLongerStored(); }
     // Replaces the whole model by the file's; a missing file gives none.
     // The teams of an event that is no relay event of the meet (one deleted
     // or renumbered since) are left out, and so is every swimmer no longer

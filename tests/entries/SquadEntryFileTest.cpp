@@ -99,7 +99,8 @@ TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
     EXPECT_EQ(save("Gold", {annie.get(), catherine.get()}), 2);
 
     const QByteArray text = readFile(meetFolder + "Gold.ini");
-    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"));
+    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nMeetFile=Summer.vs6\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Event 1= 1,  30.25,  " + QByteArray::number(yardsMeet) + ", OK\r\nCourse 1=YDS\r\n"));
     EXPECT_TRUE(text.contains("Event 2= 2,  75.5,  2, Scratched\r\n"));
     EXPECT_TRUE(text.contains("Event 3= 3,  10000,  0, OK\r\nBonus 3=True\r\nCourse 3=SCM\r\n"));
@@ -436,4 +437,43 @@ TEST_F(SquadEntryFileTest, AFileTooLargeToReadIsNamedAndNeverSavedOver)
     EXPECT_TRUE(list.saveReadFiles().isEmpty());
     EXPECT_EQ(QFileInfo(path).size(), SizeLimitedFile::largest + 1);
     EXPECT_EQ(readFile(path).left(8), "[Meet]\r\n");
+}
+
+// A key the roster gives to someone else (another club's file, a key used
+// again) is not taken: neither the name nor the birthday is the file's. A
+// rename, or a corrected birthday, is the same swimmer.
+TEST_F(SquadEntryFileTest, AKeyOfSomeoneElseInTheRosterIsNamedAndKept)
+{
+    struct Case
+    {
+        const char *first, *last, *birthday;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Alice", "Adams", "03-03-2013", false},
+        {"Ann", "O'Brien", "03-03-2013", true},
+        {"Anne", "Brien", "05-01-2012", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        const QByteArray section = QStringLiteral("[Swimmer 1]\r\nFirstName=%1\r\nNickName=%1\r\nLastName=%2\r\nKidkey= %3\r\n"
+                                                  "Birthday=%4\r\nSquadKey= 1\r\nEventCount= 1\r\nEvent 1= 1,  40,  0, OK\r\n")
+                                       .arg(c.first, c.last)
+                                       .arg(ann)
+                                       .arg(c.birthday)
+                                       .toLatin1();
+        writeFile(meetFolder + "Gold.ini", "[Meet]\r\nEntryCount= 1\r\n" + section);
+        const auto list = newList();
+        ASSERT_TRUE(read(*list, "Gold"));
+        const QStringList problems = list->takeProblems();
+        EXPECT_EQ(list->count(), c.taken ? 1 : 0);
+        if (c.taken)
+            continue;
+        EXPECT_EQ(problems, QStringList({QStringLiteral("Swimmer 1 of %1 was left out: its key %2 is another swimmer in the "
+                                                        "roster, not Alice Adams, born 03-03-2013. It stays in the file as it is.")
+                                             .arg(meetFolder + "Gold.ini")
+                                             .arg(ann)}));
+        ASSERT_EQ(list->saveReadFiles(), QStringList());
+        EXPECT_TRUE(readFile(meetFolder + "Gold.ini").contains("FirstName=Alice\r\n"));
+    }
 }

@@ -30,8 +30,8 @@ protected:
         old.resetFilename("Summer");
         ASSERT_TRUE(old.saveMeet());
         folder = old.getPath();
-        writeFile(folder + "Gold.ini", "gold entries");
-        writeFile(folder + "relays.ini", "relay teams");
+        writeFile(folder + "Gold.ini", goldEntries);
+        writeFile(folder + "relays.ini", relayTeams);
         oldMeet = readFile(folder + "Summer.vs6");
         fresh.setMeetname("New summer");
         fresh.resetFilename("Summer");
@@ -46,8 +46,8 @@ protected:
     void expectOld()
     {
         EXPECT_EQ(readFile(folder + "Summer.vs6"), oldMeet);
-        EXPECT_EQ(readFile(folder + "Gold.ini"), "gold entries");
-        EXPECT_EQ(readFile(folder + "relays.ini"), "relay teams");
+        EXPECT_EQ(readFile(folder + "Gold.ini"), goldEntries);
+        EXPECT_EQ(readFile(folder + "relays.ini"), relayTeams);
         EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList());
     }
     void expectNew()
@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(read.readMeet(folder + "Summer.vs6"));
         EXPECT_EQ(read.Meetname(), "New summer");
         EXPECT_EQ(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList());
-        EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "gold entries");
-        EXPECT_EQ(readFile(folder + "relays.ini.replaced"), "relay teams");
+        EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), goldEntries);
+        EXPECT_EQ(readFile(folder + "relays.ini.replaced"), relayTeams);
     }
     // Ends the process at the step for the file whose name ends so.
     static void killAt(ReplacingFile::Step stop, const QString &ending)
@@ -69,6 +69,9 @@ protected:
         });
     }
 
+    // Entry files of an earlier version: they name no meet.
+    const QByteArray goldEntries = "[Meet]\r\nName=Summer\r\nEntryCount= 0\r\n";
+    const QByteArray relayTeams = "[Meet]\r\nRelays= 0\r\n";
     TestFolders folders;
     QString folder;
     QByteArray oldMeet;
@@ -107,4 +110,25 @@ TEST_F(MeetReplacementTest, AKilledReplacementIsAllOrNothing)
     EXPECT_TRUE(QFile::exists(folder + "Gold.ini.replaced"));
     EXPECT_EQ(readFile(folder + "Summer.vs6"), oldMeet);
     expectNew();
+}
+
+// Only the replaced meet's own entry files go: settings files and another
+// meet's entry in the same folder stay byte for byte.
+TEST_F(MeetReplacementTest, OnlyTheReplacedMeetsEntryFilesAreSetAside)
+{
+    const std::vector<std::pair<QString, QByteArray>> others = {
+        {"Valin6.ini", "[Team]\r\nInitials=ABC\r\n[Meet]\r\nMeetfile=Summer.vs6\r\n"},
+        {"Ledra6.ini", "[Directory]\r\nDatabase=Corvalin.mdb\r\n"},
+        {"Winter.vs6", "[Meet]\r\nMeetname=Winter\r\n"},
+        {"Gold~0a1b2c3d.ini", "[Meet]\r\nName=Winter\r\nMeetFile=Winter.vs6\r\nEntryCount= 0\r\n"},
+        {"relays~0a1b2c3d.ini", "[Meet]\r\nRelays= 0\r\nMeetFile=Winter.vs6\r\n"},
+    };
+    for (const auto &[name, bytes] : others)
+        writeFile(folder + name, bytes);
+    ASSERT_TRUE(replace());
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), goldEntries);
+    EXPECT_EQ(readFile(folder + "relays.ini.replaced"), relayTeams);
+    for (const auto &[name, bytes] : others)
+        EXPECT_EQ(readFile(folder + name), bytes) << name.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList({"Gold.ini.replaced", "relays.ini.replaced"}));
 }

@@ -4,12 +4,15 @@
 #include "entries/EntrySheets.h"
 #include "entries/MeetPrices.h"
 #include "entries/RelayListing.h"
+#include "entries/MeetEntryBuild.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "meets/windows/MeetChange.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
@@ -174,20 +177,28 @@ QString PrintEntries::meetFolder() const
     return meetFile.pathName();
 }
 
+// The folder of the settings' meet file, as this club's entry in that meet
+// sees it.
+MeetEntryFolder PrintEntries::entryFolder() const
+{
+    const QString meetFile = Setupdata().getMeetFile();
+    return MeetEntryFolder(meetFolder(), EntryFileOwner::ofMeetFile(meetFile, m_db ? ClubIdentity::of(*m_db) : QString()));
+}
+
 void PrintEntries::fillSquads()
 {
     m_squads->clear();
-    const QString folder = meetFolder();
-    if (folder.isEmpty() || !m_db)
+    if (meetFolder().isEmpty() || !m_db)
         return;
     Squads squads;
     squads.setDB(*m_db);
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-    for (const QFileInfo &info : files) {
-        const QString squad = SquadEntryFile::squadNameOf(info.filePath());
-        // Only a squad's own file: relays.ini and files of other names stay out.
-        if (squads.isSquad(squad) && QFileInfo(SquadEntryFile::pathFor(folder, squad)).fileName() == info.fileName())
-            m_squads->addItem(squad);
+    // Only the meet's own files of squads there are: relays.ini and another
+    // meet's or club's files stay out.
+    for (const MeetEntryBuild::SquadFile &found : MeetEntryBuild::squadFilesOf(entryFolder(), m_db)) {
+        if (!squads.isSquad(found.squad))
+            continue;
+        auto *item = new QListWidgetItem(found.squad, m_squads);
+        item->setData(Qt::UserRole, found.path);
     }
 }
 
@@ -235,8 +246,8 @@ QStringList PrintEntries::readRelays()
         return {};
     // No meet folder: no relays.ini to read, so no teams.
     const QString folder = meetFolder();
-    const QStringList leftOut =
-        m_relays->loadRelays(*m_meet, folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("relays.ini")));
+    const QStringList leftOut = m_relays->loadRelays(
+        *m_meet, folder.isEmpty() || !m_db ? QString() : entryFolder().relaysFile());
     m_entries->sheets().setRelays(m_relays);
     return leftOut;
 }
@@ -251,7 +262,7 @@ QString PrintEntries::readSquads()
             continue;
         names << item->text();
         file squadFile;
-        squadFile.setFile(SquadEntryFile::pathFor(meetFolder(), item->text()));
+        squadFile.setFile(item->data(Qt::UserRole).toString());
         m_entries->readEntry(squadFile);
     }
     return names.join(QStringLiteral(", "));

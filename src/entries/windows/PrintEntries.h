@@ -8,6 +8,7 @@
 
 class Database;
 class Meet;
+class MeetEntryFolder;
 class MeetChange;
 class QButtonGroup;
 class QCheckBox;
@@ -46,6 +47,7 @@ public:
 private:
     enum Option { LongForm, WithoutIds, WithIds, TimesOmitted, IdList };
 
+    MeetEntryFolder entryFolder() const;
     QString meetFolder() const;
     void fillSquads();
     void fillPrices();

@@ -1,9 +1,11 @@
 #include "entries/windows/seedCards.h"
 
+#include "entries/MeetEntryBuild.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/clsEntries.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "roster/Squads.h"
@@ -82,15 +84,19 @@ void seedCards::fillSquads()
         return;
     }
     WaitCursor busy;
+    // The squads in table order, each with the meet's own file of it.
+    const MeetEntryFolder folder = MeetEntryBuild::folderOf(*m_db, *m_meet);
+    QStringList taken;
     Squads squads;
     squads.setDB(*m_db);
     squads.buildTable(*m_db);
     for (squads.MoveFirst(); !squads.endFile(); squads.moveNext()) {
-        const QString name = squads.SquadName();
-        file squadFile;
-        squadFile.setFile(SquadEntryFile::pathFor(m_meet->getPath(), name));
-        if (squadFile.exists())
-            m_squads->addItem(name);
+        const QString path = SquadEntryFile::fileOf(folder, squads.squadkey(), squads.SquadName(), taken);
+        taken << path;
+        if (!folder.isOwn(path))
+            continue;
+        auto *item = new QListWidgetItem(squads.SquadName(), m_squads);
+        item->setData(Qt::UserRole, path);
     }
     if (m_squads->count() == 0) {
         Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to print."));
@@ -114,7 +120,7 @@ void seedCards::print()
     const QList<QListWidgetItem *> chosen = m_squads->selectedItems();
     if (!chosen.isEmpty()) {
         file squadFile;
-        squadFile.setFile(SquadEntryFile::pathFor(m_meet->getPath(), chosen.first()->text()));
+        squadFile.setFile(chosen.first()->data(Qt::UserRole).toString());
         entries.readEntry(squadFile);
         const QStringList problems = entries.takeProblems();
         if (!problems.isEmpty())

@@ -1,5 +1,6 @@
 #include "entries/windows/viewEntries.h"
 
+#include "entries/MeetEntryBuild.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
 #include "foundation/windows/FormGeometry.h"
@@ -10,6 +11,7 @@
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/times.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "meets/clsEvents.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
@@ -209,20 +211,18 @@ void viewEntries::listEvents()
     m_events->setEnabled(false);
 }
 
-// Every squad entry file of the meet folder; relays.ini holds the relay
-// teams, and saving it as a squad would lose them.
+// The meet's own squad entry files in its folder: relays.ini holds the
+// relay teams, and another meet's or club's files are not this entry.
 void viewEntries::fillSquads()
 {
     m_squads->clear();
-    const QString folder = meetFolder();
-    if (folder.isEmpty())
+    if (meetFolder().isEmpty() || !m_meet)
         return;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        if (name.compare(QStringLiteral("relays.ini"), Qt::CaseInsensitive) == 0)
-            continue;
-        auto *item = new QListWidgetItem(SquadEntryFile::squadNameOf(folder + name), m_squads);
-        item->setData(SquadPathRole, folder + name);
+    const MeetEntryFolder folder = m_db ? MeetEntryBuild::folderOf(*m_db, *m_meet, meetFolder())
+                                        : MeetEntryFolder(meetFolder(), EntryFileOwner::of(*m_meet, QString()));
+    for (const MeetEntryBuild::SquadFile &found : MeetEntryBuild::squadFilesOf(folder, m_db)) {
+        auto *item = new QListWidgetItem(found.squad, m_squads);
+        item->setData(SquadPathRole, found.path);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "meets/windows/MeetChange.h"
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
@@ -329,8 +330,9 @@ bool entryWizard::anyChosenSquadEntered() const
 {
     if (!m_meet || m_meet->getPath().isEmpty())
         return false;
-    for (const ChosenSquad &squad : m_state.chosenSquads())
-        if (QFile::exists(SquadEntryFile::pathFor(m_meet->getPath(), squad.name)))
+    // Only this meet's own files: another meet's in the folder are no entry of this one.
+    for (const QString &path : MeetEntryBuild::filesOf(MeetEntryBuild::folderOf(*m_db, *m_meet), m_state.chosenSquads()))
+        if (QFile::exists(path))
             return true;
     return false;
 }

@@ -12,6 +12,7 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/MeetEntryFolder.h"
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
 #include "relays/RelayExport.h"
@@ -67,7 +68,7 @@ void entryWizard::buildEntries(MeetEntryBuild &build, const MeetEntryOptions &op
         Ui::instance().message(problems.join(u'\n'));
 }
 
-QString entryWizard::relaysFile() const { return m_meet->getPath() + QStringLiteral("relays.ini"); }
+QString entryWizard::relaysFile() const { return MeetEntryBuild::folderOf(*m_db, *m_meet).relaysFile(); }
 
 QStringList entryWizard::readRelays()
 {
@@ -88,8 +89,10 @@ bool entryWizard::saveEntries()
         const WaitCursor wait;
         failed = build->saveEntries();
         QString error;
-        if (!m_relays->saveRelays(relaysFile(), &error))
-            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relaysFile()), error);
+        const MeetEntryFolder folder = MeetEntryBuild::folderOf(*m_db, *m_meet);
+        const QString relays = folder.relaysFile();
+        if (!m_relays->saveRelays(relays, &error, folder.meet()))
+            failed << QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(relays), error);
     }
     if (!failed.isEmpty())
         Ui::instance().message(failed.join(u'\n'));
@@ -99,6 +102,19 @@ bool entryWizard::saveEntries()
 void entryWizard::finishEntry()
 {
     m_printStep->showFinished(QString());
+    // Every file of one finalize (squad files, relays.ini, .sd3, .cl2, .Ent)
+    // holds the roster as it is now, whoever changed it since the entry was read.
+    if (m_saveStep->finalizes()) {
+        QStringList changed = m_entries->followRosterNow();
+        m_relays->setEntries(*m_entries);
+        changed << m_relays->followRosterNow();
+        if (!changed.isEmpty()) {
+            // Step 4 lists the swimmers anew: one taken out is gone.
+            m_eventsStep->setChosenSquads(m_state.chosenSquads());
+            Ui::instance().message(QStringLiteral("The roster changed since this entry was read; the entry files hold it "
+                                                  "as it is now:\n") + changed.join(u'\n'));
+        }
+    }
     // Step 6's choice settles the edits: saved, or left unsaved knowingly.
     if (!m_saveStep->saves() || saveEntries())
         m_state.editsSaved();

@@ -22,7 +22,19 @@ Qt::ItemFlags KeyLockedTableModel::flags(const QModelIndex &index) const
     return result;
 }
 
-QString KeyLockedTableModel::nameProblem(const QString &name) const
+QString KeyLockedTableModel::sameNameElsewhere(const QString &name, int row)
+{
+    while (canFetchMore())
+        fetchMore();
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString other = data(index(r, m_nameColumn)).toString();
+        if (r != row && other.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return other;
+    }
+    return {};
+}
+
+QString KeyLockedTableModel::nameProblem(const QString &name, int row)
 {
     const QString what = m_name.what.left(1).toUpper() + m_name.what.mid(1);
     if (name.trimmed().isEmpty())
@@ -31,6 +43,11 @@ QString KeyLockedTableModel::nameProblem(const QString &name) const
         return QStringLiteral("%1 \"%2\" is too long: a %3 has at most %4 characters.")
             .arg(what, name, m_name.what)
             .arg(m_name.size);
+    if (!m_name.distinctBecause.isEmpty()) {
+        if (const QString other = sameNameElsewhere(name, row); !other.isEmpty())
+            return QStringLiteral("%1 \"%2\" is refused: another row has the name \"%3\". %4")
+                .arg(what, name, other, m_name.distinctBecause);
+    }
     return {};
 }
 
@@ -39,7 +56,7 @@ bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &valu
     if (role != Qt::EditRole || index.column() != m_nameColumn)
         return QSqlTableModel::setData(index, value, role);
     const bool newRow = index.row() == m_newRow;
-    const QString problem = nameProblem(value.toString());
+    const QString problem = nameProblem(value.toString(), index.row());
     if (!problem.isEmpty()) {
         // Nothing is stored: a new row goes away, a stored one keeps its name.
         if (newRow)

@@ -7,8 +7,9 @@ class Database;
 // A table bound to a grid whose first column, the key, is shown but never
 // typed: the engine numbers new rows. Edits are stored field by field. The
 // name column must hold a name: an empty or over-long one is refused with a
-// message (refused, which the window shows), and a new row is stored only
-// once it has a good name.
+// message (refused, which the window shows), and so is one another row has
+// when the rule asks for distinct names; a new row is stored only once it
+// has a good name.
 class KeyLockedTableModel : public QSqlTableModel
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
         QString field;
         int size = 0;  // the most characters
         QString what;  // "squad name"
+        // When set, two rows may not share a name, in any letter case or
+        // with blanks around it; the refusal ends with this reason.
+        QString distinctBecause;
     };
 
     KeyLockedTableModel(QObject *parent, Database &db, const QString &table, const NameRule &name);
@@ -37,7 +41,9 @@ signals:
     void refused(const QString &message);
 
 private:
-    QString nameProblem(const QString &name) const;
+    QString nameProblem(const QString &name, int row);
+    // The name of another row that is the same name, or none.
+    QString sameNameElsewhere(const QString &name, int row);
     void dropNewRow();
 
     NameRule m_name;

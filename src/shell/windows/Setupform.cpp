@@ -412,14 +412,17 @@ void Setupform::bindGrids()
     // The grids work through the open connection itself.
     delete m_squads;
     delete m_fees;
-    const auto grid = [this](const QString &table, const QString &field, const QString &what) {
-        const KeyLockedTableModel::NameRule name{field, m_db->tableDef(table).field(field).size, what};
+    const auto grid = [this](const QString &table, const QString &field, const QString &what, const QString &distinct = {}) {
+        const KeyLockedTableModel::NameRule name{field, m_db->tableDef(table).field(field).size, what, distinct};
         auto *model = new KeyLockedTableModel(this, *m_db, table, name);
         connect(model, &KeyLockedTableModel::refused, this,
                 GuardedSlot(QStringLiteral("check the name"), [](const QString &message) { Ui::instance().message(message); }));
         return model;
     };
-    m_squads = grid(QStringLiteral("Squads"), QStringLiteral("SquadName"), QStringLiteral("squad name"));
+    // The entry wizard chooses squads by name, and a squad's meet entry file
+    // is named after it: two squads of one name would share both.
+    m_squads = grid(QStringLiteral("Squads"), QStringLiteral("SquadName"), QStringLiteral("squad name"),
+                    QStringLiteral("Each squad needs a name of its own: the meet entries are chosen and kept by it."));
     m_fees = grid(QStringLiteral("FeeType"), QStringLiteral("FeeName"), QStringLiteral("fee name"));
     m_fees->setHeaderData(0, Qt::Horizontal, QStringLiteral("order"));
     m_fees->setHeaderData(1, Qt::Horizontal, QStringLiteral("Name"));

@@ -306,7 +306,7 @@ TEST_F(MtimesTest, AReplacedMeetTakesItsEntriesAndPricesWithIt)
     old.setPerSwimmerPrice(Currency::fromUnits(5));
     ASSERT_TRUE(old.saveMeet());
     const QString folder = Meet::meetsFolder() + "/Summer/";
-    writeFile(folder + "Gold.ini", "[Squad]\r\nEntryCount= 1\r\n");
+    writeFile(folder + "Gold.ini", "[Meet]\r\nEntryCount= 1\r\n");
     writeFile(folder + "relays.ini", "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 6\r\n");
     const QByteArray oldMeet = readFile(meetFile("Summer"));
     const QString question = "Summer.vs6 already exists.\nDo you want to replace it?\nIts entries go with it: the squad "
@@ -337,16 +337,16 @@ TEST_F(MtimesTest, AReplacedMeetTakesItsEntriesAndPricesWithIt)
     EXPECT_EQ(read.eventCount(), 2);
     EXPECT_EQ(read.perSwimmerPrice().toString(2), "1.00");
     EXPECT_EQ(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList());
-    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Squad]\r\nEntryCount= 1\r\n");
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Meet]\r\nEntryCount= 1\r\n");
     EXPECT_TRUE(QFile::exists(folder + "relays.ini.replaced"));
 
     // A meet without entries is replaced with the plain question; a name set
     // aside before is not written over.
-    writeFile(folder + "Gold.ini", "second");
+    writeFile(folder + "Gold.ini", "[Meet]\r\nEntryCount= 2\r\n");
     ui.clear();
     saveNew(true);
-    EXPECT_EQ(readFile(folder + "Gold.ini.replaced2"), "second");
-    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Squad]\r\nEntryCount= 1\r\n");
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced2"), "[Meet]\r\nEntryCount= 2\r\n");
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), "[Meet]\r\nEntryCount= 1\r\n");
     ui.clear();
     saveNew(true);
     EXPECT_EQ(ui.questions(), QStringList{"Summer.vs6 already exists.\nDo you want to replace it?"});

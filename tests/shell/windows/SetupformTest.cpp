@@ -449,6 +449,45 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = '' OR SquadName IS NULL"), 0);
 }
 
+// Two squads of one name would be chosen as one in the entry wizard and
+// share one meet entry file: a name another squad has, in any letter case,
+// is refused as it is typed.
+TEST_F(SetupformTest, ASquadNameAnotherSquadHasIsRefused)
+{
+    open();
+    auto *grid = control<QTableView>("squadgrid");
+    auto *squads = qobject_cast<QSqlTableModel *>(grid->model());
+    const auto type = [&](int row, const QString &text) {
+        const QModelIndex index = squads->index(row, 1);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        auto *editor = grid->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // The closed editor goes, so that the next edit finds its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString why = "Each squad needs a name of its own: the meet entries are chosen and kept by it.";
+    click("cmdAddSquad");
+    type(2, "gold");
+    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"gold\" is refused: another row has the name \"Gold\". " + why}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
+
+    ui.clear();
+    type(1, "GOLD ");
+    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"GOLD \" is refused: another row has the name \"Gold\". " + why}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Blue'"), 1);
+
+    ui.clear();
+    click("cmdAddSquad");
+    type(2, "Golden");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Golden'"), 1);
+}
+
 TEST_F(SetupformTest, BuildThemNowMakesIdNumbersByTheMethodShown)
 {
     setup.getDatabase();

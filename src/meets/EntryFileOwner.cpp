@@ -1,0 +1,104 @@
+#include "meets/EntryFileOwner.h"
+
+#include "foundation/Numbers.h"
+#include "foundation/SizeLimitedFile.h"
+#include "foundation/file.h"
+#include "meets/Meet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+const QString OwnerSection = QStringLiteral("Meet");
+const QString MeetFileKey = QStringLiteral("MeetFile");
+const QString ClubKey = QStringLiteral("Club");
+const QString SquadKeyKey = QStringLiteral("SquadKey");
+
+bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+EntryFileOwner EntryFileOwner::of(const Meet &meet, const QString &club, std::optional<qint32> squadKey)
+{
+    const QString root = meet.getFile().rootName();
+    EntryFileOwner owner = ofMeetFile(root.isEmpty() ? QString() : root + QStringLiteral(".vs6"), club);
+    owner.m_squadKey = squadKey;
+    return owner;
+}
+
+EntryFileOwner EntryFileOwner::ofMeetFile(const QString &meetFile, const QString &club)
+{
+    EntryFileOwner owner;
+    if (!meetFile.isEmpty())
+        owner.m_meetFile = QFileInfo(meetFile).completeBaseName() + QStringLiteral(".vs6");
+    owner.m_club = club;
+    return owner;
+}
+
+EntryFileOwner EntryFileOwner::readFrom(const Profile::Snapshot &file)
+{
+    EntryFileOwner owner;
+    owner.m_meetFile = file.getProfile(OwnerSection, MeetFileKey, QString()).trimmed();
+    owner.m_club = file.getProfile(OwnerSection, ClubKey, QString()).trimmed();
+    const QString key = file.getProfile(OwnerSection, SquadKeyKey, QString());
+    if (!key.trimmed().isEmpty())
+        owner.m_squadKey = Numbers::storedWhole(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return owner;
+}
+
+EntryFileOwner EntryFileOwner::readFrom(const QString &path)
+{
+    if (!QFileInfo::exists(path) || !SizeLimitedFile::refusalOf(path).isEmpty())
+        return {};
+    Profile source;
+    source.setFilename(path);
+    return readFrom(source.snapshot());
+}
+
+std::vector<Profile::Write> EntryFileOwner::writes() const
+{
+    std::vector<Profile::Write> keys;
+    if (!m_meetFile.isEmpty())
+        keys.push_back({OwnerSection, MeetFileKey, m_meetFile});
+    if (!m_club.isEmpty())
+        keys.push_back({OwnerSection, ClubKey, m_club});
+    if (m_squadKey)
+        keys.push_back({OwnerSection, SquadKeyKey, Numbers::str(*m_squadKey)});
+    return keys;
+}
+
+EntryFileOwner::Claim EntryFileOwner::claimOn(const EntryFileOwner &file, const QString &folder) const
+{
+    if (!file.m_club.isEmpty() && !m_club.isEmpty() && file.m_club != m_club)
+        return Claim::Other;
+    if (file.m_meetFile.isEmpty())
+        return takesEarlierFilesOf(folder) ? Claim::Earlier : Claim::Other;
+    return sameName(file.m_meetFile, m_meetFile) ? Claim::Own : Claim::Other;
+}
+
+QString EntryFileOwner::whose(const EntryFileOwner &file) const
+{
+    if (!file.m_club.isEmpty() && !m_club.isEmpty() && file.m_club != m_club)
+        return QStringLiteral("it is another club's entry (another club database)");
+    if (file.m_meetFile.isEmpty())
+        return QStringLiteral("it was written by an earlier version and names no meet, and this folder holds other "
+                              "meets' files");
+    return QStringLiteral("it is the entry of the meet %1").arg(file.m_meetFile);
+}
+
+bool EntryFileOwner::takesEarlierFilesOf(const QString &folder) const
+{
+    if (m_meetFile.isEmpty())
+        return false;
+    const QString root = QFileInfo(m_meetFile).completeBaseName();
+    if (sameName(QDir(folder).dirName(), root))
+        return true;
+    const QStringList meets = QDir(folder).entryList({QStringLiteral("*.vs6"), QStringLiteral("*.vs4")}, QDir::Files);
+    for (const QString &name : meets)
+        if (!sameName(QFileInfo(name).completeBaseName(), root))
+            return false;
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/Profile.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Meet;
+
+// Whose an entry file of a meet folder is (a squad entry file or
+// relays.ini), as its [Meet] section says: MeetFile, the name of the meet
+// file it is an entry in; Club, the identity of the club database it was
+// made from (ClubIdentity); SquadKey, in a squad's file, the key of the
+// squad, which stays when the squad is renamed. Files of earlier versions
+// say none of them.
+class EntryFileOwner
+{
+public:
+    // The owner of the files a meet's entry of this club writes; an empty
+    // club stands for any club (the meet editor's view of the folder).
+    static EntryFileOwner of(const Meet &meet, const QString &club, std::optional<qint32> squadKey = {});
+    // The meet file's (its path or name: "FALL.vs6"), of that club or any.
+    static EntryFileOwner ofMeetFile(const QString &meetFile, const QString &club = QString());
+    // The same owner, of one squad's file.
+    EntryFileOwner withSquad(std::optional<qint32> squadKey) const
+    {
+        EntryFileOwner owner = *this;
+        owner.m_squadKey = squadKey;
+        return owner;
+    }
+    // What the file says; a file that cannot be read says nothing.
+    static EntryFileOwner readFrom(const Profile::Snapshot &file);
+    static EntryFileOwner readFrom(const QString &path);
+
+    // The [Meet] keys that say it, for the writer.
+    std::vector<Profile::Write> writes() const;
+
+    enum class Claim {
+        Own,     // says it is this meet's (and club's)
+        Earlier, // says nothing, and this meet is the one its folder is for
+        Other,   // another meet's or club's, or one no meet of the folder can tell as its own
+    };
+    // Whose a file of the folder with that owner is, to this meet.
+    Claim claimOn(const EntryFileOwner &file, const QString &folder) const;
+    // Why a file is not this meet's, in the user's words ("the entry of the
+    // meet WINTER.vs6", "another club's entry").
+    QString whose(const EntryFileOwner &file) const;
+
+    QString meetFile() const { return m_meetFile; }
+    QString club() const { return m_club; }
+    std::optional<qint32> squadKey() const { return m_squadKey; }
+    bool saysNothing() const { return m_meetFile.isEmpty() && m_club.isEmpty(); }
+
+private:
+    // A file of an earlier version belongs to the meet its folder is for:
+    // the folder named after it, or the only meet file there.
+    bool takesEarlierFilesOf(const QString &folder) const;
+
+    QString m_meetFile;
+    QString m_club;
+    std::optional<qint32> m_squadKey;
+};
