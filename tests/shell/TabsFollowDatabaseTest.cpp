@@ -5,7 +5,7 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/ListClicks.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -62,7 +62,7 @@ protected:
     void store(Ledra6 &w, const QString &sql)
     {
         w.database()->execute(sql);
-        waitUntilCommitsTold(*w.database());
+        settle();
     }
 
     QStringList bestTimes(Ledra6 &w)

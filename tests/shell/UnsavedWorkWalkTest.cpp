@@ -2,6 +2,7 @@
 #include "WaysOut.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
@@ -40,10 +41,8 @@ namespace {
 const QMap<QString, QString> HoldNoTypedWork{
     {"About", "nothing typed"},
     {"EasterEgg", "a picture"},
-    {"BillFees", "an amount typed in the grid is stored for its squad at once; Bill acts on what is chosen"},
     {"FontPreview", "a preview"},
     {"HelpWindow", "the help page"},
-    {"ImportMeet", "the meet's name, date and options are the import's choices, used only by Import"},
     {"ImportTimes", "a file and a squad chosen for an import that stores at once"},
     {"Improved", "a printout's choices"},
     {"Kiddata", "a list: nothing typed"},
@@ -53,7 +52,6 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"TimeStdsDist", "a report of a file chosen"},
     {"billdata", "it only reads"},
     {"chooseRelayOnly", "each mark acts at once on the entry"},
-    {"editMeets", "each cell is stored as it is typed"},
     {"fastSwims", "a printout's choices"},
     {"myPlot", "a chart"},
     {"prRoster", "a printout's choices"},
@@ -81,6 +79,14 @@ const QMap<QString, QString> CoveredElsewhere{
 // suite: the entry begins at step 4, scratches are ticked in a grid, factors
 // typed in a grid, a swimmer or a standards file is chosen first.
 const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister"};
+
+// Windows whose grids store each cell as it is typed, also one still being
+// typed when the window goes (the walk's cell check tries it): nothing is
+// left to ask about.
+const QMap<QString, QString> StoredAsTyped{
+    {"BillFees", "an amount typed in the grid is stored for its squad; Bill acts on what is chosen"},
+    {"editMeets", "each cell is stored as it is typed"},
+};
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
 const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
@@ -240,6 +246,59 @@ QStringList gridEditorsPastTheirColumn(QWidget &window, const QMap<QString, int>
     return faults;
 }
 
+// The first cell of a grid that opens a box to type in, with the box open.
+QLineEdit *openCellBox(QAbstractItemView &view)
+{
+    QAbstractItemModel *model = view.model();
+    if (!view.isVisible() || !model || model->rowCount() == 0)
+        return nullptr;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(0, column);
+        if (!(model->flags(cell) & Qt::ItemIsEditable))
+            continue;
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        if (auto *box = qobject_cast<QLineEdit *>(view.indexWidget(cell)))
+            return box;
+        if (QWidget *editor = view.indexWidget(cell))
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    return nullptr;
+}
+
+// The window closed by its close box with a cell still being typed: the
+// cell is stored as typed (the grid shows it), refused in words, or the
+// close asks and No keeps the cell being typed. The window may be gone
+// afterwards.
+QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
+{
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        QLineEdit *box = openCellBox(*view);
+        if (!box)
+            continue;
+        const QModelIndex cell = view->currentIndex();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "7");
+        const QString typed = box->text();
+        const QString name = classOf(window);
+        const QPointer<QWidget> still(&window);
+        const QPointer<QLineEdit> open(box);
+        const QPersistentModelIndex at(cell);
+        const QPointer<QAbstractItemModel> model(view->model());
+        ui.clear();
+        ui.answerNo();
+        window.close();
+        settle();
+        if (!ui.questions().isEmpty()) {
+            if (!still || !still->isVisible() || !open || open->text() != typed)
+                return {name + ": a cell being typed was dropped after No at the close box"};
+        } else if (ui.messages().isEmpty() && (!model || !at.isValid() || model->data(at).toString() != typed))
+            return {name + ": the close box dropped the cell being typed, \"" + typed + "\", unasked"};
+        return {};
+    }
+    return {};
+}
+
 // Walks the windows that the commands open and tries every way out of each.
 class Walk
 {
@@ -264,7 +323,7 @@ public:
         typeInto(window);
         const QString held = work->unsavedWork();
         if (held.isEmpty()) {
-            if (!WorkBeyondTheBoxes.contains(name))
+            if (!WorkBeyondTheBoxes.contains(name) && !StoredAsTyped.contains(name))
                 m_faults << name + ": says it holds nothing after typing";
             return;
         }
@@ -301,6 +360,12 @@ public:
         }
         for (const WayOut &way : m_ways)
             tryWay(QString::fromLatin1(way.what), [&way] { way.go(false); });
+    }
+
+    void closeWithACellOpen(QWidget &window)
+    {
+        if (window.isVisible())
+            m_faults << cellDroppedAtClose(window, m_ui);
     }
 
     // Closes the window without keeping its work.
@@ -421,8 +486,11 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
             }
         }
         walk.examine(*window);
+        const QPointer<QWidget> still(window);
+        walk.closeWithACellOpen(*window);
         ui.clear();
-        Walk::drop(*window);
+        if (still)
+            Walk::drop(*still);
         answerTheCommand(ui);
     };
     QTimer modals;

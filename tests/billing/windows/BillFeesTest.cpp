@@ -3,6 +3,8 @@
 #include "billing/windows/BillFees.h"
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -140,6 +142,29 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(ui.messages().size(), 4);
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
     EXPECT_EQ(stored(), "12.5000");
+}
+
+// An amount still being typed when the window goes is stored for its squad,
+// as Return would, nothing asked.
+TEST_F(BillFeesTest, AnAmountStillBeingTypedAtCloseIsStored)
+{
+    BillFees window;
+    window.setDB(db);
+    window.show();
+    window.findChild<QListWidget *>("fee_type")->setCurrentRow(1);
+    auto *grid = window.findChild<QTableWidget *>("SquadGrid");
+    ASSERT_GT(grid->rowCount(), 0);
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(0, 1)));
+    ASSERT_NE(editor, nullptr);
+    typeInto(*editor, "12.5");
+    window.close();
+    settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SqFeeAmt FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 1")).toString(2),
+              "12.50");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "support/windows/CaptionCheck.h"
 #include "roster/Parents.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -227,7 +227,7 @@ TEST_F(PaybillsTest, ASwimmerWhoLeftTheFamilyIsNotBilledAndTheListFollowsTheRost
     child<QListWidget>("kidlist")->setCurrentRow(0);
     const qint32 cy = addSwimmer(smith, {.nickname = "Cy"});
     db.execute("UPDATE Parents SET Lname1 = 'Smyth' WHERE ParentKey = ?", {smith});
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(swimmersListed(), QStringList({"Anna*", "Cy"}));
     EXPECT_EQ(child<QLabel>("lbName")->text(), "Smyth, John and ");
     ui.clear();
@@ -270,7 +270,7 @@ TEST_F(PaybillsTest, AFamilyDeletedMeanwhileIsSaidAndTheWindowClosesPrintingNoth
 TEST_F(PaybillsTest, ShowsTheLedgerAsItStandsWhenItChangesOrComesForward)
 {
     PrintoutFixture::post(anna, "-30");
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 1);
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-30.00");
 

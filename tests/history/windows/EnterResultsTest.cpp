@@ -6,7 +6,7 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 #include "platform/db/TableDef.h"
 
 #include <QCoreApplication>
@@ -80,18 +80,18 @@ TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
     auto *meets = child<QListWidget>("mtList");
     meets->setCurrentRow(0);
     db.execute("UPDATE Meets SET MeetName = 'Spring Open', MeetDate = ? WHERE Meetkey = ?", {QDate(2024, 3, 9), yards});
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_EQ(meets->count(), 1);
     EXPECT_EQ(meets->item(0)->text(), "Spring Op\t03-09-24\tY");
     EXPECT_EQ(meets->currentRow(), 0);
 
     addSwim(other, addMeet("Summer", QDate(2024, 6, 1), 1), 1, 50, 30.0f);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(meets->count(), 2);
 
     db.execute("DELETE FROM SwimEvents WHERE meetKey = ?", {yards});
     db.execute("DELETE FROM Meets WHERE Meetkey = ?", {yards});
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_EQ(meets->count(), 1);
     EXPECT_EQ(meets->item(0)->text().left(6), "Summer");
     child<QLineEdit>("txTime")->setText("31.20");

@@ -3,10 +3,15 @@
 #include "history/windows/editMeets.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
+
+#include <functional>
 
 class editMeetsTest : public HistoryDb
 {
@@ -110,4 +115,44 @@ TEST_F(editMeetsTest, CaptionsShowWhole)
     window.show();
     keepScreenshot(window);
     EXPECT_EQ(cutCaptions(window), QStringList());
+}
+
+// A cell still being typed when the window goes is stored as typed, or
+// refused in words, by the close box and by Close: never dropped unsaid.
+TEST_F(editMeetsTest, ACellStillBeingTypedAtCloseIsStoredOrRefusedInWords)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void(editMeets &)> close;
+    } ways[] = {
+        {"the close box", [](editMeets &w) { w.close(); }},
+        {"Close", [](editMeets &w) { w.findChild<QPushButton *>("Closit")->click(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        ui.clear();
+        window.show();
+        for (const auto &[column, typed] : {std::pair{0, "Walk Open"}, std::pair{2, "13-45-2024"}}) {
+            grid->setCurrentCell(0, column);
+            grid->editItem(grid->item(0, column));
+            auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(0, column)));
+            ASSERT_NE(editor, nullptr);
+            typeInto(*editor, typed);
+            if (column == 2)
+                break;
+            way.close(window);
+            settle();
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Walk Open");
+            window.show();
+        }
+        way.close(window);
+        settle();
+        EXPECT_TRUE(ui.questions().isEmpty());
+        EXPECT_EQ(ui.messages(), QStringList{"\"13-45-2024\" is not a date. Type the meet's date as mm-dd-yyyy."});
+        EXPECT_EQ(grid->item(0, 2)->text(), "03-09-2024"); // what is stored, unchanged
+        db.execute("UPDATE Meets SET MeetName = 'Spring Open' WHERE Meetkey = ?", {newer});
+        window.setDB(db);
+    }
 }

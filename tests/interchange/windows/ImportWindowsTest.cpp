@@ -4,6 +4,8 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "foundation/Setupdata.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 #include "support/DatabaseFileOpens.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/FolderRead.h"
@@ -429,5 +431,56 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
         EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
         EXPECT_TRUE(inView());
         keepScreenshot(next);
+    }
+}
+
+// The meet's name, date and location typed, or an option ticked, and not
+// yet imported are asked about by Esc, the close box and Cancel, default No;
+// No keeps them. What a picked file fills in is no work of the user's.
+TEST_F(ImportWindows, WhatIsTypedForTheImportIsAskedAboutOnTheWayOut)
+{
+    writeSdif("fall.CL2");
+    dialog.showFolder(meets);
+    dialog.show();
+    dialog.pickFile("fall.CL2");
+    settle();
+    ui.clear();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+
+    const std::vector<std::pair<const char *, std::function<void()>>> ways{
+        {"Esc", [this] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"the close box", [this] { dialog.close(); }},
+        {"Cancel", [this] { click("Cancel"); }},
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> edits{
+        {"the name", [this] { typeInto(*text("txMeetname"), "Fall Classic B"); }},
+        {"the date", [this] { typeInto(*text("txDate"), "10-06-2024"); }},
+        {"the location", [this] { typeInto(*text("txLocation"), "Avon"); }},
+        {"splits ticked", [this] { QTest::mouseClick(control<QCheckBox>(dialog, "includeSplits"), Qt::LeftButton); }},
+    };
+    for (const auto &[what, typeIt] : edits) {
+        for (const auto &[way, take] : ways) {
+            SCOPED_TRACE(std::string(what) + ", " + way);
+            dialog.show();
+            dialog.pickFile("fall.CL2");
+            typeIt();
+            const QString typed = text("txMeetname")->text() + text("txDate")->text() + text("txLocation")->text();
+            ui.clear();
+            ui.answerNo();
+            take();
+            settle();
+            EXPECT_EQ(ui.questions(),
+                      QStringList{"The changes made in Import results of meet have not been saved.\rClose the window and drop them?"});
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(text("txMeetname")->text() + text("txDate")->text() + text("txLocation")->text(), typed);
+            ui.clear();
+            ui.answerYes();
+            take();
+            settle();
+            EXPECT_FALSE(dialog.isVisible());
+        }
     }
 }
