@@ -3,7 +3,13 @@
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
+#include "foundation/windows/AgeRangeValidator.h"
+#include "foundation/windows/AgeValidator.h"
+#include "foundation/windows/AmountValidator.h"
+#include "foundation/windows/DistanceValidator.h"
+#include "foundation/windows/TimeValidator.h"
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -246,6 +252,41 @@ QStringList gridEditorsPastTheirColumn(QWidget &window, const QMap<QString, int>
     return faults;
 }
 
+// The texts a volunteer types into a box of each kind, as the tryouts list
+// them; a box whose validator is of no kind here is not typed into.
+QStringList textsOfItsKind(const QValidator *validator)
+{
+    if (dynamic_cast<const TimeValidator *>(validator))
+        return {"59.99", "1:05.32", "1:60", "0:59.999", "35.555", "1:05.325", "100:00.00", "1:00:00", "1:05:32", "59,99", "abc",
+                "-5", "", ".5", "NaN"};
+    if (dynamic_cast<const DistanceValidator *>(validator))
+        return {"50", "75", "100 m", "-5", "0", "7", "70000", "12abc", "1e3", " 35.555 "};
+    if (dynamic_cast<const AgeValidator *>(validator) || dynamic_cast<const AgeRangeValidator *>(validator))
+        return {"12", "-5", "130", "12abc-14x", "9-70000", "-5-10", "abc-14", "70000&U", "Senior"};
+    if (dynamic_cast<const AmountValidator *>(validator))
+        return {"1,250.00", "1,25", "12,50", "1e3", "$5", " 35.555 ", "0.005", "-0", "-0.01", "999999.99", "1000000", "abc"};
+    return {};
+}
+
+// Every box held to a kind of value shows each text of its kind typed into
+// it key by key, as typed: a box may say a text is no value yet, never drop
+// or change a keystroke (the action reading it refuses in words).
+QStringList keystrokesDropped(QWidget &window)
+{
+    QStringList faults;
+    for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        for (const QString &text : textsOfItsKind(box->validator())) {
+            typeInto(*box, text);
+            if (box->text() != text)
+                faults << QStringLiteral("%1: the box %2 shows \"%3\" after \"%4\" was typed")
+                              .arg(classOf(window), box->objectName(), box->text(), text);
+        }
+    }
+    return faults;
+}
+
 // The first cell of a grid that opens a box to type in, with the box open.
 QLineEdit *openCellBox(QAbstractItemView &view)
 {
@@ -362,6 +403,7 @@ public:
             tryWay(QString::fromLatin1(way.what), [&way] { way.go(false); });
     }
 
+    void typeTheValues(QWidget &window) { m_faults << keystrokesDropped(window); }
     void closeWithACellOpen(QWidget &window)
     {
         if (window.isVisible())
@@ -486,6 +528,7 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
             }
         }
         walk.examine(*window);
+        walk.typeTheValues(*window);
         const QPointer<QWidget> still(window);
         walk.closeWithACellOpen(*window);
         ui.clear();
