@@ -8,6 +8,7 @@
 #include "support/windows/OwnWaysOut.h"
 #include "support/windows/Settle.h"
 #include "platform/db/TableDef.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ protected:
     template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
     void type(const QString &time)
     {
-        child<QLineEdit>("txTime")->setText(time);
+        typeInto(*child<QLineEdit>("txTime"), time);
         child<QPushButton>("AddTime")->click();
     }
     QStringList grid()
@@ -94,19 +95,20 @@ TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
     settle();
     ASSERT_EQ(meets->count(), 1);
     EXPECT_EQ(meets->item(0)->text().left(6), "Summer");
-    child<QLineEdit>("txTime")->setText("31.20");
+    typeInto(*child<QLineEdit>("txTime"), "31.20");
+    settle();
     EXPECT_FALSE(child<QPushButton>("AddTime")->isEnabled());
 }
 
 TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
 {
     whenModalOpens([](QWidget &dialog) {
-        dialog.findChild<QLineEdit *>("txMeetname")->setText("Spring Invitational");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "Spring Invitational");
         dialog.findChild<QPushButton *>("Create")->click(); // no location yet: stays open
-        dialog.findChild<QLineEdit *>("txMeetLocation")->setText("Pool");
-        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3-45-2003");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3-45-2003");
         dialog.findChild<QPushButton *>("Create")->click(); // no date: stays open
-        dialog.findChild<QLineEdit *>("txMeetDate")->setText("3/15/2003");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
         dialog.findChild<QRadioButton *>("opcourse1")->click();
         keepScreenshot(dialog);
         dialog.findChild<QPushButton *>("Create")->click();
@@ -129,7 +131,7 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
 {
     child<QListWidget>("mtList")->setCurrentRow(0);
     auto *time = child<QLineEdit>("txTime");
-    time->setText("31.20");
+    typeInto(*time, "31.20");
     EXPECT_EQ(ownWayOutFaults(window, ui,
                               "The time typed in Enter meet results has not been added.\r"
                               "Close the window without adding it?",
@@ -137,14 +139,17 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
               QStringList());
     ui.answerYes();
     child<QPushButton>("Closit")->click();
+    settle();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(time->text(), "31.20");
 
     ui.clear();
     window.show();
     child<QPushButton>("AddTime")->click();
+    settle();
     EXPECT_EQ(grid(), QStringList{"50 Free 31.20"});
     child<QPushButton>("Closit")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(time->text(), "31.20");
@@ -159,6 +164,7 @@ TEST_F(EnterResultsTest, ANewMeetsBoxesTakeNoMoreThanTheirColumns)
     for (const auto &[box, size] : {std::pair{"txMeetname", 12}, std::pair{"txMeetLocation", 7}}) {
         auto *typed = form.findChild<QLineEdit *>(box);
         QTest::keyClicks(typed, QString(20, 'x'));
+        settle();
         EXPECT_EQ(typed->text(), QString(size, 'x')) << box;
     }
 }
@@ -172,7 +178,7 @@ TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
     auto *name = form.findChild<QLineEdit *>("txMeetname");
     auto *location = form.findChild<QLineEdit *>("txMeetLocation");
     EXPECT_TRUE(form.unsavedWork().isEmpty());
-    name->setText("Spring");
+    typeInto(*name, "Spring");
     EXPECT_EQ(ownWayOutFaults(form, ui, "The meet typed in Add new meet has not been created.\rClose the window and drop it?"),
               QStringList());
     ui.answerYes();
@@ -182,20 +188,23 @@ TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
 
     ui.clear();
     form.show();
-    name->setText("Spring");
+    typeInto(*name, "Spring");
     form.findChild<QPushButton *>("Cancel")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(name->text(), "");
 
     form.show();
-    name->setText("Spring");
-    location->setText("Pool");
+    typeInto(*name, "Spring");
+    typeInto(*location, "Pool");
     form.findChild<QPushButton *>("Create")->click();
+    settle();
     ASSERT_TRUE(form.isOK());
     form.show();
     EXPECT_EQ(name->text(), "Spring");
     EXPECT_TRUE(form.unsavedWork().isEmpty());
     QTest::keyClick(&form, Qt::Key_Escape);
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
 }

@@ -42,7 +42,7 @@ TEST_F(editMeetsTest, ListsMeetsNewestFirstAndStoresAnEditedName)
     EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
     EXPECT_EQ(grid->item(0, 2)->text(), "03-09-2024");
     EXPECT_EQ(grid->item(0, 3)->text(), "LCM");
-    grid->item(1, 0)->setText("O'Brien Trophy");
+    typeIntoCell(*grid, 1, 0, "O'Brien Trophy");
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {older}), "O'Brien Trophy");
 }
 
@@ -59,12 +59,12 @@ TEST_F(editMeetsTest, ANameOrLocationLongerThanTheTableHoldsIsRefusedInWords)
         EXPECT_EQ(editor->maxLength(), 100) << column;
         grid->closePersistentEditor(grid->item(0, column));
     }
-    grid->item(0, 0)->setText(QString(101, 'M'));
+    grid->item(0, 0)->setText(QString(101, 'M')); // pasted past the editor's limit
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0], "A meet's name holds at most 100 characters; this one has 101.");
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Spring Open");
     EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
-    grid->item(0, 0)->setText(QString(100, 'M'));
+    typeIntoCell(*grid, 0, 0, QString(100, 'M'));
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), QString(100, 'M'));
 }
 
@@ -90,23 +90,23 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
 TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
 {
     // Row 1 is the older meet: yards, 01-05-2023.
-    grid->item(1, 2)->setText("1/6/2023");
+    typeIntoCell(*grid, 1, 2, "1/6/2023");
     EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
     EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
-    grid->item(1, 2)->setText("13-45-2023");
+    typeIntoCell(*grid, 1, 2, "13-45-2023");
     EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
     EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
 
-    grid->item(1, 3)->setText("scm");
+    grid->item(1, 3)->setText("scm"); // chosen in the course list
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
     EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
-    grid->item(1, 3)->setText("metres");
+    grid->item(1, 3)->setText("metres"); // as an older form could store it
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
     EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
     EXPECT_EQ(ui.messages(), QStringList({"\"13-45-2023\" is not a date. Type the meet's date as mm-dd-yyyy.",
                                           "Type the course as YDS, LCM or SCM."}));
 
-    grid->item(0, 1)->setText("Aquatic Center");
+    typeIntoCell(*grid, 0, 1, "Aquatic Center");
     EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");
 }
 
