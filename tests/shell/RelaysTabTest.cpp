@@ -4,6 +4,7 @@
 #include "shell/windows/RelaysTab.h"
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractItemModel>
 #include <QListWidget>
@@ -33,14 +34,17 @@ TEST_F(Ledra6Test, RelaysTabShowsTheBestOfEachRelayAndOpensAllRelays)
     // The first age group's relays show at once, without a click.
     EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:30.50"}));
     control<QRadioButton>(tab, "opM")->click();
+    settle();
     EXPECT_TRUE(relayGridRows(tab).isEmpty());
     control<QRadioButton>(tab, "opF")->click();
     control<QRadioButton>(tab, "op_Course1")->click();
+    settle();
     EXPECT_TRUE(relayGridRows(tab).isEmpty());
 
     QStringList titles;
     closeNextModal(titles);
     control<QPushButton>(tab, "rlShowMeets")->click();
+    settle();
     EXPECT_EQ(titles, QStringList({"Show all relays"}));
 
     // Coming back to the tab reads the grid again: a relay stored meanwhile shows.

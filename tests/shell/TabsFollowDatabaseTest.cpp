@@ -126,5 +126,6 @@ TEST_F(TabsFollow, AFamilyOrSwimmerDeletedElsewhereIsNoLongerChosen)
     EXPECT_EQ(families.chosenFamily(), -1);
     // The family commands ask for a family again.
     w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "First select a family");
 }

@@ -3,6 +3,7 @@
 #include "foundation/windows/AmountValidator.h"
 #include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/TimeValidator.h"
+#include "support/windows/Settle.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -95,6 +96,7 @@ TEST(KindValidators, KeysThatLeadToNoValueAreNotTaken)
         box.clear();
         box.setValidator(c.make(&box));
         QTest::keyClicks(&box, c.typed);
+        settle();
         EXPECT_EQ(box.text(), c.held) << c.typed;
     }
 }

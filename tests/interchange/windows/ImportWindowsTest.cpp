@@ -141,7 +141,7 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     EXPECT_EQ(text("txDate")->text(), "01-05-2024");
 
     ui.clear();
-    text("txDate")->setText("tomorrow");
+    typeInto(*text("txDate"), "tomorrow");
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Illegal date"}));
 
@@ -196,6 +196,7 @@ TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
         found->setCurrentRow(0);
         ui.answerYes();
         control<QPushButton>(unmatched, "Assign")->click();
+        settle();
         EXPECT_EQ(entries->count(), 1);
         ui.answerYes();
         unmatched.close();
@@ -242,12 +243,13 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     clickLine(entries, 1);
     EXPECT_EQ(control<QListWidget>(unmatched, "swmrlist")->count(), 0);
     remove->click();
+    settle();
     EXPECT_EQ(entries->count(), 1);
     EXPECT_FALSE(remove->isEnabled());
 
     // A partial last name lists the swimmers it begins; No to the question
     // stores nothing and leaves Assign off.
-    control<QLineEdit>(unmatched, "fuzzName")->setText("mo");
+    typeInto(*control<QLineEdit>(unmatched, "fuzzName"), "mo");
     control<QPushButton>(unmatched, "part")->click();
     auto *found = control<QListWidget>(unmatched, "swmrlist");
     ASSERT_EQ(found->count(), 1);
@@ -255,6 +257,7 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     found->setCurrentRow(0);
     ui.answerNo();
     control<QPushButton>(unmatched, "Assign")->click();
+    settle();
     EXPECT_FALSE(control<QPushButton>(unmatched, "Assign")->isEnabled());
     EXPECT_EQ(entries->count(), 1);
     EXPECT_EQ(rows("SELECT Nickname FROM Kids"), QStringList({"Tee"}));
@@ -263,6 +266,7 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     // Return, since Yes drops that swimmer's swims; No keeps the dialog.
     ui.answerNo();
     QTest::keyClick(&unmatched, Qt::Key_Escape);
+    settle();
     EXPECT_EQ(entries->count(), 1);
     EXPECT_TRUE(unmatched.isVisible());
     ASSERT_EQ(ui.questions().size(), 2);
@@ -428,6 +432,7 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
             << "current " << model->filePath(tree->currentIndex()).toStdString() << ", in view " << inView();
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
+        settle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
         EXPECT_TRUE(inView());
         keepScreenshot(next);

@@ -183,6 +183,7 @@ TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
         ownGrid->setFocus();
         QTest::keyClick(ownGrid, Qt::Key_Down);
         QTest::keyClick(ownGrid, Qt::Key_Down);
+        settle();
         EXPECT_TRUE(showBills->isEnabled());
         const QModelIndex bobRow = ownGrid->model()->index(1, 0);
         ASSERT_EQ(ownGrid->currentIndex().row(), 1);
