@@ -45,7 +45,9 @@ bool fromTheUser(const QEvent &event)
 TypedWork::TypedWork(QWidget &window) : QObject(&window), m_window(window)
 {
     m_window.installEventFilter(this);
-    QCoreApplication::instance()->installEventFilter(this);
+    // The user's keys and clicks, whichever control of the window they reach.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 bool TypedWork::typed() const
