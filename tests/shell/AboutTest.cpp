@@ -1,6 +1,7 @@
 #include "shell/windows/About.h"
 #include "support/windows/Controls.h"
 #include "shell/windows/EasterEgg.h"
+#include "support/windows/Settle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@ TEST(About, ShowsTitleAndClosesWithOk)
     control<QWidget>(about, "Line2");
     about.show();
     control<QPushButton>(about, "OK")->click();
+    settle();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }

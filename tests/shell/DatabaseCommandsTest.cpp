@@ -15,6 +15,7 @@
 #include "shell/windows/SwimmersTab.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -58,6 +59,7 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled: nothing is made
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     EXPECT_FALSE(QFileInfo::exists(dbPath()));
     EXPECT_EQ(ui.shown().back().request.title, "Select folder for database");
     EXPECT_EQ(ui.shown().back().request.proposedName, "Corvalin.mdb");
@@ -97,6 +99,7 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     ui.clear();
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + "/Valin6.ini"));
     ASSERT_TRUE(w.dbOpen());
@@ -129,6 +132,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
     ui.answerWith(dbPath());
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{"The database " + dbPath() + " already exists\rDo you want to delete it?"});
     EXPECT_EQ(ui.shown().back().title, "Overwrite database?");
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo); // Return never deletes
@@ -138,6 +142,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverTheOpenDatabaseAsksFirst)
     ui.answerWith(dbPath());
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_TRUE(familyNames(w).isEmpty());
     EXPECT_EQ(w.database()->scalar("SELECT count(*) FROM Parents").toInt(), 0);
@@ -154,6 +159,7 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
 
     ui.answerWith(other + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"The database was created as " + QDir::toNativeSeparators(other + "/Corvalin.mdb") + "."}));
     ui.clear();
     EXPECT_EQ(w.database()->path(), other + "/Corvalin.mdb");
@@ -165,6 +171,7 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
     QStringList titles;
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList{"Parent details"});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -177,6 +184,7 @@ TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
     ui.answerWith(dbPath());
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
     EXPECT_FALSE(w.dbOpen());
@@ -197,6 +205,7 @@ TEST_F(Ledra6Test, CreateDatabaseOverAFileElsewhereThatFailsKeepsTheOpenDatabase
     ui.answerWith(other);
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not create the database: ")) << ui.messages()[0].toStdString();
     ASSERT_TRUE(w.dbOpen());
@@ -213,6 +222,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled: nothing changes
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.shown().back().request.filter, "Databases|*.mdb");
     EXPECT_EQ(Setupdata().getDatabase(), dbPath());
     EXPECT_EQ(familyNames(w), QStringList{"Miller, Anne"});
@@ -228,6 +238,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     w.setStatus("Must open a database first");
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), other);
     EXPECT_EQ(familyNames(w), QStringList{"Baker, Di"});
@@ -237,6 +248,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith(folders.path("junk.mdb") + " is not a Corvalin Pro database.\r")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(ui.messages()[0].endsWith("\r" + other + " stays open.")) << ui.messages()[0].toStdString();
@@ -278,6 +290,7 @@ TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
 
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     const QListWidget &ages = *w.relaysTab().lsRelayAges();
     ASSERT_EQ(ages.count(), 2);
@@ -290,6 +303,7 @@ TEST_F(Ledra6Test, OpenDatabaseShowsTheRelayAgeGroupsOfTheDatabaseOpened)
     writeFile(folders.path("junk.mdb"), "not a database");
     ui.answerWith(folders.path("junk.mdb"));
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ages.count(), 2);
     EXPECT_EQ(w.panelText(4), other);
 }
@@ -303,6 +317,7 @@ TEST_F(Ledra6Test, AfterCreateDatabaseTheSettingsAndTheDatabasePanelFollowTheNew
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(4), folder + "/Corvalin.mdb");
     EXPECT_EQ(w.panelToolTip(4), folder + "/Corvalin.mdb"); // read whole where the panel cuts it
@@ -330,6 +345,7 @@ TEST_F(Ledra6Test, TheZipBackupLeavesTheMeetPanelsAsTheyWere)
     w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     ui.answerWith(folders.path("backup.zip"));
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(w.panelText(1), "Spring Splash");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
@@ -348,6 +364,7 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
     ui.answerWith("");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_EQ(ui.shown().size(), 2u);
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.home());
     EXPECT_EQ(ui.shown().at(1).request.initialFolder, folders.home());
@@ -357,10 +374,12 @@ TEST_F(Ledra6Test, DatabaseDialogsStartInTheOpenDatabasesFolderOrTheHomeFolder)
     makeClubAt(second, {{"Brown", "Tom", "", true}});
     ui.answerWith(second);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     ui.clear();
     ui.answerWith("");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(QDir::cleanPath(ui.shown().at(0).request.initialFolder), folders.path("second"));
 }
 
@@ -376,6 +395,7 @@ TEST_F(Ledra6Test, ImportFileDialogsStartInTheClubsFolder)
         ui.clear();
         ui.answerWith("");
         w.menus().action(command)->trigger();
+        settle();
         ASSERT_EQ(ui.shown().size(), 1u) << int(command);
         EXPECT_EQ(QDir::cleanPath(ui.shown().back().request.initialFolder), QFileInfo(dbPath()).absolutePath())
             << int(command);
@@ -394,7 +414,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     QWidget *bills = w.findChild<QWidget *>("Paybills");
     ASSERT_NE(bills, nullptr);
     QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
-    control<QPlainTextEdit>(*bills, "txMessage")->setPlainText("Dues by March");
+    QTest::keyClicks(control<QPlainTextEdit>(*bills, "txMessage"), "Dues by March");
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
     DatabaseCreator::create(other);
@@ -402,6 +422,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     ui.answerWith(other);
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
                                            "Close the window and drop it?"}));
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);

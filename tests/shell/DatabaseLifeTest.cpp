@@ -10,6 +10,7 @@
 #include "shell/DatabaseRefusal.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ QWidget *typeBill(Ledra6 &w)
     if (!bills)
         return nullptr;
     QTest::keyClicks(control<QLineEdit>(*bills, "Amt"), "20");
-    control<QPlainTextEdit>(*bills, "txMessage")->setPlainText("Dues by March");
+    QTest::keyClicks(control<QPlainTextEdit>(*bills, "txMessage"), "Dues by March");
     return bills;
 }
 
@@ -103,6 +104,7 @@ TEST_F(Ledra6Test, CompactionAsksBeforeDroppingABillTypedAndNoCompactsNothing)
     ASSERT_NE(bills, nullptr);
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.dbOpen());
@@ -133,6 +135,7 @@ TEST_F(Ledra6Test, TheZipBackupClosesNoWindowAndLeavesNothingBesideTheArchive)
 
     ui.answerWith(archive);
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     EXPECT_EQ(w.database(), held);
@@ -168,6 +171,7 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
     ASSERT_TRUE(writer.held());
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{other + says + "\r" + dbPath() + " stays open."});
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
@@ -206,6 +210,7 @@ TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
         ui.clear();
         ui.answerWith(c.path);
         w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+        settle();
         EXPECT_TRUE(ui.questions().isEmpty()) << ui.questions().join("; ").toStdString();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages()[0].startsWith(c.path + c.says)) << ui.messages()[0].toStdString();
@@ -254,6 +259,7 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     ui.answerWith(older);
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
@@ -263,6 +269,7 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     ui.answerWith(older);
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
     EXPECT_EQ(w.database()->path(), older) << ui.messages().join("|").toStdString();
     EXPECT_TRUE(swimsHavePoints(older));
@@ -281,6 +288,7 @@ TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysType
     OutsideWriter writer(dbPath());
     ASSERT_TRUE(writer.held());
     control<QPushButton>(*bills, "Postbill")->click();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0], "Could not post the bill: " + dbPath() +
                                     " is locked by another program. Close the program that holds it, then try again");
@@ -321,11 +329,13 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     EXPECT_EQ(w.panelText(3), " 3 events");
     ui.answerWith(meetFile);
     w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+    settle();
     ASSERT_EQ(w.panelText(1), "Spring Meet");
 
     // The other club's settings name no meet.
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_EQ(QFileInfo(w.database()->path()), QFileInfo(other));
     for (int panel = 1; panel <= 3; ++panel) {
         EXPECT_EQ(w.panelText(panel), "") << panel;
@@ -336,6 +346,7 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     // Back to the first club: its meet, as start-up shows it.
     ui.answerWith(dbPath());
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(1), "Spring Meet");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
     EXPECT_EQ(w.panelText(3), " 3 events");
@@ -343,6 +354,7 @@ TEST_F(Ledra6Test, AfterOpenAndCreateTheMeetPanelsShowTheMeetOfTheSettingsNowInU
     QDir().mkpath(folders.path("new"));
     ui.answerWith(folders.path("new/Corvalin.mdb"));
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(1), "");
     EXPECT_EQ(w.panelText(2), "");
 }

@@ -8,6 +8,7 @@
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -156,10 +157,12 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     readGoldAndScratchAnn(window);
     ui.answerWith(dbPath());
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     ASSERT_TRUE(w.dbOpen());
     ASSERT_TRUE(window.isVisible());
     control<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     EXPECT_TRUE(gold().contains("Event 1= 1,  32.1,  0, Scratched")) << gold().toStdString();
 }
@@ -179,6 +182,7 @@ TEST_F(EntriesByEventCommandTest, TheMeetReadAfterOpenDatabaseIsFollowedByTheOpe
 
     ui.answerWith(dbPath());
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(w.currentMeet().Meetname(), "Autumn");
@@ -312,5 +316,6 @@ TEST_F(EntriesByEventCommandTest, AnotherMeetChosenWithNothingReadTurnsTheWindow
     EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
     control<QPushButton>(window, "cmdRead")->click();
     control<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_EQ(gold(), before);
 }

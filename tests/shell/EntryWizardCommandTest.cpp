@@ -4,6 +4,7 @@
 
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
+#include "support/windows/Settle.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -37,6 +38,7 @@ TEST_F(Ledra6Test, EnterTeamInMeetShowsTheMeetChosenInTheWizard)
         qobject_cast<QDialog *>(&wizard)->done(QDialog::Rejected);
     });
     w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
+    settle();
     EXPECT_EQ(whileOpen, QStringList({"Autumn Open", "10-01-2005", " 3 events"}));
     EXPECT_EQ(w.panelText(1), "Autumn Open");
     EXPECT_EQ(w.panelToolTip(1), "Autumn Open");

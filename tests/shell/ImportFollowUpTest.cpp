@@ -4,6 +4,7 @@
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/windows/FamiliesTab.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -44,5 +45,6 @@ TEST_F(Ledra6Test, FamiliesAddedSinceTheListWasReadAreListedAfterAnImportAndPrin
     // Added while the import window is open: listed when it closes.
     whenModalOpens([&w, addJones](QWidget &) { w.database()->execute(addJones); });
     w.menus().button(Ledra6Menus::Button::Import)->trigger();
+    settle();
     EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
 }

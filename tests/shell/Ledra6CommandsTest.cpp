@@ -15,6 +15,8 @@
 #include "shell/windows/SwimmersTab.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -148,6 +150,7 @@ TEST_F(Ledra6Test, EveryCommandThatNeedsADatabaseOnlyBeepsAndSaysSoWithoutOne)
     EXPECT_GT(walked, 30);
     ui.clear();
     w.menus().action(Ledra6Menus::Command::ConvertNames)->trigger();
+    settle();
     EXPECT_EQ(ui.beeps(), 1);
 }
 
@@ -155,10 +158,12 @@ TEST_F(Ledra6Test, FamilyCommandsNeedADatabaseAndAChosenFamily)
 {
     Ledra6 &w = start();
     w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     for (const Ledra6Menus::Command command : {Ledra6Menus::Command::ParentDetail, Ledra6Menus::Command::MoveToOtherFamily}) {
         w.setStatus("");
         w.menus().action(command)->trigger();
+        settle();
         EXPECT_EQ(w.panelText(4), "First select a family") << command;
     }
     EXPECT_EQ(ui.beeps(), 3);
@@ -186,6 +191,7 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     w.menus().action(Ledra6Menus::Command::MoveToOtherFamily)->trigger();
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList({"Parent details", "Move Swimmers", "Parent details"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 
@@ -219,6 +225,7 @@ TEST_F(Ledra6Test, TheFamilyEditorAndKidsNamesOpenTheBillingWindows)
         editor.close();
     });
     w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
+    settle();
     EXPECT_EQ(billingButtons, QStringList({"Printstatement", "showBilling", "Bill families"}));
 
     w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
@@ -228,6 +235,7 @@ TEST_F(Ledra6Test, TheFamilyEditorAndKidsNamesOpenTheBillingWindows)
     ASSERT_GT(grid->model()->rowCount(), 0);
     grid->setCurrentIndex(grid->model()->index(0, 0));
     control<QPushButton>(*bySquad, "ShowBills")->click();
+    settle();
     EXPECT_NE(bySquad->findChild<QWidget *>("billdata"), nullptr);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
     bySquad->close();
@@ -239,6 +247,7 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
     for (const Ledra6Menus::Button button : {Ledra6Menus::Button::Import, Ledra6Menus::Button::Enter}) {
         first.setStatus("");
         first.menus().button(button)->trigger();
+        settle();
         EXPECT_EQ(first.panelText(4), "Must open a database first") << int(button);
     }
     window.reset();
@@ -251,12 +260,14 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
     w.menus().action(Ledra6Menus::Command::ImportMeetResults)->trigger();
     closeNextModal(titles);
     w.menus().button(Ledra6Menus::Button::Enter)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList({"Import results of meet", "Meet Entry Wizard"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
 
     // The team results need a squad for the swimmers they add.
     w.database()->execute("DELETE FROM Squads");
     w.menus().action(Ledra6Menus::Command::ImportTeamResults)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"You have not declared any squad names\rGo to Setup |Program "
                                           "parameters/squads and enter at least one squad name"}));
 }
@@ -266,6 +277,7 @@ TEST_F(Ledra6Test, HelpMenu)
     Ledra6 &w = start();
     w.menus().action(Ledra6Menus::Command::GettingStarted)->trigger();
     w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(ui.messages()[1], "Help files are not installed");
     EXPECT_TRUE(ui.messages()[0].startsWith("To get started you must first create a database\r\r1. "));
@@ -277,6 +289,7 @@ TEST_F(Ledra6Test, HelpMenu)
     EXPECT_EQ(HelpCommands::helpPage(), folders.program() + "/Help/index.htm");
     ui.clear();
     w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
+    settle();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     HelpWindow *help = w.findChild<HelpWindow *>();
     ASSERT_NE(help, nullptr);
@@ -286,9 +299,11 @@ TEST_F(Ledra6Test, HelpMenu)
     emit help->browser()->anchorClicked(QUrl("more.htm"));
     EXPECT_TRUE(help->browser()->toPlainText().contains("Second page"));
     control<QPushButton>(*help, "btBack")->click();
+    settle();
     EXPECT_TRUE(help->browser()->toPlainText().contains("Welcome"));
     // Chosen again: the same window, on the first page.
     w.menus().action(Ledra6Menus::Command::HelpOnValin)->trigger();
+    settle();
     EXPECT_EQ(w.findChildren<HelpWindow *>().size(), 1);
     help->close();
     // A copy run from the developers' projects reads the installed help.
@@ -304,6 +319,7 @@ TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
 {
     Ledra6 &w = start();
     w.menus().action(Ledra6Menus::Command::RosterLists)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     window.reset();
 
@@ -331,9 +347,11 @@ TEST_F(Ledra6Test, EntryCommandsOpenWithoutADatabase)
     QStringList titles;
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::ConversionFactors)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList{"Edit time conversions"});
     // Without a meet there is nothing to view: said, no empty window.
     w.menus().action(Ledra6Menus::Command::MeetEntryByEvent)->trigger();
+    settle();
     EXPECT_EQ(w.findChild<QWidget *>("viewEntries"), nullptr);
     EXPECT_EQ(ui.messages(), QStringList{"No meet selected: open one with File > Open meet, then view its entries."});
     ui.clear();
@@ -355,6 +373,7 @@ TEST_F(Ledra6Test, MoveBetweenSquadsOpensWithoutADatabaseListingNoSquad)
     int squads = -1;
     whenModalOpens([&squads](QWidget &move) { squads = move.findChild<QListWidget *>("lsFrom")->count(); }, &titles);
     w.menus().action(Ledra6Menus::Command::MoveBetweenSquads)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList{"Move swimmers between squads"});
     EXPECT_EQ(squads, 0);
 }
@@ -380,12 +399,14 @@ TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
 
     Ledra6 &w = start();
     w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
+    settle();
     EXPECT_EQ(squadsShown(w), QStringList{"Gold"});
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     // The window on the old database is gone, not left to fail on a click.
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
     w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
+    settle();
     EXPECT_EQ(squadsShown(w), QStringList{"Blue"});
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -397,6 +418,7 @@ TEST_F(Ledra6Test, KidsBySquadInAClubWithoutSquadsSaysSo)
     Ledra6 &w = start();
     w.database()->execute("DELETE FROM Squads");
     w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"The club has no squads to show swimmers by.\rSquads are added under "
                                           "Setup > Program parameters, on the tab \"Squad names\"."}));
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
@@ -423,10 +445,11 @@ TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
     whenModalOpens([&inchesMore](QWidget &dialog) {
         auto *margin = dialog.findChild<QLineEdit *>("txLmargin");
         inchesMore = 2 - margin->text().toDouble();
-        margin->setText("2");
+        typeInto(*margin, "2");
         dialog.findChild<QPushButton *>("OK")->click();
     });
     w.menus().action(Ledra6Menus::Command::Printers)->trigger();
+    settle();
     ASSERT_GT(inchesMore, 0);
     EXPECT_DOUBLE_EQ(brownAt() - before, 1440.0 * inchesMore);
 }
@@ -458,6 +481,7 @@ TEST_F(Ledra6Test, EveryButtonRefusesAsItsMenuItemDoes)
             const Id id = row;
             const QStringList button = said(w, click);
             EXPECT_EQ(button, said(w, [&w, id] { w.menus().action(id)->trigger(); })) << id << withDatabase;
+            settle();
             EXPECT_EQ(button.first(), "1") << id << withDatabase;
         }
     }
@@ -487,12 +511,14 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     // Receive funds turns to the family chosen now.
     choose("Jones");
     w.familiesTab().findChild<QPushButton *>("Bill")->click();
+    settle();
     ASSERT_EQ(w.findChildren<QWidget *>("Paybills").size(), 1);
     EXPECT_EQ(control<QLabel>(*w.findChild<QWidget *>("Paybills"), "lbName")->text(), "Jones, Ann and Bo");
 
     // Its meet file dialog starts in the meets folder, as every meet file dialog does.
     ui.answerWith("");
     control<QPushButton>(*w.findChild<QWidget *>("BillSwim"), "SelectMeet")->click();
+    settle();
     EXPECT_EQ(ui.shown().back().request.title, "Select meet file");
     EXPECT_EQ(ui.shown().back().request.initialFolder, Meet::meetsFolder());
 
@@ -501,6 +527,7 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.findChildren<QWidget *>("BillSwim").isEmpty());
     w.menus().action(Ledra6Menus::Command::BillMeetEntries)->trigger();
+    settle();
     ASSERT_EQ(w.findChildren<QWidget *>("BillSwim").size(), 1);
 
     // They close with the database.
@@ -523,6 +550,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     QWidget *view = control<QWidget>(w.familiesTab(), "View");
     QWidget *bill = control<QWidget>(w.familiesTab(), "Bill");
     w.menus().action(Ledra6Menus::Command::ReceiveFunds)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "First select a family");
     clickLine(families, 0);
     // The family is chosen: the old request no longer stands.
@@ -535,6 +563,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     ui.answerYes();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    settle();
     EXPECT_EQ(families->count(), 1);
     EXPECT_EQ(w.familiesTab().chosenFamily(), -1);
     EXPECT_FALSE(view->isEnabled());
@@ -544,6 +573,7 @@ TEST_F(Ledra6Test, FamilyStateFollowsTheFamilyList)
     EXPECT_TRUE(bill->isEnabled());
     // A refill after View all families chooses nothing: they are off again.
     w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    settle();
     EXPECT_FALSE(view->isEnabled());
     EXPECT_FALSE(bill->isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "Ledra6Fixture.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -192,6 +193,7 @@ TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
     Ledra6Menus menus(window, table, [&] { return databaseOpen; }, [&](const QString &text) { said << text; });
     menus.action(MenuId::Exit)->trigger();
     menus.action(MenuId::CompactDatabase)->trigger();
+    settle();
     EXPECT_EQ(said, QStringList{"Must open a database first"});
     EXPECT_EQ(ui.beeps(), 1);
     databaseOpen = true;
@@ -200,9 +202,11 @@ TEST_F(Ledra6Test, EachCommandRunsItsOwnHandlerFromItsMenuItemAndButton)
     menus.action(MenuId::EnterResults)->setEnabled(false);
     menus.button(Ledra6Menus::Button::Results)->setEnabled(true);
     menus.button(Ledra6Menus::Button::Results)->trigger();
+    settle();
     EXPECT_EQ(runs, (QHash<MenuId, int>{{MenuId::Exit, 1}, {MenuId::CompactDatabase, 1}, {MenuId::EnterResults, 1}}));
     ui.clear();
     menus.action(MenuId::About)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{"Could not show the about box: no about box"});
 }
 

@@ -10,6 +10,7 @@
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QFile>
@@ -251,10 +252,12 @@ TEST_F(Ledra6Test, OpensTheRecordedDatabaseWithItsFamiliesAndRelayAges)
     ASSERT_EQ(w.relayAges().size(), 3);
 
     w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    settle();
     EXPECT_TRUE(w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->isChecked());
     EXPECT_FALSE(w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->isChecked());
     EXPECT_EQ(w.familiesTab().parentList()->count(), 3);
     w.menus().action(Ledra6Menus::Command::ViewActiveFamilies)->trigger();
+    settle();
     EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
 }
 

@@ -34,6 +34,7 @@
 #include "support/windows/Controls.h"
 #include "support/windows/FolderRead.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -370,7 +371,7 @@ protected:
             for (int row = 0; row < 3; ++row) {
                 clickLine(control<QListWidget>(*window, "lsAgeGroupsFile"), row);
                 control<QAbstractButton>(*window, "Copyit")->click();
-                control<QLineEdit>(*window, "txTimeClass")->setText(QStringList{"AAA", "AA", "B"}[row]);
+                typeInto(*control<QLineEdit>(*window, "txTimeClass"), QStringList{"AAA", "AA", "B"}[row]);
                 control<QAbstractButton>(*window, "Addit")->click();
             }
             return window;

@@ -12,6 +12,7 @@
 #include "support/KilledAtStep.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -130,11 +131,13 @@ TEST_F(MaintenanceTest, GuardedCommandsWantADatabaseAndTheRestDoNothingWithout)
                              Id::DeleteFamily, Id::ProgramParameters, Id::ConvertNames}) {
         w.setStatus("");
         w.menus().action(command)->trigger();
+        settle();
         EXPECT_EQ(w.panelText(4), "Must open a database first") << command;
     }
     EXPECT_EQ(ui.beeps(), 7);
     w.setStatus("");
     w.menus().action(Id::MakeZipBackup)->trigger();
+    settle();
     EXPECT_EQ(ui.beeps(), 7);
     EXPECT_EQ(w.panelText(4), "");
     EXPECT_EQ(ui.shown().size(), 7u);
@@ -170,6 +173,7 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     Ledra6 &w = startClub();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 2"}));
     const QList<qint32> left = keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey");
     EXPECT_EQ(left, QList<qint32>({freeY, backA, backB, breastA, breastB, orphan1, orphan2}));
@@ -205,6 +209,7 @@ TEST_F(MaintenanceTest, DuplicateTimesTakeRepeatedRelaysWithTheirLegs)
     Ledra6 &w = startClub();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.questions().size(), 1);
     EXPECT_TRUE(ui.questions().value(0).contains("\rRelay A: 200 Free Relay 1:20.50 on 04-09-2005\r"))
         << ui.questions().value(0).toStdString();
@@ -240,6 +245,7 @@ TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
 
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.questions(),
               QStringList{"These times repeat another of the same swimmer (or relay team), time, meet date, stroke and "
                           "distance:\rAnn Smith: 100 Free 1:05.32 on 04-09-2005 with its split\r"
@@ -249,6 +255,7 @@ TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
 
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Duplicate times removed: 1"}));
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents ORDER BY eventKey"),
               QList<qint32>({mile, split800, eight, hundred, split50}));
@@ -256,6 +263,7 @@ TEST_F(MaintenanceTest, DuplicateTimesNeverKeepASplitInPlaceOfASwimAndAskFirst)
 
     ui.clear();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"No duplicate times were found."}));
     EXPECT_TRUE(ui.questions().isEmpty());
 }
@@ -269,6 +277,7 @@ TEST_F(MaintenanceTest, ZeroTimesGoAndTheNearestTimeStays)
     const qint32 kept = addSwim(ann, meet, 1, 100, 0.01f);
     Ledra6 &w = startClub();
     w.menus().action(Ledra6Menus::Command::RemoveZeroTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 2"}));
     EXPECT_EQ(keys(*w.database(), "SELECT eventKey FROM SwimEvents"), QList<qint32>({kept}));
 }
@@ -328,6 +337,7 @@ TEST_F(MaintenanceTest, EveryRemovalOfSwimsLeavesNoSplitOrLegBehind)
     const int swims = count("SELECT count(*) FROM SwimEvents");
 
     w.menus().action(Ledra6Menus::Command::RemoveZeroTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Zero times removed: 1"}));
     EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE eventKey = ?", {zero}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM SwimEvents"), swims - 2);
@@ -335,6 +345,7 @@ TEST_F(MaintenanceTest, EveryRemovalOfSwimsLeavesNoSplitOrLegBehind)
 
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::RemoveDuplicateTimes)->trigger();
+    settle();
     EXPECT_EQ(ui.messages().value(1), "Duplicate times removed: 2");
     EXPECT_EQ(count("SELECT count(*) FROM Relays WHERE Meetkey = ?", {spring}), 1);
     EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE meetKey = ?", {spring}), 3);
@@ -352,6 +363,7 @@ TEST_F(MaintenanceTest, EveryRemovalOfSwimsLeavesNoSplitOrLegBehind)
     ui.answerYes();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    settle();
     EXPECT_EQ(count("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {bob}), 0);
     EXPECT_EQ(orphans(), 0);
     EXPECT_EQ(count("SELECT count(*) FROM SwimEvents"), 3); // Ann's spring swim, its split and a relay's lead-off split
@@ -365,6 +377,7 @@ TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDataba
     Ledra6 &w = startClub();
     w.show();
     w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+    settle();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(ui.messages(), QStringList({"The database " + dbPath() + " was compacted and is open again.\rThe file as it "
                                           "was before is kept as " + dataFolder() + "/Corvalin.mdo."}));
@@ -398,6 +411,7 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
         Ledra6 &w = start();
         w.show();
         w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+        settle();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
         EXPECT_TRUE(w.isVisible());
@@ -492,6 +506,7 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
             ASSERT_EQ(sqlite3_exec(other, brown, nullptr, nullptr, nullptr), SQLITE_OK);
             w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+            settle();
             ASSERT_EQ(ui.messages().size(), 1);
             EXPECT_TRUE(ui.messages().front().contains("another program has the database open")) << ui.messages().front().toStdString();
             ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -501,6 +516,7 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
         }
         sqlite3_close(other);
         w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+        settle();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().front().contains("was compacted")) << ui.messages().front().toStdString();
         EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 3);
@@ -676,6 +692,7 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
     Ledra6 &w = startClub();
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::CompressBills)->trigger();
+    settle();
     EXPECT_EQ(table(*w.database()), before);
 
     ui.answerYes();
@@ -703,6 +720,7 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     // The question names both parents.
     w.database()->execute("UPDATE Parents SET Frname2 = 'Mary' WHERE Lname1 = 'Smith'");
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "First select a family");
 
     chooseFamily(w, "Smith");
@@ -711,6 +729,7 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     ui.answerYes();
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    settle();
     EXPECT_EQ(counts(*w.database()), "2,1,1,1");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
 
@@ -718,6 +737,7 @@ TEST_F(MaintenanceTest, DeleteFamilyAsksTwiceAndTheSecondNoUndoesIt)
     ui.answerYes();
     ui.answerYes();
     w.menus().action(Ledra6Menus::Command::DeleteFamily)->trigger();
+    settle();
     EXPECT_EQ(counts(*w.database()), "1,0,0,0");
     EXPECT_EQ(w.familiesTab().parentList()->count(), 1);
     // No family is chosen now: nothing to view or bill.
@@ -739,6 +759,7 @@ TEST_F(MaintenanceTest, ProgramParametersOpensTheSettingsDialogOnTheOpenDatabase
     QStringList titles;
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::ProgramParameters)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList({"Set Program Parameters"}));
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/Setupdata.h"
 #include "meets/Meet.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +21,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     Ledra6 &w = start();
     ui.answerWith(""); // cancelled
     w.menus().button(Ledra6Menus::Button::Meet)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(3), " 12 events");
     EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs4;*.vs6");
     EXPECT_EQ(ui.shown().back().request.proposedName, "*.VS6");
@@ -30,6 +33,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
     setup.setMeetFile("");
     ui.answerWith(meetFile);
     w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(1), "Spring Splash");
     EXPECT_EQ(w.panelToolTip(1), "Spring Splash");
     EXPECT_EQ(w.panelText(2), "04-09-2005");
@@ -59,6 +63,7 @@ TEST_F(Ledra6Test, OpenMeetRefusesAFileThatIsNoMeetFile)
         ui.clear();
         ui.answerWith(file.fileName());
         w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
+        settle();
         ASSERT_EQ(ui.messages().size(), 1) << c.name;
         EXPECT_TRUE(ui.messages()[0].startsWith(QDir::toNativeSeparators(file.fileName()) + " is no meet file: "))
             << ui.messages()[0].toStdString();
@@ -80,20 +85,23 @@ TEST_F(Ledra6Test, CreateOrEditMeetShowsAndRecordsTheMeetTheEditorSaved)
     QStringList titles;
     whenModalOpens(
         [](QWidget &editor) {
-            editor.findChild<QLineEdit *>("mtName")->setText("Summer Splash");
+            typeInto(*editor.findChild<QLineEdit *>("mtName"), "Summer Splash");
             editor.findChild<QAbstractButton *>("Save")->click();
         },
         &titles);
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList({"Enter Meet Events and Cutoff times"}));
     EXPECT_EQ(w.panelText(1), "Summer Splash");
     EXPECT_EQ(w.panelText(3), " 12 events");
     Setupdata setup;
     setup.getDatabase();
     EXPECT_EQ(QFileInfo(setup.getMeetFile()), QFileInfo(meetFile));
-    // Cancelled: nothing is read again.
-    whenModalOpens([](QWidget &editor) { editor.findChild<QLineEdit *>("mtName")->setText("Lost"); });
+    // Cancelled: nothing is read again. The name typed is let go when asked.
+    whenModalOpens([](QWidget &editor) { typeInto(*editor.findChild<QLineEdit *>("mtName"), "Lost"); });
+    ui.answerYes();
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(1), "Summer Splash");
 }
 
@@ -113,6 +121,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
     };
     whenModalOpens(addEventsAndQuit);
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
     EXPECT_EQ(eventsWhileEditing, 14);
     EXPECT_EQ(w.currentMeet().eventCount(), 12);
     EXPECT_EQ(w.panelText(3), " 12 events");
@@ -124,6 +133,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
     setup.setMeetFile("");
     whenModalOpens(addEventsAndQuit);
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
     EXPECT_EQ(eventsWhileEditing, 14);
     EXPECT_EQ(w.currentMeet().eventCount(), 0);
     EXPECT_TRUE(w.currentMeet().getPath().isEmpty());
@@ -162,6 +172,7 @@ TEST_F(Ledra6Test, EveryWayOutAsksAboutTheMeetEditorsChangesAndNoKeepsThem)
         editor.findChild<QAbstractButton *>("Save")->click();
     });
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Corvalin.mdb"));
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Corvalin.mdo"));
     EXPECT_EQ(w.panelText(3), " 14 events");

@@ -9,6 +9,7 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,8 +152,10 @@ TEST_F(Ledra6Test, EveryEnabledCommandRunsWithoutAndWithAnEmptyDatabase)
         // Still working afterwards.
         ui.clear();
         w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+        settle();
         EXPECT_EQ(w.dbOpen(), withDatabase);
         w.menus().action(Ledra6Menus::Command::Exit)->trigger();
+        settle();
         EXPECT_FALSE(w.isVisible());
     }
 }
@@ -263,6 +266,7 @@ TEST_F(Ledra6Test, GettingStartedNamesTheCommandsAsTheMenusHaveThem)
     Ledra6 &w = start();
     const QHash<QString, QAction *> commands = commandsOf(w);
     commands.value("Help > Getting Started")->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     const QString started = ui.messages()[0];
     const QStringList paths = {"File > Database... > Create database", "File > Database... > Open database",

@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "shell/windows/RelaysTab.h"
 #include "support/windows/Controls.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 #include "support/windows/NextModal.h"
 
 #include <QAbstractItemModel>
@@ -37,14 +37,17 @@ TEST_F(Ledra6Test, RelaysTabShowsTheBestOfEachRelayAndOpensAllRelays)
     // The first age group's relays show at once, without a click.
     EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:30.50"}));
     control<QRadioButton>(tab, "opM")->click();
+    settle();
     EXPECT_TRUE(relayGridRows(tab).isEmpty());
     control<QRadioButton>(tab, "opF")->click();
     control<QRadioButton>(tab, "op_Course1")->click();
+    settle();
     EXPECT_TRUE(relayGridRows(tab).isEmpty());
 
     QStringList titles;
     closeNextModal(titles);
     control<QPushButton>(tab, "rlShowMeets")->click();
+    settle();
     EXPECT_EQ(titles, QStringList({"Show all relays"}));
 
     // Coming back to the tab reads the grid again: a relay stored meanwhile shows.
@@ -64,7 +67,7 @@ TEST_F(Ledra6Test, RelaysTabAgeGroupsFollowTheRelaysStored)
     Ledra6 &w = start();
     Database &db = *w.database();
     db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES ('Spring', ?)", {QDate(2024, 4, 1)});
-    waitUntilCommitsTold(db);
+    settle();
     RelaysTab &tab = w.relaysTab();
     QListWidget *ages = tab.lsRelayAges();
     ASSERT_EQ(ages->count(), 2);
@@ -82,7 +85,7 @@ TEST_F(Ledra6Test, RelaysTabAgeGroupsFollowTheRelaysStored)
         }
     });
     control<QPushButton>(tab, "rlShowMeets")->click();
-    waitUntilCommitsTold(db);
+    settle();
     QStringList listed;
     for (int row = 0; row < ages->count(); ++row)
         listed << ages->item(row)->text();
@@ -94,7 +97,7 @@ TEST_F(Ledra6Test, RelaysTabAgeGroupsFollowTheRelaysStored)
     EXPECT_EQ(relayGridRows(tab), QStringList({"200|Free Relay|1:30.50"}));
 
     db.execute("DELETE FROM Relays WHERE minage = 11");
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(ages->count(), 3);
     EXPECT_EQ(ages->currentRow(), 0);
 }

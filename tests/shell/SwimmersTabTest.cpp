@@ -9,6 +9,7 @@
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -53,6 +54,7 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     ASSERT_EQ(tab.lsSwimmers()->count(), 1);
     EXPECT_EQ(tab.lsSwimmers()->item(0)->text(), "Annie Miller");
     tab.findChild<QRadioButton *>("Sex1")->click();
+    settle();
     ASSERT_EQ(tab.lsSwimmers()->count(), 1);
     EXPECT_EQ(tab.lsSwimmers()->item(0)->text(), "Tom Miller");
     tab.findChild<QRadioButton *>("Sex0")->click();
@@ -90,6 +92,7 @@ TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry
     QStringList titles;
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::EnterResults)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList({"Enter results for: Annie Miller"}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
@@ -139,6 +142,7 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
         auto *times = tab.findChild<QTableView *>("SwmrTimes");
         times->setCurrentIndex(times->model()->index(0, 0));
         tab.findChild<QPushButton *>("Plot")->click();
+        settle();
         ASSERT_EQ(w.findChildren<myPlot *>().size(), 1);
         EXPECT_TRUE(w.findChildren<myPlot *>().first()->isVisible());
 
@@ -146,6 +150,7 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
         if (command == Ledra6Menus::Command::CreateDatabase)
             ui.answerYes(); // "Overwrite database?"
         w.menus().action(command)->trigger();
+        settle();
         EXPECT_TRUE(w.findChildren<myPlot *>().isEmpty());
     }
 }
@@ -175,6 +180,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     EXPECT_TRUE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
 
     tab.findChild<QRadioButton *>("Sex1")->click();
+    settle();
     EXPECT_FALSE(showMeetsButton->isEnabled());
     EXPECT_EQ(swimmers->count(), 0);
     click(squads);
@@ -193,10 +199,12 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     QStringList titles;
     closeNextModal(titles);
     showMeetsButton->click();
+    settle();
     EXPECT_EQ(titles, QStringList({"Times by meet for -- Anne Miller"}));
 
     // Plot wants a swimmer chosen in the list and a row of the grid.
     tab.findChild<QPushButton *>("Plot")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Select a swimmer and a row of the best times to plot."}));
 
     // Another database: Annie is no swimmer of it, so Results waits for a new choice.
@@ -205,6 +213,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     DatabaseCreator::create(other);
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(tab.kidKey(), 0);
     EXPECT_FALSE(w.menus().button(Ledra6Menus::Button::Results)->isEnabled());
@@ -212,6 +221,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     titles.clear();
     ui.clear();
     w.menus().button(Ledra6Menus::Button::Results)->trigger();
+    settle();
     EXPECT_TRUE(titles.isEmpty());
 }
 
@@ -222,10 +232,12 @@ TEST_F(Ledra6Test, SwimmersTabClicksWithoutADatabaseGiveTheGuard)
     for (const char *button : {"Sex1", "Sex0"}) {
         w.setStatus("");
         tab.findChild<QRadioButton *>(button)->click();
+        settle();
         EXPECT_EQ(w.panelText(4), "Must open a database first") << button;
     }
     w.setStatus("");
     tab.findChild<QPushButton *>("Plot")->click();
+    settle();
     EXPECT_EQ(w.panelText(4), "Must open a database first");
     EXPECT_TRUE(ui.messages().isEmpty());
 }

@@ -5,7 +5,7 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/ListClicks.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -62,7 +62,7 @@ protected:
     void store(Ledra6 &w, const QString &sql)
     {
         w.database()->execute(sql);
-        waitUntilCommitsTold(*w.database());
+        settle();
     }
 
     QStringList bestTimes(Ledra6 &w)
@@ -126,5 +126,6 @@ TEST_F(TabsFollow, AFamilyOrSwimmerDeletedElsewhereIsNoLongerChosen)
     EXPECT_EQ(families.chosenFamily(), -1);
     // The family commands ask for a family again.
     w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
+    settle();
     EXPECT_EQ(w.panelText(4), "First select a family");
 }

@@ -2,7 +2,14 @@
 #include "WaysOut.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
+#include "foundation/windows/AgeRangeValidator.h"
+#include "foundation/windows/AgeValidator.h"
+#include "foundation/windows/AmountValidator.h"
+#include "foundation/windows/DistanceValidator.h"
+#include "foundation/windows/TimeValidator.h"
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -40,10 +47,8 @@ namespace {
 const QMap<QString, QString> HoldNoTypedWork{
     {"About", "nothing typed"},
     {"EasterEgg", "a picture"},
-    {"BillFees", "an amount typed in the grid is stored for its squad at once; Bill acts on what is chosen"},
     {"FontPreview", "a preview"},
     {"HelpWindow", "the help page"},
-    {"ImportMeet", "the meet's name, date and options are the import's choices, used only by Import"},
     {"ImportTimes", "a file and a squad chosen for an import that stores at once"},
     {"Improved", "a printout's choices"},
     {"Kiddata", "a list: nothing typed"},
@@ -53,7 +58,6 @@ const QMap<QString, QString> HoldNoTypedWork{
     {"TimeStdsDist", "a report of a file chosen"},
     {"billdata", "it only reads"},
     {"chooseRelayOnly", "each mark acts at once on the entry"},
-    {"editMeets", "each cell is stored as it is typed"},
     {"fastSwims", "a printout's choices"},
     {"myPlot", "a chart"},
     {"prRoster", "a printout's choices"},
@@ -81,6 +85,14 @@ const QMap<QString, QString> CoveredElsewhere{
 // suite: the entry begins at step 4, scratches are ticked in a grid, factors
 // typed in a grid, a swimmer or a standards file is chosen first.
 const QStringList WorkBeyondTheBoxes{"entryWizard", "viewEntries", "EditConversions", "UssRegister"};
+
+// Windows whose grids store each cell as it is typed, also one still being
+// typed when the window goes (the walk's cell check tries it): nothing is
+// left to ask about.
+const QMap<QString, QString> StoredAsTyped{
+    {"BillFees", "an amount typed in the grid is stored for its squad; Bill acts on what is chosen"},
+    {"editMeets", "each cell is stored as it is typed"},
+};
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
 const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
@@ -240,6 +252,94 @@ QStringList gridEditorsPastTheirColumn(QWidget &window, const QMap<QString, int>
     return faults;
 }
 
+// The texts a volunteer types into a box of each kind, as the tryouts list
+// them; a box whose validator is of no kind here is not typed into.
+QStringList textsOfItsKind(const QValidator *validator)
+{
+    if (dynamic_cast<const TimeValidator *>(validator))
+        return {"59.99", "1:05.32", "1:60", "0:59.999", "35.555", "1:05.325", "100:00.00", "1:00:00", "1:05:32", "59,99", "abc",
+                "-5", "", ".5", "NaN"};
+    if (dynamic_cast<const DistanceValidator *>(validator))
+        return {"50", "75", "100 m", "-5", "0", "7", "70000", "12abc", "1e3", " 35.555 "};
+    if (dynamic_cast<const AgeValidator *>(validator) || dynamic_cast<const AgeRangeValidator *>(validator))
+        return {"12", "-5", "130", "12abc-14x", "9-70000", "-5-10", "abc-14", "70000&U", "Senior"};
+    if (dynamic_cast<const AmountValidator *>(validator))
+        return {"1,250.00", "1,25", "12,50", "1e3", "$5", " 35.555 ", "0.005", "-0", "-0.01", "999999.99", "1000000", "abc"};
+    return {};
+}
+
+// Every box held to a kind of value shows each text of its kind typed into
+// it key by key, as typed: a box may say a text is no value yet, never drop
+// or change a keystroke (the action reading it refuses in words).
+QStringList keystrokesDropped(QWidget &window)
+{
+    QStringList faults;
+    for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        for (const QString &text : textsOfItsKind(box->validator())) {
+            typeInto(*box, text);
+            if (box->text() != text)
+                faults << QStringLiteral("%1: the box %2 shows \"%3\" after \"%4\" was typed")
+                              .arg(classOf(window), box->objectName(), box->text(), text);
+        }
+    }
+    return faults;
+}
+
+// The first cell of a grid that opens a box to type in, with the box open.
+QLineEdit *openCellBox(QAbstractItemView &view)
+{
+    QAbstractItemModel *model = view.model();
+    if (!view.isVisible() || !model || model->rowCount() == 0)
+        return nullptr;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(0, column);
+        if (!(model->flags(cell) & Qt::ItemIsEditable))
+            continue;
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        if (auto *box = qobject_cast<QLineEdit *>(view.indexWidget(cell)))
+            return box;
+        if (QWidget *editor = view.indexWidget(cell))
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    return nullptr;
+}
+
+// The window closed by its close box with a cell still being typed: the
+// cell is stored as typed (the grid shows it), refused in words, or the
+// close asks and No keeps the cell being typed. The window may be gone
+// afterwards.
+QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
+{
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        QLineEdit *box = openCellBox(*view);
+        if (!box)
+            continue;
+        const QModelIndex cell = view->currentIndex();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "7");
+        const QString typed = box->text();
+        const QString name = classOf(window);
+        const QPointer<QWidget> still(&window);
+        const QPointer<QLineEdit> open(box);
+        const QPersistentModelIndex at(cell);
+        const QPointer<QAbstractItemModel> model(view->model());
+        ui.clear();
+        ui.answerNo();
+        window.close();
+        settle();
+        if (!ui.questions().isEmpty()) {
+            if (!still || !still->isVisible() || !open || open->text() != typed)
+                return {name + ": a cell being typed was dropped after No at the close box"};
+        } else if (ui.messages().isEmpty() && (!model || !at.isValid() || model->data(at).toString() != typed))
+            return {name + ": the close box dropped the cell being typed, \"" + typed + "\", unasked"};
+        return {};
+    }
+    return {};
+}
+
 // Walks the windows that the commands open and tries every way out of each.
 class Walk
 {
@@ -264,7 +364,7 @@ public:
         typeInto(window);
         const QString held = work->unsavedWork();
         if (held.isEmpty()) {
-            if (!WorkBeyondTheBoxes.contains(name))
+            if (!WorkBeyondTheBoxes.contains(name) && !StoredAsTyped.contains(name))
                 m_faults << name + ": says it holds nothing after typing";
             return;
         }
@@ -301,6 +401,13 @@ public:
         }
         for (const WayOut &way : m_ways)
             tryWay(QString::fromLatin1(way.what), [&way] { way.go(false); });
+    }
+
+    void typeTheValues(QWidget &window) { m_faults << keystrokesDropped(window); }
+    void closeWithACellOpen(QWidget &window)
+    {
+        if (window.isVisible())
+            m_faults << cellDroppedAtClose(window, m_ui);
     }
 
     // Closes the window without keeping its work.
@@ -421,8 +528,12 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
             }
         }
         walk.examine(*window);
+        walk.typeTheValues(*window);
+        const QPointer<QWidget> still(window);
+        walk.closeWithACellOpen(*window);
         ui.clear();
-        Walk::drop(*window);
+        if (still)
+            Walk::drop(*still);
         answerTheCommand(ui);
     };
     QTimer modals;

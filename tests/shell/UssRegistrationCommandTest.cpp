@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -59,6 +60,7 @@ TEST_F(Ledra6Test, UssRegistrationOpensOnTheClubsSquads)
     int squads = -1;
     whenModalOpens([&squads](QWidget &window) { squads = window.findChild<QListWidget *>("Squads")->count(); }, &titles);
     w.menus().action(Ledra6Menus::Command::UssRegistration)->trigger();
+    settle();
     EXPECT_EQ(titles, QStringList{"Enter USS Registration data"});
     EXPECT_EQ(squads, 1);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();

@@ -5,6 +5,7 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/ZipBackup.h"
 #include "support/FileSizeLimit.h"
+#include "support/windows/Settle.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,6 +56,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     // another file only after a question.
     ui.answerWith(dbPath());
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{dbPath() + " is the open database. It is not written over: choose another file."});
     EXPECT_EQ(before, w.database());
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
@@ -62,6 +64,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     ui.answerWith(folders.path("old.zip"));
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     EXPECT_EQ(readFile(folders.path("old.zip")), "old");
     EXPECT_EQ(before, w.database());
     ui.clear();
@@ -72,6 +75,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     // The database stays open through the backup: the same connection.
     EXPECT_TRUE(w.dbOpen());
@@ -102,6 +106,7 @@ TEST_F(ZipBackupTest, HoldsTheDatabaseWhichStaysOpenWhateverHappens)
     ui.clear();
     ui.answerWith(folders.path("no such folder/backup.zip"));
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not write the zip backup " + folders.path("no such folder/backup.zip") + ": "));
     EXPECT_TRUE(ui.messages()[0].endsWith(": No such file or directory")) << ui.messages()[0].toStdString();
@@ -146,6 +151,7 @@ TEST_F(ZipBackupTest, HoldsTheClubsSettingsSquadsAndOwnAgeGroups)
     const QString archive = folders.path("backup.zip");
     ui.answerWith(archive);
     w.menus().action(Ledra6Menus::Command::MakeZipBackup)->trigger();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{"The zip backup was written to " + archive});
     const QMap<QString, QByteArray> entries = zipEntries(archive);
     EXPECT_EQ(entries.keys(), QStringList({"Corvalin.mdb", "TeamList.dat", "Valin6.ini", "ages.dat"}));
@@ -195,6 +201,7 @@ TEST_F(ZipBackupTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
     ui.clear();
     ui.answerWith(alone);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_TRUE(w.dbOpen());
     EXPECT_EQ(w.database()->path(), alone);
     ASSERT_EQ(ui.messages().size(), 1);
@@ -208,6 +215,7 @@ TEST_F(ZipBackupTest, ADatabaseOpenedWithoutItsTeamSettingsSaysSo)
     ui.clear();
     ui.answerWith(folders.path("whole/Corvalin.mdb"));
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
     EXPECT_EQ(w.database()->path(), folders.path("whole/Corvalin.mdb"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     Setupdata restored;

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-BillFees::BillFees(QWidget *parent) : QDialog(parent)
+BillFees::BillFees(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("BillFees"));
     setWindowTitle(QStringLiteral("Bill Swimmers for Selected Fee"));
@@ -49,7 +49,11 @@ BillFees::BillFees(QWidget *parent) : QDialog(parent)
                 all ? m_squads->selectAll() : m_squads->clearSelection();
             }));
     connect(bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("bill the swimmers"), [this] { billThem(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(cancel);
+    // Each amount is stored as it is typed; the rest chooses what Bill acts on.
+    for (QWidget *stored : {static_cast<QWidget *>(m_grid), static_cast<QWidget *>(m_feeType),
+                            static_cast<QWidget *>(m_squads), static_cast<QWidget *>(m_all)})
+        holdsNoWork(*stored);
 
     // The amounts grid and the squad list take the room of a larger window.
     using Share = FormGrowth::Share;

@@ -2,7 +2,7 @@
 
 #include "billing/SquadFeeBilling.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 class Database;
 class QCheckBox;
@@ -11,14 +11,18 @@ class QTableWidget;
 
 // "Bill Swimmers for Selected Fee": charges the chosen fee, at each squad's
 // amount, to every active swimmer of the chosen squads. Amounts typed in the
-// grid are stored for the squad.
-class BillFees : public QDialog
+// grid are stored for the squad as each is typed, also one still being typed
+// when the window goes.
+class BillFees : public UnsavedWork
 {
     Q_OBJECT
 
 public:
     explicit BillFees(QWidget *parent = nullptr);
     void setDB(Database &db);
+
+protected:
+    QString ownWork() const override { return {}; }
 
 private:
     void showAmounts();

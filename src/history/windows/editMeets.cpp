@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-editMeets::editMeets(QWidget *parent) : QDialog(parent)
+editMeets::editMeets(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("editMeets"));
     setWindowTitle(QStringLiteral("Edit meet information"));
@@ -110,7 +110,8 @@ editMeets::editMeets(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(640, 420);
     connect(remove, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    closesAsking(close);
+    holdsNoWork(*m_grid);
     connect(m_grid, &QTableWidget::cellChanged, this,
             GuardedSlot(QStringLiteral("store the change"), [this](int row, int column) { cellEdited(row, column); }));
 }

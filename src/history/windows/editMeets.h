@@ -1,19 +1,23 @@
 #pragma once
 #include "platform/db/TableDef.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 class Database;
 class QTableWidget;
 
 // The meets list: correct a meet's name, location, date and course, or
-// delete a meet with everything recorded at it.
-class editMeets : public QDialog
+// delete a meet with everything recorded at it. Each cell is stored as it is
+// typed, also one still being typed when the window goes.
+class editMeets : public UnsavedWork
 {
     Q_OBJECT
 public:
     explicit editMeets(QWidget *parent = nullptr);
     void setDB(Database &db);
+
+protected:
+    QString ownWork() const override { return {}; }
 
 private:
     void fill();

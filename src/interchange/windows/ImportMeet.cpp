@@ -88,7 +88,7 @@ void rememberResultsFolder(const QString &folder)
 } // namespace
 
 ImportMeet::ImportMeet(QWidget *parent)
-    : QDialog(parent)
+    : UnsavedWork(parent)
 {
     buildForm();
     showFolder(startFolder());
@@ -198,8 +198,11 @@ void ImportMeet::buildForm()
     m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
     connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
-    // Stops an import running, through the override.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Stops an import running, through mayLeave.
+    closesAsking(cancel);
+    // The folder and the file only choose what the window shows.
+    holdsNoWork(*m_dir);
+    holdsNoWork(*m_files);
 
     // The folder tree and the file list take the room of a larger window;
     // the options move right and the meet's details down.
@@ -322,6 +325,8 @@ void ImportMeet::fileClicked()
         showVs6Header();
     else
         showSdifHeader();
+    // The meet's details now are the file's.
+    workKept();
 }
 
 void ImportMeet::showVs4Header()
@@ -415,6 +420,8 @@ void ImportMeet::importClicked()
         return;
     }
     showReport(runImport(*format, *date));
+    // What was typed went with the run.
+    workKept();
 }
 
 void ImportMeet::giveTimeChoice()
@@ -561,11 +568,11 @@ void ImportMeet::offerUnmatched(const QStringList &entries, Vessa5Data &importer
     dialog.exec();
 }
 
-void ImportMeet::reject()
+bool ImportMeet::mayLeave()
 {
     if (m_running) {
         m_stopRequested = true;
-        return;
+        return false;
     }
-    QDialog::reject();
+    return mayDrop();
 }

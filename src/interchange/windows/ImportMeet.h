@@ -2,7 +2,7 @@
 
 #include "interchange/ImportHost.h"
 
-#include <QDialog>
+#include "platform/windows/UnsavedWork.h"
 
 #include <functional>
 #include <memory>
@@ -25,8 +25,10 @@ struct ImportReport;
 // "Import results of meet": the user picks a results file (.vs4, .vs6,
 // .cl2, .sd3, .sdi) in a folder, checks the meet it names, chooses the
 // course, the round and the options, and imports. The dialog asks the
-// importers' questions and shows their progress and problems.
-class ImportMeet : public QDialog, public ImportHost
+// importers' questions and shows their progress and problems. A meet name,
+// date or location typed, or an option ticked, and not yet imported is asked
+// about on the way out.
+class ImportMeet : public UnsavedWork, public ImportHost
 {
     Q_OBJECT
 
@@ -58,11 +60,12 @@ public:
     void offerUnmatched(const QStringList &entries, SDIFile &importer) override;
     void offerUnmatched(const QStringList &entries, Vessa5Data &importer) override;
 
-    // Cancel while an import runs stops the import; otherwise it closes.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
+    QString ownWork() const override { return {}; }
+    // Cancel, Esc or the close box while an import runs stops the import;
+    // otherwise the window asks about what was typed.
+    bool mayLeave() override;
 
 private:
     void buildForm();

@@ -4,19 +4,50 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 
+namespace {
+
+// Posted as the user's key or click reaches a control: it arrives once that
+// event, and all it set off, has been handled.
+const QEvent::Type ActingEnds = QEvent::Type(QEvent::registerEventType());
+
+bool fromTheUser(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 TypedWork::TypedWork(QWidget &window) : QObject(&window), m_window(window)
 {
     m_window.installEventFilter(this);
+    // The user's keys and clicks, whichever control of the window they reach.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 bool TypedWork::typed() const
@@ -26,8 +57,18 @@ bool TypedWork::typed() const
     // A cell's editor opened after the controls were found: its text typed
     // and not yet taken into the grid.
     const auto boxes = m_window.findChildren<QLineEdit *>();
-    return std::any_of(boxes.begin(), boxes.end(), [this](const QLineEdit *box) {
-        return !m_watched.contains(box) && box->isModified() && box->isVisible() && !inViewChoice(box);
+    if (std::any_of(boxes.begin(), boxes.end(), [this](const QLineEdit *box) {
+            return !m_watched.contains(box) && box->isModified() && box->isVisible() && !inViewChoice(box);
+        }))
+        return true;
+    // A cell still being typed in a grid that holds work, whatever its editor.
+    const auto views = m_window.findChildren<QAbstractItemView *>();
+    return std::any_of(views.begin(), views.end(), [this](const QAbstractItemView *view) {
+        const QWidget *editor = openEditor(*view);
+        if (!editor || inViewChoice(view))
+            return false;
+        const auto *line = qobject_cast<const QLineEdit *>(editor);
+        return !line || line->isModified();
     });
 }
 
@@ -49,11 +90,77 @@ void TypedWork::holdsNoWork(QWidget &control)
             GuardedSlot(QStringLiteral("close the window"), [this, at = &control] { m_views.remove(at); }));
 }
 
+void TypedWork::storeOpenCells()
+{
+    for (QAbstractItemView *view : m_window.findChildren<QAbstractItemView *>()) {
+        QWidget *editor = openEditor(*view);
+        if (!editor || !inViewChoice(view))
+            continue;
+        // As Return does: the grid takes the text, and stores or refuses it.
+        QAbstractItemDelegate *delegate = view->itemDelegateForIndex(view->currentIndex());
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool TypedWork::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window && event->type() == QEvent::Show)
         watchControls();
+    else if (fromTheUser(*event) && inWindow(watched))
+        userActsOn(*watched);
     return QObject::eventFilter(watched, event);
+}
+
+bool TypedWork::event(QEvent *event)
+{
+    if (event->type() != ActingEnds)
+        return QObject::event(event);
+    m_acting = nullptr;
+    return true;
+}
+
+void TypedWork::userActsOn(QObject &control)
+{
+    // A control added since the window showed is watched before the user's
+    // first key or click reaches it.
+    watchControls();
+    m_acting = &control;
+    QCoreApplication::postEvent(this, new QEvent(ActingEnds));
+}
+
+void TypedWork::markIfActing(const QObject *control)
+{
+    if (m_acting && unitOf(m_acting) == unitOf(control) && !inViewChoice(control))
+        m_typed = true;
+}
+
+bool TypedWork::inWindow(const QObject *control) const
+{
+    for (const QObject *at = control; at; at = at->parent()) {
+        if (at == &m_window)
+            return true;
+    }
+    return false;
+}
+
+const QObject *TypedWork::unitOf(const QObject *control) const
+{
+    const QObject *unit = control;
+    for (const QObject *at = control; at && at != &m_window; at = at->parent()) {
+        if (qobject_cast<const QAbstractSpinBox *>(at) || qobject_cast<const QAbstractItemView *>(at) ||
+            qobject_cast<const QComboBox *>(at))
+            unit = at;
+    }
+    return unit;
+}
+
+QWidget *TypedWork::openEditor(const QAbstractItemView &view)
+{
+    // The toolkit tells an editor open at a cell by indexWidget (and calls
+    // every one persistent): the current cell is the one being typed.
+    const QModelIndex at = view.currentIndex();
+    return at.isValid() ? view.indexWidget(at) : nullptr;
 }
 
 void TypedWork::watchControls()
@@ -80,8 +187,18 @@ void TypedWork::watch(QWidget &control)
         if (undoable)
             mark();
     });
-    if (auto *box = qobject_cast<QLineEdit *>(&control))
+    // A change the user's own key or click makes: a spin box's arrows, a
+    // grid cell ticked or taken from any delegate's editor.
+    const GuardedSlot markActing(QStringLiteral("take the typing"), [this, at = &control] { markIfActing(at); });
+    if (auto *box = qobject_cast<QLineEdit *>(&control)) {
         connect(box, &QLineEdit::textEdited, this, mark);
+        connect(box, &QLineEdit::textChanged, this, markActing);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(&control))
+        connect(spin, &QSpinBox::valueChanged, this, markActing);
+    else if (auto *amount = qobject_cast<QDoubleSpinBox *>(&control))
+        connect(amount, &QDoubleSpinBox::valueChanged, this, markActing);
+    else if (auto *day = qobject_cast<QDateTimeEdit *>(&control))
+        connect(day, &QDateTimeEdit::dateTimeChanged, this, markActing);
     else if (auto *check = qobject_cast<QCheckBox *>(&control))
         connect(check, &QCheckBox::clicked, this, mark);
     else if (auto *combo = qobject_cast<QComboBox *>(&control))
@@ -90,10 +207,31 @@ void TypedWork::watch(QWidget &control)
         connect(text->document(), &QTextDocument::undoAvailable, this, markUndoable);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(&control))
         connect(plain->document(), &QTextDocument::undoAvailable, this, markUndoable);
-    else if (auto *view = qobject_cast<QAbstractItemView *>(&control)) {
-        if (view->editTriggers() != QAbstractItemView::NoEditTriggers && view->itemDelegate())
-            connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, mark);
-    }
+    else if (auto *view = qobject_cast<QAbstractItemView *>(&control))
+        watchGrid(*view);
+}
+
+void TypedWork::watchGrid(QAbstractItemView &view)
+{
+    if (!view.model())
+        return;
+    // A cell taken from any of the grid's editors, its own or a column's.
+    QSet<QAbstractItemDelegate *> delegates{view.itemDelegate()};
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        delegates.insert(view.itemDelegateForColumn(column));
+    delegates.remove(nullptr);
+    const GuardedSlot taken(QStringLiteral("take the typing"), [this, at = &view] {
+        if (at->editTriggers() != QAbstractItemView::NoEditTriggers && !inViewChoice(at))
+            m_typed = true;
+    });
+    for (QAbstractItemDelegate *delegate : std::as_const(delegates))
+        connect(delegate, &QAbstractItemDelegate::commitData, this, taken);
+    // A tick box in a cell changes the grid's data, no editor opened.
+    connect(view.model(), &QAbstractItemModel::dataChanged, this,
+            GuardedSlot(QStringLiteral("take the typing"), [this, at = &view](const QModelIndex &cell) {
+                if (at->editTriggers() != QAbstractItemView::NoEditTriggers || (cell.flags() & Qt::ItemIsUserCheckable))
+                    markIfActing(at);
+            }));
 }
 
 bool TypedWork::inViewChoice(const QObject *control) const

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
+class QAbstractItemView;
 class QWidget;
 
 // Notices what the user does to a window's controls, whatever the window
 // itself counts: a box typed into, a check box clicked, a combo box's choice,
-// a grid cell or a text edited. Only the user's own edits count (the signals
-// a program's setText or setChecked does not send), so a window filling its
-// controls marks nothing. The controls are found each time the window shows,
-// so a window cannot forget one.
+// a spin or date box's arrows, a grid cell edited or ticked (by any of its
+// delegates), a text edited. Only the user's own edits count: the signals a
+// program's setText or setChecked does not send, or a change made while the
+// user's key, click or wheel reaches that control, so a window filling its
+// controls marks nothing. The controls are found each time the window shows
+// and before each of the user's keys and clicks reaches it, so a window
+// cannot forget one, not even one it adds later.
 class TypedWork : public QObject
 {
     Q_OBJECT
@@ -19,26 +24,44 @@ public:
     explicit TypedWork(QWidget &window);
 
     // Whether the user changed a control since the window last loaded or
-    // stored (kept) its data; a box of a grid still being typed in counts.
+    // stored (kept) its data; a cell still being typed in a grid that holds
+    // work counts.
     bool typed() const;
     // The window has just loaded or stored what its controls show.
     void kept();
     // A control whose use is no work to keep: it chooses what the window
     // shows (the record listed, a filter, a printout's option), or what it
-    // holds is kept however the window goes.
+    // holds is kept however the window goes (a grid that stores each cell).
     void holdsNoWork(QWidget &control);
+    // The window is about to go: a cell still being typed in a grid that
+    // stores each cell is stored as typed (or refused in words), as Return
+    // would; one in a grid that holds work stays, to be asked about.
+    void storeOpenCells();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void watchControls();
     void watch(QWidget &control);
+    void watchGrid(QAbstractItemView &view);
     // The control is, or lies inside, one that chooses what is shown.
     bool inViewChoice(const QObject *control) const;
+    // The user's key, click or wheel is reaching this control of the window.
+    void userActsOn(QObject &control);
+    // A change of control counts while the user acts on it (the arrows of a
+    // spin box, a grid's tick box, a cell's editor).
+    void markIfActing(const QObject *control);
+    bool inWindow(const QObject *control) const;
+    // The spin box or grid a control belongs to, else the control itself.
+    const QObject *unitOf(const QObject *control) const;
+    // The cell editor open in the grid, if any.
+    static QWidget *openEditor(const QAbstractItemView &view);
 
     QWidget &m_window;
     QSet<const QObject *> m_watched;
     QSet<const QObject *> m_views;
+    QPointer<QObject> m_acting;
     bool m_typed = false;
 };

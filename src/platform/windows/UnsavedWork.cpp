@@ -37,6 +37,7 @@ UnsavedWork::~UnsavedWork()
 void UnsavedWork::reject()
 {
     CommandGuard::run(QStringLiteral("close the window"), [this] {
+        m_typed->storeOpenCells();
         if (m_dropping || mayLeave())
             leave();
     });
@@ -93,6 +94,12 @@ void UnsavedWork::cancelsDropping(QAbstractButton *button)
 bool UnsavedWork::askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo)
 {
     letGo.clear();
+    // A cell still being typed in a grid that stores each cell is stored
+    // (or refused) before anyone is asked.
+    for (UnsavedWork *window : QList<UnsavedWork *>(workWindows())) {
+        if (window->isVisible())
+            window->m_typed->storeOpenCells();
+    }
     for (UnsavedWork *window : std::as_const(workWindows())) {
         if (window->isVisible() && !asked(*window).isEmpty())
             letGo.append(window);

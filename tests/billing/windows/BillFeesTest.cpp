@@ -3,6 +3,8 @@
 #include "billing/windows/BillFees.h"
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -55,23 +57,27 @@ TEST_F(BillFeesTest, SaysWhatWasPostedAndAsksBeforePostingTheSameFeeAgainToday)
     const auto charges = [this] { return db.scalar("SELECT count(*) FROM Bills").toInt(); };
 
     bill->click();
+    settle();
     EXPECT_EQ(ui.messages().value(0), "Choose the squads to bill.");
     EXPECT_EQ(charges(), 0);
 
     window.findChild<QListWidget *>("squadlist")->item(0)->setSelected(true);
     bill->click();
+    settle();
     EXPECT_EQ(ui.messages().value(1), "Posted 3 charges of Team Reg Fee, $951.63 in all.");
     EXPECT_TRUE(ui.questions().isEmpty());
     ASSERT_EQ(charges(), 3);
 
     ui.answerNo();
     bill->click();
+    settle();
     ASSERT_EQ(ui.questions().size(), 1);
     EXPECT_EQ(ui.questions()[0], "Team Reg Fee was already posted today to 3 of the swimmers of these squads.\nPost it again?");
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     EXPECT_EQ(charges(), 3);
     ui.answerYes();
     bill->click();
+    settle();
     EXPECT_EQ(charges(), 6);
     EXPECT_EQ(ui.messages().size(), 3);
     EXPECT_TRUE(window.isVisible());
@@ -97,26 +103,27 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(grid->item(0, 1)->text(), "35.56");
     window.findChild<QListWidget *>("squadlist")->item(0)->setSelected(true);
     window.findChild<QPushButton *>("Billthem")->click();
+    settle();
     EXPECT_EQ(ui.messages().value(0), "Posted 3 charges of Team Reg Fee, $106.68 in all.");
 
     struct Case { const char *typed, *cents; };
     for (const Case &c : {Case{"35.555", "35.5600"}, Case{"0.005", "0.0100"}, Case{"20.004", "20.0000"}, Case{"1,250", "1250.0000"},
                           Case{"12.5", "12.5000"}}) {
         SCOPED_TRACE(c.typed);
-        grid->item(0, 1)->setText(c.typed);
+        typeIntoCell(*grid, 0, 1, c.typed);
         EXPECT_EQ(stored(), c.cents);
         EXPECT_EQ(grid->item(0, 1)->text(), QString(c.cents).chopped(2));
     }
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*Currency::fromString("-35.56"))}).toInt(), 3);
     EXPECT_EQ(ui.messages().size(), 1);
     // What the amount reader refuses, the grid refuses with its words.
-    grid->item(0, 1)->setText("1,000,000");
+    typeIntoCell(*grid, 0, 1, "1,000,000");
     EXPECT_EQ(stored(), "12.5000");
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
     EXPECT_EQ(ui.messages().value(1),
               "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes: the amount stays as it was.");
     // A fee is never below zero: -0.01 was stored and billed as a deposit.
-    grid->item(0, 1)->setText("-0.01");
+    typeIntoCell(*grid, 0, 1, "-0.01");
     EXPECT_EQ(stored(), "12.5000");
     EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was.");
 
@@ -132,7 +139,7 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     grid->editItem(grid->item(0, 1));
     auto *editor = grid->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
-    editor->setText("abc");
+    typeInto(*editor, "abc");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     qInstallMessageHandler(before);
@@ -140,6 +147,29 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(ui.messages().size(), 4);
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
     EXPECT_EQ(stored(), "12.5000");
+}
+
+// An amount still being typed when the window goes is stored for its squad,
+// as Return would, nothing asked.
+TEST_F(BillFeesTest, AnAmountStillBeingTypedAtCloseIsStored)
+{
+    BillFees window;
+    window.setDB(db);
+    window.show();
+    window.findChild<QListWidget *>("fee_type")->setCurrentRow(1);
+    auto *grid = window.findChild<QTableWidget *>("SquadGrid");
+    ASSERT_GT(grid->rowCount(), 0);
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(0, 1)));
+    ASSERT_NE(editor, nullptr);
+    typeInto(*editor, "12.5");
+    window.close();
+    settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SqFeeAmt FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 1")).toString(2),
+              "12.50");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "billing/windows/BillingAction.h"
 #include "platform/CommandGuard.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 
@@ -18,17 +19,17 @@ TEST(BillingAction, TypedAmountsAreWholeCentsAndARefusedOneIsReported)
     struct Case { const char *typed, *shown; };
     for (const Case &c : {Case{"35.555", "35.56"}, Case{" 1,004.005 ", "1004.01"}, Case{"-0.125", "-0.13"}}) {
         SCOPED_TRACE(c.typed);
-        box.setText(c.typed);
+        typeInto(box, c.typed);
         EXPECT_EQ(BillingAction::typedAmount(&box).toString(2), QString(c.shown));
         EXPECT_EQ(box.text(), QString(c.shown));
     }
-    box.setText("12,50");
+    typeInto(box, "12,50");
     EXPECT_FALSE(CommandGuard::run("bill the meet entries", [&] { BillingAction::typedAmount(&box, "the price per event"); }));
     EXPECT_EQ(ui.messages(), QStringList({"Could not bill the meet entries: the price per event \"12,50\" is not an amount of money "
                                           "such as 1,250.00 or 12.50."}));
     EXPECT_EQ(box.text(), "12,50");
     // A price takes no sign; a payment's amount does (above).
-    box.setText("-2");
+    typeInto(box, "-2");
     EXPECT_FALSE(CommandGuard::run("bill the meet entries", [&] {
         BillingAction::typedAmount(&box, "the price per event", Numbers::AmountSign::NotBelowZero);
     }));

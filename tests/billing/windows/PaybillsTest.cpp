@@ -6,7 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "support/windows/CaptionCheck.h"
 #include "roster/Parents.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -47,8 +48,8 @@ protected:
     }
     void post(const char *desc, const char *amount, const char *sign, const char *payType, const char *feeType)
     {
-        child<QLineEdit>("Desc")->setText(desc);
-        child<QLineEdit>("Amt")->setText(amount);
+        typeInto(*child<QLineEdit>("Desc"), desc);
+        typeInto(*child<QLineEdit>("Amt"), amount);
         child<QRadioButton>(sign)->setChecked(true);
         child<QRadioButton>(payType)->setChecked(true);
         child<QRadioButton>(feeType)->setChecked(true);
@@ -181,6 +182,7 @@ TEST_F(PaybillsTest, TheDescriptionTakesNoMoreThanTheLedgerHolds)
     auto *desc = child<QLineEdit>("Desc");
     desc->clear();
     QTest::keyClicks(desc, QString(60, u'd'));
+    settle();
     EXPECT_EQ(desc->text(), QString(50, u'd'));
     post(QString(60, u'd').toLatin1().constData(), "5", "deposit", "payType0", "feetype0");
     EXPECT_EQ(ui.messages(), QStringList());
@@ -204,6 +206,7 @@ TEST_F(PaybillsTest, PrintsTheStatementWithTheMessageAndKeepsTheMessage)
 {
     window.findChild<QWidget *>("txMessage")->setProperty("plainText", "Dues by March");
     child<QPushButton>("printStatement")->click();
+    settle();
     EXPECT_TRUE(texts().contains("Dues by March"));
     EXPECT_TRUE(texts().contains("Meet entry funds on deposit:"));
     EXPECT_EQ(Setupdata().getBillingMessage(), "Dues by March");
@@ -227,7 +230,7 @@ TEST_F(PaybillsTest, ASwimmerWhoLeftTheFamilyIsNotBilledAndTheListFollowsTheRost
     child<QListWidget>("kidlist")->setCurrentRow(0);
     const qint32 cy = addSwimmer(smith, {.nickname = "Cy"});
     db.execute("UPDATE Parents SET Lname1 = 'Smyth' WHERE ParentKey = ?", {smith});
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(swimmersListed(), QStringList({"Anna*", "Cy"}));
     EXPECT_EQ(child<QLabel>("lbName")->text(), "Smyth, John and ");
     ui.clear();
@@ -252,7 +255,7 @@ TEST_F(PaybillsTest, AFamilyDeletedMeanwhileIsSaidAndTheWindowClosesPrintingNoth
         open.setprinters(*pages);
         open.setParents(families);
         open.show();
-        open.findChild<QLineEdit *>("Amt")->setText("20");
+        typeInto(*open.findChild<QLineEdit *>("Amt"), "20");
         db.execute("DELETE FROM Kids WHERE ParentKey = ?", {family});
         db.execute("DELETE FROM Parents WHERE ParentKey = ?", {family});
         ui.clear();
@@ -270,7 +273,7 @@ TEST_F(PaybillsTest, AFamilyDeletedMeanwhileIsSaidAndTheWindowClosesPrintingNoth
 TEST_F(PaybillsTest, ShowsTheLedgerAsItStandsWhenItChangesOrComesForward)
 {
     PrintoutFixture::post(anna, "-30");
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 1);
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-30.00");
 
@@ -295,6 +298,7 @@ TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     ui.answerYes();
     child<QPushButton>("Cancel")->click();
+    settle();
     EXPECT_FALSE(window.isVisible());
 
     // Posted, it is no longer at risk.
@@ -319,6 +323,7 @@ TEST_F(PaybillsTest, TheSameRowIsNeverPostedASecondTimeUnasked)
     ui.answerNo();
     QTest::keyClick(postBill, Qt::Key_Return);
     postBill->click();
+    settle();
     EXPECT_EQ(billCount(), 1);
     ASSERT_EQ(ui.questions().size(), 2);
     EXPECT_EQ(ui.questions()[0], "The bill of 20.00 has just been posted for the family Smith, John.\rPost it again?");
@@ -327,6 +332,7 @@ TEST_F(PaybillsTest, TheSameRowIsNeverPostedASecondTimeUnasked)
     ui.clear();
     ui.answerYes();
     postBill->click();
+    settle();
     EXPECT_EQ(billCount(), 2);
 
     ui.clear();
@@ -365,6 +371,7 @@ TEST_F(PaybillsTest, TurningToAnotherFamilyAsksFirstAndKeepsTheTypedMessage)
     EXPECT_EQ(child<QLineEdit>("Amt")->text().trimmed(), "25");
     child<QRadioButton>("Charge")->setChecked(true);
     child<QPushButton>("Postbill")->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT KidKey FROM Bills").toInt(), anna);
 
     // On Yes the bill typed is dropped and does not follow the window.
@@ -379,6 +386,7 @@ TEST_F(PaybillsTest, TurningToAnotherFamilyAsksFirstAndKeepsTheTypedMessage)
     EXPECT_EQ(child<QLineEdit>("Desc")->text().trimmed(), "");
     EXPECT_EQ(child<QPlainTextEdit>("txMessage")->toPlainText(), "Dues by May");
     child<QPushButton>("Postbill")->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE KidKey = ?", {ben}).toInt(), 0);
 
     // Nothing typed: the window turns without a question.

@@ -1,7 +1,7 @@
 #include "roster/PrintoutFixture.h"
 
 #include "billing/windows/billdata.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,14 +30,14 @@ TEST_F(billdataTest, BillingDataReadsTheSwimmersRowsAgainWhenRowsAreCommitted)
 
     post(anna, "7");
     post(anna, "-40", 2);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(total->text(), "72.00");
     EXPECT_EQ(window.findChild<QTableWidget *>("grid")->rowCount(), 2);
 
     // The fee type shown stays the one chosen.
     window.findChild<QRadioButton *>("feetype1")->setChecked(true);
     post(anna, "-5", 2);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(total->text(), "-45.00");
 }
 

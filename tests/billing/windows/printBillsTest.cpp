@@ -2,6 +2,8 @@
 
 #include "billing/windows/printBills.h"
 #include "roster/Parents.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,9 +44,10 @@ TEST_F(PrintoutFixture, PrintBillsSaysWhichFamiliesARunLeavesOutAndWhy)
         window.setprinters(*pages);
         if (c.arrears) {
             window.findChild<QRadioButton *>("arrears")->setChecked(true);
-            window.findChild<QLineEdit *>("minarrears")->setText(c.arrears);
+            typeInto(*window.findChild<QLineEdit *>("minarrears"), c.arrears);
         }
         window.findChild<QPushButton *>("Printit")->click();
+        settle();
         EXPECT_EQ(texts().count("Bill date") - before, c.statements);
         EXPECT_EQ(ui.messages(), QStringList({c.said}));
     }

@@ -2,6 +2,7 @@
 #include "entries/windows/EditConversions.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -59,15 +60,18 @@ TEST_F(EditConversionsTest, ShowsWomensLongCourseFirst)
     EXPECT_FALSE(grid(window).flags(grid(window).index(0, 3)) & Qt::ItemIsEditable);
 
     child<QCheckBox>(window, "reciprocal")->click();
+    settle();
     EXPECT_EQ(cell(window, 0, 4), ".800");
     EXPECT_EQ(cell(window, 6, 4), "");
     EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Conversion factors from Short Course Yards to LCM");
     child<QRadioButton>(window, "opM")->click();
     child<QRadioButton>(window, "opSCM")->click();
+    settle();
     EXPECT_EQ(cell(window, 16, 4), "1.053");
     EXPECT_EQ(cell(window, 16, 0), "SCM");
     EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Conversion factors from Short Course Yards to LCM");
     child<QCheckBox>(window, "reciprocal")->click();
+    settle();
     EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Conversion factors from SCM to Short Course Yards");
 }
 
@@ -111,6 +115,7 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
                                               "\"1e39\" is not a conversion factor. Type a number, such as 1.11."}));
         type(window, 4, "");
         child<QPushButton>(window, "Closit")->click();
+        settle();
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }
     const QByteArray saved = ledra();
@@ -124,11 +129,14 @@ TEST_F(EditConversionsTest, AConversionFileReadInReachesTheSettings)
     EditConversions window;
     ui.answerWith("");
     child<QPushButton>(window, "readFile")->click();
+    settle();
     EXPECT_EQ(cell(window, 0, 4), "1.000");
     ui.answerWith(folders.path("club.cnv"));
     child<QPushButton>(window, "readFile")->click();
     child<QRadioButton>(window, "opM")->click();
+    settle();
     EXPECT_EQ(cell(window, 5, 4), "1.200");
     child<QPushButton>(window, "Closit")->click();
+    settle();
     EXPECT_TRUE(ledra().contains("[M LCM]\r\n50 Free= 1.2\r\n"));
 }

@@ -11,6 +11,8 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/OwnWaysOut.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -92,7 +94,8 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     EXPECT_TRUE(proofs->isEnabled());
 
     selectAll();
-    child<QLineEdit>(window, "txSwimmer")->setText("3.5");
+    typeInto(*child<QLineEdit>(window, "txSwimmer"), "3.5");
+    settle();
     ASSERT_TRUE(print->isEnabled());
     print->click();
     QStringList texts = printedTexts();
@@ -118,6 +121,7 @@ TEST_F(PrintEntriesTest, NoSquadChosenPrintsAndWritesNothing)
         child<QRadioButton>(window, output)->setChecked(true);
         ui.answerWith(folders.path("entries.htm"));
         print->click();
+        settle();
         EXPECT_EQ(ui.messages(), QStringList({"Choose the squads to print."})) << output;
     }
     EXPECT_FALSE(QFile::exists(folders.path("entries.htm")));
@@ -131,6 +135,7 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     child<QRadioButton>(window, "opWebPage")->setChecked(true);
     ui.answerWith(QString());
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_FALSE(QFile::exists(meetFolder + "DOLEntries.htm"));
     EXPECT_TRUE(rec->primitives(PrintPrimitive::Text).isEmpty());
 
@@ -138,6 +143,7 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     QDir().mkpath(folders.path("web"));
     ui.answerWith(chosen);
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_TRUE(page(chosen).contains("<td>Ann Lee</td>"));
     EXPECT_TRUE(page(chosen).endsWith("</html>\n"));
     // Written, it says where.
@@ -146,6 +152,7 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     ui.clear();
     ui.answerWith(folders.path("missing/entries.htm"));
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains("could not be written"));
 
@@ -153,12 +160,14 @@ TEST_F(PrintEntriesTest, WebPageGoesWhereTheSaveDialogSaysAndCancelWritesNothing
     ui.clear();
     ui.answerWith(folders.path("Corvalin.mdb"));
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({folders.path("Corvalin.mdb") + " is the open database. It is not written over: choose another file."}));
     EXPECT_GT(db.scalar("SELECT COUNT(*) FROM Kids").toInt(), 0);
     writeFile(chosen, "kept");
     ui.answerWith(chosen);
     ui.answerNo();
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(readFile(chosen), "kept");
     EXPECT_EQ(ui.messages().size(), 1);
 }
@@ -172,7 +181,7 @@ TEST_F(PrintEntriesTest, LongFormWithTheRelayTeamsOfRelaysIni)
     writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays=1\r\n[Relay 1]\r\nEvent=2\r\nTeams=2\r\nA=130.5\r\nB=140\r\n");
     selectAll();
     child<QRadioButton>(window, "opLongForm")->setChecked(true);
-    child<QLineEdit>(window, "txRelay")->setText("7");
+    typeInto(*child<QLineEdit>(window, "txRelay"), "7");
     child<QPushButton>(window, "cmdPrint")->click();
     QStringList texts = printedTexts();
     EXPECT_TRUE(texts.contains("Gold Girls"));
@@ -195,21 +204,24 @@ TEST_F(PrintEntriesTest, LongFormWithTheRelayTeamsOfRelaysIni)
 TEST_F(PrintEntriesTest, PricesAreKeptAsTypedAndAPriceThatIsNoAmountPrintsNothing)
 {
     selectAll();
-    child<QLineEdit>(window, "txSplash")->setText("12,345.67");
-    child<QLineEdit>(window, "txRelay")->setText("12,50");
+    typeInto(*child<QLineEdit>(window, "txSplash"), "12,345.67");
+    typeInto(*child<QLineEdit>(window, "txRelay"), "12,50");
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_TRUE(printedTexts().isEmpty());
     EXPECT_EQ(ui.messages(), QStringList({"The price per relay: \"12,50\" is not an amount of money such as 1,250.00 or 12.50. "
                                           "Nothing was stored or printed."}));
     EXPECT_EQ(meet.eventPrice().toString(2), "2.00");
-    child<QLineEdit>(window, "txRelay")->setText("-1");
+    typeInto(*child<QLineEdit>(window, "txRelay"), "-1");
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_TRUE(printedTexts().isEmpty());
     EXPECT_EQ(ui.messages().value(1), "The price per relay: \"-1\" is below zero, and a price or fee is 0.00 or more. "
                                       "Nothing was stored or printed.");
 
-    child<QLineEdit>(window, "txRelay")->setText("4");
+    typeInto(*child<QLineEdit>(window, "txRelay"), "4");
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_TRUE(printedTexts().contains("$24691.34")); // two swims at 12345.67
     EXPECT_EQ(meet.eventPrice().toString(2), "12345.67");
     PrintEntries again;
@@ -224,15 +236,18 @@ TEST_F(PrintEntriesTest, PricesTypedAndNotPrintedAreAskedAboutOnTheWayOut)
 {
     EXPECT_TRUE(window.unsavedWork().isEmpty());
     selectAll();
-    child<QLineEdit>(window, "txSplash")->setText("3");
+    typeInto(*child<QLineEdit>(window, "txSplash"), "3");
+    settle();
     EXPECT_EQ(ownWayOutFaults(window, ui,
                               "The prices typed in Print meet entries have not been saved.\r"
                               "Close the window and drop them?",
                               {"cmdClose"}),
               QStringList());
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(meet.eventPrice().toString(2), "3.00");
     child<QPushButton>(window, "cmdClose")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
 }

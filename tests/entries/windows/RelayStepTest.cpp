@@ -9,6 +9,8 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,7 +80,7 @@ protected:
     }
     void enterTeams(const QString &typed)
     {
-        control<QLineEdit>(step, "txRelayTotal")->setText(typed);
+        typeInto(*control<QLineEdit>(step, "txRelayTotal"), typed);
         control<QPushButton>(step, "relEnter")->click();
     }
     // The titles of the modal windows a click opens (each is closed).
@@ -142,6 +144,7 @@ TEST_F(RelayStepTest, ListsAgeGroupsOnceAndCountsTheEntrants)
         control<QPushButton>(chooser, "OK")->click();
     });
     control<QPushButton>(step, "addRelayOnly")->click();
+    settle();
     EXPECT_TRUE(entries.getSwimmer(10).relayOnly());
     EXPECT_EQ(label("lbTotSwimage"), " 10");
 }
@@ -158,9 +161,9 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     grid()->edit(seed);
     auto *editor = grid()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
-    editor->setText("2:05.32");
+    typeInto(*editor, "2:05.32");
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    settle();
     EXPECT_EQ(teams(), (QStringList{"A NT", "B 2:05.32"}));
     EXPECT_FLOAT_EQ(relays.getRelayEventEntry().getRelayEntry(2)->getTime(), 205.32f);
 
@@ -181,6 +184,7 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     // Delete in the grid removes that row's team.
     grid()->setCurrentIndex(grid()->model()->index(1, 0));
     QTest::keyClick(grid(), Qt::Key_Delete);
+    settle();
     EXPECT_EQ(teams(), (QStringList{"A NT", "C NT"}));
 
     // Another age group with no event chosen shows no teams or counts, and
@@ -221,17 +225,20 @@ TEST_F(RelayStepTest, ComputeSaysWhatIsMissingAndEntersTeamsWhenThereAreNone)
 {
     step.enter(true);
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList{"Choose the relay event to compute first."});
     ui.clear();
     click(ageGroups(), 0);
     click(events(), 0); // no team entered yet: one
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(teams(), QStringList{"A NT"});
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 1");
     // The number typed, Enter not pressed.
     click(events(), 1);
-    control<QLineEdit>(step, "txRelayTotal")->setText("3");
+    typeInto(*control<QLineEdit>(step, "txRelayTotal"), "3");
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));
     EXPECT_EQ(control<QLineEdit>(step, "txRelayTotal")->text(), " 3");
     // No swimmer has a time: each computation says why its teams have none.
@@ -243,8 +250,9 @@ TEST_F(RelayStepTest, ComputeSaysWhatIsMissingAndEntersTeamsWhenThereAreNone)
     ui.clear();
     click(ageGroups(), 1);
     click(events(), 0);
-    control<QLineEdit>(step, "txRelayTotal")->setText("27");
+    typeInto(*control<QLineEdit>(step, "txRelayTotal"), "27");
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(teams(), QStringList());
     EXPECT_EQ(ui.messages(), QStringList{"Enter at most 26 relays: their names run from A to Z."});
 }
@@ -260,6 +268,7 @@ TEST_F(RelayStepTest, ComputeAndPickNeedTheirEventAndSquads)
     grid()->model()->setData(grid()->model()->index(0, 1), "1:50.00");
 
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(teams(), QStringList{"A 1:50.00"});
     EXPECT_EQ(ui.messages(), QStringList{"No squad was chosen in step 2: relay swimmers come from the chosen squads."});
     EXPECT_FALSE(control<QPushButton>(step, "Command3")->isEnabled());
@@ -269,6 +278,7 @@ TEST_F(RelayStepTest, ComputeAndPickNeedTheirEventAndSquads)
     step.enter(true);
     ASSERT_TRUE(events()->currentItem() != nullptr);
     control<QPushButton>(step, "computeRelays")->click();
+    settle();
     EXPECT_EQ(teams(), QStringList{"A NT"});
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_TRUE(ui.messages()[1].startsWith("Team A of event 2")) << ui.messages()[1].toStdString();

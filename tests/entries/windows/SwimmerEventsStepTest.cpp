@@ -11,6 +11,8 @@
 #include "support/windows/Controls.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,7 +97,7 @@ protected:
     {
         auto *seed = editCell<QLineEdit>(row, SwimmerEntriesModel::SeedColumn);
         ASSERT_NE(seed, nullptr);
-        seed->setText(text);
+        typeInto(*seed, text);
         commitEditor(seed);
     }
     // Enter in the editor: the grid takes the value once the event loop runs.
@@ -131,8 +133,10 @@ TEST_F(SwimmerEventsStepTest, ListsTheSquadsSwimmersOfOneSexWithEntriesOrAll)
     EXPECT_EQ(cell(0, 7), "(15.50)");
 
     control<QCheckBox>(step, "Showall")->click();
+    settle();
     EXPECT_EQ(items(swimmers()), (QStringList{"Lee, Ann", "Fox, Bea", "Ray, Cal"}));
     control<QRadioButton>(step, "opsex1")->click();
+    settle();
     EXPECT_EQ(items(swimmers()), QStringList{"Orr, Dan"});
     EXPECT_EQ(grid()->model()->rowCount(), 2);
 
@@ -141,6 +145,7 @@ TEST_F(SwimmerEventsStepTest, ListsTheSquadsSwimmersOfOneSexWithEntriesOrAll)
     EXPECT_TRUE(items(swimmers()).isEmpty());
     EXPECT_EQ(grid()->model()->rowCount(), 2);
     control<QRadioButton>(step, "opsex0")->click();
+    settle();
     EXPECT_EQ(items(swimmers()), QStringList{"Kim, Eve"});
 
     // A new build: the swimmer shown is gone with the old list.
@@ -231,6 +236,7 @@ TEST_F(SwimmerEventsStepTest, ScratchAllAndAttachedActOnTheSwimmerShown)
     EXPECT_TRUE(attached->isChecked());
 
     scratchAll->click();
+    settle();
     EXPECT_FALSE(ann.hasUnscratchedEvents());
     EXPECT_EQ(cell(15, 5), "X");
     scratchAll->click();
@@ -238,6 +244,7 @@ TEST_F(SwimmerEventsStepTest, ScratchAllAndAttachedActOnTheSwimmerShown)
         EXPECT_FALSE(ann.getEntry(position).isScratched()) << position;
 
     attached->click();
+    settle();
     EXPECT_FALSE(ann.isAttached());
 
     // Another swimmer clears the box without unscratching anything.
@@ -266,11 +273,12 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
             offered = items(list);
             click(list, 0);
             cutShown = control<QLineEdit>(dialog, "seedTime")->text();
-            control<QLineEdit>(dialog, "seedTime")->setText("14.90");
+            typeInto(*control<QLineEdit>(dialog, "seedTime"), "14.90");
             control<QPushButton>(dialog, "Addit")->click();
         },
         &titles);
     add->click();
+    settle();
     EXPECT_EQ(titles, QStringList{"Add new  event for Swimmer"});
     ASSERT_EQ(offered.size(), 16);
     EXPECT_EQ(offered[0], " 1\t" + meet.getEvent(1)->eventName());
@@ -287,13 +295,15 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
         auto *list = control<QListWidget>(dialog, "evlist");
         offered = items(list);
         click(list, 2);
-        control<QLineEdit>(dialog, "seedTime")->setText("fast");
+        typeInto(*control<QLineEdit>(dialog, "seedTime"), "fast");
         control<QPushButton>(dialog, "Addit")->click();
+        settle();
         EXPECT_TRUE(dialog.isVisible());
-        control<QLineEdit>(dialog, "seedTime")->setText("");
+        typeInto(*control<QLineEdit>(dialog, "seedTime"), "");
         control<QPushButton>(dialog, "Addit")->click();
     });
     add->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"\"fast\" is not a swim time. Type minutes and seconds as 1:05.32, or seconds "
                                           "below a minute as 32.10."}));
     EXPECT_EQ(offered.size(), 15);
@@ -310,6 +320,7 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
     add->click();
     whenModalOpens([](QWidget &dialog) { control<QPushButton>(dialog, "Addit")->click(); });
     add->click();
+    settle();
     EXPECT_EQ(bea.entryCount(), 2);
     EXPECT_EQ(grid()->model()->rowCount(), 2);
 
@@ -323,6 +334,7 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
         control<QPushButton>(dialog, "Addit")->click();
     });
     add->click();
+    settle();
     ASSERT_EQ(bea.entryCount(), 3);
     EXPECT_FLOAT_EQ(bea.getEntry(3).getTime(), 102.5f);
 }
@@ -360,6 +372,7 @@ TEST_F(SwimmerEventsStepTest, AddNewEventAsksBeforeDroppingASeedTyped)
 
     ui.clear();
     control<QPushButton>(dialog, "Cancel")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.isEvent());

@@ -4,6 +4,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/windows/chooseRelayOnly.h"
+#include "support/windows/Settle.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -57,6 +58,7 @@ TEST_F(ChooseRelayOnlyTest, MovingMarksAndScratches)
     EXPECT_FALSE(child<QPushButton>(window, "cmdAdd")->isEnabled());
 
     child<QCheckBox>(window, "chkAll")->click();
+    settle();
     EXPECT_EQ(items(left), (QStringList{"Ann Lee", "Bea Lee", "Cal Lee"}));
     click(left, 0);
     child<QPushButton>(window, "cmdAdd")->click();
@@ -69,10 +71,12 @@ TEST_F(ChooseRelayOnlyTest, MovingMarksAndScratches)
 
     click(right, 1);
     child<QPushButton>(window, "cmdRemove")->click();
+    settle();
     EXPECT_FALSE(ann.relayOnly());
     EXPECT_EQ(ann.entryCount(), 3);
     EXPECT_FALSE(ann.hasUnscratchedEvents());
     child<QCheckBox>(window, "chkAll")->click();
+    settle();
     EXPECT_EQ(items(left), QStringList{"Bea Lee"});
 
     chooseRelayOnly again;

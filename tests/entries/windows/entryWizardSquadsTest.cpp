@@ -1,4 +1,5 @@
 #include "EntryWizardFixture.h"
+#include "support/windows/Settle.h"
 
 // The wizard enters the squads step 2 shows, on every pass.
 namespace {
@@ -103,12 +104,14 @@ TEST_F(entryWizardSquadsTest, AnEntryOfNobodyReplacesTheEntryFilesOnlyWhenAskedT
     chooseSquads(again, {1});  // Silver: Dan only, inactive now
     forward->click();
     forward->click();
+    settle();
     ASSERT_EQ(again.currentStep(), 4);
     forward->click();
     forward->click();
     child<QRadioButton>(again, "finalize")->click();
     ui.answerNo();
     forward->click();
+    settle();
     ASSERT_EQ(ui.questions().size(), 1);
     EXPECT_TRUE(ui.questions().first().startsWith("This entry holds no swimmer and no relay team."))
         << ui.questions().first().toStdString();

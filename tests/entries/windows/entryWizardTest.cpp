@@ -2,6 +2,8 @@
 
 #include "meets/windows/MeetChange.h"
 #include "platform/printer/RecordingPrinter.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 namespace {
 
@@ -44,13 +46,13 @@ TEST_F(entryWizardTest, FinalizingTheSavedEntryWritesTheThreeFiles)
     EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().contains("ABC.Ent, cfile01.cl2, CTABC.sd3"));
     // The fees go into the meet file as the wizard closes.
     // A price that is not an amount is named and keeps the wizard open.
-    child<QLineEdit>(wizard, "txSplashpr")->setText(" 12,345.67");
-    child<QLineEdit>(wizard, "txrelaypr")->setText("x");
+    typeInto(*child<QLineEdit>(wizard, "txSplashpr"), " 12,345.67");
+    typeInto(*child<QLineEdit>(wizard, "txrelaypr"), "x");
     next();
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_EQ(ui.messages().last(), "The price per relay: \"x\" is not an amount of money such as 1,250.00 or 12.50. "
                                     "Nothing was stored or printed.");
-    child<QLineEdit>(wizard, "txrelaypr")->setText("");
+    typeInto(*child<QLineEdit>(wizard, "txrelaypr"), "");
     next();
     EXPECT_FALSE(wizard.isVisible());
     Meet stored;
@@ -68,6 +70,7 @@ TEST_F(entryWizardTest, TheCloseBoxAsksAndAPriceTypedAtStepSevenIsUnsavedWork)
     open();
     ui.answerNo();
     child<QPushButton>(wizard, "Cancel")->click();
+    settle();
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_TRUE(wizard.unsavedWork().isEmpty());
     wizard.close();
@@ -88,6 +91,7 @@ TEST_F(entryWizardTest, TheCloseBoxAsksAndAPriceTypedAtStepSevenIsUnsavedWork)
     ASSERT_EQ(wizard.currentStep(), 7);
     EXPECT_TRUE(wizard.unsavedWork().isEmpty());
     QTest::keyClicks(child<QLineEdit>(wizard, "txSplashpr"), "5");
+    settle();
     EXPECT_EQ(wizard.unsavedWork(), unsaved);
     EXPECT_EQ(ui.questions(), QStringList(2, "Cancel this meet entry"));
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
@@ -198,12 +202,14 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     // Another meet file: a cancelled choice changes nothing, a chosen one is read.
     ui.answerWith("");
     child<QPushButton>(wizard, "SelNewMeet")->click();
+    settle();
     EXPECT_FALSE(nextButton->isEnabled());
     EXPECT_EQ(ui.shown().back().request.filter, "Meet files|*.vs6;*.vs4");
     EXPECT_EQ(ui.shown().back().request.initialFolder, meetFolder);
     const QString otherFolder = winterMeetFolder();
     ui.answerWith(otherFolder + "Winter.vs6");
     child<QPushButton>(wizard, "SelNewMeet")->click();
+    settle();
     EXPECT_EQ(wizard.windowTitle(), "Winter Open");
     EXPECT_EQ(child<QLabel>(wizard, "lbMeetName")->text(), "Winter Open");
     EXPECT_EQ(Setupdata().getMeetFile(), otherFolder + "Winter.vs6");
@@ -216,8 +222,10 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     next();
     EXPECT_EQ(wizard.currentStep(), 2);
     child<QCheckBox>(wizard, "allSquads")->click();
+    settle();
     EXPECT_EQ(child<QListWidget>(wizard, "sqdlist")->selectedItems().size(), 2);
     child<QCheckBox>(wizard, "allSquads")->click();
+    settle();
     EXPECT_TRUE(child<QListWidget>(wizard, "sqdlist")->selectedItems().isEmpty());
 
     const char *buildOptions[] = {"ckNoTime", "ckOvercut", "allScratched", "noConv", "yesConv", "nonConform"};
@@ -248,8 +256,8 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
         EXPECT_EQ(Setupdata().SrMinage(), seniorBefore);
     }
     // A date that is none stays on step 3; the senior age is stored first.
-    child<QLineEdit>(wizard, "txMinage")->setText("16");
-    child<QLineEdit>(wizard, "txSinceDate")->setText("soon");
+    typeInto(*child<QLineEdit>(wizard, "txMinage"), "16");
+    typeInto(*child<QLineEdit>(wizard, "txSinceDate"), "soon");
     next();
     EXPECT_EQ(wizard.currentStep(), 3);
     EXPECT_EQ(ui.messages().last(), "\"soon\" is not a date. Type it as mm-dd-yyyy.");
@@ -264,10 +272,12 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     // Cancel asks; No keeps the wizard open.
     ui.answerNo();
     child<QPushButton>(wizard, "Cancel")->click();
+    settle();
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_EQ(ui.shown().back().title, "Cancel entry");
     // Esc, like the close box, asks only while something is not saved.
     QTest::keyClick(&wizard, Qt::Key_Escape);
+    settle();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(ui.questions(), QStringList({"Cancel this meet entry"}));
 }
@@ -307,12 +317,15 @@ TEST_F(entryWizardTest, StepThreeOpensOnANewEntryOnlyWhenTheSquadsHaveNone)
     child<QPushButton>(again, "btNext")->click();
     chooseSquads(again, {0});
     child<QPushButton>(again, "btNext")->click();
+    settle();
     EXPECT_TRUE(child<QRadioButton>(again, "editPrev")->isChecked());
     EXPECT_EQ(buildOptionsEnabled(again), 0);
     child<QRadioButton>(again, "replacePrev")->click();
+    settle();
     EXPECT_EQ(buildOptionsEnabled(again), 6);
     child<QPushButton>(again, "btBack")->click();
     child<QPushButton>(again, "btNext")->click();
+    settle();
     EXPECT_TRUE(child<QRadioButton>(again, "replacePrev")->isChecked());
     EXPECT_EQ(buildOptionsEnabled(again), 0);
 }
@@ -387,6 +400,7 @@ TEST_F(entryWizardTest, LeavingTheOptionsStepSavesAndEditsThePreviousEntry)
     chooseSquads(again, {0, 1});
     child<QPushButton>(again, "btNext")->click();
     child<QPushButton>(again, "btNext")->click();
+    settle();
     ASSERT_EQ(again.currentStep(), 4);
     EXPECT_EQ(entryCountOf(meetFolder, "Gold"), 4);
     EXPECT_EQ(entryCountOf(meetFolder, "Silver"), 0);  // Dan is inactive now
@@ -563,6 +577,7 @@ TEST_F(entryWizardTest, AnotherMeetChosenInStepOneAsksAboutTheEditsOfStepFour)
     ui.answerWith(otherFolder + "Winter.vs6");
     ui.answerNo();
     child<QPushButton>(wizard, "SelNewMeet")->click();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{question});
     EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
     EXPECT_EQ(wizard.windowTitle(), "Summer Open");
@@ -582,6 +597,7 @@ TEST_F(entryWizardTest, AnotherMeetChosenInStepOneAsksAboutTheEditsOfStepFour)
     ui.answerWith(otherFolder + "Winter.vs6");
     ui.answerYes();
     child<QPushButton>(wizard, "SelNewMeet")->click();
+    settle();
     EXPECT_EQ(ui.questions(), QStringList{question});
     EXPECT_EQ(wizard.windowTitle(), "Winter Open");
     EXPECT_TRUE(wizard.unsavedWork().isEmpty());
@@ -626,7 +642,7 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
         ASSERT_EQ(w.currentStep(), step);
         ASSERT_EQ(child<QLineEdit>(w, "txSwimmerpr")->text(), "3.00");
         if (step == 7)
-            child<QLineEdit>(w, "txSwimmerpr")->setText(" 9");
+            typeInto(*child<QLineEdit>(w, "txSwimmerpr"), " 9");
         // The edits and prices of the earlier meet are let go.
         ui.answerYes();
         ASSERT_TRUE(change.select(winter, &db));

@@ -8,6 +8,7 @@
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -65,6 +66,7 @@ TEST_F(seedCardsTest, ListsSquadsWithEntriesInTableOrderAndPrintsTheChosenOne)
     EXPECT_EQ(cutCaptions(window), QStringList());
     click(squads, 0);
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     const QStringList texts = printed();
     ASSERT_EQ(texts.size(), 8);
@@ -82,6 +84,7 @@ TEST_F(seedCardsTest, OmittingEventsAndPrintingWithoutASquad)
         click(child<QListWidget>(window, "lstSquads"), 1);
         child<QCheckBox>(window, "chkOmitEvents")->setChecked(true);
         child<QPushButton>(window, "cmdPrint")->click();
+        settle();
         EXPECT_EQ(printed().mid(0, 3), QStringList({"Cal Ott", printed()[1], "Summer Open"}));
     }
     // Without a squad chosen: said, and the window stays for the choice.
@@ -91,6 +94,7 @@ TEST_F(seedCardsTest, OmittingEventsAndPrintingWithoutASquad)
     window.setMeet(meet);
     EXPECT_TRUE(window.ready());
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(printed().size(), before);
     EXPECT_EQ(ui.messages(), QStringList({"Choose the squad whose seed cards to print."}));
     EXPECT_NE(window.result(), QDialog::Accepted);
@@ -117,6 +121,7 @@ TEST_F(seedCardsTest, NoMeetFileIsSaidAndNothingPrints)
     EXPECT_FALSE(window.ready()) << "the command does not open the window";
     EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), QStringList());
     child<QPushButton>(window, "cmdPrint")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"No meet selected", "No meet selected"}));
     EXPECT_TRUE(printed().isEmpty());
     EXPECT_EQ(window.result(), QDialog::Accepted);

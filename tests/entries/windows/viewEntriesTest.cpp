@@ -8,6 +8,7 @@
 #include "platform/ReplacingFile.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,12 +104,15 @@ TEST_F(ViewEntriesTest, ListsEventsSquadsAndEntriesByTime)
     EXPECT_FALSE(child<QPushButton>(window, "cmdScratch")->isEnabled());
     click(entries, 1);
     child<QPushButton>(window, "cmdScratch")->click();
+    settle();
     EXPECT_EQ(items(entries), (QStringList{"Cal Ott\t1:05.00", "Ann Lee\tSCR", "Bea Ng\tNT"}));
     EXPECT_EQ(entries->currentRow(), 2);
     child<QPushButton>(window, "cmdScratch")->click();
+    settle();
     EXPECT_EQ(entries->currentRow(), -1);
     entries->setCurrentRow(1);
     QTest::keyClick(entries, Qt::Key_U);
+    settle();
     EXPECT_EQ(items(entries)[1], "Ann Lee\t1:10.00");
     EXPECT_EQ(entries->currentRow(), 1);
     EXPECT_TRUE(ui.messages().isEmpty());
@@ -207,6 +211,7 @@ TEST_F(ViewEntriesTest, SaveNamesASwimmerDeletedSinceTheReadAndSaysWhyAFileWasNo
     QListWidget *entries = scratchFirstOfGold(window);
     db.execute("DELETE FROM Kids WHERE KidKey = ?", {bea});
     child<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"No longer in the database, so left out of the entry: Bea Ng."}));
     EXPECT_EQ(items(entries), QStringList({"Ann Lee\tSCR"}));
     const QByteArray gold = readFile(meetFolder + "Gold.ini");
@@ -219,6 +224,7 @@ TEST_F(ViewEntriesTest, SaveNamesASwimmerDeletedSinceTheReadAndSaysWhyAFileWasNo
     click(entries, 0);
     child<QPushButton>(window, "cmdScratch")->click();
     child<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_TRUE(ui.messages().last().startsWith("Could not save the entries: " + QDir::toNativeSeparators(meetFolder + "Gold.ini")
                                                 + ": No space left on device"))
         << ui.messages().last().toStdString();
@@ -273,6 +279,7 @@ TEST_F(ViewEntriesTest, SaveNeverWritesOverAFileChangedSinceItWasRead)
 
     ui.answerNo();
     child<QPushButton>(window, "cmdSave")->click();
+    settle();
     ASSERT_EQ(ui.questions().size(), 1);
     EXPECT_EQ(ui.questions().first(), QDir::toNativeSeparators(meetFolder + "Gold.ini") +
                                           " changed since the squads were read here: nothing was saved.\r"
@@ -284,11 +291,13 @@ TEST_F(ViewEntriesTest, SaveNeverWritesOverAFileChangedSinceItWasRead)
     // Read again, the window shows the file as it stands and saves over it.
     ui.answerYes();
     child<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_EQ(items(entries), (QStringList{"Ann Lee\t1:10.00", "Bea Ng\tSCR"}));
     EXPECT_EQ(readFile(meetFolder + "Gold.ini"), wizard);
     click(entries, 0);
     child<QPushButton>(window, "cmdScratch")->click();
     child<QPushButton>(window, "cmdSave")->click();
+    settle();
     EXPECT_EQ(ui.questions().size(), 2);
     const QByteArray saved = readFile(meetFolder + "Gold.ini");
     EXPECT_EQ(saved.count(", Scratched\r\n"), 2) << saved.toStdString();

@@ -8,6 +8,7 @@
 #include "foundation/windows/AmountValidator.h"
 #include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/TimeValidator.h"
+#include "support/windows/Settle.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -55,6 +56,7 @@ TEST(KindValidators, EveryKeystrokeStandsAndOnlyWhatTheReaderTakesIsAcceptable)
         for (const QString &text : kind.texts) {
             box.clear();
             QTest::keyClicks(&box, text);
+            settle();
             EXPECT_EQ(box.text(), text) << kind.name;
             EXPECT_EQ(box.hasAcceptableInput(), kind.takes(text)) << kind.name << " \"" << text.toStdString() << "\"";
         }

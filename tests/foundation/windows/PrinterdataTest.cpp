@@ -10,6 +10,8 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,7 +125,7 @@ TEST_F(PrinterdataTest, EachFontKindKeepsWhatWasChosenForIt)
     EXPECT_EQ(chosen("prfontsize"), "14");
     click("opPage");
     choose("prfonts", "Arial");
-    child<QLineEdit>("txLmargin")->setText("1in");
+    typeInto(*child<QLineEdit>("txLmargin"), "1in");
     click("OK");
     EXPECT_EQ(stored("Printer", "HeaderFont"), "Times New Roman, 14,True,False");
     EXPECT_EQ(stored("Printer", "SubheadFont"), "Arial, 9,True,True");
@@ -185,12 +187,13 @@ TEST_F(PrinterdataTest, AChangeNotStoredIsAskedAboutByEscAndTheCloseBox)
 {
     open();
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
 
     const QString question = "The printers, fonts or margin changed have not been saved.\rClose the window and drop them?";
     const std::vector<std::function<void()>> changes{
-        [&] { control<QLineEdit>(*dialog, "txLmargin")->setText("1"); },
+        [&] { typeInto(*control<QLineEdit>(*dialog, "txLmargin"), "1"); },
         [&] { click("chkBold"); },
         [&] { choose("prlist", "Labels on TEST: -- Recording"); },
         [&] { click("op5161"); }};

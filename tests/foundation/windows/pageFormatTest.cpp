@@ -4,6 +4,8 @@
 #include "foundation/windows/pageFormat.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/OwnWaysOut.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,8 +58,8 @@ TEST_F(pageFormatTest, OnlyValuesInsideTheRangesAreStored)
         SCOPED_TRACE(c.typed);
         settings("");
         pageFormat dialog;
-        box(dialog, "nameColumn")->setText(c.typed);
-        box(dialog, "pageMargin")->setText(c.typed);
+        typeInto(*box(dialog, "nameColumn"), c.typed);
+        typeInto(*box(dialog, "pageMargin"), c.typed);
         click(dialog, "Portrait");
         click(dialog, "OK");
         EXPECT_EQ(stored("Printer", "NameColumnWidth"), c.width);
@@ -92,11 +94,12 @@ TEST_F(pageFormatTest, AChangeNotSavedIsAskedAboutByEscAndTheCloseBox)
         pageFormat dialog;
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        settle();
         EXPECT_TRUE(ui.questions().isEmpty());
         EXPECT_FALSE(dialog.isVisible());
     }
     pageFormat dialog;
-    box(dialog, "pageMargin")->setText("1");
+    typeInto(*box(dialog, "pageMargin"), "1");
     EXPECT_EQ(ownWayOutFaults(dialog, ui, "The page format changed has not been saved.\rClose the window and drop it?"),
               QStringList());
     ui.answerYes();

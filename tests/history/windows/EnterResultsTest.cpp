@@ -6,8 +6,9 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 #include "platform/db/TableDef.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ protected:
     template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
     void type(const QString &time)
     {
-        child<QLineEdit>("txTime")->setText(time);
+        typeInto(*child<QLineEdit>("txTime"), time);
         child<QPushButton>("AddTime")->click();
     }
     QStringList grid()
@@ -80,21 +81,22 @@ TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
     auto *meets = child<QListWidget>("mtList");
     meets->setCurrentRow(0);
     db.execute("UPDATE Meets SET MeetName = 'Spring Open', MeetDate = ? WHERE Meetkey = ?", {QDate(2024, 3, 9), yards});
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_EQ(meets->count(), 1);
     EXPECT_EQ(meets->item(0)->text(), "Spring Op\t03-09-24\tY");
     EXPECT_EQ(meets->currentRow(), 0);
 
     addSwim(other, addMeet("Summer", QDate(2024, 6, 1), 1), 1, 50, 30.0f);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(meets->count(), 2);
 
     db.execute("DELETE FROM SwimEvents WHERE meetKey = ?", {yards});
     db.execute("DELETE FROM Meets WHERE Meetkey = ?", {yards});
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_EQ(meets->count(), 1);
     EXPECT_EQ(meets->item(0)->text().left(6), "Summer");
-    child<QLineEdit>("txTime")->setText("31.20");
+    typeInto(*child<QLineEdit>("txTime"), "31.20");
+    settle();
     EXPECT_FALSE(child<QPushButton>("AddTime")->isEnabled());
 }
 
@@ -102,24 +104,19 @@ TEST_F(EnterResultsTest, TheMeetListFollowsEveryChangeToTheMeets)
 // once every follower of its commit has run; a time then goes to it.
 TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
 {
-    const auto typeInto = [](QWidget &dialog, const char *box, const QString &text) {
-        auto *edit = dialog.findChild<QLineEdit *>(box);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    };
-    whenModalOpens([&](QWidget &dialog) {
-        typeInto(dialog, "txMeetname", "Spring Invitational");
+    whenModalOpens([](QWidget &dialog) {
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "Spring Invitational");
         dialog.findChild<QPushButton *>("Create")->click(); // no location yet: stays open
-        typeInto(dialog, "txMeetLocation", "Pool");
-        typeInto(dialog, "txMeetDate", "3-45-2003");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3-45-2003");
         dialog.findChild<QPushButton *>("Create")->click(); // no date: stays open
-        typeInto(dialog, "txMeetDate", "3/15/2003");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
         dialog.findChild<QRadioButton *>("opcourse1")->click();
         keepScreenshot(dialog);
         dialog.findChild<QPushButton *>("Create")->click();
     });
     child<QPushButton>("addNew")->click();
-    waitUntilCommitsTold(db);
+    settle();
     auto *meets = child<QListWidget>("mtList");
     ASSERT_EQ(meets->count(), 2);
     EXPECT_EQ(meets->currentRow(), 1);
@@ -131,7 +128,7 @@ TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
     QTest::keyClicks(child<QLineEdit>("txTime"), "1:05.32");
     ASSERT_TRUE(child<QPushButton>("AddTime")->isEnabled());
     child<QPushButton>("AddTime")->click();
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
     EXPECT_EQ(meets->currentItem()->text(), "Spring In\t03-15-03\tL");
     EXPECT_EQ(grid(), QStringList({"50 Free 105.32"}));
@@ -144,7 +141,7 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
 {
     child<QListWidget>("mtList")->setCurrentRow(0);
     auto *time = child<QLineEdit>("txTime");
-    time->setText("31.20");
+    typeInto(*time, "31.20");
     EXPECT_EQ(ownWayOutFaults(window, ui,
                               "The time typed in Enter meet results has not been added.\r"
                               "Close the window without adding it?",
@@ -152,14 +149,17 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
               QStringList());
     ui.answerYes();
     child<QPushButton>("Closit")->click();
+    settle();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(time->text(), "31.20");
 
     ui.clear();
     window.show();
     child<QPushButton>("AddTime")->click();
+    settle();
     EXPECT_EQ(grid(), QStringList{"50 Free 31.20"});
     child<QPushButton>("Closit")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(time->text(), "31.20");
@@ -174,6 +174,7 @@ TEST_F(EnterResultsTest, ANewMeetsBoxesTakeNoMoreThanTheirColumns)
     for (const auto &[box, size] : {std::pair{"txMeetname", 12}, std::pair{"txMeetLocation", 7}}) {
         auto *typed = form.findChild<QLineEdit *>(box);
         QTest::keyClicks(typed, QString(20, 'x'));
+        settle();
         EXPECT_EQ(typed->text(), QString(size, 'x')) << box;
     }
 }
@@ -187,7 +188,7 @@ TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
     auto *name = form.findChild<QLineEdit *>("txMeetname");
     auto *location = form.findChild<QLineEdit *>("txMeetLocation");
     EXPECT_TRUE(form.unsavedWork().isEmpty());
-    name->setText("Spring");
+    typeInto(*name, "Spring");
     EXPECT_EQ(ownWayOutFaults(form, ui, "The meet typed in Add new meet has not been created.\rClose the window and drop it?"),
               QStringList());
     ui.answerYes();
@@ -197,21 +198,24 @@ TEST_F(EnterResultsTest, AMeetTypedAndNotCreatedIsAskedAboutAndCancelDropsIt)
 
     ui.clear();
     form.show();
-    name->setText("Spring");
+    typeInto(*name, "Spring");
     form.findChild<QPushButton *>("Cancel")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(name->text(), "");
 
     form.show();
-    name->setText("Spring");
-    location->setText("Pool");
+    typeInto(*name, "Spring");
+    typeInto(*location, "Pool");
     form.findChild<QPushButton *>("Create")->click();
+    settle();
     ASSERT_TRUE(form.isOK());
     form.show();
     EXPECT_EQ(name->text(), "Spring");
     EXPECT_TRUE(form.unsavedWork().isEmpty());
     QTest::keyClick(&form, Qt::Key_Escape);
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
 }
 
@@ -259,7 +263,7 @@ TEST_F(EnterResultsTest, OneReturnStoresOneSwim)
     auto *time = child<QLineEdit>("txTime");
     QTest::keyClicks(time, "31.20");
     QTest::keyClick(time, Qt::Key_Return);
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_NE(window.focusWidget(), nullptr);
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -270,7 +274,7 @@ TEST_F(EnterResultsTest, OneReturnStoresOneSwim)
     time->clear();
     QTest::keyClicks(time, "31.20");
     QTest::keyClick(time, Qt::Key_Return);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
     EXPECT_TRUE(ui.messages().isEmpty());
 }

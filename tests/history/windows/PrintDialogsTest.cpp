@@ -14,6 +14,8 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +54,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesPrintTheChosenSquadByItsKey)
     ASSERT_EQ(squads->count(), 2);
     clickLine(squads, 1);
     dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"Choose at least one squad and one course."}));
     dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
     ui.answerWith("Recording");
@@ -71,15 +74,17 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     dialog.findChild<QPushButton *>("Printit")->click();
     top->setEditText("5");
     dialog.findChild<QCheckBox *>("byAge")->click();
-    dialog.findChild<QLineEdit *>("ageDate")->setText("13-45-2003");
+    typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "13-45-2003");
     dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_TRUE(ui.messages()[0].startsWith("Type how many swimmers"));
     EXPECT_EQ(ui.messages()[1], "Illegal date");
     EXPECT_TRUE(printed().isEmpty());
 
-    dialog.findChild<QLineEdit *>("ageDate")->setText("6/1/2024"); // any form the date boxes take
+    typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "6/1/2024"); // any form the date boxes take
     dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(printed().first(), "Top 5 Times");
     EXPECT_TRUE(printed().contains("Girls  10&U 50 Yd Free"));
@@ -170,11 +175,13 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
     ui.answerWith(folders.path("missing.mdb"));
     best.findChild<QPushButton *>("btTimestds")->click();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not open the time standards: "));
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), "no time standards");
     ui.answerWith(standardsPath);
     best.findChild<QPushButton *>("btTimestds")->click();
+    settle();
     EXPECT_EQ(best.findChild<QLabel *>("lbTmstd")->text(), standardsPath);
     EXPECT_EQ(Setupdata().TimeStandards(), standardsPath);
     chooseSquadAndYards(best);
@@ -182,12 +189,14 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     best.show();
     ui.answerWith("");
     best.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_TRUE(rec->primitives().isEmpty());
     EXPECT_FALSE(best.isVisible());
     EXPECT_EQ(best.result(), QDialog::Rejected);
     EXPECT_EQ(best.findChild<QLabel *>("status")->text(), " ");
     ui.answerWith("Recording");
     best.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_EQ(best.findChild<QLabel *>("status")->text(), "Ann Lee");
     EXPECT_EQ(ui.shown().back().kind, "choosePrinter");
     const QStringList bestTexts = printed();
@@ -203,12 +212,14 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     auto *landscape = all.findChild<QCheckBox *>("ckLandscape");
     EXPECT_FALSE(landscape->isEnabled());
     all.findChild<QRadioButton *>("allMeets")->click();
+    settle();
     ASSERT_TRUE(landscape->isEnabled());
     landscape->setChecked(true);
-    all.findChild<QLineEdit *>("sinceDate")->setText("not a date");
+    typeInto(*all.findChild<QLineEdit *>("sinceDate"), "not a date");
     chooseSquadAndYards(all);
     ui.answerWith("Recording");
     all.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_EQ(all.findChild<QLabel *>("status")->text(), "Ann Lee");
     const QStringList allTexts = printed().mid(before);
     ASSERT_FALSE(allTexts.isEmpty());
@@ -232,6 +243,7 @@ TEST_F(PrintDialogsTest, ChartPrintsOnTheChosenPrinterInTheChosenStyle)
 
     ui.answerWith("");
     chart.findChild<QPushButton *>("Printit")->click();
+    settle();
     EXPECT_TRUE(rec->primitives().isEmpty());
 
     chart.findChild<QRadioButton *>("bwPrinter")->click();

@@ -3,10 +3,15 @@
 #include "history/windows/editMeets.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
+
+#include <functional>
 
 class editMeetsTest : public HistoryDb
 {
@@ -37,7 +42,7 @@ TEST_F(editMeetsTest, ListsMeetsNewestFirstAndStoresAnEditedName)
     EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
     EXPECT_EQ(grid->item(0, 2)->text(), "03-09-2024");
     EXPECT_EQ(grid->item(0, 3)->text(), "LCM");
-    grid->item(1, 0)->setText("O'Brien Trophy");
+    typeIntoCell(*grid, 1, 0, "O'Brien Trophy");
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {older}), "O'Brien Trophy");
 }
 
@@ -54,12 +59,12 @@ TEST_F(editMeetsTest, ANameOrLocationLongerThanTheTableHoldsIsRefusedInWords)
         EXPECT_EQ(editor->maxLength(), 100) << column;
         grid->closePersistentEditor(grid->item(0, column));
     }
-    grid->item(0, 0)->setText(QString(101, 'M'));
+    grid->item(0, 0)->setText(QString(101, 'M')); // pasted past the editor's limit
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0], "A meet's name holds at most 100 characters; this one has 101.");
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Spring Open");
     EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
-    grid->item(0, 0)->setText(QString(100, 'M'));
+    typeIntoCell(*grid, 0, 0, QString(100, 'M'));
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), QString(100, 'M'));
 }
 
@@ -87,23 +92,23 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
 TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
 {
     // Row 1 is the older meet: yards, 01-05-2023.
-    grid->item(1, 2)->setText("1/6/2023");
+    typeIntoCell(*grid, 1, 2, "1/6/2023");
     EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
     EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
-    grid->item(1, 2)->setText("13-45-2023");
+    typeIntoCell(*grid, 1, 2, "13-45-2023");
     EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 6));
     EXPECT_EQ(grid->item(1, 2)->text(), "01-06-2023");
 
-    grid->item(1, 3)->setText("scm");
+    grid->item(1, 3)->setText("scm"); // chosen in the course list
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
     EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
-    grid->item(1, 3)->setText("metres");
+    grid->item(1, 3)->setText("metres"); // as an older form could store it
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
     EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
     EXPECT_EQ(ui.messages(), QStringList({"\"13-45-2023\" is not a date. Type the meet's date as mm-dd-yyyy.",
                                           "Type the course as YDS, LCM or SCM."}));
 
-    grid->item(0, 1)->setText("Aquatic Center");
+    typeIntoCell(*grid, 0, 1, "Aquatic Center");
     EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");
 }
 
@@ -112,4 +117,44 @@ TEST_F(editMeetsTest, CaptionsShowWhole)
     window.show();
     keepScreenshot(window);
     EXPECT_EQ(cutCaptions(window), QStringList());
+}
+
+// A cell still being typed when the window goes is stored as typed, or
+// refused in words, by the close box and by Close: never dropped unsaid.
+TEST_F(editMeetsTest, ACellStillBeingTypedAtCloseIsStoredOrRefusedInWords)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void(editMeets &)> close;
+    } ways[] = {
+        {"the close box", [](editMeets &w) { w.close(); }},
+        {"Close", [](editMeets &w) { w.findChild<QPushButton *>("Closit")->click(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        ui.clear();
+        window.show();
+        for (const auto &[column, typed] : {std::pair{0, "Walk Open"}, std::pair{2, "13-45-2024"}}) {
+            grid->setCurrentCell(0, column);
+            grid->editItem(grid->item(0, column));
+            auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(0, column)));
+            ASSERT_NE(editor, nullptr);
+            typeInto(*editor, typed);
+            if (column == 2)
+                break;
+            way.close(window);
+            settle();
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Walk Open");
+            window.show();
+        }
+        way.close(window);
+        settle();
+        EXPECT_TRUE(ui.questions().isEmpty());
+        EXPECT_EQ(ui.messages(), QStringList{"\"13-45-2024\" is not a date. Type the meet's date as mm-dd-yyyy."});
+        EXPECT_EQ(grid->item(0, 2)->text(), "03-09-2024"); // what is stored, unchanged
+        db.execute("UPDATE Meets SET MeetName = 'Spring Open' WHERE Meetkey = ?", {newer});
+        window.setDB(db);
+    }
 }

@@ -43,7 +43,7 @@ TEST(myPlotTest, SeasonsAreLaidOverTheFirstInTheirOwnColours)
 
 #include "history/HistoryDb.h"
 #include "history/ProgressSeries.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 
@@ -70,7 +70,7 @@ TEST_F(myPlotFollowTest, TheChartDrawsAgainWhenTimesAreCommitted)
     EXPECT_EQ(chart.series().first().counter(), 2);
 
     db.execute("DELETE FROM SwimEvents WHERE eventKey = ?", {deleted});
-    waitUntilCommitsTold(db);
+    settle();
     ASSERT_EQ(chart.series().size(), 1);
     ASSERT_EQ(chart.series().first().counter(), 1);
     EXPECT_EQ(chart.series().first().dt(1), QDate(2023, 10, 1));
@@ -97,7 +97,7 @@ TEST_F(myPlotFollowTest, TheLastTimeDeletedSaysTheSwimmerHasNoneLeftAndPrintIsOf
     EXPECT_TRUE(print->isEnabled());
 
     db.execute("DELETE FROM SwimEvents WHERE eventKey = ?", {only});
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), "Ann Lee has no times left in 100 YDS Free: there is nothing to draw or print.");
     EXPECT_FALSE(print->isEnabled());
@@ -105,7 +105,7 @@ TEST_F(myPlotFollowTest, TheLastTimeDeletedSaysTheSwimmerHasNoneLeftAndPrintIsOf
 
     // A time stored again draws the chart and turns Print back on.
     addSwim(ann, addMeet("Spring", QDate(2024, 3, 9)), 1, 100, 68.2f);
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_TRUE(note->isHidden());
     EXPECT_TRUE(print->isEnabled());
 }

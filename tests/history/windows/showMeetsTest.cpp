@@ -6,6 +6,8 @@
 #include "support/windows/Controls.h"
 #include "support/windows/OwnWaysOut.h"
 #include "support/windows/TableRows.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,6 +99,7 @@ TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
         typeTime(refused);
         EXPECT_TRUE(add->isEnabled()) << refused;
         add->click();
+        settle();
         EXPECT_EQ(count("SwimEvents"), before) << refused;
     }
     EXPECT_EQ(ui.messages().size(), 3);
@@ -107,13 +110,15 @@ TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
     control<QLineEdit>(window, "txDist")->setText("50ab");
     typeTime("1:05.32");
     add->click();
+    settle();
     EXPECT_EQ(count("SwimEvents"), before);
     ASSERT_EQ(ui.shown().size(), 4);
     EXPECT_EQ(ui.shown().back().title, "Times by meet");
-    control<QLineEdit>(window, "txDist")->setText("100");
+    typeInto(*control<QLineEdit>(window, "txDist"), "100");
 
     typeTime("1:05.32");
     add->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT courseKey FROM SwimEvents WHERE meetKey = ? AND strokeKey = 2 AND Distance = 100",
                         {spring}),
               2);
@@ -129,9 +134,11 @@ TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
     ASSERT_NE(remove, nullptr);
     ui.answerNo();
     remove->trigger();
+    settle();
     EXPECT_EQ(rows().size(), 2);
     ui.answerYes();
     remove->trigger();
+    settle();
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
     EXPECT_EQ(ui.questions().first(), "Delete the time 100 Free 65.32 and its splits?");
@@ -148,12 +155,14 @@ TEST_F(showMeetsTest, AFailingDeleteIsToldAndTheWindowGoesOn)
     ASSERT_NE(remove, nullptr);
     db.execute("ALTER TABLE SwimEvents RENAME TO Gone");
     remove->trigger();
+    settle();
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Could not delete the time: ")) << ui.messages()[0].toStdString();
     EXPECT_TRUE(ui.questions().isEmpty());
     db.execute("ALTER TABLE Gone RENAME TO SwimEvents");
     ui.answerYes();
     remove->trigger();
+    settle();
     EXPECT_EQ(ui.questions().size(), 1);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {ann}), 3); // NT, fall, DQ
 }
@@ -183,6 +192,7 @@ TEST_F(showMeetsTest, AMeetWhoseLastSwimIsDeletedLeavesTheListAtOnce)
     grid->setCurrentCell(1, 0);
     ui.answerYes();
     grid->actions().value(0)->trigger();
+    settle();
     EXPECT_EQ(meets->count(), 2);
     EXPECT_EQ(meets->currentRow(), 0);
     EXPECT_TRUE(rows().isEmpty()); // the NT row stays, but is not shown
@@ -209,6 +219,7 @@ TEST_F(showMeetsTest, PrintAllMeetsPassesTheCheckedCourses)
     control<QCheckBox>(window, "prcourse0")->setChecked(false);
     control<QCheckBox>(window, "prcourse2")->setChecked(false);
     print->click();
+    settle();
     EXPECT_EQ(printed, (QList<std::tuple<qint32, bool, bool, bool>>{{ann, true, false, true}, {ann, false, false, false}}));
 }
 
@@ -242,6 +253,7 @@ TEST_F(showMeetsTest, OpensWithNoMeetChosenAndEveryMeetLineWhole)
 
     // Space on the line the focus is on chooses it, as a click does.
     QTest::keyClick(meets, Qt::Key_Space);
+    settle();
     EXPECT_EQ(rows(), QStringList({"1500|Free|1200.00|"}));
     keepScreenshot(window);
 }
@@ -259,8 +271,10 @@ TEST_F(showMeetsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
                               {"Closit"}),
               QStringList());
     control<QPushButton>(window, "AddStroke")->click();
+    settle();
     ASSERT_TRUE(ui.messages().isEmpty());
     control<QPushButton>(window, "Closit")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
 }

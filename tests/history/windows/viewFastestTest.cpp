@@ -7,6 +7,8 @@
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/TableRows.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,9 +28,9 @@ protected:
     // Shows the 50 Free in yards for these ages on the date.
     QStringList show(viewFastest &window, const QString &minage, const QString &maxage, const QString &date = "06-15-2024")
     {
-        control<QLineEdit>(window, "minage")->setText(minage);
-        control<QLineEdit>(window, "maxage")->setText(maxage);
-        control<QLineEdit>(window, "ageDate")->setText(date);
+        typeInto(*control<QLineEdit>(window, "minage"), minage);
+        typeInto(*control<QLineEdit>(window, "maxage"), maxage);
+        typeInto(*control<QLineEdit>(window, "ageDate"), date);
         control<QPushButton>(window, "Show")->click();
         return tableRows(*control<QTableWidget>(window, "grid"));
     }
@@ -70,6 +72,7 @@ TEST_F(viewFastestTest, RanksOnlyRealTimesOfActiveSwimmersByKeyWithTheirAges)
     EXPECT_EQ(show(window, "11", "12"), QStringList({"Bea|Cole|11|30.25", "Bea|Cole|11|32.00"}));
     EXPECT_EQ(show(window, "12", "11"), QStringList());
     control<QRadioButton>(window, "opSex1")->click();
+    settle();
     EXPECT_EQ(show(window, "0", "100"), QStringList({"Max|Moe|11|25.00"}));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -85,7 +88,7 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
     ASSERT_EQ(groups->count(), 2);
     EXPECT_EQ(control<QLineEdit>(window, "minage")->text(), " 8");
     EXPECT_EQ(control<QLineEdit>(window, "maxage")->text(), " 10");
-    control<QLineEdit>(window, "minage")->setText("3");
+    typeInto(*control<QLineEdit>(window, "minage"), "3");
     clickLine(groups, 1);
     EXPECT_EQ(control<QLineEdit>(window, "minage")->text(), " 11");
     EXPECT_EQ(control<QLineEdit>(window, "maxage")->text(), " 12");

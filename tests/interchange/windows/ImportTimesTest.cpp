@@ -8,6 +8,7 @@
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Settle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,10 +41,12 @@ TEST_F(ImportTimesWindow, SwimmersGoIntoTheSquadChosenByItsKey)
 
     ui.answerWith(path);
     control<QPushButton>(dialog, "Command1")->click();
+    settle();
     EXPECT_EQ(control<QLabel>(dialog, "Label2")->text(), path);
     clickLine(teams, 1);
     ASSERT_TRUE(import->isEnabled());
     import->click();
+    settle();
     EXPECT_EQ(rows("SELECT s.SquadName FROM Kids k JOIN Squads s ON s.SquadKey = k.SquadKey"), QStringList({"Bronze"}));
     EXPECT_TRUE(control<QLabel>(dialog, "status")->text().startsWith("Done"));
     EXPECT_TRUE(ui.messages().isEmpty());

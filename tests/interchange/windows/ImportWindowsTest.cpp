@@ -4,6 +4,8 @@
 #include "interchange/windows/UnmatchedSwmrs.h"
 
 #include "foundation/Setupdata.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 #include "support/DatabaseFileOpens.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/FolderRead.h"
@@ -139,7 +141,7 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     EXPECT_EQ(text("txDate")->text(), "01-05-2024");
 
     ui.clear();
-    text("txDate")->setText("tomorrow");
+    typeInto(*text("txDate"), "tomorrow");
     click("Import");
     EXPECT_EQ(ui.messages(), QStringList({"Illegal date"}));
 
@@ -194,6 +196,7 @@ TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
         found->setCurrentRow(0);
         ui.answerYes();
         control<QPushButton>(unmatched, "Assign")->click();
+        settle();
         EXPECT_EQ(entries->count(), 1);
         ui.answerYes();
         unmatched.close();
@@ -240,12 +243,13 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     clickLine(entries, 1);
     EXPECT_EQ(control<QListWidget>(unmatched, "swmrlist")->count(), 0);
     remove->click();
+    settle();
     EXPECT_EQ(entries->count(), 1);
     EXPECT_FALSE(remove->isEnabled());
 
     // A partial last name lists the swimmers it begins; No to the question
     // stores nothing and leaves Assign off.
-    control<QLineEdit>(unmatched, "fuzzName")->setText("mo");
+    typeInto(*control<QLineEdit>(unmatched, "fuzzName"), "mo");
     control<QPushButton>(unmatched, "part")->click();
     auto *found = control<QListWidget>(unmatched, "swmrlist");
     ASSERT_EQ(found->count(), 1);
@@ -253,6 +257,7 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     found->setCurrentRow(0);
     ui.answerNo();
     control<QPushButton>(unmatched, "Assign")->click();
+    settle();
     EXPECT_FALSE(control<QPushButton>(unmatched, "Assign")->isEnabled());
     EXPECT_EQ(entries->count(), 1);
     EXPECT_EQ(rows("SELECT Nickname FROM Kids"), QStringList({"Tee"}));
@@ -261,6 +266,7 @@ TEST_F(ImportWindows, UnmatchedSwimmersDialogDeletesAndAsksBeforeSkipping)
     // Return, since Yes drops that swimmer's swims; No keeps the dialog.
     ui.answerNo();
     QTest::keyClick(&unmatched, Qt::Key_Escape);
+    settle();
     EXPECT_EQ(entries->count(), 1);
     EXPECT_TRUE(unmatched.isVisible());
     ASSERT_EQ(ui.questions().size(), 2);
@@ -426,6 +432,7 @@ TEST_F(ImportWindows, TheFolderShownStaysInViewWhileTheTreeReadsAndSortsAndAfter
             << "current " << model->filePath(tree->currentIndex()).toStdString() << ", in view " << inView();
         tree->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tree, Qt::Key_Tab);
+        settle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return next.focusWidget() == control<QListWidget>(next, "File1"); }, 5000));
         EXPECT_TRUE(inView());
         keepScreenshot(next);
@@ -458,4 +465,55 @@ TEST_F(ImportWindows, EveryProblemIsInTheMessageAndTheStatusIsThisImports)
     EXPECT_FALSE(ui.messages().first().contains("more")) << ui.messages().first().toStdString();
     EXPECT_EQ(messagesAtStatus, 0);
     EXPECT_EQ(statuses.last(), "Stored 1 swims, 0 splits, 0 relays");
+}
+
+// The meet's name, date and location typed, or an option ticked, and not
+// yet imported are asked about by Esc, the close box and Cancel, default No;
+// No keeps them. What a picked file fills in is no work of the user's.
+TEST_F(ImportWindows, WhatIsTypedForTheImportIsAskedAboutOnTheWayOut)
+{
+    writeSdif("fall.CL2");
+    dialog.showFolder(meets);
+    dialog.show();
+    dialog.pickFile("fall.CL2");
+    settle();
+    ui.clear();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+
+    const std::vector<std::pair<const char *, std::function<void()>>> ways{
+        {"Esc", [this] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"the close box", [this] { dialog.close(); }},
+        {"Cancel", [this] { click("Cancel"); }},
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> edits{
+        {"the name", [this] { typeInto(*text("txMeetname"), "Fall Classic B"); }},
+        {"the date", [this] { typeInto(*text("txDate"), "10-06-2024"); }},
+        {"the location", [this] { typeInto(*text("txLocation"), "Avon"); }},
+        {"splits ticked", [this] { QTest::mouseClick(control<QCheckBox>(dialog, "includeSplits"), Qt::LeftButton); }},
+    };
+    for (const auto &[what, typeIt] : edits) {
+        for (const auto &[way, take] : ways) {
+            SCOPED_TRACE(std::string(what) + ", " + way);
+            dialog.show();
+            dialog.pickFile("fall.CL2");
+            typeIt();
+            const QString typed = text("txMeetname")->text() + text("txDate")->text() + text("txLocation")->text();
+            ui.clear();
+            ui.answerNo();
+            take();
+            settle();
+            EXPECT_EQ(ui.questions(),
+                      QStringList{"The changes made in Import results of meet have not been saved.\rClose the window and drop them?"});
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(text("txMeetname")->text() + text("txDate")->text() + text("txLocation")->text(), typed);
+            ui.clear();
+            ui.answerYes();
+            take();
+            settle();
+            EXPECT_FALSE(dialog.isVisible());
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include "foundation/windows/TabColumns.h"
 
 #include "support/windows/CaptionCheck.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QDir>
 #include <QTableWidget>
@@ -459,6 +461,7 @@ TEST_F(MtimesTest, TheAgeAndDistanceBoxesKeepEveryKeyAndAddRefusesWhatWasTyped)
         distances->setCurrentIndex(1);
         c.box->lineEdit()->clear();
         QTest::keyClicks(c.box->lineEdit(), c.typed);
+        settle();
         EXPECT_EQ(c.box->lineEdit()->text(), c.typed);
         click(*editor, "ADDEV");
         EXPECT_EQ(meet.eventCount(), 0) << c.typed;
@@ -536,7 +539,7 @@ TEST_F(MtimesTest, ChangesNotSavedAreAskedAboutByEveryWayTheEditorCloses)
         {"event added", [this] { addEvent(0, 1, "Strokes0"); }},
         {"event deleted", [this] { choose(*editor, "eventlst", 0); click(*editor, "Delet"); }},
         {"session ended", [this] { choose(*editor, "evlist", 0); click(*editor, "moveit"); }},
-        {"cut typed", [this] { control<QTableWidget>(*editor, "cutGrid")->item(0, 4)->setText("35.5"); }},
+        {"cut typed", [this] { typeIntoCell(*control<QTableWidget>(*editor, "cutGrid"), 0, 4, "35.5"); }},
         {"session name typed without Return",
          [this] {
              control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(2);

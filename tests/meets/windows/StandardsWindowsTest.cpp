@@ -15,6 +15,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/Typing.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -134,7 +135,7 @@ TEST_F(StandardsWindowsTest, CutTimesAssignedForEachCourseAndTypedIntoTheShownEv
     click(editor, "Fsex");
     EXPECT_EQ(control<QTableWidget>(editor, "cutGrid")->rowCount(), 4);
     click(editor, "showFast");
-    control<QTableWidget>(editor, "cutGrid")->item(2, 5)->setText("1:05.32");
+    typeIntoCell(*control<QTableWidget>(editor, "cutGrid"), 2, 5, "1:05.32");
     EXPECT_FLOAT_EQ(meet.getEvent(4)->getFastCut(2), 105.32f);
     EXPECT_EQ(gridRow(editor, "cutGrid", 2).at(5), "1:05.32");
     // Boys, then the age group of maximum 12.
@@ -183,7 +184,7 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
         EXPECT_EQ(ui.messages().last(), AgeRangeText::refusal(typed) + " The age group was not added.") << typed;
     }
     EXPECT_EQ(lines(creator, "lsAgeGroups"), QStringList({" Senior "}));
-    control<QLineEdit>(creator, "txAges")->setText("9-10"); // edited before copying
+    typeInto(*control<QLineEdit>(creator, "txAges"), "9-10"); // edited before copying
     click(creator, "Copyit");
     click(creator, "opSex1");   // girls only
     click(creator, "opCourse1"); // no LCM
@@ -340,12 +341,12 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
             for (int c = 0; c < grid->columnCount(); ++c)
                 EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) + margins)
                     << grid->item(r, c)->text().toStdString();
-        grid->item(1, 2)->setText("1:05.32"); // 100 free, class A
+        typeIntoCell(*grid, 1, 2, "1:05.32"); // 100 free, class A
         click(editor, "opCourse2");           // leaving the view stores it
         EXPECT_EQ(editor.windowTitle(), "F 11- 12 SCM");
         EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 1 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 100"),
                         105.32f);
-        grid->item(0, 2)->setText("40.00");
+        typeIntoCell(*grid, 0, 2, "40.00");
         ui.answerNo();
         editor.reject(); // Esc asks first
         EXPECT_EQ(ui.questions(), QStringList{"The times changed in this view have not been saved.\rClose the window and "
@@ -381,7 +382,7 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
                                             .arg(typed));
     }
     EXPECT_EQ(rowsOf(path, "Distance >= 10000 OR Distance <= 0 OR Distance = 12"), 0);
-    control<QTableWidget>(editor, "tGrid")->item(0, 3)->setText("31.5");
+    typeIntoCell(*control<QTableWidget>(editor, "tGrid"), 0, 3, "31.5");
     click(editor, "Saveit");
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 31.5f);
 }

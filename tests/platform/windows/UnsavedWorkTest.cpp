@@ -1,13 +1,18 @@
+#include "platform/GuardedSlot.h"
 #include "platform/windows/QtOpenWindows.h"
 #include "platform/windows/UnsavedWork.h"
 #include "support/ScriptedUi.h"
+#include "support/windows/Settle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 
@@ -56,8 +61,17 @@ public:
         filter = new QComboBox(this);
         filter->addItems({QStringLiteral("All"), QStringLiteral("Some")});
         note = new QPlainTextEdit(this);
-        grid = new QTableWidget(1, 1, this);
+        grid = new QTableWidget(1, 3, this);
         grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1.00")));
+        grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Gold")));
+        auto *paid = new QTableWidgetItem;
+        paid->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        paid->setCheckState(Qt::Unchecked);
+        grid->setItem(0, 2, paid);
+        // A column with an editor of its own, as a course or a squad chosen.
+        grid->setItemDelegateForColumn(1, new QStyledItemDelegate(grid));
+        count = new QSpinBox(this);
+        day = new QDateEdit(QDate(2024, 6, 1), this);
         holdsNoWork(*filter);
     }
     QString ownWork() const override { return {}; }
@@ -69,7 +83,17 @@ public:
     QComboBox *filter = nullptr;
     QPlainTextEdit *note = nullptr;
     QTableWidget *grid = nullptr;
+    QSpinBox *count = nullptr;
+    QDateEdit *day = nullptr;
 };
+
+// Opens the cell's editor as a double click does: the cell is made current.
+QWidget *editCell(QTableWidget &grid, int row, int column)
+{
+    grid.setCurrentCell(row, column);
+    grid.editItem(grid.item(row, column));
+    return grid.indexWidget(grid.model()->index(row, column));
+}
 
 struct Way
 {
@@ -98,9 +122,10 @@ TEST(UnsavedWork, EveryWayOutOfTheWindowAsksAndNoKeepsTheWork)
         ScriptedUi &ui = ScriptedUi::install();
         Typed window(QStringLiteral("Fees"));
         window.show();
-        window.box->setText(QStringLiteral("12"));
+        QTest::keyClicks(window.box, "12");
         ui.answerNo();
         way.take(window);
+        settle();
         EXPECT_EQ(ui.questions(), QStringList{"Fees holds 12"});
         EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
         EXPECT_TRUE(window.isVisible());
@@ -109,14 +134,16 @@ TEST(UnsavedWork, EveryWayOutOfTheWindowAsksAndNoKeepsTheWork)
         ui.clear();
         ui.answerYes();
         way.take(window);
+        settle();
         EXPECT_FALSE(window.isVisible());
 
         ui.clear();
-        window.box->clear();
-        window.show();
-        way.take(window);
+        Typed untouched(QStringLiteral("Fees"));
+        untouched.show();
+        way.take(untouched);
+        settle();
         EXPECT_TRUE(ui.questions().isEmpty());
-        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(untouched.isVisible());
     }
 }
 
@@ -125,7 +152,7 @@ TEST(UnsavedWork, AnExplicitCancelDropsWithoutAQuestion)
     ScriptedUi &ui = ScriptedUi::install();
     Typed window(QStringLiteral("Fees"));
     window.show();
-    window.box->setText(QStringLiteral("12"));
+    QTest::keyClicks(window.box, "12");
     window.cancel->click();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
@@ -149,9 +176,9 @@ TEST(UnsavedWork, TheWaysOutOfTheDatabaseAskEveryWindowWithWorkAndNoClosesNothin
     for (Typed *w : {&modal, &idle, &modeless})
         w->show();
     holder->show();
-    modal.box->setText(QStringLiteral("a name"));
-    modeless.box->setText(QStringLiteral("a bill"));
-    hidden.box->setText(QStringLiteral("nothing shown"));
+    QTest::keyClicks(modal.box, "a name");
+    QTest::keyClicks(modeless.box, "a bill");
+    QTest::keyClicks(hidden.box, "nothing shown");
 
     ui.answerYes();
     ui.answerNo();
@@ -201,6 +228,32 @@ TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
              QTest::keyClicks(editor, "2");
          },
          true},
+        {"a spin box's arrow", [](Forgetful &w) { QTest::keyClick(w.count, Qt::Key_Up); }, true},
+        {"a date box's arrow", [](Forgetful &w) { QTest::keyClick(w.day, Qt::Key_Up); }, true},
+        {"a grid cell ticked",
+         [](Forgetful &w) {
+             w.grid->setCurrentCell(0, 2);
+             QTest::keyClick(w.grid->viewport(), Qt::Key_Space);
+             ASSERT_EQ(w.grid->item(0, 2)->checkState(), Qt::Checked);
+         },
+         true},
+        {"a cell taken from a column's own editor",
+         [](Forgetful &w) {
+             QWidget *editor = editCell(*w.grid, 0, 1);
+             ASSERT_NE(editor, nullptr);
+             QTest::keyClicks(editor, "Silver");
+             QTest::keyClick(editor, Qt::Key_Return);
+             // The grid takes the editor's text once its queued commit runs.
+             ASSERT_TRUE(QTest::qWaitFor([&w] { return w.grid->item(0, 1)->text() == "Silver"; }, 5000));
+         },
+         true},
+        {"a check box added after the window showed",
+         [](Forgetful &w) {
+             auto *late = new QCheckBox(QStringLiteral("Late"), &w);
+             late->show();
+             QTest::mouseClick(late, Qt::LeftButton);
+         },
+         true},
         {"set by the program",
          [](Forgetful &w) {
              w.box->setText("7");
@@ -208,9 +261,20 @@ TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
              w.choice->setCurrentIndex(1);
              w.note->setPlainText("paid");
              w.grid->item(0, 0)->setText("2.00");
+             w.grid->item(0, 2)->setCheckState(Qt::Checked);
+             w.count->setValue(3);
+             w.day->setDate(QDate(2025, 1, 1));
          },
          false},
         {"the filter chosen", [](Forgetful &w) { QTest::keyClick(w.filter, Qt::Key_Down); }, false},
+        {"set by the program after the user's key",
+         [](Forgetful &w) {
+             QTest::keyClick(w.filter, Qt::Key_Down);
+             QCoreApplication::processEvents();
+             w.count->setValue(3);
+             w.grid->item(0, 2)->setCheckState(Qt::Checked);
+         },
+         false},
         {"typed, then kept",
          [](Forgetful &w) {
              QTest::keyClicks(w.box, "7");
@@ -251,7 +315,7 @@ TEST(UnsavedWork, EveryWindowLetGoIsClosedEvenPastOneThatStays)
     Typed goes(QStringLiteral("Goes"));
     for (Typed *w : std::initializer_list<Typed *>{&stays, &goes}) {
         w->show();
-        w->box->setText(QStringLiteral("x"));
+        QTest::keyClicks(w->box, "x");
     }
     ui.answerYes();
     ui.answerYes();
@@ -259,4 +323,74 @@ TEST(UnsavedWork, EveryWindowLetGoIsClosedEvenPastOneThatStays)
     EXPECT_EQ(ui.questions(), (QStringList{"Stays holds x", "Goes holds x"}));
     EXPECT_TRUE(stays.isVisible());
     EXPECT_FALSE(goes.isVisible());
+}
+
+namespace {
+
+// A grid storing each cell as it is taken (a meet's name, a squad's fee)
+// beside one whose cells are the window's work, its count column edited in
+// a spin box.
+class Cells : public UnsavedWork
+{
+public:
+    Cells()
+    {
+        setWindowTitle(QStringLiteral("Meets"));
+        stores = new QTableWidget(1, 1, this);
+        stores->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Walk Open")));
+        holdsNoWork(*stores);
+        connect(stores, &QTableWidget::cellChanged, this,
+                GuardedSlot(QStringLiteral("store"), [this](int row, int column) { stored << stores->item(row, column)->text(); }));
+        holds = new QTableWidget(1, 1, this);
+        holds->setItem(0, 0, new QTableWidgetItem);
+        holds->item(0, 0)->setData(Qt::EditRole, 2);
+        close = new QPushButton(QStringLiteral("Close"), this);
+        closesAsking(close);
+    }
+    QString ownWork() const override { return {}; }
+
+    QTableWidget *stores = nullptr;
+    QTableWidget *holds = nullptr;
+    QPushButton *close = nullptr;
+    QStringList stored;
+};
+
+} // namespace
+
+// A cell still being typed when the window goes is never dropped unsaid: in
+// a grid that stores each cell it is stored as typed, as Return would, by
+// the close box, a Close button and every way the database goes, nothing
+// asked; in a grid that holds work, whatever its editor, the way asks and No
+// keeps the cell being typed.
+TEST(UnsavedWork, ACellStillBeingTypedIsStoredOrAskedAboutAtEveryWayOut)
+{
+    const std::vector<std::pair<const char *, std::function<void(Cells &)>>> ways{
+        {"close box", [](Cells &w) { w.QWidget::close(); }},
+        {"Close button", [](Cells &w) { w.close->click(); }},
+        {"the database's ways out", [](Cells &) { UnsavedWork::mayLetAllGo(); }},
+    };
+    for (const auto &[name, take] : ways) {
+        SCOPED_TRACE(name);
+        ScriptedUi &ui = ScriptedUi::install();
+        Cells window;
+        window.show();
+        auto *editor = qobject_cast<QLineEdit *>(editCell(*window.stores, 0, 0));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Spring Open");
+        take(window);
+        EXPECT_EQ(window.stored, QStringList{"Spring Open"});
+        EXPECT_TRUE(ui.questions().isEmpty());
+        // The database's ways out close only the windows they asked.
+        EXPECT_EQ(window.isVisible(), name == std::string("the database's ways out"));
+
+        window.show();
+        auto *spin = qobject_cast<QSpinBox *>(editCell(*window.holds, 0, 0));
+        ASSERT_NE(spin, nullptr);
+        ui.answerNo();
+        take(window);
+        EXPECT_EQ(ui.questions(), QStringList{"The changes made in Meets have not been saved.\rClose the window and drop them?"});
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.holds->indexWidget(window.holds->model()->index(0, 0)), spin);
+    }
 }

@@ -6,6 +6,8 @@
 #include "platform/db/TableDef.h"
 #include "registration/windows/UssRegister.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -69,9 +71,10 @@ TEST_F(UssRegisterTest, ListsBySquadAndSexAndSavesWhenLeavingTheSwimmer)
     EXPECT_EQ(box("address")->text(), "5 Elm St");
     EXPECT_EQ(find<QPushButton>("Sex")->text(), "F");
 
-    box("address")->setText("9 Oak Ave, O'Brien House");
-    box("IDNum")->setText("030712ANAMLO");
+    typeInto(*box("address"), "9 Oak Ave, O'Brien House");
+    typeInto(*box("IDNum"), "030712ANAMLO");
     find<QRadioButton>("MSex")->click();
+    settle();
     EXPECT_EQ(list("lsKids")->count(), 1);
     EXPECT_EQ(list("lsKids")->item(0)->text(), "       Lopez, Ben");
     EXPECT_EQ(column("SELECT IDNumber FROM Kids WHERE KidKey = ?", ana), "030712ANAMLO");
@@ -83,6 +86,7 @@ TEST_F(UssRegisterTest, ListsBySquadAndSexAndSavesWhenLeavingTheSwimmer)
     chooseSwimmer(0);
     EXPECT_EQ(box("address")->text(), "9 Oak Ave, O'Brien House");
     find<QRadioButton>("Fsex")->click();
+    settle();
     EXPECT_EQ(column("SELECT Address FROM Parents WHERE Parentkey = ?", family), "9 Oak Ave, O'Brien House");
 
     // Another squad stores what was typed, as another swimmer or sex does.
@@ -116,9 +120,10 @@ TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
     fina->setChecked(true);
     dual->setChecked(false);
     EXPECT_FALSE(fina->isEnabled());
-    box("bday")->setText("not a date");
+    typeInto(*box("bday"), "not a date");
     find<QPushButton>("Sex")->click();
     find<QRadioButton>("MSex")->click();
+    settle();
 
     EXPECT_EQ(column("SELECT Decline FROM Kids WHERE KidKey = ?", ana).toBool(), true);
     EXPECT_EQ(column("SELECT African FROM Kids WHERE KidKey = ?", ana).toBool(), false);
@@ -140,9 +145,10 @@ TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
     for (const Case &c : cases) {
         chooseSwimmer(0);
         ui.clear();
-        box("bday")->setText(c.typed);
+        typeInto(*box("bday"), c.typed);
         find<QRadioButton>("MSex")->click();
         find<QRadioButton>("Fsex")->click();
+        settle();
         EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), c.stored) << c.typed;
         ASSERT_EQ(ui.messages().size(), c.named ? 1 : 0) << c.typed;
         if (c.named) {
@@ -180,6 +186,7 @@ TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
     // A choice the user makes is stored.
     list("Ethnicity")->item(3)->setSelected(true);
     find<QRadioButton>("MSex")->click();
+    settle();
     EXPECT_TRUE(column("SELECT Hispanic FROM Kids WHERE KidKey = ?", ana).toBool());
     EXPECT_FALSE(column("SELECT Caucasian FROM Kids WHERE KidKey = ?", ana).toBool());
 }
@@ -273,10 +280,11 @@ TEST_F(UssRegisterTest, StepsThroughTheListAndPrintsTheSwimmerOnScreenAfterSavin
 {
     chooseSquad(0);
     find<QPushButton>("Next")->click();
+    settle();
     EXPECT_EQ(box("Nick")->text(), "Ana");
     find<QPushButton>("Next")->click(); // no line below: stays
     EXPECT_EQ(box("Nick")->text(), "Ana");
-    box("Nick")->setText("Annie");
+    typeInto(*box("Nick"), "Annie");
     menu("mnuregthis");
     EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana), "Annie");
     EXPECT_TRUE(texts().contains("Annie"));
@@ -322,7 +330,7 @@ TEST_F(UssRegisterTest, EveryBoxTakesNoMoreThanItsColumnAndAFailedSaveKeepsTheSw
     ASSERT_EQ(list("lsKids")->count(), 2);
     chooseSwimmer(0);
     const QString shown = box("Nick")->text();
-    box("IDNum")->setText("NEWID");
+    typeInto(*box("IDNum"), "NEWID");
     db.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Kids BEGIN SELECT RAISE(ABORT, 'refused'); END");
     chooseSwimmer(1);
     ASSERT_EQ(ui.messages().size(), 1);
@@ -331,6 +339,7 @@ TEST_F(UssRegisterTest, EveryBoxTakesNoMoreThanItsColumnAndAFailedSaveKeepsTheSw
     EXPECT_EQ(box("Nick")->text(), shown);
     EXPECT_EQ(box("IDNum")->text(), "NEWID");
     find<QRadioButton>("MSex")->click();
+    settle();
     EXPECT_TRUE(find<QRadioButton>("Fsex")->isChecked());
     EXPECT_EQ(list("lsKids")->count(), 2);
     chooseSquad(1);
@@ -361,12 +370,14 @@ TEST_F(UssRegisterTest, TheSwimmersBoxesTakeNothingWhileNoSwimmerIsShown)
     chooseSquad(0);
     EXPECT_EQ(typable(), none) << "a squad listed, no swimmer chosen";
     QTest::keyClicks(box("lname"), "Typed");
+    settle();
     EXPECT_EQ(box("lname")->text(), "");
     EXPECT_EQ(window.unsavedWork(), "");
 
     chooseSwimmer(0);
     EXPECT_EQ(typable().size(), 17) << "all but anotherFINA, which follows Dual citizen";
     QTest::keyClicks(box("Nick"), "y");
+    settle();
     EXPECT_EQ(box("Nick")->text(), "Anay");
     find<QRadioButton>("MSex")->click(); // saves Ana, lists the boys, none chosen
     EXPECT_EQ(column("SELECT Nickname FROM Kids WHERE KidKey = ?", ana).toString(), "Anay");
@@ -375,6 +386,7 @@ TEST_F(UssRegisterTest, TheSwimmersBoxesTakeNothingWhileNoSwimmerIsShown)
 
     chooseSwimmer(0);
     find<QCheckBox>("DualCitizen")->click();
+    settle();
     EXPECT_TRUE(find<QCheckBox>("anotherFINA")->isEnabled());
     chooseSquad(1);
     EXPECT_EQ(typable(), none) << "another squad chosen";

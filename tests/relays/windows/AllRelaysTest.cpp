@@ -11,6 +11,8 @@
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/OwnWaysOut.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -63,6 +65,7 @@ TEST_F(AllRelaysWindow, ShowsTheChosenGroupsRelaysAndStoresEditedTimesAsSwimTime
     EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00"}));
     EXPECT_EQ(cell(1, 4), "Spring");
     control<QRadioButton>(window, "opM")->click();
+    settle();
     EXPECT_EQ(grid().rowCount(), 0);
     control<QRadioButton>(window, "opF")->click();
 
@@ -76,18 +79,20 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
     auto *add = control<QPushButton>(window, "AddRelay");
-    control<QLineEdit>(window, "txTime")->setText("2:01.50");
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
     add->click();
     control<QListWidget>(window, "lsMeets")->setCurrentRow(1);
-    control<QLineEdit>(window, "txTime")->setText("NT");
+    typeInto(*control<QLineEdit>(window, "txTime"), "NT");
     add->click();
+    settle();
     EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
 
-    control<QLineEdit>(window, "txTime")->setText("2:01.50");
-    control<QLineEdit>(window, "txRlaName")->setText(" c");
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
+    typeInto(*control<QLineEdit>(window, "txRlaName"), " c");
     control<QListWidget>(window, "lsDist")->setCurrentRow(2);
     add->click();
+    settle();
     EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00", "2:01.50"}));
     EXPECT_EQ(db.scalar("SELECT relayName || distance || Meetkey FROM Relays WHERE relayKey = 4").toString(), "C4001");
 
@@ -95,6 +100,7 @@ TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
     control<QTableView>(window, "relayGrid")->setCurrentIndex(grid().index(1, 0));
     control<QListWidget>(window, "lsMeets")->setCurrentRow(1);
     control<QPushButton>(window, "ChangeMeetName")->click();
+    settle();
     EXPECT_EQ(column(4), QStringList({"Winter", "Winter", "Winter"}));
     EXPECT_EQ(column(2)[1], "2:30.00");
 }
@@ -109,13 +115,14 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     window.setDB(&db);
     auto *ages = control<QListWidget>(window, "lsRelayAges");
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
-    control<QLineEdit>(window, "txTime")->setText("2:05.00");
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:05.00");
     for (const QString line : {"Senior", "8 yr old"}) {
         const QList<QListWidgetItem *> found = ages->findItems(line, Qt::MatchContains);
         ASSERT_EQ(found.size(), 1) << line.toStdString();
         clickLine(ages, ages->row(found.first()));
         const int before = grid().rowCount();
         control<QPushButton>(window, "AddRelay")->click();
+        settle();
         EXPECT_EQ(grid().rowCount(), before + 1) << line.toStdString();
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
@@ -125,11 +132,13 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     for (const QString typed : {"abc", "x-y", "", "-5-10", "12abc-14", "9-70000", "abc-14", "14-12"}) {
         control<QLineEdit>(window, "txRelayAges")->setText(typed);
         control<QPushButton>(window, "AddRelay")->click();
+        settle();
         EXPECT_EQ(ui.messages().last(),
                   AgeRangeText::refusal(typed) + " Or choose an age group from the list. The relay was not added.");
     }
-    control<QLineEdit>(window, "txRelayAges")->setText("13-14");
+    typeInto(*control<QLineEdit>(window, "txRelayAges"), "13-14");
     control<QPushButton>(window, "AddRelay")->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 8);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 0").toInt(), 0);
     EXPECT_GT(db.scalar("SELECT count(*) FROM Relays WHERE minage = 13 AND maxage = 14").toInt(), 0);
@@ -158,6 +167,7 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
         control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
         control<QLineEdit>(window, "txTime")->setText(typed);
         control<QPushButton>(window, "AddRelay")->click();
+        settle();
         EXPECT_EQ(ui.messages(), QStringList{said}) << typed;
     }
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
@@ -181,15 +191,18 @@ TEST_F(AllRelaysWindow, ARelayTimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
-    control<QLineEdit>(window, "txTime")->setText("2:01.50");
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:01.50");
+    settle();
     EXPECT_EQ(ownWayOutFaults(window, ui,
                               "The relay time typed in Show all relays has not been added.\r"
                               "Close the window without adding it?",
                               {"Closit"}),
               QStringList());
     control<QPushButton>(window, "AddRelay")->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 4);
     control<QPushButton>(window, "Closit")->click();
+    settle();
     EXPECT_TRUE(ui.questions().isEmpty());
     EXPECT_FALSE(window.isVisible());
 }
@@ -205,10 +218,12 @@ TEST_F(AllRelaysWindow, EnterInABoxAddsNothingAndARelayAddedShowsAtOnce)
     QTest::keyClicks(control<QLineEdit>(window, "txTime"), "2:01.50");
     QTest::keyClicks(ages, "13-14");
     QTest::keyClick(ages, Qt::Key_Return);
+    settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
     EXPECT_TRUE(window.isVisible());
 
     control<QPushButton>(window, "AddRelay")->click();
+    settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 4);
     auto *list = control<QListWidget>(window, "lsRelayAges");
     ASSERT_EQ(list->count(), 3);

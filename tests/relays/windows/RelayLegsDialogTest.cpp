@@ -10,6 +10,7 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -94,10 +95,12 @@ TEST_F(RelayLegsWindow, FreeSwimmersMoveToTheTeamAndOnlyFourLegsMakeItsEntryTime
     EXPECT_EQ(control<QLabel>(window, "lbSum")->text(), "59.00");
     // Two legs' sum is no time of this relay: said, and the team keeps its own.
     control<QPushButton>(window, "UsethisTime")->click();
+    settle();
     EXPECT_EQ(ui.messages(), QStringList({"The entry time is the sum of four swimmers' times: pick four swimmers, each "
                                           "with a time, first. The team keeps its entry time."}));
     EXPECT_TRUE(listLines(control<QListWidget>(window, "lsEvents"))[0].endsWith(" A NT"));
     control<QPushButton>(window, "Closeit")->click();
+    settle();
     EXPECT_EQ(teams.getRelayEntry(1)->nameCount(), 2);
 }
 
@@ -111,6 +114,7 @@ TEST_F(RelayLegsWindow, EscAndTheCloseBoxAskBeforeDroppingThePicks)
     window.show();
     QCoreApplication::processEvents();
     QTest::keyClick(&window, Qt::Key_Escape);
+    settle();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(ui.questions().isEmpty());
 

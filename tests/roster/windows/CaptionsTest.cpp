@@ -17,6 +17,7 @@
 #include "roster/windows/prRoster.h"
 #include "roster/windows/printLabels.h"
 #include "roster/windows/teamlistDialog.h"
+#include "support/windows/Settle.h"
 
 #include <QDialog>
 #include <QRadioButton>
@@ -96,6 +97,7 @@ TEST_F(RosterCaptions, EveryRosterFormShowsItsCaptionsWhole)
     expectWholeCaptions(roster);
     roster.show();
     roster.findChild<QRadioButton *>("opAttendance")->click();
+    settle();
     EXPECT_EQ(cutCaptions(roster), QStringList());
     roster.close();
 
@@ -204,6 +206,7 @@ TEST_F(RosterCaptions, KidsNamesGridIsReachedByTheKeyOfItsCaption)
     auto *grid = bySquad.findChild<QTableView *>("kidgrid");
     ASSERT_FALSE(grid->hasFocus());
     QTest::keyClick(&bySquad, Qt::Key_K, Qt::AltModifier);
+    settle();
     EXPECT_TRUE(grid->hasFocus());
     bySquad.close();
 }

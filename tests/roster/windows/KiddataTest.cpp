@@ -2,7 +2,7 @@
 
 #include "roster/windows/FamilyBilling.h"
 #include "roster/windows/Kiddata.h"
-#include "support/windows/CommitsTold.h"
+#include "support/windows/Settle.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -124,7 +124,7 @@ TEST_F(KiddataTest, FollowsSquadsAndSwimmersChangedWhileOpen)
     window.show();
     pick(window, "Teams", 1);
     db.execute("UPDATE Squads SET SquadName = 'Platinum' WHERE SquadKey = 2");
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(entries(window, "Teams"), (QStringList{"Gold", "Platinum"}));
     EXPECT_EQ(child<QListWidget>(window, "Teams")->currentRow(), 1);
     EXPECT_EQ(rows(), QStringList{"Sid Sid Stone  active"});
@@ -133,7 +133,7 @@ TEST_F(KiddataTest, FollowsSquadsAndSwimmersChangedWhileOpen)
     grid()->setCurrentIndex(grid()->model()->index(1, 0));
     const qint32 zoe = window.currentKidKey();
     db.execute("DELETE FROM Kids WHERE KidKey = ?", {ann});
-    waitUntilCommitsTold(db);
+    settle();
     EXPECT_EQ(rows(), QStringList{"Zoe Zoe Young  active"});
     EXPECT_EQ(window.currentKidKey(), zoe) << "the swimmer chosen stays chosen";
 }
@@ -183,6 +183,7 @@ TEST_F(KiddataTest, ShowBillsFollowsTheCurrentRowAndADoubleClickOpensTheBills)
         ownGrid->setFocus();
         QTest::keyClick(ownGrid, Qt::Key_Down);
         QTest::keyClick(ownGrid, Qt::Key_Down);
+        settle();
         EXPECT_TRUE(showBills->isEnabled());
         const QModelIndex bobRow = ownGrid->model()->index(1, 0);
         ASSERT_EQ(ownGrid->currentIndex().row(), 1);

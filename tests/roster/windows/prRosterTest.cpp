@@ -3,6 +3,8 @@
 
 #include "roster/Parents.h"
 #include "roster/windows/prRoster.h"
+#include "support/windows/Settle.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -78,7 +80,7 @@ TEST_F(prRosterTest, DayPickAndWeekButtonsMoveTheStartingDate)
     click("btNext");
     EXPECT_EQ(shownDate(), "12/21/2026");
     EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
-    control<QLineEdit>("txDate")->setText("1/1/2027"); // typing is not read
+    typeInto(*control<QLineEdit>("txDate"), "1/1/2027"); // typing is not read
     EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
 }
 
@@ -110,6 +112,7 @@ TEST_F(prRosterTest, SquadsAreFoundByTheirOwnKeys)
     ASSERT_EQ(squads->item(0)->text(), "Silver");
     squads->item(0)->setSelected(true);
     ::control<QAbstractButton>(again, "PrintSel")->click();
+    settle();
     EXPECT_EQ(texts().filter("Dolphins - "), QStringList({"Dolphins - Silver"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/DateText.h"
 #include "roster/windows/teamlistDialog.h"
+#include "support/windows/Settle.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -103,6 +104,7 @@ TEST_F(teamlistTest, WithoutAPagePrinterTheDialogMakesItsOwn)
     own.setDB(db);
     control<QListWidget>(own, "tlist")->item(1)->setSelected(true);
     control<QAbstractButton>(own, "Printit")->click();
+    settle();
     EXPECT_EQ(lines(), QStringList({"Silver", today(), "", "Di"}));
 }
 

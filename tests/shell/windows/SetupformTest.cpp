@@ -8,6 +8,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,12 +151,12 @@ TEST_F(SetupformTest, OkWritesOnlyTheChangedKeysWithTheirConversions)
 {
     writeFile(folders.program() + "/lsclist.dat", "CT Connecticut\r\nNE New England\r\n");
     open();
-    box("Teaminit")->setText("ct");
-    box("Country")->setText("united states");
-    box("defaultState")->setText("ny");
-    box("txMax25s")->setText("8.6");
-    box("txMin100")->setText("3000.5");
-    box("regFee")->setText("$40.00");
+    typeInto(*box("Teaminit"), "ct");
+    typeInto(*box("Country"), "united states");
+    typeInto(*box("defaultState"), "ny");
+    typeInto(*box("txMax25s"), "8.6");
+    typeInto(*box("txMin100"), "3000.5");
+    typeInto(*box("regFee"), "$40.00");
     control<QComboBox>("LSC")->setCurrentIndex(1);
     control<QCheckBox>("OmitArrears")->setChecked(false);
     control<QRadioButton>("USS1998")->click();
@@ -197,8 +198,8 @@ TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(typed);
         open();
         ui.clear();
-        box("team_name")->setText("Sharks");
-        box(name)->setText(typed);
+        typeInto(*box("team_name"), "Sharks");
+        typeInto(*box(name), typed);
         click("OK");
         EXPECT_NE(form->result(), QDialog::Accepted);
         ASSERT_EQ(ui.messages().size(), 1);
@@ -208,7 +209,7 @@ TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
     }
     // Blank stays as it was read: 0.
     open();
-    box("txMax25s")->setText("");
+    typeInto(*box("txMax25s"), "");
     click("OK");
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(Setupdata().getAge25s(), 0);
@@ -230,14 +231,14 @@ TEST_F(SetupformTest, LettersTheSettingsFileCannotHoldAreRefusedAndNamed)
         SCOPED_TRACE(name);
         open();
         ui.clear();
-        box(name)->setText(QString::fromUtf8("\u0141\u00f3d\u017a \u5c71\u7530"));
+        typeInto(*box(name), QString::fromUtf8("\u0141\u00f3d\u017a \u5c71\u7530"));
         click("OK");
         EXPECT_NE(form->result(), QDialog::Accepted);
         EXPECT_EQ(ui.messages(), QStringList({QString::fromUtf8(message)}));
         EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
     }
     open();
-    box("team_name")->setText(QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
+    typeInto(*box("team_name"), QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
     click("OK");
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(Setupdata().Teamname(), QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
@@ -264,7 +265,7 @@ TEST_F(SetupformTest, OkWritesTheMethodShownWhenTheStoredOneIsEmpty)
 TEST_F(SetupformTest, AWriteThatFailsIsReportedAndTheDialogStaysOpen)
 {
     open();
-    box("team_name")->setText("Sharks");
+    typeInto(*box("team_name"), "Sharks");
     {
         // A full disk, for every user root included: no file may grow past
         // a few bytes while OK writes.
@@ -297,7 +298,7 @@ TEST_F(SetupformTest, AReadOnlySettingsFileIsRefusedNamingItOnce)
 {
     QFile::setPermissions(valin6(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     open();
-    box("team_name")->setText("Sharks");
+    typeInto(*box("team_name"), "Sharks");
     click("OK");
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_EQ(ui.messages(), QStringList{"Could not save the settings: the file is read-only (" + valin6() + ")"});
@@ -313,7 +314,7 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
     db->execute("DELETE FROM SquadFees");
     db->execute("DELETE FROM FeeType");
     open();
-    box("team_name")->setText("Other");
+    typeInto(*box("team_name"), "Other");
     ui.answerYes();
     form->reject(); // Esc
     EXPECT_EQ(ui.questions(), QStringList{"The program parameters changed have not been saved.\rClose the window and drop them?"});
@@ -572,7 +573,7 @@ TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
         if (name.isEmpty() || qobject_cast<QComboBox *>(edit->parent()))
             continue;
         const QString typed = numbers.contains(name) ? numbers[name].first : "v " + name.toLower();
-        edit->setText(typed);
+        typeInto(*edit, typed);
         expected[name] = numbers.contains(name) ? numbers[name].second : upper.contains(name) ? typed.toUpper() : typed;
     }
     EXPECT_EQ(expected.size(), 36);

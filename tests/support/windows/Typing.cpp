@@ -1,0 +1,53 @@
+#include "support/windows/Typing.h"
+
+#include "support/windows/Settle.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each character as its key; one a keyboard has no key for (a letter of
+// another script, an emoji) as an input method gives it: the key's text.
+void typeKeys(QWidget &widget, const QString &text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype width = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, width);
+        if (width == 1 && character.at(0).unicode() < 0x7f)
+            QTest::keyClicks(&widget, character);
+        else
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+        at += width;
+    }
+}
+
+} // namespace
+
+void typeInto(QLineEdit &box, const QString &text)
+{
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    else
+        typeKeys(box, text);
+}
+
+void typeIntoCell(QAbstractItemView &grid, const QModelIndex &cell, const QString &text)
+{
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(cell));
+    ASSERT_NE(editor, nullptr) << "no box opens to type in the cell " << cell.row() << ", " << cell.column();
+    typeInto(*editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+}
+
+void typeIntoCell(QAbstractItemView &grid, int row, int column, const QString &text)
+{
+    typeIntoCell(grid, grid.model()->index(row, column), text);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemView;
+class QLineEdit;
+class QModelIndex;
+
+// Types text into the box key by key, as a volunteer does over what the box
+// held: all of it chosen (Ctrl+A) and typed over, or erased when text is
+// empty. A validator's or a mask's say on each key stands.
+void typeInto(QLineEdit &box, const QString &text);
+
+// Opens the cell's editor as a double click does (the cell made current),
+// types text over what it held key by key and takes it with Return, then
+// settles: the grid commits an editor's text through a queued call. A cell
+// that opens no box to type into fails the test.
+void typeIntoCell(QAbstractItemView &grid, const QModelIndex &cell, const QString &text);
+void typeIntoCell(QAbstractItemView &grid, int row, int column, const QString &text);
