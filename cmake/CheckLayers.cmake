@@ -91,6 +91,19 @@ foreach(file ${everywhere})
   endforeach()
 endforeach()
 
+# moc runs only for the libraries that had a Q_OBJECT when CMake configured:
+# a file that gains one there needs CMake run again (else its link fails).
+if(DEFINED MOCLESS)
+  file(READ "${MOCLESS}" mocless)
+  foreach(file ${mocless})
+    file(STRINGS "${file}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
+    if(meta)
+      string(APPEND failures "  ${file} declares ${meta} in a library configured without moc: "
+                             "run CMake again (cmake -S . -B build)\n")
+    endif()
+  endforeach()
+endif()
+
 if(failures)
   message(FATAL_ERROR "Includes against the layers (see docs/architecture.md):\n${failures}")
 endif()
