@@ -3,9 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a library connects a slot of its own that the command guard does
 # not stand at: every slot object the toolkit can call (a signal's slot, a
 # timer, a queued call) must be a GuardedSlot or a slot of the toolkit's own
-# classes. Checked on the objects (nm --defined-only), so no spelling of the
-# connect passes: a lambda, a member function, std::function, a helper that
-# wraps QObject::connect. Run by the build (target corvalin_symbol_check) with
+# classes. Checked on the objects (nm), so the slot is seen however the
+# connect is spelled: a lambda, a member function, std::function, a helper
+# that wraps QObject::connect. Run by the build (target corvalin_symbol_check) with
 # -DNM=<nm> -DLIBRARIES=<file> [-DSTAMP=<file>]; the file holds
 # "<library>=<archive>;" per library.
 # A slot named by its text reaches no slot object at all: a SIGNAL()/SLOT()

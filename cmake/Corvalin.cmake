@@ -271,7 +271,8 @@ endfunction()
 
 # Adds the target that fails the build when a library references a primitive
 # that only its own library may (cmake/CheckSymbols.cmake): checked on the
-# objects, so no spelling of the call in the source passes. Run it after every
+# objects, so a call is seen however it is spelled (that file says what it
+# does not see). Run it after every
 # library is declared.
 function(corvalin_symbol_check)
   get_property(libraries GLOBAL PROPERTY CORVALIN_LIBRARIES)
