@@ -4,15 +4,10 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 SingleInstance::SingleInstance(const QString &lockFolder)
 {
-    QString folder = lockFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    const QString folder = lockFolder.isEmpty() ? Folders::programFolder() : lockFolder;
     QDir().mkpath(folder);
     m_path = Folders::join(folder, "corvalin-pro.lock");
     m_lock = std::make_unique<QLockFile>(m_path);
