@@ -7,9 +7,13 @@
 
 SingleInstance::SingleInstance(const QString &lockFolder)
 {
-    const QString folder = lockFolder.isEmpty() ? Folders::programFolder() : lockFolder;
-    QDir().mkpath(folder);
-    m_path = Folders::join(folder, "corvalin-pro.lock");
+    const QString name = QStringLiteral("corvalin-pro.lock");
+    if (lockFolder.isEmpty()) {
+        m_path = Folders::writableProgramFile(name);
+    } else {
+        QDir().mkpath(lockFolder);
+        m_path = Folders::join(lockFolder, name);
+    }
     m_lock = std::make_unique<QLockFile>(m_path);
     // Never expire a live lock by age; a dead owner is detected by its pid.
     m_lock->setStaleLockTime(0);

@@ -14,7 +14,7 @@ class QLockFile;
 class SingleInstance
 {
 public:
-    // lockFolder empty: the program's data folder (Folders::programFolder).
+    // lockFolder empty: the program's data folder (Folders::writableProgramFile).
     explicit SingleInstance(const QString &lockFolder = QString());
     ~SingleInstance();
 
