@@ -14,8 +14,8 @@ function(archive_entries file out)
 endfunction()
 
 # For one "<library>=<archive>" entry: sets <library_out> to the library's
-# name and <out> to nm's listing of its archive with the given option (-u or
-# --defined-only); brackets and semicolons, which would break CMake's lists,
+# name and <out> to nm's listing of its archive with the given option (-u,
+# --defined-only, or "" for both); brackets and semicolons, which would break CMake's lists,
 # become <, > and a comma.
 function(archive_symbols nm option entry library_out out)
   string(REGEX MATCH "^([^=]+)=(.+)$" ignored "${entry}")

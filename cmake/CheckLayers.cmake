@@ -79,17 +79,43 @@ include("${CMAKE_CURRENT_LIST_DIR}/RestrictedHeaders.cmake")
 file(GLOB_RECURSE everywhere RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h"
   "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h")
+# An include's path is read normalised ("foundation/./LeadingNumber.h"), and
+# also beside the including file ("../foundation/LeadingNumber.h"). Not read:
+# an include whose path comes from a macro.
 foreach(file ${everywhere})
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  get_filename_component(folder "${file}" DIRECTORY)
   foreach(line ${includes})
+    if(NOT line MATCHES "[\"<]([^\">]+)[\">]")
+      continue()
+    endif()
+    cmake_path(SET plain NORMALIZE "${CMAKE_MATCH_1}")
+    cmake_path(SET beside NORMALIZE "${folder}/${CMAKE_MATCH_1}")
+    if(NOT EXISTS "${SOURCE_DIR}/${beside}")
+      set(beside "")
+    endif()
     foreach(header ${CORVALIN_RESTRICTED_HEADERS})
-      if(line MATCHES "[\"</]${header}[\">]" AND NOT file IN_LIST CORVALIN_RESTRICTED_${header})
+      if(("/${plain}" MATCHES "/${header}$" OR "/${beside}" MATCHES "/${header}$")
+         AND NOT file IN_LIST CORVALIN_RESTRICTED_${header})
         string(APPEND failures "  ${file} includes ${header}, which only the files listed in "
                                "cmake/RestrictedHeaders.cmake may include\n")
       endif()
     endforeach()
   endforeach()
 endforeach()
+
+# moc runs only for the libraries that had a Q_OBJECT when CMake configured:
+# a file that gains one there needs CMake run again (else its link fails).
+if(DEFINED MOCLESS)
+  file(READ "${MOCLESS}" mocless)
+  foreach(file ${mocless})
+    file(STRINGS "${file}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
+    if(meta)
+      string(APPEND failures "  ${file} declares ${meta} in a library configured without moc: "
+                             "run CMake again (cmake -S . -B build)\n")
+    endif()
+  endforeach()
+endif()
 
 if(failures)
   message(FATAL_ERROR "Includes against the layers (see docs/architecture.md):\n${failures}")

@@ -45,20 +45,8 @@ function(one_place name)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-one_place("a file step of its own"
-  PATTERN "(^|[^A-Za-z0-9_])(fsync|fdatasync|renameat2?|linkat|std::rename|::link|::rename|QFile::rename|QFile::link|QFile::copy|QDir::rename|create_hard_link|copy_file)[ \t]*\\(|QSaveFile|[.>]rename[ \t]*\\("
-  ALLOWED platform/ReplacingFile.cpp platform/ReplacingFile.h
-  USE "ReplacingFile (write, copy, sync, secondName, putInPlace)")
-
-one_place("a message box, input or file dialog"
-  PATTERN "Q(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage|ProgressDialog|PrintDialog|PageSetupDialog)"
-  ALLOWED platform/windows/QtUi.cpp platform/windows/QtUi.h
-  USE "Ui::instance()")
-
-one_place("a list's choice taken from a click alone"
-  PATTERN "itemClicked|cellClicked|(View|Widget)::clicked"
-  ALLOWED platform/windows/ListChoice.cpp
-  USE "ListChoice::connect or ListChoice::connectPress")
+# The file steps, the dialogs and a list's click are held on the objects by
+# the symbol check (cmake/CheckSymbols.cmake), not here.
 
 # SQL reaches the engine only inside the database layer (the symbol check),
 # and there Statement refuses these statements to all but the transactions

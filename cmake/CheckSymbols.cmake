@@ -4,20 +4,26 @@ cmake_minimum_required(VERSION 3.25)
 # file steps to ReplacingFile, the SQL engine to the database layer, the
 # message boxes and file dialogs to Ui's Qt implementation, a list's click to
 # ListChoice, a number typed in a window to the readers of its kind (the
-# windows' libraries may not parse one). Checked on the objects (nm -u), so
-# no spelling in the source, no alias and no macro passes. Run by the build (target
+# windows' libraries may not parse one). Checked on the objects (nm -u): a
+# spelling in the source, an alias or a macro that ends in one of these calls
+# is caught. Not caught: what the compiler inlines whole (std::from_chars for
+# whole numbers, a header's own parser), a QVariant holding text turned into a
+# number (QVariant::toInt also converts the numbers that models hold), and a
+# call made through a pointer or the system's syscall(). Run by the build (target
 # corvalin_symbol_check) with -DNM=<nm> -DLIBRARIES=<file> [-DSTAMP=<file>];
 # the file holds "<library>=<archive>;" per library.
 
-# name@undefined symbols, demangled (one regular expression)@the libraries allowed (a regular expression)@use instead
+# name@undefined symbols, demangled (one regular expression, at most 9 groups)@the libraries allowed (a regular
+# expression)@use instead. A rule may stand on several lines of the same name.
 set(rules
-  "a file step of its own@^(rename|renameat|renameat2|link|linkat|symlink|symlinkat|fsync|fdatasync|syncfs|sync_file_range|copy_file_range|sendfile|sendfile64)$|^QFile::(rename|link|copy)\\(|^QDir::rename\\(|^QSaveFile::|^std::filesystem::(__cxx11::)?(rename|copy|copy_file|create_hard_link|create_symlink)\\(@corvalin_platform_files@ReplacingFile (write, copy, sync, secondName, putInPlace)"
+  "a file step of its own@^(rename|renameat|renameat2|link|linkat|symlink|symlinkat|fsync|fdatasync|syncfs|sync_file_range|copy_file_range|sendfile|sendfile64)$|^Q(Temporary)?File::(rename|link|copy)\\(|^QDir::rename\\(|^QSaveFile::|^std::filesystem::(__cxx11::)?(rename|copy|copy_file|create_hard_link|create_symlink)\\(@corvalin_platform_files@ReplacingFile (write, copy, sync, secondName, putInPlace)"
   "the SQL engine reached around the database layer@^sqlite3_|^QSql(Query|Database|TableModel|QueryModel|RelationalTableModel)::@corvalin_platform_db@Database, Recordset, Transaction (platform/db)"
   "a message box, input or file dialog@^Q(MessageBox|FileDialog|InputDialog|ColorDialog|FontDialog|ErrorMessage|ProgressDialog|PrintDialog|PageSetupDialog)::@corvalin_platform_ui@Ui::instance()"
   "a file opened around the size rule@^(fopen|fopen64|freopen|fdopen|open|open64|openat|openat64|creat)$|^std::basic_(i|o)?fstream<|^std::basic_filebuf<@corvalin_platform_files@SizeLimitedFile (reading) or ReplacingFile (writing)"
   "a list's choice taken from a click alone@^QAbstractItemView::clicked\\(|^QListWidget::itemClicked\\(|^QTableWidget::(cellClicked|itemClicked)\\(|^QTreeWidget::itemClicked\\(@corvalin_platform_windows@ListChoice::connect or ListChoice::connectPress"
   "a folder model without the icon provider of names@^QFileSystemModel::QFileSystemModel\\(@corvalin_platform_ui@FileNameIconProvider::folderModel"
-  "a number read from text by a window of its own@^QString::(toIntegral_helper|toUIntegral_helper|toDouble|toFloat)\\(|^QStringView::(toIntegral_helper|toUIntegral_helper|toDouble|toFloat)\\(|^QLocale::to(Short|UShort|Int|UInt|Long|ULong|LongLong|ULongLong|Float|Double)\\(|^(strtol|strtoul|strtoll|strtoull|strtod|strtof|atoi|atol|atoll|atof)$|^std::(__cxx11::)?sto(i|l|ll|ul|ull|f|d|ld)\\(@corvalin_(platform|platform_files|platform_db|platform_ui|foundation|roster|billing|meets|entries|relays|interchange|history|registration)@the readers of their kind: AgeText, DateText, stroke::distanceValue, Numbers::amountValue, Numbers::typedWhole")
+  "a number read from text by a window of its own@^QString::(toIntegral_helper|toUIntegral_helper|toDouble|toFloat)\\(|^QStringView::(toIntegral_helper|toUIntegral_helper|toDouble|toFloat)\\(|^QLocale::to(Short|UShort|Int|UInt|Long|ULong|LongLong|ULongLong|Float|Double)\\(|^(strtol|strtoul|strtoll|strtoull|strtod|strtof|atoi|atol|atoll|atof)$|^std::(__cxx11::)?sto(i|l|ll|ul|ull|f|d|ld)\\(@corvalin_(platform|platform_files|platform_db|platform_ui|foundation|roster|billing|meets|entries|relays|interchange|history|registration)@the readers of their kind: AgeText, DateText, stroke::distanceValue, Numbers::amountValue, Numbers::typedWhole"
+  "a number read from text by a window of its own@^QByteArray(View)?::(to(Short|UShort|Int|UInt|Long|ULong|LongLong|ULongLong|Double|Float)|toIntegral_helper|toUIntegral_helper)\\(|^std::from_chars\\(|^(__isoc99_|__isoc23_)?v?sscanf$|^(std::istream& )?std::istream::(operator>>\\((short|int|long|unsigned|float|double|bool)|_M_extract<)|^QTextStream::operator>>\\((short|int|long|unsigned|qlonglong|qulonglong|float|double)@corvalin_(platform|platform_files|platform_db|platform_ui|foundation|roster|billing|meets|entries|relays|interchange|history|registration)@the readers of their kind: AgeText, DateText, stroke::distanceValue, Numbers::amountValue, Numbers::typedWhole")
 
 include("${CMAKE_CURRENT_LIST_DIR}/ArchiveSymbols.cmake")
 archive_entries("${LIBRARIES}" entries)

@@ -32,6 +32,59 @@ function(corvalin_static_library target sources)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARGN})
+  corvalin_moc_when_needed(${target} "${sources}")
+endfunction()
+
+# moc runs for a library only when one of its files declares a Q_OBJECT,
+# Q_GADGET or Q_NAMESPACE: read when CMake configures. The layer check names a
+# file that gained one in a library without moc (cmake/CheckLayers.cmake).
+function(corvalin_moc_when_needed target sources)
+  foreach(source ${sources})
+    file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
+    if(meta)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY CORVALIN_MOCLESS_SOURCES ${sources})
+endfunction()
+
+# The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
+# Core and Gui headers most tests include, and QtPrinters.h (which every test
+# file gets); QtWidgets only in a WINDOWS suite, so a model suite still sees
+# only what its libraries give it. No header of the program (the layer and
+# restricted-header checks read each file's own includes).
+set(CORVALIN_TEST_PCH
+  <functional> <memory> <optional> <string> <vector>
+  <gtest/gtest.h>
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap>
+  <QObject> <QRegularExpression> <QSet> <QString> <QStringList> <QTemporaryDir> <QTest> <QTimer> <QVariant>
+  "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
+set(CORVALIN_TEST_WINDOWS_PCH
+  <QAbstractButton> <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QHeaderView> <QLabel>
+  <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QMessageBox> <QPlainTextEdit> <QPushButton> <QRadioButton>
+  <QTabWidget> <QTableView> <QTableWidget> <QWidget>)
+
+# Every test file gets QtPrinters.h: through the precompiled header, or forced.
+# The header is built once for the model's tests (by corvalin_test_support) and
+# once for the windows' (corvalin_test_windows_support); each suite reuses its
+# kind's. The tests' own code builds at -O1: most of a suite's build time is the
+# optimiser working on test bodies; the program's libraries they test keep the
+# build type's optimisation.
+#   corvalin_test_settings(<target> <windows> [<support library to reuse from>])
+function(corvalin_test_settings target windows)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  if(NOT CORVALIN_PCH)
+    target_compile_options(${target} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
+  elseif(ARGC GREATER 2)
+    target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+  else()
+    set(headers ${CORVALIN_TEST_PCH})
+    if(windows)
+      list(APPEND headers ${CORVALIN_TEST_WINDOWS_PCH})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()
 
 # corvalin_primitives(<name> FILES <path below src>... LINK <target>...)
@@ -162,10 +215,15 @@ function(corvalin_layer_check)
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
   configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
+  get_property(mocless GLOBAL PROPERTY CORVALIN_MOCLESS_SOURCES)
+  set(mocless_file "${CMAKE_BINARY_DIR}/mocless.txt")
+  file(WRITE "${mocless_file}.in" "${mocless}")
+  configure_file("${mocless_file}.in" "${mocless_file}" COPYONLY)
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${spec_file} -DSTAMP=${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${spec_file} -DMOCLESS=${mocless_file}
+            -DSTAMP=${stamp}
             -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
-    DEPENDS ${sources} "${spec_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    DEPENDS ${sources} "${spec_file}" "${mocless_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
             "${CMAKE_SOURCE_DIR}/cmake/RestrictedHeaders.cmake"
     COMMENT "Checking that libraries include only the layers below them and the headers open to them"
     VERBATIM)
@@ -199,7 +257,11 @@ function(corvalin_test_suite folder)
   else()
     target_link_libraries(test_${name} PRIVATE corvalin_test_support ${ARG_DEPENDS})
   endif()
-  target_compile_options(test_${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h")
+  if(ARG_WINDOWS)
+    corvalin_test_settings(test_${name} TRUE corvalin_test_windows_support)
+  else()
+    corvalin_test_settings(test_${name} FALSE corvalin_test_support)
+  endif()
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     LABELS ${label}
@@ -209,7 +271,8 @@ endfunction()
 
 # Adds the target that fails the build when a library references a primitive
 # that only its own library may (cmake/CheckSymbols.cmake): checked on the
-# objects, so no spelling of the call in the source passes. Run it after every
+# objects, so a call is seen however it is spelled (that file says what it
+# does not see). Run it after every
 # library is declared.
 function(corvalin_symbol_check)
   get_property(libraries GLOBAL PROPERTY CORVALIN_LIBRARIES)

@@ -4,17 +4,16 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 SingleInstance::SingleInstance(const QString &lockFolder)
 {
-    QString folder = lockFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
-    m_path = Folders::join(folder, "corvalin-pro.lock");
+    const QString name = QStringLiteral("corvalin-pro.lock");
+    if (lockFolder.isEmpty()) {
+        m_path = Folders::writableProgramFile(name);
+    } else {
+        QDir().mkpath(lockFolder);
+        m_path = Folders::join(lockFolder, name);
+    }
     m_lock = std::make_unique<QLockFile>(m_path);
     // Never expire a live lock by age; a dead owner is detected by its pid.
     m_lock->setStaleLockTime(0);

@@ -7,12 +7,14 @@
 class QLockFile;
 
 // Keeps a second copy of the program from starting: the first copy holds a
-// lock file in the user's runtime folder until it ends. A lock left by a
-// process that died is taken over.
+// lock file until it ends, in the program's data folder (which names the club
+// database in Ledra6.ini and holds the meets), so every copy working on them
+// finds it whatever runtime folder its session has. A lock left by a process
+// that died is taken over.
 class SingleInstance
 {
 public:
-    // lockFolder empty: the user's runtime folder.
+    // lockFolder empty: the program's data folder (Folders::writableProgramFile).
     explicit SingleInstance(const QString &lockFolder = QString());
     ~SingleInstance();
 

@@ -228,7 +228,7 @@ QString PrintEntries::ownWork() const
 bool PrintEntries::takePrices()
 {
     QString refusal;
-    m_meetChange->changePart([&](Meet &meet) {
+    m_meetChange->changePart(this, [&](Meet &meet) {
         refusal = MeetPrices::take({m_splash->text(), m_distance->text(), m_swimmer->text(), m_relay->text()}, *m_entries, meet);
     });
     if (!refusal.isEmpty())

@@ -367,7 +367,7 @@ void entryWizard::leaveEventsStep()
 void entryWizard::leavePrintStep()
 {
     bool taken = false;
-    m_meetChange->changePart([&](Meet &meet) { taken = m_printStep->takeFees(*m_entries, meet); });
+    m_meetChange->changePart(this, [&](Meet &meet) { taken = m_printStep->takeFees(*m_entries, meet); });
     if (!taken)
         return;
     if (!m_printStep->printsNothing()) {

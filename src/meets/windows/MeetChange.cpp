@@ -72,13 +72,19 @@ void MeetChange::read(const QString &path, Database *db)
     SettingsWrites::save([&path] { Setupdata().setMeetFile(path); });
 }
 
-void MeetChange::tellFollowers()
+void MeetChange::changePart(const QObject *changer, const std::function<void(Meet &)> &change)
+{
+    change(m_meet);
+    tellFollowers(changer);
+}
+
+void MeetChange::tellFollowers(const QObject *except)
 {
     m_followers.removeIf([](const Follower &follower) { return follower.object.isNull(); });
     // A follower may add another while told (a window opened meanwhile).
     const QList<Follower> followers = m_followers;
     for (const Follower &follower : followers) {
-        if (follower.object)
+        if (follower.object && follower.object != except)
             follower.told();
     }
 }

@@ -42,14 +42,14 @@ public:
     void readRecorded(const QString &path, Database *db);
     // A part of the meet changed where it stands by the window that shows
     // it (the prices typed when an entry is printed, written into its file at
-    // once): the meet stays the same, so the followers are not told.
-    void changePart(const std::function<void(Meet &)> &change) { change(m_meet); }
+    // once): every other follower is told; the changer shows it already.
+    void changePart(const QObject *changer, const std::function<void(Meet &)> &change);
     // The open database the meet's dialogs take (none: nullptr).
     void setDB(Database *db);
 
 private:
     void read(const QString &path, Database *db);
-    void tellFollowers();
+    void tellFollowers(const QObject *except = nullptr);
 
     struct Follower {
         QPointer<QObject> object;

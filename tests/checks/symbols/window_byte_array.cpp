@@ -1,0 +1,10 @@
+// refused as: a number read from text by a window of its own
+// checked as: corvalin_meets_windows
+#include <QByteArray>
+
+int snippetReadsTheBytes(const QByteArray &typed)
+{
+    bool whole = false;
+    const int value = typed.toInt(&whole);
+    return whole ? value : -1;
+}

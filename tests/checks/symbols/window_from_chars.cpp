@@ -1,0 +1,11 @@
+// refused as: a number read from text by a window of its own
+// checked as: corvalin_relays_windows
+#include <charconv>
+#include <string_view>
+
+double snippetReadsTheTime(std::string_view typed)
+{
+    double seconds = 0;
+    std::from_chars(typed.data(), typed.data() + typed.size(), seconds);
+    return seconds;
+}

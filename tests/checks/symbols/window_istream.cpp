@@ -1,0 +1,12 @@
+// refused as: a number read from text by a window of its own
+// checked as: corvalin_billing_windows
+#include <sstream>
+#include <string>
+
+long snippetReadsTheAmount(const std::string &typed)
+{
+    std::istringstream in(typed);
+    long cents = 0;
+    in >> cents;
+    return cents;
+}
