@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>

@@ -53,8 +53,8 @@ constexpr Key kUseClassYear{"Team", "useClassYear", "No"};
 constexpr Key kTimeStandards{"Team", "Timestandards", "no time standards"};
 constexpr Key kOmitArrears{"Team", "omitArrears", "No"};
 constexpr Key kCoach{"Team", "Coach", ""};
-constexpr Key kMax25s{"Team", "Max25s", "10"};
-constexpr Key kMin100{"Team", "Min100", "4000"};
+constexpr Key kMax25s{"Team", "Max25s", "10", &FieldRange::Age25s};
+constexpr Key kMin100{"Team", "Min100", "4000", &FieldRange::DivideLimit};
 constexpr Key kUssOnly{"Team", "BillUSSOnly", "False"};
 constexpr Key kBillMessage{"Team", "Billmesg", ""};
 constexpr Key kEmail{"Team", "Email", ""};
@@ -129,10 +129,11 @@ void write(const QString &path, const QString &section, const QString &key, cons
 }
 
 // The stored text of a number setting when it is empty (read as ever) or a
-// number of its kind; else the key's default, and the user told.
+// number of its kind within the key's declared range; else the key's default,
+// and the user told.
 QString numberText(const QString &path, const Key &key, const QString &stored, bool (*fits)(const QString &))
 {
-    if (stored.isEmpty() || fits(stored))
+    if (stored.isEmpty() || (fits(stored) && (!key.range || key.range->readRounded(stored))))
         return stored;
     RefusedFiles::notANumber(path, key.section, key.name, stored, key.defaultValue);
     return key.defaultValue;
