@@ -189,10 +189,18 @@ void Setupdata::putPathProfile(const QString &section, const QString &key, const
         putProfile(section, key, path);
 }
 
-// The settings files hold Windows-1252 text: a path with a character the
-// code page lacks would come back as another path, so it is refused, and said.
+// The settings files hold Windows-1252 text, one value a line: a path with a
+// character the code page lacks, or a line break or NUL the file would turn
+// into a blank or an end, would come back as another path, so it is refused,
+// and said.
 bool Setupdata::storablePath(const QString &path)
 {
+    if (path.contains(u'\r') || path.contains(u'\n') || path.contains(QChar(0))) {
+        SettingsWrites::failed(QStringLiteral("the path \"%1\" holds a line break that the settings file cannot hold; "
+                                              "rename the folder or choose another one")
+                                   .arg(QDir::toNativeSeparators(path).replace(u'\r', u' ').replace(u'\n', u' ')));
+        return false;
+    }
     if (Windows1252::decode(Windows1252::encode(path)) == path)
         return true;
     SettingsWrites::failed(QStringLiteral("the path %1 has a character that the settings file cannot hold; "

@@ -346,6 +346,15 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
     next.setMeetFile(folders.home() + QString::fromUtf8("/Łódź/Summer.vs6"));
     EXPECT_TRUE(watch.failure().contains(QString::fromUtf8("Łódź"))) << watch.failure().toStdString();
     EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
+
+    // A folder name may hold a line break: written, it would read back as
+    // another path (the break a blank) or end the value there.
+    for (const char *broken : {"/Club\nRecords/Corvalin.mdb", "/Club\rRecords/Corvalin.mdb"}) {
+        SettingsWrites breaks;
+        next.setDatabase(folders.home() + QString::fromLatin1(broken));
+        EXPECT_TRUE(breaks.failure().contains("line break")) << breaks.failure().toStdString();
+        EXPECT_EQ(Setupdata().getDatabase(), folder + "Corvalin.mdb");
+    }
 }
 
 TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)
