@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Meets.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
@@ -386,8 +387,8 @@ std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int f
 
 bool SDIFile::swimDistance(const SdifRecord &d0, int line)
 {
-    const qint32 strokeKey = Numbers::toLong(d0.number(72, 72));
-    if (stroke::isSwimDistance(strokeKey, d0.number(68, 71)))
+    const qint32 strokeKey = Numbers::toLong(d0.whole(72, 72));
+    if (stroke::isSwimDistance(strokeKey, d0.whole(68, 71)))
         return true;
     QString strokeName = stroke().getStrokeName(qint16(strokeKey));
     if (strokeName.isEmpty())
@@ -459,12 +460,10 @@ void SDIFile::storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool for
 
 std::optional<double> SDIFile::standingValue(const SdifRecord &d0, int line, int first, int last, SkippedKind kind)
 {
-    // 0 or more, and no more than the columns can spell in digits; a place
-    // is whole.
-    const double value = d0.number(first, last);
-    const double widest = std::pow(10.0, last - first + 1) - 1;
-    const bool whole = kind != SkippedKind::Place || value == std::floor(value);
-    if (std::isfinite(value) && value >= 0 && value <= widest && whole)
+    // The declared range of a place or points; a place is digits only.
+    const bool place = kind == SkippedKind::Place;
+    const double value = place ? d0.whole(first, last) : d0.number(first, last);
+    if ((place ? FieldRange::Place : FieldRange::Points).holds(value))
         return value;
     const char *what = kind == SkippedKind::Place ? "place" : "points";
     m_skipped.add(kind, QStringLiteral("%1: %2 \"%3\"").arg(where(line), QLatin1String(what), d0.trimmed(first, last)));
@@ -477,8 +476,8 @@ void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &ta
     SwimRow row;
     row.kidKey = kidKey;
     row.meetKey = m_meetKey;
-    row.strokeKey = Numbers::toLong(d0.number(72, 72));
-    row.distance = Numbers::toInteger(d0.number(68, 71));
+    row.strokeKey = Numbers::toLong(d0.whole(72, 72));
+    row.distance = Numbers::toInteger(d0.whole(68, 71));
     row.time = taken.time;
     row.courseKey = taken.courseKey;
     row.attached = d0.column(52) == u'A';

@@ -153,6 +153,8 @@ private:
     // follows was stored.
     int splitCount(const SdifRecord &g0);
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
+    // Names a split no swim can have, with its line.
+    void skipSplit(const SdifSplit &split);
     void enter_relay(const SdifRecord &e0);
     void enter_relayname(const SdifRecord &f0);
     // Whether the E0's distance and age code are ones a relay can have;
