@@ -307,11 +307,18 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         bool found = false;
         std::unique_ptr<Recordset> match =
             m_kids->findSwimmer(parts.last, parts.first, who.initials, who.birthText, id, found);
+        // Two of the club's swimmers the record fits alike: which one swam,
+        // the user says in the unmatched list.
+        const std::vector<qint32> &fitting = m_kids->fittingSwimmers();
+        const bool twoFit = found && fitting.size() > 1;
+        if (twoFit)
+            m_report.problems << twoFittingText(line, name, fitting);
+        found = found && !twoFit;
         m_found = found;
         if (found) {
             m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
             storeSwims(d0, line, m_kidKey, true);
-        } else if (m_addUnmatched) {
+        } else if (m_addUnmatched && !twoFit) {
             m_kidKey = addSwimmer(d0, parts, who);
             m_found = true;
             storeSwims(d0, line, m_kidKey, true);
@@ -321,6 +328,18 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         }
     }
     m_previousName = name;
+}
+
+QString SDIFile::twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const
+{
+    QStringList numbers;
+    for (qint32 key : keys)
+        numbers << QString::number(key);
+    return QStringLiteral("%1: %2 fits %3 of the club's swimmers alike (swimmer numbers %4): the swims were not "
+                          "stored on either and wait in the unmatched list.")
+        .arg(where(line), name)
+        .arg(keys.size())
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who)

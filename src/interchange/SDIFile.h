@@ -153,6 +153,8 @@ private:
     // follows was stored.
     int splitCount(const SdifRecord &g0);
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
+    // The outcome's words for a record that fits several club swimmers.
+    QString twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const;
     // Names a split no swim can have, with its line.
     void skipSplit(const SdifSplit &split);
     void enter_relay(const SdifRecord &e0);
