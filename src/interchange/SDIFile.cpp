@@ -1,14 +1,15 @@
 #include "interchange/SDIFile.h"
 
 #include "foundation/DateText.h"
-#include "foundation/Meets.h"
 #include "foundation/FieldRange.h"
+#include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
 #include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/NamedProblems.h"
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
@@ -170,6 +171,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
             throw ImportRefused{nothingStoredText(m_shownPath, m_teamInitials, isNew, m_skipped, m_clubsHeld)};
         m_rows->flush();
         m_report.seedTimes = m_useSeed && m_report.swims > 0;
+        nameAddedWithoutBirthday();
         m_skipped.addTo(m_report);
         m_report.problems << contents.notes;
         return true;
@@ -194,6 +196,7 @@ void SDIFile::startRun(Database &db)
     m_lastRelay = 0;
     m_kids = std::make_unique<kids>();
     m_kids->setDB(db);
+    m_addedWithoutBirthday.clear();
     m_parents.reset();
     m_addedSquad.reset();
     m_relays = std::make_unique<Relays>();
@@ -320,6 +323,8 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
             storeSwims(d0, line, m_kidKey, true);
         } else if (m_addUnmatched && !twoFit) {
             m_kidKey = addSwimmer(d0, parts, who);
+            if (!who.birthday)
+                m_addedWithoutBirthday << QStringLiteral("line %1: %2").arg(line).arg(name);
             m_found = true;
             storeSwims(d0, line, m_kidKey, true);
         } else {
@@ -328,6 +333,18 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         }
     }
     m_previousName = name;
+}
+
+// A swimmer added from a record without a birth date has no age until one
+// is typed in: the user is told whom to look after.
+void SDIFile::nameAddedWithoutBirthday()
+{
+    NamedProblems named(QStringLiteral("Swimmers added without a birth date, as ") + m_fileName +
+                        QStringLiteral(" gives none (%1): %2. Type each one's birthday in the swimmer's record: "
+                                       "until then no age is known for the swimmer."));
+    for (const QString &swimmer : m_addedWithoutBirthday)
+        named.add(swimmer);
+    named.addTo(m_report);
 }
 
 QString SDIFile::twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const

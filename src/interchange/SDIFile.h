@@ -153,6 +153,7 @@ private:
     // follows was stored.
     int splitCount(const SdifRecord &g0);
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
+    void nameAddedWithoutBirthday();
     // The outcome's words for a record that fits several club swimmers.
     QString twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const;
     // Names a split no swim can have, with its line.
@@ -201,6 +202,7 @@ private:
     std::optional<LastSwim> m_lastSwim;
     qint32 m_lastRelay = 0;
     QStringList m_unmatchedNames;
+    QStringList m_addedWithoutBirthday;
     std::vector<SdifLine> m_unmatchedRecords;
     ImportReport m_report;
     std::unique_ptr<kids> m_kids;

@@ -274,6 +274,21 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents"), QStringList({"31.2|3"}));
     EXPECT_EQ(host.offered.back(), QStringList());
+
+    // A record with an age but no birth date adds a swimmer the outcome names.
+    db.execute("DELETE FROM SwimEvents");
+    db.execute("DELETE FROM Meets");
+    const QString ageOnly = writeLines("ageonly.sd3", {a0(), c1("ABC"),
+                                                       d0({.name = "Ruiz, Lola", .sex = "F", .finals = "31.40",
+                                                           .finalsCourse = "S"})});
+    const ImportReport noBirthday = run(ageOnly);
+    ASSERT_TRUE(noBirthday.stored);
+    EXPECT_EQ(noBirthday.swimmersAdded, 1);
+    EXPECT_TRUE(noBirthday.problems.contains(
+        "Swimmers added without a birth date, as ageonly.sd3 gives none (1): line 3: Ruiz, Lola. Type each one's "
+        "birthday in the swimmer's record: until then no age is known for the swimmer."))
+        << noBirthday.problems.join("\n").toStdString();
+    EXPECT_FALSE(report.problems.join("\n").contains("without a birth date")) << "Quinn's file gives hers";
 }
 
 // A D0 without an ID that fits two club swimmers of one name and birthday
