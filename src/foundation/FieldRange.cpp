@@ -17,6 +17,13 @@ const FieldRange FieldRange::Distance{"distance", Kind::Whole, 0, 9999};
 const FieldRange FieldRange::StrokeCode{"stroke", Kind::Whole, 0, 9};
 const FieldRange FieldRange::RelayLeg{"relay leg", Kind::Whole, 1, 4};
 
+const std::array<const FieldRange *, 8> &FieldRange::declared()
+{
+    static const std::array<const FieldRange *, 8> fields{&DivideLimit, &Age25s, &Place,     &Points,
+                                                          &SplitCount,  &Distance, &StrokeCode, &RelayLeg};
+    return fields;
+}
+
 bool FieldRange::holds(double value) const
 {
     return std::isfinite(value) && value >= m_least && value <= m_most

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // One field's kind and range, declared once: the box that takes it typed, the
@@ -57,6 +58,10 @@ public:
     static const FieldRange StrokeCode;
     // The leg of a relay swimmer (F0 column 79).
     static const FieldRange RelayLeg;
+
+    // Every field declared here, so that a check reaches each one.
+    static const std::array<const FieldRange *, 8> &declared();
+    bool isWhole() const { return m_kind == Kind::Whole; }
 
 private:
     const char *m_what;
