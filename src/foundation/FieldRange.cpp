@@ -13,14 +13,12 @@ const FieldRange FieldRange::Age25s{"maximum age to swim 25s", Kind::Whole, 0, 1
 const FieldRange FieldRange::Place{"place", Kind::Whole, 0, 999};
 const FieldRange FieldRange::Points{"points", Kind::Decimal, 0, 9999};
 const FieldRange FieldRange::SplitCount{"split count", Kind::Whole, 1, 70};
-const FieldRange FieldRange::Distance{"distance", Kind::Whole, 0, 9999};
-const FieldRange FieldRange::StrokeCode{"stroke", Kind::Whole, 0, 9};
 const FieldRange FieldRange::RelayLeg{"relay leg", Kind::Whole, 1, 4};
 
-const std::array<const FieldRange *, 8> &FieldRange::declared()
+const std::array<const FieldRange *, 6> &FieldRange::declared()
 {
-    static const std::array<const FieldRange *, 8> fields{&DivideLimit, &Age25s, &Place,     &Points,
-                                                          &SplitCount,  &Distance, &StrokeCode, &RelayLeg};
+    static const std::array<const FieldRange *, 6> fields{&DivideLimit, &Age25s,     &Place,
+                                                          &Points,      &SplitCount, &RelayLeg};
     return fields;
 }
 

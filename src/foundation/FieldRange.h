@@ -51,16 +51,11 @@ public:
     static const FieldRange Points;
     // The number of splits of an SDIF G0 group.
     static const FieldRange SplitCount;
-    // An SDIF distance column: the stroke decides which distances a swim can
-    // be (stroke::isSwimDistance); the column holds four digits.
-    static const FieldRange Distance;
-    // An SDIF stroke code (D0 column 72, E0 column 26).
-    static const FieldRange StrokeCode;
     // The leg of a relay swimmer (F0 column 79).
     static const FieldRange RelayLeg;
 
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 8> &declared();
+    static const std::array<const FieldRange *, 6> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
 
 private:
