@@ -7,6 +7,7 @@
 #include "entries/kidEntry.h"
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
+#include "foundation/times.h"
 #include "entries/EntryFileWriter.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
@@ -42,7 +43,9 @@ QString SDIEntry::intstring(qint16 number, qint16 width)
 
 QString SDIEntry::timeText(float time)
 {
-    if (time == 0 || time == 10000)
+    // Only a swim's time fits the eight columns as mm:ss.hh; any other
+    // value (a code, 75, 99.5, 15000) goes out as no time.
+    if (!times::isPackedTime(time))
         return QStringLiteral("NT");
     const long minutes = std::lround(time) / 100;
     const double seconds = double(time) - 100.0 * double(minutes);

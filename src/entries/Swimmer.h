@@ -92,6 +92,9 @@ public:
     bool readEntry(int n, QString *reason = nullptr);
     bool readEntry(const Profile::Snapshot &squadFile, int n, QString *reason = nullptr,
                    std::vector<qint16> *droppedEvents = nullptr);
+    // The times of the section last read that no entry time can be, each
+    // read as NT: "entry 2 \"75\"", "BestFree \"99.5\"".
+    const QStringList &timesReadAsNT() const { return m_timesReadAsNT; }
     // The squad entry file the swimmer was read from; empty for a built one.
     QString sourceFile() const { return m_sourceFile; }
     // A swimmer read back takes who they are now from the swimmer record:
@@ -181,6 +184,7 @@ private:
     std::vector<std::unique_ptr<kidEntry>> m_entries;
     qint16 m_entryCount = 0;
     std::array<BestTimes, 4> m_best;
+    QStringList m_timesReadAsNT;
     bool m_counted = false;
     const Meet *m_meet = nullptr;
     bool m_allowNT = false;

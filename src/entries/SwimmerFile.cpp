@@ -41,18 +41,21 @@ QString bestTimesText(const Swimmer::BestTimes &best)
 
 // Keys follow the position of the value: 25, 50, 100, 200, 400 ... Nothing,
 // with the value that is no time in refused, when one is not a time.
-std::optional<Swimmer::BestTimes> bestTimesOf(const QString &text, QString &refused)
+std::optional<Swimmer::BestTimes> bestTimesOf(const QString &text, QString &refused, QStringList &readAsNT)
 {
     Swimmer::BestTimes best;
     Tokenizer tokens;
     tokens.setString(text);
     qint64 distance = 25;
     for (QString token = tokens.nextToken(); !token.isEmpty(); token = tokens.nextToken()) {
-        const std::optional<float> time = kidEntry::storedTime(token);
+        bool noTime = false;
+        const std::optional<float> time = kidEntry::storedTime(token, &noTime);
         if (!time) {
             refused = token.trimmed();
             return std::nullopt;
         }
+        if (noTime)
+            readAsNT << token.trimmed();
         best.emplace_back(QString::number(distance), *time);
         distance *= 2;
     }
@@ -155,6 +158,7 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
                                  std::vector<qint16> &droppedEvents)
 {
     const QString section = swimmerSection(n);
+    m_timesReadAsNT.clear();
     // Each part stops at the first value it cannot read: the swimmer holds
     // what was read before it.
     if (!readSwimmerNames(squadFile, section, reason) || !readSwimmerPlace(squadFile, section, reason))
@@ -228,8 +232,11 @@ bool Swimmer::readBestTimes(const Profile::Snapshot &squadFile, const QString &s
 {
     for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke) {
         QString refused;
+        QStringList readAsNT;
         const std::optional<BestTimes> best =
-            bestTimesOf(swimmerSectionValue(squadFile, section, bestTimeKeys[stroke], QString()), refused);
+            bestTimesOf(swimmerSectionValue(squadFile, section, bestTimeKeys[stroke], QString()), refused, readAsNT);
+        for (const QString &time : readAsNT)
+            m_timesReadAsNT << QStringLiteral("%1 \"%2\"").arg(QLatin1String(bestTimeKeys[stroke]), time);
         if (!best) {
             reason = QStringLiteral("its best time \"%1\" is not a swim time").arg(refused);
             return false;
@@ -249,7 +256,10 @@ bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &sect
         auto entry = std::make_unique<kidEntry>();
         entry->setMeet(entered);
         const QString value = squadFile.getProfile(section, numberedKey("Event", i), QString());
-        const kidEntry::EntryText read = entry->readEntryString(value);
+        QString notATime;
+        const kidEntry::EntryText read = entry->readEntryString(value, &notATime);
+        if (!notATime.isEmpty())
+            m_timesReadAsNT << QStringLiteral("entry %1 \"%2\"").arg(i).arg(notATime);
         if (read == kidEntry::EntryText::Damaged) {
             reason = QStringLiteral("its entry %1 \"%2\" is damaged").arg(i).arg(value);
             return false;

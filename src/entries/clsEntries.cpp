@@ -118,6 +118,9 @@ bool clsEntries::readEntry(const file &squadFile)
         for (qint16 eventNumber : dropped)
             m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the meet has no event %2 now.")
                               .arg(name).arg(eventNumber);
+        for (const QString &time : swimmer->timesReadAsNT())
+            m_problems << QStringLiteral("In %1, the time %2 of %3 is no swim time: it was read as NT.")
+                              .arg(QDir::toNativeSeparators(squadFile.getFile()), time, name);
         if (m_db && !followRoster(*swimmer, snapshot, squadFile.getFile(), i))
             continue;
         if (!add(std::move(swimmer)))

@@ -48,17 +48,19 @@ std::optional<qint16> kidEntry::eventNumberIn(const QString &text)
     return number ? std::optional<qint16>(qint16(*number)) : std::nullopt;
 }
 
-std::optional<float> kidEntry::storedTime(const QString &text)
+std::optional<float> kidEntry::storedTime(const QString &text, bool *readAsNT)
 {
     const std::optional<double> time = Numbers::storedValue(text);
-    // The scratch code, the largest time stored.
-    constexpr double scratchCode = 30000;
-    if (!time || *time < 0 || *time > scratchCode)
+    if (!time)
         return std::nullopt;
-    return float(*time);
+    const bool entryTime = times::isEntryTime(float(*time));
+    if (readAsNT)
+        *readAsNT = !entryTime;
+    constexpr float noTime = 10000;
+    return entryTime ? float(*time) : noTime;
 }
 
-kidEntry::EntryText kidEntry::readEntryString(const QString &text)
+kidEntry::EntryText kidEntry::readEntryString(const QString &text, QString *notATime)
 {
     // Each number as written, never the digits at its start; each value is
     // taken as far as the text is whole.
@@ -69,9 +71,12 @@ kidEntry::EntryText kidEntry::readEntryString(const QString &text)
     m_event = m_meet ? m_meet->getEvent(*eventNumber) : nullptr;
     const QString rest = text.mid(p1 + 1).trimmed();
     const qsizetype p2 = rest.indexOf(u',');
-    const std::optional<float> time = p2 < 0 ? std::nullopt : storedTime(rest.left(p2));
+    bool readAsNT = false;
+    const std::optional<float> time = p2 < 0 ? std::nullopt : storedTime(rest.left(p2), &readAsNT);
     if (!time)
         return EntryText::Damaged;
+    if (readAsNT && notATime)
+        *notATime = rest.left(p2).trimmed();
     setTime(*time);
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');

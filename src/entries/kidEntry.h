@@ -67,12 +67,16 @@ public:
     // The same, telling a whole value whose event is not in the meet (an
     // event deleted since) from a damaged one.
     enum class EntryText { Read, NoEvent, Damaged };
-    EntryText readEntryString(const QString &text);
+    // A time no entry time can be is read as NT and its text put in
+    // *notATime.
+    EntryText readEntryString(const QString &text, QString *notATime = nullptr);
     // The event number a value names (before its first comma).
     static std::optional<qint16> eventNumberIn(const QString &text);
     // A time as a squad entry file stores it (an entry or best time): a
-    // stored number from 0 up to the scratch code; nothing for any other.
-    static std::optional<float> storedTime(const QString &text);
+    // stored number; one no entry time can be (75, 99.5, 15000, -5:
+    // times::isEntryTime) is NT, and *readAsNT says so. Nothing for a text
+    // that is no number.
+    static std::optional<float> storedTime(const QString &text, bool *readAsNT = nullptr);
     // The value setEntryString reads: " 5,  105.32,  12, OK".
     QString entryString() const;
 

@@ -53,8 +53,8 @@ constexpr Key kUseClassYear{"Team", "useClassYear", "No"};
 constexpr Key kTimeStandards{"Team", "Timestandards", "no time standards"};
 constexpr Key kOmitArrears{"Team", "omitArrears", "No"};
 constexpr Key kCoach{"Team", "Coach", ""};
-constexpr Key kMax25s{"Team", "Max25s", "10"};
-constexpr Key kMin100{"Team", "Min100", "4000"};
+constexpr Key kMax25s{"Team", "Max25s", "10", &FieldRange::Age25s};
+constexpr Key kMin100{"Team", "Min100", "4000", &FieldRange::DivideLimit};
 constexpr Key kUssOnly{"Team", "BillUSSOnly", "False"};
 constexpr Key kBillMessage{"Team", "Billmesg", ""};
 constexpr Key kEmail{"Team", "Email", ""};
@@ -129,10 +129,11 @@ void write(const QString &path, const QString &section, const QString &key, cons
 }
 
 // The stored text of a number setting when it is empty (read as ever) or a
-// number of its kind; else the key's default, and the user told.
+// number of its kind within the key's declared range; else the key's default,
+// and the user told.
 QString numberText(const QString &path, const Key &key, const QString &stored, bool (*fits)(const QString &))
 {
-    if (stored.isEmpty() || fits(stored))
+    if (stored.isEmpty() || (fits(stored) && (!key.range || key.range->readRounded(stored))))
         return stored;
     RefusedFiles::notANumber(path, key.section, key.name, stored, key.defaultValue);
     return key.defaultValue;
@@ -188,10 +189,18 @@ void Setupdata::putPathProfile(const QString &section, const QString &key, const
         putProfile(section, key, path);
 }
 
-// The settings files hold Windows-1252 text: a path with a character the
-// code page lacks would come back as another path, so it is refused, and said.
+// The settings files hold Windows-1252 text, one value a line: a path with a
+// character the code page lacks, or a line break or NUL the file would turn
+// into a blank or an end, would come back as another path, so it is refused,
+// and said.
 bool Setupdata::storablePath(const QString &path)
 {
+    if (path.contains(u'\r') || path.contains(u'\n') || path.contains(QChar(0))) {
+        SettingsWrites::failed(QStringLiteral("the path \"%1\" holds a line break that the settings file cannot hold; "
+                                              "rename the folder or choose another one")
+                                   .arg(QDir::toNativeSeparators(path).replace(u'\r', u' ').replace(u'\n', u' ')));
+        return false;
+    }
     if (Windows1252::decode(Windows1252::encode(path)) == path)
         return true;
     SettingsWrites::failed(QStringLiteral("the path %1 has a character that the settings file cannot hold; "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/FieldRange.h"
 #include "foundation/Profile.h"
 
 #include <QString>
@@ -240,6 +241,9 @@ public:
         const char *section;
         const char *name;
         const char *defaultValue;
+        // A number setting's declared range: a stored value outside it is
+        // read as the default, and the user told.
+        const FieldRange *range = nullptr;
     };
 
 private:

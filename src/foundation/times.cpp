@@ -61,6 +61,13 @@ float times::inHundredths(float packed)
     return float(100 * minutes + double(hundredths) / 100);
 }
 
+bool times::isPackedTime(float packed)
+{
+    return packed > 0 && packed < noTime && double(packed) - 100 * wholeMinutes(packed) < 60;
+}
+
+bool times::isEntryTime(float packed) { return packed == 0 || isCode(packed) || isPackedTime(packed); }
+
 float times::getSingle() const { return m_time; }
 
 QString times::getFormatted() const

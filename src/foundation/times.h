@@ -36,6 +36,12 @@ public:
     // stored goes through it. Codes, 0, and seconds of 60 or more stay as
     // given.
     static float inHundredths(float packed);
+    // A swim's packed time: above 0, below NT, and the part below 100 (the
+    // seconds) below 60; 99.5 and 75 are none.
+    static bool isPackedTime(float packed);
+    // What an entry time field can hold: 0, NT, DQ, SCR or a swim's packed
+    // time.
+    static bool isEntryTime(float packed);
     // The one reader of a swim time text, typed or read from a file; every
     // box and file reader takes its times through it. Blanks around the text
     // are ignored. It takes minutes and seconds ("1:05.32", "1:5"), or the

@@ -89,6 +89,13 @@ qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a)
     return families.parentkey();
 }
 
+// The athlete's DOB as the Access reader gives it; an invalid date for a
+// blank one or one that is no date.
+QDate hyPointBirthday(const QString &dob)
+{
+    return QDateTime::fromString(dob.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
+}
+
 qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey, qint32 squadKey)
 {
     swimmers.openTable();
@@ -97,9 +104,8 @@ qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyK
     swimmers.setLastName(a.last);
     swimmers.setNickname(a.nickname.trimmed().isEmpty() ? swimmers.frname() : a.nickname);
     swimmers.setInitial(a.middle);
-    const QDateTime born = QDateTime::fromString(a.born, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (born.isValid())
-        swimmers.setBirthday(born.date());
+    if (const QDate born = hyPointBirthday(a.born); born.isValid())
+        swimmers.setBirthday(born);
     swimmers.setSex(a.sex.trimmed() == u"1" ? QStringLiteral("M") : QStringLiteral("F"));
     swimmers.setActive(true);
     swimmers.setAttached(true);
@@ -258,6 +264,8 @@ void addHyPointAthletes(Database &db, const HyPointSource &source, const QString
     families.setDB(db);
     families.openTable();
     std::optional<qint32> squad;
+    NamedProblems noDate(QStringLiteral("Athletes of ") + file +
+                         QStringLiteral(" added without a birth date, as the file's is no date (%1): %2."));
     for (const HyPointAthlete &a : source.athletes) {
         if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
             leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
@@ -267,10 +275,13 @@ void addHyPointAthletes(Database &db, const HyPointSource &source, const QString
             squad = squadForAddedSwimmers(db, report);
         const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a), *squad);
         ++report.swimmersAdded;
+        if (!a.born.trimmed().isEmpty() && !hyPointBirthday(a.born).isValid())
+            noDate.add(QStringLiteral("athlete %1 (%2, %3): DOB \"%4\"").arg(a.id, a.last, a.first, a.born.trimmed()));
         noteCutName(report, a.last, a.first);
         storeHyPointTimes(run, a, kidKey, report);
     }
     leftOut.addTo(report);
+    noDate.addTo(report);
     run.skipped.addTo(report);
 }
 

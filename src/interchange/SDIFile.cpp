@@ -1,6 +1,7 @@
 #include "interchange/SDIFile.h"
 
 #include "foundation/DateText.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
@@ -8,6 +9,7 @@
 #include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
+#include "interchange/NamedProblems.h"
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
@@ -169,6 +171,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
             throw ImportRefused{nothingStoredText(m_shownPath, m_teamInitials, isNew, m_skipped, m_clubsHeld)};
         m_rows->flush();
         m_report.seedTimes = m_useSeed && m_report.swims > 0;
+        nameAddedWithoutBirthday();
         m_skipped.addTo(m_report);
         if (!m_legsNotGiven.isEmpty())
             m_report.problems << QStringLiteral("%1 relay %2 not stored: the file gives no finals leg order for %3 "
@@ -202,6 +205,7 @@ void SDIFile::startRun(Database &db)
     m_lastRelay = 0;
     m_kids = std::make_unique<kids>();
     m_kids->setDB(db);
+    m_addedWithoutBirthday.clear();
     m_parents.reset();
     m_addedSquad.reset();
     m_relays = std::make_unique<Relays>();
@@ -315,12 +319,21 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         bool found = false;
         std::unique_ptr<Recordset> match =
             m_kids->findSwimmer(parts.last, parts.first, who.initials, who.birthText, id, found);
+        // Two of the club's swimmers the record fits alike: which one swam,
+        // the user says in the unmatched list.
+        const std::vector<qint32> &fitting = m_kids->fittingSwimmers();
+        const bool twoFit = found && fitting.size() > 1;
+        if (twoFit)
+            m_report.problems << twoFittingText(line, name, fitting);
+        found = found && !twoFit;
         m_found = found;
         if (found) {
             m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
             storeSwims(d0, line, m_kidKey, true);
-        } else if (m_addUnmatched) {
+        } else if (m_addUnmatched && !twoFit) {
             m_kidKey = addSwimmer(d0, parts, who);
+            if (!who.birthday)
+                m_addedWithoutBirthday << QStringLiteral("line %1: %2").arg(line).arg(name);
             m_found = true;
             storeSwims(d0, line, m_kidKey, true);
         } else {
@@ -329,6 +342,30 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         }
     }
     m_previousName = name;
+}
+
+// A swimmer added from a record without a birth date has no age until one
+// is typed in: the user is told whom to look after.
+void SDIFile::nameAddedWithoutBirthday()
+{
+    NamedProblems named(QStringLiteral("Swimmers added without a birth date, as ") + m_fileName +
+                        QStringLiteral(" gives none (%1): %2. Type each one's birthday in the swimmer's record: "
+                                       "until then no age is known for the swimmer."));
+    for (const QString &swimmer : m_addedWithoutBirthday)
+        named.add(swimmer);
+    named.addTo(m_report);
+}
+
+QString SDIFile::twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const
+{
+    QStringList numbers;
+    for (qint32 key : keys)
+        numbers << QString::number(key);
+    return QStringLiteral("%1: %2 fits %3 of the club's swimmers alike (swimmer numbers %4): the swims were not "
+                          "stored on either and wait in the unmatched list.")
+        .arg(where(line), name)
+        .arg(keys.size())
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who)
@@ -395,8 +432,8 @@ std::optional<float> SDIFile::swimTime(const SdifRecord &record, int line, int f
 
 bool SDIFile::swimDistance(const SdifRecord &d0, int line)
 {
-    const qint32 strokeKey = Numbers::toLong(d0.number(72, 72));
-    if (stroke::isSwimDistance(strokeKey, d0.number(68, 71)))
+    const qint32 strokeKey = Numbers::toLong(d0.whole(72, 72));
+    if (stroke::isSwimDistance(strokeKey, d0.whole(68, 71)))
         return true;
     QString strokeName = stroke().getStrokeName(qint16(strokeKey));
     if (strokeName.isEmpty())
@@ -468,12 +505,10 @@ void SDIFile::storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool for
 
 std::optional<double> SDIFile::standingValue(const SdifRecord &d0, int line, int first, int last, SkippedKind kind)
 {
-    // 0 or more, and no more than the columns can spell in digits; a place
-    // is whole.
-    const double value = d0.number(first, last);
-    const double widest = std::pow(10.0, last - first + 1) - 1;
-    const bool whole = kind != SkippedKind::Place || value == std::floor(value);
-    if (std::isfinite(value) && value >= 0 && value <= widest && whole)
+    // The declared range of a place or points; a place is digits only.
+    const bool place = kind == SkippedKind::Place;
+    const double value = place ? d0.whole(first, last) : d0.number(first, last);
+    if ((place ? FieldRange::Place : FieldRange::Points).holds(value))
         return value;
     const char *what = kind == SkippedKind::Place ? "place" : "points";
     m_skipped.add(kind, QStringLiteral("%1: %2 \"%3\"").arg(where(line), QLatin1String(what), d0.trimmed(first, last)));
@@ -486,8 +521,8 @@ void SDIFile::storeSwim(const SdifRecord &d0, qint32 kidKey, const TakenTime &ta
     SwimRow row;
     row.kidKey = kidKey;
     row.meetKey = m_meetKey;
-    row.strokeKey = Numbers::toLong(d0.number(72, 72));
-    row.distance = Numbers::toInteger(d0.number(68, 71));
+    row.strokeKey = Numbers::toLong(d0.whole(72, 72));
+    row.distance = Numbers::toInteger(d0.whole(68, 71));
     row.time = taken.time;
     row.courseKey = taken.courseKey;
     row.attached = d0.column(52) == u'A';

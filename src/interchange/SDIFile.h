@@ -153,6 +153,11 @@ private:
     // follows was stored.
     int splitCount(const SdifRecord &g0);
     void addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey, bool butterfly);
+    void nameAddedWithoutBirthday();
+    // The outcome's words for a record that fits several club swimmers.
+    QString twoFittingText(int line, const QString &name, const std::vector<qint32> &keys) const;
+    // Names a split no swim can have, with its line.
+    void skipSplit(const SdifSplit &split);
     void enter_relay(const SdifRecord &e0);
     void enter_relayname(const SdifRecord &f0);
     // Whether the E0's distance and age code are ones a relay can have;
@@ -199,6 +204,7 @@ private:
     std::optional<LastSwim> m_lastSwim;
     qint32 m_lastRelay = 0;
     QStringList m_unmatchedNames;
+    QStringList m_addedWithoutBirthday;
     std::vector<SdifLine> m_unmatchedRecords;
     ImportReport m_report;
     std::unique_ptr<kids> m_kids;

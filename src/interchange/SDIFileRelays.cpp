@@ -2,6 +2,7 @@
 
 #include "interchange/SDIFile.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/stroke.h"
 #include "interchange/ImportHost.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr int SdifMaxSplits = 70;
 constexpr int SdifSplitsPerG0 = 10;
 constexpr qint32 SdifButterfly = 4;
-constexpr int SdifLegs = 4;
 
 bool isDigit(QChar c)
 {
@@ -52,9 +51,9 @@ bool isSdifAgeCode(const QString &code)
 
 int SDIFile::splitCount(const SdifRecord &g0)
 {
-    // Blank is 0, and anything not a number NaN, which is no count either.
-    const double count = g0.number(57, 58);
-    if (count >= 1 && count <= SdifMaxSplits && count == std::floor(count))
+    // Blank is 0, and anything but digits NaN, which is no count either.
+    const double count = g0.whole(57, 58);
+    if (FieldRange::SplitCount.holds(count))
         return int(count);
     // Only the splits of a swim stored are the user's concern.
     if (m_includeSplits && m_found && m_lastSwim)
@@ -89,8 +88,14 @@ void SDIFile::readSplits(const SdifRecord &g0)
     const bool whole = count >= 1 && int(splits.size()) == count;
     if (!m_includeSplits || !m_found || !m_lastSwim || !whole)
         return;
-    // The splits must end at the swim's own time.
-    if (splits.back().time != m_lastSwim->time)
+    // The splits must end at the swim's own time; a last split no swim can
+    // have drops the group, said.
+    const SdifSplit &last = splits.back();
+    if (last.time != 0 && !SkippedValues::isSwimTime(last.time)) {
+        skipSplit(last);
+        return;
+    }
+    if (last.time != m_lastSwim->time)
         return;
     const SplitRule *rule = SplitRules::sdif(m_lastSwim->distance, m_lastSwim->strokeKey, count);
     if (!rule)
@@ -107,7 +112,7 @@ void SDIFile::addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey
     if (split.time == 0)
         return;
     if (!SkippedValues::isSwimTime(split.time)) {
-        m_skipped.add(SkippedKind::Split, QStringLiteral("%1: split \"%2\"").arg(where(split.line), split.text));
+        skipSplit(split);
         return;
     }
     const float time = split.time;
@@ -126,6 +131,11 @@ void SDIFile::addSplit(qint16 distance, const SdifSplit &split, qint32 strokeKey
     ++m_report.splits;
 }
 
+void SDIFile::skipSplit(const SdifSplit &split)
+{
+    m_skipped.add(SkippedKind::Split, QStringLiteral("%1: split \"%2\"").arg(where(split.line), split.text));
+}
+
 void SDIFile::enter_relay(const SdifRecord &e0)
 {
     static constexpr Round prelim{55, 62, 63, "relay prelim"};
@@ -141,8 +151,8 @@ void SDIFile::enter_relay(const SdifRecord &e0)
     ages.parseSDIAge(ageCode);
     const qint32 key = m_relays->AddRelay(QString(e0.column(12)), ages.minage(), ages.maxage(), false,
                                           QString(e0.column(21)), taken->courseKey,
-                                          Numbers::toInteger(e0.number(26, 26)),
-                                          Numbers::toInteger(e0.number(22, 25)), taken->time, m_meetKey);
+                                          Numbers::toInteger(e0.whole(26, 26)),
+                                          Numbers::toInteger(e0.whole(22, 25)), taken->time, m_meetKey);
     if (key > 0) {
         m_lastRelay = key;
         ++m_report.relays;
@@ -154,7 +164,7 @@ bool SDIFile::relayDistance(const SdifRecord &e0)
     const QString strokeText = e0.columns(26, 26);
     const bool digit = isDigit(strokeText.at(0));
     const qint32 strokeKey = digit ? strokeText.toInt() : 0;
-    if (stroke::isRelayDistance(strokeKey, e0.number(22, 25)))
+    if (stroke::isRelayDistance(strokeKey, e0.whole(22, 25)))
         return true;
     QString strokeName = digit ? stroke().getStrokeName(qint16(strokeKey)) : QString();
     if (strokeName.isEmpty())
@@ -186,12 +196,13 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
         m_legsNotGiven << QStringLiteral("%1: \"%2\"").arg(where(m_line), name);
         return;
     }
-    const int leg = isDigit(legText.at(0)) ? legText.toInt() : 0;
-    if (leg < 1 || leg > SdifLegs) {
+    const double legNumber = f0.whole(79, 79);
+    if (!FieldRange::RelayLeg.holds(legNumber)) {
         m_skipped.add(SkippedKind::Leg,
                       QStringLiteral("%1: leg \"%2\" of \"%3\"").arg(where(m_line), legText.trimmed(), name));
         return;
     }
+    const int leg = int(legNumber);
     const SdifName parts = SdifName::split(name);
     const SdifIdentity who = SdifIdentity::read(f0, 51, 66);
     const QString initials = who.datedId ? QString(f0.column(56)) : QString();

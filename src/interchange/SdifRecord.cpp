@@ -20,6 +20,16 @@ double SdifRecord::number(int first, int last) const
     return Numbers::storedValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+double SdifRecord::whole(int first, int last) const
+{
+    const QString text = columns(first, last);
+    if (text.trimmed().isEmpty())
+        return 0;
+    const std::optional<qint32> value =
+        Numbers::typedWhole(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return value ? double(*value) : std::numeric_limits<double>::quiet_NaN();
+}
+
 std::optional<float> SdifRecord::time(int first, int last) const
 {
     // The codes a results program writes where a swimmer has no time.

@@ -30,6 +30,10 @@ public:
     // The number the columns hold, blanks around it (blanks give 0); NaN
     // when they hold anything else ("12ab"), never the digits at its start.
     double number(int first, int last) const;
+    // A whole-number column (a distance, a stroke, a place, a count): digits
+    // only, blanks around them and a minus sign before them (blanks give 0);
+    // NaN for anything else, "1e2" and "50.0" too, so the caller names it.
+    double whole(int first, int last) const;
     // A time field through the swim time reader (times::textValue): "1:05.32"
     // gives 105.32, "59.99" 59.99; nothing for blanks, 0 and codes ("NT",
     // "DQ", "NS", "SCR"). A text no swim time can be ("-5", "1:00:00.0",

@@ -5,6 +5,7 @@
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/kids.h"
 
@@ -32,7 +33,7 @@ class UssNumbersRun
 {
 public:
     UssNumbersRun(Database &db, const QString &fileName, ImportReport &report)
-        : m_report(report),
+        : m_db(db), m_report(report),
           m_notStored(QStringLiteral("ID numbers of ") + fileName + QStringLiteral(" that were not stored (%1): %2."))
     {
         m_swimmers.setDB(db);
@@ -43,12 +44,30 @@ public:
 private:
     // The swimmer's row when the D0 is the club's swimmer; else nothing, named.
     std::unique_ptr<Recordset> clubSwimmer(const SdifRecord &swimmer, const QString &name, const QString &where);
+    // The stored birthday of each swimmer, as the messages show it.
+    QStringList birthdays(const std::vector<qint32> &keys);
+    static QString joinedDays(const QStringList &days)
+    {
+        return days.size() < 2 ? days.join(QString())
+                               : days.first(days.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + days.last();
+    }
 
+    Database &m_db;
     ImportReport &m_report;
     NamedProblems m_notStored;
     kids m_swimmers;
     std::map<qint32, UssNumberStored> m_stored;
 };
+
+QStringList UssNumbersRun::birthdays(const std::vector<qint32> &keys)
+{
+    QStringList days;
+    for (qint32 key : keys) {
+        const QDate day = m_db.scalar(QStringLiteral("SELECT Birthday FROM Kids WHERE KidKey = ?"), {key}).toDate();
+        days << (day.isValid() ? day.toString(QStringLiteral("MM-dd-yyyy")) : QStringLiteral("on a day not stored"));
+    }
+    return days;
+}
 
 std::unique_ptr<Recordset> UssNumbersRun::clubSwimmer(const SdifRecord &swimmer, const QString &name, const QString &where)
 {
@@ -61,11 +80,26 @@ std::unique_ptr<Recordset> UssNumbersRun::clubSwimmer(const SdifRecord &swimmer,
         m_notStored.add(QStringLiteral("%1: %2 is none of the club's swimmers").arg(where, name));
         return nullptr;
     }
-    const QDate stored = match->value("Birthday").toDate();
-    if (who.birthday && stored.isValid() && stored != *who.birthday) {
-        m_notStored.add(QStringLiteral("%1: %2, born %3, has only the name of the club's swimmer born %4")
-                            .arg(where, name, who.birthday->toString(QStringLiteral("MM-dd-yyyy")),
-                                 stored.toString(QStringLiteral("MM-dd-yyyy"))));
+    // Every namesake is named: the ID belongs to none of them, or the file
+    // does not tell which.
+    const std::vector<qint32> &fitting = m_swimmers.fittingSwimmers();
+    const QStringList days = birthdays(fitting);
+    const QString born = who.birthday ? who.birthday->toString(QStringLiteral("MM-dd-yyyy")) : QString();
+    const bool namesakesOnly = who.birthday && !days.contains(born);
+    const bool noneBorn = fitting.size() == 1 && !match->value("Birthday").toDate().isValid();
+    if (namesakesOnly && !noneBorn) {
+        m_notStored.add(QStringLiteral("%1: %2, born %3, has only the name of the club's %4 born %5")
+                            .arg(where, name, born,
+                                 days.size() == 1 ? QStringLiteral("swimmer") : QStringLiteral("swimmers"),
+                                 joinedDays(days)));
+        return nullptr;
+    }
+    if (fitting.size() > 1) {
+        m_notStored.add(QStringLiteral("%1: %2 fits %3 of the club's swimmers alike, born %4: the file does not tell "
+                                       "which")
+                            .arg(where, name)
+                            .arg(fitting.size())
+                            .arg(joinedDays(days)));
         return nullptr;
     }
     return match;

@@ -1,5 +1,6 @@
 #include "interchange/Vessa5Data.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/dates.h"
@@ -282,7 +283,13 @@ void Vessa5Data::storeSwim(const Vessa5Entry &entry, const clsEvents &event, flo
     row.attached = entry.attached == 1;
     if (withPlace) {
         row.place = qint16(event.final() ? entry.finalsPlace : entry.prelimPlace);
-        row.points = float(entry.points / 100.0);
+        // Points are kept in hundredths: -500 is no -5 points.
+        const double points = entry.points / 100.0;
+        if (FieldRange::Points.holds(points))
+            row.points = float(points);
+        else
+            m_skipped.add(SkippedKind::Points,
+                          QStringLiteral("%1: points %2").arg(m_records.entryPlace(entry), SkippedValues::shown(points)));
     }
     const qint32 key = m_rows->store(row);
     ++m_report.swims;

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class Database;
 class Recordset;
@@ -114,6 +115,10 @@ public:
     // updatable) stands on the match; otherwise it is not to be used.
     std::unique_ptr<Recordset> findSwimmer(const QString &lastName, const QString &firstName, const QString &initials,
                                            const QString &birthDate, const QString &idNumber, bool &found);
+    // The keys of every swimmer the last findSwimmer's finding pass took,
+    // the one it stands on first: more than one when the file's swimmer
+    // cannot be told from a namesake.
+    const std::vector<qint32> &fittingSwimmers() const { return m_fitting; }
     // The key of the first swimmer of that last name whose nickname holds
     // the first name or whose first name or nickname is it; 0 when none.
     qint32 findKeybyName(const QString &lastName, const QString &firstName);
@@ -213,6 +218,7 @@ private:
 
     Database *m_db = nullptr;
     std::unique_ptr<Recordset> m_kids;
+    std::vector<qint32> m_fitting;
     bool m_tableOpen = false;
     qint32 m_parentKey = 0;
     std::unique_ptr<SquadNames> m_squadNames;

@@ -77,18 +77,28 @@ bool fitsSecondPass(const Recordset &rs, const SwimmerCandidateColumns &c, const
            || matches(rs, c.nickname, firstName);
 }
 
-// Walks the candidates from the first; true when one fits, standing on it.
+// Walks every candidate; true when one fits, standing on the first that
+// does. The keys of all that fit go into fitting, so that a caller can tell
+// a swimmer from namesakes that fit as well.
 template<typename Fits>
-bool firstFitting(Recordset &rs, Fits fits)
+bool firstFitting(Recordset &rs, Fits fits, std::vector<qint32> &fitting)
 {
+    fitting.clear();
     if (rs.bof() && rs.eof())
         return false;
     const SwimmerCandidateColumns columns(rs);
+    const int key = rs.fieldIndex("KidKey");
+    std::optional<Recordset::Bookmark> first;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (fits(rs, columns))
-            return true;
+        if (!fits(rs, columns))
+            continue;
+        if (!first)
+            first = rs.bookmark();
+        fitting.push_back(rs.value(key).toInt());
     }
-    return false;
+    if (first)
+        rs.setBookmark(*first);
+    return first.has_value();
 }
 
 // The birth-date text MMDDYY as a date: its first four and last two
@@ -152,7 +162,7 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
 
     found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
         return fitsFirstPass(rs, columns, lastName, firstName, initials);
-    });
+    }, m_fitting);
     // An empty last name (or an empty fixed-width field, code 0) has no
     // swimmers of its own to look through.
     if (found || lastName.isEmpty() || lastName.front() == QChar(0))
@@ -163,7 +173,7 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
         candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
     found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
         return fitsSecondPass(rs, columns, lastName, firstName);
-    });
+    }, m_fitting);
     return candidates;
 }
 

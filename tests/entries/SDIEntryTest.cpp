@@ -54,7 +54,10 @@ TEST_F(SDIEntryTest, ValuesAndCheckCharacters)
 {
     struct TimeCase { float time; const char *text; };
     for (const TimeCase &c : {TimeCase{105.32f, "01:05.32"}, {32.1f, "00:32.10"}, {59.99f, "00:59.99"},
-                              {6000.f, "60:00.00"}, {0, "NT"}, {10000, "NT"}})
+                              {6000.f, "60:00.00"}, {0, "NT"}, {10000, "NT"},
+                              // Values no swim time is: none may break the eight columns.
+                              {99.5f, "NT"}, {75.f, "NT"}, {15000.f, "NT"}, {20000.f, "NT"}, {30000.f, "NT"},
+                              {-5.f, "NT"}})
         EXPECT_EQ(SDIEntry::timeText(c.time), c.text) << c.time;
     EXPECT_EQ(SDIEntry::intstring(5, 3), "  5");
     EXPECT_EQ(SDIEntry::intstring(-12, 2), "-12");

@@ -25,7 +25,7 @@ protected:
         addEvent("M", 0, 99, 50, 1);
         ann = addKid("Ann", "O'Brien", "F", QDate(2012, 5, 1), 1, "Annie");
         addSwim(ann, yardsMeet, 1, 50, 30.25f, 1);
-        addSwim(ann, yardsMeet, 2, 100, 75.5f, 1);
+        addSwim(ann, yardsMeet, 2, 100, 115.5f, 1);
         bob = addKid("Bob", "Lee", "M", QDate(2011, 1, 2), 2);
         cat = addKid("Cat", "Ng", "F", QDate(2013, 7, 7), 1);
     }
@@ -102,7 +102,7 @@ TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
     EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nMeetFile=Summer.vs6\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Event 1= 1,  30.25,  " + QByteArray::number(yardsMeet) + ", OK\r\nCourse 1=YDS\r\n"));
-    EXPECT_TRUE(text.contains("Event 2= 2,  75.5,  2, Scratched\r\n"));
+    EXPECT_TRUE(text.contains("Event 2= 2,  115.5,  2, Scratched\r\n"));
     EXPECT_TRUE(text.contains("Event 3= 3,  10000,  0, OK\r\nBonus 3=True\r\nCourse 3=SCM\r\n"));
     EXPECT_TRUE(text.contains("BestFree= 10000,  30.25,  10000,  10000\r\n"));
     EXPECT_TRUE(text.contains("[Swimmer 2]\r\nNickName=Cat\r\n"));
@@ -142,7 +142,7 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
               "[Swimmer 2]\nNickName=Bo\nKidkey= 2\nSquadKey=none\n"
               "[Swimmer 3]\nNickName=Cat\nKidkey= 3\nSquadKey= 1\nBirthday=31-31-2010\n"
               "[Swimmer 4]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
-              "BestFree= 15, 30, 65\nAttached=TRUE\n");
+              "BestFree= 15, 30, 105\nAttached=TRUE\n");
     ASSERT_EQ(addKid("Dee", "", "F", QDate(), 1), 4);
     const auto listHolder = newList();
     clsEntries &list = *listHolder;
@@ -163,7 +163,7 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
     EXPECT_EQ(dee.getAge(), 10);
     EXPECT_EQ(dee.Sex(), "F");
     EXPECT_EQ(dee.entryCount(), 1);
-    EXPECT_EQ(dee.bestTimes(1), (Swimmer::BestTimes{{"25", 15}, {"50", 30}, {"100", 65}}));
+    EXPECT_EQ(dee.bestTimes(1), (Swimmer::BestTimes{{"25", 15}, {"50", 30}, {"100", 105}}));
     EXPECT_FLOAT_EQ(dee.getBestTime(1, 200), 10000);
 
     file missing;
@@ -217,6 +217,42 @@ TEST_F(SquadEntryFileTest, NumbersThatAreNoneLeaveTheSwimmerOutNamed)
                           + ", [Meet] EntryCount= 2x could not be read; the 1 swimmer sections found are read."});
 }
 
+// A number that no entry time can be is named and read as NT: the swimmer
+// and the rest of the section stay.
+TEST_F(SquadEntryFileTest, TimesNoSwimCanHaveAreNamedAndReadAsNT)
+{
+    struct Case { const char *key, *value, *named; float entry; float best; };
+    const Case cases[] = {
+        {"Event 1", " 1, 99.5, 0, OK", "the time entry 1 \"99.5\" of Annie O'Brien", 10000, 15},
+        {"Event 1", " 1, 75, 0, OK", "entry 1 \"75\"", 10000, 15},
+        {"Event 1", " 1, 15000, 0, OK", "entry 1 \"15000\"", 10000, 15},
+        {"Event 1", " 1, -5, 0, OK", "entry 1 \"-5\"", 10000, 15},
+        {"BestFree", " 75", "BestFree \"75\"", 40, 10000},
+        {"Event 1", " 1, 30000, 0, OK", nullptr, 30000, 15},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        QByteArray text = "[Meet]\r\nEntryCount= 1\r\n[Swimmer 1]\r\nFirstName=Annie\r\nLastName=O'Brien\r\n"
+                          "Kidkey= 1\r\nSquadKey= 1\r\nAge= 10\r\nEventCount= 1\r\n";
+        text += QByteArray(c.key) == "Event 1" ? "Event 1=" + QByteArray(c.value) + "\r\nBestFree= 15\r\n"
+                                               : "Event 1= 1, 40, 0, OK\r\nBestFree=" + QByteArray(c.value) + "\r\n";
+        writeFile(meetFolder + "Gold.ini", text);
+        clsEntries list;
+        list.setMeet(meet);
+        ASSERT_TRUE(read(list, "Gold"));
+        const QString problems = list.takeProblems().join('\n');
+        ASSERT_EQ(list.count(), 1) << problems.toStdString();
+        Swimmer &swimmer = list.getSwimmer(1);
+        ASSERT_EQ(swimmer.entryCount(), 1);
+        EXPECT_EQ(swimmer.getEntry(1).getTime(), c.entry);
+        EXPECT_EQ(swimmer.bestTimes(1).front().second, c.best);
+        if (c.named)
+            EXPECT_TRUE(problems.contains(c.named) && problems.contains("read as NT")) << problems.toStdString();
+        else
+            EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    }
+}
+
 // An event deleted from the meet since the entry was made takes only that
 // entry with it; a section that cannot be read survives every save as it stood.
 TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
@@ -228,7 +264,7 @@ TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
     writeFile(meetFolder + "Gold.ini",
               "[Meet]\r\nEntryCount= 3\r\n[Swimmer 1]\r\nNickName=Annie\r\nFirstName=Ann\r\nLastName=O'Brien\r\nKidkey= "
                   + QByteArray::number(ann)
-                  + "\r\nSquadKey= 1\r\nEventCount= 3\r\nEvent 1= 9,  40,  0, OK\r\nEvent 2= 2,  75.5,  0, Scratched\r\n"
+                  + "\r\nSquadKey= 1\r\nEventCount= 3\r\nEvent 1= 9,  40,  0, OK\r\nEvent 2= 2,  115.5,  0, Scratched\r\n"
                     "Bonus 2=True\r\nEvent 3= 12,  50,  0, OK\r\n"
                   + bobSection + "[Swimmer 3]\r\n" + catLines);
     const auto listHolder = newList();
@@ -252,7 +288,7 @@ TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)
     EXPECT_TRUE(list.saveReadFiles().isEmpty());
     const QByteArray text = readFile(meetFolder + "Gold.ini");
     EXPECT_TRUE(text.contains("EventCount= 1\r\nRelayOnly=False\r\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Event 1= 2,  75.5,  0, OK\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Event 1= 2,  115.5,  0, OK\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains(bobSection)) << text.toStdString();
     EXPECT_TRUE(text.contains("[Swimmer 3]\r\n" + catLines)) << text.toStdString();
     EXPECT_TRUE(text.contains("EntryCount= 3\r\n"));

@@ -24,7 +24,7 @@ TEST_F(KidEntryTest, ReadsEntryValues)
 {
     struct Case { const char *text; bool whole; qint16 event; float time; qint32 meetKey; bool scratched; };
     const Case cases[] = {
-        {" 12,  65.3,  0, Scratched", true, 12, 65.3f, 0, true},
+        {" 12,  105.3,  0, Scratched", true, 12, 105.3f, 0, true},
         {"5,105.32,7,ok", true, 5, 105.32f, 7, false},
         {"5,105.32,7,X", true, 5, 105.32f, 7, true},
         {"5,105.32", false, 5, 0, 0, false},         // the event is set, the time waits for its comma
@@ -33,7 +33,10 @@ TEST_F(KidEntryTest, ReadsEntryValues)
         // A number is the whole text between its commas, never its first digits.
         {"5x,105.32,7,OK", false, 0, 0, 0, false},
         {"5,105.32x,7,OK", false, 5, 0, 0, false},
-        {"5,-1,7,OK", false, 5, 0, 0, false},
+        // A number no entry time can be is read as NT (the caller names it).
+        {"5,-1,7,OK", true, 5, 10000, 7, false},
+        {"5,75,7,OK", true, 5, 10000, 7, false},
+        {"5,99.5,7,OK", true, 5, 10000, 7, false},
         {"5,nan,7,OK", false, 5, 0, 0, false},
         {"5,105.32,7x,OK", false, 5, 105.32f, 0, false},
     };
@@ -113,7 +116,9 @@ TEST_F(KidEntryTest, TheEntryTimeIsHeldInHundredthsHoweverItIsMade)
         kidEntry back;
         back.setMeet(meet);
         ASSERT_TRUE(back.setEntryString(entry.entryString()));
-        EXPECT_EQ(back.getTime(), entry.getTime()) << entry.entryString().toStdString();
+        // A time no entry can have (seconds of 60 or more) reads back as NT.
+        EXPECT_EQ(back.getTime(), times::isEntryTime(entry.getTime()) ? entry.getTime() : 10000)
+            << entry.entryString().toStdString();
     }
     kidEntry typed;
     typed.changeTime("1:39.45498");

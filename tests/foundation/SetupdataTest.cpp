@@ -135,6 +135,13 @@ TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce
         {"[Team]\r\nMin100=abc", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
         {"[Team]\r\nMin100=NaN", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
         {"[Team]\r\nMin100=1e99", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        // Numbers outside the setting's declared range: at 0 every time would
+        // be divided by 100, and no swimmer is 500.
+        {"[Team]\r\nMin100=0", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Team]\r\nMin100=-5", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Team]\r\nMin100=0.001", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "4000", "Min100 under [Team]"},
+        {"[Team]\r\nMax25s=500", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
+        {"[Team]\r\nMax25s=-5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
         {"[Printer]\r\nLeftMargin=1.5in", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
         {"[Printer]\r\nNameColumnWidth=2,5", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
         // Good and empty values read as ever, and nothing is said.
@@ -339,6 +346,15 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
     next.setMeetFile(folders.home() + QString::fromUtf8("/Łódź/Summer.vs6"));
     EXPECT_TRUE(watch.failure().contains(QString::fromUtf8("Łódź"))) << watch.failure().toStdString();
     EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
+
+    // A folder name may hold a line break: written, it would read back as
+    // another path (the break a blank) or end the value there.
+    for (const char *broken : {"/Club\nRecords/Corvalin.mdb", "/Club\rRecords/Corvalin.mdb"}) {
+        SettingsWrites breaks;
+        next.setDatabase(folders.home() + QString::fromLatin1(broken));
+        EXPECT_TRUE(breaks.failure().contains("line break")) << breaks.failure().toStdString();
+        EXPECT_EQ(Setupdata().getDatabase(), folder + "Corvalin.mdb");
+    }
 }
 
 TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)

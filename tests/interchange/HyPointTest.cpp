@@ -245,6 +245,10 @@ TEST_F(HyPointTest, EveryAthleteLeftOutIsNamedAndWhatIsStoredIsCounted)
         {"no first name", {"3", "", "Moss", "", "", "1", ""}, true, 0, 0,
          {"Athletes of athletes.mdb that were not imported, with their times (1): athlete 3 (Moss, ) has no first or "
           "last name."}},
+        {"a DOB that is no date", {"4", "Amy", "Moss", "", "", "0", "2012-02-30 00:00:00"}, true, 1, 1,
+         {"Athletes of athletes.mdb added without a birth date, as the file's is no date (1): athlete 4 (Moss, Amy): "
+          "DOB \"2012-02-30 00:00:00\"."}},
+        {"a DOB of a real day", {"5", "Amy", "Moss", "", "", "0", "2012-02-28 00:00:00"}, true, 1, 1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -84,10 +84,13 @@ TEST_F(SdifRealFiles, LinesMarksAndEncodingsOfRealFiles)
               QStringList({QString::number(zoe) + "|58", QString::number(db.scalar("SELECT max(KidKey) FROM Kids").toInt()) + "|59",
                            QString::number(anna) + "|101", QString::number(tess) + "|31.2"}));
     EXPECT_EQ(rows("SELECT Lname, Frname FROM Kids WHERE Frname = 'Jan'"), QStringList({"?ukasz|Jan"}));
-    ASSERT_EQ(report.problems.size(), 1);
-    EXPECT_TRUE(report.problems[0].contains("real.sd3: characters that Windows-1252 does not have were stored as \"?\" "
-                                            "(line 4)"))
+    // Jan was added from a record without a birth date, and is named so.
+    ASSERT_EQ(report.problems.size(), 2);
+    EXPECT_TRUE(report.problems[0].startsWith("Swimmers added without a birth date, as real.sd3 gives none (1): line 4:"))
         << report.problems[0].toStdString();
+    EXPECT_TRUE(report.problems[1].contains("real.sd3: characters that Windows-1252 does not have were stored as \"?\" "
+                                            "(line 4)"))
+        << report.problems[1].toStdString();
 }
 
 TEST_F(SdifRealFiles, AClubInTwoBlocksStoresTheSwimsOfBoth)
@@ -122,7 +125,10 @@ TEST_F(SdifRealFiles, LongNamesAreCutToTheirColumnsAndMatchedAsTheyAreStored)
               QStringList({"The last name \"Hernandez-Linares\" is longer than its column: it was stored as "
                            "\"Hernandez-Linare\".",
                            "The first name \"Alexandria-Christina\" is longer than its column: it was stored as "
-                           "\"Alexandria-Chri\"."}));
+                           "\"Alexandria-Chri\".",
+                           "Swimmers added without a birth date, as long.sd3 gives none (2): line 3: Hernandez-Linares, "
+                           "Mariajose; line 4: Li, Alexandria-Christina. Type each one's birthday in the swimmer's "
+                           "record: until then no age is known for the swimmer."}));
 
     // The same file again adds nobody: the swims join the swimmers added.
     host.duplicateAnswers.push_back(true);

@@ -186,6 +186,12 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
     SdifRecord betterPrelim = swim("1:01.00");
     betterPrelim.setText(98, 105, "-1:01.00");
     betterPrelim.setText(106, 106, "L");
+    // Whole-number columns take digits only: "1e2" was a 100, "50.0" a 50.
+    const auto written = [&](const char *distance) {
+        SdifRecord r = swim("1:01.00");
+        r.setText(68, 71, distance);
+        return r;
+    };
     SdifRecord seed = swim("");
     seed.setText(89, 96, "1e30");
     // Splits ending at the swim's time, under a count that is none.
@@ -221,6 +227,11 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
         {"distance 0", {swim("1:01.00", 0)}, false, "line 4: distance \"0\" of Free", {"30"}, 0},
         {"distance of letters", {lettersDistance}, false, "line 4: distance \"abcd\" of Free", {"30"}, 0},
         {"no free swim of 75", {swim("1:01.00", 75)}, false, "line 4: distance \"75\" of Free", {"30"}, 0},
+        {"distance 1e2", {written(" 1e2")}, false, "line 4: distance \"1e2\" of Free", {"30"}, 0},
+        {"distance 50.0", {written("50.0")}, false, "line 4: distance \"50.0\" of Free", {"30"}, 0},
+        {"G0 last split 1e30", {swim("1:01.00"), g0({"30.00", "1e30"}).front()}, false, "line 5: split \"1e30\"",
+         {"30", "101"}, 0},
+        {"G0 count 1.", {swim("1:01.00"), counted("1.")}, false, "line 5: split count \"1.\"", {"30", "101"}, 0},
         {"G0 split", {swim("1:01.00"), g0({"1e30", "1:01.00"}).front()}, false, "line 5: split \"1e30\"",
          {"30", "101"}, 0},
         {"G0 split not a number", {swim("1:01.00"), g0({"NaN", "1:01.00"}).front()}, false, "line 5: split \"NaN\"",
@@ -306,6 +317,8 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
         {"place -5", {standing("-5", "7")},
          "1 place could not be read and was skipped: splits.sd3, line 4: place \"-5\"", result, {"null|7"}},
         {"place 2.5", {standing("2.5", "7")}, "line 4: place \"2.5\"", result, {"null|7"}},
+        {"place 1e2", {standing("1e2", "7")}, "line 4: place \"1e2\"", result, {"null|7"}},
+        {"place 1.0", {standing("1.0", "7")}, "line 4: place \"1.0\"", result, {"null|7"}},
         {"points 1e30", {standing("1", "1e30")},
          "1 points value could not be read and was skipped: splits.sd3, line 4: points \"1e30\"", result, {"1|null"}},
         {"points -9.9", {standing("1", "-9.9")}, "line 4: points \"-9.9\"", result, {"1|null"}},

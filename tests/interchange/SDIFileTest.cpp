@@ -274,6 +274,55 @@ TEST_F(SdifImport, AssignedSwimmersGetTheirKeptRecordsAndAddedSwimmersAreNewFami
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Regdate IS NOT NULL").toInt(), 0);
     EXPECT_EQ(rows("SELECT swimtime, courseKey FROM SwimEvents"), QStringList({"31.2|3"}));
     EXPECT_EQ(host.offered.back(), QStringList());
+
+    // A record with an age but no birth date adds a swimmer the outcome names.
+    db.execute("DELETE FROM SwimEvents");
+    db.execute("DELETE FROM Meets");
+    const QString ageOnly = writeLines("ageonly.sd3", {a0(), c1("ABC"),
+                                                       d0({.name = "Ruiz, Lola", .sex = "F", .finals = "31.40",
+                                                           .finalsCourse = "S"})});
+    const ImportReport noBirthday = run(ageOnly);
+    ASSERT_TRUE(noBirthday.stored);
+    EXPECT_EQ(noBirthday.swimmersAdded, 1);
+    EXPECT_TRUE(noBirthday.problems.contains(
+        "Swimmers added without a birth date, as ageonly.sd3 gives none (1): line 3: Ruiz, Lola. Type each one's "
+        "birthday in the swimmer's record: until then no age is known for the swimmer."))
+        << noBirthday.problems.join("\n").toStdString();
+    EXPECT_FALSE(report.problems.join("\n").contains("without a birth date")) << "Quinn's file gives hers";
+}
+
+// A D0 without an ID that fits two club swimmers of one name and birthday
+// stores nothing on either: its swims wait in the unmatched list, and the
+// outcome names both; "Add unmatched swimmers" adds no third.
+TEST_F(SdifImport, ARecordThatFitsTwoClubSwimmersAlikeIsOfferedAsUnmatched)
+{
+    const qint32 first = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const qint32 second = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    addSquads({{1, "Seniors"}});
+    const QString path = writeLines("twins.sd3", {a0(), c1("ABC"),
+                                                  d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00",
+                                                      .finalsCourse = "Y"}),
+                                                  d0({.name = "Zed, Olga", .finals = "59.00", .finalsCourse = "Y"})});
+    for (bool addUnmatched : {false, true}) {
+        SCOPED_TRACE(addUnmatched);
+        db.execute("DELETE FROM SwimEvents");
+        db.execute("DELETE FROM Meets");
+        importer.addUnmatched(addUnmatched);
+        host.onSdifUnmatched = [&](SDIFile &sdif) {
+            EXPECT_TRUE(host.offered.back().contains("Lee, Anna - ABC"));
+            sdif.setMatched({" " + QString::number(second) + " - Lee, Anna - ABC"});
+        };
+        const ImportReport report = run(path);
+        ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+        EXPECT_TRUE(report.problems.join("\n").contains(
+            QStringLiteral("twins.sd3, line 3: Lee, Anna fits 2 of the club's swimmers alike (swimmer numbers %1, %2)")
+                .arg(first)
+                .arg(second)))
+            << report.problems.join("\n").toStdString();
+        EXPECT_EQ(rows("SELECT kidKey, swimtime FROM SwimEvents WHERE swimtime = 58"),
+                  QStringList({QString::number(second) + "|58"}));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Lname = 'Lee'").toInt(), 2);
+    }
 }
 
 // Added swimmers were given squad 1 also where there was none, and so were

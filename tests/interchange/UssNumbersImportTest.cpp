@@ -150,4 +150,41 @@ TEST_F(UssNumbersImportTest, EveryLayoutWithABirthDateIsComparedAndSwimmersAreCo
     }
 }
 
+// Two club swimmers of the file swimmer's name: each is named, and no ID is
+// stored where the file cannot tell them apart.
+TEST_F(UssNumbersImportTest, EveryNamesakeIsNamed)
+{
+    const auto swimmer = [](const QString &born) { return record("D0", {{12, "Jones, Mary"}, {56, born}}); };
+    struct Case
+    {
+        const char *label;
+        QDate second;
+        QString born;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"born on neither day", QDate(2010, 7, 9), "07112013",
+         "ID numbers of ids.sd3 that were not stored (1): line 3: Jones, Mary, born 07-11-2013, has only the name of "
+         "the club's swimmers born 03-04-2012 and 07-09-2010."},
+        {"born on the second's day", QDate(2010, 7, 9), "07092010", {}},
+        {"no birth date in the file", QDate(2010, 7, 9), "",
+         "ID numbers of ids.sd3 that were not stored (1): line 3: Jones, Mary fits 2 of the club's swimmers alike, born "
+         "03-04-2012 and 07-09-2010: the file does not tell which."},
+        {"two of one birthday", QDate(2012, 3, 4), "03042012",
+         "ID numbers of ids.sd3 that were not stored (1): line 3: Jones, Mary fits 2 of the club's swimmers alike, born "
+         "03-04-2012 and 03-04-2012: the file does not tell which."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        addSwimmer("Jones", "Mary", "MXJ", QDate(2012, 3, 4));
+        addSwimmer("Jones", "Mary", "MXJ", c.second);
+        const ImportReport report = import({a0(), swimmer(c.born), d3("MARYSID"), z0()});
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.problems, c.problem.isEmpty() ? QStringList() : QStringList{c.problem});
+        EXPECT_EQ(ids(), c.problem.isEmpty() ? QStringList({"Jones|null", "Jones|MARYSID"})
+                                             : QStringList({"Jones|null", "Jones|null"}));
+    }
+}
+
 } // namespace

@@ -134,6 +134,20 @@ TEST_F(SiblingImport, TimeChoicesAndAssigningAnUnmatchedSwimmer)
     EXPECT_FALSE(QFileInfo::exists(meetFolder + "/Spriswmr.rc5")) << "version-4 files are read, not copied";
 }
 
+// Points are stored in hundredths; a value below 0 points is no result's.
+TEST_F(SiblingImport, PointsBelowZeroAreLeftEmptyAndNamed)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1)}));
+    writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 201.5f, 0, 0).integer(41, -500)}));
+    importer.importPrelims();
+    const ImportReport report = run();
+    ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
+    EXPECT_EQ(rows("SELECT swimtime, Place, Points FROM SwimEvents"), QStringList({"201.5|4|null"}));
+    EXPECT_TRUE(report.problems.join("\n").contains("Sprientr.rc5, record 1: points -5"))
+        << report.problems.join("\n").toStdString();
+}
+
 TEST_F(SiblingImport, DamagedRecordFilesStoreNothing)
 {
     addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));

@@ -47,7 +47,7 @@ protected:
                       + "EventCount= 2\r\nEvent 1= 1,  32.1,  0, OK\r\nCourse 1=YDS\r\n"
                         "Event 2= 3,  105.32,  7, Scratched\r\nBonus 2=True\r\nCourse 2=LCM\r\n[Swimmer 2]\r\n"
                       + QString::fromLatin1(swimmer).arg("Cal", "Roe").arg(cal).arg("M").toLatin1()
-                      + "EventCount= 1\r\nEvent 1= 2,  75.5,  0, OK\r\nCourse 1=YDS\r\n");
+                      + "EventCount= 1\r\nEvent 1= 2,  115.5,  0, OK\r\nCourse 1=YDS\r\n");
         writeFile(meetFolder + "relays.ini", "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 4\r\nTeams= 1\r\n"
                                              "A= 150.5;\r\nANames= 12, 30, 13, 31\r\n");
     }
@@ -120,7 +120,7 @@ TEST_F(EntryFilesRenumberingTest, EntriesAndRelayTeamsFollowTheirEvents)
 TEST_F(EntryFilesRenumberingTest, AnEventInsertedBeforeTheFirstMovesEveryEntryUpByOne)
 {
     EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }), "");
-    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 2 32.1 YDS", "Ann 4 105.32 LCM B S", "Cal 3 75.5 YDS"}));
+    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 2 32.1 YDS", "Ann 4 105.32 LCM B S", "Cal 3 115.5 YDS"}));
     EXPECT_EQ(relayEventsReadBack(), "5: 1 150.5");
 }
 
@@ -128,7 +128,7 @@ TEST_F(EntryFilesRenumberingTest, TheTeamsOfADeletedRelayAreDroppedAndNamed)
 {
     EXPECT_EQ(renumber([this] { meet.deleteEvent(4); }),
               "These entries were of events deleted from the meet and were dropped:\rrelay teams A of event 4");
-    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 1 32.1 YDS", "Ann 3 105.32 LCM B S", "Cal 2 75.5 YDS"}));
+    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 1 32.1 YDS", "Ann 3 105.32 LCM B S", "Cal 2 115.5 YDS"}));
     EXPECT_EQ(relayEventsReadBack(), "");
 }
 

@@ -1,5 +1,6 @@
 #include "shell/windows/Setupform.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
@@ -72,22 +73,6 @@ constexpr SetupIdMethod SetupIdMethods[] = {
     {"USS1998", "Construct ID Numbers using 1999 USS method", "fffmllllmmddyy", "USS 1998"},
     {"ManualID", "ID numbers are entered directly for each swmmer", "", "Manual ID"},
 };
-
-// The oldest age the form takes: older than any swimmer.
-constexpr int SetupOldestAge = 120;
-
-// The 25s age as typed: a whole number of years (8.6 is 9).
-std::optional<qint32> age25s(const QString &typed) { return Numbers::storedWhole(typed, 0, SetupOldestAge); }
-
-// The divide limit as typed: at least a hundredth, since at 0 or below every
-// time would be divided.
-std::optional<float> divideLimit(const QString &typed)
-{
-    const std::optional<double> limit = Numbers::storedValue(typed);
-    if (!limit || *limit < 0.01 || *limit > double(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return float(*limit);
-}
 
 // The swimmers "Build them now" left alone, named; a long list is cut.
 QString withoutBirthdayText(const QStringList &names)
@@ -259,18 +244,20 @@ void Setupform::buildDefaultsTab()
             writer(&Setupdata::setDefaultAreaCode));
     addText(form, "txMax25s", QStringLiteral("Maximum age to swim 25s"),
             [](const Setupdata &s) { return Numbers::str(int(s.getAge25s())); },
-            [](const Setupdata &s, const QString &v) { s.putAge25s(qint16(age25s(v).value_or(0))); });
+            [](const Setupdata &s, const QString &v) { s.putAge25s(qint16(FieldRange::Age25s.readRounded(v).value_or(0))); });
     m_texts.back().refusal = [](const QString &typed) {
-        return typed.trimmed().isEmpty() || age25s(typed)
+        return typed.trimmed().isEmpty() || FieldRange::Age25s.readRounded(typed)
                    ? QString()
                    : QStringLiteral("\"%1\" is not an age. Type the maximum age to swim 25s in whole years "
-                                    "from 0 to %2, such as 10.").arg(typed.trimmed()).arg(SetupOldestAge);
+                                    "from 0 to %2, such as 10.").arg(typed.trimmed()).arg(FieldRange::Age25s.most());
     };
     addText(form, "txMin100", QStringLiteral("Minimum time to divide by 100"),
             [](const Setupdata &s) { return Numbers::str(s.getMin100()); },
-            [](const Setupdata &s, const QString &v) { s.setMin100(divideLimit(v).value_or(s.getMin100())); });
+            [](const Setupdata &s, const QString &v) {
+                s.setMin100(float(FieldRange::DivideLimit.readRounded(v).value_or(s.getMin100())));
+            });
     m_texts.back().refusal = [](const QString &typed) {
-        return divideLimit(typed) ? QString()
+        return FieldRange::DivideLimit.readRounded(typed) ? QString()
                                   : QStringLiteral("\"%1\" is not a time limit. Type the minimum time to divide by "
                                                    "100 as a number of at least .01, such as 4000.").arg(typed.trimmed());
     };
