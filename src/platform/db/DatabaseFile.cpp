@@ -2,6 +2,7 @@
 
 #include "platform/ErrorResult.h"
 #include "platform/ReplacingFile.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -90,10 +91,11 @@ QString wal(const QString &databasePath)
 
 QString compactionCopy(const QString &databasePath)
 {
+    // Only the last ending goes: club.v1.mdb and club.v2.mdb keep copies of their own.
     const QFileInfo info(databasePath);
     const QString name = info.fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    return info.dir().filePath((dot < 0 ? name : name.left(dot)) + QStringLiteral(".mdo"));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return info.dir().filePath((dot <= 0 ? name : name.left(dot)) + QStringLiteral(".mdo"));
 }
 
 bool removeWithJournals(const QString &databasePath)
@@ -112,7 +114,12 @@ void putInPlace(const QString &built, const QString &path)
         removeWithJournals(built);
         throw DbError(DbError::NotFromDao, QStringLiteral("the new database could not be written to the disk: %1").arg(why));
     }
-    // The file replaced is closed: a journal left of it must not meet the new one.
+    // A journal left of the file replaced must not meet the new one; a file
+    // this program holds keeps its journals and its place.
+    if (Database::openFiles().contains(QFileInfo(path).absoluteFilePath())) {
+        removeWithJournals(built);
+        throw DbError(DbError::NotFromDao, QStringLiteral("%1 is open in this program; close it and try again").arg(QDir::toNativeSeparators(path)));
+    }
     for (const QString &journal : journals(path))
         QFile::remove(journal);
     if (!ReplacingFile::putInPlace(built, path, &why)) {

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <functional>
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -400,7 +402,10 @@ TEST_F(DatabaseFiles, TheWriteLockProbeFindsAnotherWriterAndLeavesNoTransaction)
 TEST(DatabaseFile, TheFilesBesideADatabaseAreNamedOnce)
 {
     EXPECT_EQ(DatabaseFile::compactionCopy("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
-    EXPECT_EQ(DatabaseFile::compactionCopy("/club/my.club.mdb"), "/club/my.mdo");
+    // Files that differ after the first dot keep copies of their own.
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/club.v1.mdb"), "/club/club.v1.mdo");
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/club.v2.mdb"), "/club/club.v2.mdo");
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/Corvalin"), "/club/Corvalin.mdo");
     EXPECT_EQ(DatabaseFile::journals("/club/Corvalin.mdb"),
               QStringList({"/club/Corvalin.mdb-wal", "/club/Corvalin.mdb-shm", "/club/Corvalin.mdb-journal"}));
 
@@ -412,4 +417,29 @@ TEST(DatabaseFile, TheFilesBesideADatabaseAreNamedOnce)
     }
     EXPECT_TRUE(DatabaseFile::removeWithJournals(path));
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files), QStringList({"Times.mdb.keep"}));
+}
+
+// A file this program holds is never replaced under its connection: its
+// journal, with commits not yet in the file, stays beside it.
+TEST_F(DatabaseFiles, ABuildIsNotPutOverAFileThisProgramHolds)
+{
+    db.open(dbPath());
+    db.execute("CREATE TABLE Kept (Name TEXT)");
+    db.execute("INSERT INTO Kept VALUES ('held')");
+    ASSERT_GT(QFileInfo(DatabaseFile::wal(db.path())).size(), 0);
+    const QString built = db.path() + ".new";
+    QString said;
+    try {
+        DatabaseFile::buildBeside(built, db.path(), [&] {
+            Database other;
+            other.create(built);
+            other.close();
+        });
+    } catch (const DbError &error) {
+        said = error.message();
+    }
+    EXPECT_TRUE(said.contains("is open in this program")) << said.toStdString();
+    EXPECT_FALSE(QFile::exists(built));
+    EXPECT_GT(QFileInfo(DatabaseFile::wal(db.path())).size(), 0);
+    EXPECT_EQ(db.scalar("SELECT Name FROM Kept").toString(), "held");
 }
