@@ -14,8 +14,6 @@
 
 #include <stdexcept>
 
-#include <sqlite3.h>
-
 namespace {
 
 [[noreturn]] void compactionFailed(const QString &reason)
@@ -27,12 +25,11 @@ namespace {
 QString engineFailure(const QString &what, const QString &file, const DbError &error)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-    switch (error.sqliteCode() & 0xff) {
-    case SQLITE_FULL:
+    switch (error.kind()) {
+    case DbError::Kind::Full:
         return QStringLiteral("the disk is full: there is no room for %1 in %2").arg(what, folder);
-    case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
+    case DbError::Kind::CannotOpen:
+    case DbError::Kind::ReadOnly:
         return QStringLiteral("you may not write in the folder %1, where %2 is made").arg(folder, what);
     default:
         return QStringLiteral("%1 could not be written in %2 (%3)").arg(what, folder, error.message());

@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseFile.h"
 
 #include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 #include "platform/ReplacingFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -131,12 +132,13 @@ void putInPlace(const QString &built, const QString &path)
 void buildBeside(const QString &built, const QString &path, const std::function<void()> &build)
 {
     removeWithJournals(built);
-    ErrorResult::orElse(build, [&](const std::exception &error) {
+    {
         // The build's connection is closed by now: the half-made file goes,
         // so that nothing is left to be taken for a whole one.
-        removeWithJournals(built);
-        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-    });
+        const OnFailure removeBuilt([&] { removeWithJournals(built); });
+        // The engine's error, of the same kind, names the file the user knows.
+        ErrorResult::orElse<DbError>(build, [&](const DbError &error) { throw DbError(error, QString(error.message()).replace(built, path)); });
+    }
     putInPlace(built, path);
 }
 

@@ -60,7 +60,8 @@ void putInPlace(const QString &built, const QString &path);
 // Builds a new database beside path under built and puts it in place: what a
 // build left there before goes first; build makes the file at built and
 // closes it. A build that fails removes built with its journals and raises
-// the reason with built's name replaced by path's (the user knows only the
+// the reason (an engine's error as a DbError of the same kind) with built's
+// name replaced by path's (the user knows only the
 // file's own name); path stands as it was until the one rename.
 void buildBeside(const QString &built, const QString &path, const std::function<void()> &build);
 
