@@ -49,16 +49,14 @@ endfunction()
 # the symbol check (cmake/CheckSymbols.cmake), not here.
 
 # SQL reaches the engine only inside the database layer (the symbol check),
-# and there Statement refuses these statements to all but the transactions
-# and savepoints, however they are spelled; this rule keeps their text out of
-# the rest of the layer too, in any case.
+# and there the connection refuses these statements to all but
+# TransactionControl, however they are spelled (its authorizer); this rule
+# keeps their text out of the rest of the layer too, in any case.
 one_place("a transaction begun by hand"
   CASE_BLIND
   WITHIN platform/db
   PATTERN "\"[ \t]*(BEGIN|COMMIT|ROLLBACK|END|SAVEPOINT|RELEASE)([ \t;]+[A-Z0-9_% \t;]*)?\"|[.>]TRANSACTION[ \t]*\\("
-  ALLOWED platform/db/DatabaseTransactions.cpp platform/db/Savepoint.cpp
-    # The refusal's own list of the words.
-    platform/db/SqlText.cpp=2
+  ALLOWED platform/db/TransactionControl.cpp
   USE "Transaction (platform/db/Transaction.h)")
 
 one_place("the current meet recorded"

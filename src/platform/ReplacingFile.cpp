@@ -310,23 +310,6 @@ bool ReplacingFile::sync(const QString &path, QString *error)
     return failure == 0;
 }
 
-bool ReplacingFile::secondName(const QString &from, const QString &to, QString *error, bool *noLinks)
-{
-    int failure = injectedError(Step::Link, to);
-    if (failure == 0 && ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
-        syncFolder(to);
-        return true;
-    }
-    if (failure == 0)
-        failure = errno;
-    if (error)
-        *error = systemReason(failure);
-    // What file systems without hard links (FAT, some network shares) say.
-    if (noLinks)
-        *noLinks = failure == EPERM || failure == EOPNOTSUPP || failure == ENOSYS;
-    return false;
-}
-
 bool ReplacingFile::writeOver(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);

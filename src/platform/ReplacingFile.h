@@ -71,11 +71,6 @@ public:
     // database): its data brought to the disk, so a rename that follows never
     // puts a file in place that a power cut would leave empty.
     static bool sync(const QString &path, QString *error = nullptr);
-    // A second name for a file (the database kept as it was before a
-    // compaction): a hard link; to must not exist. Nothing opens the file,
-    // so the locks held on it stay. False, with the reason, when no link was
-    // made; noLinks then says the file system has none.
-    static bool secondName(const QString &from, const QString &to, QString *error = nullptr, bool *noLinks = nullptr);
 
     // How old a temporary file must be before it counts as left behind.
     static constexpr int staleSeconds = 60;
@@ -90,8 +85,8 @@ public:
 
     // The steps of a replacement: making the folder (new files only), making
     // the temporary file, bringing it whole to the disk, renaming it over the
-    // file; and giving a file a second name (secondName).
-    enum class Step { MakeFolder, Create, Sync, Rename, Link };
+    // file.
+    enum class Step { MakeFolder, Create, Sync, Rename };
     // For tests: called before each step with the file it is for; a nonzero
     // system error number fails the step with that error. A hook that ends
     // the process stops it there, as a kill would.

@@ -10,12 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <stdexcept>
-
-#include <sqlite3.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -24,46 +21,22 @@ namespace {
     throw std::runtime_error(reason.toStdString());
 }
 
-// Why the engine could not write the compacted copy, in the user's words.
-QString compactedCopyFailure(const QString &fresh, const DbError &error)
+// Why the engine could not copy or compact the file, in the user's words.
+QString engineFailure(const QString &what, const QString &file, const DbError &error)
 {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(fresh).absolutePath());
-    switch (error.sqliteCode() & 0xff) {
-    case SQLITE_FULL:
-        return QStringLiteral("the disk is full: there is no room for a compacted copy in %1").arg(folder);
-    case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return QStringLiteral("you may not write in the folder %1, where the compacted copy is made").arg(folder);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    switch (error.kind()) {
+    case DbError::Kind::Full:
+        return QStringLiteral("the disk is full: there is no room for %1 in %2").arg(what, folder);
+    case DbError::Kind::CannotOpen:
+    case DbError::Kind::ReadOnly:
+        return QStringLiteral("you may not write in the folder %1, where %2 is made").arg(folder, what);
     default:
-        return QStringLiteral("the compacted copy could not be written in %1 (%2)").arg(folder, error.message());
+        return QStringLiteral("%1 could not be written in %2 (%3)").arg(what, folder, error.message());
     }
 }
 
-// True when the two names are one file (a hard link).
-bool oneFile(const QString &a, const QString &b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
-           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// The copy kept as a second name of the database it was taken from, when the
-// compacted file never took its place: later edits of the database would
-// change "the file as it was before". It becomes a file of its own.
-void keepCopyApart(const QString &databasePath, const QString &copy)
-{
-    if (oneFile(databasePath, copy) && !ReplacingFile::copy(databasePath, copy))
-        QFile::remove(copy);
-}
-
 } // namespace
-
-QString DatabaseCompaction::workPath(const QString &databasePath)
-{
-    return databasePath + QStringLiteral(".compact");
-}
 
 void DatabaseCompaction::reached(Step step) const
 {
@@ -72,30 +45,25 @@ void DatabaseCompaction::reached(Step step) const
 }
 
 // Looks for another program before anything is written, and keeps it out
-// until the compacted file is in place.
+// until the compaction is done.
 void DatabaseCompaction::takeSoleHold()
 {
-    ErrorResult::orElse<DbError>([this] { m_db->holdAlone(); }, [](const DbError &error) {
-        const int code = error.sqliteCode() & 0xff;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
-        throw;
-    });
+    if (!m_db->holdAlone())
+        compactionFailed(QStringLiteral("another program has the database open; close it there and compact again"));
 }
 
-// The old file takes its second name while the program still holds it. Where
-// the file system has no hard links, the compacted file, which holds the same
-// rows, is copied instead: the database file itself is never read through a
-// descriptor beside the engine's, whose closing would drop the engine's locks.
-void DatabaseCompaction::keepOldFile(const QString &path, const QString &fresh, const QString &copy)
+// The engine copies the file under a temporary name beside the kept copy;
+// once on the disk whole it replaces an older copy in one rename.
+void DatabaseCompaction::keepOldFile(const QString &copy)
 {
+    ReplacingFile::removeTemporariesOf(copy);
+    const QString temporary = copy + ReplacingFile::temporaryMarker() + QUuid::createUuid().toString(QUuid::Id128).left(6);
+    const OnFailure removeTemporary([&temporary] { DatabaseFile::removeWithJournals(temporary); });
+    ErrorResult::orElse<DbError>([&] { m_db->copyTo(temporary); },
+                                 [&](const DbError &error) { compactionFailed(engineFailure(QStringLiteral("a copy of the database"), copy, error)); });
     QString why;
-    bool noLinks = false;
-    if (ReplacingFile::secondName(path, copy, &why, &noLinks))
-        return;
-    if (noLinks && ReplacingFile::copy(fresh, copy, &why))
-        return;
-    compactionFailed(QStringLiteral("could not keep %1 as %2: %3").arg(path, copy, why));
+    if (!ReplacingFile::sync(temporary, &why) || !ReplacingFile::putInPlace(temporary, copy, &why))
+        compactionFailed(QStringLiteral("could not keep the database as it was as %1: %2").arg(QDir::toNativeSeparators(copy), why));
 }
 
 void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
@@ -103,36 +71,19 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
     if (!m_db->isOpen())
         throw std::logic_error("DatabaseCompaction::run without an open database");
     const QString path = m_db->path();
-    const QString fresh = workPath(path);
-    const QString copy = DatabaseFile::compactionCopy(path);
-    if (!DatabaseFile::removeWithJournals(fresh))
-        compactionFailed(QStringLiteral("could not remove the old work file %1").arg(fresh));
-
-    // The compacted file is written while the original is still open and whole.
     takeSoleHold();
     {
         // On any failure the program works on with the database as it was kept.
-        const OnFailure giveBack([this, &fresh] {
-            DatabaseFile::removeWithJournals(fresh);
-            m_db->letGo();
-        });
-        ErrorResult::orElse<DbError>([&] { m_db->execute(QStringLiteral("VACUUM INTO ?"), {fresh}); },
-                                     [&](const DbError &error) { compactionFailed(compactedCopyFailure(fresh, error)); });
-        reached(Step::CopyWritten);
-        if (!DatabaseFile::removeWithJournals(copy))
-            compactionFailed(QStringLiteral("could not replace the old copy %1").arg(copy));
-        keepOldFile(path, fresh, copy);
-        reached(Step::OldFileKept);
-        // One rename replaces the old file by the compacted one.
-        ErrorResult::orElse<DbError>([&] { DatabaseFile::putInPlace(fresh, path); }, [&](const DbError &error) {
-            // Still a second name of the live file, it would change with it.
-            if (oneFile(path, copy))
-                QFile::remove(copy);
-            compactionFailed(error.message());
-        });
+        const OnFailure giveBack([this] { m_db->letGo(); });
+        keepOldFile(DatabaseFile::compactionCopy(path));
+        reached(Step::CopyKept);
+        ErrorResult::orElse<DbError>([&] { m_db->compact(); },
+                                     [&](const DbError &error) { compactionFailed(engineFailure(QStringLiteral("the compacted database"), path, error)); });
+        reached(Step::Compacted);
     }
-    reached(Step::CopyInPlace);
-    // Only now may other programs open the file: the compacted one.
+    // The shared journal comes back while the file is still held, so the
+    // next connection finds it as every other program does.
+    m_db->letGo();
     if (closeDatabase)
         closeDatabase();
     else
@@ -145,8 +96,12 @@ void DatabaseCompaction::removeLeftovers(const QString &databasePath)
 {
     if (!QFileInfo(databasePath).isFile())
         return;
-    DatabaseFile::removeWithJournals(workPath(databasePath));
-    // A copy of the old file stopped before it took its name.
-    ReplacingFile::removeTemporariesOf(DatabaseFile::compactionCopy(databasePath));
-    keepCopyApart(databasePath, DatabaseFile::compactionCopy(databasePath));
+    // A copy of the old file stopped before it took its name, with the
+    // journal the engine kept of it.
+    const QFileInfo copy(DatabaseFile::compactionCopy(databasePath));
+    const QString started = copy.fileName() + ReplacingFile::temporaryMarker();
+    const QDir folder = copy.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(started))
+            QFile::remove(folder.filePath(name));
 }

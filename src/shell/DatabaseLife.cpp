@@ -7,7 +7,7 @@
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
 #include "shell/DatabaseCompaction.h"
-#include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,12 +66,15 @@ bool DatabaseLife::create(const QString &path)
     // that fails leaves the user with it.
     if (m_db && QFileInfo(m_db->path()) == QFileInfo(path))
         close();
-    std::unique_ptr<Database> db = ErrorResult::orElse([&] { return DatabaseCreator::create(path); },
-                                                       [this](const std::exception &) -> std::unique_ptr<Database> {
-                                                           if (!m_db)
-                                                               changed(Change::Closed);
-                                                           throw;
-                                                       });
+    std::unique_ptr<Database> db;
+    {
+        // A create that fails after the database was closed says so.
+        const OnFailure toldClosed([this] {
+            if (!m_db)
+                changed(Change::Closed);
+        });
+        db = DatabaseCreator::create(path);
+    }
     // Made while no database was open, it waits for Open database.
     take(std::move(db), wasOpen);
     changed(Change::Created);
@@ -84,14 +87,16 @@ bool DatabaseLife::compact()
         return false;
     const QString path = m_db->path();
     DatabaseCompaction compaction(*m_db);
-    ErrorResult::orElse([&] { compaction.run([this] { close(); }); }, [&](const std::exception &) {
-        // The original is at its path: the program works on with it.
-        if (!m_db) {
-            take(openOrSay(path, QString()), true);
-            changed(m_db ? Change::Opened : Change::Closed);
-        }
-        throw;
-    });
+    {
+        // The original is at its path: after a failure the program works on with it.
+        const OnFailure reopen([&] {
+            if (!m_db) {
+                take(openOrSay(path, QString()), true);
+                changed(m_db ? Change::Opened : Change::Closed);
+            }
+        });
+        compaction.run([this] { close(); });
+    }
     take(openOrSay(path, QString()), true);
     changed(m_db ? Change::Compacted : Change::Closed);
     return true;

@@ -395,37 +395,30 @@ TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDataba
         EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1) << path.toStdString();
         EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Parents").toInt(), path == dbPath() ? 3 : 2) << path.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
 }
 
 TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseOpenAtItsPath)
 {
-    // Folders where the old copy or the work file must go: neither can be
-    // removed, so the step fails.
-    for (const char *blocker : {"Corvalin.mdo", "Corvalin.mdb.compact"}) {
-        SCOPED_TRACE(blocker);
-        const QString blocked = dataFolder() + "/" + blocker;
-        QDir().mkpath(blocked + "/inside");
-        db.reset();
-        ui.clear();
-        Ledra6 &w = start();
-        w.show();
-        w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
-        settle();
-        ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.dbOpen());
-        EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
-        EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
-        window.reset();
-        QDir(blocked).removeRecursively();
-    }
+    // A folder where the old copy must go: it cannot be replaced, so the step fails.
+    const QString blocked = dataFolder() + "/Corvalin.mdo";
+    QDir().mkpath(blocked + "/inside");
+    db.reset();
+    Ledra6 &w = start();
+    w.show();
+    w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
+    settle();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("Could not compact the database: ")) << ui.messages().front().toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.dbOpen());
+    EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
+    EXPECT_EQ(QDir(dataFolder()).entryList({"Corvalin.mdo.*"}, QDir::Files | QDir::Hidden), QStringList()) << "no half copy left";
 }
 
-// Another program holding the database, or a file step that fails (a disk
-// error at the sync, the second name or the rename): the window goes on with
-// the original, and the old copy is never a second name of the live file.
+// Another program holding the database, or a file step of the kept copy that
+// fails (a disk error at the sync or the rename): the window goes on with the
+// original.
 TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
 {
     db.reset();
@@ -439,9 +432,8 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
     };
     const Case cases[] = {
         {"another program writing", std::nullopt, "", "another program has the database open"},
-        {"sync fails", Step::Sync, "/Corvalin.mdb.compact", "Input/output error"},
-        {"second name fails", Step::Link, "/Corvalin.mdo", "Input/output error"},
-        {"rename fails", Step::Rename, "/Corvalin.mdb", "Input/output error"},
+        {"sync fails", Step::Sync, "/Corvalin.mdo.corvalin-save-", "Input/output error"},
+        {"rename fails", Step::Rename, "/Corvalin.mdo", "Input/output error"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,7 +446,7 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
         } else {
             const QString failing = QFileInfo(dataFolder() + c.file).absoluteFilePath();
             ReplacingFile::setStepHook([&c, failing](Step step, const QString &target) {
-                return step == *c.step && QFileInfo(target).absoluteFilePath() == failing ? EIO : 0;
+                return step == *c.step && QFileInfo(target).absoluteFilePath().startsWith(failing) ? EIO : 0;
             });
         }
         w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
@@ -475,14 +467,7 @@ TEST_F(MaintenanceTest, ACompactionThatCannotFinishLeavesTheDatabaseOpen)
         EXPECT_EQ(sqlite3_exec(other, "UPDATE Parents SET Frname1 = Frname1", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(other);
         window.reset();
-        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
-        const QString old = dataFolder() + "/Corvalin.mdo";
-        if (QFile::exists(old)) {
-            Database kept;
-            kept.open(old);
-            EXPECT_EQ(kept.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2) << "a file of its own";
-        }
-        QFile::remove(old);
+        EXPECT_EQ(QDir(dataFolder()).entryList({"Corvalin.mdo*"}, QDir::Files | QDir::Hidden), QStringList()) << "no copy left";
         makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
     }
 }
@@ -530,56 +515,55 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
     }
 }
 
-// From the copy until the compacted file is in place no other program reads
-// or commits (a commit then would be missing from the compacted file); once
-// it is in place, what they commit is in it.
-TEST_F(MaintenanceTest, NoOtherProgramGetsInBetweenTheCopyAndTheCompactedFileInPlace)
+// A program that opened the file before the compaction and waits on it: from
+// the copy until the compaction is done it neither reads nor commits (a
+// commit then would be missing from the copy), and the file it then writes
+// is the compacted database at its path, whole, never the kept copy.
+TEST_F(MaintenanceTest, AProgramWaitingOnTheFileWritesTheCompactedDatabaseAndTheCopyStaysWhole)
 {
     using Step = DatabaseCompaction::Step;
+    const QString copy = dataFolder() + "/Corvalin.mdo";
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &other), SQLITE_OK);
+    const auto add = [other](Step step) {
+        const QByteArray sql = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) SELECT 'Step" + QByteArray::number(int(step)) +
+                               "', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'";
+        return sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr);
+    };
     QStringList refused;
     {
         DatabaseCompaction compaction(*db);
         compaction.setStepHook([&](Step step) {
-            sqlite3 *other = nullptr;
-            sqlite3_open(QFile::encodeName(dbPath()).constData(), &other);
             const int read = sqlite3_exec(other, "SELECT COUNT(*) FROM Parents", nullptr, nullptr, nullptr);
-            const QByteArray add = "INSERT INTO Parents (Lname1, Frname1, Active, MemberKey) SELECT 'Step" +
-                                   QByteArray::number(int(step)) + "', 'Tom', Active, MemberKey FROM Parents WHERE Lname1 = 'Smith'";
-            const int write = sqlite3_exec(other, add.constData(), nullptr, nullptr, nullptr);
+            const int write = add(step);
             if (read == SQLITE_BUSY && write == SQLITE_BUSY)
                 refused << QString::number(int(step));
-            sqlite3_close(other);
+            else
+                EXPECT_EQ(write, SQLITE_OK) << sqlite3_errmsg(other);
         });
         compaction.run();
     }
-    EXPECT_EQ(refused, QStringList({QString::number(int(Step::CopyWritten)), QString::number(int(Step::OldFileKept))}));
-    Database compacted;
-    compacted.open(dbPath());
-    EXPECT_EQ(keys(compacted, "SELECT COUNT(*) FROM Parents WHERE Lname1 IN ('Smith', 'Jones')"), QList<qint32>({2}));
-    QStringList added;
-    const std::unique_ptr<Recordset> rs =
-        compacted.openRecordset("SELECT Lname1 FROM Parents WHERE Lname1 LIKE 'Step%' ORDER BY Lname1", RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext())
-        added << rs->value(0).toString();
-    EXPECT_EQ(added, QStringList({"Step" + QString::number(int(Step::CopyInPlace)), "Step" + QString::number(int(Step::DatabaseClosed))}));
-}
-
-// Where the file system makes no hard links, the old file is kept as a copy
-// of its own.
-TEST_F(MaintenanceTest, WithoutHardLinksTheOldFileIsKeptAsACopy)
-{
-    addSwimmer(smith, "Ann", "Smith");
-    const QString old = QFileInfo(dataFolder() + "/Corvalin.mdo").absoluteFilePath();
-    ReplacingFile::setStepHook([old](ReplacingFile::Step step, const QString &target) {
-        return step == ReplacingFile::Step::Link && QFileInfo(target).absoluteFilePath() == old ? EPERM : 0;
-    });
-    DatabaseCompaction(*db).run();
-    ReplacingFile::setStepHook({});
-    EXPECT_TRUE(filesApart(old, dbPath()));
-    Database copy;
-    copy.open(old);
-    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
-    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Parents").toInt(), 2);
+    EXPECT_EQ(refused, QStringList({QString::number(int(Step::CopyKept)), QString::number(int(Step::Compacted))}));
+    // Once the program has opened the compacted file again, the waiting
+    // program goes on writing it.
+    db->open(dbPath());
+    EXPECT_EQ(add(Step::DatabaseClosed), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    const auto lastNames = [](Database &file) {
+        QStringList names;
+        const std::unique_ptr<Recordset> rs = file.openRecordset("SELECT Lname1 FROM Parents ORDER BY Lname1", RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            names << rs->value(0).toString();
+        return names;
+    };
+    const QString after = "Step" + QString::number(int(Step::DatabaseClosed));
+    EXPECT_EQ(db->scalar("PRAGMA quick_check").toString(), "ok");
+    EXPECT_EQ(lastNames(*db), QStringList({"Jones", "Smith", after, after}));
+    db->close();
+    Database kept;
+    kept.open(copy);
+    EXPECT_EQ(kept.scalar("PRAGMA quick_check").toString(), "ok");
+    EXPECT_EQ(lastNames(kept), QStringList({"Jones", "Smith"}));
 }
 
 TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
@@ -611,8 +595,8 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
     addSwimmer(smith, "Ann", "Smith");
     // No connection crosses into the process that is killed: it opens its own.
     db.reset();
-    for (DatabaseCompaction::Step step : {DatabaseCompaction::Step::CopyWritten, DatabaseCompaction::Step::OldFileKept,
-                                          DatabaseCompaction::Step::CopyInPlace, DatabaseCompaction::Step::DatabaseClosed}) {
+    for (DatabaseCompaction::Step step : {DatabaseCompaction::Step::CopyKept, DatabaseCompaction::Step::Compacted,
+                                          DatabaseCompaction::Step::DatabaseClosed}) {
         SCOPED_TRACE(int(step));
         const auto killed = [this, step] {
             Database open;
@@ -626,7 +610,6 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
             ::_exit(0);
         };
         EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
-        EXPECT_EQ(QFile::exists(dbPath() + ".compact"), step < DatabaseCompaction::Step::CopyInPlace) << "left as the kill found it";
 
         ui.clear();
         Ledra6 &w = start();
@@ -634,19 +617,16 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
         ASSERT_TRUE(w.dbOpen());
         EXPECT_EQ(w.familiesTab().parentList()->count(), 2);
         EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
-        EXPECT_FALSE(QFile::exists(dbPath() + ".compact"));
+        EXPECT_EQ(w.database()->scalar("PRAGMA journal_mode").toString(), "wal");
         window.reset();
         const QString old = dataFolder() + "/Corvalin.mdo";
-        EXPECT_EQ(QFile::exists(old), step >= DatabaseCompaction::Step::OldFileKept);
-        if (step >= DatabaseCompaction::Step::OldFileKept) {
-            // Killed before the rename, it was a second name of the live file;
-            // the start made it a file of its own.
-            EXPECT_TRUE(filesApart(old, dbPath()));
-            Database copy;
-            copy.open(old);
-            EXPECT_EQ(copy.scalar("PRAGMA quick_check").toString(), "ok");
-            EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
-        }
+        ASSERT_TRUE(QFile::exists(old));
+        EXPECT_TRUE(filesApart(old, dbPath()));
+        Database copy;
+        copy.open(old);
+        EXPECT_EQ(copy.scalar("PRAGMA quick_check").toString(), "ok");
+        EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+        copy.close();
         QFile::remove(old);
     }
 }
@@ -787,7 +767,7 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
              small.rlim_cur = 8192;
              setrlimit(RLIMIT_FSIZE, &small);
          },
-         [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }, "the compacted copy could not be written in "},
+         [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }, "a copy of the database could not be written in "},
         {"read-only folder", [&] { chmod(folder.constData(), 0555); }, [&] { chmod(folder.constData(), 0755); },
          "you may not write in the folder "},
     };
@@ -811,8 +791,7 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
         }
         EXPECT_TRUE(said.startsWith(c.says)) << said.toStdString();
         EXPECT_FALSE(said.contains("unable to open")) << said.toStdString();
-        for (const char *left : {".compact", ".compact-journal", ".compact-wal"})
-            EXPECT_FALSE(QFile::exists(dbPath() + left)) << left;
+        EXPECT_EQ(QDir(dataFolder()).entryList({"Corvalin.mdo*"}, QDir::Files | QDir::Hidden), QStringList());
         Database reopened;
         reopened.open(dbPath());
         EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
@@ -820,9 +799,9 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
 
     // What a kill during a compaction leaves goes at the next start-up.
     const QString copyCutShort = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "AbC123";
-    for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
+    for (const QString &left : {copyCutShort, copyCutShort + "-journal"})
         writeFile(dataFolder() + left, "left by a kill");
     DatabaseCompaction::removeLeftovers(dbPath());
-    for (const QString &left : {QString("/Corvalin.mdb.compact"), QString("/Corvalin.mdb.compact-journal"), copyCutShort})
+    for (const QString &left : {copyCutShort, copyCutShort + "-journal"})
         EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left.toStdString();
 }

@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TableRecordset.h"
+#include "platform/db/TransactionControl.h"
 #include "platform/db/ValueCodec.h"
 #include "platform/ErrorResult.h"
 
@@ -188,6 +189,7 @@ void Database::openConnection(const QString &path, const QString &mode)
         openFilesHeld().append(path);
     }
     m_connection = connection;
+    TransactionControl::guard(m_db);
     m_schema = std::make_unique<SchemaStore>(m_db);
     m_relations = std::make_unique<RelationStore>(m_db);
 }

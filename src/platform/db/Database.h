@@ -138,8 +138,14 @@ public:
     // committed through this connection (by the layer or by Qt's models).
     DatabaseChanges &changes();
 
-    // VACUUM: the file shrinks to what it holds.
+    // VACUUM: the file shrinks to what it holds, in place, through the
+    // engine's own journal: a program that has the file open meanwhile finds
+    // it whole, before or after.
     void compact();
+    // A whole copy of the file as the engine reads it, page for page, made
+    // by the engine at target (which must not exist). A copy that fails is
+    // removed. Refused inside a transaction.
+    void copyTo(const QString &target);
     // Moves everything from the journal into the file; false when a reader
     // held part of it back.
     bool checkpoint();
@@ -147,9 +153,9 @@ public:
     // (a compaction): the commits of other programs are read in, the shared
     // journal is moved into the file and left for a rollback journal, and the
     // file stays locked against every other connection, readers included,
-    // until letGo() or close(). Raises DbError (SQLITE_BUSY) while another
-    // program has the file open; the database is then as it was.
-    void holdAlone();
+    // until letGo() or close(). False while another program has the file
+    // open; the database is then as it was.
+    bool holdAlone();
     // Lets other programs in again, on the shared journal.
     void letGo();
     // What runs by itself when the program is idle (the event loop of the

@@ -1,7 +1,9 @@
 #include "platform/db/DatabaseFile.h"
 
 #include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 #include "platform/ReplacingFile.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -90,10 +92,11 @@ QString wal(const QString &databasePath)
 
 QString compactionCopy(const QString &databasePath)
 {
+    // Only the last ending goes: club.v1.mdb and club.v2.mdb keep copies of their own.
     const QFileInfo info(databasePath);
     const QString name = info.fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    return info.dir().filePath((dot < 0 ? name : name.left(dot)) + QStringLiteral(".mdo"));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return info.dir().filePath((dot <= 0 ? name : name.left(dot)) + QStringLiteral(".mdo"));
 }
 
 bool removeWithJournals(const QString &databasePath)
@@ -112,7 +115,12 @@ void putInPlace(const QString &built, const QString &path)
         removeWithJournals(built);
         throw DbError(DbError::NotFromDao, QStringLiteral("the new database could not be written to the disk: %1").arg(why));
     }
-    // The file replaced is closed: a journal left of it must not meet the new one.
+    // A journal left of the file replaced must not meet the new one; a file
+    // this program holds keeps its journals and its place.
+    if (Database::openFiles().contains(QFileInfo(path).absoluteFilePath())) {
+        removeWithJournals(built);
+        throw DbError(DbError::NotFromDao, QStringLiteral("%1 is open in this program; close it and try again").arg(QDir::toNativeSeparators(path)));
+    }
     for (const QString &journal : journals(path))
         QFile::remove(journal);
     if (!ReplacingFile::putInPlace(built, path, &why)) {
@@ -124,12 +132,13 @@ void putInPlace(const QString &built, const QString &path)
 void buildBeside(const QString &built, const QString &path, const std::function<void()> &build)
 {
     removeWithJournals(built);
-    ErrorResult::orElse(build, [&](const std::exception &error) {
+    {
         // The build's connection is closed by now: the half-made file goes,
         // so that nothing is left to be taken for a whole one.
-        removeWithJournals(built);
-        throw std::runtime_error(QString::fromUtf8(error.what()).replace(built, path).toStdString());
-    });
+        const OnFailure removeBuilt([&] { removeWithJournals(built); });
+        // The engine's error, of the same kind, names the file the user knows.
+        ErrorResult::orElse<DbError>(build, [&](const DbError &error) { throw DbError(error, QString(error.message()).replace(built, path)); });
+    }
     putInPlace(built, path);
 }
 

@@ -44,7 +44,7 @@ QStringList journals(const QString &databasePath);
 // The shared journal, the one that holds commits not yet in the file.
 QString wal(const QString &databasePath);
 // The copy a compaction keeps of the file as it was: its folder, its name
-// before the first dot, ".mdo". The one name of it: the compaction writes it,
+// without its last ending, ".mdo". The one name of it: the compaction writes it,
 // the save dialog never writes over it, a refusal to open points to it.
 QString compactionCopy(const QString &databasePath);
 // Removes a database file no connection holds, and its journals; false when
@@ -53,13 +53,15 @@ bool removeWithJournals(const QString &databasePath);
 // Puts a database file built beside path, closed, in its place: it reaches
 // the disk before it takes the name, the journals of the file it replaces
 // are removed, and one rename puts it over that file, so at every moment the
-// path holds one whole database. A failure removes the built file and
-// raises the reason (DbError).
+// path holds one whole database. Refused while a connection of this program
+// holds the file at path. A failure removes the built file and raises the
+// reason (DbError).
 void putInPlace(const QString &built, const QString &path);
 // Builds a new database beside path under built and puts it in place: what a
 // build left there before goes first; build makes the file at built and
 // closes it. A build that fails removes built with its journals and raises
-// the reason with built's name replaced by path's (the user knows only the
+// the reason (an engine's error as a DbError of the same kind) with built's
+// name replaced by path's (the user knows only the
 // file's own name); path stands as it was until the one rename.
 void buildBeside(const QString &built, const QString &path, const std::function<void()> &build);
 

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TransactionControl.h"
 #include "platform/ErrorResult.h"
 #include "platform/OnFailure.h"
 
@@ -43,7 +44,10 @@ void Database::beginTrans()
 {
     ensureOpen();
     syncTransactionLevel();
-    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+    if (m_transactionLevel == 0)
+        TransactionControl::begin(m_db);
+    else
+        TransactionControl::savepoint(m_db, savepointName(m_transactionLevel));
     ++m_transactionLevel;
 }
 
@@ -54,7 +58,10 @@ void Database::commitTrans()
     syncTransactionLevel();
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
-    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+    if (m_transactionLevel == 1)
+        TransactionControl::commit(m_db);
+    else
+        TransactionControl::release(m_db, savepointName(m_transactionLevel - 1));
     --m_transactionLevel;
 }
 
@@ -65,9 +72,10 @@ void Database::rollback()
     syncTransactionLevel();
     if (m_transactionLevel == 0)
         throw DbError(DbError::TransactionNotStarted, QStringLiteral("Commit or rollback without a transaction begun."));
-    const QString savepoint = savepointName(m_transactionLevel - 1);
-    Statement::exec(TransactionControl(), m_db, m_transactionLevel == 1 ? QStringLiteral("ROLLBACK")
-                                                   : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint));
+    if (m_transactionLevel == 1)
+        TransactionControl::rollback(m_db);
+    else
+        TransactionControl::rollbackTo(m_db, savepointName(m_transactionLevel - 1));
     --m_transactionLevel;
     m_schema->invalidate();
 }
@@ -77,14 +85,12 @@ int Database::tryWriteLock(int waitMs)
     ensureOpen();
     const int timeout = connectionBusyTimeout(m_db);
     sqlite3_busy_timeout(m_db, waitMs);
-    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int rc = TransactionControl::tryImmediate(m_db);
     sqlite3_busy_timeout(m_db, timeout);
     return rc;
 }
 
-void Database::holdAlone()
+bool Database::holdAlone()
 {
     ensureOpen();
     settleAll();
@@ -94,15 +100,22 @@ void Database::holdAlone()
     // alone, which their commits need not have moved: without this read it
     // would take its old pages for the file, and lose those commits.
     Statement::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-    checkpoint();
-    // Refused while another connection has the file open.
+    if (!checkpoint())
+        return false;
+    // Whatever step fails, the shared journal comes back.
+    const OnFailure giveBack([this] { letGo(); });
+    // Kept while another connection has the file open.
     if (scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toString().compare(u"delete", Qt::CaseInsensitive) != 0)
-        throw DbError(DbError::NotFromDao, QStringLiteral("the database keeps its shared journal"), SQLITE_BUSY);
+        return false;
     // The lock taken now is kept until the connection closes.
     scalar(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    const OnFailure giveBack([this] { letGo(); });
-    Statement::exec(TransactionControl(), m_db, QStringLiteral("BEGIN EXCLUSIVE"));
-    Statement::exec(TransactionControl(), m_db, QStringLiteral("COMMIT"));
+    const int rc = TransactionControl::tryExclusive(m_db);
+    if (rc == SQLITE_OK)
+        return true;
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
+        Statement::raise(m_db, rc);
+    letGo();
+    return false;
 }
 
 void Database::letGo()

@@ -1,11 +1,18 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DatabaseChanges.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
+#include "platform/ErrorResult.h"
+#include "platform/OnFailure.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TransactionControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -40,7 +47,36 @@ void Database::compact()
     ensureOpen();
     settleAll();
     m_statements.clear();
-    Statement::exec(m_db, QStringLiteral("VACUUM"));
+    // The engine builds the compacted file in a temporary database: on disk,
+    // not in memory, for a club of any size.
+    Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = FILE"));
+    const auto inMemoryAgain = qScopeGuard([this] { ErrorResult::quietly([this] { Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY")); }); });
+    TransactionControl::vacuum(m_db);
+}
+
+void Database::copyTo(const QString &target)
+{
+    ensureOpen();
+    if (transactionLevel() > 0)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("A database cannot be copied inside a transaction."));
+    settleAll();
+    if (QFileInfo::exists(target))
+        throw DbError(DbError::DatabaseExists, QStringLiteral("Database already exists: '%1'.").arg(QDir::toNativeSeparators(target)));
+    sqlite3 *copy = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection closes before a copy that failed is removed.
+    const OnFailure removeCopy([&target] { DatabaseFile::removeWithJournals(target); });
+    const auto closeCopy = qScopeGuard([copy] { sqlite3_close_v2(copy); });
+    if (opened != SQLITE_OK)
+        Statement::raise(copy, opened);
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_db, "main");
+    if (!backup)
+        Statement::raise(copy, sqlite3_errcode(copy));
+    sqlite3_backup_step(backup, -1);
+    // The error of the copy, if any, is the destination's.
+    const int done = sqlite3_backup_finish(backup);
+    if (done != SQLITE_OK)
+        Statement::raise(copy, done);
 }
 
 bool Database::checkpoint()

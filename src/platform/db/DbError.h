@@ -47,7 +47,16 @@ public:
         ConversionError = 3421,
     };
 
+    // What went wrong, read once from the engine's code: callers switch on
+    // this, never on the engine's codes. Other for the layer's own refusals.
+    enum class Kind { Other, Full, Busy, Locked, ReadOnly, CannotOpen, Constraint };
+
     DbError(int number, const QString &message, int sqliteCode = 0);
+    // The same error in other words (a work file's name replaced by the
+    // file's own): its kind, number and code stay.
+    DbError(const DbError &error, const QString &message);
+
+    Kind kind() const { return m_kind; }
 
     // The DAO number, or 0 when the engine raised the error.
     int number() const { return m_number; }
@@ -58,5 +67,6 @@ public:
 private:
     int m_number;
     int m_sqliteCode;
+    Kind m_kind;
     QString m_message;
 };

@@ -29,30 +29,4 @@ QString shownIndexName(const QString &table, const QString &storedName)
     return storedName;
 }
 
-QString transactionControl(const QString &statement)
-{
-    qsizetype at = 0;
-    const qsizetype size = statement.size();
-    while (at < size) {
-        if (statement.at(at).isSpace()) {
-            ++at;
-        } else if (statement.mid(at, 2) == QLatin1String("--")) {
-            const qsizetype end = statement.indexOf(u'\n', at);
-            at = end < 0 ? size : end + 1;
-        } else if (statement.mid(at, 2) == QLatin1String("/*")) {
-            const qsizetype end = statement.indexOf(QLatin1String("*/"), at + 2);
-            at = end < 0 ? size : end + 2;
-        } else {
-            break;
-        }
-    }
-    qsizetype end = at;
-    while (end < size && (statement.at(end).isLetterOrNumber() || statement.at(end) == u'_'))
-        ++end;
-    const QString word = statement.mid(at, end - at).toUpper();
-    static const QStringList words{QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("END"),
-                                   QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE")};
-    return words.contains(word) ? word : QString();
-}
-
 } // namespace SqlText

@@ -17,9 +17,4 @@ QString qualifiedIndexName(const QString &table, const QString &index);
 // else the stored name unchanged.
 QString shownIndexName(const QString &table, const QString &storedName);
 
-// The statement's first word when it begins, ends or marks a transaction
-// (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE; in any case, after blanks
-// and comments), in capitals; else empty.
-QString transactionControl(const QString &statement);
-
 } // namespace SqlText

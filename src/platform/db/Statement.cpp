@@ -48,19 +48,10 @@ QString engineMessage(sqlite3 *db, int code)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-void refuseTransactionControl(const QString &statement)
-{
-    const QString word = SqlText::transactionControl(statement);
-    if (!word.isEmpty())
-        throw DbError(DbError::InvalidOperation,
-                      QStringLiteral("%1 is run only by the database's transactions: use Transaction or Savepoint.").arg(word));
-}
-
 } // namespace
 
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
-    refuseTransactionControl(sql);
     const QByteArray text = sql.toUtf8();
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail);
@@ -205,17 +196,13 @@ bool Statement::columnIsNull(int column) const
 
 void Statement::exec(sqlite3 *db, const QString &sql)
 {
-    run(db, sql, false);
+    if (const int rc = run(db, sql); rc != SQLITE_OK)
+        raise(db, rc);
 }
 
-void Statement::exec(TransactionControl, sqlite3 *db, const QString &sql)
-{
-    run(db, sql, true);
-}
-
-// Statement by statement, as the engine's own exec does, so each one is seen
-// before it runs.
-void Statement::run(sqlite3 *db, const QString &sql, bool control)
+// Statement by statement, as the engine's own exec does, so nothing after a
+// statement refused runs.
+int Statement::run(sqlite3 *db, const QString &sql)
 {
     struct Finalize
     {
@@ -229,24 +216,29 @@ void Statement::run(sqlite3 *db, const QString &sql, bool control)
         const char *tail = nullptr;
         int rc = sqlite3_prepare_v2(db, next, int(end - next), &prepared, &tail);
         if (rc != SQLITE_OK)
-            raise(db, rc);
+            return rc;
         next = tail;
         if (!prepared)
             continue;  // blanks, ";" or a comment
         std::unique_ptr<sqlite3_stmt, Finalize> stmt(prepared);
-        if (!control)
-            refuseTransactionControl(QString::fromUtf8(sqlite3_sql(stmt.get())));
         do
             rc = sqlite3_step(stmt.get());
         while (rc == SQLITE_ROW);
         stmt.reset();
         if (rc != SQLITE_DONE)
-            raise(db, rc);
+            return rc;
     }
+    return SQLITE_OK;
 }
 
 void Statement::raise(sqlite3 *db, int resultCode)
 {
     const int code = db ? sqlite3_extended_errcode(db) : resultCode;
+    // The connection's one refusal (TransactionControl).
+    if ((code & 0xff) == SQLITE_AUTH)
+        throw DbError(DbError::InvalidOperation,
+                      QStringLiteral("A statement that begins, ends or marks a transaction is run only by the database's transactions: use "
+                                     "Transaction or Savepoint."),
+                      code);
     throw DbError(DbError::NotFromDao, db ? engineMessage(db, code) : QString::fromUtf8(sqlite3_errstr(resultCode)), code);
 }

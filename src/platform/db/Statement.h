@@ -7,16 +7,6 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The key of the statements that begin, end or mark a transaction: only the
-// database's transactions and savepoints hold one, so no other code runs
-// them, however it spells them.
-class TransactionControl
-{
-    friend class Database;
-    friend class Savepoint;
-    TransactionControl() = default;
-};
-
 // One prepared SQLite statement, prepared once and reused: bind, step, reset.
 // Errors become DbError with the engine's message. A statement is reset
 // after every use (Statement::Reset), so no read is left pending: pending
@@ -27,7 +17,7 @@ public:
     Statement() = default;
     // Prepares one statement; text after it (other than blanks and ";") is
     // refused, as is SQL the engine cannot prepare and a statement that
-    // begins, ends or marks a transaction (Transaction, Savepoint).
+    // begins, ends or marks a transaction (TransactionControl).
     Statement(sqlite3 *db, const QString &sql);
     ~Statement();
     Statement(Statement &&other) noexcept;
@@ -58,10 +48,12 @@ public:
     sqlite3 *database() const { return m_db; }
 
     // Runs SQL text without parameters or results (one or more statements);
-    // a statement that begins, ends or marks a transaction is refused.
+    // a statement that begins, ends or marks a transaction is refused (by
+    // the connection: see TransactionControl).
     static void exec(sqlite3 *db, const QString &sql);
-    // The same for the transactions' and savepoints' own statements.
-    static void exec(TransactionControl, sqlite3 *db, const QString &sql);
+    // The same, giving the engine's code of the statement that failed (the
+    // ones after it do not run), or SQLITE_OK.
+    static int run(sqlite3 *db, const QString &sql);
     // The engine's last error on db as a DbError.
     [[noreturn]] static void raise(sqlite3 *db, int resultCode);
 
@@ -79,8 +71,6 @@ public:
     };
 
 private:
-    static void run(sqlite3 *db, const QString &sql, bool control);
-
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };

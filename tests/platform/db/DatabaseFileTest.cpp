@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <functional>
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -400,7 +402,10 @@ TEST_F(DatabaseFiles, TheWriteLockProbeFindsAnotherWriterAndLeavesNoTransaction)
 TEST(DatabaseFile, TheFilesBesideADatabaseAreNamedOnce)
 {
     EXPECT_EQ(DatabaseFile::compactionCopy("/club/Corvalin.mdb"), "/club/Corvalin.mdo");
-    EXPECT_EQ(DatabaseFile::compactionCopy("/club/my.club.mdb"), "/club/my.mdo");
+    // Files that differ after the first dot keep copies of their own.
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/club.v1.mdb"), "/club/club.v1.mdo");
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/club.v2.mdb"), "/club/club.v2.mdo");
+    EXPECT_EQ(DatabaseFile::compactionCopy("/club/Corvalin"), "/club/Corvalin.mdo");
     EXPECT_EQ(DatabaseFile::journals("/club/Corvalin.mdb"),
               QStringList({"/club/Corvalin.mdb-wal", "/club/Corvalin.mdb-shm", "/club/Corvalin.mdb-journal"}));
 
@@ -412,4 +417,83 @@ TEST(DatabaseFile, TheFilesBesideADatabaseAreNamedOnce)
     }
     EXPECT_TRUE(DatabaseFile::removeWithJournals(path));
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files), QStringList({"Times.mdb.keep"}));
+}
+
+// A file this program holds is never replaced under its connection: its
+// journal, with commits not yet in the file, stays beside it.
+TEST_F(DatabaseFiles, ABuildIsNotPutOverAFileThisProgramHolds)
+{
+    db.open(dbPath());
+    db.execute("CREATE TABLE Kept (Name TEXT)");
+    db.execute("INSERT INTO Kept VALUES ('held')");
+    ASSERT_GT(QFileInfo(DatabaseFile::wal(db.path())).size(), 0);
+    const QString built = db.path() + ".new";
+    QString said;
+    try {
+        DatabaseFile::buildBeside(built, db.path(), [&] {
+            Database other;
+            other.create(built);
+            other.close();
+        });
+    } catch (const DbError &error) {
+        said = error.message();
+    }
+    EXPECT_TRUE(said.contains("is open in this program")) << said.toStdString();
+    EXPECT_FALSE(QFile::exists(built));
+    EXPECT_GT(QFileInfo(DatabaseFile::wal(db.path())).size(), 0);
+    EXPECT_EQ(db.scalar("SELECT Name FROM Kept").toString(), "held");
+}
+
+// Each engine error says its kind, read once from the engine's code; a build
+// beside a file raises its error with the same kind, naming the file.
+TEST_F(DatabaseFiles, EngineErrorsSayTheirKind)
+{
+    db.open(dbPath());
+    db.execute("CREATE TABLE Names (Name TEXT UNIQUE)");
+    db.execute("INSERT INTO Names VALUES ('Ann')");
+    const auto kindOf = [](const std::function<void()> &work) {
+        try {
+            work();
+        } catch (const DbError &error) {
+            return error.kind();
+        }
+        return DbError::Kind::Other;
+    };
+    using Kind = DbError::Kind;
+    EXPECT_EQ(kindOf([&] { db.execute("INSERT INTO Names VALUES ('Ann')"); }), Kind::Constraint);
+    EXPECT_EQ(kindOf([&] { db.execute("SELEC 1"); }), Kind::Other);
+    {
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        db.scalar("PRAGMA busy_timeout = 0");
+        EXPECT_EQ(kindOf([&] { db.execute("INSERT INTO Names VALUES ('Bo')"); }), Kind::Busy);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    // A file that may hold no more pages stands for a full disk.
+    db.scalar("PRAGMA max_page_count = " + db.scalar("PRAGMA page_count").toString());
+    EXPECT_EQ(kindOf([&] { db.execute("INSERT INTO Names SELECT hex(randomblob(20000))"); }), Kind::Full);
+    db.close();
+    db.open(dbPath(), Database::OpenMode::ReadOnly);
+    EXPECT_EQ(kindOf([&] { db.execute("INSERT INTO Names VALUES ('Cy')"); }), Kind::ReadOnly);
+    db.close();
+
+    const QString path = folders.path("Built.mdb");
+    const QString built = path + ".new";
+    try {
+        DatabaseFile::buildBeside(built, path, [&] {
+            Database made;
+            made.create(built);
+            made.scalar("PRAGMA max_page_count = " + made.scalar("PRAGMA page_count").toString());
+            made.execute("CREATE TABLE Big (Text TEXT)");
+            made.execute("INSERT INTO Big SELECT hex(randomblob(20000))");
+        });
+        FAIL() << "built";
+    } catch (const DbError &error) {
+        EXPECT_EQ(error.kind(), Kind::Full);
+        EXPECT_FALSE(error.message().contains(built)) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(built));
+    EXPECT_FALSE(QFile::exists(path));
 }

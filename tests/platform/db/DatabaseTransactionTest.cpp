@@ -1,5 +1,7 @@
 #include "DbFixture.h"
 
+#include <sqlite3.h>
+
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -98,9 +100,11 @@ TEST_F(Transactions, RecordsetWorkInsideATransactionRollsBack)
     EXPECT_EQ(kids(), 0);
 }
 
-// However the SQL spells them, only Transaction and Savepoint begin, end or
-// mark a transaction: any other statement of the kind is refused before it
-// runs, and nothing of the text around it runs after it.
+// However the SQL spells them and whoever hands it to the engine (the layer's
+// statements, the engine's own exec), only Transaction and Savepoint begin,
+// end or mark a transaction: any other statement of the kind is refused by
+// the connection before it runs, and nothing of the text around it runs
+// after it.
 TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
 {
     const QStringList spellings{"begin", "COMMIT;", "Begin Transaction", "  /* why */ -- note\n end",
@@ -114,6 +118,7 @@ TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
             EXPECT_EQ(e.number(), DbError::InvalidOperation);
         }
         EXPECT_THROW(Statement::exec(db.handle(), sql), DbError);
+        EXPECT_EQ(sqlite3_exec(db.handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_AUTH);
         EXPECT_EQ(db.transactionLevel(), 0);
     }
     EXPECT_THROW(Statement::exec(db.handle(), "CREATE TABLE Later (a INTEGER); BEGIN; DROP TABLE Kids"), DbError);
