@@ -15,6 +15,8 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/RelaysTab.h"
 #include "shell/windows/SwimmersTab.h"
+#include "foundation/Numbers.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 
@@ -307,6 +309,17 @@ QLineEdit *openCellBox(QAbstractItemView &view)
     return nullptr;
 }
 
+// A cell that shows the value typed in its stored form (an amount "7" shown
+// as "7.00") kept what was typed.
+bool cellShowsTyped(const QString &shown, const QString &typed)
+{
+    if (shown == typed)
+        return true;
+    const std::optional<Currency> stored = Numbers::amountValue(shown);
+    const std::optional<Currency> asTyped = Numbers::amountValue(typed);
+    return stored && asTyped && *stored == *asTyped;
+}
+
 // The window closed by its close box with a cell still being typed: the
 // cell is stored as typed (the grid shows it), refused in words, or the
 // close asks and No keeps the cell being typed. The window may be gone
@@ -333,7 +346,7 @@ QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
         if (!ui.questions().isEmpty()) {
             if (!still || !still->isVisible() || !open || open->text() != typed)
                 return {name + ": a cell being typed was dropped after No at the close box"};
-        } else if (ui.messages().isEmpty() && (!model || !at.isValid() || model->data(at).toString() != typed))
+        } else if (ui.messages().isEmpty() && (!model || !at.isValid() || !cellShowsTyped(model->data(at).toString(), typed)))
             return {name + ": the close box dropped the cell being typed, \"" + typed + "\", unasked"};
         return {};
     }
