@@ -7,9 +7,30 @@
 
 #include <QLocale>
 
+#include <vector>
+
 class ImprovedTimesPrintoutTest : public HistoryDb
 {
 protected:
+    struct PlacedSwim
+    {
+        float before, now;
+        int place;
+        double points;
+    };
+    // A swimmer of squad 3 for each swim: a 100 free at the earlier meet,
+    // bettered at the later one with that place and points.
+    void addPlacedSwims(qint32 early, qint32 meet, const std::vector<PlacedSwim> &swims)
+    {
+        int n = 0;
+        for (const PlacedSwim &c : swims) {
+            const qint32 kid = addKid(QString("Swimmer%1").arg(n++), "Lee");
+            addSwim(kid, early, 1, 100, c.before);
+            const qint32 swim = addSwim(kid, meet, 1, 100, c.now);
+            db.execute("UPDATE SwimEvents SET Place = ?, Points = ? WHERE eventKey = ?", {c.place, c.points, swim});
+        }
+        db.execute("UPDATE Kids SET SquadKey = 3");
+    }
     RecordingPrinter rec;
 };
 
@@ -122,17 +143,9 @@ TEST_F(ImprovedTimesPrintoutTest, PlaceAndPointsNeverPrintUnderTheImprovement)
 {
     const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
     const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
-    const struct { float before, now; int place; double points; } cases[] = {
+    const std::vector<PlacedSwim> cases = {
         {105.65f, 104.91f, 68, 0}, {1005.40f, 1004.91f, 128, 112.5}, {107.40f, 105.32f, 3, 0}};
-    int n = 0;
-    for (const auto &c : cases) {
-        const qint32 kid = addKid(QString("Swimmer%1").arg(n++), "Lee");
-        addSwim(kid, early, 1, 100, c.before);
-        const qint32 swim = addSwim(kid, meet, 1, 100, c.now);
-        db.execute(QString("UPDATE SwimEvents SET Place = %1, Points = %2 WHERE eventKey = %3")
-                       .arg(c.place).arg(c.points).arg(swim));
-    }
-    db.execute("UPDATE Kids SET SquadKey = 3");
+    addPlacedSwims(early, meet, cases);
     clsPrinters pages;
     ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true);
     EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
@@ -192,17 +205,9 @@ TEST_F(ImprovedTimesPrintoutTest, EveryImprovementStartsAtTheSamePlace)
 {
     const qint32 early = addMeet("Fall Open", QDate(2022, 10, 1));
     const qint32 meet = addMeet("Spring Champs", QDate(2023, 3, 4));
-    const struct { float before, now; int place; double points; } cases[] = {
+    const std::vector<PlacedSwim> cases = {
         {22.40f, 21.41f, 112, 116.5}, {107.40f, 105.32f, 3, 0}, {35.0f, 34.0f, 0, 0}};
-    int n = 0;
-    for (const auto &c : cases) {
-        const qint32 kid = addKid(QString("Swimmer%1").arg(n++), "Lee");
-        addSwim(kid, early, 1, 100, c.before);
-        const qint32 swim = addSwim(kid, meet, 1, 100, c.now);
-        db.execute(QString("UPDATE SwimEvents SET Place = %1, Points = %2 WHERE eventKey = %3")
-                       .arg(c.place).arg(c.points).arg(swim));
-    }
-    db.execute("UPDATE Kids SET SquadKey = 3");
+    addPlacedSwims(early, meet, cases);
     clsPrinters pages;
     ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, true);
     EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());

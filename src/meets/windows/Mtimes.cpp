@@ -358,7 +358,9 @@ void Mtimes::sayDateKept() const
 bool Mtimes::mayReplace(const QString &target, const QString &title, bool replacing) const
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const bool entered = replacing && !MeetFilesSave::entryFilesIn(folder).isEmpty();
+    // Only the replaced meet's own entry files go: another meet's beside it stay.
+    const QString meetFile = QFileInfo(target).completeBaseName() + QStringLiteral(".vs6");
+    const bool entered = replacing && !MeetFilesSave::entryFilesIn(folder, meetFile).isEmpty();
     return SaveTarget::mayWrite(target, title,
                                 entered ? QStringLiteral("Its entries go with it: the squad entry files and relays.ini in %1 "
                                                          "are set aside (renamed \"<name>.replaced\").")
