@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QString path = fuzzing::path(cl2 ? QStringLiteral("results.cl2") : QStringLiteral("results.sd3"));
     fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
 
-    const SdifFileContents contents = SdifReader::read(path);
+    const SdifFileContents contents = SdifReader::read(path, SDIFile::takenColumns);
     FUZZ_CHECK(contents.problem.isEmpty() == (contents.problemLine == 0));
 
     // A file the reader refuses is refused by the header check with the same

@@ -35,6 +35,8 @@ struct SdifName;
 class SDIFile
 {
 public:
+    // The columns the import takes of each record (SdifReader).
+    static std::vector<const SdifColumnList *> takenColumns(const std::vector<SdifRecord> &records);
     SDIFile();
     ~SDIFile();
     SDIFile(const SDIFile &) = delete;
@@ -111,8 +113,6 @@ private:
         bool attached;
     };
     void readHeader(const std::vector<SdifRecord> &records);
-    // The columns the import takes of each record (SdifReader).
-    static std::vector<const SdifColumnList *> takenColumns(const std::vector<SdifRecord> &records);
     void startRun(Database &db);
     void recordLoop(ImportHost &host);
     std::optional<SdifRecord> getRec();
