@@ -1,5 +1,6 @@
 // The team settings: any Valin6.ini, read through every kind of property, then
 // a text, a whole number and a flag written and read back.
+#include "foundation/FieldRange.h"
 #include "foundation/IniLine.h"
 #include "foundation/Profile.h"
 #include "foundation/Setupdata.h"
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     setup.setTeamname(name);
     const QString stored = Windows1252::decode(IniLine::oneLine(Windows1252::encode(name)));
     FUZZ_CHECK(setup.Teamname() == Setupdata::stripend(WholeCharacters::left(Profile::stripend(stored), Profile::valueLength)));
+    // An age its field holds reads back; any other is read as the default.
     const auto age = data.ConsumeIntegral<qint16>();
     setup.putAge25s(age);
-    FUZZ_CHECK(setup.getAge25s() == age);
+    FUZZ_CHECK(setup.getAge25s() == (FieldRange::Age25s.holds(age) ? age : qint16(10)));
     const bool flag = data.ConsumeBool();
     setup.setLandscape(flag);
     FUZZ_CHECK(setup.Landscape() == flag);
