@@ -15,7 +15,11 @@
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/RelaysTab.h"
 #include "shell/windows/SwimmersTab.h"
+#include "foundation/AgeRangeText.h"
+#include "foundation/AgeText.h"
 #include "foundation/Numbers.h"
+#include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
@@ -289,6 +293,175 @@ QStringList keystrokesDropped(QWidget &window)
     return faults;
 }
 
+// What a text reads as through the one reader of the box's kind, written
+// out to be compared; nothing when the reader takes no value from it.
+std::optional<QString> valueOfItsKind(const QValidator *validator, const QString &text)
+{
+    const auto written = [](const auto &value) -> std::optional<QString> {
+        if (!value)
+            return std::nullopt;
+        return QString::number(*value);
+    };
+    if (dynamic_cast<const TimeValidator *>(validator)) {
+        const std::optional<float> time = times::textValue(text);
+        return time ? std::optional<QString>(QString::number(*time, 'f', 2)) : std::nullopt;
+    }
+    if (dynamic_cast<const DistanceValidator *>(validator))
+        return written(stroke::distanceValue(text));
+    if (dynamic_cast<const AgeValidator *>(validator))
+        return written(AgeText::value(text));
+    if (dynamic_cast<const AgeRangeValidator *>(validator)) {
+        const std::optional<AgeRangeText::Range> range = AgeRangeText::value(text);
+        return range ? std::optional<QString>(QStringLiteral("%1-%2").arg(range->minage).arg(range->maxage)) : std::nullopt;
+    }
+    if (dynamic_cast<const AmountValidator *>(validator)) {
+        const std::optional<Currency> amount = Numbers::amountValue(text);
+        return amount ? std::optional<QString>(QString::number(amount->scaled())) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// How a box's value is stored, where Return in the box does not: the
+// button of its window the walk presses after typing, and the list whose
+// first line is chosen first (the meet a time goes to, the age group copied).
+struct StoreAction
+{
+    QString button;
+    QString chooseFirst;
+};
+const QMap<QPair<QString, QString>, StoreAction> StoredByButton{
+    {{"AllRelays", "txRelayAges"}, {"AddRelay", ""}},
+    {{"AllRelays", "txTime"}, {"AddRelay", ""}},
+    {{"EnterResults", "txDist"}, {"AddTime", "mtList"}},
+    {{"EnterResults", "txTime"}, {"AddTime", "mtList"}},
+    {{"showMeets", "txDist"}, {"AddStroke", "meetList"}},
+    {{"showMeets", "txTime"}, {"AddStroke", "meetList"}},
+    {{"TimeStdEditor", "txDist"}, {"Insertit", ""}},
+    {{"editTimeStds", "txAges"}, {"Copyit", "lsAgeGroupsFile"}},
+};
+
+// Boxes whose storing the walk cannot reach, each with the reason and the
+// test that stores and refuses their texts.
+const QMap<QPair<QString, QString>, QString> StoredElsewhere{
+    {{"TimeStdEditor", "txDist"},
+     "Insert adds to a standards file chosen as the window opens, and the walk chooses none: "
+     "StandardsWindowsTest.EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly"},
+};
+
+// The boxes held to a kind of value are typed into one after the other;
+// each other box of a kind holds a value of its kind meanwhile, so that what
+// the action refuses is the box typed.
+QList<QLineEdit *> kindBoxes(QWidget &window)
+{
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && !textsOfItsKind(box->validator()).isEmpty())
+            boxes << box;
+    }
+    return boxes;
+}
+
+// The first text of the box's kind that its reader takes.
+QString aValueOfItsKind(const QLineEdit &box)
+{
+    for (const QString &text : textsOfItsKind(box.validator())) {
+        if (valueOfItsKind(box.validator(), text))
+            return text;
+    }
+    return {};
+}
+
+// The text typed as a volunteer types it to store it: the list's first line
+// chosen, the other boxes given a value, then the text.
+void typeToStore(QWidget &window, QLineEdit &box, const QList<QLineEdit *> &boxes, const QString &text)
+{
+    const StoreAction action = StoredByButton.value({classOf(window), box.objectName()});
+    if (auto *list = window.findChild<QListWidget *>(action.chooseFirst); list && list->count() > 0)
+        clickLine(list, 0);
+    for (QLineEdit *other : boxes) {
+        if (other != &box)
+            typeInto(*other, aValueOfItsKind(*other));
+    }
+    typeInto(box, text);
+    settle();
+}
+
+// The button that stores the box pressed, or Return; false when it is off.
+bool pressToStore(QWidget &window, QLineEdit &box)
+{
+    const StoreAction action = StoredByButton.value({classOf(window), box.objectName()});
+    if (action.button.isEmpty()) {
+        QTest::keyClick(&box, Qt::Key_Return);
+        return true;
+    }
+    auto *button = window.findChild<QAbstractButton *>(action.button);
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+// How many cells and lines the window shows that read, through the box's
+// kind, as the value.
+int cellsShowing(QWidget &window, const QValidator *validator, const QString &value)
+{
+    int count = 0;
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisible() || !model)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                count += valueOfItsKind(validator, model->index(row, column).data().toString()) == value;
+        }
+    }
+    return count;
+}
+
+// Each text of its kind typed into a box held to a kind, and the action that
+// stores the box pressed (its button, or Return): the action refuses the
+// text in a message naming it, or the window then shows one more cell that
+// reads, through the same reader, as the text typed. A text no reader takes,
+// stored without a word, or a value stored as another, is a fault.
+QStringList valuesStoredOtherwise(QWidget &window, ScriptedUi &ui, QSet<QPair<QString, QString>> &reached)
+{
+    QStringList faults;
+    const QString name = classOf(window);
+    const QList<QLineEdit *> boxes = kindBoxes(window);
+    for (QLineEdit *box : boxes) {
+        reached.insert({name, box->objectName()});
+        if (StoredElsewhere.contains({name, box->objectName()}))
+            continue;
+        const QPointer<QWidget> still(&window);
+        for (const QString &text : textsOfItsKind(box->validator())) {
+            const std::optional<QString> value = valueOfItsKind(box->validator(), text);
+            typeToStore(window, *box, boxes, text);
+            const int before = value ? cellsShowing(window, box->validator(), *value) : 0;
+            ui.clear();
+            const bool pressed = pressToStore(window, *box);
+            settle();
+            const QString where = QStringLiteral("%1: the box %2, \"%3\" typed").arg(name, box->objectName(), text);
+            if (!pressed) {
+                faults << where + ": the button that stores it is off";
+                continue;
+            }
+            if (!still || !still->isVisible()) {
+                faults << where + ": its action closed the window";
+                return faults;
+            }
+            const QStringList said = ui.messages();
+            if (!said.isEmpty()) {
+                if (!said.last().contains(text.trimmed()))
+                    faults << where + ": refused in words that do not name it: " + said.last();
+            } else if (!value)
+                faults << where + ": no value of its kind, taken without a word";
+            else if (cellsShowing(window, box->validator(), *value) <= before)
+                faults << where + ": no word, and nothing the window shows reads as " + *value;
+        }
+    }
+    return faults;
+}
+
 // The first cell of a grid that opens a box to type in, with the box open.
 QLineEdit *openCellBox(QAbstractItemView &view)
 {
@@ -317,12 +490,29 @@ bool cellShowsTyped(const QString &shown, const QString &typed)
         return true;
     const std::optional<Currency> stored = Numbers::amountValue(shown);
     const std::optional<Currency> asTyped = Numbers::amountValue(typed);
-    return stored && asTyped && *stored == *asTyped;
+    if (stored && asTyped && *stored == *asTyped)
+        return true;
+    const std::optional<float> time = times::textValue(shown);
+    const std::optional<float> timeTyped = times::textValue(typed);
+    return time && timeTyped && qRound(*time * 100) == qRound(*timeTyped * 100);
+}
+
+// The cell typed was stored as typed (a grid that stores each cell shows it
+// in its column, also when it refilled its rows) or refused in words.
+bool cellStoredOrRefused(const QAbstractItemModel *model, int column, const QString &typed, const ScriptedUi &ui)
+{
+    if (!ui.messages().isEmpty())
+        return true;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (cellShowsTyped(model->index(row, column).data().toString(), typed))
+            return true;
+    }
+    return false;
 }
 
 // The window closed by its close box with a cell still being typed: the
 // cell is stored as typed (the grid shows it), refused in words, or the
-// close asks and No keeps the cell being typed. The window may be gone
+// close asks and No keeps the cell being typed (or it was stored first). The window may be gone
 // afterwards.
 QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
 {
@@ -337,16 +527,17 @@ QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
         const QString name = classOf(window);
         const QPointer<QWidget> still(&window);
         const QPointer<QLineEdit> open(box);
-        const QPersistentModelIndex at(cell);
+        const int column = cell.column();
         const QPointer<QAbstractItemModel> model(view->model());
         ui.clear();
         ui.answerNo();
         window.close();
         settle();
         if (!ui.questions().isEmpty()) {
-            if (!still || !still->isVisible() || !open || open->text() != typed)
+            const bool kept = open && open->text() == typed;
+            if (!still || !still->isVisible() || (!kept && !cellStoredOrRefused(model, column, typed, ui)))
                 return {name + ": a cell being typed was dropped after No at the close box"};
-        } else if (ui.messages().isEmpty() && (!model || !at.isValid() || !cellShowsTyped(model->data(at).toString(), typed)))
+        } else if (!cellStoredOrRefused(model, column, typed, ui))
             return {name + ": the close box dropped the cell being typed, \"" + typed + "\", unasked"};
         return {};
     }
@@ -416,7 +607,11 @@ public:
             tryWay(QString::fromLatin1(way.what), [&way] { way.go(false); });
     }
 
-    void typeTheValues(QWidget &window) { m_faults << keystrokesDropped(window); }
+    void typeTheValues(QWidget &window)
+    {
+        m_faults << keystrokesDropped(window);
+        m_faults << valuesStoredOtherwise(window, m_ui, m_storedBoxes);
+    }
     void closeWithACellOpen(QWidget &window)
     {
         if (window.isVisible())
@@ -450,6 +645,10 @@ public:
             if (m_seen.contains(name))
                 faults << name + ": walked, so no longer to be listed as covered elsewhere";
         }
+        for (const QPair<QString, QString> &box : StoredByButton.keys() + StoredElsewhere.keys()) {
+            if (!m_storedBoxes.contains(box))
+                faults << box.first + ": the box " + box.second + " is listed with how it is stored, but the walk met no such box";
+        }
         return faults;
     }
 
@@ -464,6 +663,7 @@ private:
     QMap<QString, int> m_columnSizes;
     QStringList m_faults;
     QSet<QString> m_seen;
+    QSet<QPair<QString, QString>> m_storedBoxes;
     int m_withWork = 0;
 };
 
@@ -476,8 +676,8 @@ void answerTheCommand(ScriptedUi &ui)
 }
 
 // A swimmer of the Smith family in a squad of her own, for the windows that
-// open on a swimmer, and a meet of the history, for the windows that list
-// meets.
+// open on a swimmer, and a meet of the history she swam, for the windows
+// that list meets.
 void addWalkingSwimmer(const QString &path)
 {
     Database db;
@@ -487,6 +687,9 @@ void addWalkingSwimmer(const QString &path)
                "VALUES ('Anne', 'Annie', 'Smith', 'F', -1, (SELECT max(SquadKey) FROM Squads), (SELECT min(ParentKey) FROM Parents))");
     db.execute("INSERT INTO Meets (MeetName, MeetLocation, MeetDate, ResultCourse) VALUES ('Walk Open', 'Pool', ?, 1)",
                {QDate(2005, 4, 9)});
+    // Her swim there lists the meet for the windows that add times to it.
+    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
+               "VALUES ((SELECT max(KidKey) FROM Kids), (SELECT max(MeetKey) FROM Meets), 1, 200, 230.0, 1)");
     db.close();
 }
 
@@ -499,7 +702,8 @@ void addWalkingSwimmer(const QString &path)
 // the title bar, Open, Create, Compact). A window holding work asks each
 // time, default No, and No keeps it all. Every dialog class of the program
 // is walked or named. A box named after a text column takes no more than the
-// column holds.
+// column holds. A box held to a kind shows each text of its kind as typed,
+// and its action refuses the text in words or stores the value shown.
 TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
 {
     makeClub({{"Smith", "John", "", true}});

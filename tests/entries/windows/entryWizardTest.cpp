@@ -248,8 +248,9 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
     // A senior age that is no whole number stays on step 3 and stores nothing.
     const qint16 seniorBefore = Setupdata().SrMinage();
     for (const char *typed : {"16x", "1 6", "99999", "16.5", "-1", "121"}) {
-        child<QLineEdit>(wizard, "txMinage")->setText(typed);
+        typeInto(*child<QLineEdit>(wizard, "txMinage"), typed);
         next();
+        settle();
         EXPECT_EQ(wizard.currentStep(), 3);
         EXPECT_EQ(ui.messages().last(), QString("\"%1\" is not an age. Type the minimum age for senior events in "
                                                 "whole years, such as 15.").arg(typed));

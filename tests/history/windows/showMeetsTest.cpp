@@ -107,7 +107,7 @@ TEST_F(showMeetsTest, AddTimeStoresAValidTimeInTheMeetsCourseAndRefusesTheRest)
         EXPECT_EQ(shown.title, "Illegal time") << shown.text.toStdString();
 
     // A distance refused is no illegal time.
-    control<QLineEdit>(window, "txDist")->setText("50ab");
+    typeInto(*control<QLineEdit>(window, "txDist"), "50ab");
     typeTime("1:05.32");
     add->click();
     settle();

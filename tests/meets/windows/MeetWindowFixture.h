@@ -3,6 +3,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,9 +32,10 @@ protected:
     }
     static void click(const QWidget &window, const char *name) { control<QAbstractButton>(window, name)->click(); }
     static void trigger(const QWidget &window, const char *name) { control<QAction>(window, name)->trigger(); }
+    // Typed key by key over what the box held.
     static void type(const QWidget &window, const char *name, const QString &text)
     {
-        control<QLineEdit>(window, name)->setText(text);
+        typeInto(*control<QLineEdit>(window, name), text);
     }
     // A click on a list line.
     static void choose(const QWidget &window, const char *name, int row)

@@ -179,8 +179,9 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     choose(creator, "lsAgeGroupsFile", 0);
     // Typed ages that are no age group are refused, not listed as 0 to 0.
     for (const char *typed : {"-5-10", "12abc-14", "9-70000", "abc-14", "abc"}) {
-        control<QLineEdit>(creator, "txAges")->setText(typed);
+        typeInto(*control<QLineEdit>(creator, "txAges"), typed);
         click(creator, "Copyit");
+        settle();
         EXPECT_EQ(ui.messages().last(), AgeRangeText::refusal(typed) + " The age group was not added.") << typed;
     }
     EXPECT_EQ(lines(creator, "lsAgeGroups"), QStringList({" Senior "}));

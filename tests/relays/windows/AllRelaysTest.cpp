@@ -130,7 +130,7 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 8 AND maxage = 8").toInt(), 2);
 
     for (const QString typed : {"abc", "x-y", "", "-5-10", "12abc-14", "9-70000", "abc-14", "14-12"}) {
-        control<QLineEdit>(window, "txRelayAges")->setText(typed);
+        typeInto(*control<QLineEdit>(window, "txRelayAges"), typed);
         control<QPushButton>(window, "AddRelay")->click();
         settle();
         EXPECT_EQ(ui.messages().last(),
@@ -165,7 +165,7 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
         // "Add" refuses the same text.
         ui.clear();
         control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
-        control<QLineEdit>(window, "txTime")->setText(typed);
+        typeInto(*control<QLineEdit>(window, "txTime"), typed);
         control<QPushButton>(window, "AddRelay")->click();
         settle();
         EXPECT_EQ(ui.messages(), QStringList{said}) << typed;
