@@ -1,8 +1,9 @@
 // The former version's family file (Parents5.rec): any bytes, imported into
-// an empty club. Properties: a file that is not whole records, or any run
-// that stores nothing, leaves every table as it was; one that stores adds
-// the families and swimmers its report counts.
+// an empty club. Properties: a file that is not whole records and padding,
+// or any run that stores nothing, leaves every table as it was; one that
+// stores adds the families and swimmers its report counts.
 #include "interchange/Parents5File.h"
+#include "interchange/RecordFileEnd.h"
 #include "platform/db/Database.h"
 #include "support/FuzzClub.h"
 #include "support/FuzzSupport.h"
@@ -16,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const ImportReport report = Parents5File::importFile(*db, path);
     if (!check.stored(report))
         return 0;
-    FUZZ_CHECK(size % Parents5File::RecordSize == 0);
+    // Whole records, and after them nothing but padding (NUL bytes, blanks,
+    // line ends: a copy's end, no record).
+    const QByteArray all(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    FUZZ_CHECK(RecordFileEnd::isPadding(all.mid(qsizetype(size / Parents5File::RecordSize) * Parents5File::RecordSize)));
     FUZZ_CHECK(report.familiesAdded <= int(size / Parents5File::RecordSize));
     FUZZ_CHECK(check.added(QStringLiteral("Parents")) == report.familiesAdded);
     FUZZ_CHECK(check.added(QStringLiteral("Kids")) == report.swimmersAdded);
