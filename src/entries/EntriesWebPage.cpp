@@ -72,7 +72,7 @@ void EntriesWebPage::swimmerRow(EntrySheetGroup &group, Swimmer &swimmer, const 
     m_page << "<tr><td>" << escaped(swimmerName(swimmer));
     if (options.idNumbers || options.timesOmitted)
         m_page << "<br>" << escaped(swimmer.getID());
-    m_page << "</td><td>" << number(swimmer.getAge()) << "</td>";
+    m_page << "</td><td>" << (swimmer.hasAge() ? number(swimmer.getAge()) : QString()) << "</td>";
     for (const printEvent &column : group.events) {
         const std::vector<kidEntry *> entries = entriesIn(swimmer, column.evnum());
         if (entries.empty())
@@ -108,7 +108,7 @@ void EntriesWebPage::longFormTable(const LongFormTable &table)
     for (Swimmer *swimmer : table.swimmers) {
         m_page << "<tr><td>" << escaped(swimmer->Nickname()) << ' ' << (swimmer->isAttached() ? "" : " UN") << "<br>"
                << escaped(swimmer->LastName()) << "<br>" << escaped(swimmer->getID()) << "</td><td>"
-               << number(swimmer->getAge()) << "</td>";
+               << (swimmer->hasAge() ? number(swimmer->getAge()) : QString()) << "</td>";
         for (int e = 1; e <= swimmer->entryCount(); ++e) {
             const kidEntry &entry = swimmer->getEntry(e);
             if (entry.isScratched())

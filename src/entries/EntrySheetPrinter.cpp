@@ -243,7 +243,7 @@ void EntrySheetPrinter::nameAndAge(const QString &name, Swimmer &swimmer)
         p.lPrintcr(p.cutToWidth(swimmer.Nickname(), room));
         p.lPrint(p.cutToWidth(name.mid(swimmer.Nickname().size() + 1), room));
     }
-    ageColumn(number(swimmer.getAge()));
+    ageColumn(swimmer.hasAge() ? number(swimmer.getAge()) : QString());
 }
 
 qint32 EntrySheetPrinter::nameRoom() const
@@ -365,7 +365,7 @@ void EntrySheetPrinter::longFormSwimmer(Swimmer &swimmer, const QString &heading
         const bool named = b == 0;
         const struct { QString name; QString age; std::function<QString(const kidEntry &)> cell; } lines[] = {
             {swimmer.Nickname() + ' ' + (swimmer.isAttached() ? QString() : QStringLiteral(" UN")),
-             number(swimmer.getAge()), [](const kidEntry &e) { return number(e.Eventnum()); }},
+             swimmer.hasAge() ? number(swimmer.getAge()) : QString(), [](const kidEntry &e) { return number(e.Eventnum()); }},
             {swimmer.LastName(), ' ' + swimmer.Sex(), [](const kidEntry &e) { return number(e.dist()); }},
             {swimmer.getID(), QString(), [](const kidEntry &e) { return e.Strokename(); }},
             {QString(), QString(), [this](const kidEntry &e) { return formatted(m_times, e.getTime()); }},

@@ -147,7 +147,7 @@ EntrySheetGroup EntrySheets::findGroup(const AgeGroup &group, const QString &sex
         }
         // A relay-only swimmer shows in the table of its sex and age.
         const bool relayOnlyHere = swimmer.relayOnly() && swimmer.Sex() == sex &&
-                                   (group.isSenior() || (group.minage() <= swimmer.getAge() &&
+                                   (group.isSenior() || (swimmer.hasAge() && group.minage() <= swimmer.getAge() &&
                                                          swimmer.getAge() <= group.maxage()));
         if (entered || relayOnlyHere)
             table.swimmers.push_back(&swimmer);

@@ -118,6 +118,7 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
     // Read once: the settings file is a file read per swimmer otherwise.
     const bool classYear = Setupdata().UseClassYear();
     QMap<QString, QStringList> missing;
+    QStringList noBirthday;
     for (; !rows->eof(); rows->moveNext()) {
         const qint32 kidKey = rows->value("KidKey").toInt();
         tell(rows->value("Nickname").toString() + u' ' + rows->value("Lname").toString());
@@ -135,11 +136,17 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
             swimmer->scratchAll();
         for (const QString &factor : swimmer->missingFactors())
             missing[factor] << swimmer->Nickname() + u' ' + swimmer->LastName();
+        if (!swimmer->hasAge())
+            noBirthday << swimmer->Nickname() + u' ' + swimmer->LastName();
         m_entries.add(std::move(swimmer));
     }
     // Each missing factor once, with the swimmers it left without a time.
     for (auto it = missing.cbegin(); it != missing.cend(); ++it)
         problems << it.key() + QStringLiteral(": the times of %1 were not used").arg(it.value().join(QStringLiteral(", ")));
+    if (!noBirthday.isEmpty())
+        problems << QStringLiteral("No birthday is stored for %1: entered in no age-group event until the swimmer's "
+                                   "birthday is entered.")
+                        .arg(noBirthday.join(QStringLiteral(", ")));
 }
 
 bool MeetEntryBuild::isChosen(qint32 squadKey) const

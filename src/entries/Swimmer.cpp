@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "roster/ClassYear.h"
+#include "roster/SwimmerAge.h"
 
 #include <stdexcept>
 
@@ -31,25 +32,19 @@ const QString SwimmerIdentityQuery = QStringLiteral(
     "SELECT Frname, Lname, Nickname, Initial, Birthday, Sex, Attached, IDNumber, SquadKey, Active "
     "FROM Kids WHERE KidKey = ?");
 
-qint16 ageAtDate(const QDate &birthday, const QDate &ageDate)
-{
-    if (!birthday.isValid() || !ageDate.isValid())
-        return 0;
-    int age = ageDate.year() - birthday.year();
-    if (ageDate.month() * 100 + ageDate.day() < birthday.month() * 100 + birthday.day())
-        --age;
-    return Numbers::toInteger(age);
-}
-
 // The age that counts for the meet: at the age date, or the class year.
 // The class-year choice handed in, else the settings file's.
 bool classYearOf(const std::optional<bool> &handedIn) { return handedIn ? *handedIn : Setupdata().UseClassYear(); }
 
-qint16 enteredAge(const QDate &birthday, const QDate &ageDate, bool classYear)
+// Nothing for a swimmer without a birthday: no age is guessed for them.
+std::optional<qint16> enteredAge(const QDate &birthday, const QDate &ageDate, bool classYear)
 {
     if (classYear)
         return qint16(ClassYear::positionOf(birthday) + 1);
-    return ageAtDate(birthday, ageDate);
+    if (!ageDate.isValid())
+        return SwimmerAge::isKnown(birthday) ? std::optional<qint16>(0) : std::nullopt;
+    const std::optional<int> age = SwimmerAge::on(birthday, ageDate);
+    return age ? std::optional<qint16>(Numbers::toInteger(*age)) : std::nullopt;
 }
 
 } // namespace
@@ -200,7 +195,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     loadIdentity(kidKey);
     if (!swims.empty())
         loadBestTimes(swims);
-    m_age = enteredAge(m_birthday, ageDate, classYearOf(m_useClassYear));
+    takeAge(enteredAge(m_birthday, ageDate, classYearOf(m_useClassYear)));
     buildEvents(swims);
 }
 
@@ -288,7 +283,7 @@ Swimmer::StoredMatch Swimmer::takeStoredIdentity(const QDate &ageDate)
     // An unchanged birthday keeps the age the entry was made with, at
     // whatever age date was chosen then.
     if (stored->birthday != m_birthday)
-        m_age = enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate(), classYearOf(m_useClassYear));
+        takeAge(enteredAge(stored->birthday, ageDate.isValid() ? ageDate : meet().MeetDate(), classYearOf(m_useClassYear)));
     setIdentity(*stored);
     m_squadKey = stored->squadKey;
     return StoredMatch::Taken;
@@ -297,8 +292,27 @@ Swimmer::StoredMatch Swimmer::takeStoredIdentity(const QDate &ageDate)
 bool Swimmer::fitsEvent(const clsEvents &event) const
 {
     const QString sex = event.Sex();
-    return (sex == m_sex || sex == u"U" || sex == u"N") && !event.isRelay() && event.ageOK(m_age);
+    return (sex == m_sex || sex == u"U" || sex == u"N") && !event.isRelay() && takesAge(event);
 }
+
+void Swimmer::takeAge(const std::optional<qint16> &age)
+{
+    m_age = age.value_or(0);
+    m_hasAge = age.has_value();
+}
+
+void Swimmer::forgetAgeWithoutBirthday()
+{
+    if (SwimmerAge::isKnown(m_birthday) || classYearOf(m_useClassYear))
+        m_hasAge = true;
+    else
+        takeAge(std::nullopt);
+}
+
+QString Swimmer::ageText() const { return m_hasAge ? Numbers::str(int(m_age)) : QString(); }
+
+// A swimmer without an age fits only an event that takes every age.
+bool Swimmer::takesAge(const clsEvents &event) const { return m_hasAge ? event.ageOK(m_age) : event.isSenior(); }
 
 std::vector<qint16> Swimmer::dropUnfitEntries()
 {
@@ -345,7 +359,7 @@ void Swimmer::buildEvents(const SwimRows &swims)
     EntryTimes choice;
     for (qint16 position = 1; position <= entered.eventCount(); ++position) {
         const Meet::EventPtr event = entered.getEvent(position);
-        if (!fitsEvent(*event) || (event->isSenior() && m_age < m_minageSenior))
+        if (!fitsEvent(*event) || (event->isSenior() && (m_hasAge ? m_age < m_minageSenior : m_minageSenior > 0)))
             continue;
         choice.setConvert(m_convert, m_nonconforming, m_conversions);
         choice.setRec(swims, m_meetCourseKey, m_allowNT, m_sex);
@@ -382,7 +396,7 @@ std::vector<Meet::EventPtr> Swimmer::getEvents() const
     const Meet &entered = meet();
     for (qint16 position = 1; position <= entered.eventCount(); ++position) {
         Meet::EventPtr event = entered.getEvent(position);
-        if (event->Sex() == m_sex && !event->isRelay() && event->ageOK(m_age))
+        if (event->Sex() == m_sex && !event->isRelay() && takesAge(*event))
             events.push_back(std::move(event));
     }
     return events;
@@ -403,8 +417,8 @@ bool Swimmer::matchAgeSex(const clsEvents &event) const
 {
     if (event.Sex() != m_sex && event.Sex() != u"N")
         return false;
-    return event.isSenior() || (event.minage() <= m_age && m_age <= event.maxage())
-           || (event.isOver() && m_age >= event.minage());
+    return event.isSenior()
+           || (m_hasAge && ((event.minage() <= m_age && m_age <= event.maxage()) || (event.isOver() && m_age >= event.minage())));
 }
 
 QString Swimmer::getID() const

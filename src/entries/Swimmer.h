@@ -120,7 +120,14 @@ public:
     QString Nickname() const { return m_nickname; }
     QString LastName() const { return m_lastName; }
     qint32 getKidKey() const { return m_kidKey; }
+    // 0 for a swimmer without an age (no birthday stored): see hasAge.
     qint16 getAge() const { return m_age; }
+    // False when the swimmer has no real birthday and the age does not count
+    // by class year: no age is guessed, the swimmer fits only events that
+    // take every age.
+    bool hasAge() const { return m_hasAge; }
+    // The age as listings print it: empty without one.
+    QString ageText() const;
     kidEntry &getEntry(int position) const;
     bool isAttached() const { return m_attached; }
     // The ID number read afresh from the swimmer record, in capitals.
@@ -146,6 +153,11 @@ public:
 
 private:
     Database &database() const;
+    void takeAge(const std::optional<qint16> &age);
+    bool takesAge(const clsEvents &event) const;
+    // A swimmer read back whose birthday is none has no age, whatever the
+    // file says (an old one wrote 126 for 1-1-1900).
+    void forgetAgeWithoutBirthday();
     const Meet &meet() const;
     kidEntry &entryAt(int position) const;
     struct StoredIdentity;
@@ -176,6 +188,7 @@ private:
     QString m_sex;
     QDate m_birthday;
     qint16 m_age = 0;
+    bool m_hasAge = true;
     QString m_idNumber;
     bool m_attached = false;
     bool m_active = true;

@@ -218,6 +218,7 @@ bool Swimmer::readSwimmerPlace(const Profile::Snapshot &squadFile, const QString
         return false;
     }
     m_birthday = birthday.value_or(QDate());
+    forgetAgeWithoutBirthday();
     return true;
 }
 

@@ -302,7 +302,7 @@ QStringList clsEntries::seedCardLines(const Swimmer &swimmer, const kidEntry &en
         showEvents ? QStringLiteral("Event:") + Numbers::str(int(number)) + gap + names + gap +
                          EntrySheetText::formatted(shown, entry.getTime())
                    : names,
-        (event ? event->AgeString() : QString()) + gap + Numbers::str(int(swimmer.getAge())) + gap +
+        (event ? event->AgeString() : QString()) + gap + swimmer.ageText() + gap +
             Setupdata().TeamInitials(),
         showEvents ? (event ? event->Strokename() : QString()) + gap + meetName : meetName,
         swimmer.getID() + gap + (m_meet ? m_meet->location() : QString()),

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 
 #include <QFile>
 #include <QHash>
@@ -75,7 +76,7 @@ CourseBests readBests(Database &db, const FastestSwims::Options &options)
         const qint16 distance = qint16(rows->value(6).toInt());
         bests.byEvent[eventKey(strokeKey, distance)].append(
             {kidKey, rows->value(3).toString().toUpper(),
-             birthday.isValid() && options.byAge ? FastestSwims::ageOn(birthday, options.ageDate) : qint16(-1),
+             SwimmerAge::isKnown(birthday) && options.byAge ? FastestSwims::ageOn(birthday, options.ageDate) : qint16(-1),
              strokeKey, distance, rows->value(7).toFloat(), *found});
     }
     return bests;
@@ -199,8 +200,9 @@ QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventCh
         {choice.courseKey, choice.event.strokeKey, choice.event.distance, choice.sex.toUpper()});
     QList<AgedRow> list;
     for (; !rows->eof(); rows->moveNext()) {
+        // No age group takes a swimmer without a birthday.
         const QDate birthday = storedDay(rows->value(3));
-        if (!birthday.isValid())
+        if (!SwimmerAge::isKnown(birthday))
             continue;
         const qint16 age = ageOn(birthday, choice.ageDate);
         if (age < choice.minage || age > choice.maxage)

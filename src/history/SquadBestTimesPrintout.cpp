@@ -9,6 +9,7 @@
 #include "history/TimeClassLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ SquadBestTimesPrintout::SquadSwimmer SquadBestTimesPrintout::squadSwimmer(const 
     swimmer.kidKey = kids.value(3).toInt();
     swimmer.idNumber = kids.value(4).toString();
     swimmer.birthday = storedDay(kids.value(5));
-    swimmer.age = swimmer.birthday.isValid() ? FastestSwims::ageOn(swimmer.birthday, today) : qint16(0);
+    swimmer.hasAge = SwimmerAge::isKnown(swimmer.birthday);
+    swimmer.age = swimmer.hasAge ? FastestSwims::ageOn(swimmer.birthday, today) : qint16(0);
     return swimmer;
 }
 
@@ -85,7 +87,7 @@ void SquadBestTimesPrintout::printSwimmerHeader(const SquadSwimmer &swimmer)
     if (!swimmer.idNumber.isEmpty())
         header += u' ' + swimmer.birthday.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral("--") + swimmer.idNumber;
     m_pages.lPrint(header);
-    m_pages.lPrintcr(QStringLiteral("    %1").arg(swimmer.age));
+    m_pages.lPrintcr(swimmer.hasAge ? QStringLiteral("    %1").arg(swimmer.age) : QString());
     m_pages.setPlain();
 }
 
@@ -140,7 +142,8 @@ void SquadBestTimesPrintout::printBestTime(const SquadSwimmer &swimmer, qint16 c
     float time = cell.time;
     formatter.setSingle(time);
     m_pages.rightAlign(QStringLiteral("29:59.99"), formatter.getFormatted());
-    if (m_lookup != nullptr)
+    // A class by age is none without an age.
+    if (m_lookup != nullptr && swimmer.hasAge)
         m_pages.lPrintTo(u' ' + m_lookup->className(swimmer.age, courseKey, swimmer.sex, formatter.getSingle(),
                                                      cell.strokeKey, cell.distance),
                          end);

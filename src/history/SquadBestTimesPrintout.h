@@ -47,6 +47,7 @@ private:
         QString idNumber;
         QDate birthday;
         qint16 age = 0; // on the day printed; 0 without a birthday
+        bool hasAge = false; // a real birthday (not none, not 1-1-1900)
     };
     // Where each course's column starts, in twips.
     struct CourseColumns

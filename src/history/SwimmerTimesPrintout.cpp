@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 
 #include <QVariant>
 
@@ -70,9 +71,11 @@ SwimmerTimesPrintout::Swimmer SwimmerTimesPrintout::readSwimmer(qint32 kidKey) c
 qint16 SwimmerTimesPrintout::printSwimmerHeader(const Swimmer &swimmer, const QDate &today)
 {
     m_pages.testPage(14);
-    const qint16 age = swimmer.birthday.isValid() ? FastestSwims::ageOn(swimmer.birthday, today) : qint16(0);
+    // Without a birthday (none, or 1-1-1900) no age is printed; 0 counts.
+    const bool hasAge = SwimmerAge::isKnown(swimmer.birthday);
+    const qint16 age = hasAge ? FastestSwims::ageOn(swimmer.birthday, today) : qint16(0);
     m_nameLine = swimmer.nickname + u' ' + swimmer.lastName + u' ' + swimmer.sex + u' ' + swimmerDate(swimmer.birthday);
-    m_ageText = QStringLiteral("    %1").arg(age);
+    m_ageText = hasAge ? QStringLiteral("    %1").arg(age) : QString();
     printNameLine();
     m_pages.lPrintcr(swimmer.idNumber);
     m_pages.newLine();

@@ -293,9 +293,10 @@ QStringList RelayEntries::dropSwimmersNoLongerStored()
             }
             for (const Swimmer *swimmer : dropUnfitSwimmers(event->getEventNumber(), team))
                 dropped << where + QStringLiteral(" named %1, whom the event does not take as the roster has the swimmer "
-                                                  "now (%2, age %3): ")
-                                       .arg(swimmer->FirstName() + u' ' + swimmer->LastName(), swimmer->Sex())
-                                       .arg(swimmer->getAge())
+                                                  "now (%2, %3): ")
+                                       .arg(swimmer->FirstName() + u' ' + swimmer->LastName(), swimmer->Sex(),
+                                            swimmer->hasAge() ? QStringLiteral("age %1").arg(swimmer->getAge())
+                                                              : QStringLiteral("no birthday stored"))
                                + takenOff;
         }
     return dropped;

@@ -8,12 +8,14 @@
 #include "foundation/times.h"
 #include "platform/printer/Printer.h"
 #include "meets/clsEvents.h"
+#include "roster/SwimmerAge.h"
 #include "roster/kids.h"
 
 #include <QIODevice>
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -251,21 +253,17 @@ QStringList RelayEntries::namedLegLines(clsPrinters &printer, const RelayEntry &
         if (!named || named->getKidKey() <= 0)
             continue;
         const QString name = roster.getName(named->getKidKey());
-        int age = 0;
+        // No age is printed for a swimmer without a birthday.
+        std::optional<int> age = 0;
         QString id;
         if (!name.isEmpty()) {
-            const QDate birthday = roster.birthday();
-            if (birthday.isValid()) {
-                age = m_ageDate.year() - birthday.year();
-                if (100 * m_ageDate.month() + m_ageDate.day() < 100 * birthday.month() + birthday.day())
-                    --age;
-            }
+            age = SwimmerAge::on(roster.birthday(), m_ageDate);
             id = roster.IdNumber();
         }
         // A name that leaves no room for the age and ID number beside it
         // keeps its own line and they go, indented, on the next: legs of one
         // first name are still told apart.
-        const QString tail = Numbers::str(age) + u' ' + id;
+        const QString tail = (age ? Numbers::str(*age) : QString()) + u' ' + id;
         if (printer.textWidth(name + tail) <= width) {
             lines << name + tail;
             continue;

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "roster/Squads.h"
+#include "roster/SwimmerAge.h"
 
 #include <QDate>
 #include <QSet>
@@ -37,10 +38,10 @@ const QString BestTimesSql = QStringLiteral(
 
 // The age as the club's program always took it: the days from the birthday
 // to the meet read as a date counted from 30 December 1899, its year's last
-// two digits. Nothing for a swimmer born after the meet.
+// two digits. Nothing for a swimmer born after the meet, or without a birthday.
 std::optional<int> selectionAge(const QDate &birthday, const QDate &meetDate)
 {
-    if (!birthday.isValid() || !meetDate.isValid())
+    if (!SwimmerAge::isKnown(birthday) || !meetDate.isValid())
         return std::nullopt;
     const qint64 days = birthday.daysTo(meetDate);
     if (days < 0)
@@ -62,6 +63,8 @@ public:
     };
 
     std::vector<Candidate> rows;
+    // Swimmers left out of an age group's teams for want of a birthday.
+    QStringList noBirthday;
     std::size_t current = 0;
 
     bool atEnd() const { return current >= rows.size(); }
@@ -90,10 +93,17 @@ RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey, bool attac
     Statement::Reset reset(rows);
     while (rows.step()) {
         const auto text = [&rows](int column) { return rows.columnIsNull(column) ? QString() : rows.column(column).toString(); };
-        const std::optional<int> age = selectionAge(QDate::fromString(text(3).left(10), Qt::ISODate), meet().MeetDate());
-        if (!age || *age < event.minage() || *age > event.maxage())
+        const QDate birthday = QDate::fromString(text(3).left(10), Qt::ISODate);
+        const QString name = text(1) + u' ' + text(2);
+        // An open event takes every age; an age group no one without a birthday.
+        if (!SwimmerAge::isKnown(birthday) && !event.isSenior()) {
+            list.noBirthday << name;
             continue;
-        list.rows.push_back({qint32(rows.columnInt64(0)), rows.column(4).toFloat(), text(1) + u' ' + text(2)});
+        }
+        const std::optional<int> age = selectionAge(birthday, meet().MeetDate());
+        if (SwimmerAge::isKnown(birthday) && (!age || *age < event.minage() || *age > event.maxage()))
+            continue;
+        list.rows.push_back({qint32(rows.columnInt64(0)), rows.column(4).toFloat(), name});
     }
     return list;
 }
@@ -104,16 +114,30 @@ void RelayEntries::computeRelays(const clsEntries &entries)
     m_shortfall.clear();
     if (!m_currentEvent || !m_hasTeams || !m_currentTeams || m_currentTeams->count() == 0)
         return;
+    QStringList noBirthday;
     if (m_currentEvent->strokeKey() == FreeRelayStroke) {
         BestTimes free = openBestTimes(1);
+        noBirthday = free.noBirthday;
         computeFreeRelays(free);
     } else {
         std::vector<BestTimes> lists;
-        for (qint16 strokeKey : {2, 3, 4, 1})
+        for (qint16 strokeKey : {2, 3, 4, 1}) {
             lists.push_back(openBestTimes(strokeKey));
+            for (const QString &name : lists.back().noBirthday)
+                if (!noBirthday.contains(name))
+                    noBirthday << name;
+        }
         computeMedleyRelays(lists);
     }
     m_shortfall = describeShortfall();
+    if (!noBirthday.isEmpty()) {
+        if (!m_shortfall.isEmpty())
+            m_shortfall += QStringLiteral("\n\n");
+        m_shortfall += QStringLiteral("No birthday is stored for %1: left out of the teams of event %2, which takes "
+                                      "swimmers by age.")
+                           .arg(noBirthday.join(QStringLiteral(", ")))
+                           .arg(m_currentEvent->eventnumber());
+    }
 }
 
 // The swimmers who could swim a leg of the current event: of any stroke of

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/printer/Printer.h"
 #include "roster/Parents.h"
+#include "roster/SwimmerAge.h"
 
 namespace {
 
@@ -382,8 +383,9 @@ void Roster::printBirthdays(Recordset &rows, const QDate &startDate)
     const int year = QDate::currentDate().year();
     const QDate lastDay = startDate.addDays(DaysInSheet - 1);
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        // No birthday (none, or the 1-1-1900 an import stores) is listed.
         const QDate born = rows.value(QStringLiteral("Birthday")).toDate();
-        if (!born.isValid())
+        if (!SwimmerAge::isKnown(born))
             continue;
         const QDate birthday = birthdayIn(born, year);
         if (birthday < startDate || birthday > lastDay)

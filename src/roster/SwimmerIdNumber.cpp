@@ -1,5 +1,7 @@
 #include "roster/SwimmerIdNumber.h"
 
+#include "roster/SwimmerAge.h"
+
 #include "foundation/AsciiFold.h"
 #include "foundation/DateText.h"
 
@@ -38,4 +40,4 @@ QString SwimmerIdNumber::idLetters(const QString &name)
     return letters;
 }
 
-bool SwimmerIdNumber::isBirthday(const QDate &date) { return date.isValid() && date != QDate(1900, 1, 1); }
+bool SwimmerIdNumber::isBirthday(const QDate &date) { return SwimmerAge::isKnown(date); }

@@ -19,6 +19,15 @@ protected:
             names << entries.getSwimmer(i).LastName();
         return names;
     }
+    // A build of swims since the usual date, ages at the usual age date, NT allowed.
+    MeetEntryOptions usualOptions() const
+    {
+        MeetEntryOptions options;
+        options.allowNT = true;
+        options.sinceDate = since;
+        options.ageDate = ageDate;
+        return options;
+    }
     clsEntries entries;
     const std::vector<ChosenSquad> squads = {{"Gold", 1}, {"Silver", 2}};
 };
@@ -34,10 +43,7 @@ TEST_F(MeetEntryBuildTest, EditPreviousReadsSavedSquadsAndBuildsTheRest)
     const qint32 gone = addKid("Dee", "Ames", "F", QDate(2013, 1, 1), 2);
     db.execute("UPDATE Kids SET Active = 0 WHERE KidKey = ?", {gone});
     MeetEntryBuild build(db, meet, entries);
-    MeetEntryOptions options;
-    options.allowNT = true;
-    options.sinceDate = since;
-    options.ageDate = ageDate;
+    MeetEntryOptions options = usualOptions();
     build.setOptions(options);
     QStringList told;
     build.setProgress([&](const QString &text) { told << text; });
@@ -131,4 +137,52 @@ TEST_F(MeetEntryBuildTest, AMissingConversionFactorIsNamedOnceWithItsSwimmers)
     EXPECT_EQ(build.buildEntries(squads),
               QStringList({"No conversion factor for F LCM 1000 Free to YDS: the times of Bea Fox, Ann Lee were not used",
                            "No conversion factor for F LCM 500 Free to YDS: the times of Bea Fox, Ann Lee were not used"}));
+}
+
+// Swimmers without a birthday (none, or the 1-1-1900 an import stores) are
+// given no age: named in the build's problems, entered only where every age
+// swims, and no candidate for an age group's relay, beside one with a birthday.
+TEST_F(MeetEntryBuildTest, SwimmersWithoutABirthdayAreNamedAndEnteredInNoAgeGroup)
+{
+    addEvent("F", 0, 8, 50, 1);
+    const qint16 nineTen = addEvent("F", 9, 10, 50, 1)->eventnumber();
+    const qint16 open = addEvent("F", 0, 99, 50, 2)->eventnumber();
+    const Meet::EventPtr overRelay = addEvent("F", 15, 99, 200, 6);
+    const Meet::EventPtr youngRelay = addEvent("F", 0, 8, 200, 6);
+    addKid("Ann", "Lee", "F", QDate(2014, 5, 1), 1);
+    addKid("Nia", "Noor", "F", QDate(), 1);
+    addKid("Zed", "Vale", "F", QDate(1900, 1, 1), 1);
+    MeetEntryBuild build(db, meet, entries);
+    build.setOptions(usualOptions());
+    const QStringList problems = build.buildEntries(squads);
+    EXPECT_TRUE(problems.contains("No birthday is stored for Nia Noor, Zed Vale: entered in no age-group event until "
+                                  "the swimmer's birthday is entered."))
+        << problems.join("\n").toStdString();
+
+    struct Expected
+    {
+        QString name;
+        bool hasAge;
+        QList<qint16> events;
+    };
+    for (const Expected &expected : {Expected{"Lee", true, {nineTen, open}}, Expected{"Noor", false, {open}},
+                                     Expected{"Vale", false, {open}}}) {
+        SCOPED_TRACE(expected.name.toStdString());
+        Swimmer *swimmer = nullptr;
+        for (int i = 1; i <= entries.count(); ++i)
+            if (entries.getSwimmer(i).LastName() == expected.name)
+                swimmer = &entries.getSwimmer(i);
+        ASSERT_NE(swimmer, nullptr);
+        EXPECT_EQ(swimmer->hasAge(), expected.hasAge);
+        QList<qint16> entered;
+        for (int e = 1; e <= swimmer->entryCount(); ++e)
+            entered << swimmer->getEntry(e).Eventnum();
+        EXPECT_EQ(entered, expected.events);
+        QList<qint16> offered;
+        for (const Meet::EventPtr &event : swimmer->getEvents())
+            offered << event->eventnumber();
+        EXPECT_EQ(offered, expected.events);
+        EXPECT_FALSE(swimmer->matchAgeSex(*youngRelay));
+        EXPECT_FALSE(swimmer->matchAgeSex(*overRelay));
+    }
 }

@@ -160,7 +160,9 @@ TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
     EXPECT_EQ(dee.FirstName(), "Dee");
     EXPECT_EQ(dee.getKidKey(), 4);
     EXPECT_TRUE(dee.isAttached());
-    EXPECT_EQ(dee.getAge(), 10);
+    // Her file gives no birthday: she has no age, whatever its Age says.
+    EXPECT_FALSE(dee.hasAge());
+    EXPECT_EQ(dee.getAge(), 0);
     EXPECT_EQ(dee.Sex(), "F");
     EXPECT_EQ(dee.entryCount(), 1);
     EXPECT_EQ(dee.bestTimes(1), (Swimmer::BestTimes{{"25", 15}, {"50", 30}, {"100", 105}}));

@@ -117,3 +117,24 @@ TEST_F(FastestSwimsTest, TheSwimmersTabListsASquadBySexAndABestPerSlotInTheCours
     EXPECT_EQ(bests[0].strokeName, "Back");
     EXPECT_FLOAT_EQ(bests[0].time, 115.5f);
 }
+
+// A swimmer without a birthday (none, or the 1-1-1900 an import stores) is in
+// no age group's list, however fast; the list of every age keeps them.
+TEST_F(FastestSwimsTest, SwimmersWithoutABirthdayAreInNoAgeGroup)
+{
+    const qint32 meet = addMeet("Open", QDate(2024, 3, 9));
+    addSwim(addKid("Ann", "Lee", "F", QDate(2012, 1, 1)), meet, 1, 50, 31.0f);
+    addSwim(addKid("Zed", "Vale", "F", QDate(1900, 1, 1)), meet, 1, 50, 25.0f);
+    addSwim(addKid("Nia", "Noor", "F", QDate()), meet, 1, 50, 26.0f);
+
+    FastestSwims::Options options;
+    options.top = 10;
+    EXPECT_EQ(shown(find(FastestSwims::rank(db, options), "F", 1, 50)),
+              QStringList({"Zed Vale 25", "Nia Noor 26", "Ann Lee 31"}));
+    options.byAge = true;
+    options.ageDate = QDate(2024, 6, 1);
+    options.groups = {{0, 12, " 12&U"}, {13, 100, " 13/O"}};
+    const auto lists = FastestSwims::rank(db, options);
+    EXPECT_EQ(shown(find(lists, "F", 1, 50, 0)), QStringList({"Ann Lee 31"}));
+    EXPECT_TRUE(shown(find(lists, "F", 1, 50, 1)).isEmpty());
+}

@@ -73,6 +73,31 @@ TEST_F(SquadBestTimesPrintoutTest, ColumnsPerCourseWithRealBestsAndTheirClasses)
     EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50", "12 2 F 110.25 1 100"}));
 }
 
+// A swimmer without a birthday (none, or the 1-1-1900 an import stores) is
+// printed with no age and no class by age, beside one with a birthday.
+TEST_F(SquadBestTimesPrintoutTest, SwimmersWithoutABirthdayHaveNoAgeNorClass)
+{
+    const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 1, 1));
+    const qint32 zed = addKid("Zed", "Vale", "F", QDate(1900, 1, 1));
+    const qint32 nia = addKid("Nia", "Noor", "F", QDate());
+    db.execute("UPDATE Kids SET SquadKey = 7");
+    const qint32 yards = addMeet("Open", QDate(2024, 3, 9), 1);
+    for (const qint32 kid : {ann, zed, nia})
+        addSwim(kid, yards, 1, 50, 31.5f);
+
+    FakeClasses classes;
+    clsPrinters pages;
+    SquadBestTimesPrintout printout(db, pages);
+    printout.setClassLookup(&classes);
+    printout.print({{7, "Seniors"}}, {1}, QDate(2024, 6, 1));
+
+    const QStringList printed = texts();
+    EXPECT_TRUE(printed.contains("12"));
+    for (const QString &age : {"0", "24", "124", "126"})
+        EXPECT_FALSE(printed.contains(age)) << age.toStdString() << printed.join('|').toStdString();
+    EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50"}));
+}
+
 // Three courses side by side: each course's cells keep to its column and
 // the last to the page, the times whole.
 TEST_F(SquadBestTimesPrintoutTest, ThreeCoursesKeepToTheirColumnsAndThePage)

@@ -83,6 +83,25 @@ TEST_F(SwimmerTimesPrintoutTest, TimesHistoryPrintsAGridPerCourseWithTheBestAndE
                                     "200 Free | 2:40.12 | ---- | 2:40.12", "100 IM | 1:20.00 | 1:20.00 | ----"}));
 }
 
+// Without a birthday (none, or the 1-1-1900 an import stores) the name line
+// holds no age, never 0 or 24.
+TEST_F(SwimmerTimesPrintoutTest, ASwimmerWithoutABirthdayIsPrintedWithoutAnAge)
+{
+    for (const QDate &birthday : {QDate(1900, 1, 1), QDate()}) {
+        SCOPED_TRACE(birthday.toString().toStdString());
+        db.execute("UPDATE Kids SET Birthday = ?", {birthday});
+        RecordingPrinter printer;
+        clsPrinters pages;
+        SwimmerTimesPrintout printout(db, pages);
+        printout.PrintTimes(ann, QDate(1990, 1, 1), true, false, false, QDate(2024, 6, 1));
+        pages.endDoc();
+        const QStringList printed = lines(printer);
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_TRUE(printed.first().startsWith("Ann Lee F")) << printed.first().toStdString();
+        EXPECT_FALSE(printed.first().contains('|')) << printed.first().toStdString();
+    }
+}
+
 TEST_F(SwimmerTimesPrintoutTest, TimesHistoryKeepsToMeetsAfterTheDayAndToActiveSwimmers)
 {
     clsPrinters pages;

@@ -139,3 +139,24 @@ TEST_F(RelayPrint, LongLegNamesStayWholeBesideLongIdNumbers)
     EXPECT_TRUE(printed.contains("   10 010514ALEFEATHE2"));
     EXPECT_EQ(PrintedLayout().faults(rec.record()), QStringList());
 }
+
+// A swimmer without a birthday (none, or the 1-1-1900 an import stores) is
+// listed with no age, never as 0 or 124.
+TEST_F(RelayPrint, SwimmersWithoutABirthdayAreListedWithoutAnAge)
+{
+    const qint32 family = addFamily({"Vale", "Sam"});
+    const qint32 zed = addSwimmer(family, {"Zed", "Vale", 1, "F", QDate(1900, 1, 1)});
+    const qint32 nia = addSwimmer(family, {"Nia", "Vale", 1, "F", QDate()});
+    db.execute("UPDATE Kids SET IDNumber = 'ZEDID' WHERE KidKey = ?", {zed});
+    db.execute("UPDATE Kids SET IDNumber = 'NIAID' WHERE KidKey = ?", {nia});
+    relays.setEvent(1);
+    RelayEntry &a = *relays.getRelayEventEntry().getRelayEntry(1);
+    a.addEntry(2, zed, 30, QString());
+    a.addEntry(3, nia, 30, QString());
+    relays.printEntry(*pages, meet.MeetDate(), true);
+    pages->endDoc();
+    const QStringList printed = lines();
+    ASSERT_GE(printed.size(), 6) << printed.join("\n").toStdString();
+    EXPECT_EQ(printed.mid(3, 3), QStringList({"Ann Lee 9 ANNID", "Zed Vale ZEDID", "Nia Vale NIAID"}))
+        << printed.join("\n").toStdString();
+}

@@ -124,6 +124,33 @@ TEST_F(RelaySelection, FreeTeamsTakeTheFastestFourByFourAndAShortTeamHasNoTime)
     EXPECT_EQ(relays.cellValue(0, 1), "NT");
 }
 
+// Swimmers without a birthday (none, or the 1-1-1900 an import stores) are
+// left out of an age group's teams and named, however fast.
+TEST_F(RelaySelection, SwimmersWithoutABirthdayAreLeftOutOfAgeGroupTeamsAndNamed)
+{
+    const std::array<qint32, 4> real{girl("G1", {{1, 30}}), girl("G2", {{1, 31}}), girl("G3", {{1, 32}}),
+                                     girl("G4", {{1, 33}})};
+    const qint32 zed = addKid("Zed", "Vale", "F", QDate(1900, 1, 1));
+    const qint32 nia = addKid("Nia", "Noor", "F", QDate());
+    for (const qint32 key : {zed, nia})
+        for (const qint16 stroke : {1, 2, 3, 4})
+            addSwim(key, yardsMeet, stroke, 50, 20, 1);
+    enter({real[0], real[1], real[2], real[3], zed, nia});
+
+    for (const Meet::EventPtr &event : {freeRelay, medleyRelay}) {
+        SCOPED_TRACE(event->eventnumber());
+        RelayEventEntry &teams = teamsOf(event, 2);
+        relays.computeRelays(entries);
+        QList<qint32> chosen = legKeys(*teams.getRelayEntry(1)) + legKeys(*teams.getRelayEntry(2));
+        EXPECT_FALSE(chosen.contains(zed));
+        EXPECT_FALSE(chosen.contains(nia));
+        EXPECT_TRUE(relays.selectionShortfall().contains(
+            QStringLiteral("No birthday is stored for Zed Vale, Nia Noor: left out of the teams of event %1")
+                .arg(event->eventnumber())))
+            << relays.selectionShortfall().toStdString();
+    }
+}
+
 TEST_F(RelaySelection, MedleyTeamsKeepTheFastestCompleteCandidateAndUseNoSwimmerTwice)
 {
     const qint32 k1 = girl("K1", {{2, 30}, {4, 29}});

@@ -189,18 +189,23 @@ TEST_F(RosterTest, AttendanceBirthdaysFallInTheYearOfToday)
     addSwimmer(family, {.nickname = "Dec", .lname = "Last", .birthday = {2014, 12, 29}});
     addSwimmer(family, {.nickname = "Leap", .lname = "Day", .birthday = {2016, 2, 29}});
     addSwimmer(family, {.nickname = "NoDate", .lname = "Kid"});
+    // The birthday an import stores when its file gave none is no birthday.
+    addSwimmer(family, {.nickname = "Import", .lname = "Kid", .birthday = {1900, 1, 1}});
 
     // A week into January lists no January birthday: it is next year's.
     roster.print_attendance(1, QDate(year, 12, 28));
     // 29 February falls on the 28th in a year without it.
     roster.print_attendance(1, QDate(year, 2, 23));
+    roster.print_attendance(1, QDate(year, 1, 1));
     roster.closePrinter();
 
     QStringList birthdays = texts().filter("Birthday on");
     EXPECT_EQ(birthdays, QStringList({"Dec Last--- Birthday on " + DateText::longDate({year, 12, 29}) + "  " +
                                           QString(" %1").arg(year - 2014) + " years old",
                                       "Leap Day--- Birthday on " + DateText::longDate(Roster::birthdayIn({2016, 2, 29}, year)) +
-                                          "  " + QString(" %1").arg(year - 2016) + " years old"}));
+                                          "  " + QString(" %1").arg(year - 2016) + " years old",
+                                      "Jan First--- Birthday on " + DateText::longDate({year, 1, 2}) + "  " +
+                                          QString(" %1").arg(year - 2014) + " years old"}));
 }
 
 TEST_F(RosterTest, BirthdayAndAgeRules)

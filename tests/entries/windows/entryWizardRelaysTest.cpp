@@ -101,14 +101,18 @@ TEST_F(entryWizardRelaysTest, ASwimmerTheEventNoLongerTakesIsNamedAndLeavesAnEmp
 {
     db.execute("UPDATE Kids SET Sex = 'M' WHERE KidKey = ?", {ann});
     db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(2017, 1, 1), eve});
+    // The birthday an import stores when its file gave none: no age, not 126.
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), fay});
     editAndFinalize();
     const QString said = ui.messages().join('\n');
     for (const char *named : {"Relay team A of event 4 named Ann Lee, whom the event does not take as the roster has "
                               "the swimmer now (M, age 10): the swimmer was taken off the team, whose time is now NT.",
                               "Relay team A of event 4 named Eve Poe, whom the event does not take as the roster has "
-                              "the swimmer now (F, age 7)"})
+                              "the swimmer now (F, age 7)",
+                              "Relay team A of event 4 named Fay Day, whom the event does not take as the roster has "
+                              "the swimmer now (F, no birthday stored)"})
         EXPECT_TRUE(said.contains(named)) << said.toStdString();
-    expectTeam({0, bea, 0, fay}, {"2 Fox, Bea", "4 Day, Fay"});
+    expectTeam({0, bea, 0, 0}, {"2 Fox, Bea"});
 }
 
 // A disk with no room while the entry is saved: each file not written is said

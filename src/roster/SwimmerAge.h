@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+
+#include <optional>
+
+// A swimmer's age from the Birthday stored. A swimmer without a real birthday
+// (none, or the 1-1-1900 an import stores when its file gave none) has no
+// age: callers name such a swimmer and leave them out of whatever an age
+// decides, never counting them as 126.
+class SwimmerAge
+{
+public:
+    // False for no date and for the 1-1-1900 placeholder.
+    static bool isKnown(const QDate &birthday);
+    // Whole years at the date; nothing without a real birthday.
+    static std::optional<int> on(const QDate &birthday, const QDate &date);
+};
