@@ -93,7 +93,7 @@ TEST_F(SquadBestTimesPrintoutTest, SwimmersWithoutABirthdayHaveNoAgeNorClass)
 
     const QStringList printed = texts();
     EXPECT_TRUE(printed.contains("12"));
-    for (const QString &age : {"0", "24", "124", "126"})
+    for (const QString &age : QStringList{"0", "24", "124", "126"})
         EXPECT_FALSE(printed.contains(age)) << age.toStdString() << printed.join('|').toStdString();
     EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50"}));
 }
