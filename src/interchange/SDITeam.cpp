@@ -117,6 +117,7 @@ public:
                 addFamily(record, where);
         }
         storePendingSwimmer();
+        writeQueuedSwimmers();
         m_skipped.addTo(m_report);
         return started;
     }
@@ -129,8 +130,11 @@ private:
     // swimmer of the D1 before it.
     bool namesASwimmer(const ContactName &name);
     void joinPendingSwimmer(qint32 familyKey);
-    // Writes the swimmer of the latest D1, joined to a family or not.
+    // Keeps the swimmer of the latest D1, joined to a family or not, for
+    // writing with the swimmers after it.
     void storePendingSwimmer();
+    // Writes the swimmers kept and holds their names for the look-ups.
+    void writeQueuedSwimmers();
 
     Database &m_db;
     ImportReport &m_report;
@@ -152,7 +156,19 @@ private:
     QString m_pendingFirst;
     QString m_pendingNick;
     std::optional<qint32> m_squad;
+    // The names of the swimmers kept, in the order kept.
+    struct QueuedNames
+    {
+        QString last;
+        QString first;
+        QString nick;
+    };
+    std::vector<QueuedNames> m_queuedNames;
 };
+
+// Swimmers kept before they are written: many a statement, written before
+// any look-up that must see them.
+constexpr qsizetype SwimmersQueued = 512;
 
 void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
 {
@@ -205,8 +221,10 @@ bool ContactsRun::namesASwimmer(const ContactName &name)
     // Most often the D2 names the swimmer of the D1 before it: that swimmer
     // is tried first, by key; any other through the names in memory, so many
     // swimmers of one last name are not read through again for every record.
-    return KidNameIndex::fits(m_pendingLast, m_pendingFirst, m_pendingNick, name.last, name.first)
-           || m_names.findKeybyName(name.last, name.first) != 0;
+    if (KidNameIndex::fits(m_pendingLast, m_pendingFirst, m_pendingNick, name.last, name.first))
+        return true;
+    writeQueuedSwimmers();
+    return m_names.findKeybyName(name.last, name.first) != 0;
 }
 
 void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
@@ -256,11 +274,19 @@ void ContactsRun::storePendingSwimmer()
     if (!m_pendingUnsaved)
         return;
     // The names as set are the names stored: nothing in the engine changes them.
-    const QString last = m_swimmers.LastName();
-    const QString first = m_swimmers.frname();
-    const QString nick = m_swimmers.Nickname();
-    m_names.add(m_swimmers.addStored(), last, first, nick);
+    m_queuedNames.push_back({m_swimmers.LastName(), m_swimmers.frname(), m_swimmers.Nickname()});
+    m_swimmers.addQueued();
     m_pendingUnsaved = false;
+    if (m_swimmers.queuedCount() >= SwimmersQueued)
+        writeQueuedSwimmers();
+}
+
+void ContactsRun::writeQueuedSwimmers()
+{
+    const std::vector<qint32> keys = m_swimmers.storeQueued();
+    for (size_t i = 0; i < keys.size(); ++i)
+        m_names.add(keys[i], m_queuedNames[i].last, m_queuedNames[i].first, m_queuedNames[i].nick);
+    m_queuedNames.clear();
 }
 
 // A meet's results or entries (D0 records) picked by mistake are named as

@@ -297,6 +297,28 @@ qint32 kids::addStored()
     return qint32(rs.lastModified());
 }
 
+// Queued rows are known by their bookmarks, which are keys on the table alone.
+void kids::addQueued()
+{
+    Recordset &rs = current();
+    if (rs.type() != RecordsetType::Table)
+        throw DbError(DbError::OperationNotSupported, QStringLiteral("Swimmers are queued for adding on the table only."));
+    rs.queueNew();
+}
+
+std::vector<qint32> kids::storeQueued()
+{
+    std::vector<qint32> keys;
+    for (const Recordset::Bookmark bookmark : current().writeQueued())
+        keys.push_back(qint32(bookmark));
+    return keys;
+}
+
+qsizetype kids::queuedCount() const
+{
+    return current().queuedCount();
+}
+
 // The engine leaves current the row of before addNew or Edit: the stored
 // row is made current so its key can be read at once.
 void kids::storeRow()

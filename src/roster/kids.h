@@ -91,6 +91,13 @@ public:
     // the row before addNew stays current. For runs that add many swimmers
     // and read none of them again.
     qint32 addStored();
+    // The same for a run of many, on the table (openTable): the row being
+    // added is kept, and written with the others kept, many to a statement,
+    // by storeQueued, which gives their keys in the order kept. A kept row is
+    // in no lookup until then.
+    void addQueued();
+    std::vector<qint32> storeQueued();
+    qsizetype queuedCount() const;
 
     // Deleting. Each swimmer goes with its swims and bills, the three as one
     // unit (a savepoint inside a caller's transaction): when the engine

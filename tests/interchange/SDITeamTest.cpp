@@ -397,3 +397,36 @@ TEST_F(SDITeamTest, EverySwimmerOfARunStartsOnTheRunsDate)
     EXPECT_EQ(rows(QStringLiteral("SELECT strftime('%Y-%m-%d', StartDate) FROM Kids ORDER BY KidKey")),
               QStringList({"2024-09-01", "2024-09-01"}));
 }
+
+// Swimmers are written many at a time: a contact record naming a swimmer
+// read long before (past the first batch, or in the batch not yet written)
+// still finds it, and every swimmer is stored in the file's order.
+TEST_F(SDITeamTest, AContactRecordFindsASwimmerReadLongBefore)
+{
+    std::vector<SdifRecord> records{a0()};
+    const int earlier = 700;
+    for (int i = 0; i < earlier; ++i)
+        records.push_back(d1(QStringLiteral("LAST%1, FIRST").arg(i), "010ABC000000", " ", "01012010", "F"));
+    records.push_back(d1("KIM, JO", "010JOK000000", " ", "01012010", "F"));
+    // The swimmer of the first batch, then one of the batch still kept.
+    records.push_back(d2("LAST0, FIRST", "ANN"));
+    records.push_back(d1("LEE, AL", "010ALL000000", " ", "01012010", "M"));
+    records.push_back(d2(QStringLiteral("LAST%1, FIRST").arg(earlier - 1), "BOB"));
+    records.push_back(d1("OH, NO", "010NOO000000", " ", "01012010", "M"));
+    records.push_back(d2("NOBODY, NONE", "CY"));
+    records.push_back(z0());
+    const ImportReport report = import(records);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.swimmersAdded, earlier + 3);
+    EXPECT_EQ(report.familiesAdded, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT k.Lname, p.Frname1 FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
+                                  "ORDER BY k.KidKey")),
+              QStringList({"Kim|Ann", "Lee|Bob"}));
+    EXPECT_TRUE(report.problems.join('\n').contains("NOBODY, NONE is none of the swimmers"))
+        << report.problems.join('\n').toStdString();
+    QStringList inFileOrder;
+    for (int i = 0; i < earlier; ++i)
+        inFileOrder << QStringLiteral("LAST%1").arg(i);
+    inFileOrder << "Kim" << "Lee" << "OH";
+    EXPECT_EQ(rows(QStringLiteral("SELECT Lname FROM Kids ORDER BY KidKey")), inFileOrder);
+}

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -257,7 +258,14 @@ int Recordset::fieldIndex(QAnyStringView name) const
 int Recordset::positionOf(const QString &name) const
 {
     const auto asNamed = m_fieldsAsNamed.constFind(name);
-    return asNamed != m_fieldsAsNamed.cend() ? *asNamed : m_fieldsFolded.value(name.toCaseFolded(), -1);
+    if (asNamed != m_fieldsAsNamed.cend())
+        return *asNamed;
+    const int position = m_fieldsFolded.value(name.toCaseFolded(), -1);
+    // A caller spells a field its own way row after row: the spelling is
+    // kept (a copy, the name may stand on the caller's characters).
+    if (position >= 0)
+        m_fieldsAsNamed.insert(QString(name.unicode(), name.size()), position);
+    return position;
 }
 
 int Recordset::checkedIndex(QAnyStringView name) const
@@ -358,6 +366,41 @@ void Recordset::update()
     }
     m_hasLastModified = true;
     m_editMode = EditMode::None;
+}
+
+void Recordset::queueNew()
+{
+    ensureOpen();
+    if (m_editMode != EditMode::Add)
+        throw DbError(DbError::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    m_queued.push_back({std::move(m_buffer), std::move(m_changed)});
+    m_buffer.clear();
+    m_changed.clear();
+    m_editMode = EditMode::None;
+}
+
+std::vector<Recordset::Bookmark> Recordset::writeQueued()
+{
+    ensureOpen();
+    if (m_queued.empty())
+        return {};
+    m_database->settleOutsideTransaction();
+    // Kept or written, never both: a refused statement leaves the rows to
+    // the caller's transaction, which is rolled back.
+    const std::vector<NewRow> rows = std::exchange(m_queued, {});
+    std::vector<Bookmark> bookmarks = insertRows(rows);
+    m_lastModified = bookmarks.back();
+    m_hasLastModified = true;
+    return bookmarks;
+}
+
+std::vector<Recordset::Bookmark> Recordset::insertRows(const std::vector<NewRow> &rows)
+{
+    std::vector<Bookmark> bookmarks;
+    bookmarks.reserve(rows.size());
+    for (const NewRow &row : rows)
+        bookmarks.push_back(insertRow(row.values, row.set));
+    return bookmarks;
 }
 
 void Recordset::cancelUpdate()

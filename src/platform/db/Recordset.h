@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ColumnInfo.h"
+#include "platform/db/NewRow.h"
 #include "platform/db/RecordsetType.h"
 
 #include <QAnyStringView>
@@ -77,6 +78,15 @@ public:
     void update();
     void cancelUpdate();
     EditMode editMode() const { return m_editMode; }
+    // Adding many rows: queueNew keeps the row being added instead of
+    // writing it (the row before addNew is current again, as after update);
+    // writeQueued writes the rows kept, many to a statement, and gives their
+    // bookmarks in the order kept. A row kept is in no read, and is not in
+    // the file, until written: a run that keeps rows writes them before its
+    // transaction ends.
+    void queueNew();
+    std::vector<Bookmark> writeQueued();
+    qsizetype queuedCount() const { return qsizetype(m_queued.size()); }
     // Deletes the current row; no row is current until the next move, and
     // moveNext goes to the row after the deleted one.
     void remove();
@@ -132,6 +142,8 @@ protected:
     // Writing: the buffer holds a value per column in stored form, changed
     // says which were set.
     virtual Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) = 0;
+    // The rows, in order, as insertRow would write each; their bookmarks.
+    virtual std::vector<Bookmark> insertRows(const std::vector<NewRow> &rows);
     virtual void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) = 0;
     virtual void removeRow() = 0;
     virtual bool isUpdatable(int column) const = 0;
@@ -173,15 +185,17 @@ private:
     RecordsetType m_type;
     QList<ColumnInfo> m_columns;
     int m_visibleColumns = 0;
-    // Each field's position by its name as made and by its case-folded name;
-    // of two names equal but for case, the first's.
-    QHash<QString, int> m_fieldsAsNamed;
+    // Each field's position by its name as made (and as callers spelled it
+    // in another case, once found) and by its case-folded name; of two names
+    // equal but for case, the first's.
+    mutable QHash<QString, int> m_fieldsAsNamed;
     QHash<QString, int> m_fieldsFolded;
     Position m_position = Position::Empty;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;
     std::vector<bool> m_changed;
     QVariantList m_defaults;
+    std::vector<NewRow> m_queued;
     bool m_noMatch = false;
     bool m_hasLastModified = false;
     Bookmark m_lastModified = 0;

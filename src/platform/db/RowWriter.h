@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/db/NewRow.h"
 #include "platform/db/Statement.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -22,6 +24,11 @@ public:
     // Inserts the columns marked set (the others take their defaults) and
     // gives the new row's key.
     qint64 insert(const QVariantList &values, const std::vector<bool> &set);
+    // Inserts the rows, many to a statement (each statement's checks and
+    // journal then run once for many rows), and gives their keys in order.
+    // The statements set every column any of the rows sets: a row that left
+    // one unset gives it the default its buffer holds.
+    std::vector<qint64> insertMany(const std::vector<NewRow> &rows);
     void update(qint64 rowKey, const QVariantList &values, const std::vector<bool> &changed);
     // Throws DbError 3167 when the row is gone already.
     void remove(qint64 rowKey);
@@ -32,7 +39,11 @@ public:
 
 private:
     Statement &statementFor(std::map<std::vector<bool>, Statement> &cache, const std::vector<bool> &mask, bool insert);
-    QString insertSql(const std::vector<bool> &mask) const;
+    QString insertSql(const std::vector<bool> &mask, qsizetype rows = 1) const;
+    Statement &bulkStatement(const std::vector<bool> &mask, size_t rows);
+    // Inserts rows [first, first + count) with the statement given; gives the last key.
+    qint64 insertChunk(Statement &statement, const std::vector<NewRow> &rows, size_t first, size_t count,
+                       const std::vector<bool> &mask);
     QString updateSql(const std::vector<bool> &mask) const;
     void bindMarked(Statement &statement, const QVariantList &values, const std::vector<bool> &mask);
 
@@ -41,6 +52,8 @@ private:
     QStringList m_columns;
     std::map<std::vector<bool>, Statement> m_inserts;
     std::map<std::vector<bool>, Statement> m_updates;
+    // insertMany's statements, by the columns they set and their rows.
+    std::map<std::pair<std::vector<bool>, size_t>, Statement> m_bulkInserts;
     Statement m_remove;
     Statement m_fetch;
     // The last mask and its statement: rows added in a loop set the same fields.

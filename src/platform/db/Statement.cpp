@@ -140,6 +140,19 @@ void Statement::bindParameters(const QVariantList &values, int first)
         bind(first + i, ValueCodec::parameter(values[i]));
 }
 
+void Statement::bindKept(int index, const QVariant &stored)
+{
+    if (stored.metaType().id() != QMetaType::QString) {
+        bind(index, stored);
+        return;
+    }
+    // The variant's own characters: no terminator is needed with the length given.
+    const QString &text = *static_cast<const QString *>(stored.constData());
+    const int rc = sqlite3_bind_text16(m_stmt, index, text.constData(), int(text.size() * 2), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        raise(m_db, rc);
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);

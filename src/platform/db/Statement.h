@@ -29,6 +29,9 @@ public:
     int parameterCount() const;
     // Binds a value in stored form (ValueCodec) to parameter index (from 1).
     void bind(int index, const QVariant &stored);
+    // The same for a value that stays as it is until the statement has
+    // stepped: a text is not copied.
+    void bindKept(int index, const QVariant &stored);
     // Binds the program's values to parameters first, first + 1 ...; the
     // number of values must match the parameters from first on.
     void bindParameters(const QVariantList &values, int first = 1);

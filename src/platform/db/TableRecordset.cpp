@@ -163,6 +163,11 @@ Recordset::Bookmark TableRecordset::insertRow(const QVariantList &buffer, const 
     return m_writer.insert(buffer, changed);
 }
 
+std::vector<Recordset::Bookmark> TableRecordset::insertRows(const std::vector<NewRow> &rows)
+{
+    return m_writer.insertMany(rows);
+}
+
 QVariant TableRecordset::currentValue(int column) const
 {
     const FieldType type = m_types[size_t(column)];

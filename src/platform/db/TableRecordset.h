@@ -30,6 +30,7 @@ protected:
     QVariant currentValue(int column) const override;
     QVariantList currentStoredRow() const override;
     Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
+    std::vector<Bookmark> insertRows(const std::vector<NewRow> &rows) override;
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;
     bool isUpdatable(int) const override { return true; }

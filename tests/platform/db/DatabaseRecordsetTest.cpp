@@ -482,3 +482,91 @@ TEST_F(Recordsets, ReadRowsMayRunQueriesInsideTheReader)
     db.readRows(byName, {0}, [&](const Statement &row) { names << row.column(0).toString(); });
     EXPECT_EQ(names, (QStringList{"Ann", "bob", "Cy", "Di", "Ed"}));
 }
+
+// Rows kept by queueNew and written many to a statement are stored as
+// update would store each, defaults and all, under keys given in the order
+// kept; until written they are in no read.
+TEST_F(Recordsets, QueuedRowsAreStoredAsRowsAddedOneByOne)
+{
+    const auto fill = [](Recordset &rs, int i) {
+        rs.addNew();
+        rs.setValue("Frname", QStringLiteral("F%1").arg(i));
+        if (i % 3 == 0) {
+            rs.setValue("lname", QStringLiteral("L%1").arg(i));
+            rs.setValue("Active", true);
+            rs.setValue("Birthday", QDate(2010, 1, 1).addDays(i));
+            rs.setValue("Billnum", i % 100);
+        } else if (i % 3 == 1) {
+            rs.setValue("ParentKey", i);
+        }
+    };
+    const QString rowOf = "SELECT Frname, Lname, Active, Birthday, Billnum, ParentKey FROM Kids WHERE KidKey = ?";
+    // More rows than one statement holds, and a part of one.
+    const int count = 600;
+    for (const Source &s : {AllSources[0], AllSources[1]}) {
+        SCOPED_TRACE(describe(s));
+        auto rs = open(s);
+        const int before = db.scalar("SELECT count(*) FROM Kids").toInt();
+        std::vector<Recordset::Bookmark> single;
+        for (int i = 0; i < count; ++i) {
+            fill(*rs, i);
+            rs->update();
+            single.push_back(rs->lastModified());
+        }
+        for (int i = 0; i < count; ++i) {
+            fill(*rs, i);
+            rs->queueNew();
+        }
+        EXPECT_EQ(rs->editMode(), Recordset::EditMode::None);
+        EXPECT_EQ(rs->queuedCount(), count);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids").toInt(), before + count);
+        const std::vector<Recordset::Bookmark> queued = rs->writeQueued();
+        EXPECT_EQ(rs->queuedCount(), 0);
+        ASSERT_EQ(queued.size(), size_t(count));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids").toInt(), before + 2 * count);
+        for (int i = 0; i < count; ++i) {
+            rs->setBookmark(queued[size_t(i)]);
+            ASSERT_EQ(rs->value("Frname"), QVariant(QStringLiteral("F%1").arg(i))) << i;
+            rs->setBookmark(single[size_t(i)]);
+            const QVariant singleKey = rs->value("KidKey");
+            rs->setBookmark(queued[size_t(i)]);
+            const QVariant queuedKey = rs->value("KidKey");
+            QStringList stored[2];
+            db.readRows(rowOf, {singleKey}, [&](const Statement &row) {
+                for (int c = 0; c < row.columnCount(); ++c)
+                    stored[0] << row.column(c).toString() + (row.columnIsNull(c) ? "(null)" : "");
+            });
+            db.readRows(rowOf, {queuedKey}, [&](const Statement &row) {
+                for (int c = 0; c < row.columnCount(); ++c)
+                    stored[1] << row.column(c).toString() + (row.columnIsNull(c) ? "(null)" : "");
+            });
+            ASSERT_EQ(stored[1], stored[0]) << i;
+        }
+        EXPECT_TRUE(rs->writeQueued().empty());
+    }
+}
+
+// A row the engine refuses fails the write: nothing of it is kept for the
+// next write, and the caller's transaction takes none of the rows.
+TEST_F(Recordsets, AQueuedRowRefusedFailsTheWholeWrite)
+{
+    db.createIndex("Kids", IndexDef{.name = "OneFamily", .field = "ParentKey", .unique = true});
+    auto rs = db.openRecordset("Kids", RecordsetType::Table);
+    db.beginTrans();
+    for (int family : {40, 41, 40}) {
+        rs->addNew();
+        rs->setValue("Frname", "New");
+        rs->setValue("ParentKey", family);
+        rs->queueNew();
+    }
+    try {
+        rs->writeQueued();
+        ADD_FAILURE() << "a row the engine refuses was written";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint) << e.message().toStdString();
+    }
+    EXPECT_EQ(rs->queuedCount(), 0);
+    db.rollback();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kids WHERE Frname = 'New'").toInt(), 0);
+    EXPECT_EQ(errorNumber([&] { rs->queueNew(); }), DbError::UpdateWithoutEdit);
+}
