@@ -1,10 +1,11 @@
 #include "billing/MeetEntryBilling.h"
 
 #include "billing/Bills.h"
-#include "foundation/Setupdata.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/times.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/Folders.h"
@@ -187,9 +188,18 @@ MeetEntryBilling::MeetEntryBilling(Database &db) : m_db(db), m_kids(std::make_un
 
 MeetEntryBilling::~MeetEntryBilling() = default;
 
-QString MeetEntryBilling::entryFile(const QString &meetFile)
+QString MeetEntryBilling::entryFile(const QString &meetFile, QString *notOwn) const
 {
-    return Folders::findFile(QFileInfo(meetFile).absolutePath(), Setupdata().TeamInitials() + QStringLiteral(".ent"));
+    const QString folder = QFileInfo(meetFile).absolutePath();
+    const ExchangeFiles files(folder, EntryFileOwner::ofMeetFile(meetFile, ClubIdentity::of(m_db)));
+    const QString own = files.fileOf(ExchangeFiles::Kind::Sibling);
+    if (own.isEmpty() && notOwn) {
+        const QString host = Folders::findFile(folder, ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling));
+        if (QFileInfo::exists(host))
+            *notOwn = QStringLiteral("The entry file %1 is not this club's entry of the meet: %2. Nothing of it is billed.")
+                          .arg(host, files.whose(QFileInfo(host).fileName()));
+    }
+    return own;
 }
 
 bool MeetEntryBilling::fail(const QString &problem)
@@ -203,7 +213,12 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
 {
     m_charges.clear();
     m_problem.clear();
-    const QString path = entryFile(meetFile);
+    QString notOwn;
+    QString path = entryFile(meetFile, &notOwn);
+    if (!notOwn.isEmpty())
+        return fail(notOwn);
+    if (path.isEmpty())
+        path = Folders::join(QFileInfo(meetFile).absolutePath(), ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling));
     SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(unreadableEntryFile(path, file));

@@ -13,10 +13,11 @@ class Database;
 class Meet;
 class kids;
 
-// The charges of a meet entry: reads the club's entry file in the meet's
-// folder (the team initials and ".Ent", in any letter case), makes one
-// charge per entered swimmer, shares the relay costs, and posts the charges
-// to the ledger. Posting writes rows only; the caller holds the transaction.
+// The charges of a meet entry: reads this club's entry file in the meet's
+// folder (the .Ent its finalize wrote, ExchangeFiles), makes one charge per
+// entered swimmer, shares the relay costs, and posts the charges to the
+// ledger. Another club's file is named and nothing of it is billed.
+// Posting writes rows only; the caller holds the transaction.
 class MeetEntryBilling
 {
 public:
@@ -25,8 +26,10 @@ public:
     MeetEntryBilling(const MeetEntryBilling &) = delete;
     MeetEntryBilling &operator=(const MeetEntryBilling &) = delete;
 
-    // The entry file of the meet file's folder.
-    static QString entryFile(const QString &meetFile);
+    // This club's entry file of the meet file, found as its finalize names
+    // it; empty when there is none. notOwn receives the file under the
+    // host's name that is another meet's or club's, and why.
+    QString entryFile(const QString &meetFile, QString *notOwn = nullptr) const;
     // Reads the entry file and shares the relay costs. False, with the
     // problem told, when the file is missing or damaged or names an event the
     // meet lacks: no charge is kept then.

@@ -1,12 +1,14 @@
 #include "entries/MeetEntryFiles.h"
 
+#include "entries/EntryFileWriter.h"
 #include "entries/SDIEntry.h"
 #include "entries/Vessa4Entry.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/FolderCopy.h"
-#include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "meets/Meet.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,9 @@ QByteArray entryFileStart(const QString &path, qint64 size)
 // names Hy-Tek in its A0, as Hy-Tek's import wants: it is known by its name.
 bool writtenAsEntryFile(const QString &path)
 {
-    if (QFileInfo(path).fileName() == QStringLiteral("cfile01.cl2"))
+    const QString name = QFileInfo(path).fileName();
+    if (name == QStringLiteral("cfile01.cl2") ||
+        (name.startsWith(QStringLiteral("cfile01~")) && name.endsWith(QStringLiteral(".cl2"))))
         return true;
     if (path.endsWith(QStringLiteral(".sd3"), Qt::CaseInsensitive)) {
         const std::vector<TextFileLines::Line> lines = TextFileLines::split(entryFileStart(path, 83));
@@ -46,20 +50,34 @@ MeetEntryFiles::MeetEntryFiles(Database &db, clsEntries &entries, const Meet &me
 {
 }
 
-bool MeetEntryFiles::finalize(bool noEvents)
+ExchangeFiles MeetEntryFiles::exchangeFiles() const
 {
+    return ExchangeFiles(m_meet.getPath(), EntryFileOwner::of(m_meet, ClubIdentity::of(m_db)));
+}
+
+bool MeetEntryFiles::write(const QString &name, const QByteArray &bytes)
+{
+    QString error;
+    if (!writeEntryFile(Folders::join(m_meet.getPath(), name), bytes, error)) {
+        m_errors << error;
+        return false;
+    }
+    m_written << name;
+    return true;
+}
+
+bool MeetEntryFiles::finalize(bool noEvents, bool replacingOthers)
+{
+    using Kind = ExchangeFiles::Kind;
     m_errors.clear();
     m_written.clear();
-    const QString initials = Setupdata().TeamInitials();
+    const ExchangeFiles folder = exchangeFiles();
     Vessa4Entry sibling;
     sibling.setDB(m_db);
     sibling.setEntry(m_entries);
     sibling.setMeet(m_meet);
     sibling.setRelayEntries(m_relays);
-    if (sibling.writeEntry(initials))
-        m_written << sibling.getEntryFileName();
-    else
-        m_errors << sibling.error();
+    write(folder.targetFor(Kind::Sibling, replacingOthers), sibling.buildEntry());
     SDIEntry sdif;
     sdif.setDB(m_db);
     sdif.setEntry(m_entries);
@@ -67,21 +85,24 @@ bool MeetEntryFiles::finalize(bool noEvents)
     sdif.setRelayEntries(m_relays);
     for (bool hytek : {true, false}) {
         sdif.setHytek(hytek);
-        QString name = initials;
-        if (sdif.writeEntry(name, noEvents))
-            m_written << name;
-        else
-            m_errors << sdif.error();
+        write(folder.targetFor(hytek ? Kind::Hytek : Kind::Sdif, replacingOthers), sdif.buildEntry(noEvents));
     }
+    // What was written is this entry's, whatever failed beside it.
+    if (QString error; !m_written.isEmpty() && !folder.record(m_written, error))
+        m_errors << QStringLiteral("Could not record whose the entry files are: %1").arg(error);
     return m_errors.isEmpty();
 }
 
 QString MeetEntryFiles::copyTo(const QString &folder) const
 {
-    SDIEntry sdif;
-    QStringList files = {m_meet.getPath() + sdif.fileName()};
-    if (QFile::exists(m_meet.getPath() + QStringLiteral("cfile01.cl2")))
-        files << m_meet.getPath() + QStringLiteral("cfile01.cl2");
+    const ExchangeFiles exchange = exchangeFiles();
+    QStringList files;
+    for (const ExchangeFiles::Kind kind : {ExchangeFiles::Kind::Sdif, ExchangeFiles::Kind::Hytek})
+        if (const QString own = exchange.fileOf(kind); !own.isEmpty())
+            files << own;
+    if (files.isEmpty())
+        return QStringLiteral("No entry file was copied to %1: this entry has none in %2; finalize it first.")
+            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(m_meet.getPath()));
     const FolderCopy::Result result = FolderCopy::copyToFolder(files, folder);
     if (!result.failure.isEmpty())
         return QStringLiteral("Could not copy the entry files to %1: %2").arg(QDir::toNativeSeparators(folder), result.failure);
@@ -90,12 +111,32 @@ QString MeetEntryFiles::copyTo(const QString &folder) const
     return {};
 }
 
+QStringList MeetEntryFiles::ownEntryFiles() const
+{
+    const ExchangeFiles exchange = exchangeFiles();
+    QStringList own;
+    for (const QString &name : writtenIn(m_meet.getPath()))
+        if (exchange.claimOn(name) != EntryFileOwner::Claim::Other)
+            own << name;
+    return own;
+}
+
 QStringList MeetEntryFiles::otherEntryFiles() const
 {
     QStringList others;
-    for (const QString &name : writtenIn(m_meet.getPath()))
+    for (const QString &name : ownEntryFiles())
         if (!m_written.contains(name))
             others << name;
+    return others;
+}
+
+QStringList MeetEntryFiles::othersEntryFiles() const
+{
+    const ExchangeFiles exchange = exchangeFiles();
+    QStringList others;
+    for (const QString &name : writtenIn(m_meet.getPath()))
+        if (exchange.claimOn(name) == EntryFileOwner::Claim::Other)
+            others << QStringLiteral("%1 (%2)").arg(name, exchange.whose(name));
     return others;
 }
 

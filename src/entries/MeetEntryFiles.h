@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/ExportRelays.h"
+#include "meets/ExchangeFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,32 +11,49 @@ class Meet;
 class clsEntries;
 
 // Finalizing a meet entry: the sibling program's .Ent, Hy-Tek's cfile01.cl2
-// and the SDIF .sd3, all in the meet folder, and copying the SDIF files to a
-// folder of the user's (a removable drive or any folder).
+// and the SDIF .sd3, all in the meet folder, recorded as this meet's and
+// club's (ExchangeFiles), and copying the SDIF files to a folder of the
+// user's (a removable drive or any folder). Another meet's or club's files
+// are never written over unasked: this entry's go beside them.
 class MeetEntryFiles
 {
 public:
     MeetEntryFiles(Database &db, clsEntries &entries, const Meet &meet, const ExportRelays &relays);
 
+    // The entry's view of the meet folder's exchange files.
+    ExchangeFiles exchangeFiles() const;
+    // Files under the names the meet's host reads that are another meet's
+    // or club's: "ABC.Ent (it is another club's entry ...)". A finalize
+    // replaces them only when told to.
+    QStringList othersInTheWay() const { return exchangeFiles().othersInTheWay(); }
     // Writes the three files; noEvents writes every swimmer without events
-    // ("Save all swimmers with no events"). False when a file could not be
-    // written: errors() says which and why.
-    bool finalize(bool noEvents);
+    // ("Save all swimmers with no events"); replacingOthers writes over the
+    // files othersInTheWay names, else this entry's go beside them under
+    // names of their own. False when a file could not be written: errors()
+    // says which and why.
+    bool finalize(bool noEvents, bool replacingOthers);
     QStringList errors() const { return m_errors; }
     // The names written, without folder.
     QStringList written() const { return m_written; }
-    // Copies the .sd3 file, then cfile01.cl2 when it exists, from the meet
-    // folder into the folder; a file of the same name there is replaced
+    // Copies this entry's .sd3 file, then its cfile01.cl2 when it exists,
+    // from the meet folder into the folder; a file of the same name there is replaced
     // only after a question. Empty when done, else "Could not copy the entry
     // files to <folder>: <reason>" or why nothing was copied.
     QString copyTo(const QString &folder) const;
-    // Entry files of this program in the meet folder besides the ones the
-    // last finalize wrote: a .Ent or .sd3 written under other team initials
-    // or another LSC, which meet billing or meet software could take for
-    // this entry. Names without folder.
+    // This entry's files of this program in the meet folder besides the
+    // ones the last finalize wrote: a .Ent or .sd3 written under other team
+    // initials or another LSC, which meet software could take for this
+    // entry. Names without folder.
     QStringList otherEntryFiles() const;
+    // The entry files of this program there that are another meet's or
+    // club's: "ABC.Ent (it is another club's entry ...)". Never removed.
+    QStringList othersEntryFiles() const;
+    // The entry files of this program there that are this entry's (its own,
+    // and those of an earlier version its folder gives it).
+    QStringList ownEntryFiles() const;
     // The entry files of this program in a folder (an .sd3 whose A0 names
-    // this program, a .Ent that opens with its team block, cfile01.cl2),
+    // this program, a .Ent that opens with its team block, cfile01.cl2 and
+    // those kept apart beside it),
     // whatever initials they were written under. Names without folder.
     static QStringList writtenIn(const QString &folder);
     // Removes those files of the meet folder; gives "Could not remove
@@ -43,6 +61,8 @@ public:
     QStringList removeFiles(const QStringList &names) const;
 
 private:
+    bool write(const QString &name, const QByteArray &bytes);
+
     Database &m_db;
     clsEntries &m_entries;
     const Meet &m_meet;

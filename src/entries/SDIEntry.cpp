@@ -1,7 +1,7 @@
 #include "entries/SDIEntry.h"
 
 #include "entries/SdifIdNumber.h"
-#include "entries/SquadEntryFile.h"
+#include "meets/ExchangeFiles.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
@@ -78,10 +78,7 @@ void SDIEntry::setCheckDigits(FixedRecord &record)
 
 QString SDIEntry::fileName() const
 {
-    if (m_hytek)
-        return QStringLiteral("cfile01.cl2");
-    const Setupdata setup;
-    return SquadEntryFile::safeFileRoot((setup.LSC() + setup.TeamInitials()).trimmed()) + QStringLiteral(".sd3");
+    return ExchangeFiles::hostName(m_hytek ? ExchangeFiles::Kind::Hytek : ExchangeFiles::Kind::Sdif);
 }
 
 bool SDIEntry::writeEntry(QString &name, bool noEvents)

@@ -9,9 +9,9 @@
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
 #include "meets/MeetEntryFolder.h"
+#include "meets/SafeFileName.h"
 #include "platform/Folders.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 
@@ -48,11 +48,6 @@ std::optional<QString> squadFileValue(const QHash<QString, QString> &values, con
 {
     const auto found = values.constFind(key.toLower());
     return found == values.constEnd() ? std::nullopt : std::optional<QString>(*found);
-}
-
-bool unsafeFileCharacter(QChar c)
-{
-    return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|~").contains(c);
 }
 
 // A count kept in the file; one that is no number counts nothing (the
@@ -129,34 +124,9 @@ void renumberSection(const Profile::Snapshot &stored, const QString &section, co
 
 } // namespace
 
-bool SquadEntryFile::needsSafeName(const QString &squadName)
-{
-    const QString name = squadName.trimmed();
-    if (name.isEmpty() || name != squadName || name.startsWith(u'.') || name.contains(QStringLiteral("..")))
-        return true;
-    if (name.compare(QStringLiteral("relays"), Qt::CaseInsensitive) == 0)
-        return true;
-    for (const QChar c : name)
-        if (unsafeFileCharacter(c))
-            return true;
-    return false;
-}
-
-QString SquadEntryFile::safeFileRoot(const QString &name)
-{
-    if (!needsSafeName(name))
-        return name;
-    // "~" never stands in a plain name, so a safe name cannot meet one.
-    QString base;
-    for (const QChar c : name.trimmed())
-        base += unsafeFileCharacter(c) || c == u'.' ? u'_' : c;
-    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    return base.left(40) + u'~' + QString::fromLatin1(hash);
-}
-
 QString SquadEntryFile::pathFor(const QString &meetFolder, const QString &squadName)
 {
-    return Folders::join(meetFolder, safeFileRoot(squadName) + QStringLiteral(".ini"));
+    return Folders::join(meetFolder, SafeFileName::root(squadName) + QStringLiteral(".ini"));
 }
 
 QString SquadEntryFile::squadNameOf(const QString &path)
@@ -186,7 +156,7 @@ QString SquadEntryFile::fileOf(const MeetEntryFolder &folder, qint32 squadKey, c
     if (const MeetEntryFolder::Found *found = folder.find(named);
         found && free(*found) && found->claim != Claim::Other && !found->owner.squadKey())
         return found->path;
-    return folder.freePath(safeFileRoot(squadName), folder.meet().withSquad(squadKey));
+    return folder.freePath(SafeFileName::root(squadName), folder.meet().withSquad(squadKey));
 }
 
 int SquadEntryFile::save(const QString &path, const QString &squadName, const Meet &meet,
@@ -199,7 +169,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
             *error = refused;
         return -1;
     }
-    const EntryFileOwner writer = owner.value_or(EntryFileOwner::of(meet, QString()));
+    const EntryFileOwner writer = owner.value_or(EntryFileOwner::ofMeetsClub(meet));
     if (QFileInfo::exists(path)) {
         const EntryFileOwner stored = EntryFileOwner::readFrom(path);
         if (writer.claimOn(stored, QFileInfo(path).absolutePath()) == EntryFileOwner::Claim::Other) {
@@ -214,7 +184,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
     const std::vector<Profile::Write> ownerKeys = writer.writes();
     writes.insert(writes.end(), ownerKeys.begin(), ownerKeys.end());
     // The squad's name, for a file that is not named after it.
-    if (QFileInfo(path).fileName() != safeFileRoot(squadName) + QStringLiteral(".ini") || needsSafeName(squadName))
+    if (QFileInfo(path).fileName() != SafeFileName::root(squadName) + QStringLiteral(".ini") || SafeFileName::needed(squadName))
         writes.push_back({SquadFileMeetSection, SquadNameKey, squadName});
     int n = 0;
     for (Swimmer *swimmer : swimmers) {

@@ -22,10 +22,8 @@ class Swimmer;
 class SquadEntryFile
 {
 public:
-    // The file of a squad: "<squad>.ini" in the meet folder. A name that
-    // could leave the folder or name another file of the meet (a separator,
-    // "..", a character Windows refuses, "relays") gets a safe name of its
-    // own, the same each time, and the squad's name is kept in [Meet] Squad.
+    // The file of a squad: "<squad>.ini" in the meet folder, or its
+    // SafeFileName, the squad's name then kept in [Meet] Squad.
     static QString pathFor(const QString &meetFolder, const QString &squadName);
     // The file of a squad's entry in the meet's folder: the meet's own file
     // that says it is that squad's, whatever the squad is called now; else
@@ -38,11 +36,6 @@ public:
     // The squad a file in the meet folder belongs to: [Meet] Squad, or the
     // file name less ".ini".
     static QString squadNameOf(const QString &path);
-    // The name itself, or for one that needs it the safe name (without
-    // extension); entry files named after the team initials use it too.
-    static QString safeFileRoot(const QString &name);
-    // True for a name that needs a safe file name.
-    static bool needsSafeName(const QString &squadName);
 
     // A swimmer's section as it stood in the file: its keys and values in
     // order. Sections the reader could not read are written back this way.
@@ -50,7 +43,7 @@ public:
 
     // Writes the whole file afresh (nothing of an earlier save stays):
     // [Meet] Name and Date, whose it is (the owner; without one, the meet's
-    // of any club), the swimmers still in the database as sections 1 to n,
+    // of the club whose database it was read with), the swimmers still in the database as sections 1 to n,
     // then the kept sections as they stood, EntryCount counting both. Gives
     // that count, or -1 when the file could not be written (the old one is
     // then as it was; `error` says why, as the system does). A file of

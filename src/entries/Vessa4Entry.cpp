@@ -1,6 +1,6 @@
 #include "entries/Vessa4Entry.h"
 
-#include "entries/SquadEntryFile.h"
+#include "meets/ExchangeFiles.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
@@ -48,7 +48,7 @@ void Vessa4Entry::text(const QString &line)
 bool Vessa4Entry::writeEntry(const QString &root)
 {
     m_error.clear();
-    m_fileName = SquadEntryFile::safeFileRoot(root) + QStringLiteral(".Ent");
+    m_fileName = ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling, root);
     const QByteArray bytes = buildEntry();
     return writeEntryFile(m_meet->getPath() + m_fileName, bytes, m_error);
 }

@@ -27,10 +27,15 @@ QString ClubIdentity::of(Database &db)
 {
     if (const QString identity = stored(db); !identity.isEmpty() || db.isReadOnly())
         return identity;
+    make(db);
+    return stored(db);
+}
+
+void ClubIdentity::make(Database &db)
+{
     if (!hasTable(db))
         db.execute(QStringLiteral("CREATE TABLE %1 (identity TEXT NOT NULL)").arg(Table));
     // Another program may have made one since the read: the first one stays.
     db.execute(QStringLiteral("INSERT INTO %1 (identity) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(Table),
                {QUuid::createUuid().toString(QUuid::WithoutBraces)});
-    return stored(db);
 }

@@ -1,5 +1,6 @@
 #include "foundation/dbUpdate.h"
 
+#include "foundation/ClubIdentity.h"
 #include "foundation/SwimEvents.h"
 #include "foundation/VERSION.h"
 #include "platform/db/Database.h"
@@ -157,6 +158,9 @@ void dbUpdate::upgrade(Database &db)
         m_swims->upgrade_60_62();
     db.indexRelations();
     run(m_upgrades.captions, db);
+    // A database of an earlier release gets its identity now, before any
+    // backup of it is taken.
+    ClubIdentity::make(db);
 }
 
 void dbUpdate::upgradeFrom62(Database &db)

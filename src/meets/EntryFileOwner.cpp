@@ -1,5 +1,6 @@
 #include "meets/EntryFileOwner.h"
 
+#include "foundation/ClubIdentity.h"
 #include "foundation/Numbers.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/file.h"
@@ -27,6 +28,11 @@ EntryFileOwner EntryFileOwner::of(const Meet &meet, const QString &club, std::op
     EntryFileOwner owner = ofMeetFile(root.isEmpty() ? QString() : root + QStringLiteral(".vs6"), club);
     owner.m_squadKey = squadKey;
     return owner;
+}
+
+EntryFileOwner EntryFileOwner::ofMeetsClub(const Meet &meet)
+{
+    return of(meet, meet.database() ? ClubIdentity::of(*meet.database()) : QString());
 }
 
 EntryFileOwner EntryFileOwner::ofMeetFile(const QString &meetFile, const QString &club)
@@ -72,7 +78,7 @@ std::vector<Profile::Write> EntryFileOwner::writes() const
 
 EntryFileOwner::Claim EntryFileOwner::claimOn(const EntryFileOwner &file, const QString &folder) const
 {
-    if (!file.m_club.isEmpty() && !m_club.isEmpty() && file.m_club != m_club)
+    if (!file.m_club.isEmpty() && file.m_club != m_club)
         return Claim::Other;
     if (file.m_meetFile.isEmpty())
         return takesEarlierFilesOf(folder) ? Claim::Earlier : Claim::Other;
@@ -81,7 +87,7 @@ EntryFileOwner::Claim EntryFileOwner::claimOn(const EntryFileOwner &file, const 
 
 QString EntryFileOwner::whose(const EntryFileOwner &file) const
 {
-    if (!file.m_club.isEmpty() && !m_club.isEmpty() && file.m_club != m_club)
+    if (!file.m_club.isEmpty() && file.m_club != m_club)
         return QStringLiteral("it is another club's entry (another club database)");
     if (file.m_meetFile.isEmpty())
         return QStringLiteral("it was written by an earlier version and names no meet, and this folder holds other "

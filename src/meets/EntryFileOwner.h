@@ -18,11 +18,15 @@ class Meet;
 class EntryFileOwner
 {
 public:
-    // The owner of the files a meet's entry of this club writes; an empty
-    // club stands for any club (the meet editor's view of the folder).
+    // The owner of the files a meet's entry of this club (ClubIdentity)
+    // writes. An empty club is a database without an identity: its files
+    // name no club, and a file that names one is never its own.
     static EntryFileOwner of(const Meet &meet, const QString &club, std::optional<qint32> squadKey = {});
-    // The meet file's (its path or name: "FALL.vs6"), of that club or any.
-    static EntryFileOwner ofMeetFile(const QString &meetFile, const QString &club = QString());
+    // The same, of the club whose database the meet was read with (none for
+    // a meet without one).
+    static EntryFileOwner ofMeetsClub(const Meet &meet);
+    // The meet file's (its path or name: "FALL.vs6"), of that club.
+    static EntryFileOwner ofMeetFile(const QString &meetFile, const QString &club);
     // The same owner, of one squad's file.
     EntryFileOwner withSquad(std::optional<qint32> squadKey) const
     {
@@ -40,7 +44,8 @@ public:
     enum class Claim {
         Own,     // says it is this meet's (and club's)
         Earlier, // says nothing, and this meet is the one its folder is for
-        Other,   // another meet's or club's, or one no meet of the folder can tell as its own
+        Other,   // another meet's or club's (one that names a club but this one), or one no meet of the folder can
+                 // tell as its own
     };
     // Whose a file of the folder with that owner is, to this meet.
     Claim claimOn(const EntryFileOwner &file, const QString &folder) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 EventRenumbering::EventRenumbering(const QString &folder, const std::vector<Meet::EventPtr> &before, const Meet &after)
-    : m_folder(folder), m_owner(EntryFileOwner::of(after, QString()))
+    : m_folder(folder), m_owner(EntryFileOwner::ofMeetsClub(after))
 {
     const std::vector<Meet::EventPtr> now = eventsOf(after);
     for (const Meet::EventPtr &event : before) {

@@ -22,7 +22,8 @@ public:
 
     // The folder of the entry files that follow.
     QString folder() const { return m_folder; }
-    // Whose entry files follow: the meet's, of every club.
+    // Whose entry files follow: the meet's, of the club whose database the
+    // meet was read with; another club's keep their numbers.
     const EntryFileOwner &owner() const { return m_owner; }
     // The number event `old` has now; 0 for an event deleted, or for a
     // number the meet never had.

@@ -92,7 +92,8 @@ QString Meet::folderFor(const QString &root) const
     }
     if (!base.contains(u'/') && !base.contains(u'\\'))
         return {};
-    return Folders::join(Folders::fromWindowsPath(base), root);
+    // The meet's folder of that name whatever its letter case.
+    return Folders::findFile(Folders::fromWindowsPath(base), root);
 }
 
 QString Meet::meetsFolder()

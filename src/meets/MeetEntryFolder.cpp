@@ -70,6 +70,18 @@ QStringList MeetEntryFolder::othersNamed() const
     return named;
 }
 
+QStringList MeetEntryFolder::otherClubsNamed() const
+{
+    QStringList named;
+    for (const Found &found : m_files) {
+        const EntryFileOwner &owner = found.owner;
+        if (found.claim == EntryFileOwner::Claim::Other && !owner.club().isEmpty() && owner.club() != m_meet.club()
+            && owner.meetFile().compare(m_meet.meetFile(), Qt::CaseInsensitive) == 0)
+            named << QFileInfo(found.path).fileName() + QStringLiteral(": ") + m_meet.whose(owner);
+    }
+    return named;
+}
+
 const MeetEntryFolder::Found *MeetEntryFolder::find(const QString &path) const
 {
     const QString wanted = QFileInfo(path).absoluteFilePath();

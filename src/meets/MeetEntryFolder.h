@@ -33,6 +33,8 @@ public:
     QStringList ownFiles() const;
     // The entry files of other meets or clubs, each "Gold.ini: <whose>".
     QStringList othersNamed() const;
+    // Those of them that are this meet's entry of another club.
+    QStringList otherClubsNamed() const;
     // What the folder says about the file at that path (none when it is
     // no entry file).
     const Found *find(const QString &path) const;

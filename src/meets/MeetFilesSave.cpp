@@ -8,16 +8,15 @@
 
 #include <QFileInfo>
 
-QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &meetFile)
+QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &meetFile, const QString &club,
+                                        QStringList *otherClubs)
 {
-    QStringList paths;
     if (folder.isEmpty())
-        return paths;
-    const MeetEntryFolder entries(folder, EntryFileOwner::ofMeetFile(meetFile));
-    for (const MeetEntryFolder::Found &found : entries.files())
-        if (meetFile.isEmpty() || found.claim != EntryFileOwner::Claim::Other)
-            paths << found.path;
-    return paths;
+        return {};
+    const MeetEntryFolder entries(folder, EntryFileOwner::ofMeetFile(meetFile, club));
+    if (otherClubs)
+        *otherClubs = entries.otherClubsNamed();
+    return entries.ownFiles();
 }
 
 QString MeetFilesSave::asideName(const QString &path)
@@ -37,7 +36,8 @@ bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renu
     ReplacingFileSet files(meet.getPath());
     if (replacing) {
         const QString meetFile = meet.getFile().rootName() + QStringLiteral(".vs6");
-        for (const QString &entryFile : entryFilesIn(meet.getPath(), meetFile)) {
+        const QString club = EntryFileOwner::ofMeetsClub(meet).club();
+        for (const QString &entryFile : entryFilesIn(meet.getPath(), meetFile, club)) {
             QString error;
             if (!files.setAside(entryFile, asideName(entryFile), &error)) {
                 said = failed + QStringLiteral(": ") + error + QStringLiteral(". Nothing was saved.");

@@ -27,17 +27,21 @@ using FollowEntries = std::function<bool(const EventRenumbering &, ReplacingFile
 // follows when the meet is next read.
 // replacing: the meet is saved over another meet's file, whose entries go
 // with it: the entry files of the folder are set aside in the same set
-// (the replaced meet's own, entryFilesIn, each renamed asideName), so that
-// the new meet starts empty; every other file stays as it is.
+// (the replaced meet's own of this club, entryFilesIn, each renamed
+// asideName), so that the new meet starts empty; every other file, another
+// club's entry of it too, stays as it is.
 bool save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow, QString &said,
           bool replacing = false);
 
 // The entry files of a meet in its folder (squad entry files and relays
 // files, by name) that say they are the entry of the meet file named
-// meetFile ("FALL.vs6"), of any club, and those of earlier versions that
-// its folder gives it (EntryFileOwner). Without a meet file, the entry files
-// of every meet there. Other files (settings, other meets' entries) are none.
-QStringList entryFilesIn(const QString &folder, const QString &meetFile = QString());
+// meetFile ("FALL.vs6", in any letter case) of that club (ClubIdentity),
+// and those of earlier versions that its folder gives it (EntryFileOwner).
+// Other files (settings, other meets' or clubs' entries) are none;
+// otherClubs, when given, receives the other clubs' entries of that meet,
+// named ("Gold.ini: it is another club's entry ...").
+QStringList entryFilesIn(const QString &folder, const QString &meetFile, const QString &club,
+                         QStringList *otherClubs = nullptr);
 // The name an entry file is set aside under: "<name>.replaced", numbered
 // when that is taken.
 QString asideName(const QString &path);

@@ -3,6 +3,7 @@
 #include "foundation/file.h"
 #include "meets/Meet.h"
 #include "meets/ProgramFiles.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +26,20 @@ QString MeetFolder::savedAs(const QString &chosen)
     const QString root = target.rootName();
     QString folder = target.pathName();
     if (sameFolder(folder, Meet::meetsFolder()))
-        folder = QDir(folder).filePath(root) + u'/';
-    return folder + root + QStringLiteral(".vs6");
+        folder = Folders::findFile(folder, root) + u'/';
+    return meetFileIn(folder, root);
+}
+
+QString MeetFolder::meetFileIn(const QString &folder, const QString &root)
+{
+    // A name is one name whatever its letter case: the file there is it.
+    return Folders::findFile(folder, root + QStringLiteral(".vs6"));
+}
+
+bool MeetFolder::sameMeetFile(const QString &one, const QString &other)
+{
+    const QFileInfo a(one), b(other);
+    return sameFolder(a.absolutePath(), b.absolutePath()) && a.fileName().compare(b.fileName(), Qt::CaseInsensitive) == 0;
 }
 
 QStringList MeetFolder::otherMeets(const QString &folder, const QString &root)
@@ -35,7 +48,7 @@ QStringList MeetFolder::otherMeets(const QString &folder, const QString &root)
     for (const QString &name : QDir(folder).entryList({QStringLiteral("*.vs6"), QStringLiteral("*.vs4")}, QDir::Files, QDir::Name)) {
         file meetFile;
         meetFile.setFile(QDir(folder).filePath(name));
-        if (meetFile.rootName() != root)
+        if (meetFile.rootName().compare(root, Qt::CaseInsensitive) != 0)
             others << name;
     }
     return others;

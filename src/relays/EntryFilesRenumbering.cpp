@@ -88,7 +88,8 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
         return true;
     QStringList dropped;
     QStringList failed;
-    // Only this meet's entry files: another meet's in the folder keep its own numbers.
+    // Only this meet's entry files of this club: another meet's or club's in
+    // the folder keep their own numbers.
     const MeetEntryFolder entries(folder, renumbering.owner());
     for (const MeetEntryFolder::Found &found : entries.files()) {
         if (found.claim == EntryFileOwner::Claim::Other)
@@ -107,6 +108,10 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
     } else {
         if (!dropped.isEmpty())
             lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
+        if (const QStringList others = entries.otherClubsNamed(); !others.isEmpty())
+            lines << QStringLiteral("These entry files are another club's entry of this meet and keep the old event "
+                                    "numbers:")
+                  << others;
         // The files sent to meet software are made whole by a finalize:
         // rewriting them here would need the entry list and the roster.
         if (const QStringList finalized = MeetEntryFiles::writtenIn(folder); !finalized.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "billing/Bills.h"
 #include "billing/feetype.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/MeetType.h"
 #include "foundation/Meets.h"
 #include "foundation/MtEvents.h"
@@ -92,6 +93,8 @@ void DatabaseCreator::build(Database &db, const QString &teamFolder)
     relater.setRelation(meets, swims, QStringLiteral("Meetkey"));
     relater.setRelation(swimmers, swims, QStringLiteral("kidkey"));
     declareClubCaptions(db);
+    // Made with the file, so every backup and copy of it carries it.
+    ClubIdentity::make(db);
 }
 
 void DatabaseCreator::buildMemberTypes(Database &db)

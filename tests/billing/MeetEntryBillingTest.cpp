@@ -2,9 +2,11 @@
 
 #include "billing/Billrelaycol.h"
 #include "billing/MeetEntryBilling.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/Windows1252.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
@@ -214,6 +216,53 @@ TEST_F(MeetEntryBillingTest, MissingDamagedOrForeignEntryFilesBillNobody)
                                                 "program reads.")
                                      .arg(folders.path("meet/dol.ENT")));
     EXPECT_TRUE(billing.charges().empty());
+}
+
+// Two clubs with the same initials enter one meet folder: each bills only
+// its own entry, found as its finalize named it, and another club's file
+// under the initials is named and nothing of it billed.
+TEST_F(MeetEntryBillingTest, OnlyThisClubsOwnEntryFileIsBilled)
+{
+    const QString folder = folders.path("meet");
+    QDir().mkpath(folder);
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+    QString error;
+    ASSERT_TRUE(ExchangeFiles(folder, EntryFileOwner::ofMeetFile("Winter.vs6", "another-club")).record({"dol.ENT"}, error));
+    EXPECT_FALSE(read(prices("2", "0", "0")));
+    EXPECT_EQ(billing.problem(), QStringLiteral("The entry file %1 is not this club's entry of the meet: it is another "
+                                                "club's entry (another club database). Nothing of it is billed.")
+                                     .arg(folders.path("meet/dol.ENT")));
+    EXPECT_TRUE(billing.charges().empty());
+
+    // This club's entry, kept apart beside the other's.
+    const ExchangeFiles own(folder, EntryFileOwner::ofMeetFile("Winter.vs6", ClubIdentity::of(db)));
+    const QString apart = own.targetFor(ExchangeFiles::Kind::Sibling, false);
+    ASSERT_NE(apart.toLower(), "dol.ent");
+    writeFile(folder + "/" + apart, header().repeated(4) + swimmer("Beth", beth, 10, "F", {{1, "80"}}));
+    ASSERT_TRUE(own.record({apart}, error)) << error.toStdString();
+    ASSERT_TRUE(read(prices("2", "0", "0"))) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 1u);
+    EXPECT_EQ(billing.charges()[0]->billkey(), beth);
+
+    // The other club's file changed since it was recorded (an earlier
+    // version wrote it): it says nothing, and a folder of one meet takes it.
+    QFile::remove(folder + "/" + apart);
+    entries(swimmer("Cara", cara, 10, "F", {{1, "80"}}));
+    ASSERT_TRUE(read(prices("2", "0", "0"))) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 1u);
+    EXPECT_EQ(billing.charges()[0]->billkey(), cara);
+}
+
+// A club without team initials: billing finds the file the finalize wrote
+// under its safe name, not ".ent".
+TEST_F(MeetEntryBillingTest, WithoutTeamInitialsTheEntryFileIsFoundByTheWritersName)
+{
+    settings("[Team]\r\nInitials=\r\n");
+    QDir().mkpath(folders.path("meet"));
+    writeFile(folders.path("meet/~da39a3ee.Ent"), header().repeated(4) + swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+    ASSERT_TRUE(read(prices("2", "0", "0"))) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 1u);
+    EXPECT_EQ(billing.charges()[0]->billkey(), anna);
 }
 
 TEST_F(MeetEntryBillingTest, KeysAgesAndEventNumbersOutsideTheirRangeAreDamageNotOtherSwimmers)

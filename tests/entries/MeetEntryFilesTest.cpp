@@ -3,6 +3,7 @@
 #include "entries/MeetEntryFiles.h"
 #include "entries/SDIEntry.h"
 #include "foundation/Setupdata.h"
+#include "platform/db/Database.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
@@ -12,7 +13,7 @@
 TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
 {
     MeetEntryFiles files(db, entries, meet, relays);
-    ASSERT_TRUE(files.finalize(false)) << files.errors().join('\n').toStdString();
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
     EXPECT_EQ(files.written(), QStringList({"ABC.Ent", "cfile01.cl2", "CTABC.sd3"}));
     for (const QString &name : files.written())
         EXPECT_TRUE(QFile::exists(meetFolder + name)) << name.toStdString();
@@ -51,12 +52,67 @@ TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
 
     // Initials that would leave the meet folder give names inside it.
     Setupdata().setTeamInitials("../X");
-    ASSERT_TRUE(files.finalize(false));
+    ASSERT_TRUE(files.finalize(false, false));
     for (const QString &name : files.written())
         EXPECT_TRUE(QFile::exists(meetFolder + name) && !name.contains('/')) << name.toStdString();
 
     meet.setFilename(folders.path("gone/Summer"));
-    EXPECT_FALSE(files.finalize(false));
+    EXPECT_FALSE(files.finalize(false, false));
     EXPECT_EQ(files.errors().size(), 3);
     EXPECT_TRUE(files.written().isEmpty());
+}
+
+// Two clubs with the same initials and LSC enter one meet folder: the second
+// club's finalize never writes over the first's files unasked, and neither
+// offers to remove the other's.
+TEST_F(EntryFilesFixture, AnotherClubsExchangeFilesAreKeptApartUnlessReplacingIsChosen)
+{
+    MeetEntryFiles clubA(db, entries, meet, relays);
+    ASSERT_TRUE(clubA.finalize(false, false)) << clubA.errors().join('\n').toStdString();
+    const QStringList namesA = clubA.written();
+    ASSERT_EQ(namesA, QStringList({"ABC.Ent", "cfile01.cl2", "CTABC.sd3"}));
+    QList<QByteArray> bytesA;
+    for (const QString &name : namesA)
+        bytesA << readFile(meetFolder + name);
+
+    const QString copy = folders.path("clubB.mdb");
+    db.copyTo(copy);
+    Database other;
+    other.open(copy);
+    other.execute("UPDATE corvalin_club SET identity = 'club-b'");
+    MeetEntryFiles clubB(other, entries, meet, relays);
+    const QStringList inTheWay = clubB.othersInTheWay();
+    ASSERT_EQ(inTheWay.size(), 3);
+    for (const QString &named : inTheWay)
+        EXPECT_TRUE(named.contains("another club's entry")) << named.toStdString();
+
+    ASSERT_TRUE(clubB.finalize(false, false)) << clubB.errors().join('\n').toStdString();
+    const QStringList namesB = clubB.written();
+    ASSERT_EQ(namesB.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(namesB[i], namesA[i]);
+        EXPECT_EQ(readFile(meetFolder + namesA[i]), bytesA[i]) << namesA[i].toStdString() << " kept as club A wrote it";
+        EXPECT_TRUE(namesB[i].contains('~')) << namesB[i].toStdString();
+    }
+    EXPECT_TRUE(clubB.otherEntryFiles().isEmpty());
+    EXPECT_EQ(clubB.othersEntryFiles().size(), 3);
+    EXPECT_TRUE(clubA.otherEntryFiles().isEmpty()) << "club B's files are not offered to club A for removal";
+    EXPECT_TRUE(clubA.othersInTheWay().isEmpty());
+    EXPECT_EQ(clubA.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + "ABC.Ent");
+    EXPECT_EQ(clubB.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + namesB[0]);
+
+    // Club B's copy to a drive takes its own files.
+    const QString drive = folders.path("stickB");
+    QDir().mkpath(drive);
+    EXPECT_EQ(clubB.copyTo(drive), "");
+    QStringList copied = QDir(drive).entryList(QDir::Files);
+    copied.sort();
+    QStringList expected = {namesB[1], namesB[2]};
+    expected.sort();
+    EXPECT_EQ(copied, expected);
+
+    // Replacing, chosen, writes the host's names, which are club B's then.
+    ASSERT_TRUE(clubB.finalize(false, true));
+    EXPECT_EQ(clubB.written(), namesA);
+    EXPECT_EQ(clubA.othersInTheWay().size(), 3);
 }

@@ -147,7 +147,7 @@ TEST_F(EntryFilesRenumberingTest, TheFinalizedEntryFilesAreNamedToBeMadeAgain)
     ASSERT_TRUE(list.readEntry(squadFile));
     const ExportRelays noTeams;
     MeetEntryFiles files(db, list, meet, noTeams);
-    ASSERT_TRUE(files.finalize(false)) << files.errors().join('\n').toStdString();
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
     writeFile(meetFolder + "results.sd3", "A01V3      02Meet Results                  Hy-Tek, Ltd\r\n");
     EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }),
               "The entry files made before in " + QDir::toNativeSeparators(meetFolder)

@@ -1,11 +1,15 @@
+#include "foundation/ClubIdentity.h"
 #include "foundation/VERSION.h"
 #include "foundation/dbUpdate.h"
 #include "platform/db/DbError.h"
 #include "shell/ClubUpgrades.h"
+#include "shell/DatabaseCreator.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <stdexcept>
@@ -355,4 +359,43 @@ TEST_F(Opener, RelationsMadeBeforeTheirIndexesGetThemWhenOpened)
     auto opened = open();
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->tableDef("SwimEvents").index("StrokeKey_StrokeKey_2").field.toLower(), "strokekey");
+}
+
+// A club's identity is in the file from the moment it is made or upgraded:
+// a copy taken then (a backup restored into another folder) is the same
+// club, never a new one that refuses the club's own entry files.
+TEST_F(Opener, ACreatedOrUpgradedDatabaseHasItsIdentityAndACopyKeepsIt)
+{
+    const auto storedIdentity = [](Database &database) {
+        return database.scalar("SELECT identity FROM corvalin_club").toString();
+    };
+    db.close();
+    QFile::remove(dbPath());
+    const QString created = folders.path("new/Corvalin.mdb");
+    QDir().mkpath(folders.path("new"));
+    QString createdIdentity;
+    {
+        std::unique_ptr<Database> made = DatabaseCreator::create(created);
+        createdIdentity = storedIdentity(*made);
+    }
+    db.create(dbPath());
+    buildOld(release63);
+    QString upgradedIdentity;
+    {
+        auto opened = open();
+        ASSERT_TRUE(opened);
+        upgradedIdentity = storedIdentity(*opened);
+    }
+    EXPECT_FALSE(createdIdentity.isEmpty());
+    EXPECT_FALSE(upgradedIdentity.isEmpty());
+    EXPECT_NE(createdIdentity, upgradedIdentity);
+    for (const auto &[original, identity] : {std::pair{created, createdIdentity}, std::pair{dbPath(), upgradedIdentity}}) {
+        const QString copy = folders.path("restored/" + QFileInfo(original).dir().dirName() + ".mdb");
+        QDir().mkpath(folders.path("restored"));
+        ASSERT_TRUE(QFile::copy(original, copy));
+        bool ok = false;
+        auto restored = opener.openDB(copy, ok);
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(ClubIdentity::of(*restored), identity) << original.toStdString();
+    }
 }

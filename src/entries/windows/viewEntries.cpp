@@ -220,7 +220,7 @@ void viewEntries::fillSquads()
     if (meetFolder().isEmpty() || !m_meet)
         return;
     const MeetEntryFolder folder = m_db ? MeetEntryBuild::folderOf(*m_db, *m_meet, meetFolder())
-                                        : MeetEntryFolder(meetFolder(), EntryFileOwner::of(*m_meet, QString()));
+                                        : MeetEntryFolder(meetFolder(), EntryFileOwner::ofMeetsClub(*m_meet));
     for (const MeetEntryBuild::SquadFile &found : MeetEntryBuild::squadFilesOf(folder, m_db)) {
         auto *item = new QListWidgetItem(found.squad, m_squads);
         item->setData(SquadPathRole, found.path);

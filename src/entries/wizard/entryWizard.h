@@ -106,6 +106,7 @@ private:
     QString relaysFile() const;
     void finishEntry();
     bool mayFinalizeNobody(const ExportRelays &relays) const;
+    bool mayReplaceOthersFiles(const MeetEntryFiles &files) const;
     void copyEntryFiles(const MeetEntryFiles &files);
     void offerToRemoveOtherEntryFiles(const MeetEntryFiles &files);
 

@@ -125,17 +125,21 @@ void entryWizard::finishEntry()
     if (!mayFinalizeNobody(relays))
         return;
     MeetEntryFiles files(*m_db, *m_entries, *m_meet, relays);
+    const bool replacingOthers = mayReplaceOthersFiles(files);
     bool written = false;
     {
         const WaitCursor wait;
-        written = files.finalize(m_state.saveWithoutEvents());
+        written = files.finalize(m_state.saveWithoutEvents(), replacingOthers);
     }
     if (!written) {
         Ui::instance().message(files.errors().join(u'\n'));
         return;
     }
-    m_printStep->showFinished(QStringLiteral("Entry files written in %1: %2")
-                                  .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", "))));
+    QString finished = QStringLiteral("Entry files written in %1: %2")
+                           .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", ")));
+    if (const QStringList others = files.othersEntryFiles(); !others.isEmpty())
+        finished += QStringLiteral("; left as they are, not this entry's: ") + others.join(QStringLiteral(", "));
+    m_printStep->showFinished(finished);
     offerToRemoveOtherEntryFiles(files);
     if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);
@@ -147,7 +151,7 @@ bool entryWizard::mayFinalizeNobody(const ExportRelays &relays) const
 {
     if (m_entries->count() > 0 || maxRelayTeams(relays) > 0)
         return true;
-    const QStringList finalized = MeetEntryFiles::writtenIn(m_meet->getPath());
+    const QStringList finalized = MeetEntryFiles(*m_db, *m_entries, *m_meet, relays).ownEntryFiles();
     if (finalized.isEmpty())
         return true;
     return Ui::instance().question(
@@ -157,8 +161,23 @@ bool entryWizard::mayFinalizeNobody(const ExportRelays &relays) const
         QStringLiteral("Finalize and make meet entry files"), Ui::DefaultNo);
 }
 
-// Files of an earlier finalize under other team initials or LSC would stand
-// beside this entry's, and meet billing reads the .Ent by the initials.
+// Another meet's or club's files under the names meet software reads are
+// replaced only when the user says so; No writes this entry's beside them.
+bool entryWizard::mayReplaceOthersFiles(const MeetEntryFiles &files) const
+{
+    const QStringList others = files.othersInTheWay();
+    if (others.isEmpty())
+        return false;
+    return Ui::instance().question(
+        QStringLiteral("The folder %1 holds entry files of another entry under the names meet software reads:\n%2\n\n"
+                       "Replace them with this entry's? No writes this entry's files beside them under names of "
+                       "their own.")
+            .arg(QDir::toNativeSeparators(m_meet->getPath()), others.join(QStringLiteral("\n"))),
+        QStringLiteral("Finalize and make meet entry files"), Ui::DefaultNo);
+}
+
+// This club's files of an earlier finalize under other team initials or LSC would stand
+// beside this entry's. Another club's are never offered: they are named.
 void entryWizard::offerToRemoveOtherEntryFiles(const MeetEntryFiles &files)
 {
     const QStringList others = files.otherEntryFiles();

@@ -1,5 +1,6 @@
 #include "meets/windows/Mtimes.h"
 
+#include "foundation/ClubIdentity.h"
 #include "foundation/DateText.h"
 #include "foundation/Windows1252.h"
 #include "foundation/file.h"
@@ -304,7 +305,8 @@ bool Mtimes::save()
     // names it, in a folder of its own.
     if (!named && typed.isEmpty())
         return saveChosen(QStringLiteral("Save the new meet as"));
-    const bool rename = typed != m_meet->getFile().rootName();
+    // A meet file's name is one name whatever its letter case.
+    const bool rename = typed.compare(m_meet->getFile().rootName(), Qt::CaseInsensitive) != 0;
     if (rename) {
         if (const QString problem = ProgramFiles::nameProblem(typed); !problem.isEmpty()) {
             Ui::instance().message(QStringLiteral("Enter a meet filename first. ") + problem);
@@ -317,13 +319,13 @@ bool Mtimes::save()
     }
     // Another meet of that name is replaced only when the user says so.
     const QString folder = rename ? m_meet->folderFor(typed) : QString();
-    const QString target = folder.isEmpty() ? QString() : Folders::join(folder, typed) + QStringLiteral(".vs6");
+    const QString target = folder.isEmpty() ? QString() : MeetFolder::meetFileIn(folder, typed);
     const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
     if (!target.isEmpty() && !(mayReplace(target, QStringLiteral("Save"), replacing) && mayShareFolder(target, QStringLiteral("Save"))))
         return false;
     const bool dated = takeForm();
     if (rename)
-        m_meet->resetFilename(typed);
+        m_meet->resetFilename(QFileInfo(target).completeBaseName());
     if (!saveFiles(replacing))
         return false;
     if (!dated)
@@ -358,14 +360,23 @@ void Mtimes::sayDateKept() const
 bool Mtimes::mayReplace(const QString &target, const QString &title, bool replacing) const
 {
     const QString folder = QFileInfo(target).absolutePath();
-    // Only the replaced meet's own entry files go: another meet's beside it stay.
+    // Only this club's entry files of the replaced meet go: another meet's
+    // beside it stay, and so does another club's entry of it, named.
     const QString meetFile = QFileInfo(target).completeBaseName() + QStringLiteral(".vs6");
-    const bool entered = replacing && !MeetFilesSave::entryFilesIn(folder, meetFile).isEmpty();
-    return SaveTarget::mayWrite(target, title,
-                                entered ? QStringLiteral("Its entries go with it: the squad entry files and relays.ini in %1 "
-                                                         "are set aside (renamed \"<name>.replaced\").")
-                                              .arg(QDir::toNativeSeparators(folder))
-                                        : QString());
+    QStringList otherClubs;
+    const bool entered = replacing
+                         && !MeetFilesSave::entryFilesIn(folder, meetFile, m_db ? ClubIdentity::of(*m_db) : QString(),
+                                                         &otherClubs)
+                                 .isEmpty();
+    QStringList goesWithIt;
+    if (entered)
+        goesWithIt << QStringLiteral("Its entries go with it: the squad entry files and relays.ini in %1 are set aside "
+                                     "(renamed \"<name>.replaced\").")
+                          .arg(QDir::toNativeSeparators(folder));
+    if (replacing && !otherClubs.isEmpty())
+        goesWithIt << QStringLiteral("Another club's entry of it stays as it is, on the old events:\n%1")
+                          .arg(otherClubs.join(u'\n'));
+    return SaveTarget::mayWrite(target, title, goesWithIt.join(u'\n'));
 }
 
 bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
@@ -432,7 +443,7 @@ bool Mtimes::saveChosen(const QString &title)
         return false;
     }
     const QString caption = title.isEmpty() ? QStringLiteral("Save As") : title;
-    const bool own = !m_meet->getFile().rootName().isEmpty() && QFileInfo(path) == QFileInfo(vs6Path());
+    const bool own = !m_meet->getFile().rootName().isEmpty() && MeetFolder::sameMeetFile(path, vs6Path());
     const bool replacing = !own && QFileInfo::exists(path);
     if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
         return false;

@@ -39,7 +39,8 @@ protected:
         meet.insertEvent(1, event);
         anna = addSwimmer(addFamily({.lname1 = "Smith", .frname1 = "John"}), {.nickname = "Anna", .lname = "Smith"});
         QDir().mkpath(folders.path("meet"));
-        writeFile(folders.path("meet/.ent"), "Anna\r\nSmith\r\nAS\r\nF\r\n150101\r\n" + QByteArray::number(anna) +
+        // The entry file as the finalize names it for a club without team initials.
+        writeFile(folders.path("meet/~da39a3ee.Ent"), "Anna\r\nSmith\r\nAS\r\nF\r\n150101\r\n" + QByteArray::number(anna) +
                                                  "\r\n10\r\n1\r\n70\r\nY\r\nX\r\n250101\r\n*****\r\n"
                                                  "Zed\r\nNobody\r\nZN\r\nF\r\n150101\r\n9999\r\n10\r\n1\r\n70\r\nY\r\nX\r\n250101\r\n*****\r\n");
         const Currency two = Currency::fromUnits(2);

@@ -1,0 +1,158 @@
+#include "meets/ExchangeFiles.h"
+
+#include "foundation/Profile.h"
+#include "foundation/Setupdata.h"
+#include "foundation/SizeLimitedFile.h"
+#include "meets/SafeFileName.h"
+#include "platform/Folders.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString ExchangeDigestKey = QStringLiteral("Digest");
+const QString HytekName = QStringLiteral("cfile01.cl2");
+
+// The files are a few hundred kilobytes at most; one larger is no entry of ours.
+constexpr qint64 ExchangeFileLimit = 64 * 1024 * 1024;
+
+QString exchangeDigest(const QString &path)
+{
+    const std::optional<QByteArray> bytes = SizeLimitedFile::firstBytes(path, ExchangeFileLimit);
+    if (!bytes)
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1).toHex());
+}
+
+QString exchangeExtension(ExchangeFiles::Kind kind)
+{
+    switch (kind) {
+    case ExchangeFiles::Kind::Sibling:
+        return QStringLiteral(".Ent");
+    case ExchangeFiles::Kind::Sdif:
+        return QStringLiteral(".sd3");
+    case ExchangeFiles::Kind::Hytek:
+        break;
+    }
+    return QStringLiteral(".cl2");
+}
+
+} // namespace
+
+QString ExchangeFiles::hostName(Kind kind)
+{
+    const Setupdata setup;
+    if (kind == Kind::Sdif)
+        return hostName(kind, (setup.LSC() + setup.TeamInitials()).trimmed());
+    return hostName(kind, setup.TeamInitials());
+}
+
+QString ExchangeFiles::hostName(Kind kind, const QString &root)
+{
+    if (kind == Kind::Hytek)
+        return HytekName;
+    return SafeFileName::root(root) + exchangeExtension(kind);
+}
+
+std::optional<ExchangeFiles::Kind> ExchangeFiles::kindOf(const QString &name)
+{
+    for (const Kind kind : kinds)
+        if (name.endsWith(exchangeExtension(kind), Qt::CaseInsensitive))
+            return kind;
+    return std::nullopt;
+}
+
+QString ExchangeFiles::ownersFileName() { return QStringLiteral("entryfiles.owners"); }
+
+ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry)) {}
+
+std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
+{
+    const QString owners = Folders::join(m_folder, ownersFileName());
+    if (!QFileInfo::exists(owners) || !SizeLimitedFile::refusalOf(owners).isEmpty())
+        return std::nullopt;
+    Profile source;
+    source.setFilename(owners);
+    const Profile::Snapshot record = source.snapshot();
+    const QString digest = record.getProfile(name, ExchangeDigestKey, QString());
+    if (digest.isEmpty() || digest != exchangeDigest(Folders::join(m_folder, name)))
+        return std::nullopt;
+    return EntryFileOwner::ofMeetFile(record.getProfile(name, QStringLiteral("MeetFile"), QString()),
+                                      record.getProfile(name, QStringLiteral("Club"), QString()));
+}
+
+EntryFileOwner::Claim ExchangeFiles::claimOn(const QString &name) const
+{
+    return m_entry.claimOn(recordedOwner(name).value_or(EntryFileOwner()), m_folder);
+}
+
+QString ExchangeFiles::whose(const QString &name) const
+{
+    return m_entry.whose(recordedOwner(name).value_or(EntryFileOwner()));
+}
+
+QString ExchangeFiles::hostFileName(Kind kind) const
+{
+    // A copy made on Windows may differ in letter case: it is the same file.
+    return QFileInfo(Folders::findFile(m_folder, hostName(kind))).fileName();
+}
+
+bool ExchangeFiles::exists(const QString &name) const { return QFileInfo::exists(QDir(m_folder).filePath(name)); }
+
+QString ExchangeFiles::fileOf(Kind kind) const
+{
+    const QString host = hostFileName(kind);
+    const QString apart = keptApartName(kind);
+    for (const QString &name : {host, apart})
+        if (exists(name) && claimOn(name) == EntryFileOwner::Claim::Own)
+            return QDir(m_folder).filePath(name);
+    if (exists(host) && claimOn(host) != EntryFileOwner::Claim::Other)
+        return QDir(m_folder).filePath(host);
+    return {};
+}
+
+QString ExchangeFiles::targetFor(Kind kind, bool replacing) const
+{
+    const QString host = hostFileName(kind);
+    if (replacing || !exists(host) || claimOn(host) != EntryFileOwner::Claim::Other)
+        return host;
+    return keptApartName(kind);
+}
+
+QStringList ExchangeFiles::othersInTheWay() const
+{
+    QStringList others;
+    for (const Kind kind : kinds) {
+        const QString host = hostFileName(kind);
+        if (exists(host) && claimOn(host) == EntryFileOwner::Claim::Other)
+            others << QStringLiteral("%1 (%2)").arg(host, whose(host));
+    }
+    return others;
+}
+
+bool ExchangeFiles::record(const QStringList &names, QString &error) const
+{
+    std::vector<Profile::Write> writes;
+    for (const QString &name : names) {
+        writes.push_back({name, QString(), std::nullopt});
+        for (const Profile::Write &key : m_entry.writes())
+            writes.push_back({name, key.key, key.value});
+        writes.push_back({name, ExchangeDigestKey, exchangeDigest(Folders::join(m_folder, name))});
+    }
+    Profile owners;
+    owners.setFilename(Folders::join(m_folder, ownersFileName()));
+    if (owners.putProfiles(writes))
+        return true;
+    error = owners.errorString();
+    return false;
+}
+
+QString ExchangeFiles::keptApartName(Kind kind) const
+{
+    const QString host = hostName(kind);
+    const QString mark = m_entry.meetFile().toLower() + u'|' + m_entry.club();
+    const QByteArray hash = QCryptographicHash::hash(mark.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return QFileInfo(host).completeBaseName() + u'~' + QString::fromLatin1(hash) + exchangeExtension(kind);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "meets/EntryFileOwner.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The files a finalize writes for meet software in the meet folder: the
+// sibling program's .Ent, the SDIF .sd3 and Hy-Tek's cfile01.cl2, and whose
+// each one is. Their layouts leave no room to say it, so the folder's
+// "entryfiles.owners" says it for them: per file, its owner (the meet file
+// and club, EntryFileOwner) and a digest of the bytes written. A file whose
+// bytes are not those (one an earlier version wrote) says nothing.
+//
+// The meet's host reads each under a fixed name (hostName); where that file
+// is another meet's or club's, this entry's is kept apart beside it under a
+// name of its own (root~<mark>.ext), unless the user chose to replace it.
+class ExchangeFiles
+{
+public:
+    enum class Kind { Sibling, Sdif, Hytek };
+    static constexpr Kind kinds[] = {Kind::Sibling, Kind::Sdif, Kind::Hytek};
+
+    // The name the meet's host reads: the team initials' SafeFileName and
+    // ".Ent"; the LSC code and team initials' and ".sd3"; "cfile01.cl2".
+    // The club's settings give the initials and LSC.
+    static QString hostName(Kind kind);
+    // The same, from a root (the team initials, or LSC code and initials).
+    static QString hostName(Kind kind, const QString &root);
+    // The kind a file of the folder is by its name, if any.
+    static std::optional<Kind> kindOf(const QString &name);
+    static QString ownersFileName();
+
+    // The folder as the entry of that meet and club sees it; read when made.
+    ExchangeFiles(const QString &folder, EntryFileOwner entry);
+
+    // Whose the file of that name (in the folder) is to this entry.
+    EntryFileOwner::Claim claimOn(const QString &name) const;
+    // Why it is not this entry's, in the user's words.
+    QString whose(const QString &name) const;
+    // This entry's file of that kind: the one recorded as its, else the
+    // host's name (in any letter case) when that file is there and not
+    // another's. Empty when there is none. A path.
+    QString fileOf(Kind kind) const;
+    // Where this entry's file of that kind is written: the host's name
+    // unless another's file has it (or replacing), else its own name kept
+    // apart. A name without folder.
+    QString targetFor(Kind kind, bool replacing) const;
+    // The files under the host's names that are another's: "ABC.Ent (it is
+    // another club's entry ...)".
+    QStringList othersInTheWay() const;
+    // Records the files (names in the folder) as this entry's. False, with
+    // error, when the record could not be written.
+    bool record(const QStringList &names, QString &error) const;
+
+private:
+    // The host's name of the file as the folder has it.
+    QString hostFileName(Kind kind) const;
+    bool exists(const QString &name) const;
+    std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
+    QString keptApartName(Kind kind) const;
+
+    QString m_folder;
+    EntryFileOwner m_entry;
+};
