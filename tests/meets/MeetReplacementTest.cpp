@@ -1,8 +1,10 @@
+#include "foundation/ClubIdentity.h"
 #include "meets/Meet.h"
 #include "meets/EventRenumbering.h"
 #include "meets/MeetFilesSave.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
+#include "platform/db/Database.h"
 #include "support/KilledAtStep.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
@@ -131,4 +133,40 @@ TEST_F(MeetReplacementTest, OnlyTheReplacedMeetsEntryFilesAreSetAside)
     for (const auto &[name, bytes] : others)
         EXPECT_EQ(readFile(folder + name), bytes) << name.toStdString();
     EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList({"Gold.ini.replaced", "relays.ini.replaced"}));
+}
+
+// A meet replaced from one club's database sets aside only that club's
+// entry of it: another club's entry of the same meet in a shared folder
+// stays, and is named. A database without an identity (opened read-only
+// before it had one) is no club: another club's files are never its own.
+TEST_F(MeetReplacementTest, OnlyThisClubsEntryOfTheReplacedMeetIsSetAside)
+{
+    Database clubB;
+    clubB.create(folders.path("clubB.mdb"));
+    const QString identityB = ClubIdentity::of(clubB);
+    const QByteArray otherClubs = "[Meet]\r\nName=Summer\r\nMeetFile=summer.VS6\r\nClub=club-a\r\nEntryCount= 0\r\n";
+    const QByteArray own = "[Meet]\r\nName=Summer\r\nMeetFile=Summer.vs6\r\nClub=" + identityB.toLatin1() + "\r\nEntryCount= 0\r\n";
+    writeFile(folder + "Silver.ini", otherClubs);
+    writeFile(folder + "Bronze.ini", own);
+
+    QStringList named;
+    EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "SUMMER.vs6", identityB, &named),
+              QStringList({folder + "Bronze.ini", folder + "Gold.ini", folder + "relays.ini"}));
+    EXPECT_EQ(named, QStringList({"Silver.ini: it is another club's entry (another club database)"}));
+    // No identity: only the files that name no club.
+    EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "Summer.vs6", QString()),
+              QStringList({folder + "Gold.ini", folder + "relays.ini"}));
+    {
+        Database unnamed;
+        unnamed.create(folders.path("unnamed.mdb"));
+        unnamed.close();
+        unnamed.open(folders.path("unnamed.mdb"), Database::OpenMode::ReadOnly);
+        EXPECT_EQ(ClubIdentity::of(unnamed), QString());
+    }
+
+    fresh.setDB(&clubB);
+    ASSERT_TRUE(replace());
+    EXPECT_EQ(readFile(folder + "Silver.ini"), otherClubs);
+    EXPECT_EQ(readFile(folder + "Bronze.ini.replaced"), own);
+    EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), goldEntries);
 }

@@ -132,6 +132,21 @@ TEST_F(EntryFilesRenumberingTest, TheTeamsOfADeletedRelayAreDroppedAndNamed)
     EXPECT_EQ(relayEventsReadBack(), "");
 }
 
+// Renumbered from one club's database, only its entry follows: another
+// club's entry of the same meet keeps its numbers, and is named.
+TEST_F(EntryFilesRenumberingTest, AnotherClubsEntryOfTheMeetIsNotRenumberedButNamed)
+{
+    const QByteArray otherClubs = "[Meet]\r\nName=Summer Open\r\nMeetFile=Summer.vs6\r\nClub=club-a\r\nEntryCount= 1\r\n"
+                                  "[Swimmer 1]\r\nFirstName=Zoe\r\nKidkey= 1\r\nEventCount= 1\r\nEvent 1= 1,  30,  0, OK\r\n";
+    writeFile(meetFolder + "Silver.ini", otherClubs);
+    meet.setDB(&db);
+    EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }),
+              "These entry files are another club's entry of this meet and keep the old event numbers:\r"
+              "Silver.ini: it is another club's entry (another club database)");
+    EXPECT_EQ(readFile(meetFolder + "Silver.ini"), otherClubs);
+    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 2 32.1 YDS", "Ann 4 105.32 LCM B S", "Cal 3 115.5 YDS"}));
+}
+
 // The files finalized for meet software are not rewritten but named, to be
 // made again; a file of another program in the folder is not.
 TEST_F(EntryFilesRenumberingTest, TheFinalizedEntryFilesAreNamedToBeMadeAgain)

@@ -295,6 +295,55 @@ TEST_F(MtimesTest, AnotherMeetIsReplacedOnlyAfterAQuestion)
     EXPECT_EQ(ui.questions(), QStringList(3, question));
 }
 
+// A meet file's name is one name whatever its letter case: "winter" saved
+// into the folder of Winter.vs6, by Save As or by a name typed, asks as for
+// Winter.vs6 itself and replaces it, its entries set aside; no winter.vs6 is
+// made beside it.
+TEST_F(MtimesTest, AMeetFileNamedInOtherLetterCaseIsThatMeetsFile)
+{
+    const auto named = [](Meet &meet, const QString &name, qint16 distance) {
+        meet.setMeetname(name);
+        meet.Addevent("F", 0, 10, distance, 1, 0, 0, false);
+        meet.resetFilename(name);
+    };
+    Meet winter;
+    named(winter, "Winter", 50);
+    ASSERT_TRUE(winter.saveMeet());
+    const QString folder = Meet::meetsFolder() + "/Winter/";
+    writeFile(folder + "Gold.ini", "[Meet]\r\nEntryCount= 1\r\n");
+    const QByteArray winterBytes = readFile(meetFile("Winter"));
+    const QString question = "Winter.vs6 already exists.\nDo you want to replace it?\nIts entries go with it: the squad "
+                             "entry files and relays.ini in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Winter")
+                             + " are set aside (renamed \"<name>.replaced\").";
+    Meet fall;
+    named(fall, "Fall", 100);
+    open(fall);
+    ui.answerWith(folder + "winter.vs6");
+    ui.answerNo();
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_EQ(ui.questions(), QStringList{question});
+    EXPECT_EQ(readFile(meetFile("Winter")), winterBytes);
+
+    control<QLineEdit>(*editor, "mFileName")->setReadOnly(false);
+    type(*editor, "mFileName", "WINTER");
+    ui.answerNo();
+    click(*editor, "Save");
+    EXPECT_EQ(ui.questions(), QStringList(2, question));
+    EXPECT_EQ(readFile(meetFile("Winter")), winterBytes);
+    EXPECT_EQ(fall.getFile().rootName(), "Fall");
+
+    ui.answerWith(folder + "winter.vs6");
+    ui.answerYes();
+    trigger(*editor, "mnuSaveAS");
+    EXPECT_EQ(ui.questions(), QStringList(3, question));
+    EXPECT_EQ(QDir(folder).entryList({"*.vs6"}, QDir::Files), QStringList({"Winter.vs6"}));
+    Meet read;
+    ASSERT_TRUE(read.readMeet(meetFile("Winter")));
+    EXPECT_EQ(read.Meetname(), "Fall");
+    EXPECT_EQ(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList());
+    EXPECT_TRUE(QFile::exists(folder + "Gold.ini.replaced"));
+}
+
 // A meet saved over another meet replaces it whole: the question says its
 // entries go too, and its squad entry files and relays.ini are set aside
 // with the save, so the new meet starts empty with its own prices.
