@@ -1,5 +1,7 @@
 #include "EntryWizardFixture.h"
 
+#include "meets/EntryFileOwner.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/windows/MeetChange.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/windows/Settle.h"
@@ -156,6 +158,36 @@ TEST_F(entryWizardTest, FinalizingOffersToRemoveTheEntryFilesOfOtherInitials)
     EXPECT_FALSE(QFile::exists(meetFolder + "OLD.Ent"));
     for (const char *kept : {"results.sd3", "CTABC.sd3", "ABC.Ent", "cfile01.cl2"})
         EXPECT_TRUE(QFile::exists(meetFolder + kept)) << kept;
+}
+
+// Another club with the same initials and LSC entered the meet from this
+// folder: its files are replaced only when the user says so (No by default),
+// this entry's go beside them, and its files of other initials are named,
+// never offered for removal.
+TEST_F(entryWizardTest, AnotherClubsEntryFilesAreReplacedOnlyWhenAsked)
+{
+    saveGoldEntry();
+    const QStringList clubAs = {"ABC.Ent", "cfile01.cl2", "CTABC.sd3", "OLD.Ent"};
+    const QList<QByteArray> bytes = {expectedEnt() + "A", expectedSdif(true) + "A", expectedSdif(false) + "A",
+                                     expectedEnt() + "A"};
+    for (int i = 0; i < clubAs.size(); ++i)
+        writeFile(meetFolder + clubAs[i], bytes[i]);
+    QString error;
+    ASSERT_TRUE(ExchangeFiles(meetFolder, EntryFileOwner::of(meet, "club-a")).record(clubAs, error));
+    openAtFinalizing();
+    ui.answerNo();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7) << ui.messages().join('\n').toStdString();
+    ASSERT_EQ(ui.questions().size(), 1) << ui.questions().join('\n').toStdString();
+    EXPECT_TRUE(ui.questions().first().contains("\nABC.Ent (it is another club's entry (another club database))\n"))
+        << ui.questions().first().toStdString();
+    EXPECT_EQ(ui.shown().back().byDefault, Ui::DefaultNo);
+    for (int i = 0; i < clubAs.size(); ++i)
+        EXPECT_EQ(readFile(meetFolder + clubAs[i]), bytes[i]) << clubAs[i].toStdString();
+    const QString finished = child<QLabel>(wizard, "lbFinished")->text();
+    EXPECT_TRUE(finished.contains("ABC~")) << finished.toStdString();
+    EXPECT_TRUE(finished.contains("not this entry's: ")) << finished.toStdString();
+    EXPECT_TRUE(finished.contains("OLD.Ent (it is another club's entry")) << finished.toStdString();
 }
 
 // The buttons shown at once each have an access key of their own.
