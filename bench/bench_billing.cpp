@@ -113,15 +113,18 @@ void postMeetCharges(benchmark::State &state)
     for (int r = 0; r < 10; ++r)
         file += "Club\r\nA\r\nABC\r\nF\r\n800101\r\n10\r\n1\r\n19\r\n230\r\nY\r\nanywhere\r\n800101\r\n*****\r\n";
     QDir(c.folder.path()).mkpath(QStringLiteral("meet"));
-    QFile entries(c.folder.filePath(QStringLiteral("meet/.ent")));
+    // The entry file as the finalize names it for a club without team initials.
+    QFile entries(c.folder.filePath(QStringLiteral("meet/~da39a3ee.Ent")));
     entries.open(QIODevice::WriteOnly);
     entries.write(file);
     entries.close();
     const billkid::Prices prices{Currency::fromUnits(2), Currency::fromUnits(1), Currency::fromUnits(5), Currency::fromUnits(4)};
     for (auto _ : state) {
         MeetEntryBilling billing(c.db);
-        if (!billing.readEntries(meet, c.folder.filePath(QStringLiteral("meet/Bench.vs6")), prices, false))
+        if (!billing.readEntries(meet, c.folder.filePath(QStringLiteral("meet/Bench.vs6")), prices, false)) {
             state.SkipWithError(billing.problem().toUtf8().constData());
+            break;
+        }
         Transaction run(c.db);
         billing.post(meet);
         state.PauseTiming();

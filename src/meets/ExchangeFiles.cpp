@@ -56,14 +56,6 @@ QString ExchangeFiles::hostName(Kind kind, const QString &root)
     return SafeFileName::root(root) + exchangeExtension(kind);
 }
 
-std::optional<ExchangeFiles::Kind> ExchangeFiles::kindOf(const QString &name)
-{
-    for (const Kind kind : kinds)
-        if (name.endsWith(exchangeExtension(kind), Qt::CaseInsensitive))
-            return kind;
-    return std::nullopt;
-}
-
 QString ExchangeFiles::ownersFileName() { return QStringLiteral("entryfiles.owners"); }
 
 ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry)) {}

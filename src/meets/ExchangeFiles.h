@@ -30,8 +30,6 @@ public:
     static QString hostName(Kind kind);
     // The same, from a root (the team initials, or LSC code and initials).
     static QString hostName(Kind kind, const QString &root);
-    // The kind a file of the folder is by its name, if any.
-    static std::optional<Kind> kindOf(const QString &name);
     static QString ownersFileName();
 
     // The folder as the entry of that meet and club sees it; read when made.
