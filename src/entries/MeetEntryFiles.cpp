@@ -50,10 +50,9 @@ MeetEntryFiles::MeetEntryFiles(Database &db, clsEntries &entries, const Meet &me
 {
 }
 
-ExchangeFiles MeetEntryFiles::exchangeFiles() const
-{
-    return ExchangeFiles(m_meet.getPath(), EntryFileOwner::of(m_meet, ClubIdentity::of(m_db)));
-}
+EntryFileOwner MeetEntryFiles::owner() const { return EntryFileOwner::of(m_meet, ClubIdentity::of(m_db)); }
+
+ExchangeFiles MeetEntryFiles::exchangeFiles() const { return ExchangeFiles(m_meet.getPath(), owner()); }
 
 bool MeetEntryFiles::write(const QString &name, const QByteArray &bytes)
 {
@@ -111,15 +110,17 @@ QString MeetEntryFiles::copyTo(const QString &folder) const
     return {};
 }
 
-QStringList MeetEntryFiles::ownEntryFiles() const
+QStringList MeetEntryFiles::ownWrittenIn(const QString &folder, const EntryFileOwner &owner)
 {
-    const ExchangeFiles exchange = exchangeFiles();
+    const ExchangeFiles exchange(folder, owner);
     QStringList own;
-    for (const QString &name : writtenIn(m_meet.getPath()))
+    for (const QString &name : writtenIn(folder))
         if (exchange.claimOn(name) != EntryFileOwner::Claim::Other)
             own << name;
     return own;
 }
+
+QStringList MeetEntryFiles::ownEntryFiles() const { return ownWrittenIn(m_meet.getPath(), owner()); }
 
 QStringList MeetEntryFiles::otherEntryFiles() const
 {

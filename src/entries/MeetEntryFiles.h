@@ -56,11 +56,15 @@ public:
     // those kept apart beside it),
     // whatever initials they were written under. Names without folder.
     static QStringList writtenIn(const QString &folder);
+    // Those of them that are that owner's (its own, and those of an earlier
+    // version its folder gives it).
+    static QStringList ownWrittenIn(const QString &folder, const EntryFileOwner &owner);
     // Removes those files of the meet folder; gives "Could not remove
     // <file>: <reason>" for each one left.
     QStringList removeFiles(const QStringList &names) const;
 
 private:
+    EntryFileOwner owner() const;
     bool write(const QString &name, const QByteArray &bytes);
 
     Database &m_db;

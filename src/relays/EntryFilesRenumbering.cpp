@@ -114,7 +114,7 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
                   << others;
         // The files sent to meet software are made whole by a finalize:
         // rewriting them here would need the entry list and the roster.
-        if (const QStringList finalized = MeetEntryFiles::writtenIn(folder); !finalized.isEmpty())
+        if (const QStringList finalized = MeetEntryFiles::ownWrittenIn(folder, renumbering.owner()); !finalized.isEmpty())
             lines << QStringLiteral("The entry files made before in %1 still give the events their old numbers; make "
                                     "them again (Enter team in meet, Finalize) before sending them: %2")
                          .arg(QDir::toNativeSeparators(folder), finalized.join(QStringLiteral(", ")));

@@ -164,6 +164,8 @@ TEST_F(EntryFilesRenumberingTest, TheFinalizedEntryFilesAreNamedToBeMadeAgain)
     MeetEntryFiles files(db, list, meet, noTeams);
     ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
     writeFile(meetFolder + "results.sd3", "A01V3      02Meet Results                  Hy-Tek, Ltd\r\n");
+    // The editor's meet is of the club's database, as the finalize's was.
+    meet.setDB(&db);
     EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }),
               "The entry files made before in " + QDir::toNativeSeparators(meetFolder)
                   + " still give the events their old numbers; make them again (Enter team in meet, Finalize) before "
