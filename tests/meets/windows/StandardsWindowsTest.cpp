@@ -115,6 +115,9 @@ TEST_F(StandardsWindowsTest, CutTimesAssignedForEachCourseAndTypedIntoTheShownEv
     EXPECT_EQ(gridRow(editor, "cutGrid", 0), QStringList({" 1", "F", " 11- 12", " 50 Free", "NT", "NT", "NT"}));
     ui.answerWith(standards);
     click(editor, "getTimeStd");
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().kind, "openFile");
+    EXPECT_EQ(ui.shown().back().request.filter, "Time standards|Times*.mdb");
     EXPECT_EQ(lines(editor, "classList"), QStringList({"A", "B"}));
     EXPECT_EQ(lines(editor, "lsAges"), QStringList({" 11 -  12"}));
     EXPECT_FALSE(control(editor, "Assign")->isEnabled());
