@@ -254,8 +254,10 @@ TEST_F(SwimmerTimesPrintoutTest, EveryPageOfTheAllEventsFormIsHeadedWithItsOwnSq
     for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
         if (p.text.trimmed() == "Gold" || p.text.trimmed() == "Silver")
             heads[p.page] << p.text.trimmed();
-        if (p.text.startsWith("Gold") || p.text.startsWith("Silver"))
-            swimmers[p.page] << p.text.section(QRegularExpression("\\d"), 0, 0);
+        // A swimmer's name line: "Silver0 Lee F 01-01-2012".
+        const QRegularExpressionMatch swimmer = QRegularExpression("^(Gold|Silver)\\d").match(p.text);
+        if (swimmer.hasMatch())
+            swimmers[p.page] << swimmer.captured(1);
     }
     ASSERT_EQ(swimmers.size(), 4);
     // The first page opens with the squad's own heading line, not a header.
