@@ -28,7 +28,8 @@ QList<SquadFeeBilling::SquadAmount> SquadFeeBilling::squadAmounts(qint32 feeKey)
         const qint32 squad = rows->value(0).toInt();
         if (!result.isEmpty() && result.last().squadKey == squad)
             continue;
-        if (rows->value(3).isNull()) {
+        // No row of the fee, or a row without an amount: none is set.
+        if (rows->value(2).isNull()) {
             result.append({squad, rows->value(1).toString(), Currency(), false});
             continue;
         }
@@ -65,6 +66,8 @@ SquadFeeBilling::Outcome SquadFeeBilling::billSquads(const Fee &fee, const QList
         }
         const auto swimmers = m_db.openRecordset(QStringLiteral("SELECT KidKey FROM Kids WHERE Active = -1 AND SquadKey = ? ORDER BY KidKey"),
                                                  RecordsetType::Snapshot, {squad});
+        if (swimmers->eof())
+            outcome.withoutSwimmers.append(found->squadName);
         for (; !swimmers->eof(); swimmers->moveNext()) {
             ledger.addNewBill(swimmers->value(0).toInt(), fee.key, fee.name, -found->amount);
             ++outcome.posted;

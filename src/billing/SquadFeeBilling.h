@@ -35,6 +35,8 @@ public:
         Currency total;
         // Squads skipped because they have no amount of the fee.
         QStringList skipped;
+        // Squads billed that have no active swimmer.
+        QStringList withoutSwimmers;
     };
 
     explicit SquadFeeBilling(Database &db) : m_db(db) {}

@@ -404,39 +404,75 @@ void EntrySheetPrinter::relayOnly(const std::vector<Swimmer *> &swimmers)
     }
 }
 
-void EntrySheetPrinter::feeRow(const QString &label, const std::vector<std::pair<qint16, QString>> &cells)
-{
-    clsPrinters &p = m_printer;
-    p.leftSide();
-    if (!cells.empty()) {
-        p.lPrintTo(label, p.tabX(cells.front().first));
-    }
-    for (const auto &[tab, cell] : cells) {
-        p.Tabbit(tab);
-        p.lPrint(cell);
-    }
-    p.newLine();
-}
-
 void EntrySheetPrinter::feeTable(const EntryFeeTable &fees)
 {
-    feeRow(QString(), {{27, QStringLiteral("Distance evts")},
-                       {40, QStringLiteral("Swmrs")},
-                       {50, QStringLiteral("Events")},
-                       {60, QStringLiteral("Swmr fees")},
-                       {70, QStringLiteral("Total fees")}});
+    std::vector<FeeTableRow> rows;
+    rows.push_back({QString(), {{0, 27, QStringLiteral("Distance evts")}, {1, 40, QStringLiteral("Swmrs")},
+                                {2, 50, QStringLiteral("Events")}, {3, 60, QStringLiteral("Swmr fees")},
+                                {4, 70, QStringLiteral("Total fees")}}});
     for (const EntryFeeRow &row : fees.groups)
-        feeRow(row.label, {{30, number(row.distanceSwims)},
-                           {40, number(row.swimmers)},
-                           {50, number(row.splashes)},
-                           {60, amount(row.swimmerFees)},
-                           {70, amount(row.eventFees)}});
-    feeRow(QStringLiteral("Women's Relays"), {{40, number(fees.girlRelays)}, {70, amount(fees.girlRelayFees())}});
-    feeRow(QStringLiteral("Men's Relays"), {{40, number(fees.boyRelays)}, {70, amount(fees.boyRelayFees())}});
-    feeRow(QStringLiteral("Relay only swimmers"), {{40, number(fees.relayOnly)}, {70, amount(fees.relayOnlyFees())}});
-    m_printer.setBold();
-    feeRow(QStringLiteral("Total Fees"), {{50, amount(fees.total())}});
-    m_printer.setPlain();
+        rows.push_back({row.label, {{0, 30, number(row.distanceSwims)}, {1, 40, number(row.swimmers)},
+                                    {2, 50, number(row.splashes)}, {3, 60, amount(row.swimmerFees)},
+                                    {4, 70, amount(row.eventFees)}}});
+    rows.push_back({QStringLiteral("Women's Relays"), {{1, 40, number(fees.girlRelays)}, {4, 70, amount(fees.girlRelayFees())}}});
+    rows.push_back({QStringLiteral("Men's Relays"), {{1, 40, number(fees.boyRelays)}, {4, 70, amount(fees.boyRelayFees())}}});
+    rows.push_back({QStringLiteral("Relay only swimmers"),
+                    {{1, 40, number(fees.relayOnly)}, {4, 70, amount(fees.relayOnlyFees())}}});
+    rows.push_back({QStringLiteral("Total Fees"), {{2, 50, amount(fees.total())}}, true});
+    const FeeColumns columns = feeColumns(rows);
+    for (const FeeTableRow &row : rows)
+        feeRow(row, columns);
+}
+
+EntrySheetPrinter::FeeColumns EntrySheetPrinter::feeColumns(const std::vector<FeeTableRow> &rows) const
+{
+    // Each column starts at its tab, or further right when the widest value
+    // of the column before would reach it: a large amount moves the columns
+    // after it, never prints over them. Tabs are of the page font, the bold
+    // total's too.
+    static constexpr qint16 firstTabs[FeeColumnCount] = {27, 40, 50, 60, 70};
+    clsPrinters &p = m_printer;
+    std::array<qint32, FeeColumnCount> widest{};
+    for (const FeeTableRow &row : rows) {
+        for (const FeeCell &cell : row.cells) {
+            const qint32 indent = p.tabX(cell.tab) - p.tabX(firstTabs[cell.column]);
+            if (row.bold)
+                p.setBold();
+            const qint32 width = p.textWidth(cell.text);
+            if (row.bold)
+                p.setPlain();
+            widest[size_t(cell.column)] = std::max(widest[size_t(cell.column)], indent + width);
+        }
+    }
+    FeeColumns columns;
+    for (size_t c = 0; c < FeeColumnCount; ++c) {
+        columns.x[c] = p.tabX(firstTabs[c]);
+        if (c > 0)
+            columns.x[c] = std::max(columns.x[c], columns.x[c - 1] + widest[c - 1] + 2 * clsPrinters::ColumnGap);
+        columns.shift[c] = columns.x[c] - p.tabX(firstTabs[c]);
+    }
+    return columns;
+}
+
+void EntrySheetPrinter::feeRow(const FeeTableRow &row, const FeeColumns &columns)
+{
+    clsPrinters &p = m_printer;
+    std::vector<qint32> starts;
+    for (const FeeCell &cell : row.cells)
+        starts.push_back(p.tabX(cell.tab) + columns.shift[size_t(cell.column)]);
+    if (row.bold)
+        p.setBold();
+    p.leftSide();
+    if (!row.cells.empty())
+        p.lPrintTo(row.label, starts.front());
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        p.setX(starts[i]);
+        const size_t next = size_t(row.cells[i].column) + 1;
+        p.lPrintTo(row.cells[i].text, next < FeeColumnCount ? columns.x[next] : p.printableRight());
+    }
+    p.newLine();
+    if (row.bold)
+        p.setPlain();
 }
 
 void EntrySheetPrinter::totals(const EntryFeeTable &fees, const EntrySheetOptions &options, Proofs &proofs)

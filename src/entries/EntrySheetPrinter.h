@@ -4,6 +4,7 @@
 
 #include "foundation/times.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -54,8 +55,29 @@ private:
     void longFormHeading(const QString &heading);
     void longFormSwimmer(Swimmer &swimmer, const QString &heading);
     QString timeCell(Swimmer &swimmer, qint16 eventNumber, bool timesOmitted);
+    // The fee table's five columns after the label: "Distance evts" to "Total fees".
+    static constexpr int FeeColumnCount = 5;
+    struct FeeCell
+    {
+        int column = 0;
+        qint16 tab = 0; // where the cell starts while the columns before it fit
+        QString text;
+    };
+    struct FeeTableRow
+    {
+        QString label;
+        std::vector<FeeCell> cells;
+        bool bold = false;
+    };
+    // Where each column starts, and how far right of its tab.
+    struct FeeColumns
+    {
+        std::array<qint32, FeeColumnCount> x{};
+        std::array<qint32, FeeColumnCount> shift{};
+    };
     void feeTable(const EntryFeeTable &fees);
-    void feeRow(const QString &label, const std::vector<std::pair<qint16, QString>> &cells);
+    FeeColumns feeColumns(const std::vector<FeeTableRow> &rows) const;
+    void feeRow(const FeeTableRow &row, const FeeColumns &columns);
 
     clsPrinters &m_printer;
     float m_nameColumn;

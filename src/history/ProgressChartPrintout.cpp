@@ -98,14 +98,15 @@ void ProgressChartPrintout::printSeries(const strokeset &series, int &seasonCoun
 }
 
 // A legend row per season, three text lines below the top of the plot:
-// the season's text and a short line in its colour or style.
+// the season's text and, a blank after it, a short line in its colour or
+// style.
 void ProgressChartPrintout::printSeason(const QDate &start, int row)
 {
     const qint16 lineHeight = m_pages.textHeight(QStringLiteral("A"));
     m_pages.setX(xPos(m_chart.seasonEnd) + m_pages.textWidth(QStringLiteral("A")));
     m_pages.setY(yPos(m_chart.axis.hi) + lineHeight * (row + 3));
     m_pages.lPrint(ChartScale::seasonText(start));
-    const qint16 x = qint16(m_pages.X());
+    const qint16 x = qint16(m_pages.X() + m_pages.textWidth(QStringLiteral(" ")));
     const qint16 y = Numbers::toInteger(m_pages.Y() + lineHeight / 2.0);
     m_pages.drawLine(x, y, qint16(x + m_pages.textWidth(QStringLiteral("AAAA"))), y, qint16(row));
 }

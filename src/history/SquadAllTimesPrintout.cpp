@@ -17,12 +17,9 @@ void SquadAllTimesPrintout::print(const QList<SquadBestTimesPrintout::Squad> &sq
     m_pages.setDocumentTitle(QStringLiteral("Time records"));
     SwimmerTimesPrintout swimmer(m_db, m_pages);
     for (const SquadBestTimesPrintout::Squad &squad : squads) {
-        m_pages.setHeaderFont();
-        m_pages.lPrintcr(QStringLiteral("Time records for -- ") + squad.name + u' '
-                         + today.toString(QStringLiteral("MM-dd-yyyy")));
-        m_pages.setHeader(squad.name);
-        m_pages.newLine();
-        m_pages.setPageFont();
+        SquadBestTimesPrintout::printSquadHeading(m_pages, squad.name,
+                                                  QStringLiteral("Time records for -- ") + squad.name + u' '
+                                                      + today.toString(QStringLiteral("MM-dd-yyyy")));
         auto kids = m_db.openRecordset(QStringLiteral("SELECT KidKey, Nickname, Lname FROM Kids WHERE Active <> 0 AND SquadKey = ? "
                                                       "ORDER BY Sex, Lname"),
                                        RecordsetType::Snapshot, {squad.key});

@@ -9,6 +9,7 @@
 #include "history/TimeClassLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
     m_pages.setPageNum(1);
     m_pages.setDocumentTitle(QStringLiteral("Best times"));
     for (const Squad &squad : squads) {
-        printSquadHeading(squad, today);
+        printSquadHeading(m_pages, squad.name,
+                          QStringLiteral("Best times -") + squad.name + u' ' + today.toString(QStringLiteral("MM-dd-yyyy")));
         auto kids = m_db.openRecordset(
             QStringLiteral("SELECT Sex, Nickname, Lname, KidKey, IDNumber, Birthday FROM Kids "
                            "WHERE Active <> 0 AND SquadKey = ? ORDER BY Sex, Lname"),
@@ -50,15 +52,13 @@ void SquadBestTimesPrintout::print(const QList<Squad> &squads, const QList<qint1
     m_pages.endDoc();
 }
 
-void SquadBestTimesPrintout::printSquadHeading(const Squad &squad, const QDate &today)
+void SquadBestTimesPrintout::printSquadHeading(clsPrinters &pages, const QString &squadName, const QString &line)
 {
-    // The squad's page break waits for this line: the page it opens is
-    // headed with this squad, not the one before.
-    m_pages.setHeader(squad.name);
-    m_pages.setHeaderFont();
-    m_pages.lPrintcr(QStringLiteral("Best times -") + squad.name + u' ' + today.toString(QStringLiteral("MM-dd-yyyy")));
-    m_pages.newLine();
-    m_pages.setPageFont();
+    pages.setHeader(squadName);
+    pages.setHeaderFont();
+    pages.lPrintcr(line);
+    pages.newLine();
+    pages.setPageFont();
 }
 
 SquadBestTimesPrintout::SquadSwimmer SquadBestTimesPrintout::squadSwimmer(const Recordset &kids, const QDate &today)
@@ -85,7 +85,7 @@ void SquadBestTimesPrintout::printSwimmerHeader(const SquadSwimmer &swimmer)
     if (!swimmer.sex.isEmpty())
         header += u' ' + swimmer.sex;
     if (!swimmer.idNumber.isEmpty())
-        header += u' ' + swimmer.birthday.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral("--") + swimmer.idNumber;
+        header += u' ' + SwimmerAge::shown(swimmer.birthday, QStringLiteral("mm-dd-yyyy")) + QStringLiteral("--") + swimmer.idNumber;
     m_pages.lPrint(header);
     m_pages.lPrintcr(swimmer.hasAge ? QStringLiteral("    %1").arg(swimmer.age) : QString());
     m_pages.setPlain();

@@ -34,6 +34,10 @@ public:
     void setProgress(SwimmerProgress progress) { m_progress = std::move(progress); }
     // "Ann Lee": the nickname, and a blank and the last name when there is one.
     static QString swimmerName(const QString &nickname, const QString &lname);
+    // A squad's heading line, and the header of the pages that follow: set
+    // first, so a page break pending from the squad before opens a page
+    // headed with this squad.
+    static void printSquadHeading(clsPrinters &pages, const QString &squadName, const QString &line);
     // Courses in the order YDS, LCM, SCM (keys 1 to 3).
     void print(const QList<Squad> &squads, const QList<qint16> &courses, const QDate &today);
 
@@ -57,7 +61,6 @@ private:
         qint32 timeOffset = 0; // of the time within its column
         qint32 x(int course) const { return firstX + pitch * course; }
     };
-    void printSquadHeading(const Squad &squad, const QDate &today);
     static SquadSwimmer squadSwimmer(const Recordset &kids, const QDate &today);
     void printSwimmerHeader(const SquadSwimmer &swimmer);
     CourseColumns courseColumns(qsizetype courseCount) const;

@@ -9,6 +9,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 
 #include <QVariant>
 
@@ -36,9 +37,10 @@ const QString gridMeetsSql = QStringLiteral(
 constexpr qint16 GridFirstTab = 15;
 constexpr qint16 GridColumnTabs = 8;
 
+// The birthday on the name line; nothing without one (none, or 1-1-1900).
 QString swimmerDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : QString();
+    return SwimmerAge::shown(date, QStringLiteral("mm-dd-yyyy"));
 }
 
 } // namespace

@@ -56,13 +56,18 @@ void Labels::setUpPrinter()
     m_rowCount = 0;
 }
 
-void Labels::printLabel(const QStringList &lines, const QString &keptEnd)
+void Labels::printLabel(const QStringList &text, const QString &keptEnd, const QStringList &shorterFirst)
 {
     if (m_jobEnded) {
         m_jobEnded = false;
         setUpPrinter();
     }
     Printer::current().setDocumentTitle(m_title);
+    QList<QStringList> lines;
+    for (const QString &line : text)
+        lines.append(QStringList{line});
+    if (!lines.isEmpty())
+        lines.first() += shorterFirst;
     if (m_sheetMode)
         printOnSheet(lines, keptEnd);
     else
@@ -101,23 +106,44 @@ qint32 Labels::labelWidth(qint16 left) const
     return qint32(std::min<double>(pitch - LabelGap, edge));
 }
 
-void Labels::printFitted(const QString &line, const QString &keptEnd, qint32 width)
+void Labels::printFitted(const QStringList &forms, const QString &keptEnd, qint32 width)
 {
     Printer &printer = Printer::current();
-    // An end too wide for the label itself shrinks with the line.
-    if (!keptEnd.isEmpty() && printer.textWidth(keptEnd) <= width) {
-        printer.print(cutTo(printer, line, width - printer.textWidth(keptEnd)) + keptEnd, Printer::KeepLine);
-        return;
-    }
-    const QString whole = line + keptEnd;
     const PrintFont font = printer.font();
-    while (printer.textWidth(whole) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
-        printer.setFontSize(printer.fontSize() - ShrinkStep);
-    printer.print(cutTo(printer, whole, width), Printer::KeepLine);
+    // From the label's size down to the smallest, while the text is too wide.
+    const auto shrinkFor = [&](const QString &text) {
+        while (printer.textWidth(text) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
+            printer.setFontSize(printer.fontSize() - ShrinkStep);
+    };
+    // The first form that fits whole at the label's size, else the first
+    // that fits shrunk, at the largest size it fits in.
+    for (const bool shrink : {false, true}) {
+        for (const QString &form : forms) {
+            printer.setFont(font);
+            if (shrink)
+                shrinkFor(form + keptEnd);
+            if (printer.textWidth(form + keptEnd) <= width) {
+                printer.print(form + keptEnd, Printer::KeepLine);
+                printer.setFont(font);
+                return;
+            }
+        }
+    }
+    // None does. A kept end that fits stays whole at the label's size and
+    // the shortest form before it is cut; otherwise the end shrinks and is
+    // cut with its line.
+    printer.setFont(font);
+    const QString &shortest = forms.last();
+    if (!keptEnd.isEmpty() && printer.textWidth(keptEnd) <= width) {
+        printer.print(cutTo(printer, shortest, width - printer.textWidth(keptEnd)) + keptEnd, Printer::KeepLine);
+    } else {
+        shrinkFor(shortest + keptEnd);
+        printer.print(cutTo(printer, shortest + keptEnd, width), Printer::KeepLine);
+    }
     printer.setFont(font);
 }
 
-void Labels::printOnePage(const QStringList &lines, const QString &keptEnd)
+void Labels::printOnePage(const QList<QStringList> &lines, const QString &keptEnd)
 {
     Printer &printer = Printer::current();
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -130,7 +156,7 @@ void Labels::printOnePage(const QStringList &lines, const QString &keptEnd)
     printer.newPage();
 }
 
-void Labels::printOnSheet(const QStringList &lines, const QString &keptEnd)
+void Labels::printOnSheet(const QList<QStringList> &lines, const QString &keptEnd)
 {
     Printer &printer = Printer::current();
     placeOnSheet();

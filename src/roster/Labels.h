@@ -24,9 +24,10 @@ public:
     // Prints one label, its lines from first to last. Nothing runs past the
     // label or the printable edge: a line too wide prints smaller, down to
     // MinimumPoints, and what is still too wide is cut. When keptEnd is
-    // given it ends the first line whole (a balance) and the line's start
-    // (the name) is cut instead.
-    void printLabel(const QStringList &lines, const QString &keptEnd = QString());
+    // given it ends the first line whole (a balance). A first line too wide
+    // even at MinimumPoints gives way to the first of shorterFirst that
+    // fits; when none does, the shortest is cut before the kept end.
+    void printLabel(const QStringList &lines, const QString &keptEnd = QString(), const QStringList &shorterFirst = {});
     // What each job of these labels is called ("Address labels"): names its PDF file.
     void setDocumentTitle(const QString &title) { m_title = title; }
     // The smallest size a label line shrinks to.
@@ -43,10 +44,12 @@ private:
     void placeOnSheet();
     // The room for text on a label at that left edge, in twips.
     qint32 labelWidth(qint16 left) const;
-    void printOnePage(const QStringList &lines, const QString &keptEnd);
-    void printOnSheet(const QStringList &lines, const QString &keptEnd);
-    // Prints one line at the current position, fitted into width twips.
-    void printFitted(const QString &line, const QString &keptEnd, qint32 width);
+    // Each line of a label as its forms, the whole line first.
+    void printOnePage(const QList<QStringList> &lines, const QString &keptEnd);
+    void printOnSheet(const QList<QStringList> &lines, const QString &keptEnd);
+    // Prints the line (or one of its shorter forms) at the current position,
+    // fitted into width twips.
+    void printFitted(const QStringList &forms, const QString &keptEnd, qint32 width);
 
     bool m_sheetMode = false;
     qint16 m_rowCount = 0;

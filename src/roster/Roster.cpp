@@ -192,7 +192,7 @@ void Roster::printSwimmerLine(const SwimmerLine &swimmer, const QString &familyL
         name += u' ' + swimmer.lastName.trimmed();
     p.lPrintTo(name + u' ' + swimmer.initial, p.tabX(BirthdayColumn));
     p.Tabbit(BirthdayColumn);
-    if (swimmer.birthday.isValid()) {
+    if (SwimmerAge::isKnown(swimmer.birthday)) {
         m_dates.setDDate(swimmer.birthday);
         p.lPrintTo(m_dates.formatDate(), p.tabX(SquadColumn));
     }

@@ -1,6 +1,6 @@
 #include "roster/SquadSwimmers.h"
 
-#include "foundation/DateText.h"
+#include "roster/SwimmerAge.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -69,7 +69,7 @@ QVariant SquadSwimmers::data(const QModelIndex &index, int role) const
     case Frname: return row.frname;
     case Nickname: return row.nickname;
     case Lname: return row.lname;
-    case Birthday: return row.birthday.isValid() ? DateText::format(row.birthday, QStringLiteral("mm-dd-yyyy")) : QString();
+    case Birthday: return SwimmerAge::shown(row.birthday, QStringLiteral("mm-dd-yyyy"));
     default: return {};
     }
 }

@@ -1,8 +1,14 @@
 #include "roster/SwimmerAge.h"
 
+#include "foundation/DateText.h"
 #include "foundation/dates.h"
 
 bool SwimmerAge::isKnown(const QDate &birthday) { return birthday.isValid() && birthday != QDate(1900, 1, 1); }
+
+QString SwimmerAge::shown(const QDate &birthday, const QString &mask)
+{
+    return isKnown(birthday) ? DateText::format(birthday, mask) : QString();
+}
 
 std::optional<int> SwimmerAge::on(const QDate &birthday, const QDate &date)
 {

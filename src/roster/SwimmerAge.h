@@ -13,6 +13,9 @@ class SwimmerAge
 public:
     // False for no date and for the 1-1-1900 placeholder.
     static bool isKnown(const QDate &birthday);
+    // The birthday written in the mask (as DateText::format writes it), or
+    // nothing without a real birthday: the placeholder is never shown as a date.
+    static QString shown(const QDate &birthday, const QString &mask);
     // Whole years at the date; nothing without a real birthday.
     static std::optional<int> on(const QDate &birthday, const QDate &date);
     // The club's count: the days from the birthday to the date read as a

@@ -39,6 +39,11 @@ QString DatabaseRefusal::notOpened(const QString &path, const dbUpdate::Refusal 
     return noDatabaseHint(why);
 }
 
+QString DatabaseRefusal::notOpenYet(const QString &path)
+{
+    return noDatabaseHint(shown(path) + QStringLiteral(" was created and is not open yet"));
+}
+
 QString DatabaseRefusal::noDatabaseHint(const QString &why)
 {
     // What to do first, then why: the panel wraps a long path after its folders.

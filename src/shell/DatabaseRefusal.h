@@ -18,6 +18,9 @@ public:
     static QString missing(const QString &path);
     // Status text of a start-up whose file did not open: the same hint, and why.
     static QString notOpened(const QString &path, const dbUpdate::Refusal &refusal);
+    // Status text after a database was created with none open: the same
+    // hint, until it is opened.
+    static QString notOpenYet(const QString &path);
 
 private:
     static QString noDatabaseHint(const QString &why);

@@ -4,6 +4,7 @@
 #include "entries/SDIEntry.h"
 #include "entries/SquadEntryFile.h"
 #include "foundation/file.h"
+#include "support/PrintedLayout.h"
 
 #include <QFile>
 
@@ -180,4 +181,22 @@ TEST_F(LongFormTest, AnEntryTimeOffTheHundredthIsOneTimeEverywhere)
     ASSERT_TRUE(entries.printEntry(*pages, false, false, false, false, false));
     EXPECT_TRUE(lines().join('\n').contains("1:39.45")) << lines().join('\n').toStdString();
     EXPECT_FALSE(lines().join('\n').contains("1:39.46"));
+}
+
+// At the highest price the meet editor takes, each amount keeps to its own
+// column: none prints over the next.
+TEST_F(LongFormTest, FeeAmountsKeepToTheirColumnsAtTheHighestPrices)
+{
+    const Currency highest = *Currency::fromString("99999.99");
+    entries.setSwimmerFee(highest);
+    entries.setSplashFee(highest);
+    entries.setDistanceFee(highest);
+    entries.setRelayFee(highest);
+    enterGirls(14, 35.0f, 0.5f);
+    ASSERT_TRUE(print());
+    const QStringList fees = linesFrom("Total Swims and Fees", 7);
+    ASSERT_EQ(fees.size(), 7) << fees.join("\n").toStdString();
+    EXPECT_EQ(fees[2], " 10&U Girls| 0| 14| 14|$1399999.86|$1399999.86");
+    EXPECT_EQ(fees.last(), "Total Fees|$2799999.72");
+    EXPECT_EQ(PrintedLayout().faults(rec->record()), QStringList());
 }

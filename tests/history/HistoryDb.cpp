@@ -36,3 +36,15 @@ qint64 HistoryDb::count(const QString &table)
 {
     return db.scalar("SELECT count(*) FROM " + table).toLongLong();
 }
+
+void HistoryDb::addGoldAndSilver(int swimmersEach)
+{
+    const qint32 meet = addMeet("Open", QDate(2024, 3, 9), 1);
+    for (const auto &[squad, name] : {std::pair{7, "Gold"}, std::pair{8, "Silver"}}) {
+        for (int i = 0; i < swimmersEach; ++i) {
+            const qint32 kid = addKid(QStringLiteral("%1%2").arg(name).arg(i), "Lee", "F", QDate(2012, 1, 1));
+            db.execute("UPDATE Kids SET SquadKey = ? WHERE KidKey = ?", {squad, kid});
+            addSwim(kid, meet, 1, 50, 31.5f);
+        }
+    }
+}

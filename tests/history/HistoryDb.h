@@ -16,4 +16,7 @@ protected:
     qint32 addSwim(qint32 kid, qint32 meet, qint32 strokeKey, qint16 distance, float time, qint32 course = 1,
                    qint32 splitOf = 0);
     qint64 count(const QString &table);
+    // Squads 7 "Gold" and 8 "Silver", each of swimmers Gold0, Gold1 ... born
+    // 1-1-2012, every one with a 50 free in one yards meet.
+    void addGoldAndSilver(int swimmersEach);
 };

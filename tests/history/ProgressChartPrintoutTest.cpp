@@ -1,5 +1,6 @@
 #include "foundation/clsPrinters.h"
 #include "history/ProgressChartPrintout.h"
+#include "platform/printer/PrintFonts.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "support/TestFolders.h"
 
@@ -91,6 +92,30 @@ TEST(ProgressChartPrintoutTest, PageHoldsHeaderAxesLegendAndTheSeasonsInTheirCol
             EXPECT_EQ(p.drawStyle, 0);
         }
     }
+}
+
+// Each legend line stands a blank clear of its season's text.
+TEST(ProgressChartPrintoutTest, LegendLinesKeepClearOfTheirLabels)
+{
+    TestFolders folders;
+    RecordingPrinter rec;
+    const QList<PrintPrimitive> all = printChart(rec, true);
+    int checked = 0;
+    for (const PrintPrimitive &label : all) {
+        if (label.kind != PrintPrimitive::Text || (label.text != "03-4" && label.text != "04-5"))
+            continue;
+        const double end = label.from.x() + PrintFonts::textWidth(label.font, label.text);
+        for (const PrintPrimitive &line : seasonPrimitives(all, PrintPrimitive::Line)) {
+            // The legend line is the one level with the label's middle.
+            if (line.from.y() != line.to.y() || line.from.x() < label.from.x() || line.from.y() < label.from.y())
+                continue;
+            if (line.from.y() > label.from.y() + PrintFonts::textHeight(label.font, label.text))
+                continue;
+            ++checked;
+            EXPECT_GE(line.from.x() - end, 40.0) << label.text.toStdString();
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST(ProgressChartPrintoutTest, MonochromeTellsSeasonsApartByLineStyle)

@@ -80,7 +80,7 @@ TEST_F(SquadBestTimesPrintoutTest, SwimmersWithoutABirthdayHaveNoAgeNorClass)
     const qint32 ann = addKid("Ann", "Lee", "F", QDate(2012, 1, 1));
     const qint32 zed = addKid("Zed", "Vale", "F", QDate(1900, 1, 1));
     const qint32 nia = addKid("Nia", "Noor", "F", QDate());
-    db.execute("UPDATE Kids SET SquadKey = 7");
+    db.execute("UPDATE Kids SET SquadKey = 7, IDNumber = 'ID' || KidKey");
     const qint32 yards = addMeet("Open", QDate(2024, 3, 9), 1);
     for (const qint32 kid : {ann, zed, nia})
         addSwim(kid, yards, 1, 50, 31.5f);
@@ -96,6 +96,9 @@ TEST_F(SquadBestTimesPrintoutTest, SwimmersWithoutABirthdayHaveNoAgeNorClass)
     for (const QString &age : QStringList{"0", "24", "124", "126"})
         EXPECT_FALSE(printed.contains(age)) << age.toStdString() << printed.join('|').toStdString();
     EXPECT_EQ(classes.asked, QStringList({"12 1 F 31.5 1 50"}));
+    // The placeholder is never printed as a birth date.
+    EXPECT_TRUE(printed.contains(QStringLiteral("Zed Vale F --ID%1").arg(zed))) << printed.join('|').toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Ann Lee F 01-01-2012--ID%1").arg(ann))) << printed.join('|').toStdString();
 }
 
 // Three courses side by side: each course's cells keep to its column and
@@ -125,14 +128,7 @@ TEST_F(SquadBestTimesPrintoutTest, ThreeCoursesKeepToTheirColumnsAndThePage)
 // Each squad starts a page, and that page is headed with its own squad.
 TEST_F(SquadBestTimesPrintoutTest, TheSecondSquadsFirstPageIsHeadedWithItsName)
 {
-    const qint32 meet = addMeet("Open", QDate(2024, 3, 9), 1);
-    for (const auto &[squad, name] : {std::pair{7, "Gold"}, std::pair{8, "Silver"}}) {
-        for (int i = 0; i < 3; ++i) {
-            const qint32 kid = addKid(QStringLiteral("%1%2").arg(name).arg(i), "Lee", "F", QDate(2012, 1, 1));
-            db.execute("UPDATE Kids SET SquadKey = ? WHERE KidKey = ?", {squad, kid});
-            addSwim(kid, meet, 1, 50, 31.5f);
-        }
-    }
+    addGoldAndSilver(3);
     clsPrinters pages;
     SquadBestTimesPrintout printout(db, pages);
     printout.print({{7, "Gold"}, {8, "Silver"}}, {1}, QDate(2024, 6, 1));

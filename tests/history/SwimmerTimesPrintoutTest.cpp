@@ -9,6 +9,7 @@
 #include "support/TestFolders.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 // Ann swam two seasons in three courses: yards in the fall, long course in
 // winter and spring, short-course metres in spring.
@@ -97,8 +98,8 @@ TEST_F(SwimmerTimesPrintoutTest, ASwimmerWithoutABirthdayIsPrintedWithoutAnAge)
         pages.endDoc();
         const QStringList printed = lines(printer);
         ASSERT_FALSE(printed.isEmpty());
-        EXPECT_TRUE(printed.first().startsWith("Ann Lee F")) << printed.first().toStdString();
-        EXPECT_FALSE(printed.first().contains('|')) << printed.first().toStdString();
+        EXPECT_EQ(printed.first(), "Ann Lee F");
+        EXPECT_FALSE(printed.join(' ').contains("1900")) << printed.join('|').toStdString();
     }
 }
 
@@ -235,4 +236,31 @@ TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)
     SwimmerTimesPrintout since(db, laterPages);
     since.printBestTimes(ann, "3-1-2024", QDate(2024, 6, 1));
     EXPECT_EQ(lines(later).mid(5), QStringList({"SC Yards | LC Meters | SC Meters", "50 Free | 32.50 | 200 Free | 2:40.12"}));
+}
+
+// One swimmer per page over two squads: every page is headed with the squad
+// whose swimmers it holds, the second squad's first page too.
+TEST_F(SwimmerTimesPrintoutTest, EveryPageOfTheAllEventsFormIsHeadedWithItsOwnSquad)
+{
+    addGoldAndSilver(2);
+    clsPrinters pages;
+    SquadAllTimesPrintout printout(db, pages);
+    SquadAllTimesPrintout::Options options;
+    options.since = QDate(1990, 1, 1);
+    options.courses[0] = true;
+    options.onePerPage = true;
+    printout.print({{7, "Gold"}, {8, "Silver"}}, options, QDate(2024, 6, 1));
+    QMap<int, QStringList> heads, swimmers;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (p.text.trimmed() == "Gold" || p.text.trimmed() == "Silver")
+            heads[p.page] << p.text.trimmed();
+        // A swimmer's name line: "Silver0 Lee F 01-01-2012".
+        const QRegularExpressionMatch swimmer = QRegularExpression("^(Gold|Silver)\\d").match(p.text);
+        if (swimmer.hasMatch())
+            swimmers[p.page] << swimmer.captured(1);
+    }
+    ASSERT_EQ(swimmers.size(), 4);
+    // The first page opens with the squad's own heading line, not a header.
+    for (auto it = std::next(swimmers.begin()); it != swimmers.end(); ++it)
+        EXPECT_EQ(heads.value(it.key()), QStringList({it.value().first()})) << "page " << it.key();
 }

@@ -76,6 +76,9 @@ TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheG
     EXPECT_FALSE(QFileInfo::exists(folder + "/anything.xyz"));
     EXPECT_FALSE(w.dbOpen());
     EXPECT_EQ(Setupdata().getDatabase(), folder + "/Corvalin.mdb");
+    // Until it is opened the status says how, never an empty panel.
+    EXPECT_EQ(w.panelText(4), "No database: create or open one with File > Database... (" +
+                                  QDir::toNativeSeparators(folder + "/Corvalin.mdb") + " was created and is not open yet)");
 
     // The next start opens it, with no upgrade to run.
     window.reset();

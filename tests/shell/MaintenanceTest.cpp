@@ -180,6 +180,10 @@ TEST_F(MaintenanceTest, DuplicateTimesAreThoseOfTheSameTimeMeetDateStrokeAndDist
     EXPECT_FALSE(left.contains(freeM) || left.contains(backA2));
     // The panel says what was done, not the last swimmer looked at.
     EXPECT_EQ(w.panelText(4), "Duplicate times removed: 2");
+    // Until the next command: that one starts from the database's name.
+    w.menus().action(Ledra6Menus::Command::ViewAllFamilies)->trigger();
+    settle();
+    EXPECT_EQ(w.panelText(4), w.database()->path());
 }
 
 // A meet imported twice stores its relays twice: the copies go with their

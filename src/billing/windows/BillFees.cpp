@@ -170,12 +170,20 @@ bool BillFees::confirmBillingAgain(const SquadFeeBilling::Fee &fee, const QList<
 
 QString BillFees::postedText(const SquadFeeBilling::Fee &fee, const SquadFeeBilling::Outcome &outcome)
 {
-    QString text = outcome.posted == 0
-                       ? QStringLiteral("No charges were posted: the squads billed have no active swimmers.")
-                       : QStringLiteral("Posted %1 %2 of %3, %4 in all.")
-                             .arg(outcome.posted)
-                             .arg(outcome.posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges"), fee.name,
-                                  Setupdata().getCurrency() + outcome.total.toString(2));
+    // Each reason names only the squads it holds for.
+    QString text;
+    if (outcome.posted > 0)
+        text = QStringLiteral("Posted %1 %2 of %3, %4 in all.")
+                   .arg(outcome.posted)
+                   .arg(outcome.posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges"), fee.name,
+                        Setupdata().getCurrency() + outcome.total.toString(2));
+    else if (outcome.withoutSwimmers.isEmpty())
+        text = QStringLiteral("No charges were posted.");
+    else if (outcome.skipped.isEmpty())
+        text = QStringLiteral("No charges were posted: the squads billed have no active swimmers.");
+    else
+        text = QStringLiteral("No charges were posted: no active swimmer is in %1.")
+                   .arg(outcome.withoutSwimmers.join(QStringLiteral(", ")));
     if (!outcome.skipped.isEmpty())
         text += QStringLiteral("\nNo amount of %1 is set for: %2. Those squads were not billed: type their amounts "
                                "under \"Bill amt\" beside their names, then bill them.")

@@ -20,6 +20,8 @@
 #include "roster/windows/FormControls.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -52,6 +54,14 @@ QList<QRadioButton *> paybillsOptions(QGroupBox *frame, const QStringList &capti
 QString paybillsFamilyLine(const Parents &family)
 {
     return family.lname1() + QStringLiteral(", ") + family.frname1() + QStringLiteral(" and ") + family.frname2();
+}
+
+// The family as the questions name it: the name line, without the " and "
+// that ends it when there is no second first name.
+QString paybillsFamilyName(const Parents &family)
+{
+    return family.frname2().trimmed().isEmpty() ? family.lname1() + QStringLiteral(", ") + family.frname1()
+                                                  : paybillsFamilyLine(family);
 }
 
 } // namespace
@@ -221,7 +231,7 @@ bool Paybills::readFamily(qint32 keepSwimmer)
     }
     m_parents = std::move(parents);
     m_name->setText(paybillsFamilyLine(*m_parents));
-    m_familyEntry = m_parents->listEntry();
+    m_familyEntry = paybillsFamilyName(*m_parents);
     fillSwimmers(keepSwimmer);
     showFeeBills(checkedFeeType());
     m_read = m_db->changeStamp();
@@ -339,7 +349,13 @@ void Paybills::postBill()
         return;
     }
     if (*typed == Currency()) {
-        Ui::instance().message(QStringLiteral("Type the amount of the bill: nothing was posted."));
+        // A figure other than 0 that reads 0 is under half a cent.
+        const QString amount = m_amount->text().trimmed();
+        const bool figures = std::any_of(amount.begin(), amount.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+        Ui::instance().message(figures ? QStringLiteral("\"%1\" is less than half a cent: type the amount of the bill in "
+                                                        "dollars and cents. Nothing was posted.")
+                                             .arg(amount)
+                                       : QStringLiteral("Type the amount of the bill: nothing was posted."));
         m_amount->setFocus();
         return;
     }

@@ -146,6 +146,16 @@ bool EntryPrintStep::takeFees(clsEntries &entries, Meet &meet) const
 
 bool EntryPrintStep::printsNothing() const { return m_noPrint->isChecked(); }
 
+bool EntryPrintStep::refusesPageOfNothing() const
+{
+    if (!m_noPrint->isChecked() || !m_toWebpage->isChecked())
+        return false;
+    Ui::instance().message(QStringLiteral("No web page is written while \"Do not print out entry\" is chosen: choose how "
+                                          "to print the entry for the web page, or choose \"printer\" to finish "
+                                          "without printing."));
+    return true;
+}
+
 bool EntryPrintStep::print(clsEntries &entries, RelayListing &relays, const QString &squads)
 {
     if (m_ckMessage->isChecked())

@@ -33,6 +33,9 @@ public:
     bool takeFees(clsEntries &entries, Meet &meet) const;
     // "Do not print out entry" is chosen.
     bool printsNothing() const;
+    // True, and the user told, when a web page is asked for while "Do not
+    // print out entry" leaves nothing to put on it.
+    bool refusesPageOfNothing() const;
     // Prints the entry as chosen, the relay teams listed, the squads named;
     // false when nothing was produced (the web page's file not chosen or not
     // written), which is said.

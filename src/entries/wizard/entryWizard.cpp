@@ -366,6 +366,8 @@ void entryWizard::leaveEventsStep()
 
 void entryWizard::leavePrintStep()
 {
+    if (m_printStep->refusesPageOfNothing())
+        return;
     bool taken = false;
     m_meetChange->changePart(this, [&](Meet &meet) { taken = m_printStep->takeFees(*m_entries, meet); });
     if (!taken)

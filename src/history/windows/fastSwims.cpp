@@ -132,6 +132,11 @@ void fastSwims::printIt()
         for (int i = 0; i < m_ageGroups->count(); ++i)
             if (m_ageGroups->item(i)->isSelected())
                 options.groups.append(m_groups[i]);
+        // Nothing chosen writes no page of the heading alone.
+        if (options.groups.isEmpty()) {
+            Ui::instance().message(QStringLiteral("Choose the age groups to print."));
+            return;
+        }
     }
     const WaitCursor wait;
     clsPrinters pages;

@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
+#include "foundation/Profile.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
@@ -331,6 +332,8 @@ void ImportMeet::fileClicked()
 
 void ImportMeet::showVs4Header()
 {
+    // A file without a date line shows none, not the file picked before's.
+    m_date->clear();
     MeetFiles::Vs4TextFile file(pickedPath());
     QStringList lines;
     if (file.open()) {
@@ -364,7 +367,12 @@ void ImportMeet::showVs6Header()
     meet.readMeet(pickedPath());
     m_meetName->setText(meet.Meetname());
     m_location->setText(meet.location());
-    m_date->setText(DateText::shortDate(meet.getDate()));
+    // The meet reader takes today for a file without a date: the import
+    // shows none, so the swims are never stored under a day nobody chose.
+    Profile file;
+    file.setFilename(pickedPath());
+    const bool dated = DateText::read(file.getProfile(MeetFiles::meetSection, QStringLiteral("Date"), QString())).has_value();
+    m_date->setText(dated ? DateText::shortDate(meet.getDate()) : QString());
     if (meet.courseKey() > 0)
         selectCourse(meet.courseKey());
 }

@@ -223,7 +223,7 @@ void CutTimesTab::cellEdited(int row, int column)
 
 void CutTimesTab::chooseStandards()
 {
-    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("TIme standards|Times*.mdb"));
+    const QString path = MeetForm::chooseStandardsFile(QStringLiteral("Time standards|Times*.mdb"));
     if (path.isEmpty())
         return;
     if (!m_standards)

@@ -245,6 +245,8 @@ void Mtimes::load()
     // A meet without a file (a new club's first) is named here.
     if (m_meet->getFile().rootName().isEmpty())
         unlockFileName();
+    // What is typed first goes into the first box that takes it.
+    (m_fileName->isReadOnly() ? m_name : m_fileName)->setFocus();
     m_changed = false;
     workKept();
 }

@@ -27,18 +27,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableWidget>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int EditorFixedColumns = 2;
-// Column widths in twips: distance, stroke, each class.
-constexpr int EditorDistanceWidth = 500;
-constexpr int EditorStrokeWidth = 600;
-constexpr int EditorClassWidth = 800;
 
 const QString StandardsViewQuery = QStringLiteral(
     "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
@@ -72,6 +65,9 @@ void TimeStdEditor::buildForm()
     FormGeometry::setUpForm(this, 9600, 5640);
     m_grid = FormGeometry::named(new QTableWidget(this), "tGrid", 120, 120, 6135, 5295);
     m_grid->verticalHeader()->setVisible(false);
+    // Every column as wide as its values and head ("1650", "Breast",
+    // "11:35.00") in the font the screen gives the grid, whenever that comes.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ageList = C::listBox(this, "ageList", 6360, 120, 1455, 1575);
     QGroupBox *sex = MeetForm::frame(this, QStringLiteral("Sex"), 7920, 120, 1575, 795);
     m_fsex = FormGeometry::named(new QRadioButton(QStringLiteral("F"), sex), "Fsex", 120, 240, 615, 255);
@@ -228,16 +224,6 @@ void TimeStdEditor::fillGrid()
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(r, column, item);
         }
-    }
-    // The form's widths, or wider where a value or head needs it ("1650",
-    // "Breast"): a cut value hides the row a time goes into.
-    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
-    for (int column = 0; column < m_grid->columnCount(); ++column) {
-        int width = (column == 0 ? EditorDistanceWidth : column == 1 ? EditorStrokeWidth : EditorClassWidth)
-                    / FormGeometry::TwipsPerPixel;
-        for (int r = 0; r < m_grid->rowCount(); ++r)
-            width = std::max(width, m_grid->fontMetrics().horizontalAdvance(m_grid->item(r, column)->text()) + margins);
-        m_grid->setColumnWidth(column, std::max(width, m_grid->horizontalHeader()->sectionSizeHint(column)));
     }
 }
 

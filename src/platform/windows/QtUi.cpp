@@ -24,6 +24,26 @@ QString displayText(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+// The text with a zero-width space after every 30 characters of a run
+// without a blank: a box wraps a long word (a name typed without blanks, a
+// path) there instead of growing past the screen.
+QString breakableText(const QString &text)
+{
+    constexpr qsizetype longestRun = 30;
+    QString out;
+    out.reserve(text.size() + text.size() / longestRun);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestRun && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QWidget *parentWindow()
 {
     return QApplication::activeWindow();
@@ -137,7 +157,7 @@ namespace {
 int showBox(QMessageBox::Icon icon, const QString &title, const QtUi::BoxText &text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton byDefault)
 {
-    QMessageBox box(icon, captionOr(title), text.shown, buttons, parentWindow());
+    QMessageBox box(icon, captionOr(title), breakableText(text.shown), buttons, parentWindow());
     if (byDefault != QMessageBox::NoButton)
         box.setDefaultButton(byDefault);
     if (!text.details.isEmpty())

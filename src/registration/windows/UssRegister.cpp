@@ -122,7 +122,10 @@ void UssRegister::buildBoxes(QGridLayout &grid)
 
 void UssRegister::labelled(QGridLayout &grid, const QString &caption, QWidget *control, int row, int column, int span)
 {
-    grid.addWidget(new QLabel(caption, this), row, column);
+    auto *label = new QLabel(caption, this);
+    // The caption names the box in its refusals.
+    label->setBuddy(control);
+    grid.addWidget(label, row, column);
     grid.addWidget(control, row + 1, column, 1, span);
 }
 

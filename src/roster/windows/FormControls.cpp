@@ -92,12 +92,33 @@ QString FormControls::tooLongWords(const FieldDef &field, const QString &typed)
     return QStringLiteral("\"%1\" is too long. ").arg(typed) + FieldWords::tooLong(field);
 }
 
+QString FormControls::boxCaption(const QWidget &form, const QWidget &box)
+{
+    for (const QLabel *label : form.findChildren<QLabel *>()) {
+        if (label->buddy() != &box)
+            continue;
+        QString caption = label->text();
+        caption.remove(u'&');
+        // "ID Number:", "Date last registered-": the caption without its lead-in.
+        while (caption.endsWith(u':') || caption.endsWith(u'-'))
+            caption.chop(1);
+        return caption.trimmed();
+    }
+    return {};
+}
+
 QString FormControls::tooLongIn(const QWidget &form)
 {
     const QList<QLineEdit *> boxes = form.findChildren<QLineEdit *>();
     for (QLineEdit *box : boxes) {
-        const QVariant field = box->property(storedFieldProperty);
-        const QString refusal = field.isValid() ? tooLongWords(field.value<FieldDef>(), box->text()) : QString();
+        const QVariant stored = box->property(storedFieldProperty);
+        if (!stored.isValid())
+            continue;
+        FieldDef field = stored.value<FieldDef>();
+        // A box with a caption is named as the user sees it, not by its column.
+        if (const QString caption = boxCaption(form, *box); !caption.isEmpty())
+            field.caption = QStringLiteral("box \"%1\"").arg(caption);
+        const QString refusal = tooLongWords(field, box->text());
         if (!refusal.isEmpty()) {
             box->setFocus();
             return refusal;

@@ -49,8 +49,12 @@ public:
     static QString tooLongWords(const FieldDef &field, const QString &typed);
     // Before a form stores: the refusal of the first of its boxes fitted to
     // a column whose text is longer than the column holds, that box taking
-    // the focus; empty when every box fits.
+    // the focus; empty when every box fits. A box whose label is its buddy
+    // is named by the label's caption ("The box \"Last\" takes ...").
     static QString tooLongIn(const QWidget &form);
+    // The caption of the label whose buddy the box is, without an access
+    // key or a trailing colon; empty without one.
+    static QString boxCaption(const QWidget &form, const QWidget &box);
     // The same refusal told to the user: true when the save must store
     // nothing.
     static bool refusesTooLong(const QWidget &form);

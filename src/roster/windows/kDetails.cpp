@@ -12,6 +12,7 @@
 #include "roster/windows/FormControls.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
+#include "roster/SwimmerAge.h"
 #include "roster/SwimmerIdNumber.h"
 #include "roster/kids.h"
 
@@ -35,6 +36,13 @@ const QString NoBirthday = QStringLiteral("1-1-1900");
 QString shown(const QDate &date)
 {
     return date.isValid() ? DateText::format(date, DateMask) : QString();
+}
+
+// The birthday box of a stored swimmer: empty without a birthday, never the
+// start text's date.
+QString shownBirthday(const QDate &date)
+{
+    return SwimmerAge::shown(date, DateMask);
 }
 
 std::optional<QDate> dateOf(const QLineEdit *box)
@@ -70,6 +78,7 @@ void kDetails::buildForm()
     m_bdayLabel = C::label(this, QStringLiteral("Birthday"), 120, 1950, 1000, 255);
     m_bday = C::textBox(this, "bday", 1200, 1920, 1335, 315);
     m_bday->setText(NoBirthday);
+    m_bday->setPlaceholderText(QStringLiteral("no birthday"));
     m_classYearLabel = C::label(this, QStringLiteral("Class year"), 120, 1950, 1000, 255);
     m_classYearLabel->setObjectName(QStringLiteral("lbClassyear"));
     m_classYear = C::dropDown(this, "classYear", 1200, 1920, 1455, 315);
@@ -274,7 +283,7 @@ bool kDetails::showSwimmer(int row)
     m_sex->setText(swimmers.Sex());
     m_initial->setText(swimmers.Initial());
     const QDate birthday = swimmers.birthday();
-    m_bday->setText(shown(birthday));
+    m_bday->setText(shownBirthday(birthday));
     m_attached->setChecked(swimmers.Attached());
     m_active->setChecked(swimmers.Active());
     m_billstat->setChecked(swimmers.Billstat());
@@ -346,9 +355,22 @@ bool kDetails::addClicked()
         // and then completed.
         buildIdNumber();
         addSwimmer();
+        tellWithoutBirthday();
     }
     m_storingNew = false;
     return !refused;
+}
+
+void kDetails::tellWithoutBirthday()
+{
+    // The start text stands for no birthday: a swimmer left at it is stored
+    // without an age or an ID, which the volunteer must know.
+    if (m_classYear->count() > 0 || SwimmerAge::isKnown(dateOf(m_bday).value_or(QDate())))
+        return;
+    const QString name = (m_frname->text().trimmed() + u' ' + m_lname->text().trimmed()).trimmed();
+    Ui::instance().message(QStringLiteral("%1 was added with no birthday yet (%2 stands for none): no age and no ID "
+                                          "number until the birthday is typed in Kid details.")
+                               .arg(name, NoBirthday));
 }
 
 bool kDetails::changeClicked()

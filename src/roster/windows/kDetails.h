@@ -74,6 +74,8 @@ private:
     void okClicked();
     // OK on a swimmer to add: validated, then added; false when refused.
     bool addClicked();
+    // After an add: says so when the swimmer was stored without a birthday.
+    void tellWithoutBirthday();
     // OK on the swimmer shown: only what was changed is stored; false when
     // refused.
     bool changeClicked();

@@ -276,6 +276,20 @@ void pDetails::okClicked()
 {
     if (FormControls::refusesTooLong(*this))
         return;
+    if (!m_adding && !m_storedByAddKid && !familyStillStored()) {
+        Ui::instance().message(QStringLiteral("The family shown is no longer stored: another program deleted it. "
+                                              "Nothing was stored."));
+        return;
+    }
     storeFamily();
     accept();
+}
+
+bool pDetails::familyStillStored() const
+{
+    // Read afresh: the form's family holds its row as first read.
+    Parents stored;
+    stored.setDB(*m_db);
+    stored.openTable();
+    return stored.find(m_parents->parentkey());
 }

@@ -66,6 +66,8 @@ private:
     void addKid();
     void kidDetails();
     void okClicked();
+    // Whether the family shown is in the database now.
+    bool familyStillStored() const;
     // Gives the swimmer editor the family, its swimmers and the names typed.
     void handOver(kDetails &editor);
 

@@ -132,6 +132,23 @@ QString printLabels::nameLine(const QString &frname1, const QString &lname1, con
     return frname1 + u' ' + lname1;
 }
 
+QStringList printLabels::shorterNameLines(const QString &frname1, const QString &lname1, const QString &frname2,
+                                          const QString &lname2)
+{
+    const auto initial = [](const QString &first) {
+        const QString trimmed = first.trimmed();
+        return trimmed.isEmpty() ? trimmed : trimmed.left(1) + u'.';
+    };
+    QStringList forms{nameLine(initial(frname1), lname1, initial(frname2), lname2)};
+    if (!lname2.trimmed().isEmpty()) {
+        forms << lname1.trimmed() + QStringLiteral(" & ") + lname2.trimmed();
+        forms << lname1.trimmed();
+    } else {
+        forms << lname1.trimmed();
+    }
+    return forms;
+}
+
 QString printLabels::balanceText(const Currency &balance)
 {
     if (balance < Currency())
@@ -181,11 +198,14 @@ int printLabels::labelFamilies(const QString &query, const char *keyColumn, cons
         if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
             continue;
         const QString name = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
-        // The balance stays whole on the first line; a long name is cut.
+        // The balance stays whole on the first line; a long name gives way
+        // to a shorter form that keeps the family names.
         const QString balance = balances ? QStringLiteral("   ") + balanceText(balances->value(family)) : QString();
         labels().printLabel({name, fieldText(*rows, "Address"),
                              fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")},
-                            balance);
+                            balance,
+                            shorterNameLines(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"),
+                                             fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2")));
         lastFamily = family;
         ++printed;
     }

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/FamilyBalances.h"
+#include "roster/SwimmerAge.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,11 +34,12 @@ const QString SquadQuery = QStringLiteral(
     "SELECT Kids.Frname, Kids.Lname, Kids.Birthday, Kids.ParentKey FROM Kids "
     "WHERE Kids.SquadKey = ? AND Kids.Active = -1 ORDER BY Kids.KidKey");
 
-// The birth date as it follows the name, or nothing.
+const QString BirthMask = QStringLiteral("   mm-dd-yyyy");
+
+// The birth date as it follows the name, or nothing without a birthday.
 QString birthText(const Recordset &row)
 {
-    const QDate born = row.value(QStringLiteral("Birthday")).toDate();
-    return born.isValid() ? DateText::format(born, QStringLiteral("   mm-dd-yyyy")) : QString();
+    return SwimmerAge::shown(row.value(QStringLiteral("Birthday")).toDate(), BirthMask);
 }
 
 } // namespace
@@ -193,7 +195,8 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
     return right;
 }
 
-// The name cut so that the birth date after it stays whole before end.
+// The name cut so that a birth date after it stays whole before end: the
+// date's room is kept also where there is none, so no name runs into it.
 void teamlist::printEntry(const Recordset &row, qint32 end)
 {
     clsPrinters &p = printer();
@@ -202,6 +205,7 @@ void teamlist::printEntry(const Recordset &row, qint32 end)
     if (!lastName.isEmpty())
         name += u' ' + lastName;
     const QString born = birthText(row);
-    const qint32 room = end - p.X() - p.textWidth(born) - p.textWidth(QStringLiteral(" "));
+    const QString dateRoom = DateText::format(QDate(2000, 12, 31), BirthMask);
+    const qint32 room = end - p.X() - std::max(p.textWidth(born), p.textWidth(dateRoom)) - p.textWidth(QStringLiteral(" "));
     p.lPrint(p.cutToWidth(name, room) + born);
 }

@@ -79,8 +79,19 @@ QList<Ledra6Command> Ledra6::menuCommands()
                                  viewCommands(), printCommands(), setupCommands(), helpCommands()})
         handlers.insert(menu);
     QList<Ledra6Command> table;
-    for (const Ledra6CommandRow &row : Ledra6CommandTable::Rows)
-        table.append({row, handlers.value(row.id)});
+    for (const Ledra6CommandRow &row : Ledra6CommandTable::Rows) {
+        // What the last command said in panel 4 ("Nothing was imported")
+        // is that command's: the next one starts from the database's name.
+        // Without a database the panel keeps how to open one.
+        std::function<void()> handler = handlers.value(row.id);
+        if (handler)
+            handler = [this, command = std::move(handler)] {
+                if (dbOpen())
+                    showDatabasePanel();
+                command();
+            };
+        table.append({row, handler});
+    }
     return table;
 }
 

@@ -21,6 +21,7 @@
 #include "roster/Squads.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
+#include "shell/DatabaseRefusal.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/MissingSettings.h"
@@ -207,8 +208,10 @@ void Ledra6::createDatabase()
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     showRecordedMeet();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
-    if (!dbOpen())
+    if (!dbOpen()) {
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
+        setStatus(DatabaseRefusal::notOpenYet(path));
+    }
     Ui::instance().message(done);
 }
 

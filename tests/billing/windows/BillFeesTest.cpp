@@ -83,6 +83,38 @@ TEST_F(BillFeesTest, SaysWhatWasPostedAndAsksBeforePostingTheSameFeeAgainToday)
     EXPECT_TRUE(window.isVisible());
 }
 
+// Nothing posted is told by the reasons that hold: a squad without an
+// amount is never said to have no active swimmers.
+TEST_F(BillFeesTest, NothingPostedNamesEachSquadByItsOwnReason)
+{
+    const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
+    addSwimmer(family, {.nickname = "Ann", .squad = 1});
+    db.execute("UPDATE SquadFees SET SqFeeAmt = NULL WHERE FeeKey = 2 AND Squadkey = 1");
+    db.execute("UPDATE SquadFees SET SqFeeAmt = 35 WHERE FeeKey = 2 AND Squadkey <> 1");
+    const QString noAmount = "No amount of Team Reg Fee is set for: Gold. Those squads were not billed: type their "
+                             "amounts under \"Bill amt\" beside their names, then bill them.";
+    struct Case { QList<int> rows; QString said; };
+    const Case cases[] = {
+        {{0}, "No charges were posted.\n" + noAmount},
+        {{0, 1}, "No charges were posted: no active swimmer is in Silver.\n" + noAmount},
+        {{1}, "No charges were posted: the squads billed have no active swimmers."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        BillFees window;
+        window.setDB(db);
+        window.show();
+        window.findChild<QListWidget *>("fee_type")->setCurrentRow(1);
+        for (const int row : c.rows)
+            window.findChild<QListWidget *>("squadlist")->item(row)->setSelected(true);
+        ui.clear();
+        window.findChild<QPushButton *>("Billthem")->click();
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList({c.said}));
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills").toInt(), 0);
+}
+
 // 35.555 typed in the grid was stored and charged to every swimmer, and the
 // message showed "$106.665".
 TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)

@@ -196,11 +196,15 @@ TEST_F(PaybillsTest, ADescriptionPastTheLedgerIsRefusedInWords)
 // Empty fields posted a deposit of 0.00 that then printed on the statement.
 TEST_F(PaybillsTest, PostingWithoutAnAmountPostsNothingAndSaysWhatIsMissing)
 {
-    for (const char *amount : {" ", "", "0", "0.00", "0.004"}) {
-        SCOPED_TRACE(amount);
+    struct Case { const char *amount, *said; };
+    const QString under = "\"%1\" is less than half a cent: type the amount of the bill in dollars and cents. Nothing "
+                          "was posted.";
+    for (const Case &c : {Case{" ", ""}, Case{"", ""}, Case{"0", ""}, Case{"0.00", ""}, Case{"0.004", "0.004"},
+                          Case{"0.0049", "0.0049"}}) {
+        SCOPED_TRACE(c.amount);
         ui.clear();
-        post("", amount, "deposit", "payType0", "feetype0");
-        EXPECT_EQ(ui.messages(), QStringList({"Type the amount of the bill: nothing was posted."}));
+        post("", c.amount, "deposit", "payType0", "feetype0");
+        EXPECT_EQ(ui.messages(), QStringList({*c.said ? under.arg(c.said) : "Type the amount of the bill: nothing was posted."}));
     }
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills").toInt(), 0);
     EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 0);
@@ -288,6 +292,24 @@ TEST_F(PaybillsTest, ShowsTheLedgerAsItStandsWhenItChangesOrComesForward)
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.00");
+}
+
+// The questions name the family as the window's label does.
+TEST_F(PaybillsTest, TheQuestionsNameTheFamilyAsItsLabelDoes)
+{
+    const qint32 baker = addFamily({.lname1 = "Baker", .frname1 = "Pat", .frname2 = "Lee"});
+    addSwimmer(baker, {.nickname = "Cy"});
+    families.openTable();
+    ASSERT_TRUE(families.find(baker));
+    window.setParents(families);
+    window.show();
+    EXPECT_EQ(child<QLabel>("lbName")->text(), "Baker, Pat and Lee");
+    QTest::keyClicks(child<QLineEdit>("Amt"), "20");
+    ui.answerNo();
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(ui.shown().back().kind, "question");
+    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Baker, Pat and Lee has not been posted.\rClose the "
+                                      "window and drop it?");
 }
 
 TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)

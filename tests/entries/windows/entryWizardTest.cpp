@@ -389,7 +389,14 @@ TEST_F(entryWizardTest, OnePrintingOptionIsAlwaysChosen)
     choose("noPrint");
     choose("noPrint");
     EXPECT_TRUE(noPrint->isChecked());
+    // A web page of nothing is said, and the step stays for a choice.
+    next();
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(ui.messages(), QStringList({"No web page is written while \"Do not print out entry\" is chosen: choose "
+                                          "how to print the entry for the web page, or choose \"printer\" to finish "
+                                          "without printing."}));
     // "Do not print out entry": the wizard closes without a page or a file.
+    choose("toPrinter");
     next();
     EXPECT_FALSE(wizard.isVisible());
     for (const ScriptedUi::Shown &shown : ui.shown())

@@ -90,6 +90,25 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     EXPECT_TRUE(printed().contains("Girls  10&U 50 Yd Free"));
 }
 
+// By age group with every group cleared: a word, and no document at all.
+TEST_F(PrintDialogsTest, FastestSwimsByAgeGroupWithNoGroupChosenSaysSoAndWritesNothing)
+{
+    addSwim(addKid("Ann", "Lee", "F", QDate(2014, 5, 1)), addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+    fastSwims dialog;
+    dialog.setDB(db);
+    dialog.findChild<QCheckBox *>("byAge")->click();
+    auto *groups = dialog.findChild<QListWidget *>("lsagrps");
+    ASSERT_GT(groups->count(), 0);
+    for (int row = 0; row < groups->count(); ++row)
+        clickLine(groups, row);
+    ASSERT_TRUE(groups->selectedItems().isEmpty());
+    dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList({"Choose the age groups to print."}));
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::EndDoc).isEmpty());
+    EXPECT_EQ(printed(), QStringList());
+}
+
 TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)
 {
     db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");

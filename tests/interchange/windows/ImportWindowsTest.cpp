@@ -155,6 +155,26 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     EXPECT_EQ(count("Meets"), 0);
 }
 
+// A meet file that gives no date shows none, neither today's nor the date
+// of the file picked before: the date is typed, never taken unasked.
+TEST_F(ImportWindows, AMeetFileWithoutADateShowsNone)
+{
+    writeFile(meets + "/dated.vs4", "Corv 4.0\r\nWinter Meet\r\nHere\r\n240105\r\nYDS\r\n");
+    writeFile(meets + "/undated.vs4", "Corv 4.0\r\nSpring Meet\r\nHere\r\n");
+    writeFile(meets + "/undated.vs6", "[Meet]\r\nName=Summer Open\r\nLocation=Town Pool\r\nSeedCourse=LCM\r\nEventCount= 0\r\n");
+    dialog.showFolder(meets);
+    for (const char *undated : {"undated.vs6", "undated.vs4"}) {
+        SCOPED_TRACE(undated);
+        dialog.pickFile("dated.vs4");
+        ASSERT_EQ(text("txDate")->text(), "01-05-2024");
+        dialog.pickFile(undated);
+        EXPECT_EQ(text("txDate")->text(), "");
+    }
+    EXPECT_EQ(text("txMeetname")->text(), "Spring Meet");
+    dialog.pickFile("undated.vs6");
+    EXPECT_EQ(text("txMeetname")->text(), "Summer Open");
+}
+
 // A file that is no SDIF file shows no meet date (not the zero date), and a
 // file too large to read says so in whole words.
 TEST_F(ImportWindows, AFileThatIsNoResultsFileShowsNoDateAndSaysWhy)

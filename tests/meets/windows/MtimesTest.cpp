@@ -10,6 +10,7 @@
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTableWidget>
 #include <QFileInfo>
@@ -793,6 +794,32 @@ TEST_F(MtimesTest, ANewMeetShowsTodayAndADeletedEventIsNotShown)
     click(*editor, "Delet");
     EXPECT_EQ(control<QLineEdit>(*editor, "eventext")->text(), "");
     EXPECT_EQ(control<QListWidget>(*editor, "eventlst")->currentRow(), -1);
+}
+
+// The editor opens with the keyboard in "Meet filename" when it takes a
+// name, else in the description: the first keys typed are never lost.
+TEST_F(MtimesTest, TheFirstKeysTypedGoIntoTheMeetFilenameOrTheDescription)
+{
+    Meet first;
+    open(first);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "Spring");
+    EXPECT_EQ(control<QLineEdit>(*editor, "mFileName")->text(), "Spring");
+
+    Meet named;
+    named.Addevent("F", 0, 10, 50, 1, 0, 0, false);
+    named.resetFilename("Named");
+    ASSERT_TRUE(named.saveMeet());
+    ASSERT_TRUE(named.readMeet(meetFile("Named")));
+    open(named);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(*editor, "mtName"));
+    EXPECT_TRUE(control<QLineEdit>(*editor, "mtName")->text().endsWith("X"));
 }
 
 // A new club's first meet: the file name box of a meet without a file takes

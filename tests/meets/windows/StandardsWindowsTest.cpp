@@ -115,6 +115,9 @@ TEST_F(StandardsWindowsTest, CutTimesAssignedForEachCourseAndTypedIntoTheShownEv
     EXPECT_EQ(gridRow(editor, "cutGrid", 0), QStringList({" 1", "F", " 11- 12", " 50 Free", "NT", "NT", "NT"}));
     ui.answerWith(standards);
     click(editor, "getTimeStd");
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().kind, "openFile");
+    EXPECT_EQ(ui.shown().back().request.filter, "Time standards|Times*.mdb");
     EXPECT_EQ(lines(editor, "classList"), QStringList({"A", "B"}));
     EXPECT_EQ(lines(editor, "lsAges"), QStringList({" 11 -  12"}));
     EXPECT_FALSE(control(editor, "Assign")->isEnabled());
@@ -497,6 +500,34 @@ TEST_F(StandardsWindowsTest, DistributionKeepsItsCountsInOneColumnBesideALongCla
 }
 
 // No file chosen as the window opened: Insert says so instead of nothing.
+// Distances and cuts show whole in whatever font the screen gives the grid,
+// also one it gives after the view was filled.
+TEST_F(StandardsWindowsTest, EditorColumnsTakeTheWidthTheirValuesNeed)
+{
+    const QString path = standardsFile();
+    {
+        Database standards;
+        standards.open(path);
+        standards.execute("UPDATE Times SET Distance = 1500 WHERE Distance = 500");
+        standards.execute("UPDATE Times SET Time = 1135 WHERE ClassKey = 1 AND Sex = 'F' AND CourseKey = 1");
+    }
+    TimeStdEditor editor;
+    ui.answerWith(path);
+    editor.show();
+    auto *grid = control<QTableWidget>(editor, "tGrid");
+    ASSERT_GT(grid->rowCount(), 0);
+    QFont wide = grid->font();
+    wide.setPixelSize(16);
+    grid->setFont(wide);
+    QCoreApplication::processEvents();
+    QStringList values;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        values << grid->item(r, 0)->text() + " " + grid->item(r, 2)->text();
+    EXPECT_TRUE(values.contains(" 1500 11:35.00")) << values.join(", ").toStdString();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(c)) << "column " << c;
+}
+
 TEST_F(StandardsWindowsTest, EditorWithoutAFileRefusesInsertInWords)
 {
     TimeStdEditor editor;

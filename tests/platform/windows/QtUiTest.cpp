@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,4 +106,26 @@ TEST(QtUi, FileDialogsShowSizeTypeAndDateWhole)
             EXPECT_TRUE(whole(column)) << shown(column).toStdString();
     });
     ui.openFile({QStringLiteral("Open"), QStringLiteral("All files|*.*"), folder.path(), QString()});
+}
+
+// A word longer than a line of the box (a refused name typed without a
+// blank) wraps within the screen instead of widening the box past it.
+TEST(QtUi, AWordLongerThanALineWrapsWithinTheScreen)
+{
+    const QString typed(105, u'M');
+    const QString refusal = "\"" + typed + "\" is too long. The meet name takes at most 100 characters.";
+    QtUi ui;
+    int width = 0;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->frameGeometry().width();
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ui.message(refusal, "Meet");
+    EXPECT_LE(width, QApplication::primaryScreen()->availableGeometry().width());
+    // Only places to break were added: the text reads as it was given.
+    EXPECT_EQ(text.remove(QChar(0x200B)), refusal);
 }

@@ -317,12 +317,21 @@ TEST_F(UssRegisterTest, ATextPastItsColumnAndAFailedSaveKeepTheSwimmerShown)
     typeInto(*box("lname"), past);
     chooseSwimmer(1);
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].contains("\"" + past + "\" is too long. The lname takes at most 16 characters."))
+    EXPECT_TRUE(ui.messages()[0].contains("\"" + past + "\" is too long. The box \"Last\" takes at most 16 characters."))
         << ui.messages()[0].toStdString();
     EXPECT_EQ(list("lsKids")->currentRow(), 0);
     EXPECT_EQ(box("lname")->text(), past);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Kids WHERE Lname LIKE 'WWW%'").toInt(), 0);
     typeInto(*box("lname"), lastName);
+    ui.clear();
+    const QString first = box("frname")->text();
+    typeInto(*box("frname"), past);
+    chooseSwimmer(1);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains("\"" + past + "\" is too long. The box \"Legal first name\" takes at most 15 "
+                                          "characters."))
+        << ui.messages()[0].toStdString();
+    typeInto(*box("frname"), first);
     ui.clear();
 
     typeInto(*box("IDNum"), "NEWID");

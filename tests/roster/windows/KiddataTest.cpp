@@ -61,6 +61,16 @@ protected:
 
 } // namespace
 
+// No birthday, or the 1-1-1900 that stands for none, shows as no date.
+TEST_F(KiddataTest, ASwimmerWithoutABirthdayShowsNoDate)
+{
+    makeSquads({"Gold"});
+    addSwimmer("Zed", "Vale", 1, true, QDate(1900, 1, 1));
+    addSwimmer("Ann", "Adams", 1, true, QDate(2011, 2, 3));
+    window.show();
+    EXPECT_EQ(rows(), (QStringList{"Ann Ann Adams 02-03-2011 active", "Zed Zed Vale  active"}));
+}
+
 TEST_F(KiddataTest, ShowsTheSwimmersOfTheChosenSquad)
 {
     makeSquads({"Gold", "Silver", "Gold", "Empty"});

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -157,6 +158,26 @@ TEST_F(SquadListBalances, AWholeBalanceStandsApartFromTheNextName)
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+// Parents' names too long for a label beside the balance give way to a
+// shorter form: the family name is never what is cut off.
+class LongNameLabels : public LongTextClub
+{
+};
+
+TEST_F(LongNameLabels, ALabelTooNarrowForTheWholeNameKeepsTheFamilyNameAndTheBalance)
+{
+    printLabelsOfGold();
+    const QRegularExpression familyName("Featherstonehaugh\\d{3}");
+    int labels = 0;
+    for (const QString &text : texts()) {
+        if (!text.endsWith("   ($1234567.89)"))
+            continue;
+        ++labels;
+        EXPECT_TRUE(familyName.match(text).hasMatch()) << text.toStdString();
+    }
+    EXPECT_EQ(labels, FamilyCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(RosterPrintouts, LongTextPrintouts, ::testing::ValuesIn(Printouts));

@@ -158,8 +158,36 @@ TEST_F(kDetailsTest, AddedSwimmerKeepsTheRegistrationDateTyped)
     type(*editor, "Initial", "M");
     type(*editor, "Regdate", "09-01-2024");
     click(*editor, "OK");
-    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(kid("Regdate", lastKid()).toDate(), QDate(2024, 9, 1));
+}
+
+// The birthday left at its start text is stored as none, and said: the
+// swimmer has no age and no ID until one is typed. A stored swimmer without
+// a birthday shows an empty box, which OK leaves as it was.
+TEST_F(kDetailsTest, ASwimmerWithoutABirthdayIsToldOnAddAndShownWithoutADate)
+{
+    settings("[ID Numbers]\r\nMethod=USS 1997\r\n");
+    {
+        auto editor = adding();
+        type(*editor, "frname", "Anna");
+        type(*editor, "Initial", "M");
+        click(*editor, "OK");
+        EXPECT_FALSE(editor->isVisible());
+    }
+    const qint32 anna = lastKid();
+    EXPECT_EQ(kid("Birthday", anna).toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(kid("IDNumber", anna).toString(), "");
+    EXPECT_EQ(ui.messages(), QStringList({"Anna Smith was added with no birthday yet (1-1-1900 stands for none): no age "
+                                          "and no ID number until the birthday is typed in Kid details."}));
+    ui.clear();
+    auto editor = editing();
+    EXPECT_EQ(boxText(*editor, "bday"), "");
+    EXPECT_EQ(child<QLineEdit>(*editor, "bday")->placeholderText(), "no birthday");
+    type(*editor, "Nick", "Annie");
+    click(*editor, "OK");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
+    EXPECT_EQ(kid("Nickname", anna), "Annie");
+    EXPECT_EQ(kid("Birthday", anna).toDate(), QDate(1900, 1, 1));
 }
 
 TEST_F(kDetailsTest, RefusesAnIncompleteSwimmerInOneMessage)

@@ -250,8 +250,10 @@ TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 }
 
 // OK writes only what was typed: the address and town another program set
-// while the form stood open stay (they were written back blank).
-TEST_F(pDetailsTest, OkWritesOnlyWhatWasChanged)
+// while the form stood open stay (they were written back blank). A family
+// another program deleted meanwhile is said to be gone, in the words the
+// swimmer editor uses, and nothing is stored.
+TEST_F(pDetailsTest, OkWritesOnlyWhatWasChangedAndNothingOnceTheFamilyIsDeleted)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
     auto editor = editFamily(jones);
@@ -262,4 +264,13 @@ TEST_F(pDetailsTest, OkWritesOnlyWhatWasChanged)
     EXPECT_EQ(family("Address", jones), "12 Elm St");
     EXPECT_EQ(family("Town", jones), "Ledra");
     EXPECT_EQ(family("Lname1", jones), "Jones");
+
+    auto again = editFamily(jones);
+    db.execute("DELETE FROM Parents WHERE Parentkey = ?", {jones});
+    type(*again, "Phone", "555-0102");
+    click(*again, "OK");
+    EXPECT_EQ(ui.messages(), QStringList({"The family shown is no longer stored: another program deleted it. "
+                                          "Nothing was stored."}));
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Parents").toInt(), 0);
 }

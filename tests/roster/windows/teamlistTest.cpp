@@ -3,6 +3,7 @@
 #include "support/windows/Controls.h"
 
 #include "foundation/DateText.h"
+#include "platform/printer/PrintFonts.h"
 #include "roster/windows/teamlistDialog.h"
 #include "support/windows/Settle.h"
 
@@ -67,6 +68,37 @@ TEST_F(teamlistTest, TwoSwimmersALineWithTheirFamilyBalances)
             balances << t.from.x();
     EXPECT_EQ(balances, QList<double>({column(30), column(70)}));
     EXPECT_TRUE(rec->primitives(PrintPrimitive::NewPage).isEmpty());
+}
+
+// Names too long for their room are cut where a birth date would start,
+// whether the swimmer has one or not (none, or the 1-1-1900 placeholder,
+// which is never printed as a date).
+TEST_F(teamlistTest, ALongNameKeepsOutOfTheBirthDatesRoomAlsoWithoutADate)
+{
+    const qint32 family = addFamily({.lname1 = "Long", .frname1 = "Lee"});
+    const QString first = "Bartholomew Max";
+    const QString last = "Cholmondeley-Fox";
+    addSwimmer(family, {.nickname = first, .lname = last, .squad = 3, .birthday = {2015, 3, 4}});
+    addSwimmer(family, {.nickname = first, .lname = last, .squad = 3});
+    addSwimmer(family, {.nickname = first, .lname = last, .squad = 3, .birthday = {1900, 1, 1}});
+    click("showBalance");
+    select({2});
+    click("Printit");
+    // Left and right entries have the same room before their balances.
+    QList<double> nameWidths;
+    QStringList entries;
+    for (const PrintPrimitive &p : rec->primitives(PrintPrimitive::Text)) {
+        if (!p.text.startsWith("Bartholomew"))
+            continue;
+        entries << p.text;
+        nameWidths << PrintFonts::textWidth(p.font, p.text.section("   ", 0, 0));
+    }
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[0].endsWith("   03-04-2015")) << entries[0].toStdString();
+    EXPECT_FALSE(entries[1].contains("   ")) << entries[1].toStdString();
+    EXPECT_FALSE(entries[2].contains("   ")) << entries[2].toStdString();
+    EXPECT_LE(nameWidths[1], nameWidths[0] + 1);
+    EXPECT_LE(nameWidths[2], nameWidths[0] + 1);
 }
 
 TEST_F(teamlistTest, OneSquadPerPageLeavesNoBreakWaiting)
