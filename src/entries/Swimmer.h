@@ -157,6 +157,7 @@ private:
     Database &database() const;
     void takeAge(const std::optional<qint16> &age);
     bool takesAge(const clsEvents &event) const;
+    bool belowSeniorAge(const clsEvents &event) const;
     // A swimmer read back whose birthday is none has no age, whatever the
     // file says (an old one wrote 126 for 1-1-1900).
     void forgetAgeWithoutBirthday();

@@ -136,6 +136,9 @@ void entryWizard::finishEntry()
     }
     m_printStep->showFinished(QStringLiteral("Entry files written in %1: %2")
                                   .arg(QDir::toNativeSeparators(m_meet->getPath()), files.written().join(QStringLiteral(", "))));
+    if (!files.notes().isEmpty())
+        Ui::instance().message(QStringLiteral("The entry files are written; they could not hold everything as the roster "
+                                              "has it:\n") + files.notes().join(u'\n'));
     offerToRemoveOtherEntryFiles(files);
     if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);

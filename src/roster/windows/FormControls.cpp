@@ -1,6 +1,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/TypedLine.h"
 #include "platform/Ui.h"
 #include "platform/WholeCharacters.h"
 #include "platform/db/FieldWords.h"
@@ -92,12 +93,18 @@ QString FormControls::tooLongWords(const FieldDef &field, const QString &typed)
     return QStringLiteral("\"%1\" is too long. ").arg(typed) + FieldWords::tooLong(field);
 }
 
+QString FormControls::typedWords(const FieldDef &field, const QString &typed)
+{
+    const QString notOneLine = TypedLine::refusal(QStringLiteral("The ") + FieldWords::name(field), typed);
+    return notOneLine.isEmpty() ? tooLongWords(field, typed) : notOneLine;
+}
+
 QString FormControls::tooLongIn(const QWidget &form)
 {
     const QList<QLineEdit *> boxes = form.findChildren<QLineEdit *>();
     for (QLineEdit *box : boxes) {
         const QVariant field = box->property(storedFieldProperty);
-        const QString refusal = field.isValid() ? tooLongWords(field.value<FieldDef>(), box->text()) : QString();
+        const QString refusal = field.isValid() ? typedWords(field.value<FieldDef>(), box->text()) : QString();
         if (!refusal.isEmpty()) {
             box->setFocus();
             return refusal;

@@ -47,9 +47,13 @@ public:
     // is too long. The last name takes at most 16 characters."); empty when
     // the field takes it.
     static QString tooLongWords(const FieldDef &field, const QString &typed);
+    // The words refusing a typed text: a control character (a pasted line
+    // break or tab, TypedLine), then a text too long; empty when the field
+    // takes it.
+    static QString typedWords(const FieldDef &field, const QString &typed);
     // Before a form stores: the refusal of the first of its boxes fitted to
-    // a column whose text is longer than the column holds, that box taking
-    // the focus; empty when every box fits.
+    // a column whose text holds a control character or is longer than the
+    // column holds, that box taking the focus; empty when every box fits.
     static QString tooLongIn(const QWidget &form);
     // The same refusal told to the user: true when the save must store
     // nothing.
