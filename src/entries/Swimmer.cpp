@@ -193,6 +193,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     m_sinceDate = sinceDate;
     const SwimRows swims = openTimesQuery();
     loadIdentity(kidKey);
+    m_bestCourseKey = meet().courseKey();
     if (!swims.empty())
         loadBestTimes(swims);
     takeAge(enteredAge(m_birthday, ageDate, classYearOf(m_useClassYear)));
