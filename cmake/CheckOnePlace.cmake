@@ -119,6 +119,16 @@ one_place("a line file's byte-order mark or Ctrl-Z handled again"
   ALLOWED foundation/TextLineReader.cpp
   USE "TextLineReader, or TextFileLines::split for bytes held whole")
 
+# What a stored swim time can be is one rule (times::isPackedTime): a query
+# that reads swims as times takes its rows through its SQL form, so a stored
+# 99.8 is no time anywhere and never hides the swim beside it.
+one_place("a swim time tested in SQL beside the one rule"
+  PATTERN "swimtime\\)?[ \t]*<[ \t]*10000"
+  ALLOWED
+    # The swims of one meet as stored, for editing or removing them.
+    history/SwimmerMeets.cpp=1
+  USE "times::packedTimeSql")
+
 if(failures)
   message(FATAL_ERROR "Code beside the one place of its mechanism (see docs/architecture.md, and "
                       "cmake/CheckOnePlace.cmake for each rule's one place):\n${failures}")

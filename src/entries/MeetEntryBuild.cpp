@@ -144,8 +144,9 @@ void MeetEntryBuild::buildFromDatabase(const std::vector<qint32> &squadKeys, QSt
     for (auto it = missing.cbegin(); it != missing.cend(); ++it)
         problems << it.key() + QStringLiteral(": the times of %1 were not used").arg(it.value().join(QStringLiteral(", ")));
     if (!noBirthday.isEmpty())
-        problems << QStringLiteral("No birthday is stored for %1: entered in no age-group event until the swimmer's "
-                                   "birthday is entered.")
+        problems << QStringLiteral("No birthday is stored for %1: entered in no age-group event and on no age-group "
+                                   "relay, only where every age swims (the senior minimum age asks for an age), until "
+                                   "the swimmer's birthday is entered.")
                         .arg(noBirthday.join(QStringLiteral(", ")));
 }
 

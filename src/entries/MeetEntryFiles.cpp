@@ -2,8 +2,11 @@
 
 #include "entries/EntryFileWriter.h"
 #include "entries/SDIEntry.h"
+#include "entries/Swimmer.h"
+#include "entries/clsEntries.h"
 #include "entries/Vessa4Entry.h"
 #include "foundation/ClubIdentity.h"
+#include "foundation/FixedText.h"
 #include "foundation/FolderCopy.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
@@ -89,7 +92,31 @@ bool MeetEntryFiles::finalize(bool noEvents, bool replacingOthers)
     // What was written is this entry's, whatever failed beside it.
     if (QString error; !m_written.isEmpty() && !folder.record(m_written, error))
         m_errors << QStringLiteral("Could not record whose the entry files are: %1").arg(error);
+    m_notes = notesOn(m_entries, noEvents);
     return m_errors.isEmpty();
+}
+
+QStringList MeetEntryFiles::notesOn(clsEntries &entries, bool noEvents)
+{
+    QStringList notes;
+    QStringList noBirthday;
+    for (int i = 1; i <= entries.count(); ++i) {
+        Swimmer &swimmer = entries.getSwimmer(i);
+        if (!noEvents && !swimmer.hasUnscratchedEvents() && !swimmer.relayOnly())
+            continue;
+        const QString shown = swimmer.FirstName() + u' ' + swimmer.LastName();
+        const QString name = FixedText::nameProblem(
+            shown, {swimmer.LastName(), swimmer.FirstName(), swimmer.Initial(), swimmer.Nickname()});
+        if (!name.isEmpty())
+            notes << name;
+        if (!swimmer.hasAge())
+            noBirthday << shown;
+    }
+    if (!noBirthday.isEmpty())
+        notes << QStringLiteral("No birthday is stored for %1: the .sd3 and cfile01.cl2 leave the birth date and "
+                                "age blank, and the .Ent, which must give one, gives %2.")
+                     .arg(noBirthday.join(QStringLiteral(", ")), QString::fromLatin1(Vessa4Entry::NoBirthday));
+    return notes;
 }
 
 QString MeetEntryFiles::copyTo(const QString &folder) const

@@ -33,6 +33,12 @@ public:
     // says which and why.
     bool finalize(bool noEvents, bool replacingOthers);
     QStringList errors() const { return m_errors; }
+    // What the files written could not hold as the roster has it, each
+    // naming the swimmers: a name with letters of no plain-letter form, a
+    // swimmer without a birthday. Empty when they hold everyone whole.
+    QStringList notes() const { return m_notes; }
+    // The same for an entry list, before or without writing.
+    static QStringList notesOn(clsEntries &entries, bool noEvents);
     // The names written, without folder.
     QStringList written() const { return m_written; }
     // Copies this entry's .sd3 file, then its cfile01.cl2 when it exists,
@@ -72,5 +78,6 @@ private:
     const Meet &m_meet;
     const ExportRelays &m_relays;
     QStringList m_errors;
+    QStringList m_notes;
     QStringList m_written;
 };

@@ -11,6 +11,7 @@
 #include "entries/EntryFileWriter.h"
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
+#include "roster/SwimmerAge.h"
 #include "roster/kids.h"
 
 #include <cmath>
@@ -19,6 +20,10 @@
 namespace {
 
 QString sdifDate(const QDate &date) { return date.isValid() ? DateText::format(date, "mmddyyyy") : QString(); }
+
+// A birth date meet software takes as given: none (blank) for a swimmer
+// without one, never the 1-1-1900 an import stores in its place.
+QString sdifBirthday(const QDate &birthday) { return SwimmerAge::isKnown(birthday) ? sdifDate(birthday) : QString(); }
 
 QString sdifEventSex(const clsEvents &event) { return event.Sex() == u"N" ? QStringLiteral("X") : event.Sex(); }
 
@@ -218,8 +223,8 @@ FixedRecord SDIEntry::swimmerRecord(Swimmer &swimmer, const QString &name, const
         d0.put(46, 6, id.right(6));
     }
     d0.put(52, 1, swimmer.isAttached() ? QStringLiteral("A") : QStringLiteral("U"));
-    d0.put(56, 8, sdifDate(swimmer.bday()));
-    d0.put(64, 2, intstring(swimmer.getAge(), 2));
+    d0.put(56, 8, sdifBirthday(swimmer.bday()));
+    d0.put(64, 2, swimmer.hasAge() ? intstring(swimmer.getAge(), 2) : QString());
     d0.put(66, 1, swimmer.Sex());
     d0.put(81, 8, sdifDate(m_meet->MeetDate()));
     return d0;
@@ -325,9 +330,12 @@ void SDIEntry::appendRelayTeam(QByteArray &out, const ExportRelayEvent &event, i
         if (storedId.size() >= 12)
             f0.put(51, 12, storedId.left(12));
         Swimmer *listed = listedSwimmer(key);
-        f0.put(66, 8, sdifDate(swimmers.birthday()));
+        f0.put(66, 8, sdifBirthday(swimmers.birthday()));
         f0.put(76, 1, swimmers.Sex());
-        f0.put(74, 2, listed ? QStringLiteral("%1").arg(listed->getAge(), 2, 10, QChar('0')) : QStringLiteral("00"));
+        if (!listed)
+            f0.put(74, 2, QStringLiteral("00"));
+        else if (listed->hasAge())
+            f0.put(74, 2, QStringLiteral("%1").arg(listed->getAge(), 2, 10, QChar('0')));
         f0.put(77, 1, QString::number(leg + 1));
         f0.put(78, 2, QStringLiteral("00"));
         f0.put(88, 1, meetCourse);

@@ -25,7 +25,7 @@ const QString EnteredSwimsQuery = QStringLiteral(
     "SELECT SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, SwimEvents.swimtime, Meets.Meetkey "
     "FROM Meets INNER JOIN SwimEvents ON Meets.Meetkey = SwimEvents.meetKey "
     "WHERE SwimEvents.kidKey = ? AND date(Meets.MeetDate) > date(?) "
-    "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+    "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
     "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.courseKey, SwimEvents.swimtime");
 
 const QString SwimmerIdentityQuery = QStringLiteral(
@@ -193,6 +193,7 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
     m_sinceDate = sinceDate;
     const SwimRows swims = openTimesQuery();
     loadIdentity(kidKey);
+    m_bestCourseKey = meet().courseKey();
     if (!swims.empty())
         loadBestTimes(swims);
     takeAge(enteredAge(m_birthday, ageDate, classYearOf(m_useClassYear)));
@@ -311,8 +312,16 @@ void Swimmer::forgetAgeWithoutBirthday()
 
 QString Swimmer::ageText() const { return m_hasAge ? Numbers::str(int(m_age)) : QString(); }
 
-// A swimmer without an age fits only an event that takes every age.
+// A swimmer without an age fits only an event that takes every age, in
+// individual events and relays alike (matchAgeSex).
 bool Swimmer::takesAge(const clsEvents &event) const { return m_hasAge ? event.ageOK(m_age) : event.isSenior(); }
+
+// The senior minimum age compares an age: a swimmer without one is kept
+// out of no open event by it, as the relays keep nobody out by it.
+bool Swimmer::belowSeniorAge(const clsEvents &event) const
+{
+    return event.isSenior() && m_hasAge && m_age < m_minageSenior;
+}
 
 std::vector<qint16> Swimmer::dropUnfitEntries()
 {
@@ -359,7 +368,7 @@ void Swimmer::buildEvents(const SwimRows &swims)
     EntryTimes choice;
     for (qint16 position = 1; position <= entered.eventCount(); ++position) {
         const Meet::EventPtr event = entered.getEvent(position);
-        if (!fitsEvent(*event) || (event->isSenior() && (m_hasAge ? m_age < m_minageSenior : m_minageSenior > 0)))
+        if (!fitsEvent(*event) || belowSeniorAge(*event))
             continue;
         choice.setConvert(m_convert, m_nonconforming, m_conversions);
         choice.setRec(swims, m_meetCourseKey, m_allowNT, m_sex);
@@ -417,8 +426,10 @@ bool Swimmer::matchAgeSex(const clsEvents &event) const
 {
     if (event.Sex() != m_sex && event.Sex() != u"N")
         return false;
-    return event.isSenior()
-           || (m_hasAge && ((event.minage() <= m_age && m_age <= event.maxage()) || (event.isOver() && m_age >= event.minage())));
+    if (!m_hasAge)
+        return takesAge(event);
+    return event.isSenior() || (event.minage() <= m_age && m_age <= event.maxage())
+           || (event.isOver() && m_age >= event.minage());
 }
 
 QString Swimmer::getID() const

@@ -95,6 +95,10 @@ public:
     // The times of the section last read that no entry time can be, each
     // read as NT: "entry 2 \"75\"", "BestFree \"99.5\"".
     const QStringList &timesReadAsNT() const { return m_timesReadAsNT; }
+    // The course of the best times the section last read held when they
+    // were not of the meet's course (taken afresh from the swims); empty
+    // when they were.
+    QString bestTimesRetaken() const { return m_bestTimesRetaken; }
     // The squad entry file the swimmer was read from; empty for a built one.
     QString sourceFile() const { return m_sourceFile; }
     // A swimmer read back takes who they are now from the swimmer record:
@@ -157,6 +161,7 @@ private:
     Database &database() const;
     void takeAge(const std::optional<qint16> &age);
     bool takesAge(const clsEvents &event) const;
+    bool belowSeniorAge(const clsEvents &event) const;
     // A swimmer read back whose birthday is none has no age, whatever the
     // file says (an old one wrote 126 for 1-1-1900).
     void forgetAgeWithoutBirthday();
@@ -179,6 +184,7 @@ private:
     bool readSwimmerPlace(const Profile::Snapshot &squadFile, const QString &section, QString &reason);
     void readSwimmerFlags(const Profile::Snapshot &squadFile, const QString &section);
     bool readBestTimes(const Profile::Snapshot &squadFile, const QString &section, QString &reason);
+    void takeBestTimesOfMeetCourse(const QString &courseText);
     bool readEvents(const Profile::Snapshot &squadFile, const QString &section, qint32 eventCount, QString &reason,
                     std::vector<qint16> &droppedEvents);
 
@@ -210,6 +216,9 @@ private:
     bool m_nonconforming = false;
     const Conversions *m_conversions = nullptr;
     qint16 m_meetCourseKey = 1;
+    // The course of the best times.
+    qint16 m_bestCourseKey = 1;
+    QString m_bestTimesRetaken;
     file m_file;
     QString m_sourceFile;
     Database *m_db = nullptr;

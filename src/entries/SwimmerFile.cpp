@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
 #include "foundation/course.h"
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -16,6 +17,8 @@ const QString SwimmerRecordQuery =
     QStringLiteral("SELECT Frname, Nickname, Lname, Birthday, Initial FROM Kids WHERE KidKey = ?");
 
 const std::array<const char *, 4> bestTimeKeys{"BestFree", "BestBack", "BestBreast", "BestFly"};
+// The course the best times are of; a file without it is of the meet's.
+const char *const BestCourseKey = "BestCourse";
 
 QString swimmerSection(int n) { return QStringLiteral("Swimmer") + Numbers::str(n); }
 
@@ -34,7 +37,8 @@ QString bestTimesText(const Swimmer::BestTimes &best)
     for (const auto &item : best) {
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        text += Numbers::str(item.second);
+        // What is no swim's time (80, 65) is written as the NT it is read as.
+        text += Numbers::str(times::isPackedTime(item.second) ? item.second : times(0).NT());
     }
     return text;
 }
@@ -112,6 +116,7 @@ std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
     put(QStringLiteral("RelayOnly"), flagText(m_relayOnly));
     for (std::size_t stroke = 0; stroke < bestTimeKeys.size(); ++stroke)
         put(QString::fromLatin1(bestTimeKeys[stroke]), bestTimesText(m_best[stroke]));
+    put(QString::fromLatin1(BestCourseKey), ::course().getCourseString(m_bestCourseKey));
     for (std::size_t i = 1; i <= m_entries.size(); ++i) {
         const kidEntry &entry = *m_entries[i - 1];
         put(numberedKey("Event", int(i)), entry.entryString());
@@ -244,7 +249,30 @@ bool Swimmer::readBestTimes(const Profile::Snapshot &squadFile, const QString &s
         }
         m_best[stroke] = *best;
     }
+    takeBestTimesOfMeetCourse(swimmerSectionValue(squadFile, section, BestCourseKey, QString()));
     return true;
+}
+
+// Best times of another course (the meet's course changed since the file
+// was saved) are no times of this one: taken afresh from the swims in the
+// meet's course, as a built swimmer takes them, never read as its own.
+void Swimmer::takeBestTimesOfMeetCourse(const QString &courseText)
+{
+    m_bestTimesRetaken.clear();
+    const qint16 meetCourse = meet().courseKey();
+    m_bestCourseKey = meetCourse;
+    if (courseText.trimmed().isEmpty() || ::course().getKey(courseText.trimmed()) == meetCourse)
+        return;
+    m_bestTimesRetaken = courseText.trimmed().toUpper();
+    for (BestTimes &best : m_best)
+        best.clear();
+    if (!m_db)
+        return;
+    // The file keeps no since date: every swim counts.
+    m_sinceDate = QDate(1899, 12, 30);
+    const SwimRows swims = openTimesQuery();
+    if (!swims.empty())
+        loadBestTimes(swims);
 }
 
 bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &section, qint32 eventCount,

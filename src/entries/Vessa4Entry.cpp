@@ -5,11 +5,13 @@
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
 #include "foundation/DateText.h"
+#include "foundation/FixedText.h"
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
 #include "entries/EntryFileWriter.h"
 #include "meets/Meet.h"
+#include "roster/SwimmerAge.h"
 #include "roster/kids.h"
 
 #include <stdexcept>
@@ -23,6 +25,13 @@ const char *const Vessa4HeaderEnd = "**********";
 constexpr int Vessa4EventsPerBlock = 12;
 
 QString vessa4Date(const QDate &date) { return DateText::format(date, "yymmdd"); }
+
+// The block needs a date here: a swimmer without a birthday gets the one the
+// sibling's own relay blocks carry, and the finalize names the swimmer.
+QString vessa4Birthday(const QDate &birthday)
+{
+    return SwimmerAge::isKnown(birthday) ? vessa4Date(birthday) : QString::fromLatin1(Vessa4Entry::NoBirthday);
+}
 
 } // namespace
 
@@ -39,9 +48,11 @@ QString Vessa4Entry::timeLine(float time)
     return signedLine(QString::number(double(time), 'g', 7), time < 0);
 }
 
+// Every line folds as the SDIF columns do: one line stays one line, and a
+// letter the code page lacks is its plain letter, never "?".
 void Vessa4Entry::text(const QString &line)
 {
-    m_out += Windows1252::encode(line);
+    m_out += Windows1252::encode(FixedText::fit(line).text);
     m_out += "\r\n";
 }
 
@@ -113,7 +124,7 @@ void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
     const bool found = !stored.getName(swimmer.getKidKey()).isEmpty();
     text(found ? stored.all_initials() : QString());
     text(found ? stored.Sex() : swimmer.Sex());
-    text(vessa4Date(found ? stored.birthday() : swimmer.bday()));
+    text(vessa4Birthday(found ? stored.birthday() : swimmer.bday()));
     number(swimmer.isAttached() ? qint64(swimmer.getKidKey()) : -qint64(swimmer.getKidKey()));
     number(swimmer.getAge());
     Meets &meets = *m_meets;

@@ -35,6 +35,9 @@ public:
     void closeFile() {}
     QString error() const { return m_error; }
 
+    // The birth date line of a swimmer without a birthday.
+    static constexpr const char *NoBirthday = "800101";
+
     // A whole number with every digit: " 800000 ", "-12 ", " 16777217 "
     // (kid keys and counts; a Single's seven digits would name another swimmer).
     static QString numberLine(qint64 value);

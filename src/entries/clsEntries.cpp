@@ -118,6 +118,11 @@ bool clsEntries::readEntry(const file &squadFile)
         for (qint16 eventNumber : dropped)
             m_problems << QStringLiteral("The entry of %1 in event %2 was left out: the meet has no event %2 now.")
                               .arg(name).arg(eventNumber);
+        if (!swimmer->bestTimesRetaken().isEmpty())
+            m_problems << QStringLiteral("In %1, the best times of %2 are of %3; the meet is %4 now: they were taken "
+                                         "afresh from the swimmer's %4 swims.")
+                              .arg(QDir::toNativeSeparators(squadFile.getFile()), name, swimmer->bestTimesRetaken(),
+                                   meet.course());
         for (const QString &time : swimmer->timesReadAsNT())
             m_problems << QStringLiteral("In %1, the time %2 of %3 is no swim time: it was read as NT.")
                               .arg(QDir::toNativeSeparators(squadFile.getFile()), time, name);

@@ -91,6 +91,9 @@ kidEntry::EntryText kidEntry::readEntryString(const QString &text, QString *notA
 
 QString kidEntry::entryString() const
 {
-    return Numbers::str(int(Eventnum())) + QStringLiteral(", ") + Numbers::str(m_time) + QStringLiteral(", ")
+    // A stored value no entry time can be (80, 65: seconds of 60 or more)
+    // is written as NT, as the entry files send it and the reader takes it.
+    const float time = times::isEntryTime(m_time) ? m_time : times(0).NT();
+    return Numbers::str(int(Eventnum())) + QStringLiteral(", ") + Numbers::str(time) + QStringLiteral(", ")
            + Numbers::str(int(m_meetKey)) + (m_scratched ? QStringLiteral(", Scratched") : QStringLiteral(", OK"));
 }

@@ -25,16 +25,52 @@ const QHash<char16_t, QString> &AsciiFoldSpecial()
 
 } // namespace
 
+namespace {
+
+// A line break, a tab and their kin, C1 controls included.
+bool AsciiFoldControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
+
+// A mark that decomposition split from its letter: folded away with it.
+bool AsciiFoldMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+} // namespace
+
 QString AsciiFold::of(const QString &text)
 {
     QString folded;
     folded.reserve(text.size());
     // Decomposed, an accented letter is its base letter and its marks.
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.unicode() < 0x80)
+        if (AsciiFoldControl(c))
+            folded += u' ';
+        else if (c.unicode() < 0x80)
             folded += c;
         else if (const auto special = AsciiFoldSpecial().constFind(c.unicode()); special != AsciiFoldSpecial().cend())
             folded += *special;
     }
     return folded;
+}
+
+QStringList AsciiFold::leftOut(const QString &text)
+{
+    QStringList lost;
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed[i];
+        if (c.unicode() < 0x80 || AsciiFoldControl(c) || AsciiFoldMark(c) || AsciiFoldSpecial().contains(c.unicode()))
+            continue;
+        // A character beyond the first plane is two halves: named whole.
+        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed[i + 1].isLowSurrogate();
+        const QString whole = pair ? decomposed.mid(i, 2) : QString(c);
+        if (pair)
+            ++i;
+        if (!lost.contains(whole))
+            lost << whole;
+    }
+    return lost;
 }

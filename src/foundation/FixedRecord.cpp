@@ -1,6 +1,6 @@
 #include "foundation/FixedRecord.h"
 
-#include "foundation/AsciiFold.h"
+#include "foundation/FixedText.h"
 #include "foundation/Windows1252.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ void FixedRecord::put(int column, int width, const QString &text, Align align)
 {
     if (column < 1 || width <= 0)
         return;
-    const QString cut = AsciiFold::of(text).left(width);
+    const QString cut = FixedText::fit(text, width).text;
     const QString placed = align == Align::Left ? cut.leftJustified(width, u' ') : cut.rightJustified(width, u' ');
     const int start = column - 1;
     const int room = std::min(width, length() - start);

@@ -18,8 +18,8 @@ public:
     int length() const { return int(m_text.size()); }
     // Blanks the whole record again.
     void clear();
-    // The text in ASCII (AsciiFold: "Łódź" is "Lodz"), as the programs that
-    // read these files take it, cut to the width and placed at the column, left-justified
+    // The text as FixedText fits it (plain letters: "Łódź" is "Lodz", no
+    // control character), as the programs that read these files take it, cut to the width and placed at the column, left-justified
     // (or right-justified, blanks in front); the rest of the field is
     // blanked. Parts beyond the record's end are dropped.
     void put(int column, int width, const QString &text, Align align = Align::Left);

@@ -66,6 +66,12 @@ bool times::isPackedTime(float packed)
     return packed > 0 && packed < noTime && double(packed) - 100 * wholeMinutes(packed) < 60;
 }
 
+QString times::packedTimeSql(const QString &column)
+{
+    // CAST truncates toward zero, as wholeMinutes does.
+    return QStringLiteral("(%1 > 0 AND %1 < 10000 AND %1 - 100 * CAST(%1 / 100 AS INTEGER) < 60)").arg(column);
+}
+
 bool times::isEntryTime(float packed) { return packed == 0 || isCode(packed) || isPackedTime(packed); }
 
 float times::getSingle() const { return m_time; }

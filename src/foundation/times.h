@@ -39,6 +39,10 @@ public:
     // A swim's packed time: above 0, below NT, and the part below 100 (the
     // seconds) below 60; 99.5 and 75 are none.
     static bool isPackedTime(float packed);
+    // isPackedTime as an SQL condition on a column: every query that reads
+    // stored swims as times takes its rows through it, so a stored 99.8 is
+    // no time there either, and never the lowest time of a day.
+    static QString packedTimeSql(const QString &column);
     // What an entry time field can hold: 0, NT, DQ, SCR or a swim's packed
     // time.
     static bool isEntryTime(float packed);

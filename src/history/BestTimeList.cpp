@@ -1,5 +1,6 @@
 #include "history/BestTimeList.h"
 
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -13,7 +14,7 @@ QList<BestTimeList::Best> BestTimeList::load(Database &db, qint32 kidKey, qint16
                                  "FROM (SwimEvents INNER JOIN Meets ON Meets.MeetKey = SwimEvents.meetKey) "
                                  "INNER JOIN Strokes ON SwimEvents.strokeKey = Strokes.strokeKey "
                                  "WHERE SwimEvents.kidKey = ? AND Meets.ResultCourse = ? "
-                                 "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 ");
+                                 "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" ");
     QVariantList values{QVariant(kidKey), QVariant(courseKey)};
     if (after.isValid()) {
         sql += QStringLiteral("AND date(Meets.MeetDate) > date(?) ");

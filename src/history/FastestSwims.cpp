@@ -5,6 +5,7 @@
 #include "history/StoredDay.h"
 #include "meets/AgeGroup.h"
 #include "platform/Folders.h"
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -57,7 +58,7 @@ CourseBests readBests(Database &db, const FastestSwims::Options &options)
         QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Sex, Kids.Birthday, "
                        "SwimEvents.strokeKey, SwimEvents.Distance, Min(SwimEvents.swimtime) AS best "
                        "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
-                       "WHERE SwimEvents.courseKey = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000"
+                       "WHERE SwimEvents.courseKey = ? AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(""
                        "%1 GROUP BY Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance")
             .arg(activeCondition),
         RecordsetType::Snapshot, {options.courseKey});
@@ -194,7 +195,7 @@ QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventCh
                        "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
                        "WHERE SwimEvents.courseKey = ? AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
                        "AND upper(Kids.Sex) = ? AND Kids.Active <> 0 "
-                       "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+                       "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
                        "GROUP BY Kids.KidKey"),
         RecordsetType::Snapshot,
         {choice.courseKey, choice.event.strokeKey, choice.event.distance, choice.sex.toUpper()});

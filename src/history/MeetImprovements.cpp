@@ -20,7 +20,7 @@ QList<MeetImprovements::Improved> MeetImprovements::forSwimmer(Database &db, qin
                        "SwimEvents.Place, SwimEvents.Points, Meets.MeetName, Meets.MeetDate "
                        "FROM SwimEvents INNER JOIN Meets ON Meets.Meetkey = SwimEvents.meetKey "
                        "WHERE SwimEvents.kidKey = ? AND +SwimEvents.courseKey = ? AND date(Meets.MeetDate) <= date(?) "
-                       "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+                       "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
                        "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime, "
                        "SwimEvents.meetKey <> ?"),
         RecordsetType::Snapshot, {kidKey, courseKey, meetDate, meetKey});

@@ -7,6 +7,7 @@
 #include "history/FastestSwims.h"
 #include "history/StoredDay.h"
 #include "platform/WaitCursor.h"
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -24,7 +25,7 @@ const QString gridBestSql = QStringLiteral(
     "SELECT SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime AS swimTime, Meets.MeetDate "
     "FROM SwimEvents INNER JOIN Meets ON Meets.MeetKey = SwimEvents.meetKey "
     "WHERE SwimEvents.kidKey = ? AND date(Meets.MeetDate) > date(?) AND Meets.ResultCourse = ? "
-    "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+    "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
     "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime");
 
 // The meets of the course after the day at which the swimmer swam, oldest first.

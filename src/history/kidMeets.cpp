@@ -34,7 +34,7 @@ const QString meetTimesQuery = QStringLiteral(
     "INNER JOIN Strokes ON Strokes.strokeKey = SwimEvents.strokeKey "
     "INNER JOIN Meets ON Meets.Meetkey = SwimEvents.meetKey "
     "WHERE Kids.KidKey = ? AND Meets.Meetkey = ? "
-    "AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+    "AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
     "GROUP BY Kids.KidKey, Kids.Nickname, Kids.Lname, Strokes.strokeKey, Strokes.strokeName, SwimEvents.Distance, "
     "Meets.MeetName, Meets.Meetkey, Meets.Meetdate "
     "ORDER BY Strokes.strokeKey, SwimEvents.Distance");
@@ -133,10 +133,14 @@ void kidMeets::markSlot(qint16 strokeKey, qint16 distance, float time)
     // The sum alone could name another slot's pair (a 75 Free is 76).
     if (slot.strokeKey() != strokeKey || slot.Distance() != distance)
         return;
+    // A 0, a code or a 75.50 stored is no swim: it marks no slot, nor
+    // unmarks one a swim marked.
+    if (!times::isPackedTime(time))
+        return;
     const qint16 age25s = setup().getAge25s();
     // A swimmer without a birthday has no age to pass the 25s age: the 25
     // swims stored are shown, none is hidden on a guess.
-    slot.setCheck(time > 0 && (distance > 25 || (distance == 25 && (!m_age || *m_age <= age25s))));
+    slot.setCheck(distance > 25 || (distance == 25 && (!m_age || *m_age <= age25s)));
 }
 
 qint16 kidMeets::rowCount() const

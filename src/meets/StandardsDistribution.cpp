@@ -3,6 +3,7 @@
 #include "foundation/Windows1252.h"
 #include "meets/TimeStandards.h"
 #include "platform/ReplacingFile.h"
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -30,7 +31,7 @@ QHash<qint32, std::vector<ClubSwim>> validSwims(Database &club)
         QStringLiteral("SELECT SwimEvents.kidKey, Meets.MeetDate, SwimEvents.strokeKey, SwimEvents.Distance, "
                        "SwimEvents.swimtime, SwimEvents.courseKey "
                        "FROM Meets INNER JOIN SwimEvents ON Meets.Meetkey = SwimEvents.meetKey "
-                       "WHERE SwimEvents.swimtime < 10000 AND SwimEvents.swimtime > 0"),
+                       "WHERE ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")),
         RecordsetType::Snapshot);
     for (; !rows->eof(); rows->moveNext())
         swims[rows->value(0).toInt()].push_back(ClubSwim{rows->value(1).toDate(), qint16(rows->value(2).toInt()),

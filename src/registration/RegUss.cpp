@@ -3,6 +3,7 @@
 #include "foundation/DateText.h"
 #include "foundation/FixedRecord.h"
 #include "foundation/Setupdata.h"
+#include "roster/SwimmerAge.h"
 #include "platform/db/Recordset.h"
 #include "registration/RegistrationExport.h"
 #include "registration/RegistrationFile.h"
@@ -31,12 +32,12 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
         initials = lname.left(1) + frname.left(1) + initial;
     const QDate birthday = row.value("Birthday").toDate();
     // A swimmer without a birthday gets an ID without the date.
-    const QString birth6 = birthday.isValid() ? DateText::format(birthday, QStringLiteral("mmddyy")) : QString();
+    const QString birth6 = SwimmerAge::isKnown(birthday) ? DateText::format(birthday, QStringLiteral("mmddyy")) : QString();
     d1.put(48, 12, settings.LSC() + regyear.right(1) + initials + birth6);
     d1.put(60, 1, R::flag(row, "Attached") ? QStringLiteral("A") : QStringLiteral("U"));
     const QString citizen = R::text(row, "Citizen").trimmed();
     d1.put(61, 3, citizen.size() == 3 ? citizen : settings.Countrycode());
-    d1.put(64, 8, RegistrationRecords::mmddyyyy(birthday));
+    d1.put(64, 8, RegistrationRecords::birthDate(birthday));
     d1.put(74, 1, R::text(row, "Sex"));
     // Cut to 12 as stored, "(860) 555-1234" would lose its last digits.
     d1.put(125, 12, RegistrationFile::fixPhone(R::text(row, "Phone")));
@@ -51,7 +52,7 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
     row.update();
 
     const FixedRecord d2 = RegistrationRecords::mailing(d1, R::family(row), settings, false);
-    return {d1.bytes() + d2.bytes(), status, name, d1.field(48, 12)};
+    return {d1.bytes() + d2.bytes(), status, name, d1.field(48, 12), d1.field(64, 8).trimmed().isEmpty()};
 }
 
 } // namespace

@@ -58,6 +58,8 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
             continue;
         }
         RegistrationSummary::printSwimmer(printer, swimmer.status, swimmer.name, swimmer.id);
+        if (swimmer.noBirthday)
+            counts.withoutBirthday << swimmer.name;
         (swimmer.status == u"R" ? counts.renewCount : counts.newCount) += 1;
     }
     out.write(RegistrationRecords::terminator(settings, counts).bytes());

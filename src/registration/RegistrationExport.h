@@ -29,6 +29,7 @@ public:
         QString status; // "N", "R" or "D" (not listed)
         QString name;
         QString id;
+        bool noBirthday = false; // D1 holds no birth date
     };
     using Builder = std::function<Swimmer(Recordset &rows)>;
 

@@ -38,7 +38,8 @@ QString RegistrationFile::writeRegFile(Recordset &rows, const QString &path, con
         const FixedRecord d2 =
             RegistrationRecords::mailing(d1, RegistrationRows::family(row), m_settings, RegistrationRows::flag(row, "OtherFINA"));
         return RegistrationExport::Swimmer{d1.bytes() + d2.bytes() + d3.bytes(), d1.field(157, 1), regSummaryName(row),
-                                           RegistrationRows::text(row, "IDNumber").trimmed()};
+                                           RegistrationRows::text(row, "IDNumber").trimmed(),
+                                           d1.field(64, 8).trimmed().isEmpty()};
     };
     return RegistrationExport::write(m_db, m_settings, m_printer, path, header, rows, build, m_counts);
 }
@@ -62,7 +63,7 @@ void RegistrationFile::buildRegRecords(Recordset &rows, FixedRecord &d1, FixedRe
     d1.put(61, 3, R::flag(rows, "DualCitizen") ? QStringLiteral("2AL")
                   : R::flag(rows, "UsCitizen") ? QStringLiteral("USA")
                                                 : QStringLiteral("FGN"));
-    d1.put(64, 8, RegistrationRecords::mmddyyyy(rows.value("Birthday").toDate()));
+    d1.put(64, 8, RegistrationRecords::birthDate(rows.value("Birthday").toDate()));
     d1.put(74, 1, R::text(rows, "Sex"));
     d1.put(125, 12, fixPhone(R::text(rows, "Phone")));
     d1.put(137, 12, fixPhone(R::text(rows, "AltPhone")));

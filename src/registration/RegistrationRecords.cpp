@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
+#include "roster/SwimmerAge.h"
 
 FixedRecord RegistrationRecords::fileHeader(const Setupdata &settings, const QString &versionText,
                                             const QString &fileCode, const QString &software,
@@ -105,6 +106,11 @@ QString RegistrationRecords::status(bool active, const QDate &regdateBefore)
     if (!active)
         return QStringLiteral("D");
     return regdateBefore.isValid() ? QStringLiteral("R") : QStringLiteral("N");
+}
+
+QString RegistrationRecords::birthDate(const QDate &birthday)
+{
+    return SwimmerAge::isKnown(birthday) ? mmddyyyy(birthday) : QString();
 }
 
 QString RegistrationRecords::mmddyyyy(const QDate &date)

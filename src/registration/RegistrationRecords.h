@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class Setupdata;
 
@@ -19,6 +20,8 @@ public:
         int renewCount = 0;
         int deletedCount = 0;
         int written = 0;
+        // The swimmers listed whose D1 holds no birth date.
+        QStringList withoutBirthday;
     };
     // The family columns of a swimmer's mailing record.
     struct Family
@@ -41,4 +44,7 @@ public:
     // The status letter of D1: "D" inactive, "N" never registered, "R" else.
     static QString status(bool active, const QDate &regdateBefore);
     static QString mmddyyyy(const QDate &date);
+    // D1's birth date: blank for a swimmer without one (none, or the
+    // 1-1-1900 an import stores), never that placeholder as a real date.
+    static QString birthDate(const QDate &birthday);
 };

@@ -31,7 +31,7 @@ const QString BestTimesSql = QStringLiteral(
     "FROM Kids INNER JOIN Squads ON Kids.SquadKey = Squads.SquadKey "
     "INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
     "WHERE Kids.Active <> 0 %2 AND SwimEvents.strokeKey = ? AND SwimEvents.Distance = ? "
-    "AND SwimEvents.courseKey = ? AND Kids.Sex = ? AND SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 10000 "
+    "AND SwimEvents.courseKey = ? AND Kids.Sex = ? AND ") + times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(" "
     "AND Kids.SquadKey IN (%1) "
     "GROUP BY Kids.KidKey ORDER BY best, Kids.KidKey");
 

@@ -141,7 +141,8 @@ TEST_F(MeetEntryBuildTest, AMissingConversionFactorIsNamedOnceWithItsSwimmers)
 
 // Swimmers without a birthday (none, or the 1-1-1900 an import stores) are
 // given no age: named in the build's problems, entered only where every age
-// swims, and no candidate for an age group's relay, beside one with a birthday.
+// swims whatever the senior minimum age (it asks for an age), and a
+// candidate for the same relays by the same rule: open ones, no age group's.
 TEST_F(MeetEntryBuildTest, SwimmersWithoutABirthdayAreNamedAndEnteredInNoAgeGroup)
 {
     addEvent("F", 0, 8, 50, 1);
@@ -149,40 +150,45 @@ TEST_F(MeetEntryBuildTest, SwimmersWithoutABirthdayAreNamedAndEnteredInNoAgeGrou
     const qint16 open = addEvent("F", 0, 99, 50, 2)->eventnumber();
     const Meet::EventPtr overRelay = addEvent("F", 15, 99, 200, 6);
     const Meet::EventPtr youngRelay = addEvent("F", 0, 8, 200, 6);
+    const Meet::EventPtr openRelay = addEvent("F", 0, 99, 200, 6);
     addKid("Ann", "Lee", "F", QDate(2014, 5, 1), 1);
     addKid("Nia", "Noor", "F", QDate(), 1);
     addKid("Zed", "Vale", "F", QDate(1900, 1, 1), 1);
-    MeetEntryBuild build(db, meet, entries);
-    build.setOptions(usualOptions());
-    const QStringList problems = build.buildEntries(squads);
-    EXPECT_TRUE(problems.contains("No birthday is stored for Nia Noor, Zed Vale: entered in no age-group event until "
-                                  "the swimmer's birthday is entered."))
-        << problems.join("\n").toStdString();
-
     struct Expected
     {
         QString name;
         bool hasAge;
         QList<qint16> events;
     };
-    for (const Expected &expected : {Expected{"Lee", true, {nineTen, open}}, Expected{"Noor", false, {open}},
-                                     Expected{"Vale", false, {open}}}) {
-        SCOPED_TRACE(expected.name.toStdString());
-        Swimmer *swimmer = nullptr;
-        for (int i = 1; i <= entries.count(); ++i)
-            if (entries.getSwimmer(i).LastName() == expected.name)
-                swimmer = &entries.getSwimmer(i);
-        ASSERT_NE(swimmer, nullptr);
-        EXPECT_EQ(swimmer->hasAge(), expected.hasAge);
-        QList<qint16> entered;
-        for (int e = 1; e <= swimmer->entryCount(); ++e)
-            entered << swimmer->getEntry(e).Eventnum();
-        EXPECT_EQ(entered, expected.events);
-        QList<qint16> offered;
-        for (const Meet::EventPtr &event : swimmer->getEvents())
-            offered << event->eventnumber();
-        EXPECT_EQ(offered, expected.events);
-        EXPECT_FALSE(swimmer->matchAgeSex(*youngRelay));
-        EXPECT_FALSE(swimmer->matchAgeSex(*overRelay));
+    for (const qint16 seniorAge : {qint16(0), qint16(15)}) {
+        SCOPED_TRACE(seniorAge);
+        entries.clear();
+        MeetEntryBuild build(db, meet, entries);
+        MeetEntryOptions options = usualOptions();
+        options.minageSenior = seniorAge;
+        build.setOptions(options);
+        const QStringList problems = build.buildEntries(squads);
+        EXPECT_TRUE(problems.contains("No birthday is stored for Nia Noor, Zed Vale: entered in no age-group event "
+                                      "and on no age-group relay, only where every age swims (the senior minimum age "
+                                      "asks for an age), until the swimmer's birthday is entered."))
+            << problems.join("\n").toStdString();
+        const QList<qint16> leeEvents = seniorAge == 0 ? QList<qint16>{nineTen, open} : QList<qint16>{nineTen};
+        for (const Expected &expected : {Expected{"Lee", true, leeEvents}, Expected{"Noor", false, {open}},
+                                         Expected{"Vale", false, {open}}}) {
+            SCOPED_TRACE(expected.name.toStdString());
+            Swimmer *swimmer = nullptr;
+            for (int i = 1; i <= entries.count(); ++i)
+                if (entries.getSwimmer(i).LastName() == expected.name)
+                    swimmer = &entries.getSwimmer(i);
+            ASSERT_NE(swimmer, nullptr);
+            EXPECT_EQ(swimmer->hasAge(), expected.hasAge);
+            QList<qint16> entered;
+            for (int e = 1; e <= swimmer->entryCount(); ++e)
+                entered << swimmer->getEntry(e).Eventnum();
+            EXPECT_EQ(entered, expected.events);
+            EXPECT_FALSE(swimmer->matchAgeSex(*youngRelay));
+            EXPECT_FALSE(swimmer->matchAgeSex(*overRelay));
+            EXPECT_TRUE(swimmer->matchAgeSex(*openRelay));
+        }
     }
 }

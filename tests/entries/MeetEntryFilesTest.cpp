@@ -8,6 +8,8 @@
 #include "support/TestFolders.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 
 TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
@@ -115,4 +117,62 @@ TEST_F(EntryFilesFixture, AnotherClubsExchangeFilesAreKeptApartUnlessReplacingIs
     ASSERT_TRUE(clubB.finalize(false, true));
     EXPECT_EQ(clubB.written(), namesA);
     EXPECT_EQ(clubA.othersInTheWay().size(), 3);
+}
+
+// Names as volunteers paste them: one folding for every fixed column and
+// line (.sd3, cfile01.cl2, .Ent), no control character written, and the
+// finalize names the swimmer whose name no file could hold and the one
+// without a birthday, whose date no file sends as a real one.
+TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNotHold)
+{
+    db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u0141\u00f3d\u017a\nLee"), QString("An\tn"), ann});
+    db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), bea});
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), cal});
+    entries.clear();
+    addEntry(enter(ann), 1, 32.1f);
+    enter(bea).setRelayOnly(true);
+    addEntry(enter(cal), 2, 105.32f);
+    relays = {{3, {{150.5f, {ann, bea, cal}}}}};
+
+    MeetEntryFiles files(db, entries, meet, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    for (const QString &name : {QStringLiteral("CTABC.sd3"), QStringLiteral("cfile01.cl2")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray file = readFile(meetFolder + name);
+        ASSERT_EQ(file.size() % 162, 0);
+        for (const QByteArray &record : records(file)) {
+            EXPECT_TRUE(record.endsWith("\r\n"));
+            EXPECT_FALSE(std::any_of(record.begin(), record.end() - 2, [](char c) { return uchar(c) < 0x20; }))
+                << record.constData();
+            if (record.startsWith("D0") && record.mid(11, 4) == "Lodz")
+                EXPECT_EQ(record.mid(11, 28), QByteArray("Lodz Lee, Ann Q").leftJustified(28, ' '));
+            if (record.startsWith("D0") && record.mid(11, 3) == "Roe") {
+                EXPECT_EQ(record.mid(55, 10), QByteArray(10, ' ')) << "no 1-1-1900 birth date, no age";
+            }
+            if (record.startsWith("F0") && record.mid(22, 3) == "Roe") {
+                EXPECT_EQ(record.mid(65, 10), QByteArray(10, ' ')) << "no 1-1-1900 birth date, no age";
+            }
+            if (record.startsWith("D3") && record.mid(2, 14).trimmed() == "050114ANNQLEE")
+                EXPECT_EQ(record.mid(16, 15).trimmed(), "An n");
+        }
+        EXPECT_FALSE(file.contains("?"));
+        EXPECT_FALSE(file.contains("1900"));
+    }
+    const QStringList ent = QString::fromLatin1(readFile(meetFolder + "ABC.Ent")).split("\r\n");
+    const qsizetype annBlock = ent.indexOf("An n");
+    ASSERT_GE(annBlock, 0);
+    EXPECT_EQ(ent[annBlock + 1], "Lodz Lee");
+    const qsizetype calBlock = ent.indexOf("Roe");
+    ASSERT_GE(calBlock, 1);
+    EXPECT_EQ(ent[calBlock + 3], "800101");
+    EXPECT_FALSE(ent.join("").contains("?"));
+    EXPECT_FALSE(ent.join("").contains("\t"));
+
+    EXPECT_EQ(files.notes(),
+              QStringList({QString::fromUtf8("\u5c71\u7530 \u5c71\u7530: no plain-letter form for \u5c71 \u7530, so the "
+                                             "entry files hold no name."),
+                           "No birthday is stored for Cal Roe: the .sd3 and cfile01.cl2 leave the birth date and age "
+                           "blank, and the .Ent, which must give one, gives 800101."}));
 }

@@ -255,6 +255,57 @@ TEST_F(SquadEntryFileTest, TimesNoSwimCanHaveAreNamedAndReadAsNT)
     }
 }
 
+// What the file keeps is of its course and its time: best times saved for a
+// yards meet are no long-course times once the meet is long course (taken
+// afresh from the long-course swims, and said), a file that names no course
+// is of the meet's, and a stored value no swim time can be goes out as NT.
+TEST_F(SquadEntryFileTest, BestTimesAreOfTheirCourseAndNoTimeIsWrittenAsNT)
+{
+    addSwim(ann, longMeet, 1, 50, 35.5f, 2);
+    auto built = build(ann, 1);
+    ASSERT_FLOAT_EQ(built->getBestTime(1, 50), 30.25f);
+    built->getEntry(1).setTime(80);
+    ASSERT_EQ(save("Gold", {built.get()}), 1);
+    const Profile::Snapshot saved = [&] {
+        Profile file;
+        file.setFilename(meetFolder + "Gold.ini");
+        return file.snapshot();
+    }();
+    EXPECT_EQ(saved.getProfile("Swimmer 1", "BestCourse", ""), "YDS");
+    EXPECT_TRUE(saved.getProfile("Swimmer 1", "Event 1", "").startsWith(" 1,  10000, "))
+        << saved.getProfile("Swimmer 1", "Event 1", "").toStdString();
+
+    auto yards = newList();
+    ASSERT_TRUE(read(*yards, "Gold"));
+    EXPECT_TRUE(yards->takeProblems().isEmpty());
+    EXPECT_FLOAT_EQ(yards->getSwimmer(1).getBestTime(1, 50), 30.25f);
+
+    meet.setCourse("LCM");
+    auto longCourse = newList();
+    ASSERT_TRUE(read(*longCourse, "Gold"));
+    EXPECT_FLOAT_EQ(longCourse->getSwimmer(1).getBestTime(1, 50), 35.5f);
+    EXPECT_FLOAT_EQ(longCourse->getSwimmer(1).getBestTime(2, 100), 10000) << "no long-course back swum";
+    EXPECT_TRUE(longCourse->takeProblems().join('\n').contains("the best times of Ann O'Brien are of YDS; the meet is "
+                                                               "LCM now: they were taken afresh from the swimmer's LCM "
+                                                               "swims."));
+    // Saved again, they are the long course's.
+    ASSERT_EQ(save("Gold", {&longCourse->getSwimmer(1)}), 1);
+    auto again = newList();
+    ASSERT_TRUE(read(*again, "Gold"));
+    EXPECT_TRUE(again->takeProblems().isEmpty());
+    EXPECT_FLOAT_EQ(again->getSwimmer(1).getBestTime(1, 50), 35.5f);
+
+    // A file of an earlier version names no course: the meet's.
+    QByteArray text = readFile(meetFolder + "Gold.ini");
+    text.replace("BestCourse=LCM\r\n", "");
+    writeFile(meetFolder + "Gold.ini", text);
+    meet.setCourse("YDS");
+    auto old = newList();
+    ASSERT_TRUE(read(*old, "Gold"));
+    EXPECT_TRUE(old->takeProblems().isEmpty());
+    EXPECT_FLOAT_EQ(old->getSwimmer(1).getBestTime(1, 50), 35.5f);
+}
+
 // An event deleted from the meet since the entry was made takes only that
 // entry with it; a section that cannot be read survives every save as it stood.
 TEST_F(SquadEntryFileTest, SavingKeepsWhatCouldNotBeRead)

@@ -1,4 +1,6 @@
 #include "foundation/FixedRecord.h"
+#include "foundation/FixedText.h"
+#include "foundation/TypedLine.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,54 @@ TEST(FixedRecord, WritesNamesInPlainLetters)
         record.put(1, 10, QString::fromUtf8(c.name));
         EXPECT_EQ(record.bytes(), QByteArray(c.written) + "\r\n") << c.name;
     }
+}
+
+// Every fixed column takes its text through FixedText: a pasted line break
+// or tab is a blank, so a record stays one line; what has no plain form is
+// said, with the characters.
+TEST(FixedRecord, FixedTextFoldsControlsAndSaysWhatItLeftOut)
+{
+    struct Case { const char *text; const char *fitted; const char *why; };
+    const Case cases[] = {
+        {"\u0141\u00f3d\u017a", "Lodz", ""},
+        {"Ann\tLee", "Ann Lee", ""},
+        {"Ann\r\nLee\x7f", "Ann  Lee ", ""},
+        {"Ann\u0085Lee", "Ann Lee", ""},
+        {"\u5c71\u7530", "", "no plain-letter form for \u5c71 \u7530"},
+        {"Ann \U0001F600\U0001F600", "Ann ", "no plain-letter form for \U0001F600"},
+    };
+    for (const Case &c : cases) {
+        const FixedText::Fitted fitted = FixedText::fit(QString::fromUtf8(c.text));
+        EXPECT_EQ(fitted.text, QString::fromUtf8(c.fitted)) << c.text;
+        EXPECT_EQ(fitted.why, QString::fromUtf8(c.why)) << c.text;
+    }
+    EXPECT_EQ(FixedText::fit("Ann\nLee", 5).text, "Ann L");
+    FixedRecord record;
+    record.put(12, 28, "Lee\n, Ann\tQ");
+    EXPECT_EQ(record.bytes().size(), 162);
+    EXPECT_EQ(record.bytes().count('\n'), 1);
+    EXPECT_EQ(record.bytes().count('\t'), 0);
+
+    EXPECT_EQ(FixedText::nameProblem("Ann Lee", {"Lee", "Ann", "Q"}), "");
+    EXPECT_EQ(FixedText::nameProblem(QString::fromUtf8("\u5c71\u7530 Taro"),
+                                     {QString::fromUtf8("\u5c71\u7530"), "Taro", ""}),
+              QString::fromUtf8("\u5c71\u7530 Taro: no plain-letter form for \u5c71 \u7530, so the entry files hold "
+                                "\"Taro\"."));
+    EXPECT_EQ(FixedText::nameProblem("x", {QString::fromUtf8("\u5c71"), QString::fromUtf8("\u7530")}),
+              QString::fromUtf8("x: no plain-letter form for \u5c71 \u7530, so the entry files hold no name."));
+}
+
+// A box refuses a control character in words that show what was typed.
+TEST(FixedRecord, TypedLineRefusesControlCharactersNamingThem)
+{
+    EXPECT_EQ(TypedLine::refusal("The last name", "O'Neil-Lee Jr."), "");
+    EXPECT_EQ(TypedLine::refusal("The last name", "Ann\nLee"),
+              "The last name \"Ann[line break]Lee\" holds a line break: it is written on one line of the club's "
+              "files. Remove it and save again.");
+    EXPECT_EQ(TypedLine::refusal("Address", "1 Pool\tRd\r\n"),
+              "Address \"1 Pool[tab]Rd[line break][line break]\" holds a tab and a line break: it is written on one "
+              "line of the club's files. Remove them and save again.");
+    EXPECT_NE(TypedLine::refusal("The nickname", QString("A") + QChar(0x07)), "");
 }
 
 TEST(FixedRecord, CountForms)

@@ -147,6 +147,22 @@ TEST_F(RegistrationFileTest, StampsTheSwimmersAndPrintsTheSummary)
     EXPECT_EQ(counts.newCount, 0);
 }
 
+// No birthday (none, or the 1-1-1900 an import stores) goes to the national
+// body as a date: D1's birth date is blank, and the swimmers are named.
+TEST_F(RegistrationFileTest, ASwimmerWithoutABirthdayIsWrittenWithoutADateAndNamed)
+{
+    addLopez();
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), ana});
+    db.execute("UPDATE Kids SET Birthday = NULL WHERE KidKey = ?", {ben});
+    const QByteArray written = write();
+    for (const int record : {2, 5}) {
+        ASSERT_TRUE(written.mid(record * 162, 2) == "D1");
+        EXPECT_EQ(written.mid(record * 162 + 63, 8), QByteArray(8, ' ')) << "record " << record + 1;
+    }
+    EXPECT_FALSE(written.contains("1900"));
+    EXPECT_EQ(counts.withoutBirthday, QStringList({"Lopez, Ana", "Lopez, Ben"}));
+}
+
 TEST_F(RegistrationFileTest, SquadWithoutActiveSwimmersHasHeaderClubAndTerminatorOnly)
 {
     addLopez();

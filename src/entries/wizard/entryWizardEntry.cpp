@@ -140,6 +140,9 @@ void entryWizard::finishEntry()
     if (const QStringList others = files.othersEntryFiles(); !others.isEmpty())
         finished += QStringLiteral("; left as they are, not this entry's: ") + others.join(QStringLiteral(", "));
     m_printStep->showFinished(finished);
+    if (!files.notes().isEmpty())
+        Ui::instance().message(QStringLiteral("The entry files are written; they could not hold everything as the roster "
+                                              "has it:\n") + files.notes().join(u'\n'));
     offerToRemoveOtherEntryFiles(files);
     if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);

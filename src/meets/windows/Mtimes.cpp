@@ -2,6 +2,7 @@
 
 #include "foundation/ClubIdentity.h"
 #include "foundation/DateText.h"
+#include "foundation/TypedLine.h"
 #include "foundation/Windows1252.h"
 #include "foundation/file.h"
 #include "foundation/windows/FormGeometry.h"
@@ -396,15 +397,20 @@ bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
 }
 
 // The meet file is Windows-1252: a letter it lacks would come back as "?".
+// A pasted line break would be a blank in the file, unsaid: refused too.
 QString Mtimes::textRefusal() const
 {
     const QString meetFile = QStringLiteral("the meet file");
-    QString refusal = Windows1252::refusal(QStringLiteral("The meet name"), m_name->text(), meetFile);
+    const auto refusalOf = [&meetFile](const QString &what, const QString &typed) {
+        const QString notOneLine = TypedLine::refusal(what, typed);
+        return notOneLine.isEmpty() ? Windows1252::refusal(what, typed, meetFile) : notOneLine;
+    };
+    QString refusal = refusalOf(QStringLiteral("The meet name"), m_name->text());
     if (refusal.isEmpty())
-        refusal = Windows1252::refusal(QStringLiteral("The location"), m_location->text(), meetFile);
+        refusal = refusalOf(QStringLiteral("The location"), m_location->text());
     for (const auto &session : m_sessions->sessions()) {
         if (refusal.isEmpty())
-            refusal = Windows1252::refusal(QStringLiteral("The session name"), session->SessionName(), meetFile);
+            refusal = refusalOf(QStringLiteral("The session name"), session->SessionName());
     }
     return refusal;
 }

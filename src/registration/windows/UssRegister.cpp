@@ -568,6 +568,11 @@ void UssRegister::writeRegFile(const QString &path)
         Ui::instance().message(QStringLiteral("Could not write the registration file ") + path + QStringLiteral(": ") + failure);
         return;
     }
+    if (const QStringList none = file.counts().withoutBirthday; !none.isEmpty())
+        Ui::instance().message(QStringLiteral("The registration file %1 is written, but no birthday is stored for %2: "
+                                              "their records hold no birth date, which USA Swimming needs. Enter the "
+                                              "birthdays and write the file again.")
+                                   .arg(path, none.join(QStringLiteral("; "))));
     hide();
 }
 

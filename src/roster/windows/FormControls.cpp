@@ -1,6 +1,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "foundation/windows/FormGeometry.h"
+#include "foundation/TypedLine.h"
 #include "platform/Ui.h"
 #include "platform/WholeCharacters.h"
 #include "platform/db/FieldWords.h"
@@ -107,6 +108,12 @@ QString FormControls::boxCaption(const QWidget &form, const QWidget &box)
     return {};
 }
 
+QString FormControls::typedWords(const FieldDef &field, const QString &typed)
+{
+    const QString notOneLine = TypedLine::refusal(QStringLiteral("The ") + FieldWords::name(field), typed);
+    return notOneLine.isEmpty() ? tooLongWords(field, typed) : notOneLine;
+}
+
 QString FormControls::tooLongIn(const QWidget &form)
 {
     const QList<QLineEdit *> boxes = form.findChildren<QLineEdit *>();
@@ -118,7 +125,7 @@ QString FormControls::tooLongIn(const QWidget &form)
         // A box with a caption is named as the user sees it, not by its column.
         if (const QString caption = boxCaption(form, *box); !caption.isEmpty())
             field.caption = QStringLiteral("box \"%1\"").arg(caption);
-        const QString refusal = tooLongWords(field, box->text());
+        const QString refusal = typedWords(field, box->text());
         if (!refusal.isEmpty()) {
             box->setFocus();
             return refusal;

@@ -47,10 +47,15 @@ public:
     // is too long. The last name takes at most 16 characters."); empty when
     // the field takes it.
     static QString tooLongWords(const FieldDef &field, const QString &typed);
+    // The words refusing a typed text: a control character (a pasted line
+    // break or tab, TypedLine), then a text too long; empty when the field
+    // takes it.
+    static QString typedWords(const FieldDef &field, const QString &typed);
     // Before a form stores: the refusal of the first of its boxes fitted to
-    // a column whose text is longer than the column holds, that box taking
-    // the focus; empty when every box fits. A box whose label is its buddy
-    // is named by the label's caption ("The box \"Last\" takes ...").
+    // a column whose text holds a control character or is longer than the
+    // column holds, that box taking the focus; empty when every box fits.
+    // A box whose label is its buddy is named by the label's caption
+    // ("The box \"Last\" takes ...").
     static QString tooLongIn(const QWidget &form);
     // The caption of the label whose buddy the box is, without an access
     // key or a trailing colon; empty without one.

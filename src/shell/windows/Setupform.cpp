@@ -6,6 +6,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
+#include "foundation/TypedLine.h"
 #include "foundation/Windows1252.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Folders.h"
@@ -461,7 +462,10 @@ bool Setupform::refusedTyping() const
         if (t.box->text() == t.loaded)
             continue;
         // Every box is written into Valin6.ini, a Windows-1252 file.
-        QString why = Windows1252::refusal(t.label, t.box->text(), QStringLiteral("the settings file"));
+        // A pasted line break would be a blank in the settings file, unsaid.
+        QString why = TypedLine::refusal(t.label, t.box->text());
+        if (why.isEmpty())
+            why = Windows1252::refusal(t.label, t.box->text(), QStringLiteral("the settings file"));
         if (why.isEmpty() && t.refusal)
             why = t.refusal(t.box->text());
         if (why.isEmpty())

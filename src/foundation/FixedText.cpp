@@ -1,0 +1,32 @@
+#include "foundation/FixedText.h"
+
+#include "foundation/AsciiFold.h"
+
+#include <QStringList>
+
+FixedText::Fitted FixedText::fit(const QString &text, int width)
+{
+    Fitted fitted;
+    fitted.text = AsciiFold::of(text);
+    if (width >= 0)
+        fitted.text.truncate(width);
+    const QStringList lost = AsciiFold::leftOut(text);
+    if (!lost.isEmpty())
+        fitted.why = QStringLiteral("no plain-letter form for %1").arg(lost.join(QStringLiteral(" ")));
+    return fitted;
+}
+
+QString FixedText::nameProblem(const QString &shownName, const QStringList &nameParts)
+{
+    const Fitted whole = fit(nameParts.join(u' '));
+    if (whole.why.isEmpty())
+        return {};
+    // The name as the files give it: last, first.
+    QStringList kept;
+    for (const QString &part : nameParts.mid(0, 2))
+        if (const QString folded = fit(part).text.simplified(); !folded.isEmpty())
+            kept << folded;
+    return QStringLiteral("%1: %2, so the entry files hold %3.")
+        .arg(shownName, whole.why,
+             kept.isEmpty() ? QStringLiteral("no name") : u'"' + kept.join(QStringLiteral(", ")) + u'"');
+}

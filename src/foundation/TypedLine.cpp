@@ -1,0 +1,42 @@
+#include "foundation/TypedLine.h"
+
+#include <QStringList>
+
+namespace {
+
+QString typedLineControlName(QChar c)
+{
+    if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator)
+        return QStringLiteral("line break");
+    if (c == u'\t')
+        return QStringLiteral("tab");
+    if (c.category() == QChar::Other_Control)
+        return QStringLiteral("control character");
+    return {};
+}
+
+} // namespace
+
+QString TypedLine::refusal(const QString &what, const QString &typed)
+{
+    QString shown;
+    QStringList kinds;
+    int count = 0;
+    for (const QChar c : typed) {
+        const QString kind = typedLineControlName(c);
+        if (kind.isEmpty()) {
+            shown += c;
+            continue;
+        }
+        ++count;
+        shown += u'[' + kind + u']';
+        if (!kinds.contains(QStringLiteral("a ") + kind))
+            kinds << QStringLiteral("a ") + kind;
+    }
+    if (kinds.isEmpty())
+        return {};
+    return QStringLiteral("%1 \"%2\" holds %3: it is written on one line of the club's files. Remove %4 and save "
+                          "again.")
+        .arg(what, shown, kinds.join(QStringLiteral(" and ")), count == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
