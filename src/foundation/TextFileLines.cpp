@@ -23,12 +23,12 @@ bool hasHighBytes(const QByteArray &line)
 
 } // namespace
 
-std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark)
+std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark, bool ctrlZEndsText)
 {
     QByteArray bytes(given);
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
-    TextLineReader reader(in);
+    TextLineReader reader(in, ctrlZEndsText ? TextLineReader::EndMark::EndsText : TextLineReader::EndMark::IsText);
     std::vector<Line> lines;
     // The whole file fits in a line's head: every line is read whole.
     while (const std::optional<QByteArray> line = reader.next(bytes.size() + 1))

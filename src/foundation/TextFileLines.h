@@ -26,7 +26,9 @@ public:
     // mark (Ctrl-Z) ends the text. Lines end at CR LF, LF or a CR alone (old
     // Mac software); no empty line follows the last line end.
     // endMark, when given, tells whether a Ctrl-Z ended the text.
-    static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr);
+    // ctrlZEndsText false keeps every Ctrl-Z as a byte of its line, for a
+    // reader that has found where the text ends itself.
+    static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr, bool ctrlZEndsText = true);
 
     // The line as UTF-8 when it holds bytes above 127 that make valid UTF-8
     // text ("é" written as two bytes); nothing otherwise.

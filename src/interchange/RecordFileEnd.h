@@ -56,7 +56,8 @@ public:
 
     // The records of a fixed-length record file: how many there are (whole
     // records of nothing but padding at the end are none), and whether the
-    // bytes after the whole records are a record cut short, not padding.
+    // bytes after the whole records are a record cut short: neither padding
+    // nor a Ctrl-Z (what a DOS copy appends) with anything after it.
     struct FixedRecords
     {
         qsizetype count = 0;

@@ -15,6 +15,10 @@
 struct SdifFileContents
 {
     std::vector<SdifRecord> records;
+    // The line (from 1) of each record: blank lines between records are no
+    // record, so a record's index is not its line.
+    std::vector<int> lines;
+    int lineOf(std::size_t record) const { return record < lines.size() ? lines[record] : int(record) + 1; }
     // Empty when the file was read whole; otherwise what stopped the reading,
     // naming the file and the line.
     QString problem;
@@ -40,6 +44,8 @@ struct SdifFileContents
     // notes; 0 when none was. Blank and padding lines at the end are no
     // records (RecordFileEnd).
     int cutLine = 0;
+    // The code (columns 1-2) of that record, as far as it stands.
+    QString cutCode;
     // The file's name as problems show it.
     QString shownPath;
 
