@@ -1,8 +1,10 @@
 #include "interchange/RecordFileEnd.h"
 
+#include "foundation/TextLineReader.h"
+
 namespace {
 
-constexpr char CtrlZ = '\x1A';
+const char CtrlZ = TextLineReader::EndMarkByte;
 
 // What pads a record: a line's blanks and NUL bytes, a fixed record's too.
 bool isPaddingByte(char byte)
@@ -17,34 +19,13 @@ bool RecordFileEnd::isPadding(const QByteArray &bytes)
     return std::all_of(bytes.begin(), bytes.end(), isPaddingByte);
 }
 
-namespace {
-
-// Where a Ctrl-Z ends a line file's text: the first one that stands where a
-// line begins, or that only Ctrl-Z and padding follow (a DOS copy's mark;
-// what a block holds after it is not read). A Ctrl-Z inside a line with
-// text after it (another club's damaged name) ends nothing: it is a byte no
-// text holds, decided by the columns it stands in. -1 when none ends it.
-qsizetype textEndMark(const QByteArray &bytes)
-{
-    // Where the bytes of nothing but Ctrl-Z and padding at the end begin.
-    qsizetype tail = bytes.size();
-    while (tail > 0 && (isPaddingByte(bytes[tail - 1]) || bytes[tail - 1] == CtrlZ))
-        --tail;
-    for (qsizetype at = bytes.indexOf(CtrlZ); at >= 0; at = bytes.indexOf(CtrlZ, at + 1)) {
-        const bool lineStart = at == 0 || bytes[at - 1] == '\n' || bytes[at - 1] == '\r';
-        if (lineStart || at >= tail)
-            return at;
-    }
-    return -1;
-}
-
-} // namespace
-
 RecordFileEnd::Lines RecordFileEnd::lines(const QByteArray &bytes)
 {
-    const qsizetype mark = textEndMark(bytes);
-    const bool endMark = mark >= 0;
-    Lines read{TextFileLines::split(endMark ? bytes.left(mark) : bytes, nullptr, false)};
+    // A Ctrl-Z inside a line with text after it (another club's damaged
+    // name) ends nothing: it is a byte no text holds, decided by the columns
+    // it stands in.
+    bool endMark = false;
+    Lines read{TextFileLines::split(bytes, &endMark, TextFileLines::CtrlZ::EndsTextAtALineStartOrTheEnd)};
     std::vector<TextFileLines::Line> &lines = read.lines;
     // NUL bytes after the text pad a copy: the text ends where they begin.
     if (!lines.empty()) {

@@ -36,7 +36,9 @@ class RecordFileEnd
 public:
     // The lines of a line file as TextFileLines splits them, the padding at
     // the end taken off: NUL bytes ending the last line, then lines of
-    // nothing but blanks, tabs or NUL bytes.
+    // nothing but blanks, tabs or NUL bytes. A Ctrl-Z ends the text where a
+    // line begins or where only padding follows it; one inside a line with
+    // text after it is a byte of that line, no text.
     struct Lines
     {
         std::vector<TextFileLines::Line> lines;
