@@ -23,18 +23,43 @@ bool hasHighBytes(const QByteArray &line)
 
 } // namespace
 
-std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark)
+namespace {
+
+bool isPaddingOrMark(char byte)
 {
-    QByteArray bytes(given);
+    return byte == ' ' || byte == '\t' || byte == '\0' || byte == '\r' || byte == '\n' || byte == TextLineReader::EndMarkByte;
+}
+
+// The first Ctrl-Z that stands where a line begins or that only padding
+// follows; -1 when none does.
+qsizetype endMarkAtALineStartOrTheEnd(const QByteArray &bytes)
+{
+    qsizetype tail = bytes.size();
+    while (tail > 0 && isPaddingOrMark(bytes[tail - 1]))
+        --tail;
+    const char mark = TextLineReader::EndMarkByte;
+    for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1)) {
+        if (at == 0 || bytes[at - 1] == '\n' || bytes[at - 1] == '\r' || at >= tail)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark, CtrlZ ctrlZ)
+{
+    const qsizetype mark = ctrlZ == CtrlZ::EndsText ? -1 : endMarkAtALineStartOrTheEnd(given);
+    QByteArray bytes = mark >= 0 ? given.left(mark) : given;
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
-    TextLineReader reader(in);
+    TextLineReader reader(in, ctrlZ == CtrlZ::EndsText ? TextLineReader::EndMark::EndsText : TextLineReader::EndMark::IsText);
     std::vector<Line> lines;
     // The whole file fits in a line's head: every line is read whole.
     while (const std::optional<QByteArray> line = reader.next(bytes.size() + 1))
         lines.push_back({*line, reader.lineEnded()});
     if (endMark)
-        *endMark = reader.endMarkRead();
+        *endMark = ctrlZ == CtrlZ::EndsText ? reader.endMarkRead() : mark >= 0;
     return lines;
 }
 

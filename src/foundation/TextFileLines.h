@@ -26,7 +26,18 @@ public:
     // mark (Ctrl-Z) ends the text. Lines end at CR LF, LF or a CR alone (old
     // Mac software); no empty line follows the last line end.
     // endMark, when given, tells whether a Ctrl-Z ended the text.
-    static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr);
+    enum class CtrlZ
+    {
+        // Wherever it stands.
+        EndsText,
+        // Only where a line begins or where nothing but padding (blanks,
+        // tabs, NUL bytes, line ends, more Ctrl-Z) follows it; inside a line
+        // with text after it, it is a byte of that line (record files, where
+        // one stands in another club's damaged name and must not end the
+        // club's records).
+        EndsTextAtALineStartOrTheEnd,
+    };
+    static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr, CtrlZ ctrlZ = CtrlZ::EndsText);
 
     // The line as UTF-8 when it holds bytes above 127 that make valid UTF-8
     // text ("é" written as two bytes); nothing otherwise.

@@ -1,5 +1,7 @@
 #include "foundation/TextLineReader.h"
 
+const char TextLineReader::EndMarkByte = '\x1A';
+
 namespace {
 
 constexpr qsizetype TextLineReaderChunk = 65536;
@@ -26,7 +28,7 @@ bool TextLineReader::fill()
             m_at = 3;
     }
     // What follows a DOS end-of-file mark is no part of the text.
-    if (const qsizetype eof = m_endMark == EndMark::EndsText ? m_buffer.indexOf('\x1A', m_at) : -1; eof >= 0) {
+    if (const qsizetype eof = m_endMark == EndMark::EndsText ? m_buffer.indexOf(EndMarkByte, m_at) : -1; eof >= 0) {
         m_buffer.truncate(eof);
         m_ended = true;
         m_markRead = true;

@@ -18,6 +18,8 @@ public:
     // (the INI rewrite) keeps what follows it as text, so that a write never
     // drops bytes of a damaged file.
     enum class EndMark { EndsText, IsText };
+    // The DOS end-of-file mark, Ctrl-Z.
+    static const char EndMarkByte;
 
     explicit TextLineReader(QIODevice &in, EndMark endMark = EndMark::EndsText) : m_in(in), m_endMark(endMark) {}
 

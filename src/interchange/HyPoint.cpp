@@ -19,6 +19,7 @@
 #include "platform/ErrorResult.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +31,9 @@ struct HyPointAthlete
 {
     QString id, first, last, middle, nickname, sex, born;
     QString phone, street, city, state, zip, mother, father;
+    // Another athlete has the same ID: whose its times are the file does
+    // not say.
+    bool sharedId = false;
 };
 
 // The athletes joined with their personal information; one without such a
@@ -41,10 +45,15 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source, NamedProbl
     const auto col = [](const AccessTable &t, const char *name) { return t.column(QString::fromLatin1(name)); };
     const int pId = col(primary, "ID"), iId = col(personal, "ID");
     std::vector<HyPointAthlete> athletes;
+    QHash<QString, int> athletesOfId;
+    for (const QStringList &p : primary.rows)
+        ++athletesOfId[primary.value(p, pId)];
     for (const QStringList &p : primary.rows) {
         bool joined = false;
         for (const QStringList &i : personal.rows) {
-            if (primary.value(p, pId) != personal.value(i, iId))
+            // One row of personal information per athlete: a second row of
+            // the same ID made a second copy of the athlete.
+            if (joined || primary.value(p, pId) != personal.value(i, iId))
                 continue;
             joined = true;
             athletes.push_back({primary.value(p, pId), primary.value(p, col(primary, "First_name")),
@@ -55,7 +64,8 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source, NamedProbl
                                 personal.value(i, col(personal, "Home_State")),
                                 personal.value(i, col(personal, "Home_Zip_code")),
                                 personal.value(i, col(personal, "Mothers_name")),
-                                personal.value(i, col(personal, "Fathers_name"))});
+                                personal.value(i, col(personal, "Fathers_name")),
+                                athletesOfId.value(primary.value(p, pId)) > 1});
         }
         if (!joined)
             leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no row in Athletes (Personal Information)")
@@ -68,11 +78,24 @@ std::vector<HyPointAthlete> readHyPointAthletes(AccessTables &source, NamedProbl
     return athletes;
 }
 
+// A value of a family field as given, or, when the field cannot hold it
+// (a 40-digit phone, the state "ohio"), nothing, named: never cut.
+void setHeld(Parents &family, void (Parents::*set)(const QString &), QString (Parents::*get)() const,
+             const QString &value, const char *column, QStringList &notHeld)
+{
+    const QString given = value.trimmed();
+    (family.*set)(given);
+    if ((family.*get)().compare(given, Qt::CaseInsensitive) == 0)
+        return;
+    (family.*set)(QString());
+    notHeld << QStringLiteral("%1 \"%2\"").arg(QLatin1String(column), given);
+}
+
 // The stored family of the athlete's last name and mother's name; a new one
 // when none is stored, or when several are alike (named: the athlete goes
 // into neither).
 qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a, const QString &file,
-                     ImportReport &report)
+                     ImportReport &report, QStringList &notHeld)
 {
     const QString last = Parents::storedLname1(a.last);
     const QString mother = Parents::storedFrname1(a.mother);
@@ -93,33 +116,56 @@ qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a, c
     families.setLname1(a.last);
     families.setFrname1(a.mother);
     families.setFrname2(a.father);
-    families.setAddress(a.street);
-    families.setTown(a.city);
-    families.setPhone(a.phone);
-    families.setState(a.state);
-    families.setZip(a.zip);
+    setHeld(families, &Parents::setAddress, &Parents::address, a.street, "Home_Street", notHeld);
+    setHeld(families, &Parents::setTown, &Parents::Town, a.city, "Home_City", notHeld);
+    setHeld(families, &Parents::setPhone, &Parents::Phone, a.phone, "Home_phone", notHeld);
+    setHeld(families, &Parents::setState, &Parents::State, a.state, "Home_State", notHeld);
+    setHeld(families, &Parents::setZip, &Parents::Zip, a.zip, "Home_Zip_code", notHeld);
     families.update();
     return families.parentkey();
 }
 
 // The athlete's DOB as the Access reader gives it; an invalid date for a
-// blank one or one that is no date.
+// blank one, one that is no date, and one no swimmer is born on: the empty
+// date of the Access format (1899-12-30) or a day after today.
 QDate hyPointBirthday(const QString &dob)
 {
-    return QDateTime::fromString(dob.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
+    const QDate born = QDateTime::fromString(dob.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
+    if (!born.isValid() || born < QDate(1900, 1, 2) || born > QDate::currentDate())
+        return {};
+    return born;
 }
 
-qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey, qint32 squadKey)
+// SEX 1 is a boy, 0 or none a girl; any other value is no sex, named.
+std::optional<QString> hyPointSex(const QString &sex)
+{
+    const QString code = sex.trimmed();
+    if (code == u"1")
+        return QStringLiteral("M");
+    if (code == u"0" || code.isEmpty())
+        return QStringLiteral("F");
+    return std::nullopt;
+}
+
+qint32 addHyPointSwimmer(kids &swimmers, const HyPointAthlete &a, qint32 familyKey, qint32 squadKey,
+                         QStringList &notHeld)
 {
     swimmers.openTable();
     swimmers.addNew();
     swimmers.setFrname(a.first);
     swimmers.setLastName(a.last);
     swimmers.setNickname(a.nickname.trimmed().isEmpty() ? swimmers.frname() : a.nickname);
-    swimmers.setInitial(a.middle);
+    // A middle initial is one character: "QQ" is none, never cut to "Q".
+    const bool oneInitial = a.middle.trimmed().size() <= 1;
+    swimmers.setInitial(oneInitial ? a.middle.trimmed() : QString());
+    if (!oneInitial)
+        notHeld << QStringLiteral("Mid_int \"%1\"").arg(a.middle.trimmed());
     if (const QDate born = hyPointBirthday(a.born); born.isValid())
         swimmers.setBirthday(born);
-    swimmers.setSex(a.sex.trimmed() == u"1" ? QStringLiteral("M") : QStringLiteral("F"));
+    if (const std::optional<QString> sex = hyPointSex(a.sex))
+        swimmers.setSex(*sex);
+    else
+        notHeld << QStringLiteral("SEX \"%1\"").arg(a.sex.trimmed());
     swimmers.setActive(true);
     swimmers.setAttached(true);
     swimmers.setSquadkey(squadKey);
@@ -279,6 +325,11 @@ void addHyPointAthletes(Database &db, const HyPointSource &source, const QString
     std::optional<qint32> squad;
     NamedProblems noDate(QStringLiteral("Athletes of ") + file +
                          QStringLiteral(" added without a birth date, as the file's is no date (%1): %2."));
+    NamedProblems notStored(QStringLiteral("Values of ") + file +
+                            QStringLiteral(" that their field cannot hold, left empty (%1): %2."));
+    NamedProblems sharedIds(QStringLiteral("Athletes of ") + file +
+                            QStringLiteral(" whose ID another athlete has too, added without times, as the file does "
+                                           "not say whose they are (%1): %2."));
     for (const HyPointAthlete &a : source.athletes) {
         if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
             leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
@@ -286,15 +337,25 @@ void addHyPointAthletes(Database &db, const HyPointSource &source, const QString
         }
         if (!squad)
             squad = squadForAddedSwimmers(db, report);
-        const qint32 kidKey = addHyPointSwimmer(swimmers, a, hyPointFamily(db, families, a, file, report), *squad);
+        QStringList notHeld;
+        const qint32 familyKey = hyPointFamily(db, families, a, file, report, notHeld);
+        const qint32 kidKey = addHyPointSwimmer(swimmers, a, familyKey, *squad, notHeld);
         ++report.swimmersAdded;
+        const QString athlete = QStringLiteral("athlete %1 (%2, %3)").arg(a.id, a.last, a.first);
         if (!a.born.trimmed().isEmpty() && !hyPointBirthday(a.born).isValid())
-            noDate.add(QStringLiteral("athlete %1 (%2, %3): DOB \"%4\"").arg(a.id, a.last, a.first, a.born.trimmed()));
+            noDate.add(QStringLiteral("%1: DOB \"%2\"").arg(athlete, a.born.trimmed()));
+        if (!notHeld.isEmpty())
+            notStored.add(QStringLiteral("%1: %2").arg(athlete, notHeld.join(QStringLiteral(", "))));
         noteCutName(report, a.last, a.first);
-        storeHyPointTimes(run, a, kidKey, report);
+        if (a.sharedId)
+            sharedIds.add(athlete);
+        else
+            storeHyPointTimes(run, a, kidKey, report);
     }
     leftOut.addTo(report);
     noDate.addTo(report);
+    notStored.addTo(report);
+    sharedIds.addTo(report);
     run.skipped.addTo(report);
 }
 

@@ -1,6 +1,10 @@
 #include "interchange/RecordFileEnd.h"
 
+#include "foundation/TextLineReader.h"
+
 namespace {
+
+const char CtrlZ = TextLineReader::EndMarkByte;
 
 // What pads a record: a line's blanks and NUL bytes, a fixed record's too.
 bool isPaddingByte(char byte)
@@ -17,8 +21,11 @@ bool RecordFileEnd::isPadding(const QByteArray &bytes)
 
 RecordFileEnd::Lines RecordFileEnd::lines(const QByteArray &bytes)
 {
+    // A Ctrl-Z inside a line with text after it (another club's damaged
+    // name) ends nothing: it is a byte no text holds, decided by the columns
+    // it stands in.
     bool endMark = false;
-    Lines read{TextFileLines::split(bytes, &endMark)};
+    Lines read{TextFileLines::split(bytes, &endMark, TextFileLines::CtrlZ::EndsTextAtALineStartOrTheEnd)};
     std::vector<TextFileLines::Line> &lines = read.lines;
     // NUL bytes after the text pad a copy: the text ends where they begin.
     if (!lines.empty()) {
@@ -43,7 +50,11 @@ bool RecordFileEnd::endsInsideField(int present, const RecordColumnList &taken)
 RecordFileEnd::FixedRecords RecordFileEnd::fixedRecords(const QByteArray &bytes, int length)
 {
     const qsizetype whole = bytes.size() / length;
-    FixedRecords records{whole, !isPadding(bytes.mid(whole * length)), whole + 1};
+    // A DOS copy appends a Ctrl-Z after the last whole record: the file ends
+    // there, as a line file does, whatever pads it after.
+    const QByteArray rest = bytes.mid(whole * length);
+    const bool endMark = rest.startsWith(CtrlZ);
+    FixedRecords records{whole, !endMark && !isPadding(rest), whole + 1};
     while (!records.cut && records.count > 0 && isPadding(bytes.mid((records.count - 1) * length, length)))
         --records.count;
     return records;

@@ -36,7 +36,9 @@ class RecordFileEnd
 public:
     // The lines of a line file as TextFileLines splits them, the padding at
     // the end taken off: NUL bytes ending the last line, then lines of
-    // nothing but blanks, tabs or NUL bytes.
+    // nothing but blanks, tabs or NUL bytes. A Ctrl-Z ends the text where a
+    // line begins or where only padding follows it; one inside a line with
+    // text after it is a byte of that line, no text.
     struct Lines
     {
         std::vector<TextFileLines::Line> lines;
@@ -56,7 +58,8 @@ public:
 
     // The records of a fixed-length record file: how many there are (whole
     // records of nothing but padding at the end are none), and whether the
-    // bytes after the whole records are a record cut short, not padding.
+    // bytes after the whole records are a record cut short: neither padding
+    // nor a Ctrl-Z (what a DOS copy appends) with anything after it.
     struct FixedRecords
     {
         qsizetype count = 0;

@@ -162,6 +162,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         m_report.meetKey = m_meetKey;
         readHeader(contents.records);
         m_records = &contents.records;
+        m_lines = &contents.lines;
         startRun(db);
         recordLoop(host);
         host.offerUnmatched(m_unmatchedNames, *this);
@@ -187,6 +188,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         return true;
     });
     m_records = nullptr;
+    m_lines = nullptr;
     m_rows.reset();
     return m_report;
 }
@@ -269,8 +271,7 @@ std::optional<SdifRecord> SDIFile::getRec()
     }
     if (!m_records || m_next >= m_records->size())
         return std::nullopt;
-    // Every line of the file is a record.
-    m_line = int(m_next) + 1;
+    m_line = m_lines && m_next < m_lines->size() ? (*m_lines)[m_next] : int(m_next) + 1;
     return (*m_records)[m_next++];
 }
 

@@ -180,6 +180,8 @@ private:
 
     // One run.
     const std::vector<SdifRecord> *m_records = nullptr;
+    // The line of each record (blank lines are none).
+    const std::vector<int> *m_lines = nullptr;
     size_t m_next = 0;
     // The line of the record getRec gave last.
     int m_line = 0;

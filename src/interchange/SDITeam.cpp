@@ -86,7 +86,10 @@ class ContactsRun
 public:
     ContactsRun(Database &db, const QString &fileName, const QDate &today, ImportReport &report)
         : m_db(db), m_report(report), m_today(today),
-          m_skipped(QStringLiteral("Records and values of ") + fileName + QStringLiteral(" that were not stored (%1): %2."))
+          m_skipped(QStringLiteral("Records and values of ") + fileName + QStringLiteral(" that were not stored (%1): %2.")),
+          m_withoutBirthOrSex(QStringLiteral("Swimmers added without a birth date or a sex, as ") + fileName +
+                              QStringLiteral(" gives none (%1): %2. Type them in each swimmer's record: until then "
+                                             "no age or sex is known for the swimmer."))
     {
         m_swimmers.setDB(db);
         m_swimmers.openTable();
@@ -110,7 +113,7 @@ public:
                 break;
             if (code == u"D1")
                 storePendingSwimmer();
-            const QString where = QStringLiteral("line %1").arg(at + 1);
+            const QString where = QStringLiteral("line %1").arg(contents.lineOf(at));
             if (code == u"D1")
                 addSwimmer(record, where);
             else if (code == u"D2")
@@ -119,6 +122,7 @@ public:
         storePendingSwimmer();
         writeQueuedSwimmers();
         m_skipped.addTo(m_report);
+        m_withoutBirthOrSex.addTo(m_report);
         return started;
     }
 
@@ -140,6 +144,7 @@ private:
     ImportReport &m_report;
     const QDate m_today;
     NamedProblems m_skipped;
+    NamedProblems m_withoutBirthOrSex;
     kids m_swimmers;
     Parents m_families;
     KidNameIndex m_names;
@@ -203,17 +208,25 @@ void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
 void ContactsRun::setBirthDateAndSex(const SdifRecord &record, const QString &where, const QString &name)
 {
     const QString digits = record.columns(64, 71);
+    QStringList notGiven;
     // The program's date reader of digits: QDate::fromString with a format
     // builds a parser per call, the better part of a record's time.
     if (const std::optional<QDate> born = DateText::readDigits(digits, QStringLiteral("mmddyyyy")))
         m_swimmers.setBirthday(*born);
     else if (!noBirthDateGiven(digits))
         m_skipped.add(QStringLiteral("%1: the birth date \"%2\" of %3 is no date").arg(where, digits.trimmed(), name));
+    else
+        notGiven << QStringLiteral("no birth date");
     const QString sex = record.columns(74, 74);
     if (sex == u"F" || sex == u"M")
         m_swimmers.setSex(sex);
     else if (!sex.trimmed().isEmpty())
         m_skipped.add(QStringLiteral("%1: the sex \"%2\" of %3 is neither F nor M").arg(where, sex, name));
+    else
+        notGiven << QStringLiteral("no sex");
+    // A D1 trimmed before its birth date adds a swimmer of no age: said.
+    if (!notGiven.isEmpty())
+        m_withoutBirthOrSex.add(QStringLiteral("%1: %2 (%3)").arg(where, name, notGiven.join(QStringLiteral(", "))));
 }
 
 bool ContactsRun::namesASwimmer(const ContactName &name)
@@ -296,10 +309,32 @@ QString noSwimmerRecordsText(const SdifFileContents &contents, const QString &fi
     const bool results = std::any_of(contents.records.begin(), contents.records.end(),
                                      [](const SdifRecord &r) { return r.code() == u"D0"; });
     if (!results)
-        return QStringLiteral("%1 holds no swimmer (D1) records.").arg(fileName);
+        return QStringLiteral("%1 holds no swimmer (D1) records: nothing was imported.").arg(fileName);
     return QStringLiteral("%1 holds no swimmer (D1) records: it is a meet results file (D0 records), which Meets > Import "
                           "meet results reads. Nothing was imported.")
         .arg(fileName);
+}
+
+// A family is a D1 and the D2 after it: a D2 the file ends inside takes the
+// swimmer of its D1 with it, so that no swimmer is stored without the
+// family the file was giving it. The note of the cut record says so.
+void leaveOutCutFamily(SdifFileContents &contents)
+{
+    if (contents.cutLine == 0 || contents.cutCode != u"D2" || contents.records.size() < 2 ||
+        contents.records.back().code() != u"D1")
+        return;
+    const QString cutNote = RecordFileEnd::cutText(QStringLiteral("%1, line %2").arg(contents.shownPath).arg(contents.cutLine));
+    const QString name = contents.records.back().trimmed(19, 46);
+    const int swimmerLine = contents.lineOf(contents.records.size() - 1);
+    contents.records.pop_back();
+    contents.lines.pop_back();
+    contents.notes.replaceInStrings(cutNote,
+                                    QStringLiteral("%1, line %2: the file ends inside this record: nothing of it was "
+                                                   "stored, nor the swimmer %3 of line %4 whose family it gives.")
+                                        .arg(contents.shownPath)
+                                        .arg(contents.cutLine)
+                                        .arg(name)
+                                        .arg(swimmerLine));
 }
 
 } // namespace
@@ -315,18 +350,31 @@ ImportReport SDITeam::readContacts(const QString &path)
 {
     ImportReport report;
     // The first line is skipped whatever it holds.
-    const SdifFileContents contents =
+    SdifFileContents contents =
         SdifReader::read(path, contactColumns, SdifReader::Lines::Trimmed, SdifReader::FirstLine::Skipped);
+    // An image or an archive renamed .cl2 holds no record at all: said so,
+    // before what its bytes are.
+    if (!contents.records.empty() &&
+        std::none_of(contents.records.begin(), contents.records.end(), [](const SdifRecord &r) { return r.hasRecordCode(); })) {
+        report.problems << QStringLiteral("%1 holds no SDIF record (a line beginning with a record code such as A0 or "
+                                          "D1): it is no registration file. Nothing was imported.")
+                               .arg(contents.shownPath);
+        return report;
+    }
     if (!contents.problem.isEmpty()) {
         report.problems << contents.problem;
         return report;
     }
-    report.problems << contents.notes;
+    leaveOutCutFamily(contents);
+    const QStringList notes = contents.notes;
     const QString fileName = QFileInfo(path).fileName();
     runImportTransaction(*m_db, path, report, [&] {
+        report.problems << notes;
         ContactsRun run(*m_db, fileName, m_today.isValid() ? m_today : QDate::currentDate(), report);
+        // A file whose one family was cut is refused for that, not as a
+        // file without swimmers.
         if (!run.readRecords(contents))
-            report.problems << noSwimmerRecordsText(contents, fileName);
+            throw ImportRefused{contents.cutLine > 0 ? notes.join(u'\r') : noSwimmerRecordsText(contents, fileName)};
         return true;
     });
     return report;

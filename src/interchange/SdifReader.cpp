@@ -76,7 +76,7 @@ std::optional<QString> recordText(SdifFileContents &contents, const QByteArray &
         contents.unreadable.push_back({contents.records.size(), lineNumber, std::move(columns)});
     }
     if (lines == SdifReader::Lines::Trimmed)
-        text = text->trimmed();
+        text = text->mid(blanksBefore(*text));
     if (mustBeA0 && !text->startsWith(u"A0")) {
         stopReading(contents, 1, QStringLiteral("line 1 is not an A0 (file description) record"));
         return std::nullopt;
@@ -90,8 +90,11 @@ struct SdifLinesRead
     bool stopped = false;
     int lastLine = 0;
     bool endedByZ0 = false;
-    // The columns the last record's line holds, before padding.
+    // The columns the last record's line holds, before padding, its
+    // trailing blanks included.
     int lastColumns = 0;
+    // The last line ends in a blank: no line trimmed of its blanks does.
+    bool lastEndsInBlank = false;
     // A line before the last was shorter than a record: the writer trims
     // its lines, so a short last line is one more trimmed line.
     bool trimmedLines = false;
@@ -105,8 +108,11 @@ SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<Text
     SdifLinesRead read;
     for (const TextFileLines::Line &fileLine : fileLines) {
         const int lineNumber = ++read.lastLine;
-        const std::optional<QString> text = recordText(contents, fileLine.bytes, lineNumber, lines,
-                                                       lineNumber == 1 && first == SdifReader::FirstLine::MustBeA0);
+        // A blank line between records (blanks, tabs or NUL bytes) is no record.
+        if (lineNumber > 1 && RecordFileEnd::isPadding(fileLine.bytes))
+            continue;
+        std::optional<QString> text = recordText(contents, fileLine.bytes, lineNumber, lines,
+                                                 lineNumber == 1 && first == SdifReader::FirstLine::MustBeA0);
         if (!text) {
             read.stopped = true;
             return read;
@@ -114,10 +120,14 @@ SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<Text
         read.trimmedLines = read.trimmedLines || (lineNumber > 2 && read.lastBytes < SdifRecord::Width);
         read.lastBytes = fileLine.bytes.size();
         read.lastColumns = int(text->size());
+        read.lastEndsInBlank = !text->isEmpty() && text->back().isSpace();
+        if (lines == SdifReader::Lines::Trimmed)
+            text = text->trimmed();
         const QString stored = Windows1252::decode(Windows1252::encode(*text));
         if (stored != *text)
             read.replaced << lineNumber;
         contents.records.emplace_back(stored);
+        contents.lines.push_back(lineNumber);
         const bool skipped = lineNumber == 1 && first == SdifReader::FirstLine::Skipped;
         if (!skipped && contents.records.back().code() == u"Z0") {
             read.endedByZ0 = true;
@@ -128,17 +138,22 @@ SdifLinesRead readSdifRecords(SdifFileContents &contents, const std::vector<Text
 }
 
 // A copy cut short ends inside its last record: the bytes stop in it (no Z0,
-// no line end or Ctrl-Z after it) inside a field the reader takes, and the
-// lines before it are whole. A record that stops between fields, or after
-// lines trimmed of their blanks, is a trimmed one, padded as every line is.
+// no line end or Ctrl-Z after it) on a blank inside a field the reader
+// takes, and the lines before it are whole. A last line without its line end
+// is otherwise a whole line: one that stops at a character may have been
+// trimmed of its blanks, and one that stops between fields, or after lines
+// trimmed of their blanks, is a trimmed one; each is padded as every line is.
 void leaveOutCutRecord(SdifFileContents &contents, const SdifLinesRead &read, bool lastOpen,
                        const std::vector<const SdifColumnList *> &taken)
 {
-    if (read.endedByZ0 || !lastOpen || read.trimmedLines || read.lastLine <= 1 || taken.size() != contents.records.size())
+    if (read.endedByZ0 || !lastOpen || read.trimmedLines || !read.lastEndsInBlank || read.lastLine <= 1 ||
+        taken.size() != contents.records.size())
         return;
     if (!RecordFileEnd::endsInsideField(read.lastColumns, *taken.back()))
         return;
+    contents.cutCode = contents.records.back().code().trimmed();
     contents.records.pop_back();
+    contents.lines.pop_back();
     contents.cutLine = read.lastLine;
     contents.notes << RecordFileEnd::cutText(QStringLiteral("%1, line %2").arg(contents.shownPath).arg(read.lastLine));
 }

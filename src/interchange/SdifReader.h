@@ -15,6 +15,10 @@
 struct SdifFileContents
 {
     std::vector<SdifRecord> records;
+    // The line (from 1) of each record: blank lines between records are no
+    // record, so a record's index is not its line.
+    std::vector<int> lines;
+    int lineOf(std::size_t record) const { return record < lines.size() ? lines[record] : int(record) + 1; }
     // Empty when the file was read whole; otherwise what stopped the reading,
     // naming the file and the line.
     QString problem;
@@ -40,6 +44,8 @@ struct SdifFileContents
     // notes; 0 when none was. Blank and padding lines at the end are no
     // records (RecordFileEnd).
     int cutLine = 0;
+    // The code (columns 1-2) of that record, as far as it stands.
+    QString cutCode;
     // The file's name as problems show it.
     QString shownPath;
 
@@ -83,7 +89,7 @@ public:
 
     // Reads the lines of the file (TextFileLines: CR LF, LF or CR line ends)
     // as records of 160 columns, up to and with the Z0 (file terminator)
-    // record: a shorter line (trailing blanks
+    // record; a blank line after the first is no record. A shorter line (trailing blanks
     // stripped, the last line without its line end) is padded with blanks,
     // a longer one cut after column 160. A byte-order mark is no text; a DOS
     // end-of-file mark (Ctrl-Z) ends the file, and nothing after it or after
@@ -97,7 +103,8 @@ public:
     // never to store. Only the columns the reader takes decide: a byte that
     // is no text refuses the file there alone, and a last record the file
     // ends in is cut (left out, and named in the notes) only when it stops
-    // inside a field taken (RecordFileEnd).
+    // on a blank inside a field taken (RecordFileEnd): one that stops at a
+    // character may be a trimmed line, and is whole.
     static SdifFileContents read(const QString &path, const SdifTaken &taken, Lines lines = Lines::AsWritten,
                                  FirstLine first = FirstLine::MustBeA0);
 

@@ -12,11 +12,36 @@ SdifRecord::SdifRecord(const QString &line)
 {
 }
 
+namespace {
+
+// Digits, with one point among them when a decimal is taken, blanks around
+// them: what a column of a number holds. A sign, an exponent ("1e2") or a
+// second point is none, so the reader names it.
+bool isPlainNumber(const QString &text, bool point)
+{
+    const QString number = text.trimmed();
+    int digits = 0;
+    int points = 0;
+    for (const QChar c : number) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && point)
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+} // namespace
+
 double SdifRecord::number(int first, int last) const
 {
     const QString text = columns(first, last);
     if (text.trimmed().isEmpty())
         return 0;
+    if (!isPlainNumber(text, true))
+        return std::numeric_limits<double>::quiet_NaN();
     return Numbers::storedValue(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
@@ -25,6 +50,8 @@ double SdifRecord::whole(int first, int last) const
     const QString text = columns(first, last);
     if (text.trimmed().isEmpty())
         return 0;
+    if (!isPlainNumber(text, false))
+        return std::numeric_limits<double>::quiet_NaN();
     const std::optional<qint32> value =
         Numbers::typedWhole(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     return value ? double(*value) : std::numeric_limits<double>::quiet_NaN();

@@ -19,6 +19,12 @@ public:
     explicit SdifRecord(const QString &line);
 
     QString code() const { return m_text.left(2); }
+    // Columns 1-2 hold a record code: a capital letter and a digit ("A0",
+    // "D1"), as no line of an image or an archive does.
+    bool hasRecordCode() const
+    {
+        return m_text[0] >= u'A' && m_text[0] <= u'Z' && m_text[1] >= u'0' && m_text[1] <= u'9';
+    }
     // Columns first to last, as they stand.
     QString columns(int first, int last) const { return m_text.mid(first - 1, last - first + 1); }
     // The same without leading and trailing blanks.
@@ -27,12 +33,13 @@ public:
     bool isBlank(int n) const { return column(n) == u' '; }
     const QString &text() const { return m_text; }
 
-    // The number the columns hold, blanks around it (blanks give 0); NaN
-    // when they hold anything else ("12ab"), never the digits at its start.
+    // The number the columns hold: digits and at most one point, blanks
+    // around them (blanks give 0); NaN when they hold anything else ("12ab",
+    // "1e2", "+5"), never the digits at its start.
     double number(int first, int last) const;
     // A whole-number column (a distance, a stroke, a place, a count): digits
-    // only, blanks around them and a minus sign before them (blanks give 0);
-    // NaN for anything else, "1e2" and "50.0" too, so the caller names it.
+    // only, blanks around them (blanks give 0); NaN for anything else, a sign,
+    // "1e2" and "50.0" too, so the caller names it.
     double whole(int first, int last) const;
     // A time field through the swim time reader (times::textValue): "1:05.32"
     // gives 105.32, "59.99" 59.99; nothing for blanks, 0 and codes ("NT",

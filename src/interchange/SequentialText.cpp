@@ -13,6 +13,16 @@ SequentialText::SequentialText(const QByteArray &bytes)
         m_lines << TextFileLines::decode(line.bytes);
 }
 
+void SequentialText::beginRecord(const RecordShape &beginsAt)
+{
+    if (m_column == 0) {
+        while (!atEnd() && FixedRecordText::withoutNul(m_lines[m_line]).trimmed().isEmpty() &&
+               !(beginsAt && beginsAt(m_lines, m_line)))
+            ++m_line;
+    }
+    m_recordLine = m_line;
+}
+
 void SequentialText::damaged(const QString &what) const
 {
     throw SequentialTextDamaged(QStringLiteral("%1 at line %2").arg(what).arg(lineNumber()).toStdString());

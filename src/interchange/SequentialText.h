@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -21,7 +22,8 @@ struct SequentialTextDamaged : std::runtime_error
 // files): whole lines, and values separated by commas or line ends (a text
 // value may stand between double quotes). NUL bytes are no text
 // (FixedRecordText): dropped from every line and value. Where the file ends
-// is RecordFileEnd's rule: blank lines and padding at the end are no record;
+// is RecordFileEnd's rule: blank lines and padding at the end are no record,
+// nor are blank lines between records;
 // a record the file ends inside is damaged, named by its first line.
 class SequentialText
 {
@@ -34,7 +36,12 @@ public:
     // Nothing but padding, or nothing at all.
     bool isEmpty() const { return m_lines.isEmpty(); }
     // A record begins at the current line (for the message of a cut one).
-    void beginRecord() { m_recordLine = m_line; }
+    // Blank lines before it (blanks, tabs or NUL bytes only) are no record:
+    // editors leave them between records; the next record begins after them,
+    // unless beginsAt says a record of the file's shape begins at the blank
+    // line (a swimmer whose first name is empty).
+    using RecordShape = std::function<bool(const QStringList &lines, qsizetype at)>;
+    void beginRecord(const RecordShape &beginsAt = {});
     // The rest of the current line.
     QString line();
     QString value();

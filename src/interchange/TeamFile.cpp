@@ -45,9 +45,18 @@ struct TeamFileSwimmer
     int idLine = 0;
 };
 
+// A swimmer begins at a line when its fourth line from there is a sex: a
+// blank line so followed is an empty first name, any other blank line no
+// record.
+bool swimmerBeginsAt(const QStringList &lines, qsizetype at)
+{
+    const QString sex = lines.value(at + 3).trimmed().toUpper();
+    return sex == u"F" || sex == u"M";
+}
+
 TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
 {
-    reader.beginRecord();
+    reader.beginRecord(swimmerBeginsAt);
     TeamFileSwimmer s;
     s.line = reader.lineNumber();
     s.first = reader.line().trimmed();

@@ -170,7 +170,7 @@ ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
             if (record.code() == u"D0")
                 current = &record;
             else if (record.code() == u"D3" && current)
-                run.store(*current, record, QStringLiteral("line %1").arg(at + 1));
+                run.store(*current, record, QStringLiteral("line %1").arg(contents.lineOf(at)));
         }
         run.finish();
         return true;

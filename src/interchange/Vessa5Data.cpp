@@ -59,7 +59,7 @@ bool Vessa5Data::loadMeet(const QString &meetFile)
         m_report.problems << QStringLiteral("The meet file %1 could not be read.").arg(QFileInfo(meetFile).fileName());
         return false;
     }
-    if (!m_records.load(meetFile)) {
+    if (!m_records.load(meetFile, Setupdata().TeamInitials())) {
         m_report.problems << QStringLiteral("The results could not be read.\r") + m_records.problem();
         return false;
     }

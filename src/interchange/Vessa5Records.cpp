@@ -119,7 +119,7 @@ QString Vessa5Records::recordFile(const QString &meetFile, const QString &suffix
     return Folders::findFile(meet.path(), root + suffix);
 }
 
-bool Vessa5Records::load(const QString &meetFile)
+bool Vessa5Records::load(const QString &meetFile, const QString &club)
 {
     m_problem.clear();
     // Version-4 files stand in when the version-5 swimmer file is missing.
@@ -151,7 +151,7 @@ bool Vessa5Records::load(const QString &meetFile)
         });
     if (!read)
         return false;
-    return checkChains();
+    return checkChains(club);
 }
 
 bool Vessa5Records::fail(const QString &file, int record, const QString &what)
@@ -160,35 +160,47 @@ bool Vessa5Records::fail(const QString &file, int record, const QString &what)
     return false;
 }
 
-bool Vessa5Records::checkChains()
+std::optional<Vessa5Records::Broken> Vessa5Records::brokenChain(int s) const
 {
-    // Every chain must stay inside its file and end: the import walks them
-    // without further checks.
     const int entries = int(m_entries.size());
-    for (int s = 1; s <= swimmerCount(); ++s) {
-        int steps = 0;
-        for (int e = swimmer(s).firstEntry; e > 0; e = entry(e).nextEntry) {
-            if (e > entries)
-                return fail(m_entryFile, e, QStringLiteral("the file has no such record"));
-            if (++steps > entries)
-                return fail(m_entryFile, e, QStringLiteral("the entries of a swimmer run in a circle"));
-            const Vessa5Entry &current = entry(e);
-            int splitSteps = 0;
-            for (int p = current.firstSplit; p > 0; p = m_splits[size_t(p - 1)].next) {
-                if (p > int(m_splits.size()))
-                    return fail(m_splitFile, p, QStringLiteral("the file has no such record"));
-                if (++splitSteps > int(m_splits.size()))
-                    return fail(m_splitFile, p, QStringLiteral("the splits of an entry run in a circle"));
-            }
-            if (current.relayRecord > 0) {
-                if (!hasRelayRecord(current.relayRecord))
-                    return fail(m_relayFile, current.relayRecord, QStringLiteral("the file has no such record"));
-                for (const qint16 leg : legsOf(current.relayRecord)) {
-                    if (leg < 0 || leg > swimmerCount())
-                        return fail(m_relayFile, current.relayRecord, QStringLiteral("a leg names no swimmer record"));
-                }
+    int steps = 0;
+    for (int e = swimmer(s).firstEntry; e > 0; e = entry(e).nextEntry) {
+        if (e > entries)
+            return Broken{m_entryFile, e, QStringLiteral("the file has no such record")};
+        if (++steps > entries)
+            return Broken{m_entryFile, e, QStringLiteral("the entries of a swimmer run in a circle")};
+        const Vessa5Entry &current = entry(e);
+        int splitSteps = 0;
+        for (int p = current.firstSplit; p > 0; p = m_splits[size_t(p - 1)].next) {
+            if (p > int(m_splits.size()))
+                return Broken{m_splitFile, p, QStringLiteral("the file has no such record")};
+            if (++splitSteps > int(m_splits.size()))
+                return Broken{m_splitFile, p, QStringLiteral("the splits of an entry run in a circle")};
+        }
+        if (current.relayRecord > 0) {
+            if (!hasRelayRecord(current.relayRecord))
+                return Broken{m_relayFile, current.relayRecord, QStringLiteral("the file has no such record")};
+            for (const qint16 leg : legsOf(current.relayRecord)) {
+                if (leg < 0 || leg > swimmerCount())
+                    return Broken{m_relayFile, current.relayRecord, QStringLiteral("a leg names no swimmer record")};
             }
         }
+    }
+    return std::nullopt;
+}
+
+bool Vessa5Records::checkChains(const QString &club)
+{
+    // Every chain the import walks must stay inside its file and end. Only
+    // the club's own records decide: another club's broken chain is read as
+    // no entries, since nothing of it is stored.
+    for (int s = 1; s <= swimmerCount(); ++s) {
+        const std::optional<Broken> broken = brokenChain(s);
+        if (!broken)
+            continue;
+        if (m_swimmers[size_t(s - 1)].team.trimmed() == club && !club.isEmpty())
+            return fail(broken->file, broken->record, broken->what);
+        m_swimmers[size_t(s - 1)].firstEntry = 0;
     }
     return true;
 }

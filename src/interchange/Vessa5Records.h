@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // One swimmer record of the sibling meet program (76 bytes). Text fields end
@@ -59,10 +60,12 @@ public:
     // path that exists, letter case aside, or the exact name when none does.
     static QString recordFile(const QString &meetFile, const QString &suffix);
 
-    // Reads the four files. False when one is damaged (a chain that leaves
-    // its file or runs in a circle): problem() names the file and the
-    // record, and nothing read is to be stored.
-    bool load(const QString &meetFile);
+    // Reads the four files. False when a chain of one of the club's swimmer
+    // records (team code trimmed equal to club) is damaged (it leaves its
+    // file or runs in a circle): problem() names the file and the record,
+    // and nothing read is to be stored. Another club's damaged chain is read
+    // as no entries.
+    bool load(const QString &meetFile, const QString &club);
     QString problem() const { return m_problem; }
     // Records cut short by the end of their file, named: not read.
     QStringList notes() const { return m_notes; }
@@ -84,7 +87,14 @@ public:
     bool hasRelayRecord(int number) const { return number >= 1 && number <= int(m_relays.size()); }
 
 private:
-    bool checkChains();
+    struct Broken
+    {
+        QString file;
+        int record;
+        QString what;
+    };
+    std::optional<Broken> brokenChain(int swimmer) const;
+    bool checkChains(const QString &club);
     bool fail(const QString &file, int record, const QString &what);
 
     QString m_problem;

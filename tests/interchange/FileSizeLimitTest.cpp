@@ -61,7 +61,7 @@ TEST_F(FileSizeLimitTest, EveryImportRefusesAFileBeyondTheLimitAndStoresNothing)
 
     oversized("meet/Sprientr.rc5");
     Vessa5Records records;
-    EXPECT_FALSE(records.load(folders.path("meet/Sprint.vs6")));
+    EXPECT_FALSE(records.load(folders.path("meet/Sprint.vs6"), "ABC"));
     EXPECT_EQ(records.problem(), QStringLiteral("Sprientr.rc5: %1").arg(limit));
 }
 

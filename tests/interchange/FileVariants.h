@@ -16,9 +16,13 @@ struct GoodFile
     int fixedRecords = 0;
     // The terminator line ("Z0...") that a file without one leaves out.
     QByteArray endLine{};
-    // Where a file cut short stops: inside a field the reader takes of the
-    // last record.
+    // Where a file cut short stops: on a blank inside a field the reader
+    // takes of the last record (a line that stops at a character may be a
+    // trimmed one, and is whole).
     qsizetype cutAt = 0;
+    // Where a line begins between two records, for blank lines in the
+    // middle; 0 when the file has no such place.
+    qsizetype middle = 0;
     // Bytes no text holds, put where the reader takes nothing (another
     // club's records, a meet name it never reads); none when it has no such
     // place.
@@ -41,6 +45,14 @@ struct FileVariant
     QByteArray bytes;
     Reads reads;
 };
+
+// The bytes with the trailing blanks of their last line taken off.
+inline QByteArray lastLineTrimmed(QByteArray bytes)
+{
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
 
 inline QByteArray eachLineTrimmed(const QByteArray &bytes)
 {
@@ -70,8 +82,15 @@ inline std::vector<FileVariant> fileVariants(const GoodFile &good)
         {"cut inside a field of its last record", plain.left(good.cutAt), Reads::CutRecord},
         {"empty", QByteArray(), Reads::Empty},
     };
-    if (good.fixedRecords > 0)
+    if (good.foreignBytes)
+        variants.push_back({"another club's bytes", good.foreignBytes(plain), Reads::AsThePlainFile});
+    if (good.fixedRecords > 0) {
+        // What a DOS copy appends, and a copy padded to its block after it.
+        variants.push_back({"Ctrl-Z after the records", plain + "\x1A", Reads::AsThePlainFile});
+        variants.push_back({"Ctrl-Z and NUL padding after the records", plain + "\x1A" + QByteArray(127, '\0'),
+                            Reads::AsThePlainFile});
         return variants;
+    }
     QByteArray noEnd = plain;
     if (!good.endLine.isEmpty())
         noEnd.replace(good.endLine + "\r\n", QByteArray());
@@ -85,10 +104,17 @@ inline std::vector<FileVariant> fileVariants(const GoodFile &good)
         {"Ctrl-Z at the end", plain + "\x1A" + QByteArray(40, '\0'), Reads::AsThePlainFile},
         {"no terminator", noEnd, Reads::AsThePlainFile},
         {"trimmed, no terminator, no last line end", eachLineTrimmed(noEnd).chopped(2), Reads::AsThePlainFile},
+        {"no terminator, a whole last line without its line end", noEnd.chopped(2), Reads::AsThePlainFile},
+        {"no terminator, only the last line trimmed, without its line end", lastLineTrimmed(noEnd.chopped(2)),
+         Reads::AsThePlainFile},
         {"byte-order mark", "\xEF\xBB\xBF" + plain, Reads::AsThePlainFile},
     };
     variants.insert(variants.end(), lines.begin(), lines.end());
-    if (good.foreignBytes)
-        variants.push_back({"another club's bytes", good.foreignBytes(plain), Reads::AsThePlainFile});
+    if (good.middle > 0) {
+        variants.push_back({"a blank line in the middle", QByteArray(plain).insert(good.middle, "\r\n"),
+                            Reads::AsThePlainFile});
+        variants.push_back({"a line of blanks in the middle", QByteArray(plain).insert(good.middle, "  \t   \r\n"),
+                            Reads::AsThePlainFile});
+    }
     return variants;
 }

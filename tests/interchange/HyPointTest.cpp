@@ -293,3 +293,76 @@ TEST_F(HyPointTest, EveryAthleteLeftOutIsNamedAndWhatIsStoredIsCounted)
         EXPECT_EQ(report.problems, c.problems);
     }
 }
+
+// A value its field cannot hold is named with its athlete and left empty:
+// never cut (a 40-digit phone, the middle initial "QQ", the state "ohio"),
+// never guessed (SEX "2" or "x" as a girl), never a birthday no swimmer has
+// (the empty date of the Access format, a day to come).
+TEST_F(HyPointTest, AValueNoneOfItsFieldIsNamedAndLeftEmpty)
+{
+    struct Case
+    {
+        const char *label;
+        QStringList primary;
+        QStringList personal; // phone, state
+        QString stored;       // Initial, Sex, Birthday, Phone, State
+        QString problem;
+    };
+    const QString values = "Values of athletes.mdb that their field cannot hold, left empty (1): athlete 1 (Moss, Amy): %1.";
+    const QString noDate = "Athletes of athletes.mdb added without a birth date, as the file's is no date (1): athlete 1 "
+                           "(Moss, Amy): DOB \"%1\".";
+    const Case cases[] = {
+        {"fitting values", {"1", "Amy", "Moss", "Q", "", "1", "2012-05-06 00:00:00"}, {"555-0101", "oh"},
+         "Q|M|2012-05-06|555-0101|OH", {}},
+        {"the empty date of Access", {"1", "Amy", "Moss", "", "", "0", "1899-12-30 00:00:00"}, {"555-0101", "OH"},
+         "null|F|null|555-0101|OH", noDate.arg("1899-12-30 00:00:00")},
+        {"a day to come", {"1", "Amy", "Moss", "", "", "0", "2200-01-01 00:00:00"}, {"555-0101", "OH"},
+         "null|F|null|555-0101|OH", noDate.arg("2200-01-01 00:00:00")},
+        {"SEX 2", {"1", "Amy", "Moss", "", "", "2", ""}, {"555-0101", "OH"}, "null||null|555-0101|OH",
+         values.arg("SEX \"2\"")},
+        {"SEX x", {"1", "Amy", "Moss", "", "", "x", ""}, {"555-0101", "OH"}, "null||null|555-0101|OH",
+         values.arg("SEX \"x\"")},
+        {"two middle initials", {"1", "Amy", "Moss", "QQ", "", "0", ""}, {"555-0101", "OH"}, "null|F|null|555-0101|OH",
+         values.arg("Mid_int \"QQ\"")},
+        {"a 40-digit phone and a state's name",
+         {"1", "Amy", "Moss", "", "", "0", ""},
+         {QString(40, u'5'), "ohio"},
+         "null|F|null||null",
+         values.arg("Home_phone \"" + QString(40, u'5') + "\", Home_State \"ohio\"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        db.execute("DELETE FROM Kids");
+        db.execute("DELETE FROM Parents");
+        source.tables["Athletes (Primary Info)"].rows = {c.primary};
+        source.tables["Athletes (Personal Information)"].rows = {
+            {"1", c.personal[0], "2 Oak Rd", "Akron", c.personal[1], "44301", "Jo", "Rob"}};
+        const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(rows("SELECT k.Initial, k.Sex, strftime('%Y-%m-%d', k.Birthday), p.Phone, p.State FROM Kids k "
+                       "JOIN Parents p ON p.Parentkey = k.ParentKey"),
+                  QStringList({c.stored}));
+        EXPECT_EQ(report.problems, c.problem.isEmpty() ? QStringList() : QStringList({c.problem}));
+    }
+}
+
+// An ID on two athletes (and on two rows of personal information): each
+// athlete is added once, and no time of that ID joins either, since the file
+// does not say whose it is; the other athletes keep theirs.
+TEST_F(HyPointTest, AnIdOnTwoAthletesJoinsNoTimeToEither)
+{
+    athlete({"7", "Amy", "Moss", "", "", "0", ""}, "Jo");
+    athlete({"7", "Bea", "Moss", "", "", "0", ""}, "Jo");
+    athlete({"8", "Cy", "Zane", "", "", "1", ""}, "Ula");
+    for (const char *stroke : {"Free", "Back"})
+        time("7", "100", stroke, "1:05.32", "Y");
+    time("8", "50", "Fly", "30.10", "Y");
+    const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT Frname FROM Kids ORDER BY KidKey"), QStringList({"Amy", "Bea", "Cy"}));
+    EXPECT_EQ(rows("SELECT k.Frname, s.Distance FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey"),
+              QStringList({"Cy|50"}));
+    EXPECT_EQ(report.problems, QStringList({"Athletes of athletes.mdb whose ID another athlete has too, added without "
+                                            "times, as the file does not say whose they are (2): athlete 7 (Moss, Amy); "
+                                            "athlete 7 (Moss, Bea)."}));
+}

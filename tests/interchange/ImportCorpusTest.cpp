@@ -68,12 +68,19 @@ protected:
     {
         return bytes.lastIndexOf(field) + field.size() / 2;
     }
+    // Just after the first blank of the last such field: a copy that stops
+    // there stops inside the field, where no trimmed line ends.
+    static qsizetype afterBlankIn(const QByteArray &bytes, const QByteArray &field)
+    {
+        return bytes.lastIndexOf(field) + field.indexOf(' ') + 1;
+    }
     static QByteArray line(const SdifRecord &record) { return record.text().toLatin1() + "\r\n"; }
-    // Bytes no text holds in the given column of the line beginning so.
+    // Bytes no text holds in the given column of the line beginning so: a
+    // Ctrl-Z among them, which ends no text that goes on after it.
     static QByteArray spoiled(QByteArray bytes, const QByteArray &lineStart, int column)
     {
         const qsizetype at = bytes.indexOf(lineStart);
-        bytes.replace(at + column - 1, 3, "\x01\x81\x8D");
+        bytes.replace(at + column - 1, 3, "\x1A\x81\x8D");
         return bytes;
     }
 
@@ -107,13 +114,16 @@ CorpusImporter ImportCorpus::results()
     SwimLine tom{.name = "Brown, Tom", .initials = "TAB", .birth = "010211", .finals = "1:10.00", .finalsCourse = "Y"};
     const QByteArray plain = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
                              line(d0(mary)) + line(d0(tom)) + line(z0());
-    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "Brown, Tom")};
+    GoodFile good{plain, 0, z0().text().toLatin1(), afterBlankIn(plain, "Brown, Tom")};
+    good.middle = plain.indexOf(line(d0(tom)));
+    // Another club's swimmer before the club's own, with a byte no text
+    // holds in the name.
     good.foreignBytes = [](const QByteArray &bytes) {
         SwimLine other{.name = "Other, Olga", .initials = "OXO", .birth = "010110", .finals = "1:00.00"};
         QByteArray foreign = line(c1("XYZ")) + line(d0(other));
         foreign = spoiled(foreign, "D0", 20);
         QByteArray spoiledB1 = spoiled(bytes, "B1", 60); // columns no reader takes
-        return spoiledB1.replace(line(z0()), foreign + line(z0()));
+        return spoiledB1.replace(line(c1("ABC")), foreign + line(c1("ABC")));
     };
     return {"results", good,
             [this](const QByteArray &bytes) {
@@ -136,7 +146,8 @@ CorpusImporter ImportCorpus::contacts()
     const QByteArray plain = line(a0()) + line(d1("JONES, MARY", "010MKJ000000", "03152010")) +
                              line(d2("JONES, MARY", "ANN&JOE")) + line(d1("BROWN, TOM", "010TAB000000", "01022011")) +
                              line(d2("BROWN, TOM", "EVA")) + line(z0());
-    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "1 MAIN ST")};
+    GoodFile good{plain, 0, z0().text().toLatin1(), afterBlankIn(plain, "1 MAIN ST")};
+    good.middle = plain.indexOf("D2");
     good.foreignBytes = [](const QByteArray &bytes) { return spoiled(bytes, "D1", 100); };
     return {"contacts", good,
             [this](const QByteArray &bytes) {
@@ -149,7 +160,8 @@ CorpusImporter ImportCorpus::contacts()
                             "LEFT JOIN Parents p ON p.Parentkey = k.ParentKey ORDER BY k.KidKey");
             },
             [this] { clear({"Kids", "Parents"}); }, "line 5",
-            QStringList({"Jones|Mary|2010-03-15|Ann|1 MAIN ST", "BROWN|TOM|2011-01-02|null|null"})};
+            // The cut family takes its swimmer with it.
+            QStringList({"Jones|Mary|2010-03-15|Ann|1 MAIN ST"})};
 }
 
 CorpusImporter ImportCorpus::ussNumbers()
@@ -161,7 +173,9 @@ CorpusImporter ImportCorpus::ussNumbers()
     const QByteArray plain = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
                              line(d0(mary)) + line(d3("031510MARKJONE")) + line(d0(tom)) + line(d3("010211TOMBROWN")) +
                              line(z0());
-    GoodFile good{plain, 0, z0().text().toLatin1(), inside(plain, "010211TOMBROWN")};
+    GoodFile good{plain, 0, z0().text().toLatin1(), afterBlankIn(plain, "Brown, Tom")};
+    // A blank line between a swimmer and his ID record.
+    good.middle = plain.indexOf("D3");
     // The meet's name, a C1's club name and a D0's unused columns.
     good.foreignBytes = [](const QByteArray &bytes) {
         return spoiled(spoiled(spoiled(bytes, "B1", 14), "C1", 20), "D0", 100);
@@ -169,7 +183,7 @@ CorpusImporter ImportCorpus::ussNumbers()
     return {"USS numbers", good,
             [this](const QByteArray &bytes) { return UssNumbersImport::importFile(db, write("ids.sd3", bytes)); },
             [this] { return rows("SELECT Lname, IDNumber FROM Kids ORDER BY KidKey"); },
-            [this] { db.execute("UPDATE Kids SET IDNumber = NULL"); }, "line 7",
+            [this] { db.execute("UPDATE Kids SET IDNumber = NULL"); }, "line 6",
             QStringList({"Jones|031510MARKJONE", "Brown|null"})};
 }
 
@@ -180,6 +194,7 @@ CorpusImporter ImportCorpus::teamFile()
                              "Cal\r\nDay\r\nCD\r\nM\r\nX2,13,1\r\nCity Open\r\n240315,YDS\r\n"
                              "0,0,0,0,0,0,0,0,0,101.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
     GoodFile good{plain, 0, {}, plain.lastIndexOf("101.5") + 2};
+    good.middle = plain.indexOf("Cal");
     return {"team file", good,
             [this](const QByteArray &bytes) { return TeamFile::importFile(db, write("squad.tea", bytes), {}); },
             [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets", "Kids", "Parents"}); },
@@ -192,6 +207,7 @@ CorpusImporter ImportCorpus::billFiles()
     db.execute("UPDATE Kids SET Billnum = 7 WHERE KidKey = ?", {kid});
     const QByteArray plain = "240315,240316,0\r\nCity Open\r\n-12.5\r\n240401,240402,1\r\nUSS DEP\r\n20\r\n";
     GoodFile good{plain, 0, {}, inside(plain, "USS DEP")};
+    good.middle = plain.indexOf("240401");
     return {"bill files", good,
             [this](const QByteArray &bytes) {
                 write("old/bills.007", bytes);
@@ -231,6 +247,13 @@ CorpusImporter ImportCorpus::sibling()
     const QByteArray plain = siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
                                           siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 2)});
     GoodFile good{plain, 76, {}, 76 + 30};
+    // Another club's swimmer whose name holds a byte no text holds and whose
+    // entries begin at a record the entry file does not have.
+    good.foreignBytes = [](const QByteArray &bytes) {
+        QByteArray other = siblingFile({siblingSwimmer("Olga", "Zed", "F", 100101, "ZO", "XYZ", 99)});
+        other[2] = '\x81';
+        return bytes + other;
+    };
     return {"sibling records", good,
             [this, folder](const QByteArray &bytes) {
                 writeFile(folder + "/Spriswmr.rc5", bytes);

@@ -345,6 +345,9 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
         {"points 1e30", {standing("1", "1e30")},
          "1 points value could not be read and was skipped: splits.sd3, line 4: points \"1e30\"", result, {"1|null"}},
         {"points -9.9", {standing("1", "-9.9")}, "line 4: points \"-9.9\"", result, {"1|null"}},
+        // Digits and one point only: never 100 from an exponent or 5 from a sign.
+        {"points 1e2", {standing("1", "1e2")}, "line 4: points \"1e2\"", result, {"1|null"}},
+        {"points +5", {standing("1", " +5")}, "line 4: points \"+5\"", result, {"1|null"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

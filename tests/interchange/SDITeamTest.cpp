@@ -277,8 +277,10 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
         {"byte-order mark", shaped(file, TextFileShape::Bom), {brugger, kim}, 1, named},
         {"CR only", shaped(file, TextFileShape::CrOnly), {brugger, kim}, 1, named},
         {"LF only", shaped(file, TextFileShape::LfOnly), {brugger, kim}, 1, named},
-        {"cut inside the last record", cut, {"KIM|JO|JO|K|JOK|F|true|2010-01-01|USA|1|null"}, 0,
-         "%1, line 3: the file ends inside this record: nothing of it was stored."},
+        // The family the cut record gives takes its swimmer with it.
+        {"cut inside the last record", cut, {}, 0,
+         "%1, line 3: the file ends inside this record: nothing of it was stored, nor the swimmer KIM, JO of line 2 "
+         "whose family it gives."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -289,7 +291,7 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
         SDITeam team;
         team.setDB(db);
         const ImportReport report = team.readContacts(path);
-        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        ASSERT_EQ(report.stored, !c.swimmers.isEmpty()) << report.problems.join('\n').toStdString();
         EXPECT_EQ(report.familiesAdded, c.families);
         QStringList swimmers = c.swimmers;
         if (c.families == 1)
@@ -312,6 +314,10 @@ TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
     const QByteArray insideName = late.left(24); // "LATE, " of 19-46
     const QByteArray betweenFields = late.left(55); // after the initials (51-53)
     const QString cut = "%1, line 3: the file ends inside this record: nothing of it was stored.";
+    const QString without = "Swimmers added without a birth date or a sex, as contacts.cl2 gives none (1): line 3: %1 (no "
+                            "birth date, no sex). Type them in each swimmer's record: until then no age or sex is known "
+                            "for the swimmer.";
+    const QString lateAlone = "LATE|null|null|null|||true|null|USA|1|null";
     struct Case
     {
         const char *label;
@@ -323,10 +329,13 @@ TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
         {"inside the name, no line end", whole + insideName, {kim}, cut},
         {"inside the name, NUL padding", whole + insideName + QByteArray(20, '\0'), {kim}, cut},
         {"trimmed, a line end after it", whole + late.trimmed() + "\r\n", {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
-        {"between fields, no line end", whole + betweenFields, {kim, ned}, {}},
-        {"short, a line end after it", whole + insideName + "\r\n", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
-        {"short, blank lines after it", whole + insideName + "\n  \n\n", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
-        {"short, Ctrl-Z after it", whole + insideName + "\x1A", {kim, "LATE|null|null|null|||true|null|USA|1|null"}, {}},
+        // A line that stops at a character may be a trimmed one: whole.
+        {"trimmed, no line end", whole + late.trimmed(), {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
+        {"whole 160 columns, no line end", whole + late, {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
+        {"between fields, no line end", whole + betweenFields, {kim, ned}, without.arg("LATE, NED")},
+        {"short, a line end after it", whole + insideName + "\r\n", {kim, lateAlone}, without.arg("LATE,")},
+        {"short, blank lines after it", whole + insideName + "\n  \n\n", {kim, lateAlone}, without.arg("LATE,")},
+        {"short, Ctrl-Z after it", whole + insideName + "\x1A", {kim, lateAlone}, without.arg("LATE,")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -334,7 +343,9 @@ TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
         const ImportReport report = importBytes(c.bytes);
         ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
         EXPECT_EQ(kidRows(), c.swimmers);
-        const QStringList problems = c.problem.isEmpty() ? QStringList() : QStringList({c.problem.arg(folders.path(QStringLiteral("contacts.cl2")))});
+        const QStringList problems =
+            c.problem.isEmpty() ? QStringList()
+                                : QStringList({QString(c.problem).replace("%1", folders.path(QStringLiteral("contacts.cl2")))});
         EXPECT_EQ(report.problems, problems);
     }
 }
@@ -350,6 +361,31 @@ TEST_F(SDITeamTest, AResultsFileSaysWhichCommandReadsIt)
     EXPECT_EQ(count("Kids"), 0);
     EXPECT_EQ(report.problems, QStringList({"contacts.cl2 holds no swimmer (D1) records: it is a meet results file (D0 "
                                             "records), which Meets > Import meet results reads. Nothing was imported."}));
+}
+
+// A file of no record at all (an image or an archive renamed .cl2), or of
+// records but no swimmer, is refused as what it is: never "stored".
+TEST_F(SDITeamTest, AFileOfNoRecordIsRefusedAsWhatItIs)
+{
+    const QString noRecord = "%1 holds no SDIF record (a line beginning with a record code such as A0 or D1): it is no "
+                             "registration file. Nothing was imported.";
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"a PNG image", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 21), noRecord},
+        {"a zip archive", QByteArray("PK\x03\x04\x14\0\0\0\x08\0contacts.txt\n\x9c\xed\x01x\nPK\x05\x06", 34), noRecord},
+        {"records but no swimmer", "A0 header\r\nB1 meet\r\nZ0\r\n", "contacts.cl2 holds no swimmer (D1) records: nothing was imported."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const ImportReport report = importBytes(c.bytes);
+        EXPECT_FALSE(report.stored);
+        EXPECT_EQ(report.problems, QStringList({QString(c.problem).replace("%1", folders.path("contacts.cl2"))}));
+        EXPECT_EQ(count("Kids"), 0);
+    }
 }
 
 TEST(SDITeamProperCase, CapitalsOnlyBecomeProperCase)
