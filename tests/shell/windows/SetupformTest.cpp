@@ -472,6 +472,8 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
         {"", "Type a squad name: it cannot be empty."},
         {"   ", "Type a squad name: it cannot be empty."},
         {"Twenty-one characters", "Squad name \"Twenty-one characters\" is too long: a squad name has at most 20 characters."},
+        {"Gold\nSenior", "Squad name \"Gold[line break]Senior\" holds a line break: it is written on one line of the "
+                         "club's files. Remove it and save again."},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);
