@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Letters and marks that no canonical decomposition takes apart.
@@ -38,39 +40,50 @@ bool AsciiFoldMark(QChar c)
         || category == QChar::Mark_Enclosing;
 }
 
-} // namespace
-
-QString AsciiFold::of(const QString &text)
+// One pass: the folded text, and what was left out when lost is given.
+QString AsciiFoldPass(const QString &text, QStringList *lost)
 {
+    // Plain text, the usual case, is its own folding.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
+        return text;
     QString folded;
     folded.reserve(text.size());
     // Decomposed, an accented letter is its base letter and its marks.
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (AsciiFoldControl(c))
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed[i];
+        if (AsciiFoldControl(c)) {
             folded += u' ';
-        else if (c.unicode() < 0x80)
+        } else if (c.unicode() < 0x80) {
             folded += c;
-        else if (const auto special = AsciiFoldSpecial().constFind(c.unicode()); special != AsciiFoldSpecial().cend())
+        } else if (const auto special = AsciiFoldSpecial().constFind(c.unicode()); special != AsciiFoldSpecial().cend()) {
             folded += *special;
+        } else if (!AsciiFoldMark(c) && lost) {
+            // A character beyond the first plane is two halves: named whole.
+            const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed[i + 1].isLowSurrogate();
+            const QString whole = pair ? decomposed.mid(i, 2) : QString(c);
+            if (pair)
+                ++i;
+            if (!lost->contains(whole))
+                *lost << whole;
+        }
     }
     return folded;
+}
+
+} // namespace
+
+QString AsciiFold::of(const QString &text) { return AsciiFoldPass(text, nullptr); }
+
+QString AsciiFold::of(const QString &text, QStringList &leftOut)
+{
+    leftOut.clear();
+    return AsciiFoldPass(text, &leftOut);
 }
 
 QStringList AsciiFold::leftOut(const QString &text)
 {
     QStringList lost;
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        const QChar c = decomposed[i];
-        if (c.unicode() < 0x80 || AsciiFoldControl(c) || AsciiFoldMark(c) || AsciiFoldSpecial().contains(c.unicode()))
-            continue;
-        // A character beyond the first plane is two halves: named whole.
-        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed[i + 1].isLowSurrogate();
-        const QString whole = pair ? decomposed.mid(i, 2) : QString(c);
-        if (pair)
-            ++i;
-        if (!lost.contains(whole))
-            lost << whole;
-    }
+    AsciiFoldPass(text, &lost);
     return lost;
 }

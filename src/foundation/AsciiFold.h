@@ -14,6 +14,8 @@ class AsciiFold
 {
 public:
     static QString of(const QString &text);
+    // The same, with leftOut below in one pass.
+    static QString of(const QString &text, QStringList &leftOut);
     // The characters of the text that have no plain form and are left out,
     // each once, in order ("Anna 山田" gives 山, 田); empty when the folded
     // text holds all of it.

@@ -7,10 +7,10 @@
 FixedText::Fitted FixedText::fit(const QString &text, int width)
 {
     Fitted fitted;
-    fitted.text = AsciiFold::of(text);
+    QStringList lost;
+    fitted.text = AsciiFold::of(text, lost);
     if (width >= 0)
         fitted.text.truncate(width);
-    const QStringList lost = AsciiFold::leftOut(text);
     if (!lost.isEmpty())
         fitted.why = QStringLiteral("no plain-letter form for %1").arg(lost.join(QStringLiteral(" ")));
     return fitted;

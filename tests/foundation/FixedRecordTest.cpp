@@ -1,6 +1,6 @@
 #include "foundation/FixedRecord.h"
 #include "foundation/FixedText.h"
-#include "foundation/TypedLine.h"
+#include "platform/TypedLine.h"
 
 #include <gtest/gtest.h>
 

@@ -96,7 +96,7 @@ TEST_F(StandardsDistributionTest, ManyClassesAndKeysBeyondTheOldTable)
     const qint32 meet = club.addMeet({2024, 6, 15});
     const qint32 ann = club.addSwimmer("Ann", "F", {2012, 1, 1});
     club.addSwim(ann, meet, 1, 50, 49.5f, 1); // C30
-    club.addSwim(ann, meet, 1, 50, 99.0f, 1); // slower than all: key 31
+    club.addSwim(ann, meet, 1, 50, 59.0f, 1); // slower than all: key 31
     StandardsDistribution distribution;
     distribution.compute(club.db, wide);
     const QStringList lines = distribution.lines(wide);

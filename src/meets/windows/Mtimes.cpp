@@ -2,7 +2,7 @@
 
 #include "foundation/ClubIdentity.h"
 #include "foundation/DateText.h"
-#include "foundation/TypedLine.h"
+#include "platform/TypedLine.h"
 #include "foundation/Windows1252.h"
 #include "foundation/file.h"
 #include "foundation/windows/FormGeometry.h"

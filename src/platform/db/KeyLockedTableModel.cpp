@@ -6,6 +6,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/ValueCodec.h"
 #include "platform/ErrorResult.h"
+#include "platform/TypedLine.h"
 #include "platform/WholeCharacters.h"
 
 KeyLockedTableModel::KeyLockedTableModel(QObject *parent, Database &db, const QString &table, const NameRule &name)
@@ -104,6 +105,9 @@ QString KeyLockedTableModel::nameProblem(const QString &name, int row) const
     const QString what = m_name.what.left(1).toUpper() + m_name.what.mid(1);
     if (name.trimmed().isEmpty())
         return QStringLiteral("Type a %1: it cannot be empty.").arg(m_name.what);
+    // A pasted line break or tab: names go into files one line each.
+    if (const QString notOneLine = TypedLine::refusal(what, name); !notOneLine.isEmpty())
+        return notOneLine;
     if (m_name.size > 0 && WholeCharacters::count(name) > m_name.size)
         return QStringLiteral("%1 \"%2\" is too long: a %3 has at most %4 characters.")
             .arg(what, name, m_name.what)

@@ -1,7 +1,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "foundation/windows/FormGeometry.h"
-#include "foundation/TypedLine.h"
+#include "platform/TypedLine.h"
 #include "platform/Ui.h"
 #include "platform/WholeCharacters.h"
 #include "platform/db/FieldWords.h"

@@ -6,7 +6,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
-#include "foundation/TypedLine.h"
+#include "platform/TypedLine.h"
 #include "foundation/Windows1252.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Folders.h"

@@ -725,3 +725,21 @@ TEST_F(entryWizardTest, TheLongFormToThePrinterFinishesTheWizard)
     EXPECT_FALSE(printer->primitives(PrintPrimitive::Text).isEmpty());
     EXPECT_FALSE(wizard.isVisible()) << ui.messages().join("|").toStdString();
 }
+
+// What the files could not hold as the roster has it is said once the files
+// are written: a name of no plain-letter form, a swimmer without a birthday.
+TEST_F(entryWizardTest, FinalizingNamesTheSwimmersTheFilesCouldNotHoldWhole)
+{
+    saveGoldEntry();
+    db.execute("UPDATE Kids SET Lname = ? WHERE KidKey = ?", {QString::fromUtf8("\u5c71\u7530"), ann});
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), bea});
+    openAtFinalizing();
+    next();
+    ASSERT_EQ(wizard.currentStep(), 7);
+    const QString said = ui.messages().join('\n');
+    EXPECT_TRUE(said.contains("The entry files are written; they could not hold everything as the roster has it:\n"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromUtf8("no plain-letter form for \u5c71 \u7530"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("No birthday is stored for Bea ")) << said.toStdString();
+    EXPECT_FALSE(readFile(meetFolder + "CTABC.sd3").contains("1900"));
+}

@@ -58,9 +58,9 @@ class myPlotFollowTest : public HistoryDb
 TEST_F(myPlotFollowTest, TheChartDrawsAgainWhenTimesAreCommitted)
 {
     const qint32 ann = addKid("Ann", "Lee");
-    addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 70.5f);
+    addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 110.5f);
     const qint32 spring = addMeet("Spring", QDate(2024, 3, 9));
-    const qint32 deleted = addSwim(ann, spring, 1, 100, 68.2f);
+    const qint32 deleted = addSwim(ann, spring, 1, 100, 108.2f);
     const auto load = [this, ann] { return ProgressSeries::load(db, ann, 1, 100, 1); };
     myPlot chart;
     chart.add(load());
@@ -81,7 +81,7 @@ TEST_F(myPlotFollowTest, TheChartDrawsAgainWhenTimesAreCommitted)
 TEST_F(myPlotFollowTest, TheLastTimeDeletedSaysTheSwimmerHasNoneLeftAndPrintIsOff)
 {
     const qint32 ann = addKid("Ann", "Lee");
-    const qint32 only = addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 70.5f);
+    const qint32 only = addSwim(ann, addMeet("Fall", QDate(2023, 10, 1)), 1, 100, 110.5f);
     const auto load = [this, ann] { return ProgressSeries::load(db, ann, 1, 100, 1); };
     myPlot chart;
     chart.setName("Ann Lee");
@@ -104,7 +104,7 @@ TEST_F(myPlotFollowTest, TheLastTimeDeletedSaysTheSwimmerHasNoneLeftAndPrintIsOf
     EXPECT_EQ(print->toolTip(), note->text());
 
     // A time stored again draws the chart and turns Print back on.
-    addSwim(ann, addMeet("Spring", QDate(2024, 3, 9)), 1, 100, 68.2f);
+    addSwim(ann, addMeet("Spring", QDate(2024, 3, 9)), 1, 100, 108.2f);
     settle();
     EXPECT_TRUE(note->isHidden());
     EXPECT_TRUE(print->isEnabled());

@@ -171,6 +171,29 @@ TEST_F(MtimesTest, LettersTheMeetFileCannotHoldAreRefusedAndNamed)
     EXPECT_EQ(readFile(meetFile("Winter")), written);
 }
 
+// A line break pasted into the meet's description or location would be a
+// blank in the file, unsaid: refused in words, the file as it was.
+TEST_F(MtimesTest, ALineBreakPastedIntoTheMeetNameIsRefusedInWords)
+{
+    Meet meet;
+    saveWinter(meet);
+    open(meet);
+    const QByteArray written = readFile(meetFile("Winter"));
+    const struct { const char *box, *what; } boxes[] = {{"mtName", "The meet name"}, {"mtLocation", "The location"}};
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box);
+        ui.clear();
+        type(*editor, "mtName", "Fall meet");
+        pasteInto(*control<QLineEdit>(*editor, b.box), "Fall\r\nmeet");
+        click(*editor, "Save");
+        EXPECT_EQ(ui.messages(), QStringList({QString(b.what) + " \"Fall[line break][line break]meet\" holds a line "
+                                              "break: it is written on one line of the club's files. Remove them and "
+                                              "save again."}));
+        EXPECT_EQ(readFile(meetFile("Winter")), written);
+        type(*editor, b.box, "Y Pool");
+    }
+}
+
 TEST_F(MtimesTest, SaveAsWritesTheMeetAsTheFormShowsItUnderTheChosenName)
 {
     Meet meet;

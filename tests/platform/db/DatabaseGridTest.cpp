@@ -99,6 +99,8 @@ TEST_F(Grid, ANewRowIsStoredOnlyOnceItHasAGoodName)
         {"   ", "Type a first name: it cannot be empty."},
         {"Sixteen letters!", "First name \"Sixteen letters!\" is too long: a first name has at most 15 characters."},
         {" ann", "First name \" ann\" is refused: another row has the name \"Ann\". Two swimmers need two names."},
+        {"Ann\tLee", "First name \"Ann[tab]Lee\" holds a tab: it is written on one line of the club's files. Remove "
+                     "it and save again."},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);

@@ -245,6 +245,10 @@ TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
     // Both sexes are written: A0, C1, three records each, Z0.
     EXPECT_EQ(readFile(path).size(), 9 * 162);
     EXPECT_TRUE(column("SELECT Regdate FROM Kids WHERE KidKey = ?", ben).toDate().isValid());
+    // Ben has no birthday: his D1 holds no date, and he is named.
+    EXPECT_EQ(ui.messages(), QStringList({"The registration file " + path + " is written, but no birthday is stored for "
+                                          "Lopez, Ben: their records hold no birth date, which USA Swimming needs. "
+                                          "Enter the birthdays and write the file again."}));
 }
 
 TEST_F(UssRegisterTest, CopiesChosenFilesToAChosenFolder)

@@ -186,4 +186,23 @@ protected:
         settle();
         EXPECT_EQ(stored(), past.left(c.size));
     }
+    // A name pasted with a line break and a tab in it (from a spreadsheet or
+    // a mail), saved with OK: refused in words showing what was pasted, the
+    // box keeps it, nothing is stored.
+    void expectPastedControlsRefused(QWidget &editor, const BoxOfColumn &c, const std::function<QVariant()> &stored)
+    {
+        SCOPED_TRACE(c.box);
+        const QVariant before = stored();
+        pasteInto(*child<QLineEdit>(editor, c.box), QStringLiteral("A\tB\n"));
+        ui.clear();
+        click(editor, "OK");
+        settle();
+        EXPECT_EQ(boxText(editor, c.box), QStringLiteral("A\tB\n"));
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("The %1 \"A[tab]B[line break]\" holds a tab and a line "
+                                                            "break: it is written on one line of the club's files. "
+                                                            "Remove them and save again.")
+                                                 .arg(QLatin1String(c.words))});
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(stored(), before);
+    }
 };

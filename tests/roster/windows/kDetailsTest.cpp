@@ -467,6 +467,17 @@ TEST_F(kDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
     }
 }
 
+TEST_F(kDetailsTest, ALineBreakOrTabPastedIntoANameIsRefusedInWords)
+{
+    const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4)});
+    const BoxOfColumn boxes[] = {{"frname", "Frname", 15, "frname"}, {"Nick", "Nickname", 15, "nickname"},
+                                 {"lname", "Lname", 16, "lname"}, {"Initial", "Initial", 1, "initial"}};
+    for (const BoxOfColumn &c : boxes) {
+        auto editor = editing();
+        expectPastedControlsRefused(*editor, c, [&] { return kid(c.column, bob); });
+    }
+}
+
 // OK writes only what was typed: the citizenship and ID number another
 // program stored while the form stood open stay (Citizen was blanked and an
 // ID built over the stored one).

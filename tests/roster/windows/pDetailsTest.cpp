@@ -238,6 +238,16 @@ TEST_F(pDetailsTest, KidDetailsEditsTheFamilysSwimmers)
     EXPECT_EQ(entries(*editor, "kidlist"), (QStringList{"Bobby", "Jane"}));
 }
 
+TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
+{
+    const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
+    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "lname 1"}, {"address", "Address", 30, "address"}};
+    for (const BoxOfColumn &c : boxes) {
+        auto editor = editFamily(jones);
+        expectPastedControlsRefused(*editor, c, [&] { return family(c.column, jones); });
+    }
+}
+
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");

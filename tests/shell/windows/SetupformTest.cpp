@@ -245,6 +245,24 @@ TEST_F(SetupformTest, LettersTheSettingsFileCannotHoldAreRefusedAndNamed)
     EXPECT_EQ(Setupdata().Teamname(), QString::fromUtf8("Jos\u00e9 \u201cSharks\u201d"));
 }
 
+// A line break or tab pasted into the team's name or address would be a
+// blank in the settings file, unsaid: refused in words, the file as it was.
+TEST_F(SetupformTest, ALineBreakPastedIntoTheTeamAddressIsRefusedInWords)
+{
+    for (const auto &[name, what] : {std::pair{"Add1", "Address"}, std::pair{"team_name", "Team name"}}) {
+        SCOPED_TRACE(name);
+        open();
+        ui.clear();
+        pasteInto(*box(name), "1 Pool Rd\nSuite\t2");
+        click("OK");
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_EQ(ui.messages(), QStringList({QString(what) + " \"1 Pool Rd[line break]Suite[tab]2\" holds a line "
+                                              "break and a tab: it is written on one line of the club's files. "
+                                              "Remove them and save again."}));
+        EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    }
+}
+
 // An empty method showed the 1997-8 option but was never written, so new
 // swimmers got no ID number; a stored method stays as it is.
 TEST_F(SetupformTest, OkWritesTheMethodShownWhenTheStoredOneIsEmpty)
@@ -454,6 +472,8 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
         {"", "Type a squad name: it cannot be empty."},
         {"   ", "Type a squad name: it cannot be empty."},
         {"Twenty-one characters", "Squad name \"Twenty-one characters\" is too long: a squad name has at most 20 characters."},
+        {"Gold\nSenior", "Squad name \"Gold[line break]Senior\" holds a line break: it is written on one line of the "
+                         "club's files. Remove it and save again."},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,13 @@ void typeInto(QLineEdit &box, const QString &text)
         QTest::keyClick(&box, Qt::Key_Backspace);
     else
         typeKeys(box, text);
+}
+
+void pasteInto(QLineEdit &box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
 }
 
 void typeIntoCell(QAbstractItemView &grid, const QModelIndex &cell, const QString &text)

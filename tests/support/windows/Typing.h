@@ -11,6 +11,11 @@ class QModelIndex;
 // empty. A validator's or a mask's say on each key stands.
 void typeInto(QLineEdit &box, const QString &text);
 
+// Pastes text over what the box held, as a volunteer pastes from a mail or
+// a spreadsheet: the text on the clipboard, all of the box chosen (Ctrl+A),
+// then Ctrl+V. Line breaks and tabs come in as pasted.
+void pasteInto(QLineEdit &box, const QString &text);
+
 // Opens the cell's editor as a double click does (the cell made current),
 // types text over what it held key by key and takes it with Return, then
 // settles: the grid commits an editor's text through a queued call. A cell

@@ -1,4 +1,4 @@
-#include "foundation/TypedLine.h"
+#include "platform/TypedLine.h"
 
 #include <QStringList>
 
