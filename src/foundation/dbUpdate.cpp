@@ -60,6 +60,7 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const 
     if (!m_swims)
         m_swims = std::make_unique<SwimEvents>();
     m_refusal.reset();
+    m_notices.clear();
     bool opened = false;
     const auto opening = [&]() -> std::unique_ptr<Database> {
         auto db = std::make_unique<Database>();
@@ -157,6 +158,8 @@ void dbUpdate::upgrade(Database &db)
         m_swims->upgrade_60_62();
     db.indexRelations();
     run(m_upgrades.captions, db);
+    if (m_upgrades.squadNamesUnique)
+        m_notices = m_upgrades.squadNamesUnique(db);
 }
 
 void dbUpdate::upgradeFrom62(Database &db)
