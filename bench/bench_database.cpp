@@ -4,6 +4,7 @@
 // ratios are printed after the runs.
 
 #include "BenchSize.h"
+#include "support/EngineProbe.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -184,7 +185,7 @@ void BM_InsertPlain(benchmark::State &state)
         state.PauseTiming();
         fixture().fresh();
         state.ResumeTiming();
-        insertPlain(fixture().db().handle());
+        insertPlain(EngineProbe::handle(fixture().db()));
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -195,7 +196,7 @@ void filled()
     if (fixture().db().isOpen() && fixture().db().scalar("SELECT count(*) FROM SwimEvents").toInt() == Rows)
         return;
     fixture().fresh();
-    insertPlain(fixture().db().handle());
+    insertPlain(EngineProbe::handle(fixture().db()));
 }
 
 void readThroughLayer(Database &db, Recordset &rs)
@@ -253,9 +254,9 @@ void BM_ReadLayer(benchmark::State &state)
 void BM_ReadPlain(benchmark::State &state)
 {
     filled();
-    sqlite3_stmt *stmt = plainSelect(fixture().db().handle());
+    sqlite3_stmt *stmt = plainSelect(EngineProbe::handle(fixture().db()));
     for (auto _ : state)
-        readPlain(fixture().db().handle(), stmt);
+        readPlain(EngineProbe::handle(fixture().db()), stmt);
     sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -313,12 +314,12 @@ bool compareBoth()
 {
     bool within = true;
     Database &db = fixture().db();
-    compare("Insert", [&] { insertThroughLayer(db); }, [&] { insertPlain(db.handle()); }, [] { fixture().fresh(); }, within);
+    compare("Insert", [&] { insertThroughLayer(db); }, [&] { insertPlain(EngineProbe::handle(db)); }, [] { fixture().fresh(); }, within);
     filled();
     auto rs = db.openRecordset("SwimEvents", RecordsetType::Table);
     rs->setIndex("SwimKey");
-    sqlite3_stmt *stmt = plainSelect(db.handle());
-    compare("Read", [&] { readThroughLayer(db, *rs); }, [&] { readPlain(db.handle(), stmt); }, [] {}, within);
+    sqlite3_stmt *stmt = plainSelect(EngineProbe::handle(db));
+    compare("Read", [&] { readThroughLayer(db, *rs); }, [&] { readPlain(EngineProbe::handle(db), stmt); }, [] {}, within);
     sqlite3_finalize(stmt);
     return within;
 }

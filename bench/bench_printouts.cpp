@@ -16,6 +16,7 @@
 // more than 2.2 times from 3,000 to 6,000 families.
 
 #include "BenchSize.h"
+#include "support/EngineProbe.h"
 #include "BenchFolder.h"
 #include "roster/RosterTables.h"
 
@@ -169,8 +170,8 @@ double queryTime(Database &db, const char *sql)
     for (int turn = 0; turn < Turns; ++turn) {
         const double start = processorSeconds();
         sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
-            qFatal("query: %s", sqlite3_errmsg(db.handle()));
+        if (sqlite3_prepare_v2(EngineProbe::handle(db), sql, -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("query: %s", sqlite3_errmsg(EngineProbe::handle(db)));
         [[maybe_unused]] qint64 sink = 0; // makes each column be read
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(statement); ++c)

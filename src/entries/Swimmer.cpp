@@ -203,13 +203,11 @@ void Swimmer::setKid(qint32 kidKey, const QDate &sinceDate, const QDate &ageDate
 // Read straight from the engine: the rows are only walked, never edited.
 SwimRows Swimmer::openTimesQuery() const
 {
-    Statement rows(database().handle(), EnteredSwimsQuery);
-    rows.bindParameters({m_kidKey, m_sinceDate});
-    Statement::Reset reset(rows);
     SwimRows swims;
-    while (rows.step())
+    database().readRows(EnteredSwimsQuery, {m_kidKey, m_sinceDate}, [&swims](const Statement &rows) {
         swims.push_back({qint32(rows.columnInt64(0)), qint32(rows.columnInt64(1)), qint32(rows.columnInt64(2)),
                          rows.column(3).toFloat(), qint32(rows.columnInt64(4))});
+    });
     return swims;
 }
 
@@ -224,11 +222,16 @@ struct Swimmer::StoredIdentity
 
 std::optional<Swimmer::StoredIdentity> Swimmer::storedIdentity(qint32 kidKey) const
 {
-    Statement row(database().handle(), SwimmerIdentityQuery);
-    row.bindParameters({kidKey});
-    Statement::Reset reset(row);
-    if (!row.step())
-        return std::nullopt;
+    std::optional<StoredIdentity> found;
+    database().readRows(SwimmerIdentityQuery, {kidKey}, [&found](const Statement &row) {
+        if (!found)
+            found = identityOf(row);
+    });
+    return found;
+}
+
+Swimmer::StoredIdentity Swimmer::identityOf(const Statement &row)
+{
     const auto text = [&row](int column) { return row.columnIsNull(column) ? QString() : row.column(column).toString(); };
     StoredIdentity stored;
     stored.firstName = text(0);

@@ -19,6 +19,7 @@
 
 class Conversions;
 class Database;
+class Statement;
 
 // One swimmer of a meet entry: identity as the swimmer record (or a squad
 // entry file) gave it, the age that counts for the meet, the attached and
@@ -169,6 +170,7 @@ private:
     kidEntry &entryAt(int position) const;
     struct StoredIdentity;
     std::optional<StoredIdentity> storedIdentity(qint32 kidKey) const;
+    static StoredIdentity identityOf(const Statement &row);
     void setIdentity(const StoredIdentity &stored);
     void loadIdentity(qint32 kidKey);
     SwimRows openTimesQuery() const;

@@ -61,6 +61,7 @@ std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const 
     if (!m_swims)
         m_swims = std::make_unique<SwimEvents>();
     m_refusal.reset();
+    m_notices.clear();
     bool opened = false;
     const auto opening = [&]() -> std::unique_ptr<Database> {
         auto db = std::make_unique<Database>();
@@ -161,6 +162,8 @@ void dbUpdate::upgrade(Database &db)
     // A database of an earlier release gets its identity now, before any
     // backup of it is taken.
     ClubIdentity::make(db);
+    if (m_upgrades.squadNamesUnique)
+        m_notices = m_upgrades.squadNamesUnique(db);
 }
 
 void dbUpdate::upgradeFrom62(Database &db)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ struct TableUpgrades
     std::function<void(Database &)> swimmersMissingFields;
     // The words the club's fields are named by (an older file lacks them).
     std::function<void(Database &)> captions;
+    // Holds squad names different in any letter case (an older file may
+    // hold "Gold" and "GOLD"); what it cannot hold yet, in the user's words.
+    std::function<QStringList(Database &)> squadNamesUnique;
 };
 
 // Opens club databases and brings an older layout up to date by the stamp
@@ -62,6 +66,9 @@ public:
     std::unique_ptr<Database> openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
     // Why the last openDB failed; none after one that succeeded.
     const std::optional<Refusal> &refusal() const { return m_refusal; }
+    // What the last openDB that succeeded found and left as it was for the
+    // user to mend, in the user's words.
+    const QStringList &notices() const { return m_notices; }
     // The refusal an error raised while opening stands for; roomOnDisk is
     // what the disk of the file's folder has free. Only the engine's finding
     // of damage is damage: a read or write the system refused is a full
@@ -86,4 +93,5 @@ private:
     std::unique_ptr<VERSION> m_version;
     std::unique_ptr<SwimEvents> m_swims;
     std::optional<Refusal> m_refusal;
+    QStringList m_notices;
 };

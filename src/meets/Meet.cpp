@@ -1,5 +1,6 @@
 #include "meets/Meet.h"
 
+#include "foundation/ClubIdentity.h"
 #include "foundation/course.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
@@ -7,6 +8,7 @@
 #include "foundation/Windows1252.h"
 #include "meets/MeetFileCheck.h"
 #include "meets/MeetFiles.h"
+#include "meets/MeetFilesSave.h"
 #include "platform/Folders.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
@@ -280,7 +282,8 @@ bool Meet::finishSave(const QString &path)
 {
     const QString folder = QFileInfo(Profile::pathOf(path)).absolutePath();
     QString error;
-    if (ReplacingFileSet::finish(folder, &error))
+    const QString club = database() ? ClubIdentity::of(*database()) : QString();
+    if (ReplacingFileSet::finish(folder, MeetFilesSave::journalFiles(path, club), &error))
         return true;
     Ui::instance().message(QStringLiteral("The last save of the meet's files in %1 could not be finished: %2. "
                                           "Its entry files may name events by their old numbers.")

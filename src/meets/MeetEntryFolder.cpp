@@ -97,6 +97,12 @@ bool MeetEntryFolder::isOwn(const QString &path) const
     return found && found->claim != EntryFileOwner::Claim::Other;
 }
 
+bool MeetEntryFolder::readsAsOwn(const QString &path) const
+{
+    EntryFileOwner owner;
+    return QFileInfo(path).isFile() && kindOf(path, owner) && m_meet.claimOn(owner, m_folder) != EntryFileOwner::Claim::Other;
+}
+
 QString MeetEntryFolder::relaysFile() const
 {
     for (const Found &found : m_files)

@@ -39,6 +39,9 @@ public:
     // no entry file).
     const Found *find(const QString &path) const;
     bool isOwn(const QString &path) const;
+    // The same of a file of any name read as it is now (a temporary file
+    // that is to take an entry file's place).
+    bool readsAsOwn(const QString &path) const;
     // The meet's relays file: the one it has, else relays.ini when that
     // name is free, else a name of its own beside it.
     QString relaysFile() const;

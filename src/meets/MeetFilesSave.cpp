@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &meetFile, const QString &club,
                                         QStringList *otherClubs)
 {
@@ -19,12 +21,19 @@ QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &me
     return entries.ownFiles();
 }
 
-QString MeetFilesSave::asideName(const QString &path)
+ReplacingFileSet::Owns MeetFilesSave::journalFiles(const QString &meetPath, const QString &club)
 {
-    QString aside = path + QStringLiteral(".replaced");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".replaced") + QString::number(n);
-    return aside;
+    const QString meetFile = QFileInfo(file::changeExtension(meetPath, QStringLiteral("vs6"))).absoluteFilePath();
+    // The meet file, and its twin of the older version beside it.
+    const QStringList meetFiles{meetFile, file::changeExtension(meetFile, QStringLiteral("vs4"))};
+    const auto entries = std::make_shared<MeetEntryFolder>(QFileInfo(meetFile).absolutePath(), EntryFileOwner::ofMeetFile(meetFile, club));
+    return [meetFiles, entries](const QString &landing, const QString &target) {
+        const QFileInfo replaced(target);
+        if (meetFiles.contains(replaced.absoluteFilePath()))
+            return true;
+        return replaced.suffix().compare(QStringLiteral("ini"), Qt::CaseInsensitive) == 0 && entries->readsAsOwn(landing)
+               && (!replaced.exists() || entries->readsAsOwn(target));
+    };
 }
 
 bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const FollowEntries &follow,
@@ -39,7 +48,7 @@ bool MeetFilesSave::save(Meet &meet, const std::optional<EventRenumbering> &renu
         const QString club = EntryFileOwner::ofMeetsClub(meet).club();
         for (const QString &entryFile : entryFilesIn(meet.getPath(), meetFile, club)) {
             QString error;
-            if (!files.setAside(entryFile, asideName(entryFile), &error)) {
+            if (!files.setAside(entryFile, &error)) {
                 said = failed + QStringLiteral(": ") + error + QStringLiteral(". Nothing was saved.");
                 return false;
             }

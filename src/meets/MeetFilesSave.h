@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplacingFileSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +44,9 @@ bool save(Meet &meet, const std::optional<EventRenumbering> &renumbering, const 
 // named ("Gold.ini: it is another club's entry ...").
 QStringList entryFilesIn(const QString &folder, const QString &meetFile, const QString &club,
                          QStringList *otherClubs = nullptr);
-// The name an entry file is set aside under: "<name>.replaced", numbered
-// when that is taken.
-QString asideName(const QString &path);
+// The files a save of the meet (its meet file's path) writes in its folder,
+// for the journal a save left there: the meet file (and its .vs4 twin), and
+// the meet's own entry files of that club, the file landing in one's place read as one too.
+ReplacingFileSet::Owns journalFiles(const QString &meetPath, const QString &club);
 
 } // namespace MeetFilesSave

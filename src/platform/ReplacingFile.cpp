@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,9 @@
 #include <utility>
 
 namespace {
+
+// The letters QTemporaryFile puts in place of its pattern's X's.
+constexpr int TemporaryLetters = 6;
 
 QString replacedTarget(const QString &path)
 {
@@ -64,7 +68,7 @@ void clearTemporaries(const QString &folder, const QString &fileName, int second
         listed << QFileInfo(temporary).absoluteFilePath();
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
-        const qsizetype at = name.size() - marker.size() - 6;
+        const qsizetype at = name.size() - marker.size() - TemporaryLetters;
         const bool temporary = at > 0 && QStringView(name).mid(at, marker.size()) == marker;
         if (temporary && (fileName.isEmpty() || QStringView(name).left(at) == fileName)
             && entry.lastModified().toUTC() <= before && !listed.contains(entry.absoluteFilePath()))
@@ -74,8 +78,27 @@ void clearTemporaries(const QString &folder, const QString &fileName, int second
 
 } // namespace
 
+bool ReplacingFile::isTemporaryOf(const QString &temporary, const QString &target)
+{
+    const QString prefix = QFileInfo(target).fileName() + temporaryMarker();
+    const QString name = QFileInfo(temporary).fileName();
+    return name.size() == prefix.size() + TemporaryLetters && name.startsWith(prefix);
+}
+
+QString ReplacingFile::unusedTemporaryName(const QString &target)
+{
+    static const QLatin1StringView letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (;;) {
+        QString name = target + temporaryMarker();
+        for (int i = 0; i < TemporaryLetters; ++i)
+            name += QChar(letters[QRandomGenerator::global()->bounded(int(letters.size()))]);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
 ReplacingFile::ReplacingFile(const QString &path, ReplacingFileSet *set)
-    : m_target(replacedTarget(path)), m_set(set), m_temporary(m_target + temporaryMarker() + "XXXXXX")
+    : m_target(replacedTarget(path)), m_set(set), m_temporary(m_target + temporaryMarker() + QString(TemporaryLetters, u'X'))
 {
 }
 

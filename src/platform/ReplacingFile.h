@@ -77,6 +77,11 @@ public:
     static constexpr int staleSeconds = 60;
     // The marker of the program's temporary names, after the file's name.
     static QString temporaryMarker() { return QStringLiteral(".corvalin-save-"); }
+    // Whether the file at temporary bears a temporary name of target's.
+    static bool isTemporaryOf(const QString &temporary, const QString &target);
+    // A temporary name of target's that no file has yet, for a file another
+    // writer (the database engine) makes whole under it.
+    static QString unusedTemporaryName(const QString &target);
     // Clears every stale temporary file of the folder, whatever file it was
     // for: for a folder of files under new names (printouts).
     static void clearStaleIn(const QString &folder);

@@ -50,6 +50,19 @@ bool standsIn(const QString &folder, const QString &path)
     return !file.fileName().isEmpty() && resolvedFolder(file.absolutePath()) == resolvedFolder(folder);
 }
 
+constexpr QLatin1StringView AsideMarker(".replaced");
+
+// The rename of a file set aside onto its aside name (asideName).
+bool asideOf(const QString &file, const QString &aside)
+{
+    const QString prefix = QFileInfo(file).fileName() + AsideMarker;
+    const QString name = QFileInfo(aside).fileName();
+    if (!name.startsWith(prefix))
+        return false;
+    const QStringView number = QStringView(name).mid(prefix.size());
+    return std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+}
+
 quint64 inodeOf(const QString &path)
 {
     struct stat info {};
@@ -96,12 +109,26 @@ bool ReplacingFileSet::add(const QString &temporary, const QString &target, QStr
 {
     if (refused(target, error))
         return false;
+    if (!ReplacingFile::isTemporaryOf(temporary, target)) {
+        if (error)
+            *error = QStringLiteral("%1 is no temporary file of %2").arg(temporary, target);
+        return false;
+    }
     m_files.push_back(Listed{temporary, target, inodeOf(temporary)});
     return true;
 }
 
-bool ReplacingFileSet::setAside(const QString &path, const QString &aside, QString *error)
+QString ReplacingFileSet::asideName(const QString &path)
 {
+    QString aside = path + AsideMarker;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + AsideMarker + QString::number(n);
+    return aside;
+}
+
+bool ReplacingFileSet::setAside(const QString &path, QString *error)
+{
+    const QString aside = asideName(path);
     if (refused(path, error) || refused(aside, error))
         return false;
     m_files.push_back(Listed{path, aside, inodeOf(path), true});
@@ -137,8 +164,12 @@ bool ReplacingFileSet::commit()
         if (!writeJournal())
             return false;
         m_listed = true;
+        // The set's own journal: every line one it listed.
+        const auto listed = [this](const QString &landing, const QString &) {
+            return std::any_of(m_files.begin(), m_files.end(), [&](const Listed &file) { return file.temporary == landing; });
+        };
         QString error;
-        if (!finish(m_folder, &error))
+        if (!finish(m_folder, listed, &error))
             return fail(error);
         m_done = true;
     }
@@ -201,6 +232,23 @@ static std::optional<std::vector<std::tuple<QString, QString, quint64>>> journal
     return lines;
 }
 
+// The first line that is no rename a set writes (a file's own temporary
+// onto it, a file onto its aside name) of files owns takes, in the user's
+// words; empty when there is none.
+static QString foreignLine(const std::vector<std::tuple<QString, QString, quint64>> &lines, const ReplacingFileSet::Owns &owns)
+{
+    for (const auto &[landing, target, inode] : lines) {
+        // A file renamed already, before the save was stopped, is no more
+        // to be read.
+        const bool left = QFileInfo::exists(landing);
+        const bool written = ReplacingFile::isTemporaryOf(landing, target) && (!left || owns(landing, target));
+        const bool setAside = asideOf(landing, target) && (!left || owns(landing, landing));
+        if (!written && !setAside)
+            return QStringLiteral("%1 onto %2").arg(QFileInfo(landing).fileName(), QFileInfo(target).fileName());
+    }
+    return {};
+}
+
 QStringList ReplacingFileSet::listedTemporaries(const QString &folder)
 {
     QFile journal(journalOf(folder));
@@ -214,7 +262,7 @@ QStringList ReplacingFileSet::listedTemporaries(const QString &folder)
     return temporaries;
 }
 
-bool ReplacingFileSet::finish(const QString &folder, QString *error)
+bool ReplacingFileSet::finish(const QString &folder, const Owns &owns, QString *error)
 {
     const QString path = journalOf(folder);
     if (!QFileInfo::exists(path))
@@ -238,6 +286,10 @@ bool ReplacingFileSet::finish(const QString &folder, QString *error)
                           .arg(outside));
     if (!lines)
         return failed(QStringLiteral("the list of files to put in place is damaged"));
+    if (const QString foreign = foreignLine(*lines, owns); !foreign.isEmpty())
+        return failed(QStringLiteral("the list of files to put in place puts %1, which is no rename a save of the "
+                                     "folder writes, so nothing of it was done")
+                          .arg(foreign));
     QStringList lost;
     for (const auto &[temporary, target, inode] : *lines) {
         if (!QFileInfo::exists(temporary)) {

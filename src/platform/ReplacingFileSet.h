@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,17 @@ public:
     QString errorString() const { return m_error; }
     QString folder() const { return m_folder; }
 
+    // Whether the journal may put the file landing (a temporary, or for a
+    // file set aside the file itself) in the place of target: the reader of
+    // the folder says which files are its own.
+    using Owns = std::function<bool(const QString &landing, const QString &target)>;
     // Carries out a journal a set left in the folder. True when there was
     // none, or every rename of it was made; false, the journal kept, when
-    // one failed (error says why).
-    static bool finish(const QString &folder, QString *error = nullptr);
+    // one failed (error says why). A journal holds only the renames a set
+    // writes (a file's own temporary onto it, a file onto its aside name)
+    // of files owns takes: one that holds anything else is refused, named,
+    // and nothing of it is done.
+    static bool finish(const QString &folder, const Owns &owns, QString *error = nullptr);
     // The journal's file name in the folder.
     static QString journalName() { return QStringLiteral(".corvalin-save.journal"); }
 
@@ -48,10 +56,12 @@ public:
     // when the set has one for that file already, when target is not in the
     // set's folder, or when the set was committed already.
     bool add(const QString &temporary, const QString &target, QString *error);
-    // Takes a file of the folder to be set aside under the name aside at
+    // Takes a file of the folder to be set aside under asideName(path) at
     // commit, with the set's other files (a rename in the journal); false
     // (error says why) as add refuses. A set not committed leaves it as it is.
-    bool setAside(const QString &path, const QString &aside, QString *error);
+    bool setAside(const QString &path, QString *error);
+    // "Gold.ini.replaced", or "Gold.ini.replaced2" ... when that is taken.
+    static QString asideName(const QString &path);
     // Takes a file to be written over where it stands at commit (its folder
     // takes no new file). No journal can hold it, so commit() refuses it
     // beside any other file of the set.

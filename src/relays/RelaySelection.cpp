@@ -83,24 +83,21 @@ RelayEntries::BestTimes RelayEntries::openBestTimes(qint16 strokeKey, bool attac
         marks << QStringLiteral("?");
         values << key;
     }
-    Statement rows(m_db->handle(), BestTimesSql.arg(marks.join(u','),
-                                                    attachedOnly ? QStringLiteral("AND Kids.Attached <> 0") : QString()));
-    rows.bindParameters(values);
-    Statement::Reset reset(rows);
-    while (rows.step()) {
+    const QString sql = BestTimesSql.arg(marks.join(u','), attachedOnly ? QStringLiteral("AND Kids.Attached <> 0") : QString());
+    m_db->readRows(sql, values, [&](const Statement &rows) {
         const auto text = [&rows](int column) { return rows.columnIsNull(column) ? QString() : rows.column(column).toString(); };
         const QDate birthday = QDate::fromString(text(3).left(10), Qt::ISODate);
         const QString name = text(1) + u' ' + text(2);
         // An open event takes every age; an age group no one without a birthday.
         if (!SwimmerAge::isKnown(birthday) && !event.isSenior()) {
             list.noBirthday << name;
-            continue;
+            return;
         }
         const std::optional<int> age = selectionAge(birthday, meet().MeetDate());
         if (SwimmerAge::isKnown(birthday) && (!age || *age < event.minage() || *age > event.maxage()))
-            continue;
+            return;
         list.rows.push_back({qint32(rows.columnInt64(0)), rows.column(4).toFloat(), name});
-    }
+    });
     return list;
 }
 

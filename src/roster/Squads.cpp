@@ -6,13 +6,22 @@
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "roster/TeamList.h"
+
+#include <map>
 
 namespace {
 
 const QString TableName = QStringLiteral("Squads");
 const QString KeyField = QStringLiteral("SquadKey");
 const QString NameField = QStringLiteral("SquadName");
+
+// Squad names are different in any letter case: "Gold" and "GOLD" are one name.
+IndexDef namesOnce()
+{
+    return IndexDef{.name = QStringLiteral("SquadNameOnce"), .field = NameField, .unique = true, .caseFolded = true};
+}
 
 } // namespace
 
@@ -113,9 +122,30 @@ void Squads::ImportSquads()
         .name = TableName,
         .fields = {FieldDef::autoIncrementKey(KeyField), FieldDef{.name = NameField, .type = FieldType::Text, .size = 20}},
         .indexes = {IndexDef{.name = KeyField, .field = KeyField, .primary = true, .unique = true},
-                    IndexDef{.name = QStringLiteral("Squadname"), .field = NameField}},
+                    IndexDef{.name = QStringLiteral("Squadname"), .field = NameField}, namesOnce()},
     });
     addSquadList();
+}
+
+QStringList Squads::holdNamesUnique(Database &db)
+{
+    if (!db.hasTable(TableName) || db.tableDef(TableName).indexIndex(namesOnce().name) >= 0)
+        return {};
+    std::map<QString, QStringList> byName;
+    db.readRows(QStringLiteral("SELECT SquadName FROM Squads WHERE SquadName IS NOT NULL ORDER BY SquadKey"), {},
+                [&byName](const Statement &row) {
+                    const QString name = row.column(0).toString();
+                    byName[name.toCaseFolded()] << name;
+                });
+    QStringList twice;
+    for (const auto &[folded, names] : byName)
+        if (names.size() > 1)
+            twice << QStringLiteral("The squads %1 have one name in different letter case; rename all but one of them "
+                                    "(Set Program Parameters, Squad names) so that each squad is told by its name.")
+                         .arg(names.join(QStringLiteral(", ")));
+    if (twice.isEmpty())
+        db.createIndex(TableName, namesOnce());
+    return twice;
 }
 
 void Squads::addSquadList()

@@ -60,6 +60,11 @@ public:
     // Creates table Squads in the database of setDB and adds one row per
     // loaded name, in order; afterwards the object has no current recordset.
     void ImportSquads();
+    // Gives the squads' table the index that holds their names different
+    // in any letter case, unless it holds names that differ in letter case
+    // alone: those are kept as they are and named (each group a sentence),
+    // and the index waits for the next open after they are renamed.
+    static QStringList holdNamesUnique(Database &db);
     // Adds one row per loaded name to the existing table.
     void addSquadList();
 

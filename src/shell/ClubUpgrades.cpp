@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "relays/Relays.h"
+#include "roster/Squads.h"
 #include "roster/kids.h"
 #include "shell/ClubCaptions.h"
 
@@ -29,5 +30,6 @@ TableUpgrades clubTableUpgrades()
         swimmers.addMissingFields();
     };
     upgrades.captions = declareClubCaptions;
+    upgrades.squadNamesUnique = Squads::holdNamesUnique;
     return upgrades;
 }

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <stdexcept>
 
@@ -36,6 +35,19 @@ QString engineFailure(const QString &what, const QString &file, const DbError &e
     }
 }
 
+// What became of the copy kept of the file when the compaction failed: the
+// file stands as it was, so the copy goes and frees its room, or is named.
+QString copyDropped(const QString &copy)
+{
+    if (DatabaseFile::removeWithJournals(copy))
+        return QStringLiteral("; the database stands as it was, and the copy made of it before was removed");
+    const QFileInfo left(copy);
+    return QStringLiteral("; the database stands as it was, and the copy made of it before stays as %1 (%2 MB): remove it to "
+                          "free its room")
+        .arg(QDir::toNativeSeparators(copy))
+        .arg(double(left.size()) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
 } // namespace
 
 void DatabaseCompaction::reached(Step step) const
@@ -56,8 +68,8 @@ void DatabaseCompaction::takeSoleHold()
 // once on the disk whole it replaces an older copy in one rename.
 void DatabaseCompaction::keepOldFile(const QString &copy)
 {
-    ReplacingFile::removeTemporariesOf(copy);
-    const QString temporary = copy + ReplacingFile::temporaryMarker() + QUuid::createUuid().toString(QUuid::Id128).left(6);
+    removeLeftovers(m_db->path());
+    const QString temporary = ReplacingFile::unusedTemporaryName(copy);
     const OnFailure removeTemporary([&temporary] { DatabaseFile::removeWithJournals(temporary); });
     ErrorResult::orElse<DbError>([&] { m_db->copyTo(temporary); },
                                  [&](const DbError &error) { compactionFailed(engineFailure(QStringLiteral("a copy of the database"), copy, error)); });
@@ -75,10 +87,12 @@ void DatabaseCompaction::run(const std::function<void()> &closeDatabase)
     {
         // On any failure the program works on with the database as it was kept.
         const OnFailure giveBack([this] { m_db->letGo(); });
-        keepOldFile(DatabaseFile::compactionCopy(path));
+        const QString copy = DatabaseFile::compactionCopy(path);
+        keepOldFile(copy);
         reached(Step::CopyKept);
-        ErrorResult::orElse<DbError>([&] { m_db->compact(); },
-                                     [&](const DbError &error) { compactionFailed(engineFailure(QStringLiteral("the compacted database"), path, error)); });
+        ErrorResult::orElse<DbError>([&] { m_db->compact(); }, [&](const DbError &error) {
+            compactionFailed(engineFailure(QStringLiteral("the compacted database"), path, error) + copyDropped(copy));
+        });
         reached(Step::Compacted);
     }
     // The shared journal comes back while the file is still held, so the
@@ -97,11 +111,18 @@ void DatabaseCompaction::removeLeftovers(const QString &databasePath)
     if (!QFileInfo(databasePath).isFile())
         return;
     // A copy of the old file stopped before it took its name, with the
-    // journal the engine kept of it.
-    const QFileInfo copy(DatabaseFile::compactionCopy(databasePath));
-    const QString started = copy.fileName() + ReplacingFile::temporaryMarker();
-    const QDir folder = copy.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (name.startsWith(started))
-            QFile::remove(folder.filePath(name));
+    // journals the engine kept of it (or those alone).
+    const QString copy = DatabaseFile::compactionCopy(databasePath);
+    const QDir folder = QFileInfo(copy).absoluteDir();
+    QStringList started;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString file = folder.filePath(name);
+        for (const QString &journal : DatabaseFile::journals(QString()))
+            if (file.endsWith(journal))
+                file.chop(journal.size());
+        if (ReplacingFile::isTemporaryOf(file, copy) && !started.contains(file))
+            started << file;
+    }
+    for (const QString &file : started)
+        DatabaseFile::removeWithJournals(file);
 }

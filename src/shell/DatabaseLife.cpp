@@ -120,8 +120,14 @@ std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QSt
 {
     bool ok = false;
     std::unique_ptr<Database> db = m_update.openDB(path, ok, mayGoOn);
+    if (ok) {
+        // What the open found and left for the user to mend.
+        for (const QString &notice : m_update.notices())
+            Ui::instance().message(notice);
+        return db;
+    }
     // A No to the windows' questions: nothing to say.
-    if (ok || !m_update.refusal())
+    if (!m_update.refusal())
         return db;
     QString text = DatabaseRefusal::text(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
     if (!afterward.isEmpty())

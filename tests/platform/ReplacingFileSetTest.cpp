@@ -15,6 +15,17 @@
 
 #include <unistd.h>
 
+namespace {
+
+// A reader of the folder that takes every file as its own: the lines'
+// shapes alone decide.
+bool anyFile(const QString &, const QString &)
+{
+    return true;
+}
+
+} // namespace
+
 // Until commit nothing of the set is in place; a set dropped leaves the old
 // files and no temporary file. A file of another folder, or a file written
 // twice, is not the set's to hold.
@@ -60,10 +71,10 @@ TEST(ReplacingFileSet, AJournalThatCannotBeCarriedOutIsSaidAndKept)
     const QString meet = folders.path("meet");
     QDir().mkpath(meet);
     QString error;
-    EXPECT_TRUE(ReplacingFileSet::finish(meet, &error));
+    EXPECT_TRUE(ReplacingFileSet::finish(meet, anyFile, &error));
     const QString journal = meet + "/" + ReplacingFileSet::journalName();
     writeFile(journal, "one-name-only\n");
-    EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
+    EXPECT_FALSE(ReplacingFileSet::finish(meet, anyFile, &error));
     EXPECT_TRUE(error.contains(journal)) << error.toStdString();
     EXPECT_TRUE(QFile::exists(journal));
 }
@@ -97,7 +108,7 @@ TEST(ReplacingFileSet, AJournalNamingAFileOutsideItsFolderIsRefusedAndTouchesNot
         const QString journal = meet + "/" + ReplacingFileSet::journalName();
         writeFile(journal, QByteArray("new.tmp relays.ini 0\n") + line + "\n");
         QString error;
-        EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
+        EXPECT_FALSE(ReplacingFileSet::finish(meet, anyFile, &error));
         EXPECT_TRUE(error.contains(QString(" %1, a file outside its folder").arg(named))) << error.toStdString();
         EXPECT_TRUE(error.contains(journal)) << error.toStdString();
         EXPECT_EQ(readFile(club + "Corvalin.mdb"), "the club");
@@ -105,6 +116,50 @@ TEST(ReplacingFileSet, AJournalNamingAFileOutsideItsFolderIsRefusedAndTouchesNot
         EXPECT_EQ(readFile(meet + "/new.tmp"), "new");
         EXPECT_FALSE(QFile::exists(meet + "/relays.ini"));
         EXPECT_FALSE(QFile::exists(meet + "/sub/Gold.ini"));
+        EXPECT_TRUE(QFile::exists(journal));
+    }
+}
+
+// A journal line that is no rename a set writes (a file's own temporary onto
+// it, a file onto its aside name), or one of a file the reader does not own,
+// refuses the journal, named, and none of its renames is made.
+TEST(ReplacingFileSet, AJournalOfRenamesNoSetWritesIsRefusedWhole)
+{
+    const struct
+    {
+        const char *line;
+        const char *named;
+    } crafted[] = {
+        {"x.tmp Corvalin.mdb 0", "x.tmp onto Corvalin.mdb"},
+        {"Gold.ini.corvalin-save-abc Gold.ini 0", "Gold.ini.corvalin-save-abc onto Gold.ini"},
+        {"Gold.ini.corvalin-save-abcdef Valin6.ini 0", "Gold.ini.corvalin-save-abcdef onto Valin6.ini"},
+        {"Gold.ini Valin6.ini 0", "Gold.ini onto Valin6.ini"},
+        {"Gold.ini Gold.ini.replacedx 0", "Gold.ini onto Gold.ini.replacedx"},
+        {"Corvalin.mdb.corvalin-save-abcdef Corvalin.mdb 0", "Corvalin.mdb.corvalin-save-abcdef onto Corvalin.mdb"}, // not the reader's
+        {"Corvalin.mdb Corvalin.mdb.replaced 0", "Corvalin.mdb onto Corvalin.mdb.replaced"},
+    };
+    const auto notTheDatabase = [](const QString &landing, const QString &target) {
+        return !landing.endsWith("Corvalin.mdb") && !target.endsWith("Corvalin.mdb");
+    };
+    for (const auto &[line, named] : crafted) {
+        SCOPED_TRACE(line);
+        TestFolders folders;
+        const QString meet = folders.path("meet/");
+        QDir().mkpath(meet);
+        for (const char *name : {"Corvalin.mdb", "Valin6.ini", "Gold.ini", "Gold.ini.corvalin-save-abc",
+                                 "Gold.ini.corvalin-save-abcdef", "Corvalin.mdb.corvalin-save-abcdef", "x.tmp",
+                                 "relays.ini.corvalin-save-sound1"})
+            writeFile(meet + name, name);
+        const QString journal = meet + ReplacingFileSet::journalName();
+        writeFile(journal, QByteArray("relays.ini.corvalin-save-sound1 relays.ini 0\n") + line + "\n");
+        QString error;
+        EXPECT_FALSE(ReplacingFileSet::finish(meet, notTheDatabase, &error));
+        EXPECT_TRUE(error.contains(QString("puts %1").arg(named))) << error.toStdString();
+        EXPECT_TRUE(error.contains(journal)) << error.toStdString();
+        EXPECT_EQ(readFile(meet + "Corvalin.mdb"), "Corvalin.mdb");
+        EXPECT_EQ(readFile(meet + "Valin6.ini"), "Valin6.ini");
+        EXPECT_EQ(readFile(meet + "Gold.ini"), "Gold.ini");
+        EXPECT_FALSE(QFile::exists(meet + "relays.ini"));
         EXPECT_TRUE(QFile::exists(journal));
     }
 }
@@ -170,7 +225,7 @@ TEST(ReplacingFileSet, AJournalsFilesAreNeverClearedAsStaleAndALostOneIsSaid)
     ReplacingFile::removeTemporariesOf(gold);
     EXPECT_EQ(temporariesIn(meet), waiting);
     QString error;
-    ASSERT_TRUE(ReplacingFileSet::finish(meet, &error)) << error.toStdString();
+    ASSERT_TRUE(ReplacingFileSet::finish(meet, anyFile, &error)) << error.toStdString();
     EXPECT_EQ(readFile(gold), "new gold");
     EXPECT_EQ(readFile(relays), "new relays");
 
@@ -180,7 +235,7 @@ TEST(ReplacingFileSet, AJournalsFilesAreNeverClearedAsStaleAndALostOneIsSaid)
         if (name.startsWith("relays.ini"))
             QFile::remove(meet + "/" + name);
     }
-    EXPECT_FALSE(ReplacingFileSet::finish(meet, &error));
+    EXPECT_FALSE(ReplacingFileSet::finish(meet, anyFile, &error));
     EXPECT_TRUE(error.contains("relays.ini was lost")) << error.toStdString();
     EXPECT_EQ(readFile(gold), "new gold");
     EXPECT_EQ(readFile(relays), "new relays");

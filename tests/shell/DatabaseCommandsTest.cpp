@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "support/EngineProbe.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
@@ -119,7 +120,7 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     EXPECT_EQ(sqlite.readAllStandardOutput().trimmed(), "1");
     w.database()->execute(addFamily, {"Green"});
-    ASSERT_EQ(sqlite3_db_config(w.database()->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(EngineProbe::handle(*w.database()), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
     window.reset();
     Database after;
     after.open(folder + "/Corvalin.mdb");

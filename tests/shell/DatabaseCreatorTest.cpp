@@ -58,6 +58,8 @@ TEST_F(DatabaseCreatorTest, NewDatabaseHasEveryTableRowAndRelation)
     EXPECT_EQ(db->scalar("SELECT count(*) FROM MeetType").toInt(), 7);
     EXPECT_EQ(texts(layouts::values(*db, "SELECT SquadKey || ' ' || SquadName AS s FROM Squads ORDER BY SquadKey", "s")),
               QStringList({"1 Gold", "2 Silver", "3 Bronze"}));
+    // A squad's name is held different in any letter case by the file itself.
+    EXPECT_THROW(db->execute("INSERT INTO Squads (SquadName) VALUES ('GOLD')"), DbError);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM FeeType").toInt(), 4);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM SquadFees").toInt(), 12);
     for (const QVariant &amount : layouts::values(*db, "SquadFees", "SqFeeAmt"))

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "support/EngineProbe.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
 
@@ -284,7 +285,7 @@ TEST_F(Ledra6Test, ABillThatMeetsAnotherProgramsLockNamesTheDatabaseAndStaysType
     ASSERT_NE(bills, nullptr);
     control<QListWidget>(*bills, "kidlist")->setCurrentRow(0);
     // Not the engine's usual wait: the test need not sit through it.
-    sqlite3_busy_timeout(w.database()->handle(), 50);
+    sqlite3_busy_timeout(EngineProbe::handle(*w.database()), 50);
     OutsideWriter writer(dbPath());
     ASSERT_TRUE(writer.held());
     control<QPushButton>(*bills, "Postbill")->click();

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "support/EngineProbe.h"
 
 #include "history/MeetDeletion.h"
 #include "history/SwimmerMeets.h"
@@ -579,7 +580,7 @@ TEST_F(MaintenanceTest, WorkReachesTheDatabaseFileOnceTheWindowIsIdle)
     chooseFamily(w, "Brown");
     QCoreApplication::processEvents();
     int busy = 0;
-    for (sqlite3_stmt *s = sqlite3_next_stmt(w.database()->handle(), nullptr); s; s = sqlite3_next_stmt(w.database()->handle(), s))
+    for (sqlite3_stmt *s = sqlite3_next_stmt(EngineProbe::handle(*w.database()), nullptr); s; s = sqlite3_next_stmt(EngineProbe::handle(*w.database()), s))
         busy += sqlite3_stmt_busy(s) ? 1 : 0;
     EXPECT_EQ(busy, 0) << "no read stays open between commands";
     // The file alone, as a copy made by another program holds it.
@@ -801,11 +802,43 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
         EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
     }
 
-    // What a kill during a compaction leaves goes at the next start-up.
+    // The disk fills once the copy is kept, while the file is compacted: the
+    // copy, as large as the database, goes with the failure, which says so.
+    {
+        QString said;
+        {
+            Database open;
+            open.open(dbPath());
+            open.checkpoint();
+            DatabaseCompaction compaction(open);
+            compaction.setStepHook([&](DatabaseCompaction::Step step) {
+                if (step == DatabaseCompaction::Step::CopyKept)
+                    cases[0].refuse();
+            });
+            try {
+                compaction.run();
+            } catch (const std::exception &e) {
+                said = QString::fromUtf8(e.what());
+            }
+            cases[0].allow();
+        }
+        EXPECT_TRUE(said.startsWith("the compacted database could not be written in ")) << said.toStdString();
+        EXPECT_TRUE(said.endsWith("the database stands as it was, and the copy made of it before was removed")) << said.toStdString();
+        EXPECT_EQ(QDir(dataFolder()).entryList({"Corvalin.mdo*"}, QDir::Files | QDir::Hidden), QStringList());
+        Database reopened;
+        reopened.open(dbPath());
+        EXPECT_EQ(reopened.scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
+    }
+
+    // What a kill during a compaction leaves goes at the next start-up: a
+    // copy cut short with its journal, or a journal alone; nothing else.
     const QString copyCutShort = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "AbC123";
-    for (const QString &left : {copyCutShort, copyCutShort + "-journal"})
+    const QString journalAlone = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "XyZ789-wal";
+    const QString notACopy = "/Corvalin.mdo" + ReplacingFile::temporaryMarker() + "AbC1234";
+    for (const QString &left : {copyCutShort, copyCutShort + "-journal", journalAlone, notACopy})
         writeFile(dataFolder() + left, "left by a kill");
     DatabaseCompaction::removeLeftovers(dbPath());
-    for (const QString &left : {copyCutShort, copyCutShort + "-journal"})
+    for (const QString &left : {copyCutShort, copyCutShort + "-journal", journalAlone})
         EXPECT_FALSE(QFile::exists(dataFolder() + left)) << left.toStdString();
+    EXPECT_TRUE(QFile::exists(dataFolder() + notACopy));
 }

@@ -132,6 +132,49 @@ TEST_F(Opener, AnOlderDatabaseGainsItsFieldCaptionsWhenOpened)
     }
 }
 
+// An older file may hold squad names that differ in letter case alone: it
+// opens with every squad kept, the names said, and gains the index that
+// holds names different in any letter case once they are renamed. The
+// engine's refusal then names the squad.
+TEST_F(Opener, SquadNamesInOtherLetterCaseAreNamedAndKeptUntilRenamed)
+{
+    buildOld(release63);
+    db.open(dbPath());
+    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY AUTOINCREMENT, SquadName TEXT(20) COLLATE NOCASE)");
+    db.execute("INSERT INTO Squads (SquadName) VALUES ('Gold'), ('Silver'), ('GOLD'), ('\u00c9t\u00e9'), ('\u00e9T\u00c9')");
+    db.close();
+    {
+        auto opened = open();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opener.notices(),
+                  QStringList({"The squads Gold, GOLD have one name in different letter case; rename all but one of them "
+                               "(Set Program Parameters, Squad names) so that each squad is told by its name.",
+                               "The squads \u00c9t\u00e9, \u00e9T\u00c9 have one name in different letter case; rename all but one "
+                               "of them (Set Program Parameters, Squad names) so that each squad is told by its name."}));
+        EXPECT_EQ(opened->scalar("SELECT count(*) FROM Squads").toInt(), 5);
+        EXPECT_LT(opened->tableDef("Squads").indexIndex("SquadNameOnce"), 0);
+        opened->execute("UPDATE Squads SET SquadName = 'Gold 2' WHERE SquadName = 'GOLD' COLLATE BINARY");
+        opened->execute("UPDATE Squads SET SquadName = 'Summer' WHERE SquadKey = 5");
+    }
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opener.notices().isEmpty());
+    const TableDef squads = opened->tableDef("Squads");
+    ASSERT_GE(squads.indexIndex("SquadNameOnce"), 0);
+    EXPECT_TRUE(squads.indexes[squads.indexIndex("SquadNameOnce")].caseFolded);
+    for (const char *twice : {"SILVER", "summer", "\u00c9T\u00c9"}) {
+        SCOPED_TRACE(twice);
+        try {
+            opened->execute("INSERT INTO Squads (SquadName) VALUES (?)", {QString::fromUtf8(twice)});
+            ADD_FAILURE() << "a squad name taken twice";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+            EXPECT_EQ(e.message(), "There is already one with this squad: each must be different.");
+        }
+    }
+    EXPECT_EQ(opened->scalar("SELECT count(*) FROM Squads").toInt(), 5);
+}
+
 TEST_F(Opener, TheOldestLayoutFillsCitizenAndMiddleAndThe62OneSetsTheRelayMeet)
 {
     buildOld(unstamped);

@@ -30,14 +30,19 @@ namespace CaseFold {
 
 void registerFunction(sqlite3 *db)
 {
-    sqlite3_create_function_v2(db, "fold_case", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &foldCaseFunction,
+    sqlite3_create_function_v2(db, "fold_case", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, &foldCaseFunction,
                                nullptr, nullptr, nullptr);
+}
+
+QString folded(const QString &column)
+{
+    return QStringLiteral("fold_case(%1)").arg(column);
 }
 
 QString equals(const QString &column, const QString &value)
 {
     return plainAscii(value) ? column + QStringLiteral(" = ?")
-                             : QStringLiteral("fold_case(%1) = fold_case(?)").arg(column);
+                             : folded(column) + QStringLiteral(" = fold_case(?)");
 }
 
 QString like(const QString &column, const QString &pattern)

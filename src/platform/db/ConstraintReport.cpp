@@ -5,7 +5,6 @@
 #include "platform/db/FieldWords.h"
 #include "platform/db/RelationStore.h"
 #include "platform/db/SchemaStore.h"
-#include "platform/db/SqlText.h"
 
 #include <sqlite3.h>
 
@@ -39,9 +38,7 @@ bool wasUnnamedCheck(const FieldDef &field, const QString &quoted)
 {
     if (field.type != FieldType::Text)
         return field.wholeRange().first < field.wholeRange().second && quoted.compare(field.name, Qt::CaseInsensitive) == 0;
-    const QString column = SqlText::name(field.name);
-    return quoted == QStringLiteral("length(%1) <= %2%3").arg(column).arg(field.size)
-                         .arg(field.allowZeroLength ? QString() : QStringLiteral(" AND %1 <> ''").arg(column));
+    return quoted == field.checkText();
 }
 
 class Lookup
@@ -59,7 +56,7 @@ public:
             const QString named = namedPart(message);
             // An index on an expression is named by the index alone.
             if (named.startsWith(QStringLiteral("index ")))
-                return {{.rule = Rule::Unique}, {}};
+                return indexed(named.mid(6).remove(u'\''));
             return columns(Rule::Unique, named.split(QStringLiteral(", ")));
         }
         case SQLITE_CONSTRAINT_TRIGGER: return relation(message);
@@ -95,6 +92,27 @@ private:
             found.fault.fields << found.fields.last().name;
         }
         return found;
+    }
+
+    // "Table.Index", as the layer names an index in the file.
+    Found indexed(const QString &qualified)
+    {
+        for (qsizetype dot = qualified.indexOf(u'.'); dot > 0; dot = qualified.indexOf(u'.', dot + 1)) {
+            const std::optional<QString> table = m_schema.storedTableName(qualified.left(dot));
+            if (!table)
+                continue;
+            const TableDef def = m_schema.tableDef(*table);
+            const int i = def.indexIndex(qualified.mid(dot + 1));
+            if (i < 0)
+                continue;
+            Found found{{.rule = Rule::Unique, .table = def.name}, {}};
+            for (const QString &field : def.indexes[i].fields()) {
+                found.fields << def.field(field);
+                found.fault.fields << found.fields.last().name;
+            }
+            return found;
+        }
+        return {{.rule = Rule::Unique}, {}};
     }
 
     Found check(const QString &named)

@@ -27,6 +27,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -101,6 +104,16 @@ void Database::open(const QString &path, OpenMode mode)
         cannotOpen(path, QStringLiteral("you may not change this file (it can be opened read-only)"));
     if (!readOnly && !QFileInfo(file.absolutePath()).isWritable())
         cannotOpen(path, QStringLiteral("you may not write in its folder, where the journal is kept"));
+    // Journals another user left (their program has it open, or did): the
+    // engine would open the file and fail at the first edit.
+    for (const QString &journal : DatabaseFile::journals(file.absoluteFilePath())) {
+        const QFileInfo held(journal);
+        // As the engine will write it: with this process's own rights.
+        const bool writable = ::faccessat(AT_FDCWD, QFile::encodeName(journal).constData(), W_OK, AT_EACCESS) == 0;
+        if (!readOnly && held.exists() && !writable)
+            cannotOpen(path, QStringLiteral("you may not change %1 beside it, the journal of its changes, which belongs to %2")
+                                 .arg(QDir::toNativeSeparators(journal), held.owner().isEmpty() ? QStringLiteral("another user") : held.owner()));
+    }
     openConnection(file.absoluteFilePath(), readOnly ? Access::ReadOnly : Access::ReadWrite);
     m_readOnly = readOnly;
     // The engine has opened the file and read nothing yet: look at its
@@ -166,6 +179,19 @@ void Database::create(const QString &path)
     configureConnection();
 }
 
+int Database::openEngine(const QString &path, int flags, sqlite3 **db)
+{
+    // One connection for one thread: the engine's own locks are not needed.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_extended_result_codes(*db, 1);
+    // Every connection the layer opens refuses transaction statements that
+    // do not come through TransactionControl.
+    TransactionControl::guard(*db);
+    return SQLITE_OK;
+}
+
 void Database::openConnection(const QString &path, Access access)
 {
     static QAtomicInt connections;
@@ -174,8 +200,7 @@ void Database::openConnection(const QString &path, Access access)
                       : access == Access::ReadWrite ? SQLITE_OPEN_READWRITE
                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3 *db = nullptr;
-    // One connection for one thread: the engine's own locks are not needed.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    const int rc = openEngine(path, flags, &db);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -183,7 +208,6 @@ void Database::openConnection(const QString &path, Access access)
         cannotOpen(path, why, code);
     }
     m_db = db;
-    sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
     m_path = path;
     {
@@ -191,7 +215,6 @@ void Database::openConnection(const QString &path, Access access)
         openFilesHeld().append(path);
     }
     m_connection = connection;
-    TransactionControl::guard(m_db);
     m_schema = std::make_unique<SchemaStore>(m_db);
     m_relations = std::make_unique<RelationStore>(m_db);
 }

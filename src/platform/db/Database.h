@@ -65,8 +65,6 @@ public:
     // Refused inside a transaction.
     QByteArray image();
 
-    sqlite3 *handle() const { return m_db; }
-
     // Runs one SQL statement with its values bound to its ? parameters in
     // order; gives the rows it inserted, changed or deleted.
     int execute(const QString &sql, const QVariantList &params = {});
@@ -163,6 +161,10 @@ public:
 
 private:
     friend class Recordset;
+    // Tests and benchmarks look under the layer (tests/support/EngineProbe.h);
+    // the program reads and writes only through the layer.
+    friend struct EngineProbe;
+    sqlite3 *handle() const { return m_db; }
     void registerRecordset(Recordset *recordset);
     // Recordsets may leave a read standing on their current row (see
     // TableRecordset); these let go of them where a pending read would
@@ -174,6 +176,10 @@ private:
     // left standing, or a commit is still only in the journal.
     void scheduleTidy(int delayMs = 0);
     static int walCommitted(void *database, sqlite3 *db, const char *name, int pages);
+    // Opens an engine connection as every connection of the layer is set
+    // up: extended codes, and transactions only through TransactionControl.
+    // The engine's code; *db is to be closed whatever it is.
+    static int openEngine(const QString &path, int flags, sqlite3 **db);
     void scheduleChangeNotice();
     // Checkpoints, once the program is idle, what other programs committed.
     void watchOthers();

@@ -63,7 +63,7 @@ void Database::copyTo(const QString &target)
     if (QFileInfo::exists(target))
         throw DbError(DbError::DatabaseExists, QStringLiteral("Database already exists: '%1'.").arg(QDir::toNativeSeparators(target)));
     sqlite3 *copy = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = openEngine(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &copy);
     // The connection closes before a copy that failed is removed.
     const OnFailure removeCopy([&target] { DatabaseFile::removeWithJournals(target); });
     const auto closeCopy = qScopeGuard([copy] { sqlite3_close_v2(copy); });

@@ -45,16 +45,10 @@ QString typeDeclaration(const FieldDef &field)
 
 QString checkClause(const FieldDef &field, const QString &table)
 {
-    const QString column = SqlText::name(field.name);
-    const QString named = QStringLiteral(" CONSTRAINT %1").arg(SqlText::name(FieldDef::checkName(table, field.name)));
-    const auto [least, most] = field.wholeRange();
-    if (least < most)
-        return named + QStringLiteral(" CHECK(%1 BETWEEN %2 AND %3)").arg(column).arg(least).arg(most);
-    if (field.type != FieldType::Text)
+    const QString rule = field.checkText();
+    if (rule.isEmpty())
         return {};
-    return named + QStringLiteral(" CHECK(length(%1) <= %2%3)")
-                       .arg(column).arg(field.size)
-                       .arg(field.allowZeroLength ? QString() : QStringLiteral(" AND %1 <> ''").arg(column));
+    return QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(SqlText::name(FieldDef::checkName(table, field.name)), rule);
 }
 
 QString defaultClause(const FieldDef &field)
@@ -110,6 +104,20 @@ int byteSize(FieldType type)
 }
 
 } // namespace
+
+QString FieldDef::checkText() const
+{
+    const QString column = SqlText::name(name);
+    const auto [least, most] = wholeRange();
+    if (least < most)
+        return QStringLiteral("%1 BETWEEN %2 AND %3").arg(column).arg(least).arg(most);
+    if (type != FieldType::Text)
+        return {};
+    return QStringLiteral("length(%1) <= %2%3")
+        .arg(column)
+        .arg(size)
+        .arg(allowZeroLength ? QString() : QStringLiteral(" AND %1 <> ''").arg(column));
+}
 
 std::pair<qint64, qint64> FieldDef::wholeRange() const
 {

@@ -45,6 +45,9 @@ struct FieldDef
     // type).
     QString declaration(const QString &table) const;
     static QString checkName(const QString &table, const QString &field) { return table + u'.' + field; }
+    // The rule of that CHECK as the file holds it and the engine quotes it
+    // back ("length(\"Lname\") <= 16 AND ..."); empty for a field with none.
+    QString checkText() const;
     // The whole numbers the field takes; {0, 0} for another type.
     std::pair<qint64, qint64> wholeRange() const;
 

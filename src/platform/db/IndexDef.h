@@ -13,6 +13,9 @@ struct IndexDef
     bool unique = false;
     // The fields after the first of an index on several, in order.
     QStringList moreFields{};
+    // On one text field's text case-folded (CaseFold): unique, it holds
+    // the field's texts different in any letter case, not only A to Z.
+    bool caseFolded = false;
 
     QStringList fields() const { return QStringList{field} + moreFields; }
 };

@@ -35,11 +35,10 @@ int sourceIndex(std::vector<QueryRecordset::Source> &sources, const QString &tab
 
 // What each result column is, and which stored table and row key it has.
 // With hiddenKeyOf, the last column is that table's row key, added by us.
-QList<ColumnInfo> describe(sqlite3 *db, SchemaStore &schema, const Statement &query, std::vector<QueryRecordset::Source> &sources,
-                           const QString &hiddenKeyOf)
+QList<ColumnInfo> describe(sqlite3 *db, SchemaStore &schema, const Statement &query, sqlite3_stmt *stmt,
+                           std::vector<QueryRecordset::Source> &sources, const QString &hiddenKeyOf)
 {
     QList<ColumnInfo> columns;
-    sqlite3_stmt *stmt = query.handle();
     const int count = query.columnCount() - (hiddenKeyOf.isEmpty() ? 0 : 1);
     // Each table's definition once: asking the schema costs a statement, and
     // a query over a wide table has many columns of it.
@@ -84,7 +83,7 @@ std::unique_ptr<QueryRecordset> QueryRecordset::open(Database &database, sqlite3
     Statement query(db, isTable ? QStringLiteral("SELECT *, _rowid_ AS %1 FROM %2").arg(HiddenKey, SqlText::name(table)) : source);
     query.bindParameters(params);
     std::vector<Source> sources;
-    const QList<ColumnInfo> columns = describe(db, schema, query, sources, table);
+    const QList<ColumnInfo> columns = describe(db, schema, query, query.handle(), sources, table);
     for (Source &source : sources) {
         if (source.keyColumn >= 0 && type != RecordsetType::Snapshot) {
             QStringList names;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -86,24 +88,117 @@ std::vector<qint64> RowWriter::insertMany(const std::vector<NewRow> &rows)
 {
     std::vector<qint64> keys;
     keys.reserve(rows.size());
-    std::vector<bool> mask(m_columns.size(), false);
-    for (const NewRow &row : rows) {
-        for (size_t i = 0; i < mask.size(); ++i)
-            mask[i] = mask[i] || row.set[i];
-    }
-    const size_t columns = size_t(std::count(mask.begin(), mask.end(), true));
+    learnColumns();
+    // A column with a plain default that some row sets is bound in every
+    // row (its default where unset), so rows that differ only there share
+    // a statement; a column no row sets is left to the engine.
+    std::vector<bool> filled(size_t(m_columns.size()), false);
+    for (const NewRow &row : rows)
+        for (size_t i = 0; i < filled.size(); ++i)
+            filled[i] = filled[i] || (row.set[i] && m_plainDefaults[i].has_value());
+    const auto shapeOf = [&filled](const NewRow &row) {
+        std::vector<bool> shape = row.set;
+        for (size_t i = 0; i < shape.size(); ++i)
+            shape[i] = shape[i] || filled[i];
+        return shape;
+    };
+    const auto sameShape = [&filled](const NewRow &a, const NewRow &b) {
+        for (size_t i = 0; i < filled.size(); ++i)
+            if (!filled[i] && a.set[i] != b.set[i])
+                return false;
+        return true;
+    };
     const size_t parameters = size_t(sqlite3_limit(m_db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
-    // A row that sets nothing takes every default: no statement of many.
-    const size_t perStatement = columns == 0 ? 1 : std::clamp<size_t>(parameters / columns, 1, RowsPerStatement);
-    for (size_t first = 0; first < rows.size(); first += perStatement) {
-        const size_t count = std::min(perStatement, rows.size() - first);
-        const qint64 last = insertChunk(bulkStatement(mask, count), rows, first, count, mask);
-        // One statement holds the table: the engine numbers its rows one
-        // after another, the last of them last.
-        for (qint64 key = last - qint64(count) + 1; key <= last; ++key)
-            keys.push_back(key);
+    size_t first = 0;
+    while (first < rows.size()) {
+        const NewRow &lead = rows[first];
+        const std::vector<bool> shape = shapeOf(lead);
+        const size_t columns = size_t(std::count(shape.begin(), shape.end(), true));
+        // A row that sets nothing, which no statement of many can say; a
+        // row that sets its own key moves the keys of the rows after it.
+        if (columns == 0 || setsOwnKey(lead)) {
+            keys.push_back(insert(lead.values, lead.set));
+            ++first;
+            continue;
+        }
+        const size_t most = std::clamp<size_t>(parameters / columns, 1, RowsPerStatement);
+        size_t count = 1;
+        while (count < most && first + count < rows.size() && !setsOwnKey(rows[first + count])
+               && sameShape(rows[first + count], lead))
+            ++count;
+        insertChunk(rows, first, count, shape, keys);
+        first += count;
     }
     return keys;
+}
+
+namespace {
+
+// The value of a default written as a plain literal (a number, a quoted
+// text, NULL), as the engine stores it; nothing for an expression the
+// engine works out (CURRENT_DATE, (1+1)).
+std::optional<QVariant> plainValue(const QVariant &defaultSql)
+{
+    if (defaultSql.isNull())
+        return QVariant();
+    static const QRegularExpression text(QStringLiteral("^'((?:[^']|'')*)'$"));
+    static const QRegularExpression whole(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression real(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    const QString sql = defaultSql.toString().trimmed();
+    if (const auto m = text.match(sql); m.hasMatch())
+        return m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+    if (sql.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return QVariant();
+    bool ok = false;
+    if (whole.match(sql).hasMatch()) {
+        const qlonglong value = sql.toLongLong(&ok);
+        return ok ? std::optional<QVariant>(value) : std::nullopt;
+    }
+    if (real.match(sql).hasMatch()) {
+        const double value = sql.toDouble(&ok);
+        return ok ? std::optional<QVariant>(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void RowWriter::learnColumns()
+{
+    if (m_columnsLearnt)
+        return;
+    m_plainDefaults.assign(size_t(m_columns.size()), std::nullopt);
+    Statement info(m_db, QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(?)"));
+    info.bind(1, m_table);
+    Statement::Reset reset(info);
+    QString key;
+    int keys = 0;
+    while (info.step()) {
+        const QString name = info.column(0).toString();
+        if (info.columnInt64(2) != 0) {
+            ++keys;
+            // The row key's own column: the one INTEGER PRIMARY KEY.
+            if (info.column(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                key = name;
+        }
+        for (qsizetype i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+                m_plainDefaults[size_t(i)] = plainValue(info.column(3));
+    }
+    m_keyColumn = -1;
+    for (qsizetype i = 0; keys == 1 && i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(key, Qt::CaseInsensitive) == 0) {
+            m_keyColumn = int(i);
+            // Left unset, the key is the engine's to give.
+            m_plainDefaults[size_t(i)] = std::nullopt;
+        }
+    }
+    m_columnsLearnt = true;
+}
+
+bool RowWriter::setsOwnKey(const NewRow &row) const
+{
+    return m_keyColumn >= 0 && row.set[size_t(m_keyColumn)] && !row.values[m_keyColumn].isNull();
 }
 
 Statement &RowWriter::bulkStatement(const std::vector<bool> &mask, size_t rows)
@@ -116,22 +211,36 @@ Statement &RowWriter::bulkStatement(const std::vector<bool> &mask, size_t rows)
     // statements kept stay few.
     if (m_bulkInserts.size() >= BulkStatementsKept)
         m_bulkInserts.clear();
-    return m_bulkInserts.emplace(shape, Statement(m_db, insertSql(mask, qsizetype(rows)))).first->second;
+    const QString sql = insertSql(mask, qsizetype(rows)) + QStringLiteral(" RETURNING _rowid_");
+    return m_bulkInserts.emplace(shape, Statement(m_db, sql)).first->second;
 }
 
-qint64 RowWriter::insertChunk(Statement &statement, const std::vector<NewRow> &rows, size_t first, size_t count,
-                              const std::vector<bool> &mask)
+void RowWriter::insertChunk(const std::vector<NewRow> &rows, size_t first, size_t count, const std::vector<bool> &shape,
+                            std::vector<qint64> &keys)
 {
+    Statement &statement = bulkStatement(shape, count);
     int parameter = 1;
     for (size_t r = first; r < first + count; ++r) {
-        for (size_t i = 0; i < mask.size(); ++i) {
-            if (mask[i])
+        for (size_t i = 0; i < shape.size(); ++i) {
+            if (!shape[i])
+                continue;
+            if (rows[r].set[i])
                 statement.bindKept(parameter++, rows[r].values[int(i)]);
+            else
+                statement.bind(parameter++, *m_plainDefaults[i]);
         }
     }
     Statement::Reset reset(statement);
-    statement.step();
-    return sqlite3_last_insert_rowid(m_db);
+    const size_t before = keys.size();
+    while (statement.step())
+        keys.push_back(statement.columnInt64(0));
+    if (keys.size() - before != count)
+        throw DbError(DbError::NotFromDao, QStringLiteral("%1 rows were written to %2 and %3 keys given back.")
+                      .arg(count).arg(m_table).arg(keys.size() - before), DbError::Kind::Other);
+    // The engine gives back keys in no promised order; each row that takes
+    // its key from the engine gets one above every key in the table, so
+    // the rows' order is the keys' order.
+    std::sort(keys.begin() + qsizetype(before), keys.end());
 }
 
 void RowWriter::update(qint64 rowKey, const QVariantList &values, const std::vector<bool> &changed)
@@ -188,4 +297,5 @@ void RowWriter::release()
     m_bulkInserts.clear();
     m_remove = Statement();
     m_fetch = Statement();
+    m_columnsLearnt = false;
 }

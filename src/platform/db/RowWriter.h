@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
     qint64 insert(const QVariantList &values, const std::vector<bool> &set);
     // Inserts the rows, many to a statement (each statement's checks and
     // journal then run once for many rows), and gives their keys in order.
-    // The statements set every column any of the rows sets: a row that left
-    // one unset gives it the default its buffer holds.
+    // Each row is stored and keyed as insert() would store it: a statement
+    // holds a run of rows, in the order given, that set the same columns
+    // but for those whose default is a plain value (bound as that value
+    // where a row leaves it); a row that sets its own key is written alone.
     std::vector<qint64> insertMany(const std::vector<NewRow> &rows);
     void update(qint64 rowKey, const QVariantList &values, const std::vector<bool> &changed);
     // Throws DbError 3167 when the row is gone already.
@@ -41,9 +44,13 @@ private:
     Statement &statementFor(std::map<std::vector<bool>, Statement> &cache, const std::vector<bool> &mask, bool insert);
     QString insertSql(const std::vector<bool> &mask, qsizetype rows = 1) const;
     Statement &bulkStatement(const std::vector<bool> &mask, size_t rows);
-    // Inserts rows [first, first + count) with the statement given; gives the last key.
-    qint64 insertChunk(Statement &statement, const std::vector<NewRow> &rows, size_t first, size_t count,
-                       const std::vector<bool> &mask);
+    // Inserts rows [first, first + count), all of that shape, and appends
+    // their keys as the engine gives them back.
+    void insertChunk(const std::vector<NewRow> &rows, size_t first, size_t count, const std::vector<bool> &shape,
+                     std::vector<qint64> &keys);
+    // Reads the row key's column and the plain defaults from the engine, once.
+    void learnColumns();
+    bool setsOwnKey(const NewRow &row) const;
     QString updateSql(const std::vector<bool> &mask) const;
     void bindMarked(Statement &statement, const QVariantList &values, const std::vector<bool> &mask);
 
@@ -54,6 +61,11 @@ private:
     std::map<std::vector<bool>, Statement> m_updates;
     // insertMany's statements, by the columns they set and their rows.
     std::map<std::pair<std::vector<bool>, size_t>, Statement> m_bulkInserts;
+    bool m_columnsLearnt = false;
+    int m_keyColumn = -1;
+    // Per column: the value the engine stores when a row leaves it unset,
+    // where that is a plain value (none, a number, a text), else nothing.
+    std::vector<std::optional<QVariant>> m_plainDefaults;
     Statement m_remove;
     Statement m_fetch;
     // The last mask and its statement: rows added in a loop set the same fields.

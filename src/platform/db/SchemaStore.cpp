@@ -1,5 +1,6 @@
 #include "platform/db/SchemaStore.h"
 
+#include "platform/db/CaseFold.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/SqlText.h"
@@ -117,15 +118,22 @@ QList<IndexDef> SchemaStore::readIndexes(const QString &table, const QList<Field
     const auto primary = primaryKeyEntry(table);
     const auto stored = queryRows(m_db,
         QStringLiteral("SELECT s.name, l.\"unique\", "
-                       "(SELECT group_concat(name, char(9)) FROM (SELECT name FROM pragma_index_info(s.name) ORDER BY seqno)) "
+                       "(SELECT group_concat(name, char(9)) FROM (SELECT name FROM pragma_index_info(s.name) ORDER BY seqno)), s.sql "
                        "FROM sqlite_schema s JOIN pragma_index_list(?1) l ON l.name = s.name "
                        "WHERE s.type = 'index' ORDER BY s.rowid"),
         {table});
     bool primaryFound = false;
     for (const QVariantList &r : stored) {
-        QStringList fields = r[2].toString().split(u'\t');
-        IndexDef index{.name = SqlText::shownIndexName(table, r[0].toString()), .field = fields.takeFirst(), .unique = r[1].toInt() != 0,
-                       .moreFields = fields};
+        QStringList names = r[2].toString().split(u'\t');
+        IndexDef index{.name = SqlText::shownIndexName(table, r[0].toString()), .field = names.takeFirst(), .unique = r[1].toInt() != 0,
+                       .moreFields = names};
+        // An index on an expression names no field: the one case-folded.
+        if (index.field.isEmpty()) {
+            for (const FieldDef &f : fields)
+                if (r[3].toString().contains(CaseFold::folded(SqlText::name(f.name)), Qt::CaseInsensitive))
+                    index.field = f.name;
+            index.caseFolded = !index.field.isEmpty();
+        }
         index.primary = primary && primary->first.compare(index.name, Qt::CaseInsensitive) == 0;
         primaryFound = primaryFound || index.primary;
         indexes << index;
@@ -214,6 +222,9 @@ void SchemaStore::createIndex(const QString &table, const IndexDef &index)
         throw DbError(DbError::InvalidOperation, QStringLiteral("An index of table '%1' needs a name.").arg(def.name));
     if (def.indexIndex(index.name) >= 0)
         throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(index.name, def.name));
+    if (index.caseFolded && (!index.moreFields.isEmpty() || index.primary || def.fieldIndex(index.field) < 0
+                             || def.fields[def.fieldIndex(index.field)].type != FieldType::Text))
+        throw DbError(DbError::InvalidOperation, QStringLiteral("Index '%1': only one text field is indexed case-folded.").arg(index.name));
     for (const QString &field : index.fields()) {
         if (def.fieldIndex(field) < 0)
             throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1': table '%2' has no field '%3'.").arg(index.name, def.name, field));
@@ -240,6 +251,8 @@ void SchemaStore::addIndex(const TableDef &def, const IndexDef &index)
         QStringList columns;
         for (const QString &name : index.fields())
             columns << SqlText::name(def.fields[def.fieldIndex(name)].name);
+        if (index.caseFolded)
+            columns = QStringList{CaseFold::folded(columns.join(QString()))};
         Statement::exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                   .arg(index.primary || index.unique ? QStringLiteral("UNIQUE ") : QString(),
                                        SqlText::name(SqlText::qualifiedIndexName(def.name, index.name)),

@@ -47,9 +47,6 @@ public:
     qint64 columnInt64(int column) const;
     bool columnIsNull(int column) const;
 
-    sqlite3_stmt *handle() const { return m_stmt; }
-    sqlite3 *database() const { return m_db; }
-
     // Runs SQL text without parameters or results (one or more statements);
     // a statement that begins, ends or marks a transaction is refused (by
     // the connection: see TransactionControl).
@@ -74,6 +71,13 @@ public:
     };
 
 private:
+    // The engine's statement stays in the layer: readers outside it take
+    // columns through the accessors above.
+    friend class Database;
+    friend class QueryRecordset;
+    friend class TableRecordset;
+    sqlite3_stmt *handle() const { return m_stmt; }
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextDocument>
@@ -42,12 +43,64 @@ bool fromTheUser(const QEvent &event)
 
 } // namespace
 
+// The one filter of the application: hands each event that reaches a window
+// holding a TypedWork, or a control inside one, to that TypedWork.
+class TypedWork::Hub : public QObject
+{
+public:
+    static Hub *instance()
+    {
+        static QPointer<Hub> hub;
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!hub && application) {
+            // Gone with the application it filters.
+            hub = new Hub(application);
+            application->installEventFilter(hub);
+        }
+        return hub;
+    }
+    void add(TypedWork &work) { m_works.insert(&work.m_window, &work); }
+    void remove(TypedWork &work) { m_works.remove(&work.m_window, &work); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_works.isEmpty() && (fromTheUser(*event) || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded)) {
+            for (const QObject *at = watched; at; at = at->parent()) {
+                // A window inside another one is each one's.
+                for (TypedWork *work : m_works.values(at))
+                    work->seen(*watched, *event);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+    QMultiHash<const QObject *, TypedWork *> m_works;
+};
+
 TypedWork::TypedWork(QWidget &window) : QObject(&window), m_window(window)
 {
-    m_window.installEventFilter(this);
-    // The user's keys and clicks, whichever control of the window they reach.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    if (Hub *hub = Hub::instance())
+        hub->add(*this);
+}
+
+TypedWork::~TypedWork()
+{
+    if (Hub *hub = Hub::instance())
+        hub->remove(*this);
+}
+
+void TypedWork::seen(QObject &watched, const QEvent &event)
+{
+    if (event.type() == QEvent::ChildAdded)
+        m_added = true;
+    else if (event.type() == QEvent::Show) {
+        if (&watched == &m_window)
+            watchControls();
+    } else
+        userActsOn(watched);
 }
 
 bool TypedWork::typed() const
@@ -77,10 +130,6 @@ void TypedWork::kept()
     m_typed = false;
     for (QLineEdit *box : m_window.findChildren<QLineEdit *>())
         box->setModified(false);
-    for (QTextEdit *text : m_window.findChildren<QTextEdit *>())
-        text->document()->clearUndoRedoStacks();
-    for (QPlainTextEdit *text : m_window.findChildren<QPlainTextEdit *>())
-        text->document()->clearUndoRedoStacks();
 }
 
 void TypedWork::holdsNoWork(QWidget &control)
@@ -103,15 +152,6 @@ void TypedWork::storeOpenCells()
     }
 }
 
-bool TypedWork::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == &m_window && event->type() == QEvent::Show)
-        watchControls();
-    else if (fromTheUser(*event) && inWindow(watched))
-        userActsOn(*watched);
-    return QObject::eventFilter(watched, event);
-}
-
 bool TypedWork::event(QEvent *event)
 {
     if (event->type() != ActingEnds)
@@ -124,7 +164,8 @@ void TypedWork::userActsOn(QObject &control)
 {
     // A control added since the window showed is watched before the user's
     // first key or click reaches it.
-    watchControls();
+    if (m_added)
+        watchControls();
     m_acting = &control;
     QCoreApplication::postEvent(this, new QEvent(ActingEnds));
 }
@@ -135,21 +176,12 @@ void TypedWork::markIfActing(const QObject *control)
         m_typed = true;
 }
 
-bool TypedWork::inWindow(const QObject *control) const
-{
-    for (const QObject *at = control; at; at = at->parent()) {
-        if (at == &m_window)
-            return true;
-    }
-    return false;
-}
-
 const QObject *TypedWork::unitOf(const QObject *control) const
 {
     const QObject *unit = control;
     for (const QObject *at = control; at && at != &m_window; at = at->parent()) {
         if (qobject_cast<const QAbstractSpinBox *>(at) || qobject_cast<const QAbstractItemView *>(at) ||
-            qobject_cast<const QComboBox *>(at))
+            qobject_cast<const QComboBox *>(at) || qobject_cast<const QTextEdit *>(at) || qobject_cast<const QPlainTextEdit *>(at))
             unit = at;
     }
     return unit;
@@ -165,6 +197,7 @@ QWidget *TypedWork::openEditor(const QAbstractItemView &view)
 
 void TypedWork::watchControls()
 {
+    m_added = false;
     for (QWidget *control : m_window.findChildren<QWidget *>()) {
         if (!m_watched.contains(control) && !m_views.contains(control)) {
             m_watched.insert(control);
@@ -182,7 +215,8 @@ void TypedWork::watch(QWidget &control)
             m_typed = true;
     });
     // A text's undo history: the user's typing fills it, while the
-    // program's setPlainText and setText clear it.
+    // program's setPlainText and setText clear it. Once a store kept it, a
+    // change counts while the user's key reaches the text (Ctrl+Z too).
     const GuardedSlot markUndoable(QStringLiteral("take the typing"), [mark](bool undoable) {
         if (undoable)
             mark();
@@ -203,10 +237,13 @@ void TypedWork::watch(QWidget &control)
         connect(check, &QCheckBox::clicked, this, mark);
     else if (auto *combo = qobject_cast<QComboBox *>(&control))
         connect(combo, &QComboBox::activated, this, mark);
-    else if (auto *text = qobject_cast<QTextEdit *>(&control))
+    else if (auto *text = qobject_cast<QTextEdit *>(&control)) {
         connect(text->document(), &QTextDocument::undoAvailable, this, markUndoable);
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(&control))
+        connect(text->document(), &QTextDocument::contentsChanged, this, markActing);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(&control)) {
         connect(plain->document(), &QTextDocument::undoAvailable, this, markUndoable);
+        connect(plain->document(), &QTextDocument::contentsChanged, this, markActing);
+    }
     else if (auto *view = qobject_cast<QAbstractItemView *>(&control))
         watchGrid(*view);
 }

@@ -13,21 +13,24 @@ class QWidget;
 // delegates), a text edited. Only the user's own edits count: the signals a
 // program's setText or setChecked does not send, or a change made while the
 // user's key, click or wheel reaches that control, so a window filling its
-// controls marks nothing. The controls are found each time the window shows
-// and before each of the user's keys and clicks reaches it, so a window
-// cannot forget one, not even one it adds later.
+// controls marks nothing. The controls are found each time the window shows,
+// and again before the user's next key or click once one was added, so a
+// window cannot forget one, not even one it adds later. One filter of the
+// application serves every window's TypedWork.
 class TypedWork : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TypedWork(QWidget &window);
+    ~TypedWork() override;
 
     // Whether the user changed a control since the window last loaded or
     // stored (kept) its data; a cell still being typed in a grid that holds
     // work counts.
     bool typed() const;
-    // The window has just loaded or stored what its controls show.
+    // The window has just loaded or stored what its controls show; the
+    // texts keep their undo history (Ctrl+Z still undoes what was typed).
     void kept();
     // A control whose use is no work to keep: it chooses what the window
     // shows (the record listed, a filter, a printout's option), or what it
@@ -39,10 +42,12 @@ public:
     void storeOpenCells();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    class Hub;
+    // From the one filter: an event reaching the window or one of its controls.
+    void seen(QObject &watched, const QEvent &event);
     void watchControls();
     void watch(QWidget &control);
     void watchGrid(QAbstractItemView &view);
@@ -53,7 +58,6 @@ private:
     // A change of control counts while the user acts on it (the arrows of a
     // spin box, a grid's tick box, a cell's editor).
     void markIfActing(const QObject *control);
-    bool inWindow(const QObject *control) const;
     // The spin box or grid a control belongs to, else the control itself.
     const QObject *unitOf(const QObject *control) const;
     // The cell editor open in the grid, if any.
@@ -64,4 +68,6 @@ private:
     QSet<const QObject *> m_views;
     QPointer<QObject> m_acting;
     bool m_typed = false;
+    // A control was added since the controls were last found.
+    bool m_added = true;
 };

@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "support/EngineProbe.h"
 
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DatabaseFile.h"
@@ -100,8 +101,8 @@ TEST_F(DatabaseFiles, TheConnectionIsTheLayersOwn)
         SCOPED_TRACE(readOnly);
         Database other;
         other.open(odd, mode);
-        EXPECT_EQ(QString::fromUtf8(sqlite3_db_filename(other.handle(), "main")), QFileInfo(odd).canonicalFilePath());
-        EXPECT_EQ(sqlite3_db_readonly(other.handle(), "main"), readOnly ? 1 : 0);
+        EXPECT_EQ(QString::fromUtf8(sqlite3_db_filename(EngineProbe::handle(other), "main")), QFileInfo(odd).canonicalFilePath());
+        EXPECT_EQ(sqlite3_db_readonly(EngineProbe::handle(other), "main"), readOnly ? 1 : 0);
         EXPECT_EQ(pragma(other, "busy_timeout"), "5000");
         EXPECT_EQ(other.scalar("SELECT Frname FROM Kids"), QVariant("Ann"));
     }
@@ -190,6 +191,37 @@ TEST_F(DatabaseFiles, ADatabaseInAReadOnlyFolderIsRefusedAsNotOpenableNotAsForei
         EXPECT_FALSE(other.isOpen());
     }
     EXPECT_EQ(readFile(path), before);
+}
+
+// Journals beside the file that the user may not write (another user's
+// program made them) are refused at open in words naming the journal, as a
+// file the user may not change is, never left to fail the first edit.
+TEST_F(DatabaseFiles, AJournalTheUserMayNotWriteIsRefusedAtOpen)
+{
+    for (const char *ending : {"-wal", "-shm"}) {
+        SCOPED_TRACE(ending);
+        const QString folder = folders.path(QString("held") + ending);
+        const QString path = folder + "/Corvalin.mdb";
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(dbPath(), path));
+        const QString journal = path + ending;
+        writeFile(journal, "");
+        QFile::setPermissions(journal, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        const QByteArray before = readFile(path);
+        const PermissionsBindRoot asUser;
+        Database other;
+        try {
+            other.open(path);
+            ADD_FAILURE() << "opened beside a journal it may not write";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), DbError::CannotOpen);
+            EXPECT_TRUE(e.message().startsWith("Could not open '" + QDir::toNativeSeparators(path) + "': you may not change "
+                                               + QDir::toNativeSeparators(journal)))
+                << e.message().toStdString();
+        }
+        EXPECT_FALSE(other.isOpen());
+        EXPECT_EQ(readFile(path), before);
+    }
 }
 
 TEST_F(DatabaseFiles, CreateRefusesAnExistingFileAndMakesAnOpenableOne)
@@ -343,7 +375,7 @@ TEST_F(DatabaseFiles, AnotherProgramReadingAndWritingLosesNoRowCommittedHere)
     second.execute("INSERT INTO Kids (Frname, Lname) VALUES (?, ?)", {"Ed", "Lee"});
     // The program dies: its connections end without moving the journal into the file.
     for (Database *connection : {&db, &second})
-        ASSERT_EQ(sqlite3_db_config(connection->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_config(EngineProbe::handle(*connection), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
     second.close();
     db.close();
     Database after;
@@ -362,9 +394,9 @@ TEST_F(DatabaseFiles, CommittedRowsAreInTheFileAloneOnceTheProgramIsIdle)
     addKid("Cy", "Lee");
     db.commitTrans();
     kids->moveLast();
-    EXPECT_EQ(busyStatements(db.handle()), 1);
+    EXPECT_EQ(busyStatements(EngineProbe::handle(db)), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(busyStatements(db.handle()), 0) << "no read outlives the command";
+    EXPECT_EQ(busyStatements(EngineProbe::handle(db)), 0) << "no read outlives the command";
     EXPECT_EQ(kids->value("Frname"), QVariant("Cy"));
 
     const QString copy = folders.path("copy.mdb");
@@ -462,7 +494,7 @@ TEST_F(DatabaseFiles, TheWriteLockProbeFindsAnotherWriterAndLeavesNoTransaction)
     other.commitTrans();
     EXPECT_EQ(db.tryWriteLock(10), SQLITE_OK);
     EXPECT_EQ(db.transactionLevel(), 0);
-    EXPECT_TRUE(sqlite3_get_autocommit(db.handle()));
+    EXPECT_TRUE(sqlite3_get_autocommit(EngineProbe::handle(db)));
     // The connection's own wait for locks is as it was.
     EXPECT_EQ(pragma(db, "busy_timeout"), pragma(other, "busy_timeout"));
 }

@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "support/EngineProbe.h"
 
 #include "platform/db/KeyLockedTableModel.h"
 
@@ -49,8 +50,8 @@ TEST_F(Grid, ReadsTheTableWholeKeyLockedAndLeavesNoReadStanding)
     EXPECT_TRUE(grid->setHeaderData(0, Qt::Horizontal, "order"));
     EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), "order");
 
-    EXPECT_EQ(busyStatements(db.handle()), 0);
-    EXPECT_TRUE(sqlite3_get_autocommit(db.handle()));
+    EXPECT_EQ(busyStatements(EngineProbe::handle(db)), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(EngineProbe::handle(db)));
     // Another program's commit is read when the grid is read again.
     Database other;
     other.open(dbPath());
@@ -58,7 +59,7 @@ TEST_F(Grid, ReadsTheTableWholeKeyLockedAndLeavesNoReadStanding)
     EXPECT_TRUE(other.checkpoint());
     grid->select();
     EXPECT_EQ(grid->rowCount(), 3);
-    EXPECT_EQ(busyStatements(db.handle()), 0);
+    EXPECT_EQ(busyStatements(EngineProbe::handle(db)), 0);
 }
 
 TEST_F(Grid, AnEditIsStoredAtOnceOrRefusedInWords)

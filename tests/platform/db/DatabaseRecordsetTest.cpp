@@ -546,6 +546,64 @@ TEST_F(Recordsets, QueuedRowsAreStoredAsRowsAddedOneByOne)
     }
 }
 
+// A queued row that sets its own key, or leaves a column to a default the
+// engine works out, is stored and bookmarked as update() stores it: rows
+// added one by one to a twin table hold the same keys and values.
+TEST_F(Recordsets, QueuedRowsWithTheirOwnKeysAndWorkedOutDefaultsMatchUpdate)
+{
+    for (const char *table : {"ByUpdate", "ByQueue"})
+        db.execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name TEXT, "
+                                  "Two INTEGER DEFAULT (1+1), Made DATETIME DEFAULT CURRENT_DATE)")
+                       .arg(table));
+    struct Row
+    {
+        const char *name;
+        QVariant id;
+        QVariant two;
+    };
+    // b sets its own key between rows that do not; c sets Two, a and d leave
+    // it to its default.
+    const Row rows[] = {{"a", {}, {}}, {"b", 100, {}}, {"c", {}, 5}, {"d", {}, {}}, {"e", 50, 7}, {"f", {}, {}}};
+    const auto fill = [](Recordset &rs, const Row &row) {
+        rs.addNew();
+        rs.setValue("Name", row.name);
+        if (!row.id.isNull())
+            rs.setValue("ID", row.id);
+        if (!row.two.isNull())
+            rs.setValue("Two", row.two);
+    };
+    auto byUpdate = db.openRecordset("ByUpdate", RecordsetType::Table);
+    auto byQueue = db.openRecordset("ByQueue", RecordsetType::Table);
+    for (const Row &row : rows) {
+        fill(*byUpdate, row);
+        byUpdate->update();
+        fill(*byQueue, row);
+        byQueue->queueNew();
+    }
+    const std::vector<Recordset::Bookmark> bookmarks = byQueue->writeQueued();
+    ASSERT_EQ(bookmarks.size(), std::size(rows));
+    for (size_t i = 0; i < bookmarks.size(); ++i) {
+        byQueue->setBookmark(bookmarks[i]);
+        EXPECT_EQ(byQueue->value("Name").toString(), rows[i].name) << i;
+    }
+    const auto stored = [&](const QString &table) {
+        QStringList lines;
+        db.readRows(QStringLiteral("SELECT ID, Name, Two, typeof(Two), Made, typeof(Made) FROM %1 ORDER BY ID").arg(table), {},
+                    [&](const Statement &row) {
+                        QStringList cells;
+                        for (int c = 0; c < row.columnCount(); ++c)
+                            cells << row.column(c).toString();
+                        lines << cells.join(u'|');
+                    });
+        return lines;
+    };
+    const QStringList expected = stored("ByUpdate");
+    EXPECT_EQ(stored("ByQueue"), expected);
+    // a was given key 1, and took Two's worked-out default and today's date.
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(expected.first(), QStringLiteral("1|a|2|integer|%1|text").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
 // A row the engine refuses fails the write: nothing of it is kept for the
 // next write, and the caller's transaction takes none of the rows.
 TEST_F(Recordsets, AQueuedRowRefusedFailsTheWholeWrite)

@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "support/EngineProbe.h"
 
 #include <sqlite3.h>
 
@@ -117,11 +118,11 @@ TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
         } catch (const DbError &e) {
             EXPECT_EQ(e.number(), DbError::InvalidOperation);
         }
-        EXPECT_THROW(Statement::exec(db.handle(), sql), DbError);
-        EXPECT_EQ(sqlite3_exec(db.handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_AUTH);
+        EXPECT_THROW(Statement::exec(EngineProbe::handle(db), sql), DbError);
+        EXPECT_EQ(sqlite3_exec(EngineProbe::handle(db), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_AUTH);
         EXPECT_EQ(db.transactionLevel(), 0);
     }
-    EXPECT_THROW(Statement::exec(db.handle(), "CREATE TABLE Later (a INTEGER); BEGIN; DROP TABLE Kids"), DbError);
+    EXPECT_THROW(Statement::exec(EngineProbe::handle(db), "CREATE TABLE Later (a INTEGER); BEGIN; DROP TABLE Kids"), DbError);
     EXPECT_TRUE(db.hasTable("Kids"));
 
     // The engine's own state agrees: no transaction was left open.

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -282,6 +283,31 @@ TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
              w.kept();
          },
          false},
+        {"a text typed again after a store",
+         [](Forgetful &w) {
+             QTest::keyClicks(w.note, "paid");
+             w.kept();
+             QTest::keyClicks(w.note, " twice");
+         },
+         true},
+        // The store keeps the text's undo history: Ctrl+Z undoes the typing.
+        {"a text's typing undone after a store",
+         [](Forgetful &w) {
+             QTest::keyClicks(w.note, "paid");
+             w.kept();
+             ASSERT_TRUE(w.note->document()->isUndoAvailable());
+             QTest::keyClick(w.note, Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_EQ(w.note->toPlainText(), "");
+         },
+         true},
+        {"a box's typing undone after a store",
+         [](Forgetful &w) {
+             QTest::keyClicks(w.box, "7");
+             w.kept();
+             QTest::keyClick(w.box, Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_EQ(w.box->text(), "");
+         },
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,6 +321,30 @@ TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_EQ(window.isVisible(), c.work);
     }
+}
+
+// One filter serves every open window: each window notices the typing in
+// its own controls only, one added late included, and a window gone leaves
+// the others noticing theirs.
+TEST(UnsavedWork, EachOpenWindowNoticesItsOwnTypingOnly)
+{
+    ScriptedUi::install();
+    auto first = std::make_unique<Forgetful>();
+    Forgetful second;
+    Forgetful third;
+    for (QWidget *window : {static_cast<QWidget *>(first.get()), static_cast<QWidget *>(&second), static_cast<QWidget *>(&third)})
+        window->show();
+    QTest::keyClicks(second.box, "7");
+    EXPECT_TRUE(first->unsavedWork().isEmpty());
+    EXPECT_FALSE(second.unsavedWork().isEmpty());
+    EXPECT_TRUE(third.unsavedWork().isEmpty());
+    first.reset();
+    auto *late = new QLineEdit(&third);
+    late->show();
+    QTest::keyClicks(late, "x");
+    EXPECT_FALSE(third.unsavedWork().isEmpty());
+    second.kept();
+    third.kept();
 }
 
 // A window that will not close once the user let it go does not leave the

@@ -73,7 +73,12 @@ TEST_F(KiddataTest, ASwimmerWithoutABirthdayShowsNoDate)
 
 TEST_F(KiddataTest, ShowsTheSwimmersOfTheChosenSquad)
 {
-    makeSquads({"Gold", "Silver", "Gold", "Empty"});
+    // A file from before squad names were held different in any letter case
+    // may name two squads alike.
+    makeSquads({});
+    db.execute("DROP INDEX \"Squads.SquadNameOnce\"");
+    for (const char *name : {"Gold", "Silver", "Gold", "Empty"})
+        db.execute("INSERT INTO Squads (SquadName) VALUES (?)", {QString(name)});
     addSwimmer("Zoe", "Young", 1, true, QDate(2011, 2, 3));
     addSwimmer("Ann", "Adams", 1, true);
     addSwimmer("Al", "Adams", 1, false);
