@@ -278,7 +278,7 @@ bool Meet::readMeet(const QString &path)
     return whole && finished;
 }
 
-bool Meet::finishSave(const QString &path)
+bool Meet::finishSave(const QString &path) const
 {
     const QString folder = QFileInfo(Profile::pathOf(path)).absolutePath();
     QString error;

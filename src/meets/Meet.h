@@ -183,9 +183,9 @@ private:
     QString vs4Path() const;
     bool readVs6();
     bool readTwinPrices();
-    // Finishes a save of the files of path's folder that was stopped; false
-    // (the user told) when that failed.
-    static bool finishSave(const QString &path);
+    // Finishes a save of the files of path's folder that was stopped, by the
+    // meet's club; false (the user told) when that failed.
+    bool finishSave(const QString &path) const;
     // True (and the user told) when the file is beyond largestFile.
     bool tooLarge(const QString &path) const;
     bool isAgeGroupMeet() const;
