@@ -311,7 +311,7 @@ bool Mtimes::save()
             return false;
         }
     }
-    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = formRefusal(); !refusal.isEmpty()) {
         Ui::instance().message(refusal);
         return false;
     }
@@ -321,22 +321,17 @@ bool Mtimes::save()
     const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
     if (!target.isEmpty() && !(mayReplace(target, QStringLiteral("Save"), replacing) && mayShareFolder(target, QStringLiteral("Save"))))
         return false;
-    const bool dated = takeForm();
+    takeForm();
     if (rename)
         m_meet->resetFilename(typed);
-    if (!saveFiles(replacing))
-        return false;
-    if (!dated)
-        sayDateKept();
-    return true;
+    return saveFiles(replacing);
 }
 
-bool Mtimes::takeForm()
+void Mtimes::takeForm()
 {
     m_meet->setSessions(m_sessions->sessions());
     m_meet->setLocation(m_location->text());
-    const auto date = DateText::read(m_date->text());
-    if (date)
+    if (const auto date = DateText::read(m_date->text()))
         m_meet->setMeetDate(*date);
     for (std::size_t i = 0; i < m_seedCourse.size(); ++i)
         if (m_seedCourse[i]->isChecked())
@@ -344,13 +339,6 @@ bool Mtimes::takeForm()
     m_meet->setMeetname(m_name->text());
     m_meet->setMeetTypeKey(m_typeList->currentRow() < 0 ? 1 : m_typeList->currentRow() + 1);
     m_meet->setDB(m_db);
-    return date.has_value();
-}
-
-void Mtimes::sayDateKept() const
-{
-    Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
-                               .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
 }
 
 // A meet saved over another meet's file replaces that meet whole: its entry
@@ -382,9 +370,14 @@ bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
                                    title, Ui::DefaultNo);
 }
 
-// The meet file is Windows-1252: a letter it lacks would come back as "?".
-QString Mtimes::textRefusal() const
+// Refused before anything is taken: a meet saved with its old date while the
+// typed one is dropped is a meet on the wrong day. The meet file is
+// Windows-1252: a letter it lacks would come back as "?".
+QString Mtimes::formRefusal() const
 {
+    if (!DateText::read(m_date->text()))
+        return QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy. Nothing was saved.")
+            .arg(m_date->text().trimmed());
     const QString meetFile = QStringLiteral("the meet file");
     QString refusal = Windows1252::refusal(QStringLiteral("The meet name"), m_name->text(), meetFile);
     if (refusal.isEmpty())
@@ -414,7 +407,7 @@ QString Mtimes::proposedRoot() const
 
 bool Mtimes::saveChosen(const QString &title)
 {
-    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = formRefusal(); !refusal.isEmpty()) {
         Ui::instance().message(refusal);
         return false;
     }
@@ -436,7 +429,7 @@ bool Mtimes::saveChosen(const QString &title)
     const bool replacing = !own && QFileInfo::exists(path);
     if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
         return false;
-    const bool dated = takeForm();
+    takeForm();
     // A folder made for the meet and not used is not left behind.
     const bool made = !QDir(target.pathName()).exists() && QDir().mkpath(target.pathName());
     m_meet->setFilename(target.pathName() + target.rootName());
@@ -446,8 +439,6 @@ bool Mtimes::saveChosen(const QString &title)
         return false;
     }
     m_fileName->setText(m_meet->getFile().rootName());
-    if (!dated)
-        sayDateKept();
     return true;
 }
 
