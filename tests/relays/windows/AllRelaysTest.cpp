@@ -150,12 +150,9 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
     window.setObjectName("AllRelays");
     window.show();
     keepScreenshot(window);
-    // A text that is no swim time gets the time reader's message; a code or
-    // no time, the relay's.
-    const QString noTime = QStringLiteral("\"1:05:32\" is not a swim time. Type minutes and seconds as 1:05.32, "
-                                          "or seconds below a minute as 32.10.");
+    // A text that is no swim time, a code or no time: the cell reader's words.
     for (const char *typed : {"1:05:32", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
-        const QString said = QString(typed) == "1:05:32" ? noTime : QStringLiteral("Type the relay's time, such as 1:05.32.");
+        const QString said = QStringLiteral("\"%1\" is not a relay's time: type a swim time as 1:05.32 or 32.10.").arg(typed);
         ui.clear();
         grid().setData(grid().index(0, 2), typed);
         QCoreApplication::processEvents();
