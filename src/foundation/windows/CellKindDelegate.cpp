@@ -67,10 +67,13 @@ void CellKindDelegate::reopen(const QModelIndex &index, const QString &typed) co
         &m_view,
         GuardedSlot(QStringLiteral("keep the text typed"),
                     [view, cell, typed] {
-                        // A window that went meanwhile keeps nothing open, nor
-                        // a grid where another cell is open already.
-                        if (!view || !cell.isValid() || !view->isVisible() || openEditor(*view))
+                        // A window that went meanwhile keeps nothing open.
+                        if (!view || !cell.isValid() || !view->isVisible())
                             return;
+                        // The next cell Tab or a click opened has nothing typed
+                        // yet: the refused one comes first.
+                        if (QLineEdit *next = openEditor(*view))
+                            emit view->itemDelegateForIndex(view->currentIndex())->closeEditor(next);
                         view->setCurrentIndex(cell);
                         view->edit(cell);
                         if (QLineEdit *editor = openEditor(*view))
