@@ -71,8 +71,8 @@ CellReader::Read CellReader::read(const CellColumn &column, const QString &typed
         if (read.text.isEmpty() && column.kind == CellKind::Name)
             read.refusal = QStringLiteral("Type a %1: it cannot be empty.").arg(column.what);
         else if (column.size > 0 && WholeCharacters::count(read.text) > column.size)
-            read.refusal = QStringLiteral("%1 is too long: a %2 has at most %3 characters.")
-                               .arg(quotedCell(typed), column.what)
+            read.refusal = QStringLiteral("%1 %2 is too long: a %3 has at most %4 characters.")
+                               .arg(column.what.left(1).toUpper() + column.what.mid(1), quotedCell(typed), column.what)
                                .arg(column.size);
         break;
     case CellKind::Date:

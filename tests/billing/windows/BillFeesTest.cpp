@@ -4,6 +4,7 @@
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QCoreApplication>
@@ -119,10 +120,7 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     // What the amount reader refuses, the grid refuses with its words.
     // A refused text stays open in its cell, to be mended; Esc drops it.
     const auto dropOpenCell = [grid] {
-        QLineEdit *open = nullptr;
-        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
-            if (editor->isVisible())
-                open = editor;
+        QLineEdit *open = openCellBox(*grid);
         const QString held = open ? open->text() : QString();
         if (open)
             QTest::keyClick(open, Qt::Key_Escape);

@@ -2,6 +2,7 @@
 #include "platform/windows/UnsavedWork.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QLineEdit>
@@ -43,14 +44,6 @@ public:
     QStandardItemModel *model = nullptr;
 };
 
-QLineEdit *openCell(const QTableView &grid)
-{
-    for (QLineEdit *editor : grid.viewport()->findChildren<QLineEdit *>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
 } // namespace
 
 // A cell typed key by key and left each way a volunteer leaves it: what its
@@ -89,7 +82,7 @@ TEST(CellKindDelegate, EveryWayOutOfACellStoresWhatItsKindTakesAndKeepsWhatItRef
         {0, "", ""},
         {1, "Masters", ""},
         {1, "", "Type a squad name: it cannot be empty."},
-        {1, "Senior Stars", "\"Senior Stars\" is too long: a squad name has at most 8 characters."},
+        {1, "Senior Stars", "Squad name \"Senior Stars\" is too long: a squad name has at most 8 characters."},
     };
     for (const Way &way : ways) {
         for (const Typed &t : typed) {
@@ -102,7 +95,7 @@ TEST(CellKindDelegate, EveryWayOutOfACellStoresWhatItsKindTakesAndKeepsWhatItRef
             const QString before = cell.data().toString();
             window.grid->setCurrentIndex(cell);
             window.grid->edit(cell);
-            QLineEdit *box = openCell(*window.grid);
+            QLineEdit *box = openCellBox(*window.grid);
             ASSERT_NE(box, nullptr);
             typeInto(*box, t.text);
             way.leave(window, *box);
@@ -116,12 +109,12 @@ TEST(CellKindDelegate, EveryWayOutOfACellStoresWhatItsKindTakesAndKeepsWhatItRef
             EXPECT_EQ(cell.data().toString(), before);
             if (!way.windowStays)
                 continue;
-            QLineEdit *again = openCell(*window.grid);
+            QLineEdit *again = openCellBox(*window.grid);
             ASSERT_NE(again, nullptr);
             EXPECT_EQ(again->text(), QString(t.text));
             QTest::keyClick(again, Qt::Key_Escape);
             settle();
-            EXPECT_EQ(openCell(*window.grid), nullptr);
+            EXPECT_EQ(openCellBox(*window.grid), nullptr);
             EXPECT_EQ(cell.data().toString(), before);
             EXPECT_EQ(ui.messages().size(), 1);
         }

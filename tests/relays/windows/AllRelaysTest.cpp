@@ -75,6 +75,27 @@ TEST_F(AllRelaysWindow, ShowsTheChosenGroupsRelaysAndStoresEditedTimesAsSwimTime
     EXPECT_FLOAT_EQ(db.scalar("SELECT SwimTime FROM Relays WHERE relayName = 'B'").toFloat(), 105.32f);
 }
 
+// The course cell takes Yds, Lcm or Scm; any other text, "Lake" too, is
+// refused naming it, and the relay keeps its course.
+TEST_F(AllRelaysWindow, TheCourseCellTakesACourseAndNamesAnyOtherText)
+{
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    window.show();
+    const QVariant before = db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'");
+    for (const char *typed : {"Lake", "Y", "Short"}) {
+        ui.clear();
+        grid().setData(grid().index(1, 3), typed);
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("\"%1\" is not a course. The course is Yds, Lcm or Scm.").arg(typed)});
+        EXPECT_EQ(db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'"), before);
+    }
+    ui.clear();
+    grid().setData(grid().index(1, 3), "scm");
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'").toInt(), 3);
+}
+
 TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
