@@ -1,5 +1,7 @@
 #include "meets/windows/Mtimes.h"
 
+#include "meets/windows/MeetChange.h"
+
 #include "foundation/DateText.h"
 #include "foundation/Windows1252.h"
 #include "foundation/file.h"
@@ -245,7 +247,16 @@ void Mtimes::load()
     if (m_meet->getFile().rootName().isEmpty())
         unlockFileName();
     m_changed = false;
+    m_loadedLayout = MeetChange::layout(*m_meet);
     workKept();
+}
+
+bool Mtimes::mayChangeCurrentMeet(bool anotherFile) const
+{
+    // A meet of the editor's own (File > New) is nobody's current meet.
+    if (m_ownMeet || (!anotherFile && MeetChange::layout(*m_meet) == m_loadedLayout))
+        return true;
+    return UnsavedWork::mayLetMeetGo();
 }
 
 // Without an open club database the meet types cannot be listed; the editor
@@ -320,6 +331,8 @@ bool Mtimes::save()
     const QString target = folder.isEmpty() ? QString() : Folders::join(folder, typed) + QStringLiteral(".vs6");
     const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
     if (!target.isEmpty() && !(mayReplace(target, QStringLiteral("Save"), replacing) && mayShareFolder(target, QStringLiteral("Save"))))
+        return false;
+    if (!mayChangeCurrentMeet(rename))
         return false;
     takeForm();
     if (rename)
@@ -429,6 +442,8 @@ bool Mtimes::saveChosen(const QString &title)
     const bool replacing = !own && QFileInfo::exists(path);
     if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
         return false;
+    if (!mayChangeCurrentMeet(!own))
+        return false;
     takeForm();
     // A folder made for the meet and not used is not left behind.
     const bool made = !QDir(target.pathName()).exists() && QDir().mkpath(target.pathName());
@@ -508,7 +523,7 @@ void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
-    if (path.isEmpty() || !mayReplaceForm(QStringLiteral("Open the other meet and drop them?")))
+    if (path.isEmpty() || !mayReplaceForm(QStringLiteral("Open the other meet and drop them?")) || !mayChangeCurrentMeet(true))
         return;
     m_meet->readMeet(path);
     if (m_meet->exists())

@@ -89,6 +89,10 @@ private:
     // The form's header, sessions and choices into the meet, once
     // formRefusal has none.
     void takeForm();
+    // Before a Save or Open changes the current meet (another file, or other
+    // events than it was loaded with): the windows holding work of the meet
+    // are asked; false on a No.
+    bool mayChangeCurrentMeet(bool anotherFile) const;
     // Asks before the target is written over; another meet replaced takes
     // its entries with it, which the question says.
     bool mayReplace(const QString &target, const QString &title, bool replacing) const;
@@ -107,6 +111,7 @@ private:
     // The meet file as it was read, with its events in their order then.
     QString m_readFile;
     std::vector<Meet::EventPtr> m_readEvents;
+    QStringList m_loadedLayout;
     std::optional<EventRenumbering> m_renumbering;
     MeetFilesSave::FollowEntries m_followEntries;
 
