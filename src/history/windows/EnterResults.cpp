@@ -223,11 +223,8 @@ void EnterResults::addMeet()
 {
     if (!m_entry)
         return;
-    if (m_newMeet == nullptr) {
+    if (m_newMeet == nullptr)
         m_newMeet = new newMeet(m_db->tableDef(QStringLiteral("Meets")), this);
-        // The form asks about its own typing; a meet it creates is stored.
-        holdsNoWork(*m_newMeet);
-    }
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
