@@ -109,6 +109,12 @@ Qt::ItemFlags ConversionFactorsModel::flags(const QModelIndex &index) const
     return result;
 }
 
+CellColumn ConversionFactorsModel::factorColumn() const
+{
+    return m_reciprocal ? CellColumn{CellKind::Reciprocal, QStringLiteral("reciprocal of a conversion factor")}
+                        : CellColumn{CellKind::Factor, QStringLiteral("conversion factor")};
+}
+
 bool ConversionFactorsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || index.column() != 4 || index.row() < 0 || std::size_t(index.row()) >= m_shown->size())
@@ -116,22 +122,16 @@ bool ConversionFactorsModel::setData(const QModelIndex &index, const QVariant &v
     const QString typed = value.toString();
     if (typed == cellValue(index.row(), 4))
         return false;
-    // A factor is the whole text, one number: "1.1x" is refused, never 1.1.
-    // Blank is 0 (no conversion), as ever.
-    const std::optional<double> parsed = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
-    if (!parsed || std::abs(*parsed) > double(std::numeric_limits<float>::max())) {
-        Ui::instance().message(
-            QStringLiteral("\"%1\" is not a conversion factor. Type a number, such as 1.11.").arg(typed.trimmed()));
+    // A factor is the whole text, one number within what a factor can be:
+    // "1.1x" is refused, never 1.1; a negative one would convert below zero.
+    const CellReader::Read read = CellReader::read(factorColumn(), typed);
+    if (!read.taken()) {
+        Ui::instance().message(read.refusal);
         return false;
     }
-    const float number = Numbers::toSingle(*parsed);
+    const float number = Numbers::toSingle(read.number);
     SexCourseStroke item = (*m_shown)[std::size_t(index.row())];
-    if (!m_reciprocal)
-        item.putVal(number);
-    else if (number != 0)
-        item.putVal(1.0f / number);
-    else
-        return false;
+    item.putVal(m_reciprocal ? 1.0f / number : number);
     emit dataChanged(index, index);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/SexCourseStroke.h"
+#include "foundation/CellReader.h"
 
 #include <QAbstractTableModel>
 
@@ -22,6 +23,8 @@ public:
     // Shows the list of that sex ("F" or "M") and course key (2 or 3).
     void showList(const QString &sex, qint16 courseKey);
     void setReciprocal(bool on);
+    // The factor column's kind: factors, or their reciprocals when shown.
+    CellColumn factorColumn() const;
     // Shows the store's values again (after a file was read into it).
     void refresh();
 

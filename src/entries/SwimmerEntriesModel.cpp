@@ -1,6 +1,7 @@
 #include "entries/SwimmerEntriesModel.h"
 
 #include "entries/Swimmer.h"
+#include "foundation/CellReader.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "platform/Ui.h"
@@ -15,11 +16,12 @@ const char *const SwimmerEntriesHeaders[] = {"Ev #", "Dist", "Stroke", "Seed", "
 // 65.32 (seconds past 59.99) is not one.
 bool isTypedSeedTime(const QString &text)
 {
-    const std::optional<float> time = times::textValue(text);
-    return time && *time < times(4000).NT();
+    return CellReader::read(SwimmerEntriesModel::seedColumn(), text).taken();
 }
 
 } // namespace
+
+CellColumn SwimmerEntriesModel::seedColumn() { return {CellKind::Time, QStringLiteral("seed time")}; }
 
 SwimmerEntriesModel::SwimmerEntriesModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -136,8 +138,7 @@ bool SwimmerEntriesModel::setData(const QModelIndex &index, const QVariant &valu
     const QString text = value.toString();
     switch (index.column()) {
     case SeedColumn:
-        if (text.trimmed().isEmpty())
-            return false;
+        // A seed cleared is NT, as "NT" typed is.
         if (const QString refused = seedTimeRefusal(text.trimmed(), data(index).toString()); !refused.isEmpty()) {
             Ui::instance().message(refused);
             return false;

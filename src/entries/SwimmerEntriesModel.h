@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/CellReader.h"
+
 #include <QAbstractTableModel>
 #include <QChar>
 
@@ -43,8 +45,10 @@ public:
     // rounded, is the course key. sc: anything but a single blank scratches.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // Why a typed seed time (trimmed, not empty) is refused, naming the time
-    // the cell keeps; empty when it is a time. Every seed cell reads with it.
+    // The seed column's kind: a swim time or NT, blank being NT.
+    static CellColumn seedColumn();
+    // Why a typed seed time (trimmed) is refused, naming the time the cell
+    // keeps; empty when it is a time. Every seed cell reads with it.
     static QString seedTimeRefusal(const QString &typed, const QString &kept);
 
 private:

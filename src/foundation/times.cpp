@@ -3,7 +3,6 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -22,6 +21,16 @@ double wholeMinutes(float t) { return std::trunc(double(t) / 100); }
 
 // Whole minutes of a number of seconds.
 double minutesOf(double seconds) { return std::trunc(std::floor(seconds) / 60); }
+
+// Hundredths of a decimal text of digits and one point at most ("20.005"
+// is 2001): the digits past the hundredth round it, half away from zero.
+qint64 typedHundredths(const QString &digits)
+{
+    const QString whole = digits.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = digits.section(QLatin1Char('.'), 1) + QStringLiteral("000");
+    const qint64 hundredths = whole.toLongLong() * 100 + fraction.left(2).toLongLong();
+    return fraction.at(2) >= QLatin1Char('5') ? hundredths + 1 : hundredths;
+}
 
 } // namespace
 
@@ -111,17 +120,25 @@ std::optional<float> times::textValue(const QString &typed)
     // After a colon, seconds take two digits at most: "1:053" is no time.
     if (!match.captured(1).isEmpty() && match.captured(2).section(QLatin1Char('.'), 0, 0).size() > 2)
         return std::nullopt;
-    const double number = QLocale::c().toDouble(match.captured(2));
-    double packed = number;
-    double seconds = number - 100 * std::floor(number / 100);
-    if (!match.captured(1).isEmpty()) {
-        seconds = number;
-        packed = 100 * QLocale::c().toDouble(match.captured(1)) + number;
-    }
-    if (!(seconds < 60))
+    const QString secondsText = match.captured(2);
+    const QString minutesText = match.captured(1);
+    // Whole seconds are below 60 (of a packed number: its last two digits).
+    const qint64 whole = secondsText.section(QLatin1Char('.'), 0, 0).toLongLong();
+    if (!((minutesText.isEmpty() ? whole % 100 : whole) < 60))
         return std::nullopt;
-    const float held = inHundredths(float(packed));
-    if (held >= noTime || (packed > 0 && held == 0))
+    // Rounded from the digits as typed, half away from zero, as an amount is:
+    // the float nearest 20.005 lies below it.
+    qint64 hundredths = typedHundredths(secondsText);
+    qint64 minutes = minutesText.isEmpty() ? hundredths / 10000 : minutesText.toLongLong();
+    if (minutesText.isEmpty())
+        hundredths %= 10000;
+    if (hundredths >= 6000) { // 59.996 is 1:00.00
+        minutes += 1;
+        hundredths -= 6000;
+    }
+    const bool typedAboveZero = secondsText.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const float held = float(100 * double(minutes) + double(hundredths) / 100);
+    if (held >= noTime || (typedAboveZero && held == 0))
         return std::nullopt;
     return held;
 }

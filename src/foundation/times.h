@@ -50,9 +50,9 @@ public:
     // box and file reader takes its times through it. Blanks around the text
     // are ignored. It takes minutes and seconds ("1:05.32", "1:5"), or the
     // packed number ("105.32", "32.10", ".5"), whose seconds are below 60,
-    // and gives it in hundredths (inHundredths: "1:05.325" is 1:05.32,
-    // "59.996" 1:00.00), which stay below NT; "NT" and blank give 0 (no time),
-    // "DQ" DQ, "S" "SCR" and "Scratch" scratch. Nothing for any other text: a
+    // and gives it in hundredths rounded from the digits typed, half away
+    // from zero ("1:05.325" is 1:05.33, "59.996" 1:00.00), which stay below
+    // NT; "NT" and blank give 0 (no time), "DQ" DQ, "S" "SCR" and "Scratch" scratch. Nothing for any other text: a
     // sign, more than one colon or point, anything after the number ("59,99",
     // "1e3"), not a number, above 0 but under half a hundredth, or at or
     // beyond NT in hundredths ("100:00.00", "99:59.996"); textRefusal then

@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "roster/SwimmerAge.h"
 #include "roster/kids.h"
 
 #include <QFileInfo>
@@ -64,7 +65,7 @@ QStringList UssNumbersRun::birthdays(const std::vector<qint32> &keys)
     QStringList days;
     for (qint32 key : keys) {
         const QDate day = m_db.scalar(QStringLiteral("SELECT Birthday FROM Kids WHERE KidKey = ?"), {key}).toDate();
-        days << (day.isValid() ? day.toString(QStringLiteral("MM-dd-yyyy")) : QStringLiteral("on a day not stored"));
+        days << (SwimmerAge::isKnown(day) ? day.toString(QStringLiteral("MM-dd-yyyy")) : QStringLiteral("on a day not stored"));
     }
     return days;
 }
@@ -86,8 +87,9 @@ std::unique_ptr<Recordset> UssNumbersRun::clubSwimmer(const SdifRecord &swimmer,
     const QStringList days = birthdays(fitting);
     const QString born = who.birthday ? who.birthday->toString(QStringLiteral("MM-dd-yyyy")) : QString();
     const bool namesakesOnly = who.birthday && !days.contains(born);
-    const bool noneBorn = fitting.size() == 1 && !match->value("Birthday").toDate().isValid();
-    if (namesakesOnly && !noneBorn) {
+    // A swimmer stored without a birthday (none, or the 1-1-1900 an import
+    // stores) is not the one the file's birth date names either.
+    if (namesakesOnly) {
         m_notStored.add(QStringLiteral("%1: %2, born %3, has only the name of the club's %4 born %5")
                             .arg(where, name, born,
                                  days.size() == 1 ? QStringLiteral("swimmer") : QStringLiteral("swimmers"),

@@ -56,10 +56,9 @@ bool RelayTeamsModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (!m_relays || role != Qt::EditRole || index.column() != 1)
         return false;
-    // Read as step 4's seed cells read: a text that is no time keeps the team's time.
+    // Read as step 4's seed cells read: a text that is no time keeps the
+    // team's time; a cleared one is NT.
     const QString typed = value.toString().trimmed();
-    if (typed.isEmpty())
-        return false;
     if (const QString refused = SwimmerEntriesModel::seedTimeRefusal(typed, data(index).toString()); !refused.isEmpty()) {
         Ui::instance().message(refused);
         return false;

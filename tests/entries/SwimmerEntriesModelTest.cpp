@@ -52,8 +52,9 @@ TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
 {
     EXPECT_TRUE(set(0, SwimmerEntriesModel::SeedColumn, "32.10"));
     EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), 32.10f);
-    EXPECT_FALSE(set(0, SwimmerEntriesModel::SeedColumn, "  ")); // an empty cell changes nothing
-    EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), 32.10f);
+    EXPECT_TRUE(set(0, SwimmerEntriesModel::SeedColumn, "  ")); // a cleared cell is NT, as "NT" typed is
+    EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), 0);
+    EXPECT_TRUE(set(0, SwimmerEntriesModel::SeedColumn, "32.10"));
 
     // A course key outside the three is kept and shown as its number.
     const struct

@@ -45,12 +45,22 @@ TEST(times, TypedTexts)
         {"scr", true, 30000, "SCR"},
         {"Scratch", true, 30000, "SCR"},
         // Digits past the hundredth: the time in hundredths, as it is shown.
-        {"1:05.325", true, 105.32f, "1:05.32"},
+        {"1:05.325", true, 105.33f, "1:05.33"},
+        {"1:05.3249", true, 105.32f, "1:05.32"},
         {" 35.555 ", true, 35.56f, "35.56"},
         {"59.991", true, 59.99f, "59.99"},
         {"59.996", true, 100, "1:00.00"},
         {"1:59.996", true, 200, "2:00.00"},
         {"0:00.009", true, 0.01f, ".01"},
+        // Half a hundredth rounds up from the digits typed, whatever float
+        // lies nearest them.
+        {"10.005", true, 10.01f, "10.01"},
+        {"20.005", true, 20.01f, "20.01"},
+        {"29.995", true, 30, "30.00"},
+        {"59.995", true, 100, "1:00.00"},
+        {"1:20.005", true, 120.01f, "1:20.01"},
+        {"0.005", true, 0.01f, ".01"},
+        {"20.0049", true, 20, "20.00"},
         // Seconds of 60 or more.
         {"60", false, 10000, "NT"},
         {"65.32", false, 10000, "NT"},

@@ -25,7 +25,7 @@ TEST_F(HandEntryTest, TypedTimesAreStoredAsTheRulesReadThemOrRefusedWithAMessage
         {"1:05.32", 105.32f, false}, {"32.10", 32.10f, false}, {"105.32", 105.32f, false},
         {"dq", 20000, false}, {"Scr", 30000, false},
         // Digits past the hundredth are rounded away, as every grid shows the time.
-        {"1:05.325", 105.32f, false}, {" 35.555 ", 35.56f, false}, {"59.996", 100, false},
+        {"1:05.325", 105.33f, false}, {" 35.555 ", 35.56f, false}, {"59.996", 100, false},
         {"65.3", 0, true}, {"1:75", 0, true}, {"", 0, true}, {"0", 0, true}, {"NT", 0, true},
         {"100:00.00", 0, true}, {"200:00", 0, true}, {"1:05:32", 0, true}, {"1.05.32", 0, true},
         {"59,99", 0, true}, {"1:-5", 0, true}, {"1:05.32.5", 0, true}, {"abc", 0, true}, {"0.001", 0, true},

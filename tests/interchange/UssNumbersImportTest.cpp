@@ -187,4 +187,28 @@ TEST_F(UssNumbersImportTest, EveryNamesakeIsNamed)
     }
 }
 
+// A swimmer stored with no birthday, empty or the 1-1-1900 an import
+// stores, is not the swimmer a file's birth date names: the ID is not
+// stored, and the reason says so alike. A file without a birth date matches
+// by name.
+TEST_F(UssNumbersImportTest, AStoredSwimmerWithoutABirthdayIsNotTheOneABirthDateNames)
+{
+    const auto swimmer = [](const QString &born) { return record("D0", {{12, "Jones, Mary"}, {56, born}}); };
+    for (const QDate &stored : {QDate(), QDate(1900, 1, 1)}) {
+        SCOPED_TRACE(stored.toString().toStdString());
+        db.execute("DELETE FROM Kids");
+        addSwimmer("Jones", "Mary", "MXJ", stored);
+        ImportReport report = import({a0(), swimmer("07112013"), d3("MARYSID"), z0()});
+        ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+        EXPECT_EQ(report.problems,
+                  QStringList{"ID numbers of ids.sd3 that were not stored (1): line 3: Jones, Mary, born 07-11-2013, has "
+                              "only the name of the club's swimmer born on a day not stored."});
+        EXPECT_EQ(ids(), QStringList{"Jones|null"});
+
+        report = import({a0(), swimmer(""), d3("MARYSID"), z0()});
+        EXPECT_EQ(report.problems, QStringList());
+        EXPECT_EQ(ids(), QStringList{"Jones|MARYSID"});
+    }
+}
+
 } // namespace

@@ -191,10 +191,11 @@ TEST_F(EntriesByEventCommandTest, TheMeetReadAfterOpenDatabaseIsFollowedByTheOpe
 }
 
 // The three ways the current meet changes, with View meet entries holding
-// scratches not saved: each asks first, default No. No keeps the meet, the
-// panels, the record and the scratches (the editor does not even open); Yes
-// drops the scratches (nothing is written), changes the meet, and every
-// follower shows it: the panels, the window, the wizard that chose it.
+// scratches not saved: each asks first, default No (the meet editor at the
+// Save that changes the meet). No keeps the meet, the panels, the record and
+// the scratches; Yes drops the scratches (nothing is written), changes the
+// meet, and every follower shows it: the panels, the window (its scratch
+// buttons off, nothing listed), the wizard that chose it.
 TEST_F(EntriesByEventCommandTest, EveryWayTheMeetChangesAsksAboutTheScratchesAndThenEveryFollowerShowsIt)
 {
     recordDatabase(dbPath());
@@ -237,16 +238,17 @@ TEST_F(EntriesByEventCommandTest, EveryWayTheMeetChangesAsksAboutTheScratchesAnd
              });
              w.menus().action(Ledra6Menus::Command::EnterTeamInMeet)->trigger();
          }, "Autumn", 3, autumnFile},
-        // Last: its Yes adds two events to Spring itself.
+        // Last: its Yes adds two events to Spring itself. The editor asks at
+        // the Save that changes the meet; after a No it is left unsaved.
         {"the meet editor", [&](bool yes) {
              answer(yes);
-             if (yes) {
-                 whenModalOpens([](QWidget &editor) {
-                     editor.findChild<QAbstractButton *>("Strokes0")->click();
-                     editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
-                     editor.findChild<QAbstractButton *>("Save")->click();
-                 });
-             }
+             whenModalOpens([yes](QWidget &editor) {
+                 editor.findChild<QAbstractButton *>("Strokes0")->click();
+                 editor.findChild<QAbstractButton *>("ADDEV")->click(); // girls and boys
+                 editor.findChild<QAbstractButton *>("Save")->click();
+                 if (!yes)
+                     qobject_cast<QDialog *>(&editor)->done(QDialog::Rejected);
+             });
              w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
          }, "Spring", 4, springFile},
     };
@@ -287,6 +289,8 @@ TEST_F(EntriesByEventCommandTest, EveryWayTheMeetChangesAsksAboutTheScratchesAnd
         EXPECT_EQ(control<QListWidget>(window, "lsEvents")->count(), way.events);
         EXPECT_EQ(entries->count(), 0);
         EXPECT_TRUE(control<QPushButton>(window, "cmdRead")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(window, "cmdScratch")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(window, "cmdUnscratch")->isEnabled());
         EXPECT_FALSE(gold().contains("Scratched")) << gold().toStdString();
         if (!QString(way.what).contains("editor")) {
             EXPECT_EQ(gold(), goldBefore);
@@ -295,6 +299,34 @@ TEST_F(EntriesByEventCommandTest, EveryWayTheMeetChangesAsksAboutTheScratchesAnd
             EXPECT_EQ(wizardShows, "Autumn");
         }
     }
+}
+
+// Opening the meet editor changes no meet: with View meet entries holding
+// scratches, it opens without a question, and closed without a change the
+// scratches stay.
+TEST_F(EntriesByEventCommandTest, TheMeetEditorOpenedAndClosedAsksNothingAndKeepsTheScratches)
+{
+    recordDatabase(dbPath());
+    recordMeet(2, "Spring");
+    Ledra6 &w = start();
+    QWidget &window = byEvent(w);
+    readGoldAndScratchAnn(window);
+    auto *entries = control<QListWidget>(window, "lsEntries");
+    const QString scratched = entries->item(0)->text();
+    ui.clear();
+    bool opened = false;
+    whenModalOpens([&opened](QWidget &editor) {
+        opened = true;
+        qobject_cast<QDialog *>(&editor)->done(QDialog::Rejected);
+    });
+    w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
+    settle();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ui.questions(), QStringList());
+    EXPECT_EQ(ui.messages(), QStringList());
+    ASSERT_GT(entries->count(), 0);
+    EXPECT_EQ(entries->item(0)->text(), scratched);
+    EXPECT_FALSE(control<QPushButton>(window, "cmdRead")->isEnabled());
 }
 
 // Another meet chosen while the window is open with nothing read: "Read in

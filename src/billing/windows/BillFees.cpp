@@ -1,5 +1,8 @@
 #include "billing/windows/BillFees.h"
 
+#include "foundation/CellReader.h"
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "billing/windows/BillingAction.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
@@ -19,6 +22,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+namespace {
+
+// A fee is charged: its amount is never below zero.
+const CellColumn BillFeesAmountColumn{CellKind::Amount, QStringLiteral("fee")};
+
+} // namespace
+
 BillFees::BillFees(QWidget *parent) : UnsavedWork(parent)
 {
     setObjectName(QStringLiteral("BillFees"));
@@ -34,6 +44,7 @@ BillFees::BillFees(QWidget *parent) : UnsavedWork(parent)
     m_grid = FormGeometry::named(new QTableWidget(0, 2, this), "SquadGrid", 2640, 720, 2880, 4080);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Squad"), QStringLiteral("Bill amt")});
     m_grid->verticalHeader()->hide();
+    CellKindDelegate::declare(*m_grid, 1, BillFeesAmountColumn);
     // Both columns fit the grid as it first shows: no scroll bar.
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -106,10 +117,9 @@ void BillFees::amountEdited(int row, int column)
         return;
     QTableWidgetItem *cell = m_grid->item(row, 1);
     // A fee is charged: its amount is never below zero.
-    const std::optional<Currency> amount = Numbers::amountValue(cell->text(), Numbers::AmountSign::NotBelowZero);
-    if (!amount) {
-        Ui::instance().message(Numbers::amountRefusal(cell->text(), Numbers::AmountSign::NotBelowZero) +
-                               QStringLiteral(": the amount stays as it was."));
+    const CellReader::Read read = CellReader::read(BillFeesAmountColumn, cell->text());
+    if (!read.taken()) {
+        Ui::instance().message(read.refusal);
         // Only the cell goes back: the grid's rows stay, as the editor that
         // changed the cell is still closing on them.
         const qint32 squad = m_grid->item(row, 0)->data(Qt::UserRole).toInt();
@@ -122,10 +132,10 @@ void BillFees::amountEdited(int row, int column)
         }
         return;
     }
-    m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), *amount);
+    m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), read.amount);
     // The cell shows the amount as stored, in whole cents.
     m_filling = true;
-    cell->setText(amount->toString(2));
+    cell->setText(read.amount.toString(2));
     m_filling = false;
 }
 

@@ -1,6 +1,7 @@
 #include "entries/windows/EditConversions.h"
 
 #include "entries/ConversionFactorsModel.h"
+#include "foundation/windows/CellKindDelegate.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/course.h"
@@ -46,6 +47,7 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     m_model = new ConversionFactorsModel(m_store, this);
     m_grid = FormGeometry::named(new QTableView(this), "tgrid", 120, 420, 5535, 4935);
     m_grid->setModel(m_model);
+    CellKindDelegate::declare(*m_grid, 4, m_model->factorColumn());
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -109,6 +111,7 @@ void EditConversions::reciprocalClicked()
     m_title->setText(on ? QStringLiteral("Conversion factors from Short Course Yards to ") + courseText
                         : QStringLiteral("Conversion factors from ") + courseText + QStringLiteral(" to Short Course Yards"));
     m_model->setReciprocal(on);
+    CellKindDelegate::declare(*m_grid, 4, m_model->factorColumn());
 }
 
 void EditConversions::readFileClicked()

@@ -1,5 +1,7 @@
 #include "entries/windows/viewEntries.h"
 
+#include "meets/windows/MeetChange.h"
+
 #include "entries/MeetEntryBuild.h"
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
@@ -150,15 +152,7 @@ void viewEntries::setDB(Database *db)
         m_entries->setDB(*m_db);
 }
 
-QStringList viewEntries::meetLayout(const Meet &meet)
-{
-    QStringList layout{meet.getFile().getFile()};
-    for (qint16 i = 1; i <= meet.eventCount(); ++i)
-        layout << meet.eventName(i);
-    return layout;
-}
-
-bool viewEntries::readForCurrentMeet() const { return m_entries && m_meet && meetLayout(*m_meet) == m_readLayout; }
+bool viewEntries::readForCurrentMeet() const { return m_entries && m_meet && MeetChange::layout(*m_meet) == m_readLayout; }
 
 void viewEntries::setMeet(const Meet &meet)
 {
@@ -179,14 +173,17 @@ void viewEntries::showCurrentMeet()
     m_unsaved = false;
     m_listed.clear();
     m_entryList->clear();
+    // No swimmer is listed to scratch.
+    m_scratch->setEnabled(false);
+    m_unscratch->setEnabled(false);
     m_read->setEnabled(true);
-    m_shownLayout = meetLayout(*m_meet);
+    m_shownLayout = MeetChange::layout(*m_meet);
     m_shownMeetName = m_meet->Meetname();
     listEvents();
     fillSquads();
 }
 
-bool viewEntries::showsCurrentMeet() const { return m_meet && meetLayout(*m_meet) == m_shownLayout; }
+bool viewEntries::showsCurrentMeet() const { return m_meet && MeetChange::layout(*m_meet) == m_shownLayout; }
 
 bool viewEntries::event(QEvent *event)
 {
@@ -248,7 +245,7 @@ void viewEntries::readSquads()
 void viewEntries::readSelectedSquads()
 {
     readSquadFiles();
-    m_readLayout = meetLayout(*m_meet);
+    m_readLayout = MeetChange::layout(*m_meet);
     m_readMeetName = m_meet->Meetname();
     m_unsaved = false;
     for (const QString &problem : m_entries->takeProblems())

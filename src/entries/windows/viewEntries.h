@@ -64,9 +64,8 @@ protected:
 
 private:
     QString meetFolder() const;
-    // The meet file and the labels of its events: what the read squads'
-    // entries were made for.
-    static QStringList meetLayout(const Meet &meet);
+    // The read squads' entries were made for the current meet's layout
+    // (MeetChange::layout).
     bool readForCurrentMeet() const;
     // The events and squads listed are those of the current meet.
     bool showsCurrentMeet() const;

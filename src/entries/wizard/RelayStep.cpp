@@ -1,4 +1,6 @@
 #include "entries/wizard/RelayStep.h"
+#include "entries/SwimmerEntriesModel.h"
+#include "foundation/windows/CellKindDelegate.h"
 
 #include "relays/RelayEntry.h"
 
@@ -80,6 +82,7 @@ void RelayStep::buildControls()
     m_model = new RelayTeamsModel(this);
     m_grid = namedRelayControl(new QTableView(this), "relayGrid");
     m_grid->setModel(m_model);
+    CellKindDelegate::declare(*m_grid, 1, SwimmerEntriesModel::seedColumn());
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

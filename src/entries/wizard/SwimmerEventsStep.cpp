@@ -1,4 +1,5 @@
 #include "entries/wizard/SwimmerEventsStep.h"
+#include "foundation/windows/CellKindDelegate.h"
 
 #include "entries/Swimmer.h"
 #include "entries/SwimmerEntriesModel.h"
@@ -59,6 +60,7 @@ void SwimmerEventsStep::buildControls()
     m_grid = namedStepControl(new QTableView(this), "grdentry");
     m_grid->setModel(m_model);
     m_grid->setItemDelegateForColumn(SwimmerEntriesModel::CourseColumn, new CourseChoiceDelegate(m_grid));
+    CellKindDelegate::declare(*m_grid, SwimmerEntriesModel::SeedColumn, SwimmerEntriesModel::seedColumn());
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

@@ -8,7 +8,10 @@
 // of its kind yet (acceptable) or not (intermediate): it never refuses a key
 // nor changes the text, so the box always shows what was typed, and the
 // command that reads it refuses a text that is no value with the kind's
-// message naming that text.
+// message naming that text. Made with its line edit as parent, it also lets
+// the box answer Return and its leaving on a text that is no value, as on
+// any other (returnPressed, editingFinished): the box would stay silent on
+// exactly the text its hook must refuse in words.
 class KindValidator : public QValidator
 {
 public:
@@ -17,6 +20,8 @@ public:
 protected:
     // takes: whether the kind's reader takes the text.
     KindValidator(QObject *parent, std::function<bool(const QString &)> takes);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::function<bool(const QString &)> m_takes;

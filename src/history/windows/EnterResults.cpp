@@ -4,9 +4,9 @@
 #include "foundation/windows/TimeValidator.h"
 #include "history/HandEntry.h"
 #include "history/windows/HistoryControls.h"
+#include "history/windows/SwimStoreAction.h"
 #include "history/windows/newMeet.h"
 #include "platform/GuardedSlot.h"
-#include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
@@ -84,8 +84,6 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     m_add = new QPushButton(QStringLiteral("Add Time"), this);
     m_add->setObjectName(QStringLiteral("AddTime"));
     m_add->setToolTip(QStringLiteral("Add time to list"));
-    m_add->setDefault(true);
-    m_add->setEnabled(false);
     timeBox->addWidget(m_add);
     timeBox->addStretch();
     grid->addLayout(timeBox, 3, 3);
@@ -104,18 +102,13 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
     grid->addLayout(buttons, 4, 0, 1, 4);
     resize(760, 420);
 
+    m_swim = new SwimStoreAction(this, {m_distance, m_strokes, m_time, m_add}, QStringLiteral("Enter meet results"));
+    m_swim->setOnStored([this] { swimStored(); });
     connect(m_meets, &QListWidget::currentRowChanged, this,
-            GuardedSlot(QStringLiteral("read the meet's times"), [this] {
-                meetChosen();
-                swimChanged();
-            }));
+            GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
     ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)
         connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
-    connect(m_time, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the time"), [this] { swimChanged(); }));
-    connect(m_distance, &QLineEdit::textChanged, this,
-            GuardedSlot(QStringLiteral("take the distance"), [this] { swimChanged(); }));
-    connect(m_add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { addTime(); }));
     connect(newMeetButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
     closesAsking(close);
 }
@@ -124,7 +117,7 @@ EnterResults::~EnterResults() = default;
 
 QString EnterResults::ownWork() const
 {
-    return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Enter meet results"));
+    return m_swim->unstoredTime();
 }
 
 void EnterResults::setDB(Database &db)
@@ -133,7 +126,9 @@ void EnterResults::setDB(Database &db)
         return;
     m_db = &db;
     m_entry = std::make_unique<HandEntry>(db);
+    m_swim->setEntry(m_entry.get(), m_kidKey);
     m_meetKey = 0;
+    m_swim->setMeet(0);
     m_madeHere.clear();
     fillMeetList();
     m_distances->setCurrentRow(1);
@@ -160,22 +155,17 @@ void EnterResults::followMeets()
     }
     // The meet chosen is gone: no time can be added to it.
     m_meetKey = 0;
-    m_add->setEnabled(false);
+    m_swim->setMeet(0);
     showTimes();
-}
-
-void EnterResults::swimChanged()
-{
-    if (m_meetKey != 0 && !m_time->text().isEmpty())
-        m_add->setEnabled(true);
 }
 
 void EnterResults::setKid(qint32 kidKey, const QString &name)
 {
     m_kidKey = kidKey;
     setWindowTitle(QStringLiteral("Enter results for: ") + name);
+    if (m_entry)
+        m_swim->setEntry(m_entry.get(), m_kidKey);
     showTimes();
-    swimChanged();
 }
 
 void EnterResults::fillMeetList()
@@ -200,17 +190,13 @@ void EnterResults::distanceChosen()
     m_time->clear();
 }
 
-qint16 EnterResults::strokeKey() const
-{
-    return qint16(historyChosenOption(m_strokes, 5) + 1);
-}
-
 void EnterResults::meetChosen()
 {
     const QListWidgetItem *item = m_meets->currentItem();
     if (item == nullptr || !m_entry)
         return;
     m_meetKey = item->data(Qt::UserRole).toInt();
+    m_swim->setMeet(m_meetKey);
     const qint16 courseKey = m_entry->meetCourse(m_meetKey);
     historyCheckCourse(m_courses, courseKey);
     showTimes();
@@ -225,21 +211,11 @@ void EnterResults::showTimes()
         historyAppendRow(m_times, {QString::number(swim.distance), swim.strokeName, swim.time});
 }
 
-void EnterResults::addTime()
+void EnterResults::swimStored()
 {
-    if (!m_entry)
-        return;
-    // The next distance is chosen next, also after a failure.
+    // The next distance is chosen next.
     m_distances->setFocus();
-    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_distance->text(), m_time->text());
-    if (!refused.isEmpty())
-        Ui::instance().message(refused);
-    else {
-        m_added = m_time->text();
-        workKept();
-        // One Return stores one swim: the same swim again waits for a change.
-        m_add->setEnabled(false);
-    }
+    workKept();
     showTimes();
 }
 

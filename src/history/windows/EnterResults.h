@@ -13,6 +13,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class SwimStoreAction;
 
 // "Enter meet results": one swimmer's swims typed by hand at a chosen meet.
 // One window for the program's life: Close only hides it, keeping what was
@@ -34,12 +35,9 @@ private:
     void followMeets();
     void meetChosen();
     void showTimes();
-    void addTime();
+    void swimStored();
     void addMeet();
     void distanceChosen();
-    // A time, distance or meet changed: Add Time may store the swim typed.
-    void swimChanged();
-    qint16 strokeKey() const;
 
     Database *m_db = nullptr;
     QMetaObject::Connection m_following;
@@ -57,6 +55,5 @@ private:
     QRadioButton *m_courses[3] = {};
     QLineEdit *m_time = nullptr;
     QPushButton *m_add = nullptr;
-    // The time text that Add Time last stored; it stays in its box.
-    QString m_added;
+    SwimStoreAction *m_swim = nullptr;
 };

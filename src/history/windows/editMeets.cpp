@@ -1,7 +1,9 @@
 #include "history/windows/editMeets.h"
 
+#include "foundation/CellReader.h"
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "history/MeetDeletion.h"
-#include "foundation/DateText.h"
 #include "history/StoredDay.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
@@ -56,16 +58,24 @@ public:
     }
 };
 
+// The kind of each typed column: the course is chosen, not typed.
+const CellColumn meetsGridKinds[] = {{CellKind::Name, QStringLiteral("meet name")},
+                                     {CellKind::Text, QStringLiteral("location")},
+                                     {CellKind::Date, QStringLiteral("meet's date")}};
+
 // A name or location takes no more than its column holds; the box is named
 // after the column.
-class MeetsGridTextEditor : public QStyledItemDelegate
+class MeetsGridTextEditor : public CellKindDelegate
 {
 public:
     // The window's definition of the table, read again with each database.
-    MeetsGridTextEditor(const TableDef &meets, QObject *parent) : QStyledItemDelegate(parent), m_meets(meets) {}
+    MeetsGridTextEditor(const TableDef &meets, QAbstractItemView &view, const CellColumn &kind)
+        : CellKindDelegate(view, kind), m_meets(meets)
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = CellKindDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             const char *column = meetsGridFields[index.column()];
             line->setObjectName(QString::fromLatin1(column));
@@ -95,9 +105,9 @@ editMeets::editMeets(QWidget *parent) : UnsavedWork(parent)
     m_grid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
     m_grid->setItemDelegateForColumn(CourseColumn, new MeetsGridCourseEditor(m_grid));
-    auto *textEditor = new MeetsGridTextEditor(m_meets, m_grid);
-    m_grid->setItemDelegateForColumn(NameColumn, textEditor);
-    m_grid->setItemDelegateForColumn(LocationColumn, textEditor);
+    for (int column : {NameColumn, LocationColumn})
+        m_grid->setItemDelegateForColumn(column, new MeetsGridTextEditor(m_meets, *m_grid, meetsGridKinds[column]));
+    CellKindDelegate::declare(*m_grid, DateColumn, meetsGridKinds[DateColumn]);
     layout->addWidget(m_grid);
     auto *buttons = new QHBoxLayout;
     auto *remove = new QPushButton(QStringLiteral("&Delete meet"), this);
@@ -147,11 +157,14 @@ void editMeets::fill()
 
 QVariant editMeets::storedValue(int column, const QString &typed) const
 {
-    if (column == DateColumn) {
-        const std::optional<QDate> day = DateText::read(typed);
-        if (!day)
-            Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy.").arg(typed));
-        return day ? QVariant(*day) : QVariant();
+    if (column == DateColumn || column == NameColumn) {
+        const CellReader::Read read = CellReader::read(meetsGridKinds[column], typed);
+        if (!read.taken()) {
+            Ui::instance().message(read.refusal);
+            return QVariant();
+        }
+        if (column == DateColumn)
+            return read.date;
     }
     if (column == CourseColumn) {
         const qsizetype course = meetsGridCourses.indexOf(typed.trimmed().toUpper());

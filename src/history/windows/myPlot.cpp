@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
+#include "platform/printer/PrintCanvas.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -5,6 +5,7 @@
 #include "history/HandEntry.h"
 #include "history/SwimmerMeets.h"
 #include "history/windows/HistoryControls.h"
+#include "history/windows/SwimStoreAction.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
@@ -85,7 +86,6 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
     addColumn->addWidget(m_time);
     m_add = new QPushButton(QStringLiteral("&Add Time"), this);
     m_add->setObjectName(QStringLiteral("AddStroke"));
-    m_add->setEnabled(false);
     addColumn->addWidget(m_add);
     auto *addPanel = new QWidget(this);
     addPanel->setLayout(addColumn);
@@ -126,11 +126,11 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
                 if (item != nullptr)
                     m_distance->setText(item->text());
             }));
-    connect(m_time, &QLineEdit::textEdited, this, GuardedSlot(QStringLiteral("take the time"), [this] {
-        if (m_meetKey != 0)
-            m_add->setEnabled(true);
-    }));
-    connect(m_add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { addTime(); }));
+    m_swim = new SwimStoreAction(this, {m_distance, m_strokes, m_time, m_add}, QStringLiteral("Times by meet"));
+    m_swim->setOnStored([this] {
+        workKept();
+        showSwims();
+    });
     connect(remove, &QAction::triggered, this, GuardedSlot(QStringLiteral("delete the time"), [this] { deleteSwim(); }));
     connect(m_printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the times"), [this] { printAll(); }));
     closesAsking(close);
@@ -141,12 +141,13 @@ showMeets::~showMeets() = default;
 
 QString showMeets::ownWork() const
 {
-    return historyUnaddedTime(m_time->text(), m_added, QStringLiteral("Times by meet"));
+    return m_swim->unstoredTime();
 }
 
 void showMeets::setDB(Database &db)
 {
     m_db = &db;
+    m_swim->setEntry(nullptr, 0);
     m_entry.reset();
 }
 
@@ -161,6 +162,7 @@ void showMeets::setKidkey(qint32 kidKey)
         swimmers.openTable();
         setWindowTitle(QStringLiteral("Times by meet for -- ") + swimmers.getName(kidKey));
         m_entry = std::make_unique<HandEntry>(*m_db);
+        m_swim->setEntry(m_entry.get(), kidKey);
         fillMeetList();
     });
 }
@@ -176,7 +178,7 @@ void showMeets::fillMeetList()
     const QSignalBlocker quiet(m_meets);
     m_meets->clear();
     m_meetKey = 0;
-    m_add->setEnabled(false);
+    m_swim->setMeet(0);
     m_times->setRowCount(0);
     for (const SwimmerMeets::MeetEntry &entry : SwimmerMeets::meetList(*m_db, m_kidKey)) {
         auto *item = new QListWidgetItem(entry.text);
@@ -210,6 +212,7 @@ void showMeets::meetChosen()
     if (chosen.isEmpty() || !m_entry)
         return;
     m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
+    m_swim->setMeet(m_meetKey);
     const qint16 courseKey = m_entry->meetCourse(m_meetKey);
     historyCheckCourse(m_courses, courseKey);
     showSwims();
@@ -223,23 +226,6 @@ void showMeets::showSwims()
                                    SwimmerMeets::storedTime(swim.time), swim.split ? QStringLiteral("split") : QString()});
         m_times->item(m_times->rowCount() - 1, 0)->setData(Qt::UserRole, swim.eventKey);
     }
-}
-
-void showMeets::addTime()
-{
-    if (!m_entry || m_meetKey == 0)
-        return;
-    const QString refused = m_entry->addTime(m_kidKey, m_meetKey, qint16(historyChosenOption(m_strokes, 5) + 1),
-                                             m_distance->text(), m_time->text());
-    if (!refused.isEmpty()) {
-        // Titled for the box that was refused: the time, or else the distance or meet.
-        Ui::instance().message(refused, HandEntry::timeRefusal(m_time->text()).isEmpty() ? QStringLiteral("Times by meet")
-                                                                                         : QStringLiteral("Illegal time"));
-        return;
-    }
-    m_added = m_time->text();
-    workKept();
-    showSwims();
 }
 
 void showMeets::deleteSwim()

@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class SwimStoreAction;
 
 // "Times by meet": one swimmer's meets, newest first, the swims at the meet
 // chosen (splits marked), a swim added by hand and all meets printed.
@@ -39,7 +40,6 @@ private:
     void showWholeMeetLines();
     void meetChosen();
     void showSwims();
-    void addTime();
     void deleteSwim();
     void printAll();
 
@@ -58,6 +58,5 @@ private:
     QPushButton *m_add = nullptr;
     QPushButton *m_printButton = nullptr;
     QCheckBox *m_printCourses[3] = {};
-    // The time text that Add Time last stored; it stays in its box.
-    QString m_added;
+    SwimStoreAction *m_swim = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "meets/windows/CutTimesTab.h"
 
+#include "foundation/CellReader.h"
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr int CutFirstCourseColumn = 4;
+// The course columns hold cuts: a swim time, or NT for none.
+const CellColumn CutColumn{CellKind::Time, QStringLiteral("cut")};
 
 QString cutTimeText(float cut)
 {
@@ -51,6 +56,8 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
                                        QStringLiteral("Event"), QStringLiteral("YDS"), QStringLiteral("LCM"),
                                        QStringLiteral("SCM")});
     m_grid->verticalHeader()->setVisible(false);
+    for (int column = CutFirstCourseColumn; column < m_grid->columnCount(); ++column)
+        CellKindDelegate::declare(*m_grid, column, CutColumn);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The event column takes what the others leave, so the three course
@@ -203,21 +210,20 @@ void CutTimesTab::cellEdited(int row, int column)
     if (row < 0 || std::size_t(row) >= m_shown.size() || column < CutFirstCourseColumn)
         return;
     const QString typed = m_grid->item(row, column)->text();
-    const std::optional<float> time = times::textValue(typed);
+    const CellReader::Read read = CellReader::read(CutColumn, typed);
     const qint16 courseKey = qint16(column - CutFirstCourseColumn + 1);
     clsEvents &event = *m_shown[std::size_t(row)];
     const QSignalBlocker quiet(m_grid);
-    if (!time || *time >= times(4000).NT()) {
-        Ui::instance().message(time ? QStringLiteral("A cut is a swim time such as 1:05.32, or NT for none.")
-                                    : times::textRefusal(typed));
+    if (!read.taken()) {
+        Ui::instance().message(read.refusal);
         m_grid->item(row, column)->setText(cutTimeText(fast() ? event.getFastCut(courseKey) : event.getSlowCut(courseKey)));
         return;
     }
     if (fast())
-        event.setFastCut(courseKey, *time);
+        event.setFastCut(courseKey, read.time);
     else
-        event.setSlowCut(courseKey, *time);
-    m_grid->item(row, column)->setText(cutTimeText(*time));
+        event.setSlowCut(courseKey, read.time);
+    m_grid->item(row, column)->setText(cutTimeText(read.time));
     emit changed();
 }
 

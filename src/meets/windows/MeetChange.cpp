@@ -9,6 +9,14 @@
 
 #include <QFileInfo>
 
+QStringList MeetChange::layout(const Meet &meet)
+{
+    QStringList shown{meet.getFile().getFile()};
+    for (qint16 i = 1; i <= meet.eventCount(); ++i)
+        shown << meet.eventName(i);
+    return shown;
+}
+
 void MeetChange::follow(QObject *follower, std::function<void()> told)
 {
     for (Follower &known : m_followers) {
@@ -38,9 +46,8 @@ bool MeetChange::select(const QString &path, Database *db)
 
 bool MeetChange::edit(Database *db, const std::function<QString(Meet &)> &edit)
 {
-    if (!UnsavedWork::mayLetMeetGo())
-        return false;
-    // The editor works on the meet itself: it has changed even when no file
+    // Opening the editor changes nothing: it asks itself, at the Save or Open
+    // that changes the meet. The editor works on the meet itself: it has changed even when no file
     // is to be read again.
     const QString path = edit(m_meet);
     if (!path.isEmpty())

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,6 +26,10 @@ public:
 
     const Meet &meet() const { return m_meet; }
 
+    // The meet's file and events: what a window holding work of the meet
+    // knows of it; another layout is another meet to that work.
+    static QStringList layout(const Meet &meet);
+
     // What shows the meet or works on it: told after each change, as long
     // as follower lives. A follower given again keeps one place.
     void follow(QObject *follower, std::function<void()> told);
@@ -33,7 +38,9 @@ public:
     // open). False when the path is empty or a window kept the meet.
     bool select(const QString &path, Database *db);
     // The meet editor on the meet itself: edit gives the file to read again
-    // afterwards (empty: none). False when a window kept the meet.
+    // afterwards (empty: none). The editor asks the windows holding work of
+    // the meet itself, when its Save or Open is to change the meet, not when
+    // it opens.
     bool edit(Database *db, const std::function<QString(Meet &)> &edit);
     // The meet file recorded in the settings, read when the program starts
     // and after another database was opened: nothing was open on a meet to

@@ -1,5 +1,7 @@
 #include "meets/windows/Mtimes.h"
 
+#include "meets/windows/MeetChange.h"
+
 #include "foundation/ClubIdentity.h"
 #include "foundation/DateText.h"
 #include "platform/TypedLine.h"
@@ -249,7 +251,16 @@ void Mtimes::load()
     // What is typed first goes into the first box that takes it.
     (m_fileName->isReadOnly() ? m_name : m_fileName)->setFocus();
     m_changed = false;
+    m_loadedLayout = MeetChange::layout(*m_meet);
     workKept();
+}
+
+bool Mtimes::mayChangeCurrentMeet(bool anotherFile) const
+{
+    // A meet of the editor's own (File > New) is nobody's current meet.
+    if (m_ownMeet || (!anotherFile && MeetChange::layout(*m_meet) == m_loadedLayout))
+        return true;
+    return UnsavedWork::mayLetMeetGo();
 }
 
 // Without an open club database the meet types cannot be listed; the editor
@@ -316,7 +327,7 @@ bool Mtimes::save()
             return false;
         }
     }
-    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = formRefusal(); !refusal.isEmpty()) {
         Ui::instance().message(refusal);
         return false;
     }
@@ -326,22 +337,19 @@ bool Mtimes::save()
     const bool replacing = !target.isEmpty() && QFileInfo::exists(target);
     if (!target.isEmpty() && !(mayReplace(target, QStringLiteral("Save"), replacing) && mayShareFolder(target, QStringLiteral("Save"))))
         return false;
-    const bool dated = takeForm();
+    if (!mayChangeCurrentMeet(rename))
+        return false;
+    takeForm();
     if (rename)
         m_meet->resetFilename(QFileInfo(target).completeBaseName());
-    if (!saveFiles(replacing))
-        return false;
-    if (!dated)
-        sayDateKept();
-    return true;
+    return saveFiles(replacing);
 }
 
-bool Mtimes::takeForm()
+void Mtimes::takeForm()
 {
     m_meet->setSessions(m_sessions->sessions());
     m_meet->setLocation(m_location->text());
-    const auto date = DateText::read(m_date->text());
-    if (date)
+    if (const auto date = DateText::read(m_date->text()))
         m_meet->setMeetDate(*date);
     for (std::size_t i = 0; i < m_seedCourse.size(); ++i)
         if (m_seedCourse[i]->isChecked())
@@ -349,13 +357,6 @@ bool Mtimes::takeForm()
     m_meet->setMeetname(m_name->text());
     m_meet->setMeetTypeKey(m_typeList->currentRow() < 0 ? 1 : m_typeList->currentRow() + 1);
     m_meet->setDB(m_db);
-    return date.has_value();
-}
-
-void Mtimes::sayDateKept() const
-{
-    Ui::instance().message(QStringLiteral("The meet date %1 is not a date (mm-dd-yyyy): the meet keeps its date %2.")
-                               .arg(m_date->text(), DateText::format(m_meet->MeetDate(), QStringLiteral("mm-dd-yyyy"))));
 }
 
 // A meet saved over another meet's file replaces that meet whole: its entry
@@ -396,10 +397,15 @@ bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
                                    title, Ui::DefaultNo);
 }
 
-// The meet file is Windows-1252: a letter it lacks would come back as "?".
-// A pasted line break would be a blank in the file, unsaid: refused too.
-QString Mtimes::textRefusal() const
+// Refused before anything is taken: a meet saved with its old date while the
+// typed one is dropped is a meet on the wrong day. The meet file is
+// Windows-1252: a letter it lacks would come back as "?". A pasted line break
+// would be a blank in the file, unsaid: refused too.
+QString Mtimes::formRefusal() const
 {
+    if (!DateText::read(m_date->text()))
+        return QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy. Nothing was saved.")
+            .arg(m_date->text().trimmed());
     const QString meetFile = QStringLiteral("the meet file");
     const auto refusalOf = [&meetFile](const QString &what, const QString &typed) {
         const QString notOneLine = TypedLine::refusal(what, typed);
@@ -433,7 +439,7 @@ QString Mtimes::proposedRoot() const
 
 bool Mtimes::saveChosen(const QString &title)
 {
-    if (const QString refusal = textRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = formRefusal(); !refusal.isEmpty()) {
         Ui::instance().message(refusal);
         return false;
     }
@@ -455,7 +461,9 @@ bool Mtimes::saveChosen(const QString &title)
     const bool replacing = !own && QFileInfo::exists(path);
     if (!mayReplace(path, caption, replacing) || (!own && !mayShareFolder(path, caption)))
         return false;
-    const bool dated = takeForm();
+    if (!mayChangeCurrentMeet(!own))
+        return false;
+    takeForm();
     // A folder made for the meet and not used is not left behind.
     const bool made = !QDir(target.pathName()).exists() && QDir().mkpath(target.pathName());
     m_meet->setFilename(target.pathName() + target.rootName());
@@ -465,8 +473,6 @@ bool Mtimes::saveChosen(const QString &title)
         return false;
     }
     m_fileName->setText(m_meet->getFile().rootName());
-    if (!dated)
-        sayDateKept();
     return true;
 }
 
@@ -536,7 +542,7 @@ void Mtimes::openMeet()
 {
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(), .filter = QStringLiteral("Vessa 6 files|*.vs6;*.vs4"), .initialFolder = Meet::meetsFolder(), .proposedName = {}});
-    if (path.isEmpty() || !mayReplaceForm(QStringLiteral("Open the other meet and drop them?")))
+    if (path.isEmpty() || !mayReplaceForm(QStringLiteral("Open the other meet and drop them?")) || !mayChangeCurrentMeet(true))
         return;
     m_meet->readMeet(path);
     if (m_meet->exists())

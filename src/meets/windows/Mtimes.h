@@ -68,8 +68,9 @@ private:
     // The file name box read only, and looking so, or open for a name.
     void lockFileName(bool locked);
     bool save();
-    // Why a name, location or session name cannot go into the meet file; empty when all can.
-    QString textRefusal() const;
+    // Why the form cannot be saved: a meet date that is none, or a name,
+    // location or session name the meet file cannot hold; empty when it can.
+    QString formRefusal() const;
     void saveAs();
     // Asks where to save the meet, proposing a folder of its own under the
     // meets folder, and saves it there; false when cancelled or not saved.
@@ -85,10 +86,13 @@ private:
     QString vs6Path() const;
     // replacing: over another meet's file, whose entries go with it.
     bool saveFiles(bool replacing = false);
-    // The form's header, sessions and choices into the meet; false when the
-    // date typed is no date (the meet keeps its own).
-    bool takeForm();
-    void sayDateKept() const;
+    // The form's header, sessions and choices into the meet, once
+    // formRefusal has none.
+    void takeForm();
+    // Before a Save or Open changes the current meet (another file, or other
+    // events than it was loaded with): the windows holding work of the meet
+    // are asked; false on a No.
+    bool mayChangeCurrentMeet(bool anotherFile) const;
     // Asks before the target is written over; another meet replaced takes
     // its entries with it, which the question says.
     bool mayReplace(const QString &target, const QString &title, bool replacing) const;
@@ -107,6 +111,7 @@ private:
     // The meet file as it was read, with its events in their order then.
     QString m_readFile;
     std::vector<Meet::EventPtr> m_readEvents;
+    QStringList m_loadedLayout;
     std::optional<EventRenumbering> m_renumbering;
     MeetFilesSave::FollowEntries m_followEntries;
 

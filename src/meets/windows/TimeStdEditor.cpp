@@ -1,5 +1,8 @@
 #include "meets/windows/TimeStdEditor.h"
 
+#include "foundation/CellReader.h"
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
@@ -32,6 +35,8 @@
 namespace {
 
 constexpr int EditorFixedColumns = 2;
+// Every class column holds cuts: a swim time, or NT for none.
+const CellColumn TimeStdCutColumn{CellKind::Time, QStringLiteral("cut")};
 
 const QString StandardsViewQuery = QStringLiteral(
     "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
@@ -155,6 +160,8 @@ void TimeStdEditor::load()
     if (m_ageList->count() > 0)
         m_ageList->setCurrentRow(0);
     m_grid->setColumnCount(EditorFixedColumns + int(m_classNames.size()));
+    for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column)
+        CellKindDelegate::declare(*m_grid, column, TimeStdCutColumn);
     m_grid->setHorizontalHeaderLabels(QStringList({QString(), QString()}) + m_classNames);
     loadView();
 }
@@ -233,8 +240,8 @@ void TimeStdEditor::acceptEdit(int r, int column)
     if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || n >= m_view[std::size_t(r)].times.size())
         return;
     const QString typed = m_grid->item(r, column)->text();
-    if (!times::textValue(typed)) {
-        Ui::instance().message(times::textRefusal(typed));
+    if (const CellReader::Read read = CellReader::read(TimeStdCutColumn, typed); !read.taken()) {
+        Ui::instance().message(read.refusal);
         const QSignalBlocker quiet(m_grid);
         m_grid->item(r, column)->setText(m_view[std::size_t(r)].times.at(n));
         return;

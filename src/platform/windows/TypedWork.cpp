@@ -276,6 +276,10 @@ bool TypedWork::inViewChoice(const QObject *control) const
     for (const QObject *at = control; at && at != &m_window; at = at->parent()) {
         if (m_views.contains(at))
             return true;
+        // A window the window opened (a file dialog, a form of its own) holds
+        // its own work: a file name typed there is none of this window's.
+        if (at->isWidgetType() && static_cast<const QWidget *>(at)->isWindow())
+            return true;
     }
     return false;
 }

@@ -51,7 +51,8 @@ private:
     void watchControls();
     void watch(QWidget &control);
     void watchGrid(QAbstractItemView &view);
-    // The control is, or lies inside, one that chooses what is shown.
+    // The control is, or lies inside, one that chooses what is shown, or
+    // another window the window opened.
     bool inViewChoice(const QObject *control) const;
     // The user's key, click or wheel is reaching this control of the window.
     void userActsOn(QObject &control);

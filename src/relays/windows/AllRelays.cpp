@@ -1,5 +1,8 @@
 #include "relays/windows/AllRelays.h"
 
+#include "foundation/CellReader.h"
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "foundation/windows/AgeRangeValidator.h"
 #include "foundation/windows/TimeValidator.h"
 #include "foundation/AgeRangeText.h"
@@ -59,20 +62,19 @@ QString relayTimeText(float stored)
     return shown.getFormatted();
 }
 
-QString relayCourseText(qint16 key)
-{
-    static const QStringList texts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
-    return key >= 1 && key <= 3 ? texts[key - 1] : QString();
-}
+QString relayCourseText(qint16 key) { return CellReader::courseText(key); }
+
+const CellColumn RelayTimeColumn{CellKind::Result, QStringLiteral("relay's time")};
+const CellColumn RelayCourseColumn{CellKind::Course, QStringLiteral("course")};
 
 // A relay time as typed in "Add" or the grid: a swim time above 0 and below
 // NT. Anything else (no number, NT, DQ, a scratch) is said and gives none.
 std::optional<float> typedRelayTime(const QString &text)
 {
-    const std::optional<float> time = times::textValue(text);
-    if (time && *time > 0 && *time < times(4000).NT())
-        return time;
-    Ui::instance().message(time ? QStringLiteral("Type the relay's time, such as 1:05.32.") : times::textRefusal(text));
+    const CellReader::Read read = CellReader::read(RelayTimeColumn, text);
+    if (read.taken())
+        return read.time;
+    Ui::instance().message(read.refusal);
     return std::nullopt;
 }
 
@@ -113,6 +115,8 @@ void AllRelays::buildWindow()
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("relayGrid"));
     m_grid->setModel(m_rows);
+    CellKindDelegate::declare(*m_grid, TimeColumn, RelayTimeColumn);
+    CellKindDelegate::declare(*m_grid, CourseColumn, RelayCourseColumn);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setStretchLastSection(true);
@@ -344,9 +348,11 @@ void AllRelays::cellEdited(QStandardItem *item)
             if (const std::optional<float> time = typedRelayTime(text))
                 RelayTimes::setTime(*m_db, relayKey, *time);
         } else if (item->column() == CourseColumn) {
-            const qsizetype found = text.isEmpty() ? -1 : QStringLiteral("YLS").indexOf(text.at(0).toUpper());
-            if (!RelayTimes::setCourse(*m_db, relayKey, qint16(found + 1)))
-                Ui::instance().message(QStringLiteral("The course is Yds, Lcm or Scm."));
+            const CellReader::Read read = CellReader::read(RelayCourseColumn, text);
+            if (!read.taken())
+                Ui::instance().message(read.refusal);
+            else
+                RelayTimes::setCourse(*m_db, relayKey, read.courseKey);
         }
     });
     // Shown again as stored, in its place of the order.

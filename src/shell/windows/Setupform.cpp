@@ -1,5 +1,7 @@
 #include "shell/windows/Setupform.h"
 
+#include "foundation/windows/CellKindDelegate.h"
+
 #include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
@@ -425,6 +427,11 @@ void Setupform::bindGrids()
             }));
     m_squadGrid->setModel(m_squads);
     m_feeGrid->setModel(m_fees);
+    // The name column of each: a refused name stays in its cell, to be mended.
+    CellKindDelegate::declare(*m_squadGrid, 1, {CellKind::Name, QStringLiteral("squad name"),
+                                                m_db->tableDef(QStringLiteral("Squads")).field(QStringLiteral("SquadName")).size});
+    CellKindDelegate::declare(*m_feeGrid, 1, {CellKind::Name, QStringLiteral("fee name"),
+                                              m_db->tableDef(QStringLiteral("FeeType")).field(QStringLiteral("FeeName")).size});
     // Only the key and the name of a squad are edited here.
     for (int column = 2; column < m_squads->columnCount(); ++column)
         m_squadGrid->setColumnHidden(column, true);

@@ -4,6 +4,7 @@
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QCoreApplication>
@@ -149,15 +150,25 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*Currency::fromString("-35.56"))}).toInt(), 3);
     EXPECT_EQ(ui.messages().size(), 1);
     // What the amount reader refuses, the grid refuses with its words.
+    // A refused text stays open in its cell, to be mended; Esc drops it.
+    const auto dropOpenCell = [grid] {
+        QLineEdit *open = openCellBox(*grid);
+        const QString held = open ? open->text() : QString();
+        if (open)
+            QTest::keyClick(open, Qt::Key_Escape);
+        settle();
+        return held;
+    };
     typeIntoCell(*grid, 0, 1, "1,000,000");
     EXPECT_EQ(stored(), "12.5000");
+    EXPECT_EQ(dropOpenCell(), "1,000,000");
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
-    EXPECT_EQ(ui.messages().value(1),
-              "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes: the amount stays as it was.");
+    EXPECT_EQ(ui.messages().value(1), "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes");
     // A fee is never below zero: -0.01 was stored and billed as a deposit.
     typeIntoCell(*grid, 0, 1, "-0.01");
     EXPECT_EQ(stored(), "12.5000");
-    EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was.");
+    EXPECT_EQ(dropOpenCell(), "-0.01");
+    EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more");
 
     // Typed in the cell's editor and refused: the cell goes back, and the
     // grid keeps the rows its editor closes on (Qt warned of an editor that

@@ -82,7 +82,10 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         type(window, 1, "1.1");
         child<QCheckBox>(window, "reciprocal")->click();
         type(window, 2, ".8");  // a reciprocal: stores 1.25
-        type(window, 3, "0");   // no reciprocal of 0: nothing stored
+        type(window, 3, "0");   // no reciprocal of 0: refused in words, nothing stored
+        EXPECT_EQ(ui.messages(), QStringList{"\"0\" is not a reciprocal of a conversion factor: type a number from 0.1 "
+                                             "to 10, such as .900."});
+        ui.clear();
         window.show();
         // Esc and the close box ask first; No keeps the window, Yes writes
         // nothing.
@@ -105,14 +108,17 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         type(window, 2, ".8");
         type(window, 3, "0");
         child<QCheckBox>(window, "reciprocal")->click();
-        // A factor that is no number is refused and said, never stored as 0
-        // or as the digits at its start.
-        for (const char *typed : {"abc", "1.2x", "NaN", "1e39"})
+        ui.clear();
+        // A factor that is no number, or none a factor can be (a negative
+        // one converts times below zero), is refused and said, never stored
+        // as 0 or as the digits at its start.
+        for (const char *typed : {"abc", "1.2x", "NaN", "1e39", "-5", "70000"})
             type(window, 4, typed);
-        EXPECT_EQ(ui.messages(), (QStringList{"\"abc\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"1.2x\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"NaN\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"1e39\" is not a conversion factor. Type a number, such as 1.11."}));
+        QStringList said;
+        for (const char *typed : {"abc", "1.2x", "NaN", "1e39", "-5", "70000"})
+            said << QStringLiteral("\"%1\" is not a conversion factor: type a number from 0.1 to 10, such as 1.110, or 0 "
+                                   "for none.").arg(typed);
+        EXPECT_EQ(ui.messages(), said);
         type(window, 4, "");
         child<QPushButton>(window, "Closit")->click();
         settle();

@@ -166,6 +166,17 @@ TEST_F(RelayStepTest, EnterReplacesTheTeamsAndSeedTimesAreStored)
     settle();
     EXPECT_EQ(teams(), (QStringList{"A NT", "B 2:05.32"}));
     EXPECT_FLOAT_EQ(relays.getRelayEventEntry().getRelayEntry(2)->getTime(), 205.32f);
+    // A seed cleared and left is NT, as "NT" typed is.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor of 2:05.32
+    grid()->edit(seed);
+    editor = grid()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    typeInto(*editor, "");
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(teams(), (QStringList{"A NT", "B NT"}));
+    EXPECT_FLOAT_EQ(relays.getRelayEventEntry().getRelayEntry(2)->getTime(), 0);
+    EXPECT_EQ(ui.messages(), QStringList());
 
     enterTeams("3");
     EXPECT_EQ(teams(), (QStringList{"A NT", "B NT", "C NT"}));

@@ -12,6 +12,7 @@
 #include "support/windows/NextModal.h"
 #include "support/windows/OwnWaysOut.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QCheckBox>
@@ -379,8 +380,9 @@ TEST_F(SwimmerEventsStepTest, AddNewEventAsksBeforeDroppingASeedTyped)
 }
 
 // A stray key in a Seed cell turned a 40.00 entry time into NT without a word.
-TEST_F(SwimmerEventsStepTest, ASeedThatIsNotATimeIsRefusedAndTheCellKeepsItsTime)
+TEST_F(SwimmerEventsStepTest, ASeedThatIsNotATimeIsRefusedAndAClearedOneIsNT)
 {
+    step.show();
     showSwimmer(0, 0);
     Swimmer &ann = entries.getSwimmer(1);
     typeSeed(0, "40.00");
@@ -392,8 +394,24 @@ TEST_F(SwimmerEventsStepTest, ASeedThatIsNotATimeIsRefusedAndTheCellKeepsItsTime
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(seed->text(), "q");
     commitEditor(seed);
-    EXPECT_EQ(ui.messages(), QStringList({"\"q\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. "
-                                          "The seed time stays 40.00."}));
+    EXPECT_EQ(ui.messages(), QStringList({"\"q\" is not a seed time: type a swim time as 1:05.32 or 32.10, or NT for none."}));
     EXPECT_FLOAT_EQ(ann.getEntry(1).getTime(), 40.0f);
+    // The cell opens again holding the text, to be mended; Esc drops it.
+    settle();
+    QLineEdit *again = openCellBox(*grid());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), "q");
+    QTest::keyClick(again, Qt::Key_Escape);
+    QCoreApplication::processEvents();
     EXPECT_EQ(cell(0, SwimmerEntriesModel::SeedColumn), "40.00");
+
+    // A seed cleared and left is NT, as "NT" typed is: never the old seed
+    // kept without a word.
+    ui.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    typeSeed(0, "");
+    settle();
+    EXPECT_FLOAT_EQ(ann.getEntry(1).getTime(), 0);
+    EXPECT_EQ(cell(0, SwimmerEntriesModel::SeedColumn), "NT");
+    EXPECT_EQ(ui.messages(), QStringList());
 }

@@ -53,12 +53,21 @@ TEST(KindValidators, EveryKeystrokeStandsAndOnlyWhatTheReaderTakesIsAcceptable)
     for (const Kind &kind : kinds) {
         QLineEdit box;
         box.setValidator(kind.make(&box));
+        int returns = 0, finished = 0;
+        QObject::connect(&box, &QLineEdit::returnPressed, [&returns] { ++returns; });
+        QObject::connect(&box, &QLineEdit::editingFinished, [&finished] { ++finished; });
         for (const QString &text : kind.texts) {
             box.clear();
             QTest::keyClicks(&box, text);
             settle();
             EXPECT_EQ(box.text(), text) << kind.name;
             EXPECT_EQ(box.hasAcceptableInput(), kind.takes(text)) << kind.name << " \"" << text.toStdString() << "\"";
+            // Return answers on every text, so its hook can refuse one in words.
+            returns = finished = 0;
+            QTest::keyClick(&box, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(returns, 1) << kind.name << " \"" << text.toStdString() << "\"";
+            EXPECT_EQ(finished, 1) << kind.name << " \"" << text.toStdString() << "\"";
         }
         EXPECT_TRUE(kind.takes(kind.texts.front())) << kind.name << ": the table starts with a value";
     }

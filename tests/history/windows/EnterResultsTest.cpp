@@ -288,3 +288,27 @@ TEST_F(EnterResultsTest, OneReturnStoresOneSwim)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}), 2);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
+
+// A meet added by the new-meet form is stored: with nothing typed in the
+// window itself, Close asks nothing, now and at every later Close.
+TEST_F(EnterResultsTest, AMeetAddedIsNoWorkOfTheWindow)
+{
+    window.show();
+    whenModalOpens([](QWidget &dialog) {
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "Spring Invitational");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
+        dialog.findChild<QPushButton *>("Create")->click();
+    });
+    child<QPushButton>("addNew")->click();
+    settle();
+    ASSERT_EQ(child<QListWidget>("mtList")->count(), 2);
+    EXPECT_TRUE(window.unsavedWork().isEmpty()) << window.unsavedWork().toStdString();
+    for (int close = 0; close < 2; ++close) {
+        window.show();
+        child<QPushButton>("Closit")->click();
+        settle();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(ui.questions(), QStringList());
+}

@@ -4,6 +4,7 @@
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QLineEdit>
@@ -61,6 +62,29 @@ TEST_F(editMeetsTest, ANameOrLocationLongerThanTheTableHoldsIsRefusedInWords)
     EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
     typeIntoCell(*grid, 0, 0, QString(100, 'M'));
     EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), QString(100, 'M'));
+}
+
+// A meet name cleared in its cell is refused, as a squad or fee name is:
+// nothing stored, and the cell opens again holding the text.
+TEST_F(editMeetsTest, AMeetNameClearedIsRefusedInWords)
+{
+    window.show();
+    for (const char *typed : {"", "   "}) {
+        ui.clear();
+        typeIntoCell(*grid, 0, 0, typed);
+        EXPECT_EQ(ui.messages(), QStringList{"Type a meet name: it cannot be empty."});
+        EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Spring Open");
+        EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
+        QLineEdit *open = openCellBox(*grid);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), QString(typed));
+        QTest::keyClick(open, Qt::Key_Escape);
+        settle();
+    }
+    // A location may be empty.
+    ui.clear();
+    typeIntoCell(*grid, 0, 1, "");
+    EXPECT_EQ(ui.messages(), QStringList());
 }
 
 TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)

@@ -4,6 +4,11 @@
 #include "foundation/stroke.h"
 #include "meets/Meet.h"
 #include "meets/windows/Mtimes.h"
+#include "foundation/MeetType.h"
+#include "platform/db/Database.h"
+#include <QTemporaryDir>
+#include "meets/windows/MeetCommands.h"
+#include "support/windows/NextModal.h"
 #include "foundation/windows/TabColumns.h"
 
 #include "support/windows/CaptionCheck.h"
@@ -122,22 +127,46 @@ TEST_F(MtimesTest, AMeetBuiltInTheEditorIsSavedAndReadsBackEqual)
     EXPECT_EQ(read.getSession(2)->Sex(), "N");
 }
 
-TEST_F(MtimesTest, AWrongDateKeepsTheMeetDateAndSaysSo)
+// A meet date that is no date is refused at Save and Save As, before
+// anything is taken: nothing saved, the editor open with the text typed.
+TEST_F(MtimesTest, AMeetDateThatIsNoDateIsRefusedAndNothingSaved)
 {
     Meet meet;
+    saveWinter(meet);
     meet.setMeetDate({2001, 1, 5});
-    meet.resetFilename("Fall");
+    ASSERT_TRUE(meet.saveMeet());
     open(meet);
-    EXPECT_TRUE(control<QLineEdit>(*editor, "mFileName")->isReadOnly());
-    type(*editor, "mtDate", "02-30-2001");
-    type(*editor, "mtName", "Fall meet");
+    const QByteArray written = readFile(meetFile("Winter"));
+    for (const char *typed : {"02-30-2008", "12abc", ""}) {
+        for (const char *save : {"Save", "mnuSaveAS"}) {
+            SCOPED_TRACE(std::string(typed) + " " + save);
+            ui.clear();
+            type(*editor, "mtName", "Fall meet");
+            type(*editor, "mtLocation", "Lake");
+            type(*editor, "mtDate", typed);
+            if (std::string(save) == "Save")
+                click(*editor, save);
+            else
+                trigger(*editor, save);
+            settle();
+            EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy. "
+                                                                "Nothing was saved.").arg(typed)});
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(control<QLineEdit>(*editor, "mtDate")->text(), typed);
+            EXPECT_EQ(meet.MeetDate(), QDate(2001, 1, 5));
+            EXPECT_NE(meet.location(), "Lake");
+            EXPECT_EQ(readFile(meetFile("Winter")), written);
+        }
+    }
+    ui.clear();
+    type(*editor, "mtDate", "02-28-2008");
     click(*editor, "Save");
-    EXPECT_EQ(meet.MeetDate(), QDate(2001, 1, 5));
-    EXPECT_EQ(meet.Meetname(), "Fall meet");
-    EXPECT_EQ(ui.messages(), QStringList({"The meet date 02-30-2001 is not a date (mm-dd-yyyy): the meet keeps its date 01-05-2001."}));
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList());
     Meet read;
-    read.readMeet(meetFile("Fall"));
-    EXPECT_EQ(read.Meetname(), "Fall meet");
+    read.readMeet(meetFile("Winter"));
+    EXPECT_EQ(read.MeetDate(), QDate(2008, 2, 28));
+    EXPECT_EQ(read.location(), "Lake");
 }
 
 // The meet file is Windows-1252: a name, location or session name with a
@@ -1038,3 +1067,4 @@ TEST_F(MtimesTest, CutsOfTenMinutesAndMoreShowWhole)
         EXPECT_GE(grid->columnWidth(column), static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(column)) << cut.toStdString();
     }
 }
+

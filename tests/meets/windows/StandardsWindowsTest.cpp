@@ -15,6 +15,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QDateTime>
@@ -27,10 +28,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <csignal>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -54,6 +58,16 @@ protected:
         maker.database()->execute("UPDATE Times SET Time = 36 WHERE ClassKey = 2 AND Sex = 'F' AND CourseKey = 3 "
                                   "AND StrokeKey = 1 AND Distance = 50");
         return path;
+    }
+    // The meet "Cuts" of these 50 free events (sex, least and most age),
+    // saved and read back from its file.
+    static void saveCutsMeet(Meet &meet, const std::vector<std::tuple<const char *, int, int>> &events)
+    {
+        for (const auto &[sex, minage, maxage] : events)
+            meet.Addevent(sex, minage, maxage, 50, 1, 0, 0, false);
+        meet.resetFilename("Cuts");
+        ASSERT_TRUE(meet.saveMeet());
+        ASSERT_TRUE(meet.readMeet(meet.getPath() + "Cuts.vs6"));
     }
     static float timeOf(const QString &path, const QString &where)
     {
@@ -98,16 +112,56 @@ protected:
 
 } // namespace
 
+// A cut is a swim time or NT, in the standards' grid as in the meet editor's
+// (which reads the standards' cells as swim times): DQ and a scratch are
+// refused naming the text, nothing is stored, and the cell opens again
+// holding the text.
+TEST_F(StandardsWindowsTest, ACutTakesASwimTimeOrNTInBothCutGrids)
+{
+    const QString path = standardsFile();
+    Meet meet;
+    saveCutsMeet(meet, {{"F", 11, 12}});
+    TimeStdEditor standards;
+    ui.answerWith(path);
+    standards.show();
+    Mtimes editor;
+    editor.setMeet(meet);
+    editor.show();
+    control<QTabWidget>(editor, "SSTab1")->setCurrentIndex(4);
+    struct Grid
+    {
+        QWidget &window;
+        const char *name;
+        int column;
+    };
+    for (const Grid &g : {Grid{standards, "tGrid", 3}, Grid{editor, "cutGrid", 4}}) {
+        auto *grid = control<QTableWidget>(g.window, g.name);
+        ASSERT_GT(grid->rowCount(), 0);
+        const QString before = grid->item(0, g.column)->text();
+        for (const char *typed : {"DQ", "SCR", "S", "1:05:32"}) {
+            SCOPED_TRACE(std::string(g.name) + " " + typed);
+            ui.clear();
+            typeIntoCell(*grid, 0, g.column, typed);
+            EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("\"%1\" is not a cut: type a swim time as 1:05.32 or "
+                                                                "32.10, or NT for none.").arg(typed)});
+            EXPECT_EQ(grid->item(0, g.column)->text(), before);
+            QLineEdit *open = openCellBox(*grid);
+            ASSERT_NE(open, nullptr);
+            EXPECT_EQ(open->text(), QString(typed));
+            QTest::keyClick(open, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_FLOAT_EQ(meet.getEvent(1)->getSlowCut(1), 0);
+    click(standards, "Saveit");
+    EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 33.0f);
+}
+
 TEST_F(StandardsWindowsTest, CutTimesAssignedForEachCourseAndTypedIntoTheShownEvent)
 {
     const QString standards = standardsFile();
     Meet meet;
-    for (const char *sex : {"F", "M", "F", "F"})
-        meet.Addevent(sex, 11, 12, 50, 1, 0, 0, false);
-    meet.Addevent("F", 13, 14, 50, 1, 0, 0, false);
-    meet.resetFilename("Cuts");
-    ASSERT_TRUE(meet.saveMeet());
-    ASSERT_TRUE(meet.readMeet(meet.getPath() + "Cuts.vs6"));
+    saveCutsMeet(meet, {{"F", 11, 12}, {"M", 11, 12}, {"F", 11, 12}, {"F", 11, 12}, {"F", 13, 14}});
     Mtimes editor;
     editor.setMeet(meet);
     editor.show();

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -268,6 +269,18 @@ TEST(UnsavedWork, TheBaseNoticesEveryEditTheWindowDoesNotCount)
          },
          false},
         {"the filter chosen", [](Forgetful &w) { QTest::keyClick(w.filter, Qt::Key_Down); }, false},
+        {"a file name typed in a dialog the window opened",
+         [](Forgetful &w) {
+             auto *dialog = new QDialog(&w);
+             auto *name = new QLineEdit(dialog);
+             auto *choice = new QComboBox(dialog);
+             choice->addItems({QStringLiteral("*.vs6"), QStringLiteral("*.vs4")});
+             dialog->show();
+             QTest::keyClicks(name, "spring.vs6");
+             QTest::keyClick(choice, Qt::Key_Down);
+             dialog->hide();
+         },
+         false},
         {"set by the program after the user's key",
          [](Forgetful &w) {
              QTest::keyClick(w.filter, Qt::Key_Down);

@@ -75,6 +75,27 @@ TEST_F(AllRelaysWindow, ShowsTheChosenGroupsRelaysAndStoresEditedTimesAsSwimTime
     EXPECT_FLOAT_EQ(db.scalar("SELECT SwimTime FROM Relays WHERE relayName = 'B'").toFloat(), 105.32f);
 }
 
+// The course cell takes Yds, Lcm or Scm; any other text, "Lake" too, is
+// refused naming it, and the relay keeps its course.
+TEST_F(AllRelaysWindow, TheCourseCellTakesACourseAndNamesAnyOtherText)
+{
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    window.show();
+    const QVariant before = db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'");
+    for (const char *typed : {"Lake", "Y", "Short"}) {
+        ui.clear();
+        grid().setData(grid().index(1, 3), typed);
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("\"%1\" is not a course. The course is Yds, Lcm or Scm.").arg(typed)});
+        EXPECT_EQ(db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'"), before);
+    }
+    ui.clear();
+    grid().setData(grid().index(1, 3), "scm");
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(db.scalar("SELECT CourseKey FROM Relays WHERE relayName = 'B'").toInt(), 3);
+}
+
 TEST_F(AllRelaysWindow, AddsARelayOnlyWithAMeetAndATimeAndMovesOneToAnotherMeet)
 {
     clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
@@ -150,12 +171,9 @@ TEST_F(AllRelaysWindow, AnEditedTimeIsRefusedAsAddRefusesIt)
     window.setObjectName("AllRelays");
     window.show();
     keepScreenshot(window);
-    // A text that is no swim time gets the time reader's message; a code or
-    // no time, the relay's.
-    const QString noTime = QStringLiteral("\"1:05:32\" is not a swim time. Type minutes and seconds as 1:05.32, "
-                                          "or seconds below a minute as 32.10.");
+    // A text that is no swim time, a code or no time: the cell reader's words.
     for (const char *typed : {"1:05:32", "DQ", "dq", "Scr", "S", "NT", "0", ""}) {
-        const QString said = QString(typed) == "1:05:32" ? noTime : QStringLiteral("Type the relay's time, such as 1:05.32.");
+        const QString said = QStringLiteral("\"%1\" is not a relay's time: type a swim time as 1:05.32 or 32.10.").arg(typed);
         ui.clear();
         grid().setData(grid().index(0, 2), typed);
         QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "support/TestFolders.h"
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
 #include <QCheckBox>
@@ -501,6 +502,37 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
     EXPECT_FALSE(squads->data(squads->index(2, 0)).isNull());
     click("Cancel");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = '' OR SquadName IS NULL"), 0);
+}
+
+// Typed in the grid, a squad name too long is refused in words and the new
+// row stays, its cell open holding the text to be mended.
+TEST_F(SetupformTest, ASquadNameRefusedInTheGridKeepsItsNewRowAndText)
+{
+    Setupform &f = open();
+    auto *grid = control<QTableView>("squadgrid");
+    auto *squads = qobject_cast<KeyLockedTableModel *>(grid->model());
+    // The squads' page in front, as the user sees it.
+    f.show();
+    auto *tabs = f.findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(grid))
+            tabs->setCurrentIndex(page);
+    click("cmdAddSquad");
+    ASSERT_EQ(squads->rowCount(), 3);
+    ui.clear();
+    typeIntoCell(*grid, 2, 1, "Twenty-two characters!");
+    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"Twenty-two characters!\" is too long: a squad name has at most 20 "
+                                          "characters."}));
+    EXPECT_EQ(squads->rowCount(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
+    QLineEdit *open = openCellBox(*grid);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), "Twenty-two characters!");
+    typeInto(*open, "Twenty-two chars");
+    QTest::keyClick(open, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Twenty-two chars'"), 1);
 }
 
 // Two squads of one name would be chosen as one in the entry wizard and

@@ -1,0 +1,99 @@
+#include "foundation/CellReader.h"
+
+#include "foundation/DateText.h"
+#include "foundation/Numbers.h"
+#include "foundation/times.h"
+#include "platform/WholeCharacters.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList CellCourseTexts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
+
+// The least and most a conversion factor, or its reciprocal, can be: a time
+// converted is never a tenth nor ten times the time swum.
+constexpr double LeastFactor = 0.1;
+constexpr double MostFactor = 10;
+
+QString quotedCell(const QString &typed) { return u'"' + typed.trimmed() + u'"'; }
+
+void readTimeCell(const CellColumn &column, const QString &typed, CellReader::Read &read)
+{
+    const std::optional<float> time = times::textValue(typed);
+    const bool result = column.kind == CellKind::Result;
+    // NT (and blank) is no time: a seed or cut of none, never a swim's result.
+    if (time && *time < times(4000).NT() && (!result || *time > 0)) {
+        read.time = *time;
+        return;
+    }
+    read.refusal = quotedCell(typed) + QStringLiteral(" is not a %1: type a swim time as 1:05.32 or 32.10").arg(column.what)
+                   + (result ? QStringLiteral(".") : QStringLiteral(", or NT for none."));
+}
+
+void readFactorCell(const CellColumn &column, const QString &typed, CellReader::Read &read)
+{
+    const bool reciprocal = column.kind == CellKind::Reciprocal;
+    // Blank is 0, no conversion, as a factor ever was; a reciprocal has none.
+    const std::optional<double> number = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
+    if (number && ((*number == 0 && !reciprocal) || (*number >= LeastFactor && *number <= MostFactor))) {
+        read.number = *number;
+        return;
+    }
+    read.refusal = quotedCell(typed)
+                   + QStringLiteral(" is not a %1: type a number from 0.1 to 10, such as %2")
+                         .arg(column.what, reciprocal ? QStringLiteral(".900.") : QStringLiteral("1.110, or 0 for none."));
+}
+
+} // namespace
+
+CellReader::Read CellReader::read(const CellColumn &column, const QString &typed)
+{
+    Read read;
+    switch (column.kind) {
+    case CellKind::Time:
+    case CellKind::Result:
+        readTimeCell(column, typed, read);
+        break;
+    case CellKind::Amount:
+        if (const std::optional<Currency> amount = Numbers::amountValue(typed, Numbers::AmountSign::NotBelowZero))
+            read.amount = *amount;
+        else
+            read.refusal = Numbers::amountRefusal(typed, Numbers::AmountSign::NotBelowZero);
+        break;
+    case CellKind::Factor:
+    case CellKind::Reciprocal:
+        readFactorCell(column, typed, read);
+        break;
+    case CellKind::Name:
+    case CellKind::Text:
+        read.text = typed.trimmed();
+        if (read.text.isEmpty() && column.kind == CellKind::Name)
+            read.refusal = QStringLiteral("Type a %1: it cannot be empty.").arg(column.what);
+        else if (column.size > 0 && WholeCharacters::count(read.text) > column.size)
+            read.refusal = QStringLiteral("%1 %2 is too long: a %3 has at most %4 characters.")
+                               .arg(column.what.left(1).toUpper() + column.what.mid(1), quotedCell(typed), column.what)
+                               .arg(column.size);
+        break;
+    case CellKind::Date:
+        if (const std::optional<QDate> day = DateText::read(typed))
+            read.date = *day;
+        else
+            read.refusal = quotedCell(typed) + QStringLiteral(" is not a date. Type the %1 as mm-dd-yyyy.").arg(column.what);
+        break;
+    case CellKind::Course:
+        for (qsizetype i = 0; i < CellCourseTexts.size(); ++i) {
+            if (typed.trimmed().compare(CellCourseTexts[i], Qt::CaseInsensitive) == 0)
+                read.courseKey = qint16(i + 1);
+        }
+        if (read.courseKey == 0)
+            read.refusal = quotedCell(typed) + QStringLiteral(" is not a course. The course is Yds, Lcm or Scm.");
+        break;
+    }
+    return read;
+}
+
+QString CellReader::courseText(qint16 courseKey)
+{
+    return courseKey >= 1 && courseKey <= 3 ? CellCourseTexts[courseKey - 1] : QString();
+}

@@ -1,0 +1,83 @@
+#include "foundation/windows/CellKindDelegate.h"
+
+#include "platform/GuardedSlot.h"
+#include "platform/Ui.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+
+namespace {
+
+// The cell's box open in the grid, if any.
+QLineEdit *openEditor(const QAbstractItemView &view)
+{
+    const QList<QLineEdit *> editors = view.viewport()->findChildren<QLineEdit *>();
+    for (QLineEdit *editor : editors) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CellKindDelegate::CellKindDelegate(QAbstractItemView &view, const CellColumn &kind)
+    : QStyledItemDelegate(&view), m_view(view), m_kind(kind)
+{
+}
+
+void CellKindDelegate::declare(QAbstractItemView &view, int column, const CellColumn &kind)
+{
+    if (auto *declared = dynamic_cast<CellKindDelegate *>(view.itemDelegateForColumn(column))) {
+        declared->m_kind = kind;
+        return;
+    }
+    view.setItemDelegateForColumn(column, new CellKindDelegate(view, kind));
+}
+
+void CellKindDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *box = qobject_cast<QLineEdit *>(editor);
+    if (box == nullptr) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    const QString typed = box->text();
+    // Left as it was shown: nothing typed, nothing to read.
+    if (typed == index.data(Qt::EditRole).toString())
+        return;
+    const CellReader::Read read = CellReader::read(m_kind, typed);
+    if (!read.taken()) {
+        Ui::instance().message(read.refusal);
+        reopen(index, typed);
+        return;
+    }
+    // A rule of the model's own (a name another row has) refuses in its words.
+    if (!model->setData(index, typed, Qt::EditRole))
+        reopen(index, typed);
+}
+
+void CellKindDelegate::reopen(const QModelIndex &index, const QString &typed) const
+{
+    const QPointer<QAbstractItemView> view(&m_view);
+    const QPersistentModelIndex cell(index);
+    QMetaObject::invokeMethod(
+        &m_view,
+        GuardedSlot(QStringLiteral("keep the text typed"),
+                    [view, cell, typed] {
+                        // A window that went meanwhile keeps nothing open.
+                        if (!view || !cell.isValid() || !view->isVisible())
+                            return;
+                        // The next cell Tab or a click opened has nothing typed
+                        // yet: the refused one comes first.
+                        if (QLineEdit *next = openEditor(*view))
+                            emit view->itemDelegateForIndex(view->currentIndex())->closeEditor(next);
+                        view->setCurrentIndex(cell);
+                        view->edit(cell);
+                        if (QLineEdit *editor = openEditor(*view))
+                            editor->setText(typed);
+                    }),
+        Qt::QueuedConnection);
+}
