@@ -1,6 +1,7 @@
 #include "entries/ConversionFactorsModel.h"
 
 #include "entries/Conversions.h"
+#include "foundation/FieldRange.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
@@ -116,12 +117,13 @@ bool ConversionFactorsModel::setData(const QModelIndex &index, const QVariant &v
     const QString typed = value.toString();
     if (typed == cellValue(index.row(), 4))
         return false;
-    // A factor is the whole text, one number: "1.1x" is refused, never 1.1.
-    // Blank is 0 (no conversion), as ever.
-    const std::optional<double> parsed = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
-    if (!parsed || std::abs(*parsed) > double(std::numeric_limits<float>::max())) {
-        Ui::instance().message(
-            QStringLiteral("\"%1\" is not a conversion factor. Type a number, such as 1.11.").arg(typed.trimmed()));
+    // A factor is the whole text, one number of its range: "1.1x" is
+    // refused, never 1.1. Blank and 0 are no conversion, as ever.
+    const std::optional<double> parsed = typed.trimmed().isEmpty() || Numbers::storedValue(typed) == 0.0
+                                             ? 0.0
+                                             : FieldRange::ConversionFactor.read(typed);
+    if (!parsed) {
+        Ui::instance().message(FieldRange::ConversionFactor.refusal(typed) + QStringLiteral(", such as 1.11."));
         return false;
     }
     const float number = Numbers::toSingle(*parsed);

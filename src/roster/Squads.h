@@ -58,10 +58,16 @@ public:
     int count() const;
 
     // Creates table Squads in the database of setDB and adds one row per
-    // loaded name, in order; afterwards the object has no current recordset.
+    // loaded name, in order (as addSquadList); afterwards the object has no current recordset.
     void ImportSquads();
-    // Adds one row per loaded name to the existing table.
+    // Adds one row per loaded name to the existing table; a name already
+    // taken (letter case aside) or too long for the column makes none, and
+    // is named in loadNotes.
     void addSquadList();
+    // What the last ImportSquads or addSquadList did not take, one line each.
+    const QStringList &loadNotes() const { return m_loadNotes; }
+    // The notes as a message naming the file read; empty without notes.
+    QString loadNotesText(const QString &path) const;
 
     // The squad name of a key, "" when no squad has it. Reloads the loaded
     // names first, as every look-up does.
@@ -89,11 +95,12 @@ private:
     Database &database() const;
     void openSquadsTable();
     void readSquadsAgain();
-    void appendLoadedNames(Recordset &table) const;
+    void appendLoadedNames(Recordset &table);
 
     Database *m_db = nullptr;
     std::unique_ptr<Recordset> m_rows;
     bool m_tableOpen = false;
     QStringList m_names;
     QStringList m_chosen;
+    QStringList m_loadNotes;
 };

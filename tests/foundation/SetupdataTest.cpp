@@ -102,8 +102,7 @@ TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
         {"[Printer]\r\nEntryLandscape=true", [](const Setupdata &s) { return yes(s.Landscape()); }, "true"},
         {"[Printer]\r\nEntryLandscape=No", [](const Setupdata &s) { return yes(s.Landscape()); }, "false"},
         {"[Team]\r\nBillUSSOnly=TRUE", [](const Setupdata &s) { return yes(s.getUSSOnly()); }, "false"},
-        {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
-        {"[Team]\r\nMax25s=13.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "14"},
+        {"[Team]\r\nMax25s= 12 ", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
         {"[Team]\r\nMax25s=", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
         {"[Labels]\r\nType=5160", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
         {"[Labels]\r\nType=avery", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
@@ -144,6 +143,16 @@ TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce
         {"[Team]\r\nMax25s=-5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
         {"[Printer]\r\nLeftMargin=1.5in", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
         {"[Printer]\r\nNameColumnWidth=2,5", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
+        // Whole numbers are digits; margins and widths that leave no room on the page are none.
+        {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
+        {"[Team]\r\nSeniorMinage=-5", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Team]\r\nSeniorMinage=1e2", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Team]\r\nSeniorMinage=32767", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Printer]\r\nLeftMargin=50", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nLeftMargin=-2", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nLeftMargin=1e30", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nNameColumnWidth=-3", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
+        {"[Printer]\r\nNameColumnWidth=100", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
         // Good and empty values read as ever, and nothing is said.
         {"[Team]\r\nMax25s= 12", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12", nullptr},
         {"[Team]\r\nMin100= 1.234568E+07", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "1.23457e+07", nullptr},
@@ -174,7 +183,7 @@ TEST_F(SetupdataTest, SettersWriteTheirForms)
     struct Case { Set set; const char *line; };
     const Case cases[] = {
         {[](const Setupdata &s) { s.putAge25s(12); }, "Max25s= 12"},
-        {[](const Setupdata &s) { s.setSrMinage(-1); }, "SeniorMinage=-1"},
+        {[](const Setupdata &s) { s.setSrMinage(0); }, "SeniorMinage= 0"},
         {[](const Setupdata &s) { s.setMin100(4000); }, "Min100= 4000"},
         {[](const Setupdata &s) { s.setNameColumnWidth(2); }, "NameColumnWidth= 2"},
         {[](const Setupdata &s) { s.setLeftMargin(0.5f); }, "LeftMargin= .5"},

@@ -159,8 +159,8 @@ TEST_F(TimeStandardsTest, AFileThatIsNoStandardsFileIsRefused)
 TEST_F(TimeStandardsTest, AssignFillsEachCourseThatHasARow)
 {
     const QString path = create("TimesYS.mdb", {{"A", "Class \"B\" O'Neil"}, {group(11, 12)}, {1, 3}, {"F"}});
-    setCut(path, 2, "F", 12, 1, 2, 100, 81.5f);  // yards
-    setCut(path, 2, "F", 12, 3, 2, 100, 92.25f); // short-course metres
+    setCut(path, 2, "F", 12, 1, 2, 100, 121.5f);  // yards
+    setCut(path, 2, "F", 12, 3, 2, 100, 132.25f); // short-course metres
     TimeStandards standards;
     standards.setFile(path);
     clsEvents event;
@@ -171,18 +171,18 @@ TEST_F(TimeStandardsTest, AssignFillsEachCourseThatHasARow)
     event.setStrokeKey(2);
     event.setSlowCut(2, 99.0f);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", false));
-    EXPECT_FLOAT_EQ(event.getSlowCut(1), 81.5f);
+    EXPECT_FLOAT_EQ(event.getSlowCut(1), 121.5f);
     EXPECT_FLOAT_EQ(event.getSlowCut(2), 99.0f); // no LCM row: unchanged
-    EXPECT_FLOAT_EQ(event.getSlowCut(3), 92.25f);
+    EXPECT_FLOAT_EQ(event.getSlowCut(3), 132.25f);
     EXPECT_FLOAT_EQ(event.getFastCut(1), 0);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true));
-    EXPECT_FLOAT_EQ(event.getFastCut(3), 92.25f);
+    EXPECT_FLOAT_EQ(event.getFastCut(3), 132.25f);
     // Ages without standards: nothing, unless a stored range is given.
     event.setMaxage(14);
     event.setFastCut(1, 0);
     EXPECT_FALSE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true));
     EXPECT_FLOAT_EQ(event.getFastCut(1), 0);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true, CutTimes::readRange(" 11 -  12")));
-    EXPECT_FLOAT_EQ(event.getFastCut(1), 81.5f);
+    EXPECT_FLOAT_EQ(event.getFastCut(1), 121.5f);
     EXPECT_EQ(event.maxage(), 14);
 }

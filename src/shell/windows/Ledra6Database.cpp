@@ -202,13 +202,16 @@ void Ledra6::createDatabase()
                                                   QStringLiteral("Do you want to delete it?"),
                                               QStringLiteral("Overwrite database?"), Ui::DefaultNo))
         return;
-    if (!m_life.create(path))
+    QString squadNotes;
+    if (!m_life.create(path, &squadNotes))
         return;
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     showRecordedMeet();
     QString done = QStringLiteral("The database was created as ") + QDir::toNativeSeparators(path) + u'.';
     if (!dbOpen())
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
+    if (!squadNotes.isEmpty())
+        done += u'\r' + squadNotes;
     Ui::instance().message(done);
 }
 

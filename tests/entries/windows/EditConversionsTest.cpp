@@ -105,14 +105,15 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         type(window, 2, ".8");
         type(window, 3, "0");
         child<QCheckBox>(window, "reciprocal")->click();
-        // A factor that is no number is refused and said, never stored as 0
-        // or as the digits at its start.
-        for (const char *typed : {"abc", "1.2x", "NaN", "1e39"})
+        // A factor that is no number of its range is refused and said, never
+        // stored as 0 or as the digits at its start.
+        QStringList said;
+        for (const char *typed : {"abc", "1.2x", "NaN", "1e39", "0.001", "1e-30"}) {
             type(window, 4, typed);
-        EXPECT_EQ(ui.messages(), (QStringList{"\"abc\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"1.2x\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"NaN\" is not a conversion factor. Type a number, such as 1.11.",
-                                              "\"1e39\" is not a conversion factor. Type a number, such as 1.11."}));
+            said << QStringLiteral("\"%1\" is not a conversion factor: it is a number from 0.5 to 2, such as 1.11.")
+                        .arg(QLatin1String(typed));
+        }
+        EXPECT_EQ(ui.messages(), said);
         type(window, 4, "");
         child<QPushButton>(window, "Closit")->click();
         settle();
