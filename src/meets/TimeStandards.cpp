@@ -178,8 +178,10 @@ void TimeStandards::loadStandards()
     for (; !classes->eof(); classes->moveNext())
         m_classNames.insert(classes->value(0).toInt(), classes->value(1).toString());
     const auto rows = m_db->openRecordset(
-        QStringLiteral("SELECT Times.Minage, Times.Maxage, Times.Sex, Times.Distance, Times.CourseKey, "
-                       "Times.StrokeKey, Times.Time, Times.ClassKey, Times.TimeKey ")
+        // Ages and times as stored ("+" keeps a text a text), for their
+        // fields' readers to judge.
+        QStringLiteral("SELECT +Times.Minage AS StoredMinage, +Times.Maxage AS StoredMaxage, Times.Sex, Times.Distance, "
+                       "Times.CourseKey, Times.StrokeKey, +Times.Time AS StoredTime, Times.ClassKey, Times.TimeKey ")
             + StandardsJoinPiece + QStringLiteral("ORDER BY Times.ClassKey, Times.TimeKey"),
         RecordsetType::Snapshot);
     QStringList refused;

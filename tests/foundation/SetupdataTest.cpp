@@ -177,6 +177,20 @@ TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce
     }
 }
 
+// A folder where Valin6.ini belongs is said once, never passed over; every
+// setting then has its default.
+TEST_F(SetupdataTest, AFolderNamedAsTheSettingsFileIsSaid)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    QDir().mkpath(valin6());
+    const Setupdata s;
+    EXPECT_EQ(s.SrMinage(), 15);
+    EXPECT_EQ(s.LSC(), "CT");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("The file " + valin6() + " is not read: it is a folder, not a file"))
+        << ui.messages().front().toStdString();
+}
+
 TEST_F(SetupdataTest, SettersWriteTheirForms)
 {
     using Set = std::function<void(const Setupdata &)>;
