@@ -145,9 +145,13 @@ void Squads::appendLoadedNames(Recordset &table)
     m_loadNotes.clear();
     const int size = table.field(NameField).size;
     QHash<QString, QString> taken;
-    const auto stored = database().openRecordset(QStringLiteral("SELECT SquadName FROM Squads"), RecordsetType::Snapshot);
-    for (; !stored->eof(); stored->moveNext())
-        taken.insert(stored->value(0).toString().trimmed().toCaseFolded(), stored->value(0).toString());
+    {
+        // Read whole and closed before the first row is added.
+        const auto stored =
+            database().openRecordset(QStringLiteral("SELECT SquadName FROM Squads"), RecordsetType::Snapshot);
+        for (; !stored->eof(); stored->moveNext())
+            taken.insert(stored->value(0).toString().trimmed().toCaseFolded(), stored->value(0).toString());
+    }
     for (const QString &name : std::as_const(m_names)) {
         const QString folded = name.trimmed().toCaseFolded();
         if (!name.isEmpty() && taken.contains(folded)) {
