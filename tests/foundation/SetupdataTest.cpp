@@ -237,6 +237,40 @@ TEST_F(SetupdataTest, ValuesRoundTripThroughTheFile)
     EXPECT_EQ(Setupdata().TeamInitials(), "BF");
 }
 
+// The number settings at both ends of their declared ranges read back as
+// written; a value beyond them is never stored, and the write is said with
+// the key, the file and the range.
+TEST_F(SetupdataTest, NumberSettingsAtTheEndsOfTheirRangesReadBackAndNoOtherIsStored)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    const Setupdata s;
+    for (qint16 age : {0, 120}) {
+        s.setSrMinage(age);
+        EXPECT_EQ(Setupdata().SrMinage(), age);
+    }
+    for (float width : {1.0f, 4.0f}) {
+        s.setNameColumnWidth(width);
+        EXPECT_EQ(Setupdata().NameColumnWidth(), width);
+    }
+    for (float margin : {0.0f, 3.0f}) {
+        s.setLeftMargin(margin);
+        EXPECT_EQ(Setupdata().leftMargin(), margin);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    s.setSrMinage(121);
+    s.setSrMinage(-5);
+    s.setNameColumnWidth(100);
+    s.setLeftMargin(50);
+    EXPECT_EQ(Setupdata().SrMinage(), 120);
+    EXPECT_EQ(Setupdata().NameColumnWidth(), 4.0f);
+    EXPECT_EQ(Setupdata().leftMargin(), 3.0f);
+    ASSERT_EQ(ui.messages().size(), 4);
+    EXPECT_TRUE(ui.messages().at(0).contains("[Team] SeniorMinage of " + QDir::toNativeSeparators(valin6())
+                                             + ": \"121\" is not a senior minimum age: it is a whole number from 0 to 120"))
+        << ui.messages().at(0).toStdString();
+    EXPECT_TRUE(ui.messages().at(3).contains("\"50\" is not a left margin in inches")) << ui.messages().at(3).toStdString();
+}
+
 TEST_F(SetupdataTest, TheDataFolderFollowsTheDatabasePath)
 {
     struct Case { QByteArray stored; QString database, path, dataFolder; };

@@ -299,3 +299,22 @@ TEST(MeetVs4, RewrittenOnlyWhenItExists)
     EXPECT_EQ(back.getEvent(1)->maxage(), 99);
     EXPECT_EQ(back.getEvent(2)->getSlowCut(1), 512.5f);
 }
+
+// Ages and cuts at the ends of their ranges, written into a .vs4 file, are
+// read back as written.
+TEST(MeetVs4, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Ends.vs4"), crlfLines(header()));
+    Meet meet;
+    meet.readMeet(folders.path("Ends.vs4"));
+    meet.Addevent("F", 0, 120, 50, 1, 0.01f, 9959.99f, true);
+    meet.Addevent("M", 120, 120, 100, 2, 9959.99f, 0, false);
+    ASSERT_TRUE(meet.saveMeet());
+    Meet back;
+    ASSERT_TRUE(back.readVessa5(folders.path("Ends.vs4")));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    // The file holds the meet's own course only.
+    expectSameAgesAndCuts(back, meet, 1);
+}

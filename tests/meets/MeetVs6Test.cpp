@@ -388,15 +388,7 @@ TEST(MeetVs6, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
     Meet back;
     ASSERT_TRUE(back.readMeet(folders.path("Ends.vs6")));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
-    ASSERT_EQ(back.eventCount(), 2);
-    for (qint16 n = 1; n <= 2; ++n) {
-        EXPECT_EQ(back.getEvent(n)->minage(), meet.getEvent(n)->minage()) << n;
-        EXPECT_EQ(back.getEvent(n)->maxage(), meet.getEvent(n)->maxage()) << n;
-        for (qint16 courseKey = 1; courseKey <= 3; ++courseKey) {
-            EXPECT_EQ(back.getEvent(n)->getSlowCut(courseKey), meet.getEvent(n)->getSlowCut(courseKey)) << n;
-            EXPECT_EQ(back.getEvent(n)->getFastCut(courseKey), meet.getEvent(n)->getFastCut(courseKey)) << n;
-        }
-    }
+    expectSameAgesAndCuts(back, meet, 3);
 }
 
 TEST(MeetVs6, EventDistancesNoSwimCanBeAreNamed)
