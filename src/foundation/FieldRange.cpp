@@ -19,18 +19,19 @@ const FieldRange FieldRange::RelayLeg{"relay leg", Kind::Whole, 1, 4};
 const FieldRange FieldRange::CutTime{"cut time", Kind::Time, 0, 9959.99};
 const FieldRange FieldRange::RelayTime{"relay time", Kind::Time, 0, 10000};
 const FieldRange FieldRange::EntryTime{"entry time", Kind::Time, 0, 30000};
-const FieldRange FieldRange::EventAge{"age", Kind::Whole, 0, 120};
+const FieldRange FieldRange::EventAge{"swimmer's age", Kind::Whole, 0, 120};
+const FieldRange FieldRange::EventDistance{"distance", Kind::Whole, 0, 32767};
 const FieldRange FieldRange::SeniorMinage{"senior minimum age", Kind::Whole, 0, 120};
 const FieldRange FieldRange::LeftMargin{"left margin in inches", Kind::Decimal, 0, 3};
 const FieldRange FieldRange::NameColumnWidth{"name column width in inches", Kind::Decimal, 1, 4};
 const FieldRange FieldRange::FontSize{"font size in points", Kind::Decimal, 4, 72};
 const FieldRange FieldRange::ConversionFactor{"conversion factor", Kind::Decimal, 0.5, 2};
 
-const std::array<const FieldRange *, 15> &FieldRange::declared()
+const std::array<const FieldRange *, 16> &FieldRange::declared()
 {
-    static const std::array<const FieldRange *, 15> fields{
+    static const std::array<const FieldRange *, 16> fields{
         &DivideLimit, &Age25s,   &Place,        &Points,       &SplitCount, &RelayLeg,        &CutTime,  &RelayTime,
-        &EntryTime,   &EventAge, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor};
+        &EntryTime,   &EventAge, &EventDistance, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor};
     return fields;
 }
 

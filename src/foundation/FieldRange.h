@@ -70,6 +70,8 @@ public:
     static const FieldRange EntryTime;
     // An event's or an age group's age; 120 is the open code.
     static const FieldRange EventAge;
+    // An event's distance: the editor saves one typed without a distance as 0.
+    static const FieldRange EventDistance;
     // [Team] SeniorMinage of Valin6.ini: the youngest age of senior events.
     static const FieldRange SeniorMinage;
     // [Printer] LeftMargin and NameColumnWidth of Valin6.ini, in inches, and
@@ -82,7 +84,7 @@ public:
     static const FieldRange ConversionFactor;
 
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 15> &declared();
+    static const std::array<const FieldRange *, 16> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
     bool isTime() const { return m_kind == Kind::Time; }
 

@@ -10,6 +10,8 @@
 #include "meets/AgeGroup.h"
 #include "platform/Ui.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
 
@@ -49,8 +51,34 @@ std::optional<qint16> wholeText(const QString &text)
 }
 
 
-// The editor saves an event typed without a distance as 0; none is shorter.
-bool isEventDistance(qint16 distance) { return distance >= 0; }
+const FieldRange *vs6Field(const QString &key)
+{
+    static const QHash<QString, const FieldRange *> fields = [] {
+        QHash<QString, const FieldRange *> table{{QStringLiteral("minage"), &FieldRange::EventAge},
+                                                 {QStringLiteral("maxage"), &FieldRange::EventAge},
+                                                 {QStringLiteral("distance"), &FieldRange::EventDistance}};
+        for (qint16 courseKey = course::YDS(); courseKey <= course::SCM(); ++courseKey) {
+            const QString name = course().getCourseString(courseKey).toLower();
+            table.insert(QStringLiteral("slowcut ") + name, &FieldRange::CutTime);
+            table.insert(QStringLiteral("fastcut ") + name, &FieldRange::CutTime);
+        }
+        return table;
+    }();
+    return fields.value(key.trimmed().toLower(), nullptr);
+}
+
+QStringList Vs6Writer::unreadable() const
+{
+    QStringList refused;
+    for (const Profile::Write &write : m_writes) {
+        const FieldRange *field = write.value ? vs6Field(write.key) : nullptr;
+        if (field && !field->read(*write.value))
+            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, field->refusal(*write.value));
+    }
+    return refused;
+}
+
+bool isEventDistance(qint16 distance) { return FieldRange::EventDistance.holds(distance); }
 
 bool isEventAge(qint16 age) { return FieldRange::EventAge.holds(age); }
 
@@ -83,23 +111,23 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
 qint16 Vs6Values::distance(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = wholeText(value); number && isEventDistance(*number))
-        return *number;
+    if (const auto number = vs6Field(key)->read(value))
+        return qint16(*number);
     return noted(section, key, value, defaultValue);
 }
 
 qint16 Vs6Values::age(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = wholeText(value); number && isEventAge(*number))
-        return *number;
+    if (const auto number = vs6Field(key)->read(value))
+        return qint16(*number);
     return noted(section, key, value, defaultValue);
 }
 
 float Vs6Values::cutTime(const QString &section, const QString &key)
 {
     const QString value = text(section, key, QStringLiteral("0"));
-    if (const auto time = FieldRange::CutTime.read(value))
+    if (const auto time = vs6Field(key)->read(value))
         return float(*time);
     m_problems << meetFileProblem(section, key, value, QStringLiteral("no cut"));
     return 0;

@@ -389,6 +389,18 @@ TEST(MeetVs6, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
     ASSERT_TRUE(back.readMeet(folders.path("Ends.vs6")));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     expectSameAgesAndCuts(back, meet, 3);
+
+    // A value its reader would not take back is never written: the file
+    // stays as it was and the value is named.
+    const QByteArray before = readFile(folders.path("Ends.vs6"));
+    meet.getEvent(2)->setFastCut(2, 75.5f);
+    meet.getEvent(1)->setMinage(-5);
+    EXPECT_FALSE(meet.saveMeet());
+    EXPECT_EQ(readFile(folders.path("Ends.vs6")), before);
+    EXPECT_TRUE(meet.saveError().contains("[Event 1] Minage=-5: \"-5\" is not a swimmer's age"))
+        << meet.saveError().toStdString();
+    EXPECT_TRUE(meet.saveError().contains("[Event 2] FastCut LCM= 75.5: \"75.5\" is not a cut time"))
+        << meet.saveError().toStdString();
 }
 
 TEST(MeetVs6, EventDistancesNoSwimCanBeAreNamed)
