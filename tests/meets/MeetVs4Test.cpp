@@ -317,4 +317,9 @@ TEST(MeetVs4, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     // The file holds the meet's own course only.
     expectSameAgesAndCuts(back, meet, 1);
+
+    // A cut is rounded once to the hundredth, as every time is read.
+    writeFile(folders.path("Ends.vs4"), crlfLines(header() + secondEventWith(6, " 59.991 ")));
+    ASSERT_TRUE(back.readVessa5(folders.path("Ends.vs4")));
+    EXPECT_EQ(back.getEvent(1)->getSlowCut(1), 59.99f);
 }
