@@ -23,7 +23,7 @@ void fillMeet(Meet &meet, const QString &pathWithoutExtension, int eventCount)
     const qint16 ages[][2] = {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 18}, {0, 99}};
     for (int i = 0; i < eventCount; ++i) {
         const auto *age = ages[i % 6];
-        meet.Addevent(i % 2 ? "M" : "F", age[0], age[1], qint16(50 << (i % 3)), qint16(1 + i % 5), 31.5f + float(i % 40),
+        meet.Addevent(i % 2 ? "M" : "F", age[0], age[1], qint16(50 << (i % 3)), qint16(1 + i % 5), 31.5f + float(i % 28),
                       28.25f + float(i % 30), i % 4 == 0);
         for (qint16 course = 2; course <= 3; ++course) {
             meet.getEvent(qint16(i + 1))->setSlowCut(course, 35.12f + float(i % 17));

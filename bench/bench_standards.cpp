@@ -61,8 +61,10 @@ struct Fixture
         TimeStandards maker;
         Database *db = maker.createDb(standardsPath);
         StandardsBuilder::buildDatabase(*db, choice);
-        // Class 1 the fastest: cuts grow with the class key.
+        // Class 1 the fastest: cuts grow with the class key. Seconds are
+        // packed as minutes x 100 plus seconds, as every stored time is.
         db->execute("UPDATE Times SET Time = (Distance / 50.0) * (26 + ClassKey) + Maxage / 10.0");
+        db->execute("UPDATE Times SET Time = CAST(Time / 60 AS INTEGER) * 100 + (Time - CAST(Time / 60 AS INTEGER) * 60)");
     }
 
     void buildMeet()

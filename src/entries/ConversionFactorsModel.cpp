@@ -1,6 +1,7 @@
 #include "entries/ConversionFactorsModel.h"
 
 #include "entries/Conversions.h"
+#include "foundation/FieldRange.h"
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
 #include "foundation/course.h"

@@ -1,6 +1,7 @@
 #include "entries/Conversions.h"
 
 #include "entries/SexCourseStroke.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/RefusedFiles.h"
@@ -36,13 +37,19 @@ QString Conversions::collectionKey(const QString &sex, qint16 course, qint16 dis
 
 namespace {
 
-// A factor's stored text when it is blank (read as ever: no factor) or a
-// number; else what the absent key gives, and the user told.
+// A factor's stored text when it is blank or 0 (read as ever: no factor) or
+// a factor of its range. A number beyond the range is no factor ("0"), one
+// that is no number what the absent key gives; the user is told of both.
 QString factorText(const QString &path, const QString &section, const QString &key, const QString &stored,
                    const QString &absent)
 {
-    if (stored.trimmed().isEmpty() || Numbers::storedValue(stored))
+    const std::optional<double> number = Numbers::storedValue(stored);
+    if (stored.trimmed().isEmpty() || number == 0.0 || FieldRange::ConversionFactor.read(stored))
         return stored;
+    if (number) {
+        RefusedFiles::notANumber(path, section, key, stored.trimmed(), QStringLiteral("no factor"));
+        return QStringLiteral("0");
+    }
     RefusedFiles::notANumber(path, section, key, stored.trimmed(), absent);
     return absent;
 }

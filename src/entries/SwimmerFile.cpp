@@ -31,6 +31,13 @@ QDate storedDay(const QVariant &value)
     return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
 }
 
+// No birthday is written empty, which the reader takes for none: a null
+// date formatted would be "--0000", a text no reader takes for a date.
+QString birthdayText(const QDate &birthday)
+{
+    return birthday.isValid() ? DateText::format(birthday, QStringLiteral("mm-dd-yyyy")) : QString();
+}
+
 QString bestTimesText(const Swimmer::BestTimes &best)
 {
     QString text;
@@ -110,7 +117,7 @@ std::optional<std::vector<Profile::Write>> Swimmer::entryWrites(int n)
     put(QStringLiteral("Sex"), m_sex);
     put(QStringLiteral("IDNumber"), m_idNumber);
     put(QStringLiteral("Attached"), flagText(m_attached));
-    put(QStringLiteral("Birthday"), DateText::format(storedDay(row->value(3)), QStringLiteral("mm-dd-yyyy")));
+    put(QStringLiteral("Birthday"), birthdayText(storedDay(row->value(3))));
     put(QStringLiteral("SquadKey"), Numbers::str(int(m_squadKey)));
     put(QStringLiteral("EventCount"), Numbers::str(int(m_entries.size())));
     put(QStringLiteral("RelayOnly"), flagText(m_relayOnly));

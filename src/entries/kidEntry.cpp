@@ -1,5 +1,7 @@
 #include "entries/kidEntry.h"
 
+#include "foundation/FieldRange.h"
+
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
 #include "foundation/times.h"
@@ -50,14 +52,14 @@ std::optional<qint16> kidEntry::eventNumberIn(const QString &text)
 
 std::optional<float> kidEntry::storedTime(const QString &text, bool *readAsNT)
 {
-    const std::optional<double> time = Numbers::storedValue(text);
-    if (!time)
+    if (!Numbers::storedValue(text))
         return std::nullopt;
-    const bool entryTime = times::isEntryTime(float(*time));
+    // A number that is no entry time ("75.5", "1e2", "+5") is NT, and said.
+    const std::optional<double> time = FieldRange::EntryTime.read(text);
     if (readAsNT)
-        *readAsNT = !entryTime;
+        *readAsNT = !time;
     constexpr float noTime = 10000;
-    return entryTime ? float(*time) : noTime;
+    return time ? float(*time) : noTime;
 }
 
 kidEntry::EntryText kidEntry::readEntryString(const QString &text, QString *notATime)

@@ -1,6 +1,7 @@
 #include "foundation/CellReader.h"
 
 #include "foundation/DateText.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
 #include "platform/WholeCharacters.h"
@@ -10,11 +11,6 @@
 namespace {
 
 const QStringList CellCourseTexts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
-
-// The least and most a conversion factor, or its reciprocal, can be: a time
-// converted is never a tenth nor ten times the time swum.
-constexpr double LeastFactor = 0.1;
-constexpr double MostFactor = 10;
 
 QString quotedCell(const QString &typed) { return u'"' + typed.trimmed() + u'"'; }
 
@@ -35,14 +31,22 @@ void readFactorCell(const CellColumn &column, const QString &typed, CellReader::
 {
     const bool reciprocal = column.kind == CellKind::Reciprocal;
     // Blank is 0, no conversion, as a factor ever was; a reciprocal has none.
-    const std::optional<double> number = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
-    if (number && ((*number == 0 && !reciprocal) || (*number >= LeastFactor && *number <= MostFactor))) {
-        read.number = *number;
+    // The factor's range is the settings file's own (FieldRange), and so is its
+    // reciprocal's: one over a number from 0.5 to 2 is one too.
+    const FieldRange &range = FieldRange::ConversionFactor;
+    const std::optional<double> none = typed.trimmed().isEmpty() ? 0.0 : Numbers::storedValue(typed);
+    if (none && *none == 0 && !reciprocal) {
+        read.number = 0;
+        return;
+    }
+    if (const std::optional<double> factor = range.read(typed)) {
+        read.number = *factor;
         return;
     }
     read.refusal = quotedCell(typed)
-                   + QStringLiteral(" is not a %1: type a number from 0.1 to 10, such as %2")
-                         .arg(column.what, reciprocal ? QStringLiteral(".900.") : QStringLiteral("1.110, or 0 for none."));
+                   + QStringLiteral(" is not a %1: type a number from %2 to %3, such as %4")
+                         .arg(column.what, QString::number(range.least()), QString::number(range.most()),
+                              reciprocal ? QStringLiteral(".900.") : QStringLiteral("1.110, or 0 for none."));
 }
 
 } // namespace

@@ -13,8 +13,8 @@ enum class CellKind {
     Time,       // a swim time or NT (a blank cell is NT): seed times, cuts
     Result,     // a swim time above 0: a swim's own time
     Amount,     // money, 0.00 or more
-    Factor,     // a conversion factor: 0 (none), or from 0.1 to 10
-    Reciprocal, // one over a conversion factor: from 0.1 to 10
+    Factor,     // a conversion factor: 0 (none), or FieldRange::ConversionFactor
+    Reciprocal, // one over a conversion factor, in the same range
     Name,       // a text that cannot be empty, of at most size characters
     Text,       // a text of at most size characters, empty or not
     Date,       // mm-dd-yyyy

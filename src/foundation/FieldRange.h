@@ -13,7 +13,9 @@
 class FieldRange
 {
 public:
-    enum class Kind { Whole, Decimal };
+    // A time field holds a swim's packed time (times::isPackedTime), 0 for
+    // none, and the codes NT, DQ and SCR up to its most.
+    enum class Kind { Whole, Decimal, Time };
 
     constexpr FieldRange(const char *what, Kind kind, double least, double most)
         : m_what(what), m_kind(kind), m_least(least), m_most(most)
@@ -25,13 +27,19 @@ public:
     double least() const { return m_least; }
     double most() const { return m_most; }
 
-    // Finite, from least to most, and whole for a whole field.
+    // Finite, from least to most, and whole for a whole field; for a time
+    // field 0, a packed time or a code.
     bool holds(double value) const;
     // A field's text as a file or a box holds it: a whole field takes digits
     // only, blanks around them and a minus sign before them ("1e2", "50.0",
     // "12abc" are none); a decimal field any one finite number
-    // (Numbers::storedValue). Nothing for a text outside the range.
+    // (Numbers::storedValue); a time field digits with at most one point
+    // (" 105.32"; "1e2" and "+5" are none), rounded once to the hundredth
+    // ("59.991" is 59.99, "0.001" none). Nothing for a text outside the range.
     std::optional<double> read(const QString &text) const;
+    // A number a table column holds, as read would take its text: a time in
+    // hundredths. Nothing when the field cannot hold it.
+    std::optional<double> take(double value) const;
     // A number of a settings file or its box (" 12", "8.6"): any one finite
     // number, a whole field's rounded half to even (8.6 is 9), then held to
     // the range.
@@ -54,9 +62,31 @@ public:
     // The leg of a relay swimmer (F0 column 79).
     static const FieldRange RelayLeg;
 
+    // The times of the program's own files: a meet's cut or a time standard
+    // (0 for none), a relay team's time (NT for none) and an entry's time (0,
+    // NT, DQ or SCR besides a swim).
+    static const FieldRange CutTime;
+    static const FieldRange RelayTime;
+    static const FieldRange EntryTime;
+    // An event's or an age group's age; 120 is the open code.
+    static const FieldRange EventAge;
+    // An event's distance: the editor saves one typed without a distance as 0.
+    static const FieldRange EventDistance;
+    // [Team] SeniorMinage of Valin6.ini: the youngest age of senior events.
+    static const FieldRange SeniorMinage;
+    // [Printer] LeftMargin and NameColumnWidth of Valin6.ini, in inches, and
+    // a font's size in points: beyond them a printed line leaves the page.
+    static const FieldRange LeftMargin;
+    static const FieldRange NameColumnWidth;
+    static const FieldRange FontSize;
+    // A course conversion factor of Ledra6.ini: a yard time is never half or
+    // twice a metre time.
+    static const FieldRange ConversionFactor;
+
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 6> &declared();
+    static const std::array<const FieldRange *, 16> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
+    bool isTime() const { return m_kind == Kind::Time; }
 
 private:
     const char *m_what;

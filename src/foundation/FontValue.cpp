@@ -1,5 +1,6 @@
 #include "foundation/FontValue.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 
 #include <QLocale>
@@ -39,14 +40,21 @@ bool labelFlagOf(const QString &token)
 
 // Font sizes are kept to four decimal places, in the range of the Windows
 // Currency type that held them; a size beyond it cannot be read. A size that
-// is no number ("12abc" too) is 10, as one without a number.
-std::optional<double> sizeOf(const QString &token)
+// is no number ("12abc" too) is 10, as one without a number; so is one that
+// leaves no room on a page (FieldRange::FontSize), and refused says so.
+std::optional<double> sizeOf(const QString &token, bool *refused)
 {
     constexpr double largest = 922337203685477.0;
     const double size = Numbers::roundHalfEven(Numbers::storedValue(token).value_or(0) * 10000) / 10000;
     if (size > largest)
         return std::nullopt;
-    return size > 0 ? size : 10;
+    if (size <= 0)
+        return 10;
+    if (FieldRange::FontSize.holds(size))
+        return size;
+    if (refused)
+        *refused = true;
+    return 10;
 }
 
 PrintFont arialFallback(PrintFont font)
@@ -68,14 +76,14 @@ QString FontValue::takeToken(QString &text)
     return token;
 }
 
-PrintFont FontValue::parse(const QString &value, const QString &printerFontName)
+PrintFont FontValue::parse(const QString &value, const QString &printerFontName, bool *sizeRefused)
 {
     QString rest = value;
     PrintFont font;
     font.name = nameOf(takeToken(rest), printerFontName);
     font.bold = false;
     font.italic = false;
-    const std::optional<double> size = sizeOf(takeToken(rest));
+    const std::optional<double> size = sizeOf(takeToken(rest), sizeRefused);
     if (!size)
         return arialFallback(font);
     font.size = *size;
@@ -96,7 +104,7 @@ PrintFont FontValue::parseLabel(const QString &value, const QString &printerFont
     PrintFont font;
     font.name = nameOf(takeToken(rest), printerFontName);
     const qint16 size = Numbers::toInteger(Numbers::storedValue(takeToken(rest)).value_or(0));
-    font.size = size > 0 ? size : 10;
+    font.size = FieldRange::FontSize.holds(size) ? size : 10;
     font.bold = labelFlagOf(takeToken(rest));
     font.italic = labelFlagOf(rest);
     return font;

@@ -20,12 +20,13 @@ public:
     // size not above 0 or that is no number is 10, and the flags are "True"
     // or "False" in any case or numbers (0 false). A number is the whole
     // field ("12abc" is none), never its first digits. A flag that is neither
-    // gives Arial at 10 points; a flag read before it keeps its value.
-    static PrintFont parse(const QString &value, const QString &printerFontName);
+    // gives Arial at 10 points; a flag read before it keeps its value. A
+    // size beyond FieldRange::FontSize is 10 too, and sizeRefused set.
+    static PrintFont parse(const QString &value, const QString &printerFontName, bool *sizeRefused = nullptr);
 
     // The label printer's rule: as above, but the size is rounded to whole
-    // points, and a flag is on for "True" or a number other than 0 and off
-    // for anything else; nothing fails.
+    // points (10 beyond FieldRange::FontSize), and a flag is on for "True" or
+    // a number other than 0 and off for anything else; nothing fails.
     static PrintFont parseLabel(const QString &value, const QString &printerFontName);
 
     static QString write(const PrintFont &font);

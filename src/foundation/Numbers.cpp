@@ -59,13 +59,9 @@ std::optional<double> Numbers::storedValue(const QString &text)
 
 std::optional<qint32> Numbers::storedWhole(const QString &text, qint32 least, qint32 most)
 {
-    const std::optional<double> value = storedValue(text);
-    if (!value)
-        return std::nullopt;
-    const double whole = roundHalfEven(*value);
-    if (whole < least || whole > most)
-        return std::nullopt;
-    return qint32(whole);
+    // The program writes whole numbers as digits: "5.5", "1e1" and "+5" are
+    // none, never 6, 10 and 5.
+    return typedWhole(text, least, most);
 }
 
 std::optional<qint32> Numbers::typedWhole(const QString &text, qint32 least, qint32 most)

@@ -28,8 +28,9 @@ public:
     // number; nothing for any other text ("12abc", "", "nan"), never the
     // number at its start.
     static std::optional<double> storedValue(const QString &text);
-    // The same as a whole number from least to most (rounded half to even);
-    // nothing beyond them.
+    // A whole number the program wrote (" 12", "-3"): digits only, as
+    // typedWhole takes them ("5.5", "1e1", "+5" are none); nothing beyond
+    // least and most.
     static std::optional<qint32> storedWhole(const QString &text, qint32 least, qint32 most);
     // A whole number typed in a box (a count, a number of days): blanks
     // around it, an optional minus sign, digits only; nothing for any other

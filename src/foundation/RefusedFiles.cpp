@@ -25,11 +25,13 @@ bool firstTime(const QString &problem)
 
 bool RefusedFiles::refused(const QString &path)
 {
-    const qint64 size = QFileInfo(path).size();
-    const QString why = SizeLimitedFile::refusal(size);
+    const QFileInfo info(path);
+    const qint64 size = info.size();
+    // A folder under a file's name is no file of it: said, never passed over.
+    const QString why = info.isDir() ? QStringLiteral("it is a folder, not a file") : SizeLimitedFile::refusal(size);
     if (why.isEmpty())
         return false;
-    if (!firstTime(path + u'\n' + QString::number(size)))
+    if (!firstTime(path + u'\n' + (info.isDir() ? QStringLiteral("folder") : QString::number(size))))
         return true;
     Ui::instance().message(QStringLiteral("The file %1 is not read: %2. The program goes on with the defaults "
                                           "and does not write over it.")

@@ -10,7 +10,7 @@
 namespace RefusedFiles {
 
 // True, and the user told the first time, when the file at path is larger
-// than the program reads (SizeLimitedFile).
+// than the program reads (SizeLimitedFile) or is a folder.
 bool refused(const QString &path);
 
 // The rule for a number the program reads back from a settings file (a

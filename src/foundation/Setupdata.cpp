@@ -58,16 +58,16 @@ constexpr Key kMin100{"Team", "Min100", "4000", &FieldRange::DivideLimit};
 constexpr Key kUssOnly{"Team", "BillUSSOnly", "False"};
 constexpr Key kBillMessage{"Team", "Billmesg", ""};
 constexpr Key kEmail{"Team", "Email", ""};
-constexpr Key kSeniorMinage{"Team", "SeniorMinage", "15"};
+constexpr Key kSeniorMinage{"Team", "SeniorMinage", "15", &FieldRange::SeniorMinage};
 
 constexpr Key kContactTown{"Billto", "Town", ""};
 constexpr Key kContactPhone{"Billto", "Phone", ""};
 constexpr Key kContactState{"Billto", "State", ""};
 constexpr Key kContactZip{"Billto", "Zip", ""};
 
-constexpr Key kNameColumnWidth{"Printer", "NameColumnWidth", "1.5"};
+constexpr Key kNameColumnWidth{"Printer", "NameColumnWidth", "1.5", &FieldRange::NameColumnWidth};
 constexpr Key kLandscape{"Printer", "EntryLandscape", "True"};
-constexpr Key kLeftMargin{"Printer", "LeftMargin", "0.5"};
+constexpr Key kLeftMargin{"Printer", "LeftMargin", "0.5", &FieldRange::LeftMargin};
 constexpr Key kPrinterName{"Printer", "Printername", ""};
 constexpr Key kPrinterDriver{"Printer", "Driver", ""};
 constexpr Key kPrinterPort{"Printer", "Port", ""};
@@ -419,9 +419,22 @@ qint16 Setupdata::whole(const Key &key) const
 {
     return LeadingNumber::integerValue(numberText(valinPath(), key, text(key), isInteger));
 }
-void Setupdata::putWhole(const Key &key, qint16 v) const { putText(key, Numbers::str(int(v))); }
+void Setupdata::putWhole(const Key &key, qint16 v) const { putNumber(key, Numbers::str(int(v))); }
 float Setupdata::decimal(const Key &key) const
 {
     return LeadingNumber::singleValue(numberText(valinPath(), key, text(key), isSingle));
 }
-void Setupdata::putDecimal(const Key &key, float v) const { putText(key, Numbers::str(v)); }
+void Setupdata::putDecimal(const Key &key, float v) const { putNumber(key, Numbers::str(v)); }
+
+// A number its key's range cannot hold is never stored: the reader would
+// take the default for it.
+void Setupdata::putNumber(const Key &key, const QString &v) const
+{
+    if (key.range && !key.range->readRounded(v)) {
+        SettingsWrites::failed(QStringLiteral("[%1] %2 of %3: %4")
+                                   .arg(QLatin1String(key.section), QLatin1String(key.name),
+                                        QDir::toNativeSeparators(valinPath()), key.range->refusal(v)));
+        return;
+    }
+    putText(key, v);
+}

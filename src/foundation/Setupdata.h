@@ -77,6 +77,8 @@ public:
     QString getMeetsPath() const;
 
     QString dataFolder() const { return m_dataFolder; }
+    // Valin6.ini of the data folder, as messages name it.
+    QString valinPath() const;
     // The data folder of the database recorded now (read afresh): where
     // printouts of the database open go.
     static QString recordedDataFolder() { return Setupdata().dataFolder(); }
@@ -258,9 +260,9 @@ private:
     void putTrueFalse(const Key &key, bool v) const;
     qint16 whole(const Key &key) const;
     void putWhole(const Key &key, qint16 v) const;
+    void putNumber(const Key &key, const QString &v) const;
     float decimal(const Key &key) const;
     void putDecimal(const Key &key, float v) const;
-    QString valinPath() const;
 
     QString m_dataFolder;
     QString m_programFolder;

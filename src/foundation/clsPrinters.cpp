@@ -1,10 +1,14 @@
 #include "foundation/clsPrinters.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/FontValue.h"
 #include "foundation/Numbers.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/SavedPrinter.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrintoutsBackend.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -49,9 +53,9 @@ clsPrinters::clsPrinters()
     setDevice(m_deviceName, m_driverName, m_port);
     // After the printer is chosen, so the defaults are its font.
     const QString printerFont = printer().fontName();
-    m_headerFont = parseFont(m_setup.HeaderFont(printerFont));
-    m_subHeadFont = parseFont(m_setup.SubHeadFont(printerFont));
-    m_pageFont = parseFont(m_setup.PageFont(printerFont));
+    m_headerFont = parseFont(QStringLiteral("HeaderFont"), m_setup.HeaderFont(printerFont));
+    m_subHeadFont = parseFont(QStringLiteral("SubHeadFont"), m_setup.SubHeadFont(printerFont));
+    m_pageFont = parseFont(QStringLiteral("PageFont"), m_setup.PageFont(printerFont));
     m_document = printer().documentNumber();
 }
 
@@ -253,9 +257,12 @@ void clsPrinters::lPrint(const QString &text)
     printer().print(text, Printer::KeepLine);
 }
 
+// A margin that leaves no room on the page is neither used nor stored; the
+// settings store says why.
 void clsPrinters::setLeftMargin(float inches)
 {
-    m_leftMargin = inches * TwipsPerInch;
+    if (FieldRange::LeftMargin.holds(inches))
+        m_leftMargin = inches * TwipsPerInch;
     m_setup.setLeftMargin(inches);
 }
 
@@ -445,9 +452,14 @@ void clsPrinters::drawLineHere(qint32 x, qint32 y) { printer().lineTo(x, y); }
 bool clsPrinters::isLandscape() const { return printer().orientation() == Printer::Landscape; }
 void clsPrinters::leftSide() { printer().setCurrentX(m_leftMargin); }
 
-PrintFont clsPrinters::parseFont(const QString &value) const
+PrintFont clsPrinters::parseFont(const QString &key, const QString &value) const
 {
-    return FontValue::parse(value, printer().fontName());
+    bool sizeRefused = false;
+    const PrintFont font = FontValue::parse(value, printer().fontName(), &sizeRefused);
+    if (sizeRefused)
+        RefusedFiles::notANumber(QDir::toNativeSeparators(m_setup.valinPath()), QStringLiteral("Printer"), key, value,
+                                 FontValue::write(font));
+    return font;
 }
 
 void clsPrinters::saveFont(const PrintFont &font, const QString &key)

@@ -213,7 +213,8 @@ private:
     // The page state of the printer's document: a fresh one once the printer
     // has ended or dropped the document this state belonged to.
     PageState &page();
-    PrintFont parseFont(const QString &value) const;
+    // A stored size that leaves no room on a page is named with its file.
+    PrintFont parseFont(const QString &key, const QString &value) const;
     void saveFont(const PrintFont &font, const QString &key);
     void breakPage();
     void bar(int direction);

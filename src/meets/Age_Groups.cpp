@@ -1,11 +1,13 @@
 #include "meets/Age_Groups.h"
 
-#include "foundation/Numbers.h"
+#include "foundation/FieldRange.h"
 #include "foundation/RefusedFiles.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "meets/ProgramFiles.h"
+#include "platform/Ui.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -29,7 +31,7 @@ AgeGroup ageGroupOf(qint16 minage, qint16 maxage)
 std::optional<QStringList> agesLines(const QString &path)
 {
     SizeLimitedFile in(path);
-    if (!QFileInfo(path).isFile() || RefusedFiles::refused(path) || !in.open(QIODevice::ReadOnly))
+    if (RefusedFiles::refused(path) || !QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     return TextFileLines::decodedLines(in.readAll());
 }
@@ -39,6 +41,7 @@ std::optional<QStringList> agesLines(const QString &path)
 const Age_Groups::List &Age_Groups::readAges(const QString &path)
 {
     m_groups.clear();
+    m_refused.clear();
     const auto lines = agesLines(path);
     if (!lines)
         return m_groups;
@@ -53,12 +56,15 @@ const Age_Groups::List &Age_Groups::readAges(const QString &path)
         else if (word == u"JV")
             m_groups.push_back(ageGroupOf(0, AgeGroup::JV()));
         else if (const qsizetype comma = line.indexOf(u','); comma >= 0) {
-            // Each age is the whole text on its side of the comma: "1x,12"
-            // is a line of another form, never the group 1 to 12.
-            const std::optional<qint32> minage = Numbers::storedWhole(line.left(comma), -32768, 32767);
-            const std::optional<qint32> maxage = Numbers::storedWhole(line.mid(comma + 1), -32768, 32767);
-            if (minage && maxage)
+            // Each age is the whole text on its side of the comma, an age an
+            // event can hold: "1x,12", "-5,10" and "12,10" are no group, and
+            // named, never the group 1 to 12.
+            const std::optional<double> minage = FieldRange::EventAge.read(line.left(comma));
+            const std::optional<double> maxage = FieldRange::EventAge.read(line.mid(comma + 1));
+            if (minage && maxage && *minage <= *maxage)
                 m_groups.push_back(ageGroupOf(qint16(*minage), qint16(*maxage)));
+            else
+                m_refused << line.trimmed();
         }
     }
     return m_groups;
@@ -68,9 +74,15 @@ Age_Groups::List Age_Groups::editorPresets()
 {
     const QString path = ProgramFiles::find(AgesFile);
     // A file too large to read counts as missing: the defaults hold.
-    if (QFileInfo(path).isFile() && !RefusedFiles::refused(path)) {
+    if (!RefusedFiles::refused(path) && QFileInfo(path).isFile()) {
         Age_Groups reader;
         List presets = reader.readAges(path);
+        if (!reader.refused().isEmpty())
+            Ui::instance().message(QStringLiteral("These lines of %1 are no age group (each age a whole number from 0 "
+                                                  "to %2, the first not above the second) and are not offered:\n%3")
+                                       .arg(QDir::toNativeSeparators(path))
+                                       .arg(FieldRange::EventAge.most())
+                                       .arg(reader.refused().join(u'\n')));
         for (AgeGroup &group : presets)
             if (group.maxage() == 25)
                 group.setMaxage(AgeGroup::senior_Max());

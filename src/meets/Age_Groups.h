@@ -3,6 +3,7 @@
 #include "meets/AgeGroup.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     // "1x,12": each age is a whole number) are skipped. A file that cannot be read gives no groups.
     const List &readAges(const QString &path);
     const List &groups() const { return m_groups; }
+    // The "min,max" lines of the last file read that are no group: an age
+    // beyond FieldRange::EventAge or the first above the second.
+    const QStringList &refused() const { return m_refused; }
 
     // The meet editor's presets: the groups of ages.dat with a maximum of 25
     // read as 99, or, without the file, 0-10, 11-12, 13-14, senior, open,
@@ -29,4 +33,5 @@ public:
 
 private:
     List m_groups;
+    QStringList m_refused;
 };

@@ -502,6 +502,12 @@ bool Meet::saveMeet(ReplacingFileSet *set)
         out.put(MeetFiles::eventSection(stale), QString(), std::nullopt);
     for (int stale = int(m_sessions.size()) + 1; stale <= std::min(oldSessions, largestEventCount); ++stale)
         out.put(MeetFiles::sessionSection(stale), QString(), std::nullopt);
+    // What the reader would not take back is never written: the file stays
+    // as it was, and the values are named.
+    if (const QStringList refused = out.unreadable(); !refused.isEmpty()) {
+        m_saveError = QStringLiteral("the meet holds values its file cannot: ") + refused.join(QStringLiteral("; "));
+        return false;
+    }
     if (!out.writeTo(m_ini, set)) {
         m_saveError = m_ini.errorString();
         return false;

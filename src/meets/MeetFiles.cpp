@@ -1,6 +1,7 @@
 #include "meets/MeetFiles.h"
 
 #include "foundation/DateText.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/course.h"
@@ -9,7 +10,7 @@
 #include "meets/AgeGroup.h"
 #include "platform/Ui.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 #include <cmath>
 #include <limits>
@@ -18,8 +19,6 @@ namespace {
 
 // Lines longer than this are cut; no meet file line comes near it.
 constexpr qint64 longestMeetFileLine = 8192;
-// NT: a cut is below it.
-constexpr double meetFileNoTime = 10000;
 // A message lists at most this many unreadable values.
 constexpr int meetFileProblemsShown = 10;
 
@@ -52,10 +51,36 @@ std::optional<qint16> wholeText(const QString &text)
 }
 
 
-// The editor saves an event typed without a distance as 0; none is shorter.
-bool isEventDistance(qint16 distance) { return distance >= 0; }
+const FieldRange *vs6Field(const QString &key)
+{
+    static const QHash<QString, const FieldRange *> fields = [] {
+        QHash<QString, const FieldRange *> table{{QStringLiteral("minage"), &FieldRange::EventAge},
+                                                 {QStringLiteral("maxage"), &FieldRange::EventAge},
+                                                 {QStringLiteral("distance"), &FieldRange::EventDistance}};
+        for (qint16 courseKey = course::YDS(); courseKey <= course::SCM(); ++courseKey) {
+            const QString name = course().getCourseString(courseKey).toLower();
+            table.insert(QStringLiteral("slowcut ") + name, &FieldRange::CutTime);
+            table.insert(QStringLiteral("fastcut ") + name, &FieldRange::CutTime);
+        }
+        return table;
+    }();
+    return fields.value(key.trimmed().toLower(), nullptr);
+}
 
-bool isEventAge(qint16 age) { return age >= 0 && age <= AgeGroup::OPENMEET(); }
+QStringList Vs6Writer::unreadable() const
+{
+    QStringList refused;
+    for (const Profile::Write &write : m_writes) {
+        const FieldRange *field = write.value ? vs6Field(write.key) : nullptr;
+        if (field && !field->read(*write.value))
+            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, field->refusal(*write.value));
+    }
+    return refused;
+}
+
+bool isEventDistance(qint16 distance) { return FieldRange::EventDistance.holds(distance); }
+
+bool isEventAge(qint16 age) { return FieldRange::EventAge.holds(age); }
 
 // The .vs6 file ------------------------------------------------------------
 
@@ -86,24 +111,24 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
 qint16 Vs6Values::distance(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = wholeText(value); number && isEventDistance(*number))
-        return *number;
+    if (const auto number = vs6Field(key)->read(value))
+        return qint16(*number);
     return noted(section, key, value, defaultValue);
 }
 
 qint16 Vs6Values::age(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
-    if (const auto number = wholeText(value); number && isEventAge(*number))
-        return *number;
+    if (const auto number = vs6Field(key)->read(value))
+        return qint16(*number);
     return noted(section, key, value, defaultValue);
 }
 
 float Vs6Values::cutTime(const QString &section, const QString &key)
 {
     const QString value = text(section, key, QStringLiteral("0"));
-    if (const auto time = Numbers::storedValue(value); time && *time >= 0 && *time < meetFileNoTime)
-        return times::inHundredths(float(*time));
+    if (const auto time = vs6Field(key)->read(value))
+        return float(*time);
     m_problems << meetFileProblem(section, key, value, QStringLiteral("no cut"));
     return 0;
 }
@@ -259,14 +284,13 @@ QString textLine(QString text)
 
 qint16 lineInteger(const QString &line, const QString &what)
 {
-    // The sibling writes whole numbers as digits: an exponent is no number of it.
-    static const QRegularExpression exponent(QStringLiteral("[eEdD]"));
-    const bool digits = !line.contains(exponent);
-    if (const auto number = digits ? wholeText(line) : std::nullopt)
+    // The sibling writes whole numbers as digits: "12.5", "+5" and "1e2" are none.
+    if (const auto number = wholeText(line))
         return *number;
-    if (digits && Numbers::storedValue(line))
+    if (Numbers::typedWhole(line, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
         throw ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
-    throw ReadFailure{QStringLiteral("the %1 \"%2\" is not a number").arg(what, line.trimmed())};
+    const QString kind = Numbers::storedValue(line) ? QStringLiteral("a whole number") : QStringLiteral("a number");
+    throw ReadFailure{QStringLiteral("the %1 \"%2\" is not %3").arg(what, line.trimmed(), kind)};
 }
 
 qint16 lineAge(const QString &line, const QString &what) { return heldLine(line, what, isEventAge); }
@@ -275,19 +299,18 @@ qint16 lineDistance(const QString &line, const QString &what) { return heldLine(
 
 float lineSingle(const QString &line, const QString &what)
 {
-    const auto value = Numbers::storedValue(line);
-    if (!value || *value < 0 || *value >= meetFileNoTime)
+    const auto value = FieldRange::CutTime.read(line);
+    if (!value)
         throw ReadFailure{QStringLiteral("the %1 \"%2\" is no cut time").arg(what, line.trimmed())};
     return float(*value);
 }
 
 QDate vs4Date(const QString &line)
 {
-    const auto number = Numbers::storedValue(line);
-    const double rounded = number ? Numbers::roundHalfEven(*number) : -1;
-    if (rounded < 0 || rounded > 999999)
+    const std::optional<qint32> number = Numbers::storedWhole(line, 0, 999999);
+    if (!number)
         throw ReadFailure{QStringLiteral("the meet date \"%1\" is not a date").arg(line.trimmed())};
-    const int yymmdd = int(rounded);
+    const int yymmdd = *number;
     const int yy = yymmdd / 10000;
     const QDate date(yy > 80 ? 1900 + yy : 2000 + yy, yymmdd / 100 % 100, yymmdd % 100);
     if (!date.isValid())

@@ -5,6 +5,7 @@
 // program's older .vs4 file (text lines). Meet reads and writes its files
 // with these.
 
+#include "foundation/FieldRange.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextLineReader.h"
@@ -31,6 +32,10 @@ QString eventSection(int n);
 
 // The whole text as a stored whole number (Numbers::storedWhole) of 16 bits.
 std::optional<qint16> wholeText(const QString &text);
+// The .vs6 file's table: the field each number key of an [Event n] section
+// is held to ("Minage", "SlowCut YDS" ...); nothing for a key of text. Its
+// writer checks every value against it, its reader reads through it.
+const FieldRange *vs6Field(const QString &key);
 // What an event can hold, in either file: a distance of 0 or more, ages from
 // 0 to the open code (120). A value beyond them is named, never taken.
 bool isEventDistance(qint16 distance);
@@ -101,6 +106,9 @@ public:
     {
         m_writes.push_back({section, key, value});
     }
+    // The values put that the file's reader would not take back, each with
+    // why ("[Event 3] SlowCut YDS= 75.5: ..."); empty when there are none.
+    QStringList unreadable() const;
     bool writeTo(const Profile &ini, ReplacingFileSet *set = nullptr) const { return ini.putProfiles(m_writes, set); }
 
 private:

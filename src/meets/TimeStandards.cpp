@@ -1,13 +1,18 @@
 #include "meets/TimeStandards.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Indexer.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -56,6 +61,48 @@ void addStandardsNames(Database &db, const char *table, const char *field, const
     }
 }
 
+// "Times.Time" for the first column the standards are read from that the
+// file lacks; empty when it has them all.
+QString missingColumn(Database &db)
+{
+    const std::pair<const char *, QStringList> wanted[] = {
+        {"Times", {"TimeKey", "Minage", "Maxage", "Sex", "Distance", "CourseKey", "StrokeKey", "Time", "ClassKey"}},
+        {"TimeClass", {"ClassKey", "className"}}};
+    for (const auto &[table, columns] : wanted) {
+        const QStringList present =
+            db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(QLatin1String(table)),
+                             RecordsetType::Snapshot)
+                ->fieldNames();
+        for (const QString &column : columns)
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return QLatin1String(table) + u'.' + column;
+    }
+    return {};
+}
+
+// A column's value as its field's reader takes it: a text as a file holds
+// it, a number as stored. Nothing for a value the field cannot hold.
+std::optional<double> heldValue(const QVariant &value, const FieldRange &field)
+{
+    if (value.typeId() == QMetaType::QString)
+        return field.read(value.toString());
+    bool number = false;
+    const double stored = value.toDouble(&number);
+    return number && !value.isNull() ? field.take(stored) : std::nullopt;
+}
+
+// Why a row of Times is no standard, naming its values; empty for one that is.
+QString standardRefusal(const QVariant &minage, const QVariant &maxage, const QVariant &time)
+{
+    const std::optional<double> least = heldValue(minage, FieldRange::EventAge);
+    const std::optional<double> most = heldValue(maxage, FieldRange::EventAge);
+    if (!heldValue(time, FieldRange::CutTime))
+        return FieldRange::CutTime.refusal(time.toString());
+    if (!least || !most || *least > *most)
+        return QStringLiteral("the ages %1 to %2 are no age group").arg(minage.toString(), maxage.toString());
+    return {};
+}
+
 } // namespace
 
 TimeStandards::TimeStandards() = default;
@@ -100,6 +147,9 @@ void TimeStandards::setFile(const QString &path)
         if (!db->hasTable(QString::fromLatin1(table)))
             throw DbError(DbError::NotFromDao, QStringLiteral("%1 is not a time-standards file (it has no table %2)")
                               .arg(QFileInfo(path).fileName(), QString::fromLatin1(table)));
+    if (const QString missing = missingColumn(*db); !missing.isEmpty())
+        throw DbError(DbError::NotFromDao, QStringLiteral("%1 is not a time-standards file (it has no column %2)")
+                          .arg(QFileInfo(path).fileName(), missing));
     m_db = std::move(db);
     m_loaded = false;
     m_standards.clear();
@@ -128,18 +178,32 @@ void TimeStandards::loadStandards()
     for (; !classes->eof(); classes->moveNext())
         m_classNames.insert(classes->value(0).toInt(), classes->value(1).toString());
     const auto rows = m_db->openRecordset(
-        QStringLiteral("SELECT Times.Minage, Times.Maxage, Times.Sex, Times.Distance, Times.CourseKey, "
-                       "Times.StrokeKey, Times.Time, Times.ClassKey ")
+        // Ages and times as stored ("+" keeps a text a text), for their
+        // fields' readers to judge.
+        QStringLiteral("SELECT +Times.Minage AS StoredMinage, +Times.Maxage AS StoredMaxage, Times.Sex, Times.Distance, "
+                       "Times.CourseKey, Times.StrokeKey, +Times.Time AS StoredTime, Times.ClassKey, Times.TimeKey ")
             + StandardsJoinPiece + QStringLiteral("ORDER BY Times.ClassKey, Times.TimeKey"),
         RecordsetType::Snapshot);
+    QStringList refused;
     for (; !rows->eof(); rows->moveNext()) {
+        // A row that is no standard is never reached nor made a cut.
+        if (const QString why = standardRefusal(rows->value(0), rows->value(1), rows->value(6)); !why.isEmpty()) {
+            refused << QStringLiteral("TimeKey %1: %2").arg(rows->value(8).toString(), why);
+            continue;
+        }
         const QString sex = rows->value(2).toString().trimmed().toUpper();
         const quint64 key = eventKey(sex.isEmpty() ? QChar() : sex.at(0), qint16(rows->value(4).toInt()),
                                      qint16(rows->value(5).toInt()), qint16(rows->value(3).toInt()));
         m_standards[key].push_back(Standard{qint16(rows->value(0).toInt()), qint16(rows->value(1).toInt()),
-                                            rows->value(6).toFloat(), rows->value(7).toInt()});
+                                            float(*heldValue(rows->value(6), FieldRange::CutTime)),
+                                            rows->value(7).toInt()});
     }
     m_loaded = true;
+    if (!refused.isEmpty())
+        Ui::instance().message(QStringLiteral("These standards of the time-standards file %1 are not used:\n%2")
+                                   .arg(QDir::toNativeSeparators(m_db->path()), refused.mid(0, 10).join(u'\n'))
+                               + (refused.size() > 10 ? QStringLiteral("\n... and %1 more").arg(refused.size() - 10)
+                                                      : QString()));
 }
 
 QString TimeStandards::getTimeStandard(float time, qint16 strokeKey, qint16 distance)

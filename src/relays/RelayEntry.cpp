@@ -1,5 +1,6 @@
 #include "relays/RelayEntry.h"
 
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
 #include "foundation/times.h"
@@ -138,13 +139,11 @@ QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
     return pairs.join(u',');
 }
 
-// A relay time as the program writes it: from 0 to NT, in hundredths.
+// A relay time as the program writes it: 0, a swim's time or NT, in hundredths.
 static std::optional<float> storedRelayTime(const QString &text)
 {
-    const std::optional<double> time = Numbers::storedValue(text);
-    if (!time || *time < 0 || *time > RelayNoTime)
-        return std::nullopt;
-    return times::inHundredths(float(*time));
+    const std::optional<double> time = FieldRange::RelayTime.read(text);
+    return time ? std::optional<float>(float(*time)) : std::nullopt;
 }
 
 std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)

@@ -9,6 +9,9 @@
 #include "platform/db/Statement.h"
 #include "roster/TeamList.h"
 
+#include <QDir>
+#include <QHash>
+
 #include <map>
 
 namespace {
@@ -154,17 +157,51 @@ void Squads::addSquadList()
     appendLoadedNames(*table);
 }
 
-// A name longer than the column is cut to it; an empty name (the column
-// takes no empty text) makes a row without a name, so the squads after it
-// still get the keys of their place in the file.
-void Squads::appendLoadedNames(Recordset &table) const
+QString Squads::loadNotesText(const QString &path) const
 {
+    if (m_loadNotes.isEmpty())
+        return {};
+    return QStringLiteral("Some squad names of %1 were not taken:\r").arg(QDir::toNativeSeparators(path))
+           + m_loadNotes.join(u'\r');
+}
+
+// Squad names are one squad whatever their letter case: a name already
+// taken, in the table or earlier in the list, makes no second squad. A name
+// longer than the column makes none either, never a cut one. Both are said
+// in loadNotes. An empty name (the column takes no empty text) makes a row
+// without a name, as ever.
+void Squads::appendLoadedNames(Recordset &table)
+{
+    m_loadNotes.clear();
     const int size = table.field(NameField).size;
-    for (const QString &name : m_names) {
+    QHash<QString, QString> taken;
+    {
+        // Read whole and closed before the first row is added.
+        const auto stored =
+            database().openRecordset(QStringLiteral("SELECT SquadName FROM Squads"), RecordsetType::Snapshot);
+        for (; !stored->eof(); stored->moveNext())
+            taken.insert(stored->value(0).toString().trimmed().toCaseFolded(), stored->value(0).toString());
+    }
+    for (const QString &name : std::as_const(m_names)) {
+        const QString folded = name.trimmed().toCaseFolded();
+        if (!name.isEmpty() && taken.contains(folded)) {
+            m_loadNotes << QStringLiteral("\"%1\" makes no squad: the squad \"%2\" has that name already")
+                               .arg(name, taken.value(folded));
+            continue;
+        }
+        if (WholeCharacters::left(name, size) != name) {
+            m_loadNotes << QStringLiteral("\"%1\" makes no squad: a squad name has at most %2 characters; add it "
+                                          "under a shorter name in Setup")
+                               .arg(name)
+                               .arg(size);
+            continue;
+        }
         table.addNew();
         if (!name.isEmpty())
-            table.setValue(NameField, WholeCharacters::left(name, size));
+            table.setValue(NameField, name);
         table.update();
+        if (!name.isEmpty())
+            taken.insert(folded, name);
     }
 }
 

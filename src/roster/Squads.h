@@ -58,15 +58,21 @@ public:
     int count() const;
 
     // Creates table Squads in the database of setDB and adds one row per
-    // loaded name, in order; afterwards the object has no current recordset.
+    // loaded name, in order (as addSquadList); afterwards the object has no current recordset.
     void ImportSquads();
     // Gives the squads' table the index that holds their names different
     // in any letter case, unless it holds names that differ in letter case
     // alone: those are kept as they are and named (each group a sentence),
     // and the index waits for the next open after they are renamed.
     static QStringList holdNamesUnique(Database &db);
-    // Adds one row per loaded name to the existing table.
+    // Adds one row per loaded name to the existing table; a name already
+    // taken (letter case aside) or too long for the column makes none, and
+    // is named in loadNotes.
     void addSquadList();
+    // What the last ImportSquads or addSquadList did not take, one line each.
+    const QStringList &loadNotes() const { return m_loadNotes; }
+    // The notes as a message naming the file read; empty without notes.
+    QString loadNotesText(const QString &path) const;
 
     // The squad name of a key, "" when no squad has it. Reloads the loaded
     // names first, as every look-up does.
@@ -94,11 +100,12 @@ private:
     Database &database() const;
     void openSquadsTable();
     void readSquadsAgain();
-    void appendLoadedNames(Recordset &table) const;
+    void appendLoadedNames(Recordset &table);
 
     Database *m_db = nullptr;
     std::unique_ptr<Recordset> m_rows;
     bool m_tableOpen = false;
     QStringList m_names;
     QStringList m_chosen;
+    QStringList m_loadNotes;
 };

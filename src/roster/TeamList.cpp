@@ -1,6 +1,7 @@
 #include "roster/TeamList.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/RefusedFiles.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "platform/Folders.h"
@@ -82,8 +83,9 @@ private:
 
 QList<TeamListRecord> TeamList::read(const QString &path)
 {
-    SizeLimitedFile in(Folders::findPath(Folders::fromWindowsPath(path)));
-    if (!in.open(QIODevice::ReadOnly))
+    const QString found = Folders::findPath(Folders::fromWindowsPath(path));
+    SizeLimitedFile in(found);
+    if (RefusedFiles::refused(found) || !in.open(QIODevice::ReadOnly))
         return {};
     return parse(TextFileLines::decodedLines(in.readAll()).join(u'\n'));
 }

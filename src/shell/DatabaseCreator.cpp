@@ -42,7 +42,7 @@ void createTables(Database &db)
 
 } // namespace
 
-std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
+std::unique_ptr<Database> DatabaseCreator::create(const QString &path, QString *notes)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
@@ -53,7 +53,7 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
     DatabaseFile::buildBeside(built, path, [&] {
         Database db;
         db.create(built);
-        build(db, target.absolutePath());
+        build(db, target.absolutePath(), notes);
         db.close();
     });
     auto db = std::make_unique<Database>();
@@ -61,7 +61,7 @@ std::unique_ptr<Database> DatabaseCreator::create(const QString &path)
     return db;
 }
 
-void DatabaseCreator::build(Database &db, const QString &teamFolder)
+void DatabaseCreator::build(Database &db, const QString &teamFolder, QString *notes)
 {
     createTables<kids, MtEvents, SwimEvents, Meets, Relays, RelayKid, VERSION>(db);
     VERSION version;
@@ -69,9 +69,12 @@ void DatabaseCreator::build(Database &db, const QString &teamFolder)
     version.setVersion(VERSION::current());
     createTables<stroke, YoungOld, Parents>(db);
     Squads squads;
-    squads.setFile(Folders::findFile(teamFolder, QStringLiteral("teamlist.dat")));
+    const QString teamList = Folders::findFile(teamFolder, QStringLiteral("teamlist.dat"));
+    squads.setFile(teamList);
     squads.setDB(db);
     squads.ImportSquads();
+    if (notes)
+        *notes = squads.loadNotesText(teamList);
     createTables<MeetType, feetype>(db);
     Bills().createTable(db);
     buildMemberTypes(db);

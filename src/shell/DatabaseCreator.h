@@ -20,11 +20,13 @@ public:
     // throws std::runtime_error (its text names path and never the work file)
     // and leaves path as it was: a file the user agreed to replace is lost only
     // once its successor is whole. A missing folder is not made.
-    static std::unique_ptr<Database> create(const QString &path);
+    // What teamlist.dat held that made no squad goes into notes (empty when
+    // all was taken).
+    static std::unique_ptr<Database> create(const QString &path, QString *notes = nullptr);
 
     // The tables, rows and relations, in their order, on an open empty
     // database; the squads come from teamlist.dat of teamFolder.
-    static void build(Database &db, const QString &teamFolder);
+    static void build(Database &db, const QString &teamFolder, QString *notes = nullptr);
 
 private:
     static void buildMemberTypes(Database &db);

@@ -56,7 +56,7 @@ bool DatabaseLife::open(const QString &path)
     return true;
 }
 
-bool DatabaseLife::create(const QString &path)
+bool DatabaseLife::create(const QString &path, QString *notes)
 {
     // With none held, a window opened meanwhile takes the new one.
     if (m_db && !mayLetGo())
@@ -73,7 +73,7 @@ bool DatabaseLife::create(const QString &path)
             if (!m_db)
                 changed(Change::Closed);
         });
-        db = DatabaseCreator::create(path);
+        db = DatabaseCreator::create(path, notes);
     }
     // Made while no database was open, it waits for Open database.
     take(std::move(db), wasOpen);

@@ -64,7 +64,8 @@ public:
     // (else once the new one opened), the new one is held, open for the
     // commands when one was open before. Raises why it could not be made:
     // the database held stays open then, unless it was the file replaced.
-    bool create(const QString &path);
+    // What teamlist.dat held that made no squad goes into notes.
+    bool create(const QString &path, QString *notes = nullptr);
     // Compacts the open database file and opens the compacted one, after
     // asking the windows (false on a No). On a failure the original stays
     // open (or opens again) and the reason is raised.

@@ -85,6 +85,25 @@ TEST_F(ConversionsTest, FactorsBeyondASinglesRangeAreNoFactors)
     }
 }
 
+// The ends of a factor's range are read as written; a factor beyond it (at
+// 0.001 a 30.00 swim converts to .03) is no factor, named with the file.
+TEST_F(ConversionsTest, FactorsBeyondTheirRangeAreNoFactorsAndNamed)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    writeLedra("[F LCM]\r\n50 Free= .5\r\n100 Free= 2\r\n200 Free=0.001\r\n400 Free=1e-30\r\n");
+    Conversions store;
+    store.read_conversions();
+    EXPECT_FLOAT_EQ(*store.findFactor("F", 2, 50, 1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(*store.findFactor("F", 2, 100, 1, 1), 2.0f);
+    EXPECT_FALSE(store.findFactor("F", 2, 200, 1, 1));
+    EXPECT_FALSE(store.findFactor("F", 2, 400, 1, 1));
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages().at(0).contains("200 Free under [F LCM]") && ui.messages().at(0).contains("Ledra6.ini")
+                && ui.messages().at(0).contains("\"0.001\""))
+        << ui.messages().at(0).toStdString();
+    EXPECT_TRUE(ui.messages().at(1).contains("400 Free under [F LCM]"));
+}
+
 TEST_F(ConversionsTest, EditedFactorsAndConversionFilesReachTheSettings)
 {
     writeLedra("[Directory]\r\nDatabase=c:\\corv4\\bills\\corvalin.mdb\r\n[M SCM]\r\ndefault=1.02\r\n");

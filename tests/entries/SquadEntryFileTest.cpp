@@ -117,6 +117,35 @@ TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
     EXPECT_EQ(list.getSwimmer(2).getEntry(1).getCourseKey(), 1);
 }
 
+// Every field of a swimmer's section at the ends of its range, and swimmers
+// without a birthday (none, or the 1-1-1900 an import stores), are read back
+// as written: a birthday of none is written as the reader's none.
+TEST_F(SquadEntryFileTest, FieldsAtTheEndsOfTheirRangesAndNoBirthdayReadBackEqual)
+{
+    const auto annie = build(ann, 1);
+    ASSERT_GE(annie->entryCount(), 3);
+    annie->setSeed(1, ".01");
+    annie->setSeed(2, "99:59.99");
+    annie->setSeed(3, "NT");
+    const auto dee = build(addKid("Dee", "Ek", "F", QDate(), 1, "Dee"), 1);
+    const auto eve = build(addKid("Eve", "Fox", "F", QDate(1900, 1, 1), 1, "Eve"), 1);
+    EXPECT_EQ(save("Gold", {annie.get(), dee.get(), eve.get()}), 3);
+    const QByteArray text = readFile(meetFolder + "Gold.ini");
+    EXPECT_TRUE(text.contains("Event 1= 1,  .01,") && text.contains("Event 2= 2,  9959.99,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Swimmer 2]") && text.contains("Birthday=\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Birthday=01-01-1900\r\n"));
+    EXPECT_FALSE(text.contains("--0000"));
+
+    const auto list = newList();
+    ASSERT_TRUE(read(*list, "Gold"));
+    EXPECT_TRUE(list->takeProblems().isEmpty());
+    ASSERT_EQ(list->count(), 3);
+    expectSameSwimmer(list->getSwimmer(1), *annie);
+    expectSameSwimmer(list->getSwimmer(2), *dee);
+    expectSameSwimmer(list->getSwimmer(3), *eve);
+    EXPECT_FALSE(list->getSwimmer(2).bday().isValid());
+}
+
 TEST_F(SquadEntryFileTest, RewrittenSmallerLeavesNothingStale)
 {
     const auto annie = build(ann, 1);
@@ -192,6 +221,10 @@ TEST_F(SquadEntryFileTest, NumbersThatAreNoneLeaveTheSwimmerOutNamed)
         {"Event 1", " 1, 40x, 0, OK", "its entry 1"},
         {"Event 1", " 1, 100:00, 0, OK", "its entry 1"},
         {"Event 1", " 1, 40, -2, OK", "its entry 1"},
+        // An event number is digits: never event 6 for "5.5", 10 for "1e1".
+        {"Event 1", " 5.5, 40, 0, OK", "its entry 1"},
+        {"Event 1", " 1e1, 40, 0, OK", "its entry 1"},
+        {"Event 1", " +1, 40, 0, OK", "its entry 1"},
     };
     const QList<std::pair<QString, QString>> good = {{"NickName", "Annie"}, {"Kidkey", " 1"}, {"SquadKey", " 1"},
                                                      {"Age", " 10"}, {"EventCount", " 1"}, {"Event 1", " 1, 40, 0, OK"},
@@ -231,6 +264,12 @@ TEST_F(SquadEntryFileTest, TimesNoSwimCanHaveAreNamedAndReadAsNT)
         {"Event 1", " 1, -5, 0, OK", "entry 1 \"-5\"", 10000, 15},
         {"BestFree", " 75", "BestFree \"75\"", 40, 10000},
         {"Event 1", " 1, 30000, 0, OK", nullptr, 30000, 15},
+        // Times are digits and one point, once in hundredths.
+        {"Event 1", " 1, 1e2, 0, OK", "entry 1 \"1e2\"", 10000, 15},
+        {"Event 1", " 1, +5, 0, OK", "entry 1 \"+5\"", 10000, 15},
+        {"Event 1", " 1, 0.001, 0, OK", "entry 1 \"0.001\"", 10000, 15},
+        {"Event 1", " 1, 59.991, 0, OK", nullptr, 59.99f, 15},
+        {"BestFree", " 59.991", nullptr, 40, 59.99f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);

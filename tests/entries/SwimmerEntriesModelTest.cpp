@@ -62,7 +62,7 @@ TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
         QVariant value;
         qint16 key;
         QString shown;
-    } courses[] = {{2, 2, "LCM"}, {"3", 3, "SCM"}, {2.6, 3, "SCM"}, {4, 4, "4"}};
+    } courses[] = {{2, 2, "LCM"}, {"3", 3, "SCM"}, {4, 4, "4"}};
     for (const auto &c : courses) {
         EXPECT_TRUE(set(0, SwimmerEntriesModel::CourseColumn, c.value));
         EXPECT_EQ(swimmer.getEntry(1).getCourseKey(), c.key);
@@ -71,12 +71,13 @@ TEST_F(SwimmerEntriesModelTest, WrittenCellsChangeTheEntry)
     // A course that is no whole number is refused and said, never read as
     // the digits at its start.
     ScriptedUi &ui = ScriptedUi::install();
-    for (const char *typed : {"2x", "LCM", "1e9"})
+    for (const char *typed : {"2x", "LCM", "1e9", "2.6"})
         EXPECT_FALSE(set(0, SwimmerEntriesModel::CourseColumn, typed)) << typed;
     EXPECT_EQ(swimmer.getEntry(1).getCourseKey(), 4);
     EXPECT_EQ(ui.messages(), (QStringList{"\"2x\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).",
                                           "\"LCM\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).",
-                                          "\"1e9\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM)."}));
+                                          "\"1e9\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM).",
+                                          "\"2.6\" is not a course. Type 1 (YDS), 2 (LCM) or 3 (SCM)."}));
 
     // "sc" written: anything but a single blank scratches.
     EXPECT_TRUE(set(1, SwimmerEntriesModel::ScratchColumn, "X"));

@@ -50,6 +50,11 @@ TEST(FontValue, PagePrinterRule)
         {"Courier New", font("Arial", 10)},
         {"", font("Arial", 10)},
         {"Courier New,1e300,True,True", font("Arial", 10)},
+        // A size that leaves no room on a page is 10, as one that is none.
+        {"Courier New,10000,True,False", font("Courier New", 10, true)},
+        {"Courier New,0.0001,0,0", font("Courier New", 10)},
+        {"Courier New,4,0,0", font("Courier New", 4)},
+        {"Courier New,72,0,0", font("Courier New", 72)},
     };
     for (const FontCase &c : cases) {
         SCOPED_TRACE(c.value);
@@ -70,6 +75,8 @@ TEST(FontValue, LabelPrinterRule)
         {"Arial, 10,False,-1", font("Arial", 10, false, true)},
         {"Arial, 12abc,1x,-1", font("Arial", 10, false, true)},
         {"Arial", font("Arial", 10)},
+        {"Arial,10000,0,0", font("Arial", 10)},
+        {"Arial,72,0,0", font("Arial", 72)},
     };
     for (const FontCase &c : cases) {
         SCOPED_TRACE(c.value);

@@ -102,8 +102,7 @@ TEST_F(SetupdataTest, StoredTextsReadInTheirForms)
         {"[Printer]\r\nEntryLandscape=true", [](const Setupdata &s) { return yes(s.Landscape()); }, "true"},
         {"[Printer]\r\nEntryLandscape=No", [](const Setupdata &s) { return yes(s.Landscape()); }, "false"},
         {"[Team]\r\nBillUSSOnly=TRUE", [](const Setupdata &s) { return yes(s.getUSSOnly()); }, "false"},
-        {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
-        {"[Team]\r\nMax25s=13.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "14"},
+        {"[Team]\r\nMax25s= 12 ", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12"},
         {"[Team]\r\nMax25s=", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "0"},
         {"[Labels]\r\nType=5160", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
         {"[Labels]\r\nType=avery", [](const Setupdata &s) { return QString::number(s.getLabelColumns()); }, "3"},
@@ -144,6 +143,16 @@ TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce
         {"[Team]\r\nMax25s=-5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
         {"[Printer]\r\nLeftMargin=1.5in", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
         {"[Printer]\r\nNameColumnWidth=2,5", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
+        // Whole numbers are digits; margins and widths that leave no room on the page are none.
+        {"[Team]\r\nMax25s=12.5", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "10", "Max25s under [Team]"},
+        {"[Team]\r\nSeniorMinage=-5", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Team]\r\nSeniorMinage=1e2", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Team]\r\nSeniorMinage=32767", [](const Setupdata &s) { return QString::number(s.SrMinage()); }, "15", "SeniorMinage under [Team]"},
+        {"[Printer]\r\nLeftMargin=50", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nLeftMargin=-2", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nLeftMargin=1e30", [](const Setupdata &s) { return QString::number(s.leftMargin()); }, "0.5", "LeftMargin under [Printer]"},
+        {"[Printer]\r\nNameColumnWidth=-3", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
+        {"[Printer]\r\nNameColumnWidth=100", [](const Setupdata &s) { return QString::number(s.NameColumnWidth()); }, "1.5", "NameColumnWidth under [Printer]"},
         // Good and empty values read as ever, and nothing is said.
         {"[Team]\r\nMax25s= 12", [](const Setupdata &s) { return QString::number(s.getAge25s()); }, "12", nullptr},
         {"[Team]\r\nMin100= 1.234568E+07", [](const Setupdata &s) { return QString::number(s.getMin100()); }, "1.23457e+07", nullptr},
@@ -168,13 +177,27 @@ TEST_F(SetupdataTest, ANumberSettingThatIsNoNumberReadsAsItsDefaultAndIsSaidOnce
     }
 }
 
+// A folder where Valin6.ini belongs is said once, never passed over; every
+// setting then has its default.
+TEST_F(SetupdataTest, AFolderNamedAsTheSettingsFileIsSaid)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    QDir().mkpath(valin6());
+    const Setupdata s;
+    EXPECT_EQ(s.SrMinage(), 15);
+    EXPECT_EQ(s.LSC(), "CT");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("The file " + valin6() + " is not read: it is a folder, not a file"))
+        << ui.messages().front().toStdString();
+}
+
 TEST_F(SetupdataTest, SettersWriteTheirForms)
 {
     using Set = std::function<void(const Setupdata &)>;
     struct Case { Set set; const char *line; };
     const Case cases[] = {
         {[](const Setupdata &s) { s.putAge25s(12); }, "Max25s= 12"},
-        {[](const Setupdata &s) { s.setSrMinage(-1); }, "SeniorMinage=-1"},
+        {[](const Setupdata &s) { s.setSrMinage(0); }, "SeniorMinage= 0"},
         {[](const Setupdata &s) { s.setMin100(4000); }, "Min100= 4000"},
         {[](const Setupdata &s) { s.setNameColumnWidth(2); }, "NameColumnWidth= 2"},
         {[](const Setupdata &s) { s.setLeftMargin(0.5f); }, "LeftMargin= .5"},
@@ -212,6 +235,40 @@ TEST_F(SetupdataTest, ValuesRoundTripThroughTheFile)
     // Another object sees the write at once: nothing is cached.
     s.setTeamInitials("BF");
     EXPECT_EQ(Setupdata().TeamInitials(), "BF");
+}
+
+// The number settings at both ends of their declared ranges read back as
+// written; a value beyond them is never stored, and the write is said with
+// the key, the file and the range.
+TEST_F(SetupdataTest, NumberSettingsAtTheEndsOfTheirRangesReadBackAndNoOtherIsStored)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    const Setupdata s;
+    for (qint16 age : {0, 120}) {
+        s.setSrMinage(age);
+        EXPECT_EQ(Setupdata().SrMinage(), age);
+    }
+    for (float width : {1.0f, 4.0f}) {
+        s.setNameColumnWidth(width);
+        EXPECT_EQ(Setupdata().NameColumnWidth(), width);
+    }
+    for (float margin : {0.0f, 3.0f}) {
+        s.setLeftMargin(margin);
+        EXPECT_EQ(Setupdata().leftMargin(), margin);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    s.setSrMinage(121);
+    s.setSrMinage(-5);
+    s.setNameColumnWidth(100);
+    s.setLeftMargin(50);
+    EXPECT_EQ(Setupdata().SrMinage(), 120);
+    EXPECT_EQ(Setupdata().NameColumnWidth(), 4.0f);
+    EXPECT_EQ(Setupdata().leftMargin(), 3.0f);
+    ASSERT_EQ(ui.messages().size(), 4);
+    EXPECT_TRUE(ui.messages().at(0).contains("[Team] SeniorMinage of " + QDir::toNativeSeparators(valin6())
+                                             + ": \"121\" is not a senior minimum age: it is a whole number from 0 to 120"))
+        << ui.messages().at(0).toStdString();
+    EXPECT_TRUE(ui.messages().at(3).contains("\"50\" is not a left margin in inches")) << ui.messages().at(3).toStdString();
 }
 
 TEST_F(SetupdataTest, TheDataFolderFollowsTheDatabasePath)

@@ -57,6 +57,47 @@ TEST_F(PagePrinterSetup, MarginWithoutNumberIsZeroAndSetLeftMarginSavesIt)
     EXPECT_TRUE(readFile(valin6()).contains("LeftMargin= .75\r\n"));
 }
 
+// Margins and font sizes at the ends of their ranges are stored and read
+// back; one that leaves no room on the page is none: the margin is neither
+// used nor stored, the font is 10 points, and each is named with the file.
+TEST_F(PagePrinterSetup, MarginsAndFontSizesBeyondThePageAreNamedAndNeverUsed)
+{
+    RecordingPrinter rec;
+    const auto marginOf = [](clsPrinters &pages) {
+        pages.leftSide();
+        return pages.X();
+    };
+    for (float margin : {0.0f, 3.0f}) {
+        clsPrinters pages;
+        pages.setLeftMargin(margin);
+        clsPrinters again;
+        EXPECT_EQ(marginOf(again), margin * 1440);
+    }
+    for (float margin : {50.0f, -2.0f, 3.5f}) {
+        SCOPED_TRACE(margin);
+        clsPrinters pages;
+        ui.clear();
+        pages.setLeftMargin(margin);
+        EXPECT_EQ(marginOf(pages), 3 * 1440);
+        clsPrinters again;
+        EXPECT_EQ(marginOf(again), 3 * 1440);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().contains("[Printer] LeftMargin of " + QDir::toNativeSeparators(valin6())))
+            << ui.messages().front().toStdString();
+    }
+    settings("[Printer]\r\nHeaderFont=Arial,4,0,0\r\nSubHeadFont=Arial, 72,True,False\r\n"
+             "PageFont=Arial,10000,True,False\r\n");
+    ui.clear();
+    clsPrinters pages;
+    EXPECT_EQ(pages.HeaderFont(), font("Arial", 4));
+    EXPECT_EQ(pages.subHeadFont(), font("Arial", 72, true));
+    EXPECT_EQ(pages.PageFont(), font("Arial", 10, true));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().contains("PageFont under [Printer]")
+                && ui.messages().front().contains(QDir::toNativeSeparators(valin6())))
+        << ui.messages().front().toStdString();
+}
+
 TEST_F(PagePrinterSetup, TheSavedPrinterIsFoundByDeviceAndDriverName)
 {
     RecordingPrinter labels(recorder("Labels"));

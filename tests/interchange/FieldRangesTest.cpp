@@ -41,10 +41,12 @@ TEST(FieldRanges, EveryDeclaredFieldRefusesItsImpossibleValues)
             record.setText(1, 4, text.rightJustified(4));
             EXPECT_FALSE(field->holds(record.whole(1, 4)));
         }
-        // Both ends are the field's own, read from a file or typed alike.
-        for (double end : {field->least(), std::min(field->most(), 9999.0)}) {
+        // Both ends are the field's own, read from a file or typed alike; a
+        // time's as the Single it is.
+        for (double end : {field->least(), field->isTime() ? field->most() : std::min(field->most(), 9999.0)}) {
             SCOPED_TRACE(end);
-            EXPECT_EQ(field->read(written(end)), end);
+            ASSERT_TRUE(field->read(written(end)).has_value());
+            EXPECT_EQ(float(*field->read(written(end))), float(end));
             EXPECT_TRUE(field->refusal(written(end)).isEmpty());
             if (field->isWhole() && written(end).size() <= 4) {
                 SdifRecord record;

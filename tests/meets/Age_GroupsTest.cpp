@@ -3,6 +3,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,35 @@ TEST(Age_Groups, KeywordsAndTheFileReadDirectly)
     EXPECT_EQ(rangesOf(reader.readAges(folders.path("Ages.DAT"))), Ranges({{0, 120}, {0, 100}, {0, 110}}));
     EXPECT_EQ(rangesOf(reader.groups()), Ranges({{0, 120}, {0, 100}, {0, 110}}));
     EXPECT_TRUE(reader.readAges(folders.path("missing.dat")).empty());
+}
+
+// Ages at the ends of their range are offered as written; a line of ages no
+// event can hold, or the first above the second, is offered nowhere (the
+// meet file would get Minage=-5) and named with the file.
+TEST(Age_Groups, AgesNoEventCanHoldAreNamedNeverOffered)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString path = folders.program() + "/ages.dat";
+    writeFile(path, "0,120\r\n-5,10\r\n12,10\r\n1e2,200\r\n 9 , 10 \r\n12.5,13\r\n");
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()), Ranges({{0, 120}, {9, 10}}));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front(), "These lines of " + QDir::toNativeSeparators(path)
+                                          + " are no age group (each age a whole number from 0 to 120, the first not "
+                                            "above the second) and are not offered:\n-5,10\n12,10\n1e2,200\n12.5,13");
+}
+
+// A folder under the file's name is said, and the defaults hold.
+TEST(Age_Groups, AFolderNamedAsTheFileIsSaid)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString path = folders.program() + "/ages.dat";
+    QDir().mkpath(path);
+    EXPECT_EQ(rangesOf(Age_Groups::editorPresets()).size(), 7u);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().startsWith("The file " + path + " is not read: it is a folder, not a file"))
+        << ui.messages().front().toStdString();
 }
 
 TEST(Age_Groups, DefaultsWithoutTheFile)

@@ -150,7 +150,16 @@ TEST(MeetVs4, DamagedFileIsReportedAndNeitherConvertedNorOverwritten)
         {"distance with letters", crlfLines(header() + oneEvent + secondEventWith(4, "50ab")),
          "the distance of event 2 \"50ab\" is not a number", 1, 0},
         {"distance with an exponent", crlfLines(header() + oneEvent + secondEventWith(4, "1e2")),
-         "the distance of event 2 \"1e2\" is not a number", 1, 0},
+         "the distance of event 2 \"1e2\" is not a whole number", 1, 0},
+        // Ages are digits: never 12 for "12.5", 5 for "+5".
+        {"age with a fraction", crlfLines(header() + oneEvent + secondEventWith(2, "12.5")),
+         "the minimum age of event 2 \"12.5\" is not a whole number", 1, 0},
+        {"age with a plus sign", crlfLines(header() + oneEvent + secondEventWith(3, "+5")),
+         "the maximum age of event 2 \"+5\" is not a whole number", 1, 0},
+        {"cut of no swim", crlfLines(header() + oneEvent + secondEventWith(6, " 75.5 ")),
+         "the slow cut of event 2 \"75.5\" is no cut time", 1, 0},
+        {"cut with an exponent", crlfLines(header() + oneEvent + secondEventWith(7, "1e2")),
+         "the fast cut of event 2 \"1e2\" is no cut time", 1, 0},
         {"cut as minutes and seconds", crlfLines(header() + oneEvent + secondEventWith(6, "1:05.32")),
          "the slow cut of event 2 \"1:05.32\" is no cut time", 1, 0},
         {"cut at NT", crlfLines(header() + oneEvent + secondEventWith(7, " 10000 ")),
@@ -230,7 +239,7 @@ TEST(MeetVs4, OddButReadableLines)
     const QString longName(20000, u'N');
     // LF line ends, an overlong name, a sessions line without "Sessions:".
     QByteArray content = "Corv 4.0\n" + longName.toLatin1() + "\nY Pool\n050409\nlcm\nno sessions here\n";
-    for (const QString &line : eventLines(" 3 ", "female", "1.5", "2.5"))
+    for (const QString &line : eventLines(" 3 ", "female", "2", "  2  "))
         content += line.toLatin1() + "\n";
     writeFile(folders.path("Odd.vs4"), content);
     Meet meet;
@@ -242,7 +251,7 @@ TEST(MeetVs4, OddButReadableLines)
     ASSERT_EQ(meet.eventCount(), 1);
     EXPECT_EQ(meet.getEvent(1)->Name(), "3");
     EXPECT_EQ(meet.getEvent(1)->Sex(), "F");
-    EXPECT_EQ(meet.getEvent(1)->minage(), 2); // halves to even
+    EXPECT_EQ(meet.getEvent(1)->minage(), 2); // blanks around a number are no part of it
     EXPECT_EQ(meet.getEvent(1)->maxage(), 2);
 }
 
@@ -289,4 +298,28 @@ TEST(MeetVs4, RewrittenOnlyWhenItExists)
     EXPECT_EQ(back.getEvent(1)->stroke(), "Free Relay");
     EXPECT_EQ(back.getEvent(1)->maxage(), 99);
     EXPECT_EQ(back.getEvent(2)->getSlowCut(1), 512.5f);
+}
+
+// Ages and cuts at the ends of their ranges, written into a .vs4 file, are
+// read back as written.
+TEST(MeetVs4, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Ends.vs4"), crlfLines(header()));
+    Meet meet;
+    meet.readMeet(folders.path("Ends.vs4"));
+    meet.Addevent("F", 0, 120, 50, 1, 0.01f, 9959.99f, true);
+    meet.Addevent("M", 120, 120, 100, 2, 9959.99f, 0, false);
+    ASSERT_TRUE(meet.saveMeet());
+    Meet back;
+    ASSERT_TRUE(back.readVessa5(folders.path("Ends.vs4")));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    // The file holds the meet's own course only.
+    expectSameAgesAndCuts(back, meet, 1);
+
+    // A cut is rounded once to the hundredth, as every time is read.
+    writeFile(folders.path("Ends.vs4"), crlfLines(header() + secondEventWith(6, " 59.991 ")));
+    ASSERT_TRUE(back.readVessa5(folders.path("Ends.vs4")));
+    EXPECT_EQ(back.getEvent(1)->getSlowCut(1), 59.99f);
 }

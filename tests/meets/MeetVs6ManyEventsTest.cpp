@@ -25,7 +25,7 @@ void fillBig(Meet &meet, const QString &path)
         const auto *age = ages[i % 5];
         meet.Addevent(i % 2 ? "M" : "F", age[0], age[1], qint16(50 << (i % 3)), qint16(1 + i % 5),
                       30.5f + float(i % 7), 0, i % 4 == 0);
-        meet.getEvent(qint16(i + 1))->setFastCut(3, 25.25f + float(i));
+        meet.getEvent(qint16(i + 1))->setFastCut(3, 25.25f + float(i % 30));
     }
     Meet::SessionList sessions;
     for (int n = 1; n <= 3; ++n) {

@@ -328,18 +328,20 @@ TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
     TestFolders folders;
     ScriptedUi &ui = ScriptedUi::install();
     writeFile(folders.path("Cut.vs6"),
-              crlfLines({"[Meet]", "EventCount= 1", "[Event 1]", "Distance= 100", "Minage=12abc",
-                         "Maxage= 10", "SlowCut YDS= 35.5x", "FastCut YDS=nan", "SlowCut SCM= 75.555", "FastCut SCM= 105.5",
-                         "SlowCut LCM= 10000", "FastCut LCM=-30"}));
+              crlfLines({"[Meet]", "EventCount= 2", "[Event 1]", "Distance= 100", "Minage=12abc",
+                         "Maxage= 10", "SlowCut YDS= 35.5x", "FastCut YDS=nan", "SlowCut SCM= 35.555", "FastCut SCM= 105.5",
+                         "SlowCut LCM= 10000", "FastCut LCM=-30", "[Event 2]", "SlowCut YDS= 75.5",
+                         "FastCut YDS= 160", "SlowCut SCM= 1e2", "FastCut SCM=+5", "SlowCut LCM= 59.991",
+                         "FastCut LCM= .001"}));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(folders.path("Cut.vs6")));
-    ASSERT_EQ(meet.eventCount(), 1);
+    ASSERT_EQ(meet.eventCount(), 2);
     const auto event = meet.getEvent(1);
     EXPECT_EQ(event->minage(), 0);
     EXPECT_EQ(event->maxage(), 10);
     EXPECT_EQ(event->getSlowCut(1), 0.0f);
     EXPECT_EQ(event->getFastCut(1), 0.0f);
-    EXPECT_EQ(event->getSlowCut(3), 75.56f); // in hundredths, as it is shown
+    EXPECT_EQ(event->getSlowCut(3), 35.56f); // in hundredths, as it is shown
     EXPECT_EQ(event->getFastCut(3), 105.5f);
     EXPECT_EQ(event->getSlowCut(2), 0.0f);
     EXPECT_EQ(event->getFastCut(2), 0.0f);
@@ -349,12 +351,58 @@ TEST(MeetVs6, NumbersAreNeverCutToTheirFirstDigits)
                              "[Event 1] SlowCut YDS= 35.5x could not be read; no cut is used",
                              "[Event 1] FastCut YDS=nan could not be read; no cut is used",
                              "[Event 1] SlowCut LCM= 10000 could not be read; no cut is used",
-                             "[Event 1] FastCut LCM=-30 could not be read; no cut is used"})
+                             "[Event 1] FastCut LCM=-30 could not be read; no cut is used",
+                             // Seconds of 60 or more, an exponent, a sign: no swim's time.
+                             "[Event 2] SlowCut YDS= 75.5 could not be read; no cut is used",
+                             "[Event 2] FastCut YDS= 160 could not be read; no cut is used",
+                             "[Event 2] SlowCut SCM= 1e2 could not be read; no cut is used",
+                             "[Event 2] FastCut SCM=+5 could not be read; no cut is used",
+                             "[Event 2] FastCut LCM= .001 could not be read; no cut is used"})
         EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();
+    const auto second = meet.getEvent(2);
+    EXPECT_EQ(second->getSlowCut(2), 59.99f); // rounded once to the hundredth
+    for (qint16 courseKey : {1, 3})
+        EXPECT_EQ(second->getSlowCut(courseKey) + second->getFastCut(courseKey), 0.0f);
+    EXPECT_EQ(second->getFastCut(2), 0.0f);
 }
 
 // An event no swim or relay can be is kept as the file has it (the editor
 // saves one typed without a distance as 0) and named when read.
+// Ages and cuts at the ends of their ranges, in every course, are read back
+// as written and nothing is said.
+TEST(MeetVs6, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    Meet meet;
+    meet.setFilename(folders.path("Ends"));
+    meet.setMeetname("Ends");
+    meet.Addevent("F", 0, 120, 50, 1, 0, 0, true);
+    meet.Addevent("M", 120, 120, 100, 2, 0, 0, false);
+    for (qint16 courseKey = 1; courseKey <= 3; ++courseKey) {
+        meet.getEvent(1)->setSlowCut(courseKey, 0.01f);
+        meet.getEvent(1)->setFastCut(courseKey, 9959.99f);
+        meet.getEvent(2)->setSlowCut(courseKey, 9959.99f);
+    }
+    ASSERT_TRUE(meet.saveMeet());
+    Meet back;
+    ASSERT_TRUE(back.readMeet(folders.path("Ends.vs6")));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    expectSameAgesAndCuts(back, meet, 3);
+
+    // A value its reader would not take back is never written: the file
+    // stays as it was and the value is named.
+    const QByteArray before = readFile(folders.path("Ends.vs6"));
+    meet.getEvent(2)->setFastCut(2, 75.5f);
+    meet.getEvent(1)->setMinage(-5);
+    EXPECT_FALSE(meet.saveMeet());
+    EXPECT_EQ(readFile(folders.path("Ends.vs6")), before);
+    EXPECT_TRUE(meet.saveError().contains("[Event 1] Minage=-5: \"-5\" is not a swimmer's age"))
+        << meet.saveError().toStdString();
+    EXPECT_TRUE(meet.saveError().contains("[Event 2] FastCut LCM= 75.5: \"75.5\" is not a cut time"))
+        << meet.saveError().toStdString();
+}
+
 TEST(MeetVs6, EventDistancesNoSwimCanBeAreNamed)
 {
     TestFolders folders;

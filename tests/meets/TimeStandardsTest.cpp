@@ -3,7 +3,9 @@
 #include "meets/CutTimes.h"
 #include "meets/clsEvents.h"
 #include "platform/db/DbError.h"
+#include "support/ScriptedUi.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -156,11 +158,72 @@ TEST_F(TimeStandardsTest, AFileThatIsNoStandardsFileIsRefused)
     EXPECT_EQ(standards.getTimeStandard(30, 1, 50), "");
 }
 
+// A row whose time or ages no standard can hold is neither reached nor made
+// a cut: it is named with the file, and the next class serves.
+TEST_F(TimeStandardsTest, RowsNoStandardCanBeAreNamedAndNeverReached)
+{
+    struct Case { const char *set; const char *named; };
+    const Case cases[] = {
+        {"Time = 1e30", "TimeKey"},
+        {"Time = -5", "\"-5\" is not a cut time"},
+        {"Time = '12abc'", "\"12abc\" is not a cut time"},
+        {"Time = 75.5", "\"75.5\" is not a cut time"},
+        {"Minage = -3", "the ages -3 to 12 are no age group"},
+        {"Minage = 12, Maxage = 10", "the ages 12 to 10 are no age group"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.set);
+        ScriptedUi &ui = ScriptedUi::install();
+        const QString path = create(QStringLiteral("TimesBad%1.mdb").arg(++n), {{"AAA", "BB", "B"}, {group(11, 12)}, {1}, {"F"}});
+        for (int classKey = 1; classKey <= 3; ++classKey)
+            setCut(path, classKey, "F", 12, 1, 1, 50, float(26 + 3 * classKey));
+        {
+            Database db;
+            db.open(path);
+            db.execute(QStringLiteral("UPDATE Times SET %1 WHERE ClassKey = 1").arg(QLatin1String(c.set)));
+        }
+        TimeStandards standards;
+        standards.setFile(path);
+        standards.setAge(11);
+        standards.setSex("F");
+        standards.setCourseKey(1);
+        EXPECT_EQ(standards.getTimeStandard(30.00f, 1, 50), "BB");
+        EXPECT_EQ(standards.getTimeStandard(28.00f, 1, 50), "BB");
+        EXPECT_TRUE(standards.getCutTime(1, "F", 50, 11, 12, "AAA").empty());
+        EXPECT_EQ(standards.getCutTime(1, "F", 50, 11, 12, "BB").size(), 1u);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().startsWith("These standards of the time-standards file "
+                                                     + QDir::toNativeSeparators(path) + " are not used:\nTimeKey "))
+            << ui.messages().front().toStdString();
+        EXPECT_TRUE(ui.messages().front().contains(c.named)) << ui.messages().front().toStdString();
+    }
+}
+
+// A file without a column the standards are read from is refused by name.
+TEST_F(TimeStandardsTest, AFileWithoutATimeColumnIsRefusedByName)
+{
+    const QString path = create("TimesNoTime.mdb", {{"A"}, {group(11, 12)}, {1}, {"F"}});
+    {
+        Database db;
+        db.open(path);
+        db.execute("ALTER TABLE Times DROP COLUMN Time");
+    }
+    TimeStandards standards;
+    try {
+        standards.setFile(path);
+        ADD_FAILURE() << "a file without Times.Time was taken";
+    } catch (const DbError &error) {
+        EXPECT_EQ(error.message(), "TimesNoTime.mdb is not a time-standards file (it has no column Times.Time)");
+    }
+    EXPECT_FALSE(standards.isOpen());
+}
+
 TEST_F(TimeStandardsTest, AssignFillsEachCourseThatHasARow)
 {
     const QString path = create("TimesYS.mdb", {{"A", "Class \"B\" O'Neil"}, {group(11, 12)}, {1, 3}, {"F"}});
-    setCut(path, 2, "F", 12, 1, 2, 100, 81.5f);  // yards
-    setCut(path, 2, "F", 12, 3, 2, 100, 92.25f); // short-course metres
+    setCut(path, 2, "F", 12, 1, 2, 100, 121.5f);  // yards
+    setCut(path, 2, "F", 12, 3, 2, 100, 132.25f); // short-course metres
     TimeStandards standards;
     standards.setFile(path);
     clsEvents event;
@@ -171,18 +234,18 @@ TEST_F(TimeStandardsTest, AssignFillsEachCourseThatHasARow)
     event.setStrokeKey(2);
     event.setSlowCut(2, 99.0f);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", false));
-    EXPECT_FLOAT_EQ(event.getSlowCut(1), 81.5f);
+    EXPECT_FLOAT_EQ(event.getSlowCut(1), 121.5f);
     EXPECT_FLOAT_EQ(event.getSlowCut(2), 99.0f); // no LCM row: unchanged
-    EXPECT_FLOAT_EQ(event.getSlowCut(3), 92.25f);
+    EXPECT_FLOAT_EQ(event.getSlowCut(3), 132.25f);
     EXPECT_FLOAT_EQ(event.getFastCut(1), 0);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true));
-    EXPECT_FLOAT_EQ(event.getFastCut(3), 92.25f);
+    EXPECT_FLOAT_EQ(event.getFastCut(3), 132.25f);
     // Ages without standards: nothing, unless a stored range is given.
     event.setMaxage(14);
     event.setFastCut(1, 0);
     EXPECT_FALSE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true));
     EXPECT_FLOAT_EQ(event.getFastCut(1), 0);
     EXPECT_TRUE(CutTimes::assign(standards, event, "Class \"B\" O'Neil", true, CutTimes::readRange(" 11 -  12")));
-    EXPECT_FLOAT_EQ(event.getFastCut(1), 81.5f);
+    EXPECT_FLOAT_EQ(event.getFastCut(1), 121.5f);
     EXPECT_EQ(event.maxage(), 14);
 }

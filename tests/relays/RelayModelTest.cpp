@@ -100,6 +100,14 @@ protected:
     }
 
     QString iniPath() const { return meetFolder + "relays.ini"; }
+    // relays.ini holding text, read; what the reader said.
+    QStringList readText(const QByteArray &text)
+    {
+        writeFile(iniPath(), text);
+        file stored;
+        stored.setFile(iniPath());
+        return relays.readRelays(stored);
+    }
 
     RelayEntries relays;
     Meet::EventPtr freeRelay;
@@ -360,14 +368,43 @@ TEST_F(RelayStep, AnEventHasAtMostTheTeamsALetterCanName)
     EXPECT_EQ(relays.cellValue(RelayEntry::MaxTeams - 1, 0), "Z");
     ASSERT_TRUE(relays.saveRelays(iniPath()));
 
-    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 40\r\nA= 99;\r\nZ= 98;\r\n");
+    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 40\r\nA= 129;\r\nZ= 128;\r\n");
     file stored;
     stored.setFile(iniPath());
     relays.readRelays(stored);
     ASSERT_EQ(relays.count(), 1);
     ASSERT_EQ(relays.getRevEntry(1)->count(), RelayEntry::MaxTeams);
-    EXPECT_FLOAT_EQ(relays.getRevEntry(1)->getRelayEntry(RelayEntry::MaxTeams)->getTime(), 98);
+    EXPECT_FLOAT_EQ(relays.getRevEntry(1)->getRelayEntry(RelayEntry::MaxTeams)->getTime(), 128);
     EXPECT_TRUE(relays.saveRelays(iniPath()));
+}
+
+// Team times at the ends of their range read back as written, saved and read
+// again; a time no swim can be (seconds of 60 or more, an exponent, a sign)
+// is named with the file and read as NT.
+TEST_F(RelayStep, TeamTimesReadBackAndTimesNoSwimCanBeAreNamedAsNT)
+{
+    const QStringList said = readText("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 7\r\nA= .01;\r\n"
+                                      "B= 9959.99;\r\nC= 10000;\r\nD= 75.5;\r\nE= 1e2;\r\nF= +5;\r\nG= 160;\r\n");
+    ASSERT_EQ(relays.count(), 1);
+    const auto timesRead = [this] {
+        std::vector<float> read;
+        for (int team = 1; team <= relays.getRevEntry(1)->count(); ++team)
+            read.push_back(relays.getRevEntry(1)->getRelayEntry(team)->getTime());
+        return read;
+    };
+    const std::vector<float> expected{0.01f, 9959.99f, 10000, 10000, 10000, 10000, 10000};
+    EXPECT_EQ(timesRead(), expected);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith("Could not read everything in the relay teams file "
+                                        + QDir::toNativeSeparators(iniPath())));
+    for (const char *named : {"[Relay 1] D= 75.5; could", "[Relay 1] E= 1e2; could", "[Relay 1] F= +5; could",
+                              "[Relay 1] G= 160; could"})
+        EXPECT_TRUE(said.first().contains(named)) << named << "\n" << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains("A= .01") || said.first().contains("C= 10000"));
+
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    EXPECT_TRUE(readText(readFile(iniPath())).isEmpty());
+    EXPECT_EQ(timesRead(), expected);
 }
 
 // A number of relays.ini that is not what the program writes there is never
@@ -378,14 +415,14 @@ TEST_F(RelayStep, NumbersThatAreNoneAreNamedNeverCut)
     file stored;
     stored.setFile(iniPath());
     writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 2\r\nA= 99x;\r\nANames= 1, 30, 2, 31\r\n"
-                         "B= 98;\r\nBNames= 1x, 30, 2, -1\r\n");
+                         "B= 128;\r\nBNames= 1x, 30, 2, -1\r\n");
     const QStringList said = relays.readRelays(stored);
     ASSERT_EQ(relays.count(), 1);
     const RelayEventEntryPtr event = relays.getRevEntry(1);
     ASSERT_EQ(event->count(), 2);
     EXPECT_FLOAT_EQ(event->getRelayEntry(1)->getTime(), 10000);
     EXPECT_EQ(event->getRelayEntry(1)->getEntryleg(2)->getKidKey(), 2);
-    EXPECT_FLOAT_EQ(event->getRelayEntry(2)->getTime(), 98);
+    EXPECT_FLOAT_EQ(event->getRelayEntry(2)->getTime(), 128);
     EXPECT_EQ(event->getRelayEntry(2)->getEntryleg(1)->getKidKey(), 0);
     EXPECT_EQ(event->getRelayEntry(2)->getEntryleg(2)->getKidKey(), 0);
     ASSERT_FALSE(said.isEmpty());

@@ -4,6 +4,8 @@
 #include "roster/TeamList.h"
 #include "support/TestFolders.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,12 +139,41 @@ TEST_F(SquadsTest, HoldsEverySquadBeyondTwenty)
 
 TEST_F(SquadsTest, NamesTheColumnCannotHold)
 {
-    // Too long: cut to the column. Empty: a row without a name, so the keys
-    // still follow the file.
-    importSquads({"Gold", "", "Twenty-five characters xx", "Bronze"});
+    // Too long: no squad, never a cut one, and named. Empty: a row without a
+    // name, as ever.
+    importSquads({"Gold", "", "Twenty-five characters xx", "Twenty characters xx", "Bronze"});
     squads.buildTable(db);
-    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 ", "3 Twenty-five characte", "4 Bronze"}));
+    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 ", "3 Twenty characters xx", "4 Bronze"}));
     EXPECT_EQ(squads.getSquadKey(""), 0); // a row without a name matches nothing
+}
+
+// One squad to a name whatever its letter case; the later lines and the
+// names too long are what Create says it did not take.
+TEST_F(SquadsTest, ANameTakenOrTooLongMakesNoSquadAndIsNamed)
+{
+    importSquads({"Gold", "GOLD", "Silver", "Gold", "Gold Senior Performance Group", " silver"});
+    Squads maker;
+    maker.setFile(folders.path("teamlist.dat"));
+    Database other;
+    other.create(folders.path("other.db"));
+    maker.setDB(other);
+    maker.ImportSquads();
+    EXPECT_EQ(maker.loadNotes(),
+              (QStringList{"\"GOLD\" makes no squad: the squad \"Gold\" has that name already",
+                           "\"Gold\" makes no squad: the squad \"Gold\" has that name already",
+                           "\"Gold Senior Performance Group\" makes no squad: a squad name has at most 20 characters; "
+                           "add it under a shorter name in Setup",
+                           "\" silver\" makes no squad: the squad \"Silver\" has that name already"}));
+    EXPECT_TRUE(maker.loadNotesText(folders.path("teamlist.dat"))
+                    .startsWith("Some squad names of " + QDir::toNativeSeparators(folders.path("teamlist.dat"))
+                                + " were not taken:\r\"GOLD\""));
+    squads.buildTable(other);
+    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 Silver"}));
+    // A file read into a table that holds its names already adds none.
+    maker.addSquadList();
+    EXPECT_EQ(maker.loadNotes().size(), 6);
+    squads.buildTable(other);
+    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 Silver"}));
 }
 
 TEST_F(SquadsTest, LookUpsByNameAndKey)

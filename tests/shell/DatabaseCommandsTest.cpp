@@ -180,6 +180,28 @@ TEST_F(Ledra6Test, CreateDatabaseBesideAnOpenOneWorksOnTheNewDatabase)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
 
+// teamlist.dat's later lines of a name already taken and its names too long
+// make no squad, and the message Create gives names each.
+TEST_F(Ledra6Test, CreateDatabaseNamesTheSquadNamesItDidNotTake)
+{
+    makeClub({{"Miller", "Anne", "", true}});
+    Ledra6 &w = start();
+    const QString folder = folders.path("new");
+    writeFile(folder + "/teamlist.dat", "\"Gold\",1,8\r\n\"GOLD\",1,8\r\n\"Gold\",1,8\r\n"
+                                        "\"Gold Senior Performance Group\",9,18\r\n");
+    ui.answerWith(folder + "/Corvalin.mdb");
+    w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
+    const QString teamList = QDir::toNativeSeparators(folder + "/teamlist.dat");
+    EXPECT_EQ(ui.messages(),
+              QStringList({"The database was created as " + QDir::toNativeSeparators(folder + "/Corvalin.mdb") + ".\r"
+                           + "Some squad names of " + teamList + " were not taken:\r"
+                           + "\"GOLD\" makes no squad: the squad \"Gold\" has that name already\r"
+                           + "\"Gold\" makes no squad: the squad \"Gold\" has that name already\r"
+                           + "\"Gold Senior Performance Group\" makes no squad: a squad name has at most 20 "
+                             "characters; add it under a shorter name in Setup"}));
+}
+
 TEST_F(Ledra6Test, CreateDatabaseThatFailsIsReportedAndHoldsNothingHalfBuilt)
 {
     makeClub({{"Miller", "Anne", "", true}});

@@ -253,7 +253,7 @@ protected:
         meet.setMeetDate(QDate(2025, 4, 9));
         for (const auto &[sex, minage, maxage, distance] : {std::tuple{"F", 0, 10, 50}, std::tuple{"M", 11, 12, 100},
                                                             std::tuple{"F", 13, 14, 200}})
-            meet.Addevent(sex, qint16(minage), qint16(maxage), qint16(distance), 1, float(distance) * 0.7f, 0, false);
+            meet.Addevent(sex, qint16(minage), qint16(maxage), qint16(distance), 1, 30.5f + float(distance) / 10, 0, false);
         EXPECT_TRUE(meet.saveMeet());
         // Gold's girls, eight, are entered in the girls' 50; every squad saved its entries.
         db->execute("UPDATE Kids SET Birthday = ? WHERE SquadKey = 1", {QDate(2016, 5, 1)});

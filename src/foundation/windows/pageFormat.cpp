@@ -1,10 +1,11 @@
 #include "foundation/windows/pageFormat.h"
 
 #include "foundation/windows/FormGeometry.h"
-#include "foundation/LeadingNumber.h"
+#include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "platform/CommandGuard.h"
+#include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
 
 #include <QGroupBox>
@@ -94,19 +95,26 @@ QString pageFormat::ownWork() const
 }
 
 // Save: the window stays open, with what was typed, when a value could not
-// be stored.
+// be stored. Each box is read whole through its field's declaration, the one
+// the settings reader and writer hold it to: a text that is no value of it is
+// named and nothing is stored.
 void pageFormat::accept()
 {
+    const std::optional<double> width = FieldRange::NameColumnWidth.read(m_nameColumn->text());
+    const std::optional<double> margin = FieldRange::LeftMargin.read(m_pageMargin->text());
+    if (!width || !margin) {
+        QLineEdit *refused = width ? m_pageMargin : m_nameColumn;
+        const FieldRange &field = width ? FieldRange::LeftMargin : FieldRange::NameColumnWidth;
+        Ui::instance().message(field.refusal(refused->text()) + u'.');
+        refused->setFocus();
+        return;
+    }
     bool stored = false;
-    CommandGuard::run(QStringLiteral("save the page format"), [this, &stored] {
+    CommandGuard::run(QStringLiteral("save the page format"), [&] {
         SettingsWrites writes;
         m_setup.setLandscape(m_landscape->isChecked());
-        const float width = LeadingNumber::singleValue(m_nameColumn->text());
-        if (width > 1 && width < 4)
-            m_setup.setNameColumnWidth(width);
-        const float margin = LeadingNumber::singleValue(m_pageMargin->text());
-        if (margin > 0.25f && margin < 3)
-            m_setup.setLeftMargin(margin);
+        m_setup.setNameColumnWidth(float(*width));
+        m_setup.setLeftMargin(float(*margin));
         stored = writes.report();
     });
     if (stored)

@@ -203,7 +203,8 @@ void Ledra6::createDatabase()
                                                   QStringLiteral("Do you want to delete it?"),
                                               QStringLiteral("Overwrite database?"), Ui::DefaultNo))
         return;
-    if (!m_life.create(path))
+    QString squadNotes;
+    if (!m_life.create(path, &squadNotes))
         return;
     SettingsWrites::save([&] { m_setup.setDatabase(path); });
     showRecordedMeet();
@@ -212,6 +213,8 @@ void Ledra6::createDatabase()
         done += u'\r' + QStringLiteral("Open it with File > Database... > Open database.");
         setStatus(DatabaseRefusal::notOpenYet(path));
     }
+    if (!squadNotes.isEmpty())
+        done += u'\r' + squadNotes;
     Ui::instance().message(done);
 }
 

@@ -3,11 +3,10 @@
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "foundation/FieldRange.h"
+#include "foundation/LscList.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
-#include "foundation/SizeLimitedFile.h"
-#include "foundation/TextFileLines.h"
 #include "platform/TypedLine.h"
 #include "foundation/Windows1252.h"
 #include "platform/GuardedSlot.h"
@@ -24,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -388,13 +388,13 @@ void Setupform::loadFeeNames()
 void Setupform::loadLscList()
 {
     m_lsc->clear();
-    SizeLimitedFile list(Folders::programFile(QStringLiteral("lsclist.dat")));
-    if (!list.open(QIODevice::ReadOnly))
-        return;
-    for (const QString &line : TextFileLines::decodedLines(list.readAll())) {
-        if (!line.isEmpty())
-            m_lsc->addItem(line);
-    }
+    const QString path = Folders::programFile(QStringLiteral("lsclist.dat"));
+    const LscList::Lines lines = LscList::read(path);
+    m_lsc->addItems(lines.offered);
+    if (!lines.refused.isEmpty())
+        Ui::instance().message(QStringLiteral("These lines of %1 do not start with a two-letter LSC code and are not "
+                                              "offered:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), lines.refused.join(u'\n')));
 }
 
 void Setupform::bindGrids()
@@ -485,7 +485,7 @@ bool Setupform::refusedTyping() const
 }
 
 // A line of lsclist.dat ("NE New England") stands for its code.
-QString Setupform::shownLsc() const { return m_lsc->currentText().left(2); }
+QString Setupform::shownLsc() const { return LscList::codeOf(m_lsc->currentText()); }
 
 void Setupform::buildIds()
 {

@@ -110,14 +110,15 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         child<QCheckBox>(window, "reciprocal")->click();
         ui.clear();
         // A factor that is no number, or none a factor can be (a negative
-        // one converts times below zero), is refused and said, never stored
-        // as 0 or as the digits at its start.
-        for (const char *typed : {"abc", "1.2x", "NaN", "1e39", "-5", "70000"})
-            type(window, 4, typed);
+        // one converts times below zero, 0.001 to nothing), is refused and
+        // said, never stored as 0 or as the digits at its start.
+        const QStringList refused = {"abc", "1.2x", "NaN", "1e39", "-5", "70000", "0.001", "1e-30"};
         QStringList said;
-        for (const char *typed : {"abc", "1.2x", "NaN", "1e39", "-5", "70000"})
-            said << QStringLiteral("\"%1\" is not a conversion factor: type a number from 0.1 to 10, such as 1.110, or 0 "
+        for (const QString &typed : refused) {
+            type(window, 4, typed);
+            said << QStringLiteral("\"%1\" is not a conversion factor: type a number from 0.5 to 2, such as 1.110, or 0 "
                                    "for none.").arg(typed);
+        }
         EXPECT_EQ(ui.messages(), said);
         type(window, 4, "");
         child<QPushButton>(window, "Closit")->click();

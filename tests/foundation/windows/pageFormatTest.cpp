@@ -40,31 +40,49 @@ TEST_F(pageFormatTest, OpensWithTheDefaults)
     EXPECT_EQ(control<QPushButton>(dialog, "OK")->text(), "Save");
 }
 
-TEST_F(pageFormatTest, OnlyValuesInsideTheRangesAreStored)
+// Each box takes its field's whole range and nothing else: a text that is
+// no value of it is named, nothing is stored and the window stays open.
+TEST_F(pageFormatTest, OnlyValuesOfTheirFieldsAreStoredAndOthersAreNamed)
 {
-    struct Case { const char *typed; const char *width; const char *margin; };
-    const Case cases[] = {
-        {"1", "(missing)", "1"},
-        {"4", "(missing)", "(missing)"},
-        {"0.25", "(missing)", "(missing)"},
-        {"3", "3", "(missing)"},
-        {"wide", "(missing)", "(missing)"},
-        {"1.01", "1.01", "1.01"},
-        {"2.5in", "2.5", "2.5"},
-        {"0.26", "(missing)", ".26"},
-        {"3.99", "3.99", "(missing)"},
+    struct Box
+    {
+        const char *name, *key, *field;
+        QList<std::pair<QString, QString>> taken; // typed, stored
+        QStringList refused;
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
+    const Box boxes[] = {
+        {"nameColumn", "NameColumnWidth", "name column width in inches: it is a number from 1 to 4",
+         {{"1", "1"}, {"4", "4"}, {"1.01", "1.01"}}, {"0.99", "wide", "2.5in"}},
+        {"pageMargin", "LeftMargin", "left margin in inches: it is a number from 0 to 3",
+         {{"0", "0"}, {"3", "3"}, {"0.26", ".26"}}, {"3.01", "50", ""}},
+    };
+    const auto save = [this](const Box &b, const QString &typed, pageFormat &dialog) {
         settings("");
-        pageFormat dialog;
-        typeInto(*box(dialog, "nameColumn"), c.typed);
-        typeInto(*box(dialog, "pageMargin"), c.typed);
+        ui.clear();
+        dialog.show();
+        typeInto(*box(dialog, b.name), typed);
         click(dialog, "Portrait");
         click(dialog, "OK");
-        EXPECT_EQ(stored("Printer", "NameColumnWidth"), c.width);
-        EXPECT_EQ(stored("Printer", "LeftMargin"), c.margin);
-        EXPECT_EQ(stored("Printer", "EntryLandscape"), "False");
+    };
+    for (const Box &b : boxes) {
+        for (const auto &[typed, stored] : b.taken) {
+            SCOPED_TRACE(typed.toStdString());
+            pageFormat dialog;
+            save(b, typed, dialog);
+            EXPECT_EQ(this->stored("Printer", b.key), stored);
+            EXPECT_EQ(this->stored("Printer", "EntryLandscape"), "False");
+            EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+        }
+        for (const QString &typed : b.refused) {
+            SCOPED_TRACE(typed.toStdString());
+            pageFormat dialog;
+            save(b, typed, dialog);
+            EXPECT_EQ(ui.messages(), QStringList{'"' + typed + "\" is not a " + b.field + '.'});
+            EXPECT_EQ(stored("Printer", b.key), "(missing)");
+            EXPECT_EQ(stored("Printer", "EntryLandscape"), "(missing)");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(box(dialog, b.name)->text(), typed);
+        }
     }
 }
 
