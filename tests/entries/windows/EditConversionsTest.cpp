@@ -83,8 +83,8 @@ TEST_F(EditConversionsTest, TypedFactorsAreSavedOnCloseOnly)
         child<QCheckBox>(window, "reciprocal")->click();
         type(window, 2, ".8");  // a reciprocal: stores 1.25
         type(window, 3, "0");   // no reciprocal of 0: refused in words, nothing stored
-        EXPECT_EQ(ui.messages(), QStringList{"\"0\" is not a reciprocal of a conversion factor: type a number from 0.1 "
-                                             "to 10, such as .900."});
+        EXPECT_EQ(ui.messages(), QStringList{"\"0\" is not a reciprocal of a conversion factor: type a number from 0.5 "
+                                             "to 2, such as .900."});
         ui.clear();
         window.show();
         // Esc and the close box ask first; No keeps the window, Yes writes
