@@ -67,6 +67,9 @@ function(corvalin_static_library target sources)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARGN})
+  # Line tables only: a crash's or a failure's stack still names function, file
+  # and line; full debugging information was a third of the libraries' build.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   corvalin_moc_when_needed(${target} "${sources}")
   # The symbol check reads a library with QtWidgets as a windows library.
   if("Qt6::Widgets" IN_LIST ARGN)
