@@ -80,8 +80,8 @@ function(corvalin_static_library target sources)
 endfunction()
 
 # moc runs for a library only when one of its files declares a Q_OBJECT,
-# Q_GADGET or Q_NAMESPACE: read when CMake configures. The layer check names a
-# file that gained one in a library without moc (cmake/CheckLayers.cmake).
+# Q_GADGET or Q_NAMESPACE: read when CMake configures. The moc check names a
+# file that gained one in a library without moc (cmake/CheckMoc.cmake).
 function(corvalin_moc_when_needed target sources)
   foreach(source ${sources})
     file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
@@ -96,8 +96,7 @@ endfunction()
 # The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
 # Core and Gui headers most tests include, and QtPrinters.h (which every test
 # file gets); QtWidgets only in a WINDOWS suite, so a model suite still sees
-# only what its libraries give it. No header of the program (the layer and
-# restricted-header checks read each file's own includes).
+# only what its libraries give it. No header of the program.
 set(CORVALIN_TEST_PCH
   <functional> <memory> <optional> <string> <vector>
   <gtest/gtest.h>
@@ -146,7 +145,7 @@ endfunction()
 
 # corvalin_primitives(<name> FILES <path below src>... LINK <target>...)
 # A library of its own for a platform primitive (the file steps, the SQL
-# engine, the dialogs): the symbol check (cmake/CheckSymbols.cmake) lets only
+# engine, the dialogs): the symbol check (cmake/ExternalSymbols.txt) lets only
 # it reference what it wraps. A path names a folder, or a file without its
 # extension (its .cpp and .h). The subsystem whose folder holds the files
 # leaves them out of its own libraries and links this one.

@@ -21,6 +21,12 @@ bool AllowList::read(const std::string &path, std::string &error)
         if (first == std::string::npos)
             continue;
         line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        // "Owner::{a, b," may go on over the lines that follow, up to its "}".
+        std::string more;
+        while (line.find("::{") != std::string::npos && line.back() != '}' && std::getline(file, more)) {
+            line += " " + more.substr(0, more.find('#'));
+            line.erase(line.find_last_not_of(" \t\r") + 1);
+        }
         if (line.front() == '[' && line.back() == ']')
             scope = line.substr(1, line.size() - 2);
         else if (scope.empty()) {

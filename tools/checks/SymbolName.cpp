@@ -95,7 +95,7 @@ bool isToolkit(const std::string &first)
     if (first.size() >= 2 && first[0] == 'q' && std::isalpha(static_cast<unsigned char>(first[1])))
         return true;
     return first == "Qt" || first == "QtPrivate" || first == "QtMetaTypePrivate" || first == "QtMetaContainerPrivate"
-           || first == "QtSharedPointer" || first == "QtGlobalStatic" || first == "QtPrivate";
+           || first == "QtSharedPointer" || first == "QtGlobalStatic";
 }
 
 bool isRuntime(const std::string &first)
