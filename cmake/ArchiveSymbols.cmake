@@ -1,17 +1,5 @@
-# Shared by the checks on the objects: the libraries to check, and one
-# archive's symbols as nm lists them, demangled and safe for CMake's lists.
-
-# Sets <out> to the "<library>=<archive>" entries of the file.
-function(archive_entries file out)
-  file(READ "${file}" entries)
-  set(found "")
-  foreach(entry ${entries})
-    if(entry MATCHES "^[^=]+=.+$")
-      list(APPEND found "${entry}")
-    endif()
-  endforeach()
-  set(${out} "${found}" PARENT_SCOPE)
-endfunction()
+# One archive's symbols as nm lists them, demangled and safe for CMake's
+# lists: read by the slot check (cmake/CheckSlots.cmake).
 
 # For one "<library>=<archive>" entry: sets <library_out> to the library's
 # name and <out> to nm's listing of its archive with the given option (-u,

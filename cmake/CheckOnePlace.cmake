@@ -46,7 +46,7 @@ function(one_place name)
 endfunction()
 
 # The file steps, a file opened (QFile::open), the dialogs and a list's click
-# are held on the objects by the symbol check (cmake/CheckSymbols.cmake), not
+# are held on the objects by the symbol check (cmake/ExternalSymbols.txt), not
 # here.
 
 # A slot object names the class of its member pointer, so the slot check

@@ -5,9 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # timer, a queued call) must be a GuardedSlot or a slot of the toolkit's own
 # classes. Checked on the objects (nm), so the slot is seen however the
 # connect is spelled: a lambda, a member function, std::function, a helper
-# that wraps QObject::connect. Run by the build (target corvalin_symbol_check) with
-# -DNM=<nm> -DLIBRARIES=<file> [-DSTAMP=<file>]; the file holds
-# "<library>=<archive>;" per library.
+# that wraps QObject::connect. Run by the build (target corvalin_symbol_check),
+# one library at a time, with -DNM=<nm> -DLIBRARY=<name> -DARCHIVE=<archive>.
 # A slot named by its text reaches no slot object at all: a SIGNAL()/SLOT()
 # connect, a meta-method connect, QMetaObject::invokeMethod or QMetaMethod::invoke
 # by name, a timer's member text. Those are refused by the functions they call.
@@ -23,9 +22,8 @@ set(allowed_first "^GuardedSlot<|^[^(<]*\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)")
 set(named_slot "^QObject::connect\\(QObject const\\*, (char const\\*|QMetaMethod const&)|^QMetaObject::invokeMethod\\(|^QMetaMethod::invoke|^QTimer::singleShot\\([^)]*char const\\*")
 
 include("${CMAKE_CURRENT_LIST_DIR}/ArchiveSymbols.cmake")
-archive_entries("${LIBRARIES}" entries)
 set(failures "")
-foreach(entry ${entries})
+foreach(entry "${LIBRARY}=${ARCHIVE}")
   archive_symbols("${NM}" "" "${entry}" library listing)
   string(REGEX MATCHALL "[ \t][A-TV-Za-z] QtPrivate::[^\n]+" defined "${listing}")
   string(REGEX MATCHALL "[ \t]U Q[^\n]+" undefined "${listing}")
@@ -58,6 +56,3 @@ if(failures)
                       "cmake/CheckSlots.cmake):\n${failures}")
 endif()
 message(STATUS "Every slot is guarded")
-if(STAMP)
-  file(TOUCH "${STAMP}")
-endif()

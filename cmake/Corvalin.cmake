@@ -16,6 +16,41 @@ function(corvalin_record_layer name folder_glob)
   set_property(GLOBAL APPEND PROPERTY CORVALIN_LAYERS "${name}")
   set_property(GLOBAL PROPERTY CORVALIN_LAYER_${name}_SOURCES "${folder_glob}")
   set_property(GLOBAL PROPERTY CORVALIN_LAYER_${name}_DEPENDS "${ARGN}")
+  if(name STREQUAL "app")
+    corvalin_checked_units(corvalin ${name})
+  elseif(TARGET corvalin_${name})
+    corvalin_checked_units(corvalin_${name} ${name})
+  endif()
+endfunction()
+
+# The files below src/ that only these may catch in: the edge of every command
+# (CommandGuard tells the user "Could not <what>: <reason>") and ErrorResult,
+# the one way code turns an error into a result of its own.
+set(CORVALIN_CATCH_PLACES platform/CommandGuard.cpp platform/ErrorResult.h)
+
+# Every unit of <target> compiles through the unit check (tools/checks,
+# UnitCheck): after the compile it reads the compiler's dependency file (the
+# headers the unit read, against the layers <layer> may include) and the
+# unit's preprocessed text (the catches). A unit is checked when it compiles,
+# so a change of the layers reaches a unit when it next compiles.
+function(corvalin_checked_units target layer)
+  get_target_property(type ${target} TYPE)
+  if(NOT CORVALIN_CHECKS OR type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(own "")
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}/src" "${source}")
+    string(APPEND own "${relative}\n")
+  endforeach()
+  set(own_file "${CMAKE_BINARY_DIR}/checks/${target}.files")
+  file(WRITE "${own_file}.in" "${own}")
+  configure_file("${own_file}.in" "${own_file}" COPYONLY)
+  list(JOIN CORVALIN_CATCH_PLACES "," places)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${CMAKE_BINARY_DIR}/checks/corvalin_checks;unit;--source-dir;${CMAKE_SOURCE_DIR};--layers;${CMAKE_BINARY_DIR}/layers.txt;--layer;${layer};--own;${own_file};--catch-places;${places};--compiler;${CMAKE_CXX_COMPILER};--;${ccache_launcher}")
+  add_dependencies(${target} corvalin_checks)
 endfunction()
 
 function(corvalin_static_library target sources)
@@ -32,12 +67,21 @@ function(corvalin_static_library target sources)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARGN})
+  # Line tables only: a crash's or a failure's stack still names function, file
+  # and line; full debugging information was a third of the libraries' build.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   corvalin_moc_when_needed(${target} "${sources}")
+  # The symbol check reads a library with QtWidgets as a windows library.
+  if("Qt6::Widgets" IN_LIST ARGN)
+    set_property(GLOBAL PROPERTY CORVALIN_KIND_${target} windows)
+  else()
+    set_property(GLOBAL PROPERTY CORVALIN_KIND_${target} model)
+  endif()
 endfunction()
 
 # moc runs for a library only when one of its files declares a Q_OBJECT,
-# Q_GADGET or Q_NAMESPACE: read when CMake configures. The layer check names a
-# file that gained one in a library without moc (cmake/CheckLayers.cmake).
+# Q_GADGET or Q_NAMESPACE: read when CMake configures. The moc check names a
+# file that gained one in a library without moc (cmake/CheckMoc.cmake).
 function(corvalin_moc_when_needed target sources)
   foreach(source ${sources})
     file(STRINGS "${source}" meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)" LIMIT_COUNT 1)
@@ -52,8 +96,7 @@ endfunction()
 # The precompiled headers of the test suites: GoogleTest, QtTest and the Qt
 # Core and Gui headers most tests include, and QtPrinters.h (which every test
 # file gets); QtWidgets only in a WINDOWS suite, so a model suite still sees
-# only what its libraries give it. No header of the program (the layer and
-# restricted-header checks read each file's own includes).
+# only what its libraries give it. No header of the program.
 set(CORVALIN_TEST_PCH
   <functional> <memory> <optional> <string> <vector>
   <gtest/gtest.h>
@@ -102,7 +145,7 @@ endfunction()
 
 # corvalin_primitives(<name> FILES <path below src>... LINK <target>...)
 # A library of its own for a platform primitive (the file steps, the SQL
-# engine, the dialogs): the symbol check (cmake/CheckSymbols.cmake) lets only
+# engine, the dialogs): the symbol check (cmake/ExternalSymbols.txt) lets only
 # it reference what it wraps. A path names a folder, or a file without its
 # extension (its .cpp and .h). The subsystem whose folder holds the files
 # leaves them out of its own libraries and links this one.
@@ -124,6 +167,7 @@ function(corvalin_primitives name)
   set_property(GLOBAL APPEND PROPERTY CORVALIN_PRIMITIVE_SOURCES ${sources})
   set_property(GLOBAL APPEND PROPERTY CORVALIN_PRIMITIVES corvalin_${name})
   corvalin_static_library(corvalin_${name} "${sources}" ${ARG_LINK})
+  corvalin_checked_units(corvalin_${name} platform)
 endfunction()
 
 # corvalin_subsystem(<folder> [DEPENDS <folder>...] [LINK <target>...] [PARTS <sub>...])
@@ -203,28 +247,19 @@ function(corvalin_window_part path)
   corvalin_record_layer(${name} "${path}" ${ARG_DEPENDS})
 endfunction()
 
-# Adds the target that fails the build when a file includes a header of a
-# library its own library does not depend on. Run it after every library is
+# Writes the layers for the unit check (layers.txt: "<layer>=<folder>=<dep>,...;"
+# per library), and adds the target that fails the build when a file gains a
+# Q_OBJECT in a library configured without moc. Run it after every library is
 # declared.
 function(corvalin_layer_check)
   get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
   set(spec "")
-  set(sources)
   foreach(layer ${layers})
     get_property(folder GLOBAL PROPERTY CORVALIN_LAYER_${layer}_SOURCES)
     get_property(deps GLOBAL PROPERTY CORVALIN_LAYER_${layer}_DEPENDS)
     string(REPLACE ";" "," deps "${deps}")
     string(APPEND spec "${layer}=${folder}=${deps};")
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS
-      "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
-    list(APPEND sources ${files})
   endforeach()
-  # The restricted headers' includers may be anywhere in the tree.
-  file(GLOB_RECURSE others CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/tests/*.cpp" "${CMAKE_SOURCE_DIR}/tests/*.h" "${CMAKE_SOURCE_DIR}/bench/*.cpp"
-    "${CMAKE_SOURCE_DIR}/bench/*.h" "${CMAKE_SOURCE_DIR}/fuzz/*.cpp" "${CMAKE_SOURCE_DIR}/fuzz/*.h")
-  list(APPEND sources ${others})
-  set(stamp "${CMAKE_BINARY_DIR}/layer-check.stamp")
   set(spec_file "${CMAKE_BINARY_DIR}/layers.txt")
   file(WRITE "${spec_file}.in" "${spec}")
   configure_file("${spec_file}.in" "${spec_file}" COPYONLY)
@@ -232,13 +267,11 @@ function(corvalin_layer_check)
   set(mocless_file "${CMAKE_BINARY_DIR}/mocless.txt")
   file(WRITE "${mocless_file}.in" "${mocless}")
   configure_file("${mocless_file}.in" "${mocless_file}" COPYONLY)
+  set(stamp "${CMAKE_BINARY_DIR}/moc-check.stamp")
   add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${spec_file} -DMOCLESS=${mocless_file}
-            -DSTAMP=${stamp}
-            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
-    DEPENDS ${sources} "${spec_file}" "${mocless_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
-            "${CMAKE_SOURCE_DIR}/cmake/RestrictedHeaders.cmake"
-    COMMENT "Checking that libraries include only the layers below them and the headers open to them"
+    COMMAND ${CMAKE_COMMAND} -DMOCLESS=${mocless_file} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
+    DEPENDS ${mocless} "${mocless_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckMoc.cmake"
+    COMMENT "Checking that every library with a Q_OBJECT runs moc"
     VERBATIM)
   add_custom_target(corvalin_layer_check ALL DEPENDS "${stamp}")
 endfunction()
@@ -296,41 +329,39 @@ function(corvalin_test_suite folder)
   endforeach()
 endfunction()
 
-# Adds the target that fails the build when a library references a primitive
-# that only its own library may (cmake/CheckSymbols.cmake): checked on the
-# objects, so a call is seen however it is spelled (that file says what it
-# does not see). Run it after every
-# library is declared.
+# Adds the target that checks each library's archive after it builds, one
+# stamp per library, so a change reads again only the library it changed:
+# what it references of the toolkit, the C++ library and C against
+# cmake/ExternalSymbols.txt (corvalin_checks symbols), and, but in the
+# primitives (they stand below the command guard, which speaks through Ui),
+# that the command guard stands at every slot (cmake/CheckSlots.cmake). Run it
+# after every library is declared.
 function(corvalin_symbol_check)
+  if(NOT CORVALIN_CHECKS)
+    return()
+  endif()
   get_property(libraries GLOBAL PROPERTY CORVALIN_LIBRARIES)
   get_property(primitives GLOBAL PROPERTY CORVALIN_PRIMITIVES)
-  set(list "")
-  set(guarded "")
+  set(stamps)
   foreach(library ${libraries})
-    string(APPEND list "${library}=$<TARGET_FILE:${library}>;")
-    # The primitives stand below the command guard (it speaks through Ui).
+    get_property(kind GLOBAL PROPERTY CORVALIN_KIND_${library})
+    set(stamp "${CMAKE_BINARY_DIR}/checks/${library}.stamp")
+    set(slots)
     if(NOT library IN_LIST primitives)
-      string(APPEND guarded "${library}=$<TARGET_FILE:${library}>;")
+      set(slots COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=${library} -DARCHIVE=$<TARGET_FILE:${library}>
+                        -P "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake")
     endif()
+    add_custom_command(OUTPUT "${stamp}"
+      COMMAND "${CMAKE_BINARY_DIR}/checks/corvalin_checks" symbols --nm ${CMAKE_NM} --archive $<TARGET_FILE:${library}>
+              --library ${library} --allow "${CMAKE_SOURCE_DIR}/cmake/ExternalSymbols.txt"
+              --scopes "every library,${kind},${library}"
+      ${slots}
+      COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+      DEPENDS ${library} corvalin_checks "${CMAKE_SOURCE_DIR}/cmake/ExternalSymbols.txt"
+              "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
+      COMMENT "Checking what ${library} references"
+      VERBATIM)
+    list(APPEND stamps "${stamp}")
   endforeach()
-  set(stamp "${CMAKE_BINARY_DIR}/symbol-check.stamp")
-  set(list_file "${CMAKE_BINARY_DIR}/symbol-check-libraries.txt")
-  file(GENERATE OUTPUT "${list_file}" CONTENT "${list}")
-  set(slots_stamp "${CMAKE_BINARY_DIR}/slot-check.stamp")
-  set(slots_file "${CMAKE_BINARY_DIR}/slot-check-libraries.txt")
-  file(GENERATE OUTPUT "${slots_file}" CONTENT "${guarded}")
-  add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${list_file} -DSTAMP=${stamp}
-            -P "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake"
-    DEPENDS ${libraries} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSymbols.cmake" "${CMAKE_SOURCE_DIR}/cmake/ArchiveSymbols.cmake"
-    COMMENT "Checking that only the primitives' own libraries reference them"
-    VERBATIM)
-  add_custom_command(OUTPUT "${slots_stamp}"
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARIES=${slots_file} -DSTAMP=${slots_stamp}
-            -P "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake"
-    DEPENDS ${libraries} "${slots_file}" "${CMAKE_SOURCE_DIR}/cmake/CheckSlots.cmake" "${CMAKE_SOURCE_DIR}/cmake/ArchiveSymbols.cmake"
-    COMMENT "Checking that the command guard stands at every slot"
-    VERBATIM)
-  add_custom_target(corvalin_symbol_check ALL DEPENDS "${stamp}" "${slots_stamp}")
-  add_custom_target(corvalin_slot_check DEPENDS "${slots_stamp}")
+  add_custom_target(corvalin_symbol_check ALL DEPENDS ${stamps})
 endfunction()

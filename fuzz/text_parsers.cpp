@@ -17,9 +17,13 @@
 
 #include <cmath>
 
-namespace {
+// The leading number's reader has few friends; this target is one.
+struct LeadingNumberFuzz
+{
+    static void numbers(const QString &text);
+};
 
-void numbers(const QString &text)
+void LeadingNumberFuzz::numbers(const QString &text)
 {
     const double value = LeadingNumber::val(text);
     const qint16 whole = LeadingNumber::integerValue(text);
@@ -36,6 +40,8 @@ void numbers(const QString &text)
     if (const std::optional<AgeRangeText::Range> range = AgeRangeText::value(text))
         FUZZ_CHECK(range->minage <= range->maxage && range->maxage > 0 && range->maxage <= AgeText::oldest());
 }
+
+namespace {
 
 void dates(const QString &text)
 {
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         return 0;
     const QString text = Windows1252::decode(QByteArray(reinterpret_cast<const char *>(bytes) + 1, qsizetype(size - 1)));
     switch (bytes[0] % 4) {
-    case 0: numbers(text); break;
+    case 0: LeadingNumberFuzz::numbers(text); break;
     case 1: dates(text); break;
     case 2: swimTimes(text); break;
     default: words(text); break;

@@ -4,6 +4,7 @@
 // read whole can be walked; a run that stores nothing leaves every table as
 // it was; one that stores adds the rows its report counts.
 #include "interchange/Vessa5Data.h"
+#include "foundation/Setupdata.h"
 #include "interchange/Vessa5Records.h"
 #include "platform/db/Database.h"
 #include "support/FuzzClub.h"
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         fuzzing::writeBytes(Vessa5Records::recordFile(meetFile, QString::fromLatin1(suffixes[i])), parts[i]);
 
     Vessa5Records records;
-    if (records.load(meetFile))
+    // The club the importer reads as its own: the settings' team initials.
+    if (records.load(meetFile, Setupdata().TeamInitials()))
         walkRecords(records);
     else
         FUZZ_CHECK(!records.problem().isEmpty());

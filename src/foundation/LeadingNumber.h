@@ -3,14 +3,21 @@
 #include <QString>
 #include <QtGlobal>
 
-// The number at the start of a text, whatever follows it. Only the files
-// listed in cmake/RestrictedHeaders.cmake may include this header: every
-// other text is read by its kind's reader (a time, a distance, an age, an
-// amount, a stored value), which refuses what it cannot be instead of
-// keeping its first digits.
+// The number at the start of a text, whatever follows it. Only its friends
+// read with it (a number setting already checked as a number, the printer
+// settings' margin and font size, the two digits of an SDIF age code, its
+// test and its fuzz target): every other text is read by its kind's reader
+// (a time, a distance, an age, an amount, a stored value), which refuses what
+// it cannot be instead of keeping its first digits.
 class LeadingNumber
 {
-public:
+    friend class Setupdata;
+    friend class Printerdata;
+    friend class pageFormat;
+    friend class AgeGroup;
+    friend class LeadingNumberTest;
+    friend struct LeadingNumberFuzz;
+
     // The number at the start (optional sign, digits, at most one decimal
     // point, optional exponent E or D). Blanks, tabs and line feeds inside it
     // are skipped ("1 0" is 10), reading stops at the first other character,

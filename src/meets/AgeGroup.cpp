@@ -6,23 +6,16 @@
 #include "meets/FeeCounted.h"
 #include "meets/clsEvents.h"
 
-namespace {
-
-// The number at the start of an SDIF age code's two digits.
-qint16 numberOf(const QString &text) { return LeadingNumber::integerValue(text); }
-
-} // namespace
-
 void AgeGroup::parseSDIAge(QString &code)
 {
     if (code.size() < 4)
         code = code.leftJustified(4, u' ');
     const QString first = code.left(2);
-    m_minage = first == u"UN" ? 0 : numberOf(first);
+    m_minage = first == u"UN" ? 0 : LeadingNumber::integerValue(first);
     // Everything after the first two characters, so that the five-character
     // junior-varsity code UN110 reads back as 110.
     const QString rest = code.mid(2).trimmed();
-    m_maxage = rest == u"OV" ? senior_Max() : numberOf(rest);
+    m_maxage = rest == u"OV" ? senior_Max() : LeadingNumber::integerValue(rest);
 }
 
 QString AgeGroup::age_String(qint16 minage, qint16 maxage)

@@ -4,7 +4,16 @@
 
 #include <cfloat>
 
-TEST(LeadingNumber, ValReadsTheNumberAtTheStart)
+// The tests read through the reader's friend, as the few files allowed to.
+class LeadingNumberTest : public ::testing::Test
+{
+protected:
+    static double val(const QString &text) { return LeadingNumber::val(text); }
+    static qint16 integerValue(const QString &text) { return LeadingNumber::integerValue(text); }
+    static float singleValue(const QString &text) { return LeadingNumber::singleValue(text); }
+};
+
+TEST_F(LeadingNumberTest, ValReadsTheNumberAtTheStart)
 {
     struct Case { const char *text; double expected; };
     const Case cases[] = {
@@ -31,12 +40,12 @@ TEST(LeadingNumber, ValReadsTheNumberAtTheStart)
         {"0.000e999", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(LeadingNumber::val(c.text), c.expected) << c.text;
+        EXPECT_EQ(val(c.text), c.expected) << c.text;
 }
 
-TEST(LeadingNumber, WholeAndSingleValuesAreHeldToTheirTypes)
+TEST_F(LeadingNumberTest, WholeAndSingleValuesAreHeldToTheirTypes)
 {
-    EXPECT_EQ(LeadingNumber::integerValue("abc"), 0);
-    EXPECT_EQ(LeadingNumber::integerValue("70000"), 32767);
-    EXPECT_EQ(LeadingNumber::singleValue("1e300"), FLT_MAX);
+    EXPECT_EQ(integerValue("abc"), 0);
+    EXPECT_EQ(integerValue("70000"), 32767);
+    EXPECT_EQ(singleValue("1e300"), FLT_MAX);
 }

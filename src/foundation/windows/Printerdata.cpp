@@ -81,10 +81,10 @@ QString chosenText(const QListWidget *list)
 
 // The first row of the size list not smaller than the size; the last row
 // for a size above every row.
-int sizeRow(const QListWidget *sizes, double size)
+int sizeRow(const QListWidget *sizes, double size, double (*sizeOf)(const QString &))
 {
     for (int row = 0; row < sizes->count(); ++row) {
-        if (LeadingNumber::val(sizes->item(row)->text()) >= size)
+        if (sizeOf(sizes->item(row)->text()) >= size)
             return row;
     }
     return sizes->count() - 1;
@@ -365,7 +365,7 @@ bool Printerdata::showFont(const FontControls &controls, const PrintFont &font)
     chooseRow(controls.fonts, found.isEmpty() ? -1 : controls.fonts->row(found.first()));
     check(controls.bold, font.bold);
     check(controls.italic, font.italic);
-    chooseRow(controls.sizes, sizeRow(controls.sizes, font.size));
+    chooseRow(controls.sizes, sizeRow(controls.sizes, font.size, &LeadingNumber::val));
     return !found.isEmpty();
 }
 

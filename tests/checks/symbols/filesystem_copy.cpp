@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: std::filesystem::copy\(
 #include <filesystem>
 
 void snippetCopies(const std::filesystem::path &from, const std::filesystem::path &to) { std::filesystem::copy(from, to); }

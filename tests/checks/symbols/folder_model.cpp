@@ -1,4 +1,4 @@
-// refused as: a folder model without the icon provider of names
+// refused: QFileSystemModel::QFileSystemModel\(
 #include <QFileSystemModel>
 
 QFileSystemModel *snippetLists(QObject *parent) { return new QFileSystemModel(parent); }

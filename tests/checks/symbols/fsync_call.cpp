@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: fsync
 #include <unistd.h>
 
 int snippetSyncs(int fd) { return fsync(fd); }

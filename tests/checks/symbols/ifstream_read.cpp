@@ -1,4 +1,4 @@
-// refused as: a file opened around the size rule
+// refused: std::basic_filebuf<char
 #include <fstream>
 #include <string>
 

@@ -1,4 +1,4 @@
-// refused as: a message box, input or file dialog
+// refused: QInputDialog::getText\(
 #include <QInputDialog>
 
 QString snippetAsks() { return QInputDialog::getText(nullptr, QStringLiteral("Name"), QStringLiteral("Name:")); }

@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: QFile::copy\(
 #include <QFile>
 
 bool snippetCopies(const QString &from, const QString &to) { return QFile::copy(from, to); }

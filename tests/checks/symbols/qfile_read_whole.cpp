@@ -1,4 +1,4 @@
-// refused as: a file opened around the size rule
+// refused: QFile::open\(
 #include <QFile>
 
 QByteArray snippetReadsWhole(const QString &path)

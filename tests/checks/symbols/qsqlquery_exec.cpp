@@ -1,4 +1,4 @@
-// refused as: Qt's SQL module, which the program does not link
+// refused: QSqlQuery::exec\(
 // checked as: corvalin_platform_db
 // Built from Qt's headers alone (the module is not linked): even the
 // database layer may not reach the engine through Qt's classes.

@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: syscall
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>

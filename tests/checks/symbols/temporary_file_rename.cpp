@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: QTemporaryFile::rename\(
 #include <QTemporaryFile>
 
 bool snippetPutsInPlace(QTemporaryFile &written, const QString &to) { return written.rename(to); }

@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: link
 #include <unistd.h>
 
 int snippetLinks(const char *from, const char *to) { return link(from, to); }

@@ -1,4 +1,4 @@
-// refused as: a file step of its own
+// refused: rename
 #include <cstdio>
 
 int snippetMoves(const char *from, const char *to) { return rename(from, to); }

@@ -1,4 +1,5 @@
-// refused as: a list's choice taken from a click alone
+// refused: QAbstractItemView::clicked\(
+// checked as: corvalin_roster_windows
 #include <QListView>
 
 void snippetClicks(QListView *view, QObject *context)

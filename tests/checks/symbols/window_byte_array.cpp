@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: QByteArray::toInt\(
 // checked as: corvalin_meets_windows
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: std::from_chars\(
 // checked as: corvalin_relays_windows
 #include <charconv>
 #include <string_view>

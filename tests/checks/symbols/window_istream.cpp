@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: std::istream& std::istream::_M_extract<long>
 // checked as: corvalin_billing_windows
 #include <sstream>
 #include <string>

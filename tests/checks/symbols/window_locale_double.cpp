@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: QLocale::toDouble\(
 // checked as: corvalin_shell
 #include <QLineEdit>
 #include <QLocale>

@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: (__isoc99_|__isoc23_)?sscanf
 // checked as: corvalin_entries_windows
 #include <cstdio>
 

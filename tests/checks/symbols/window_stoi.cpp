@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: strtol
 // checked as: corvalin_entries_wizard
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: QTextStream::operator>>\(int&\)
 // checked as: corvalin_shell
 #include <QString>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-// refused as: a number read from text by a window of its own
+// refused: QString::toIntegral_helper\(
 // checked as: corvalin_history_windows
 #include <QLineEdit>
 

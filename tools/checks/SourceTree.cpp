@@ -1,0 +1,29 @@
+#include "SourceTree.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+SourceTree::SourceTree(const std::string &sourceDir)
+{
+    std::error_code error;
+    fs::path src = fs::weakly_canonical(fs::path(sourceDir) / "src", error);
+    m_src = src.string() + "/";
+}
+
+std::string SourceTree::belowSrc(const std::string &path)
+{
+    const auto known = m_known.find(path);
+    if (known != m_known.end())
+        return known->second;
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(fs::path(path), error);
+    if (error)
+        real = fs::path(path).lexically_normal();
+    std::string name = real.string();
+    std::string below;
+    if (name.compare(0, m_src.size(), m_src) == 0)
+        below = name.substr(m_src.size());
+    m_known.emplace(path, below);
+    return below;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// Names a file the compiler read by its path below the repository's src/
+// ("roster/Kids.h"), or empty for a file outside it (the system's and Qt's
+// headers, the build folder's generated files). A path is read as the file
+// it reaches: "src/roster/../billing/Bills.h" is "billing/Bills.h".
+class SourceTree
+{
+public:
+    explicit SourceTree(const std::string &sourceDir);
+    std::string belowSrc(const std::string &path);
+
+private:
+    std::string m_src;
+    std::map<std::string, std::string> m_known;
+};

@@ -1,0 +1,62 @@
+#include "SymbolCheck.h"
+
+#include "AllowList.h"
+#include "Command.h"
+#include "SymbolName.h"
+
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::set<std::string> undefinedOf(const std::string &output)
+{
+    std::set<std::string> names;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t marker = line.find(" U ");
+        if (marker != std::string::npos)
+            names.insert(line.substr(marker + 3));
+    }
+    return names;
+}
+
+} // namespace
+
+int SymbolCheck::run(const Options &options)
+{
+    std::string output;
+    if (Command({options.nm, "-u", options.archive}).capture(output) != 0) {
+        std::fprintf(stderr, "Could not list the symbols of %s\n", options.archive.c_str());
+        return 1;
+    }
+    AllowList allowList;
+    std::string error;
+    if (!options.list && !allowList.read(options.allowList, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::set<std::string> refused;
+    for (const std::string &mangled : undefinedOf(output)) {
+        const SymbolName symbol = SymbolName::of(mangled);
+        if (!symbol.external)
+            continue;
+        if (options.list)
+            std::printf("%s\t%s\t%s\n", symbol.owner.c_str(), symbol.member.c_str(), symbol.shown.c_str());
+        else if (!allowList.allows(options.scopes, symbol))
+            refused.insert(symbol.shown);
+    }
+    if (refused.empty())
+        return 0;
+    std::string shown;
+    for (const std::string &name : refused)
+        shown += "\n      " + name;
+    std::fprintf(stderr,
+                 "%s references what cmake/ExternalSymbols.txt does not allow it (a file is written through "
+                 "ReplacingFile, a number read from text by its kind's reader, the engine and the dialogs "
+                 "reached through their own libraries; see docs/architecture.md):%s\n",
+                 options.library.c_str(), shown.c_str());
+    return 1;
+}
