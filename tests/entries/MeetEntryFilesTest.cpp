@@ -146,16 +146,18 @@ TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNot
             EXPECT_TRUE(record.endsWith("\r\n"));
             EXPECT_FALSE(std::any_of(record.begin(), record.end() - 2, [](char c) { return uchar(c) < 0x20; }))
                 << record.constData();
-            if (record.startsWith("D0") && record.mid(11, 4) == "Lodz")
+            if (record.startsWith("D0") && record.mid(11, 4) == "Lodz") {
                 EXPECT_EQ(record.mid(11, 28), QByteArray("Lodz Lee, Ann Q").leftJustified(28, ' '));
+            }
             if (record.startsWith("D0") && record.mid(11, 3) == "Roe") {
                 EXPECT_EQ(record.mid(55, 10), QByteArray(10, ' ')) << "no 1-1-1900 birth date, no age";
             }
             if (record.startsWith("F0") && record.mid(22, 3) == "Roe") {
                 EXPECT_EQ(record.mid(65, 10), QByteArray(10, ' ')) << "no 1-1-1900 birth date, no age";
             }
-            if (record.startsWith("D3") && record.mid(2, 14).trimmed() == "050114ANNQLEE")
+            if (record.startsWith("D3") && record.mid(2, 14).trimmed() == "050114ANNQLEE") {
                 EXPECT_EQ(record.mid(16, 15).trimmed(), "An n");
+            }
         }
         EXPECT_FALSE(file.contains("?"));
         EXPECT_FALSE(file.contains("1900"));
