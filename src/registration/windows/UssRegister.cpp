@@ -573,6 +573,9 @@ void UssRegister::writeRegFile(const QString &path)
                                               "their records hold no birth date, which USA Swimming needs. Enter the "
                                               "birthdays and write the file again.")
                                    .arg(path, none.join(QStringLiteral("; "))));
+    if (const QStringList names = file.counts().unwritableNames; !names.isEmpty())
+        Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every name in it is whole:\n%2")
+                                   .arg(path, names.join(u'\n')));
     hide();
 }
 

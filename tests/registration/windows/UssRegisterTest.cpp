@@ -251,6 +251,22 @@ TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
                                           "Enter the birthdays and write the file again."}));
 }
 
+// A name of no plain letters is no name in the file: the window says so.
+TEST_F(UssRegisterTest, NamesTheSwimmerWhoseNameTheFileCannotHold)
+{
+    db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), ana});
+    chooseSquad(0);
+    const QString path = folders.path("Gold.sd3");
+    ui.answerWith(path);
+    menu("mnuSaveReg");
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().back(),
+              "The registration file " + path + " is written, but not every name in it is whole:\n" +
+                  QString::fromUtf8("\u5c71\u7530, \u5c71\u7530: no plain-letter form for \u5c71 \u7530, so the "
+                                    "registration file holds no name."));
+}
+
 TEST_F(UssRegisterTest, CopiesChosenFilesToAChosenFolder)
 {
     writeFile(folders.path("Gold.sd3"), "gold");
