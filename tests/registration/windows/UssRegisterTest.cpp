@@ -161,6 +161,21 @@ TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
     }
 }
 
+// The 1-1-1900 an import stores is no birthday: the box shows none, and
+// moving on keeps what is stored without a word.
+TEST_F(UssRegisterTest, AStoredPlaceholderBirthdayIsShownAsNone)
+{
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), ana});
+    chooseSquad(0);
+    chooseSwimmer(0);
+    EXPECT_EQ(box("lname")->text(), "Lopez");
+    EXPECT_EQ(box("bday")->text(), "");
+    find<QRadioButton>("MSex")->click();
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), QDate(1900, 1, 1));
+}
+
 TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
 {
     // A row as imports leave it: unset columns, no ethnicity.
