@@ -106,7 +106,8 @@ QStringList MeetEntryFiles::notesOn(clsEntries &entries, bool noEvents)
             continue;
         const QString shown = swimmer.FirstName() + u' ' + swimmer.LastName();
         const QString name = FixedText::nameProblem(
-            shown, {swimmer.LastName(), swimmer.FirstName(), swimmer.Initial(), swimmer.Nickname()});
+            shown, {swimmer.LastName(), swimmer.FirstName(), swimmer.Initial(), swimmer.Nickname()},
+            QStringLiteral("the entry files hold"));
         if (!name.isEmpty())
             notes << name;
         if (!swimmer.hasAge())

@@ -16,7 +16,7 @@ FixedText::Fitted FixedText::fit(const QString &text, int width)
     return fitted;
 }
 
-QString FixedText::nameProblem(const QString &shownName, const QStringList &nameParts)
+QString FixedText::nameProblem(const QString &shownName, const QStringList &nameParts, const QString &filesHold)
 {
     const Fitted whole = fit(nameParts.join(u' '));
     if (whole.why.isEmpty())
@@ -26,7 +26,7 @@ QString FixedText::nameProblem(const QString &shownName, const QStringList &name
     for (const QString &part : nameParts.mid(0, 2))
         if (const QString folded = fit(part).text.simplified(); !folded.isEmpty())
             kept << folded;
-    return QStringLiteral("%1: %2, so the entry files hold %3.")
-        .arg(shownName, whole.why,
+    return QStringLiteral("%1: %2, so %3 %4.")
+        .arg(shownName, whole.why, filesHold,
              kept.isEmpty() ? QStringLiteral("no name") : u'"' + kept.join(QStringLiteral(", ")) + u'"');
 }

@@ -19,8 +19,8 @@ public:
     };
     // width < 0: a line of its own, no width (the .Ent file).
     static Fitted fit(const QString &text, int width = -1);
-    // The words for a swimmer whose name the entry files cannot hold
-    // (parts: last name, first name, then the others); empty when they
-    // hold every part of it.
-    static QString nameProblem(const QString &shownName, const QStringList &nameParts);
+    // The words for a swimmer whose name the files cannot hold (parts: last
+    // name, first name, then the others), filesHold saying which ("the entry
+    // files hold"); empty when they hold every part of it.
+    static QString nameProblem(const QString &shownName, const QStringList &nameParts, const QString &filesHold);
 };

@@ -81,6 +81,11 @@ QString times::packedTimeSql(const QString &column)
     return QStringLiteral("(%1 > 0 AND %1 < 10000 AND %1 - 100 * CAST(%1 / 100 AS INTEGER) < 60)").arg(column);
 }
 
+QString times::swimOrCodeSql(const QString &column)
+{
+    return QStringLiteral("(%1 OR %2 >= %3)").arg(packedTimeSql(column), column).arg(double(noTime));
+}
+
 bool times::isEntryTime(float packed) { return packed == 0 || isCode(packed) || isPackedTime(packed); }
 
 float times::getSingle() const { return m_time; }

@@ -43,6 +43,8 @@ public:
     // stored swims as times takes its rows through it, so a stored 99.8 is
     // no time there either, and never the lowest time of a day.
     static QString packedTimeSql(const QString &column);
+    // The same, or NT and up (NT, DQ, SCR): a swim listed with its code.
+    static QString swimOrCodeSql(const QString &column);
     // What an entry time field can hold: 0, NT, DQ, SCR or a swim's packed
     // time.
     static bool isEntryTime(float packed);

@@ -96,7 +96,8 @@ void printAllAtMeet(ImprovedTimesOpening &opening, times &formatter, qint32 squa
         QStringLiteral("SELECT Kids.KidKey, Kids.Nickname, Kids.Lname, SwimEvents.strokeKey, SwimEvents.Distance, "
                        "SwimEvents.swimtime, SwimEvents.Place, SwimEvents.Points "
                        "FROM Kids INNER JOIN SwimEvents ON Kids.KidKey = SwimEvents.kidKey "
-                       "WHERE SwimEvents.swimtime > 0 AND Kids.SquadKey = ? AND SwimEvents.meetKey = ? "
+                       "WHERE ") + times::swimOrCodeSql(QStringLiteral("SwimEvents.swimtime")) + QStringLiteral(
+                       " AND Kids.SquadKey = ? AND SwimEvents.meetKey = ? "
                        "ORDER BY Kids.Lname, Kids.KidKey, SwimEvents.strokeKey, SwimEvents.Distance, SwimEvents.swimtime"),
         RecordsetType::Snapshot, {squadKey, meetKey});
     qint32 previous = -1;

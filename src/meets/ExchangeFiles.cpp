@@ -105,6 +105,15 @@ QString ExchangeFiles::fileOf(Kind kind) const
     return {};
 }
 
+QStringList ExchangeFiles::ownFiles() const
+{
+    QStringList own;
+    for (const Kind kind : kinds)
+        if (const QString path = fileOf(kind); !path.isEmpty())
+            own << QFileInfo(path).absoluteFilePath();
+    return own;
+}
+
 QString ExchangeFiles::targetFor(Kind kind, bool replacing) const
 {
     const QString host = hostFileName(kind);

@@ -43,6 +43,8 @@ public:
     // host's name (in any letter case) when that file is there and not
     // another's. Empty when there is none. A path.
     QString fileOf(Kind kind) const;
+    // This entry's files of every kind there are (fileOf), as absolute paths.
+    QStringList ownFiles() const;
     // Where this entry's file of that kind is written: the host's name
     // unless another's file has it (or replacing), else its own name kept
     // apart. A name without folder.

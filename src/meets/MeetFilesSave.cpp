@@ -1,5 +1,7 @@
 #include "meets/MeetFilesSave.h"
 
+#include "meets/ExchangeFiles.h"
+
 #include "foundation/file.h"
 #include "meets/EventRenumbering.h"
 #include "meets/Meet.h"
@@ -15,10 +17,11 @@ QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &me
 {
     if (folder.isEmpty())
         return {};
-    const MeetEntryFolder entries(folder, EntryFileOwner::ofMeetFile(meetFile, club));
+    const EntryFileOwner owner = EntryFileOwner::ofMeetFile(meetFile, club);
+    const MeetEntryFolder entries(folder, owner);
     if (otherClubs)
         *otherClubs = entries.otherClubsNamed();
-    return entries.ownFiles();
+    return entries.ownFiles() + ExchangeFiles(folder, owner).ownFiles();
 }
 
 ReplacingFileSet::Owns MeetFilesSave::journalFiles(const QString &meetPath, const QString &club)
@@ -26,10 +29,15 @@ ReplacingFileSet::Owns MeetFilesSave::journalFiles(const QString &meetPath, cons
     const QString meetFile = QFileInfo(file::changeExtension(meetPath, QStringLiteral("vs6"))).absoluteFilePath();
     // The meet file, and its twin of the older version beside it.
     const QStringList meetFiles{meetFile, file::changeExtension(meetFile, QStringLiteral("vs4"))};
-    const auto entries = std::make_shared<MeetEntryFolder>(QFileInfo(meetFile).absolutePath(), EntryFileOwner::ofMeetFile(meetFile, club));
-    return [meetFiles, entries](const QString &landing, const QString &target) {
+    const EntryFileOwner owner = EntryFileOwner::ofMeetFile(meetFile, club);
+    const auto entries = std::make_shared<MeetEntryFolder>(QFileInfo(meetFile).absolutePath(), owner);
+    const QStringList exchange = ExchangeFiles(QFileInfo(meetFile).absolutePath(), owner).ownFiles();
+    return [meetFiles, entries, exchange](const QString &landing, const QString &target) {
         const QFileInfo replaced(target);
         if (meetFiles.contains(replaced.absoluteFilePath()))
+            return true;
+        // The meet's own finalized files are only ever set aside.
+        if (landing == target && exchange.contains(replaced.absoluteFilePath()))
             return true;
         return replaced.suffix().compare(QStringLiteral("ini"), Qt::CaseInsensitive) == 0 && entries->readsAsOwn(landing)
                && (!replaced.exists() || entries->readsAsOwn(target));

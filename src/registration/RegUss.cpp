@@ -52,7 +52,8 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
     row.update();
 
     const FixedRecord d2 = RegistrationRecords::mailing(d1, R::family(row), settings, false);
-    return {d1.bytes() + d2.bytes(), status, name, d1.field(48, 12), d1.field(64, 8).trimmed().isEmpty()};
+    return {d1.bytes() + d2.bytes(), status, name, d1.field(48, 12), d1.field(64, 8).trimmed().isEmpty(),
+            {lname, frname, initial}};
 }
 
 } // namespace

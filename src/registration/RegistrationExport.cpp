@@ -1,5 +1,6 @@
 #include "registration/RegistrationExport.h"
 
+#include "foundation/FixedText.h"
 #include "foundation/Setupdata.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -53,6 +54,10 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
         const Swimmer swimmer = build(rows);
         out.write(swimmer.records);
         ++counts.written;
+        if (const QString name = FixedText::nameProblem(swimmer.name, swimmer.nameParts,
+                                                        QStringLiteral("the registration file holds"));
+            !name.isEmpty())
+            counts.unwritableNames << name;
         if (swimmer.status == u"D") {
             ++counts.deletedCount;
             continue;

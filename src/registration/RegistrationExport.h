@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,6 +31,8 @@ public:
         QString name;
         QString id;
         bool noBirthday = false; // D1 holds no birth date
+        // The name as the records take it: last, first, initial, nickname.
+        QStringList nameParts;
     };
     using Builder = std::function<Swimmer(Recordset &rows)>;
 

@@ -39,7 +39,9 @@ QString RegistrationFile::writeRegFile(Recordset &rows, const QString &path, con
             RegistrationRecords::mailing(d1, RegistrationRows::family(row), m_settings, RegistrationRows::flag(row, "OtherFINA"));
         return RegistrationExport::Swimmer{d1.bytes() + d2.bytes() + d3.bytes(), d1.field(157, 1), regSummaryName(row),
                                            RegistrationRows::text(row, "IDNumber").trimmed(),
-                                           d1.field(64, 8).trimmed().isEmpty()};
+                                           d1.field(64, 8).trimmed().isEmpty(),
+                                           {RegistrationRows::text(row, "Lname"), RegistrationRows::text(row, "Frname"),
+                                            RegistrationRows::text(row, "Initial"), RegistrationRows::text(row, "Nickname")}};
     };
     return RegistrationExport::write(m_db, m_settings, m_printer, path, header, rows, build, m_counts);
 }

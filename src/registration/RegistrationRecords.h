@@ -22,6 +22,8 @@ public:
         int written = 0;
         // The swimmers listed whose D1 holds no birth date.
         QStringList withoutBirthday;
+        // Why a swimmer's name is not whole in the file, per swimmer.
+        QStringList unwritableNames;
     };
     // The family columns of a swimmer's mailing record.
     struct Family

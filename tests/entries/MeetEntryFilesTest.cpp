@@ -2,6 +2,9 @@
 
 #include "entries/MeetEntryFiles.h"
 #include "entries/SDIEntry.h"
+#include "billing/MeetEntryBilling.h"
+#include "meets/EventRenumbering.h"
+#include "meets/MeetFilesSave.h"
 #include "foundation/Setupdata.h"
 #include "platform/db/Database.h"
 #include "support/ScriptedUi.h"
@@ -177,4 +180,39 @@ TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNot
                                              "entry files hold no name."),
                            "No birthday is stored for Cal Roe: the .sd3 and cfile01.cl2 leave the birth date and age "
                            "blank, and the .Ent, which must give one, gives 800101."}));
+}
+
+// A meet replaced by another of its name (Save As onto its file) takes its
+// finalized files with it: billing the new meet never reads the old entry's
+// event numbers against the new events.
+TEST_F(EntryFilesFixture, AReplacedMeetsFinalizedFilesAreSetAsideWithIt)
+{
+    Meet summer;
+    summer.setDB(&db);
+    summer.setMeetname("Summer");
+    summer.Addevent("F", 9, 10, 50, 1, 0, 0, false);
+    summer.setFilename(meetFolder + "Summer");
+    ASSERT_TRUE(summer.saveMeet());
+    MeetEntryFiles files(db, entries, summer, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    const QStringList finalized = files.written();
+    MeetEntryBilling before(db);
+    ASSERT_TRUE(before.readEntries(summer, meetFolder + "Summer.vs6", {}, false)) << before.problem().toStdString();
+    ASSERT_FALSE(before.charges().empty());
+
+    Meet other;
+    other.setDB(&db);
+    other.setMeetname("Other");
+    other.Addevent("M", 0, 10, 50, 1, 0, 0, false);
+    other.setFilename(meetFolder + "Summer");
+    QString said;
+    ASSERT_TRUE(MeetFilesSave::save(other, std::nullopt, {}, said, true)) << said.toStdString();
+    for (const QString &name : finalized) {
+        EXPECT_FALSE(QFile::exists(meetFolder + name)) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(meetFolder + name + ".replaced")) << name.toStdString();
+    }
+    MeetEntryBilling billing(db);
+    EXPECT_FALSE(billing.readEntries(other, meetFolder + "Summer.vs6", {}, false));
+    EXPECT_TRUE(billing.charges().empty());
+    EXPECT_TRUE(billing.problem().contains("could not be read")) << billing.problem().toStdString();
 }

@@ -78,13 +78,13 @@ TEST(FixedRecord, FixedTextFoldsControlsAndSaysWhatItLeftOut)
     EXPECT_EQ(record.bytes().count('\n'), 1);
     EXPECT_EQ(record.bytes().count('\t'), 0);
 
-    EXPECT_EQ(FixedText::nameProblem("Ann Lee", {"Lee", "Ann", "Q"}), "");
+    EXPECT_EQ(FixedText::nameProblem("Ann Lee", {"Lee", "Ann", "Q"}, "the entry files hold"), "");
     EXPECT_EQ(FixedText::nameProblem(QString::fromUtf8("\u5c71\u7530 Taro"),
-                                     {QString::fromUtf8("\u5c71\u7530"), "Taro", ""}),
+                                     {QString::fromUtf8("\u5c71\u7530"), "Taro", ""}, "the entry files hold"),
               QString::fromUtf8("\u5c71\u7530 Taro: no plain-letter form for \u5c71 \u7530, so the entry files hold "
                                 "\"Taro\"."));
-    EXPECT_EQ(FixedText::nameProblem("x", {QString::fromUtf8("\u5c71"), QString::fromUtf8("\u7530")}),
-              QString::fromUtf8("x: no plain-letter form for \u5c71 \u7530, so the entry files hold no name."));
+    EXPECT_EQ(FixedText::nameProblem("x", {QString::fromUtf8("\u5c71"), QString::fromUtf8("\u7530")}, "the registration file holds"),
+              QString::fromUtf8("x: no plain-letter form for \u5c71 \u7530, so the registration file holds no name."));
 }
 
 // A box refuses a control character in words that show what was typed.

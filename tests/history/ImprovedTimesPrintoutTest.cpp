@@ -73,6 +73,11 @@ TEST_F(ImprovedTimesPrintoutTest, AllTimesListsEverySwimOfTheSquadAtTheMeet)
     addSwim(ann, meet, 1, 100, 105.32f);
     addSwim(ann, meet, 1, 50, 20000);
     addSwim(ann, meet, 2, 50, 0);
+    // Stored values that are no swim's time (seconds of 60 or more) are no
+    // swims: listed as times they would read "99.80".
+    addSwim(ann, meet, 3, 50, 99.8f);
+    addSwim(ann, meet, 4, 100, 175.5f);
+    addSwim(ann, meet, 2, 100, 10000);
     clsPrinters pages;
     ImprovedTimesPrintout::print(db, pages, meet, {{3, "Age group"}}, false);
     QStringList printed;
@@ -80,7 +85,7 @@ TEST_F(ImprovedTimesPrintoutTest, AllTimesListsEverySwimOfTheSquadAtTheMeet)
         if (!p.text.isEmpty())
             printed << p.text;
     EXPECT_EQ(printed.first(), "Times for swimmers in this meet");
-    EXPECT_EQ(printed.mid(2), QStringList({"Ann Lee", " 50", "Free", "DQ", " 100", "Free", "1:05.32"}));
+    EXPECT_EQ(printed.mid(2), QStringList({"Ann Lee", " 50", "Free", "DQ", " 100", "Free", "1:05.32", " 100", "Back", "NT"}));
 }
 
 TEST(ImprovedTimesPercent, FollowsTheMaskWithTwoDecimalsAndNoLeadingZero)

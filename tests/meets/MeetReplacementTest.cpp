@@ -34,6 +34,7 @@ protected:
         folder = old.getPath();
         writeFile(folder + "Gold.ini", goldEntries);
         writeFile(folder + "relays.ini", relayTeams);
+        writeFile(folder + "cfile01.cl2", finalized);
         oldMeet = readFile(folder + "Summer.vs6");
         fresh.setMeetname("New summer");
         fresh.resetFilename("Summer");
@@ -50,6 +51,7 @@ protected:
         EXPECT_EQ(readFile(folder + "Summer.vs6"), oldMeet);
         EXPECT_EQ(readFile(folder + "Gold.ini"), goldEntries);
         EXPECT_EQ(readFile(folder + "relays.ini"), relayTeams);
+        EXPECT_EQ(readFile(folder + "cfile01.cl2"), finalized);
         EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList());
     }
     void expectNew()
@@ -60,6 +62,9 @@ protected:
         EXPECT_EQ(QDir(folder).entryList({"*.ini"}, QDir::Files), QStringList());
         EXPECT_EQ(readFile(folder + "Gold.ini.replaced"), goldEntries);
         EXPECT_EQ(readFile(folder + "relays.ini.replaced"), relayTeams);
+        // The entry finalized for meet software goes with it.
+        EXPECT_FALSE(QFile::exists(folder + "cfile01.cl2"));
+        EXPECT_EQ(readFile(folder + "cfile01.cl2.replaced"), finalized);
     }
     // Ends the process at the step for the file whose name ends so.
     static void killAt(ReplacingFile::Step stop, const QString &ending)
@@ -74,6 +79,7 @@ protected:
     // Entry files of an earlier version: they name no meet.
     const QByteArray goldEntries = "[Meet]\r\nName=Summer\r\nEntryCount= 0\r\n";
     const QByteArray relayTeams = "[Meet]\r\nRelays= 0\r\n";
+    const QByteArray finalized = QByteArray("A0").leftJustified(160, ' ') + "\r\n";
     TestFolders folders;
     QString folder;
     QByteArray oldMeet;
@@ -132,7 +138,7 @@ TEST_F(MeetReplacementTest, OnlyTheReplacedMeetsEntryFilesAreSetAside)
     EXPECT_EQ(readFile(folder + "relays.ini.replaced"), relayTeams);
     for (const auto &[name, bytes] : others)
         EXPECT_EQ(readFile(folder + name), bytes) << name.toStdString();
-    EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList({"Gold.ini.replaced", "relays.ini.replaced"}));
+    EXPECT_EQ(QDir(folder).entryList({"*.replaced*"}, QDir::Files), QStringList({"cfile01.cl2.replaced", "Gold.ini.replaced", "relays.ini.replaced"}));
 }
 
 // A meet replaced from one club's database sets aside only that club's
@@ -151,11 +157,11 @@ TEST_F(MeetReplacementTest, OnlyThisClubsEntryOfTheReplacedMeetIsSetAside)
 
     QStringList named;
     EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "SUMMER.vs6", identityB, &named),
-              QStringList({folder + "Bronze.ini", folder + "Gold.ini", folder + "relays.ini"}));
+              QStringList({folder + "Bronze.ini", folder + "Gold.ini", folder + "relays.ini", folder + "cfile01.cl2"}));
     EXPECT_EQ(named, QStringList({"Silver.ini: it is another club's entry (another club database)"}));
     // No identity: only the files that name no club.
     EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "Summer.vs6", QString()),
-              QStringList({folder + "Gold.ini", folder + "relays.ini"}));
+              QStringList({folder + "Gold.ini", folder + "relays.ini", folder + "cfile01.cl2"}));
     {
         Database unnamed;
         unnamed.create(folders.path("unnamed.mdb"));

@@ -5,9 +5,12 @@
 #include "registration/RegistrationExport.h"
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationRows.h"
+#include "interchange/SDITeam.h"
 #include "support/KilledAtStep.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <utility>
@@ -254,4 +257,41 @@ TEST_F(RegistrationFileTest, EthnicityCodes)
         auto rows = db.openRecordset("SELECT * FROM Kids WHERE KidKey = ?", RecordsetType::Dynaset, {kid});
         EXPECT_EQ(RegistrationFile::ethnicityCode(*rows), c.code) << c.set;
     }
+}
+
+// Names as volunteers paste them go into the file folded to plain letters, no
+// control character written; a swimmer whose name has no plain-letter form is
+// named, not sent as an empty name. The contacts import reads the file back
+// column by column as written.
+TEST_F(RegistrationFileTest, NamesAreFoldedAndANameTheFileCannotHoldIsNamed)
+{
+    addLopez();
+    db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u0141\u00f3d\u017a\tLee"), QString("An\na"), ana});
+    db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), ben});
+    const QByteArray written = write();
+    ASSERT_EQ(written.size() % 162, 0);
+    for (qsizetype at = 0; at < written.size(); at += 162) {
+        const QByteArray record = written.mid(at, 162);
+        EXPECT_TRUE(record.endsWith("\r\n"));
+        EXPECT_FALSE(std::any_of(record.begin(), record.end() - 2, [](char c) { return uchar(c) < 0x20 || uchar(c) > 0x7e; }))
+            << record.constData();
+    }
+    EXPECT_EQ(written.mid(2 * 162 + 18, 28).trimmed(), "Lodz Lee, Ana M");
+    EXPECT_EQ(written.mid(4 * 162 + 16, 15).trimmed(), "An a");
+    EXPECT_EQ(counts.unwritableNames,
+              QStringList({QString::fromUtf8("\u5c71\u7530, \u5c71\u7530: no plain-letter form for \u5c71 \u7530, "
+                                             "so the registration file holds no name.")}));
+
+    db.execute("DELETE FROM Kids");
+    db.execute("DELETE FROM Parents");
+    SDITeam contacts;
+    contacts.setDB(db);
+    contacts.setToday(writeDay);
+    const ImportReport report = contacts.readContacts(folders.path("gold.sd3"));
+    EXPECT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(db.scalar("SELECT Lname || '|' || Frname || '|' || strftime('%m-%d-%Y', Birthday) FROM Kids "
+                        "WHERE Lname LIKE 'Lodz%'").toString(),
+              "Lodz Lee|Ana|03-07-2012");
 }

@@ -374,7 +374,7 @@ bool Mtimes::mayReplace(const QString &target, const QString &title, bool replac
                                  .isEmpty();
     QStringList goesWithIt;
     if (entered)
-        goesWithIt << QStringLiteral("Its entries go with it: the squad entry files and relays.ini in %1 are set aside "
+        goesWithIt << QStringLiteral("Its entries go with it: the squad entry files, relays.ini and the files finalized for meet software in %1 are set aside "
                                      "(renamed \"<name>.replaced\").")
                           .arg(QDir::toNativeSeparators(folder));
     if (replacing && !otherClubs.isEmpty())

@@ -15,6 +15,7 @@
 #include "registration/RegistrationFile.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
+#include "roster/SwimmerAge.h"
 #include "roster/windows/FormControls.h"
 #include "platform/ErrorResult.h"
 
@@ -45,6 +46,8 @@ const char *const ussEthnicityColumns[] = {"African", "Asian", "Caucasian", "His
 const char *const ussEthnicityRows[] = {"African American", "Asian or Pacific Isl", "Caucasian", "Hispanic",
                                         "Native American", "Other", "Decline"};
 constexpr int ussDeclineRow = 6;
+// The birthday box's form: "7/4/2005".
+const QString BirthdayMask = QStringLiteral("m/d/yyyy");
 
 QLineEdit *ussBox(QWidget *parent, const char *name)
 {
@@ -412,7 +415,7 @@ void UssRegister::loadSwimmer()
     m_middle->setText(text("Middle"));
     m_sex->setText(text("Sex"));
     const QDate birthday = row.value("Birthday").toDate();
-    m_bday->setText(birthday.isValid() ? DateText::shortDate(birthday) : QString());
+    m_bday->setText(SwimmerAge::shown(birthday, BirthdayMask));
     m_nick->setText(text("Nickname"));
     m_idNum->setText(text("IDNumber"));
     m_address->setText(text("Address"));
@@ -479,7 +482,7 @@ void UssRegister::sayBirthdayKept() const
     if (m_kidKey == 0 || !m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
         return;
     const QDate stored = m_rows->value("Birthday").toDate();
-    const QString shown = stored.isValid() ? DateText::shortDate(stored) : QString();
+    const QString shown = SwimmerAge::shown(stored, BirthdayMask);
     const QString typed = m_bday->text().trimmed();
     if (typed == shown || DateText::read(typed))
         return;
@@ -573,6 +576,9 @@ void UssRegister::writeRegFile(const QString &path)
                                               "their records hold no birth date, which USA Swimming needs. Enter the "
                                               "birthdays and write the file again.")
                                    .arg(path, none.join(QStringLiteral("; "))));
+    if (const QStringList names = file.counts().unwritableNames; !names.isEmpty())
+        Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every name in it is whole:\n%2")
+                                   .arg(path, names.join(u'\n')));
     hide();
 }
 

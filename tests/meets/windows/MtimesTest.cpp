@@ -366,7 +366,7 @@ TEST_F(MtimesTest, AMeetFileNamedInOtherLetterCaseIsThatMeetsFile)
     writeFile(folder + "Gold.ini", "[Meet]\r\nEntryCount= 1\r\n");
     const QByteArray winterBytes = readFile(meetFile("Winter"));
     const QString question = "Winter.vs6 already exists.\nDo you want to replace it?\nIts entries go with it: the squad "
-                             "entry files and relays.ini in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Winter")
+                             "entry files, relays.ini and the files finalized for meet software in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Winter")
                              + " are set aside (renamed \"<name>.replaced\").";
     Meet fall;
     named(fall, "Fall", 100);
@@ -414,7 +414,7 @@ TEST_F(MtimesTest, AReplacedMeetTakesItsEntriesAndPricesWithIt)
     writeFile(folder + "relays.ini", "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 6\r\n");
     const QByteArray oldMeet = readFile(meetFile("Summer"));
     const QString question = "Summer.vs6 already exists.\nDo you want to replace it?\nIts entries go with it: the squad "
-                             "entry files and relays.ini in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Summer")
+                             "entry files, relays.ini and the files finalized for meet software in " + QDir::toNativeSeparators(Meet::meetsFolder() + "/Summer")
                              + " are set aside (renamed \"<name>.replaced\").";
     const auto saveNew = [this](bool yes) {
         Meet none;

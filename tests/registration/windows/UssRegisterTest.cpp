@@ -161,6 +161,21 @@ TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
     }
 }
 
+// The 1-1-1900 an import stores is no birthday: the box shows none, and
+// moving on keeps what is stored without a word.
+TEST_F(UssRegisterTest, AStoredPlaceholderBirthdayIsShownAsNone)
+{
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), ana});
+    chooseSquad(0);
+    chooseSwimmer(0);
+    EXPECT_EQ(box("lname")->text(), "Lopez");
+    EXPECT_EQ(box("bday")->text(), "");
+    find<QRadioButton>("MSex")->click();
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), QDate(1900, 1, 1));
+}
+
 TEST_F(UssRegisterTest, ShowingSwimmersWritesNothing)
 {
     // A row as imports leave it: unset columns, no ethnicity.
@@ -249,6 +264,22 @@ TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
     EXPECT_EQ(ui.messages(), QStringList({"The registration file " + path + " is written, but no birthday is stored for "
                                           "Lopez, Ben: their records hold no birth date, which USA Swimming needs. "
                                           "Enter the birthdays and write the file again."}));
+}
+
+// A name of no plain letters is no name in the file: the window says so.
+TEST_F(UssRegisterTest, NamesTheSwimmerWhoseNameTheFileCannotHold)
+{
+    db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
+               {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), ana});
+    chooseSquad(0);
+    const QString path = folders.path("Gold.sd3");
+    ui.answerWith(path);
+    menu("mnuSaveReg");
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().back(),
+              "The registration file " + path + " is written, but not every name in it is whole:\n" +
+                  QString::fromUtf8("\u5c71\u7530, \u5c71\u7530: no plain-letter form for \u5c71 \u7530, so the "
+                                    "registration file holds no name."));
 }
 
 TEST_F(UssRegisterTest, CopiesChosenFilesToAChosenFolder)
