@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     fuzzing::addSwimmers(*db, 4);
     const std::unique_ptr<Meet> meet = fuzzing::sampleMeet();
     const QString meetFile = fuzzing::sampleMeetFile();
-    fuzzing::writeBytes(MeetEntryBilling::entryFile(meetFile), QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
-
     MeetEntryBilling billing(*db);
+    fuzzing::writeBytes(billing.entryFile(meetFile), QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
+
     const billkid::Prices prices{Currency::fromUnits(2), Currency::fromUnits(1), Currency::fromUnits(5), Currency::fromUnits(5)};
     if (!billing.readEntries(*meet, meetFile, prices, size % 2 == 1)) {
         FUZZ_CHECK(billing.charges().empty());
