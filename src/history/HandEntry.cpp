@@ -58,18 +58,20 @@ QList<HandEntry::MeetEntry> HandEntry::meetList(const QList<qint32> &added)
 
 QList<HandEntry::SwimRow> HandEntry::meetTimes(qint32 kidKey, qint32 meetKey)
 {
+    // A swim or its DQ, by the one rule for a stored time: a 99.8 is no swim.
     auto rows = m_db.openRecordset(
         QStringLiteral("SELECT SwimEvents.Distance, Strokes.strokeName, SwimEvents.swimtime "
                        "FROM SwimEvents INNER JOIN Strokes ON SwimEvents.strokeKey = Strokes.strokeKey "
-                       "WHERE SwimEvents.swimtime > 0 AND SwimEvents.swimtime < 30000 "
+                       "WHERE (%1 OR SwimEvents.swimtime = %2) "
                        "AND SwimEvents.meetKey = ? AND SwimEvents.kidKey = ? "
-                       "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance"),
+                       "ORDER BY SwimEvents.strokeKey, SwimEvents.Distance")
+            .arg(times::packedTimeSql(QStringLiteral("SwimEvents.swimtime")), QString::number(times().DQ())),
         RecordsetType::Snapshot, {meetKey, kidKey});
     QList<SwimRow> list;
     for (; !rows->eof(); rows->moveNext()) {
         const float time = rows->value("swimtime").toFloat();
         list.append({qint16(rows->value("Distance").toInt()), rows->value("strokeName").toString(),
-                     time == 20000 ? QStringLiteral("DQ") : QString::number(time, 'f', 2)});
+                     time == times().DQ() ? QStringLiteral("DQ") : QString::number(time, 'f', 2)});
     }
     return list;
 }

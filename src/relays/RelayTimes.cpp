@@ -1,16 +1,19 @@
 #include "relays/RelayTimes.h"
 
+#include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace {
 
+// A best is the lowest of the swims a relay can have had: a stored value that
+// is no swim time (75.50, NT) is neither listed nor hides the real one.
 const QString RelayBestsSql = QStringLiteral(
     "SELECT Relays.distance, Strokes.strokeName, Min(Relays.SwimTime) AS MinOfSwimTime "
     "FROM Relays INNER JOIN Strokes ON Relays.strokeKey = Strokes.strokeKey "
-    "WHERE Relays.minage = ? AND Relays.maxage = ? AND Relays.Sex = ? AND Relays.courseKey = ? "
+    "WHERE Relays.minage = ? AND Relays.maxage = ? AND Relays.Sex = ? AND Relays.courseKey = ? AND %1 "
     "GROUP BY Relays.strokeKey, Relays.distance, Strokes.strokeName "
-    "ORDER BY Relays.strokeKey, Relays.distance, Min(Relays.SwimTime)");
+    "ORDER BY Relays.strokeKey, Relays.distance, Min(Relays.SwimTime)").arg(times::packedTimeSql(QStringLiteral("Relays.SwimTime")));
 
 const QString RelaySwimsSql = QStringLiteral(
     "SELECT Relays.relayKey, Relays.distance, Strokes.strokeName, Relays.SwimTime, Relays.courseKey, "

@@ -30,6 +30,8 @@ TEST_F(StoredRelays, BestsShowOneRowPerStrokeAndDistanceWithTheSmallestTime)
     add(6, 200, 201);
     add(6, 200, 150, 1, "M");
     add(6, 200, 140, 1, "F", 2);
+    add(6, 200, 175.5f); // 1:75.50 is no swim: it neither shows nor hides 2:01
+    add(7, 800, 99.8f);  // nor makes a row of its own
     const auto bests = RelayTimes::bests(db, 11, 12, "F", 1);
     ASSERT_EQ(bests.size(), 3u);
     EXPECT_EQ(bests[0].distance, 200);
