@@ -21,13 +21,19 @@ public:
     {
         if (!why || !*why)
             throw "a field without a caption says why";
-        FieldCaption caption("-");
-        caption.m_words = "";
-        return caption;
+        return FieldCaption(NoWords{});
     }
 
     QString words() const { return QString::fromLatin1(m_words); }
 
 private:
+    struct NoWords
+    {
+    };
+    consteval explicit FieldCaption(NoWords)
+        : m_words("")
+    {
+    }
+
     const char *m_words;
 };
