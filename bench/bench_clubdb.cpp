@@ -50,17 +50,18 @@ void build(Database &db, const Table &table)
 {
     Indexer builder;
     builder.makeTable(db, table.name);
+    const FieldCaption none = FieldCaption::none("a benchmark's table");
     for (const QString &spec : table.fields) {
         const QString name = spec.section(':', 0, 0);
         const QString kind = spec.section(':', 1);
         switch (kind.at(0).toLatin1()) {
         case 'K': builder.createKey(name); break;
-        case 'L': builder.createLong(name); break;
-        case 'I': builder.createInteger(name); break;
-        case 'S': builder.createSingle(name); break;
-        case 'B': builder.createBoolean(name); break;
-        case 'D': builder.createDateField(name); break;
-        default: builder.createText(name, qint16(kind.mid(1).toInt())); break;
+        case 'L': builder.createLong(name, none); break;
+        case 'I': builder.createInteger(name, none); break;
+        case 'S': builder.createSingle(name, none); break;
+        case 'B': builder.createBoolean(name, none); break;
+        case 'D': builder.createDateField(name, none); break;
+        default: builder.createText(name, qint16(kind.mid(1).toInt()), none); break;
         }
     }
     builder.addTable();

@@ -1,6 +1,7 @@
 #include "billing/Bills.h"
 
 #include "foundation/Setupdata.h"
+#include "foundation/Indexer.h"
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -44,6 +45,24 @@ bool isEmpty(const Recordset &rows)
     return rows.bof() && rows.eof();
 }
 
+void declareBillFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("BillKey"));
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"));
+    builder.createLong(QStringLiteral("BillType"), "fee type");
+    builder.createDateField(QStringLiteral("Postdate"), "post date");
+    builder.createField(FieldDef{.name = QStringLiteral("Desc"), .type = FieldType::Text, .size = 50}, "description");
+    builder.createCurrency(QStringLiteral("BillAmt"), "bill amount");
+    builder.createLong(QStringLiteral("PayType"), "payment method");
+    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet billed"));
+}
+
+void declarePayMethodFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("PayKey"));
+    builder.createField(FieldDef{.name = QStringLiteral("PayName"), .type = FieldType::Text, .size = 50}, "payment method");
+}
+
 } // namespace
 
 Bills::Bills() = default;
@@ -70,25 +89,24 @@ QString Bills::getTableName() const
 void Bills::createTable(Database &db)
 {
     m_db = &db;
-    const auto longField = [](const char *name) { return FieldDef{.name = QString::fromLatin1(name), .type = FieldType::Long}; };
-    db.createTable(TableDef{
-        .name = BillsTable,
-        .fields = {FieldDef::autoIncrementKey(QStringLiteral("BillKey")), longField("KidKey"), longField("BillType"),
-                   FieldDef{.name = QStringLiteral("Postdate"), .type = FieldType::Date},
-                   FieldDef{.name = QStringLiteral("Desc"), .type = FieldType::Text, .size = 50},
-                   FieldDef{.name = QStringLiteral("BillAmt"), .type = FieldType::Currency}, longField("PayType"),
-                   longField("MeetKey")},
-        .indexes = {IndexDef{.name = QStringLiteral("BillKey"), .field = QStringLiteral("billKey"), .primary = true, .unique = true},
-                    IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")},
-                    // A family's bills of one fee type.
-                    IndexDef{.name = QStringLiteral("KidKeyBillType"), .field = QStringLiteral("kidkey"),
-                             .moreFields = {QStringLiteral("BillType")}}},
-    });
-    db.createTable(TableDef{
-        .name = QStringLiteral("PayMethod"),
-        .fields = {FieldDef::autoIncrementKey(QStringLiteral("PayKey")),
-                   FieldDef{.name = QStringLiteral("PayName"), .type = FieldType::Text, .size = 50}},
-    });
+    Indexer bills;
+    bills.makeTable(db, BillsTable);
+    declareBillFields(bills);
+    bills.makeIndex(IndexDef{.name = QStringLiteral("BillKey"), .field = QStringLiteral("billKey"), .primary = true, .unique = true});
+    bills.makeIndex(IndexDef{.name = QStringLiteral("KidKey"), .field = QStringLiteral("kidkey")});
+    // A family's bills of one fee type.
+    bills.makeIndex(IndexDef{.name = QStringLiteral("KidKeyBillType"), .field = QStringLiteral("kidkey"), .moreFields = {QStringLiteral("BillType")}});
+    bills.addTable();
+    Indexer methods;
+    methods.makeTable(db, QStringLiteral("PayMethod"));
+    declarePayMethodFields(methods);
+    methods.addTable();
+}
+
+void Bills::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, BillsTable, declareBillFields);
+    Indexer::giveCaptions(db, QStringLiteral("PayMethod"), declarePayMethodFields);
 }
 
 qint16 Bills::currentFeeType()

@@ -43,6 +43,9 @@ public:
     // Creates tables Bills and PayMethod in the database (after the fee-type
     // tables, for a new database).
     void createTable(Database &db);
+    // Gives an older file's Bills and PayMethod the captions their fields
+    // are declared with.
+    static void giveCaptions(Database &db);
 
     static qint16 currentFeeType();
     // Sets the current fee type; closes this object's open recordset.

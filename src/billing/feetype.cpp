@@ -1,6 +1,7 @@
 #include "billing/feetype.h"
 
 #include "platform/db/Currency.h"
+#include "foundation/Indexer.h"
 #include "foundation/Required.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -25,6 +26,20 @@ QList<qint32> keysOf(Database &db, const QString &table)
     return keys;
 }
 
+void declareFeeFields(Indexer &builder)
+{
+    builder.createKey(KeyField);
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize}, "fee type");
+}
+
+void declareSquadFeeFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("SqFeeKey"));
+    builder.createLong(QStringLiteral("FeeKey"), FieldCaption::none("one row per squad and fee, made by the program"));
+    builder.createLong(QStringLiteral("Squadkey"), FieldCaption::none("one row per squad and fee, made by the program"));
+    builder.createCurrency(QStringLiteral("SqFeeAmt"), "bill amount");
+}
+
 } // namespace
 
 feetype::feetype() = default;
@@ -38,22 +53,20 @@ void feetype::setDB(Database &db)
 void feetype::createTable()
 {
     Database &db = database();
-    db.createTable(TableDef{
-        .name = FeeTable,
-        .fields = {FieldDef::autoIncrementKey(KeyField), FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize}},
-        .indexes = {IndexDef{.name = QStringLiteral("feekey"), .field = KeyField, .primary = true, .unique = true}},
-    });
+    Indexer fees;
+    fees.makeTable(db, FeeTable);
+    declareFeeFields(fees);
+    fees.makeIndex(IndexDef{.name = QStringLiteral("feekey"), .field = KeyField, .primary = true, .unique = true});
+    fees.addTable();
     openTable();
     for (const QString &name : DefaultFees)
         addName(name);
 
-    db.createTable(TableDef{
-        .name = QStringLiteral("SquadFees"),
-        .fields = {FieldDef::autoIncrementKey(QStringLiteral("SqFeeKey")), FieldDef{.name = QStringLiteral("FeeKey"), .type = FieldType::Long},
-                   FieldDef{.name = QStringLiteral("Squadkey"), .type = FieldType::Long},
-                   FieldDef{.name = QStringLiteral("SqFeeAmt"), .type = FieldType::Currency}},
-        .indexes = {IndexDef{.name = QStringLiteral("SqFeeKey"), .field = QStringLiteral("Sqfeekey"), .primary = true, .unique = true}},
-    });
+    Indexer squadFeeTable;
+    squadFeeTable.makeTable(db, QStringLiteral("SquadFees"));
+    declareSquadFeeFields(squadFeeTable);
+    squadFeeTable.makeIndex(IndexDef{.name = QStringLiteral("SqFeeKey"), .field = QStringLiteral("Sqfeekey"), .primary = true, .unique = true});
+    squadFeeTable.addTable();
     // One row per squad and fee type, by their keys (1 to n in a new database).
     const QList<qint32> feeKeys = keysOf(db, FeeTable);
     const std::unique_ptr<Recordset> squadFees = db.openRecordset(QStringLiteral("SquadFees"), RecordsetType::Table);
@@ -67,6 +80,12 @@ void feetype::createTable()
         }
     }
     m_fees.reset();
+}
+
+void feetype::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, FeeTable, declareFeeFields);
+    Indexer::giveCaptions(db, QStringLiteral("SquadFees"), declareSquadFeeFields);
 }
 
 void feetype::openTable()

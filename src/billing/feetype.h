@@ -24,6 +24,9 @@ public:
     // new database), and for every squad one SquadFees row per fee type of
     // amount 1. Table Squads must be filled first.
     void createTable();
+    // Gives an older file's FeeType and SquadFees the captions their fields
+    // are declared with.
+    static void giveCaptions(Database &db);
     void openTable();
     void addName(const QString &name);
 

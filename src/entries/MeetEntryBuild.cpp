@@ -192,11 +192,12 @@ void MeetEntryBuild::createStrokeTimeTable(Database &db)
     Indexer table;
     table.makeTable(db, name);
     table.createKey(QStringLiteral("tskey"));
-    table.createLong(QStringLiteral("kidkey"));
-    table.createLong(QStringLiteral("strokeKey"));
-    table.createInteger(QStringLiteral("Distance"));
-    table.createSingle(QStringLiteral("SwimTime"));
-    table.createLong(QStringLiteral("Meetkey"));
+    const FieldCaption working = FieldCaption::none("a working table the entry build alone fills");
+    table.createLong(QStringLiteral("kidkey"), working);
+    table.createLong(QStringLiteral("strokeKey"), working);
+    table.createInteger(QStringLiteral("Distance"), working);
+    table.createSingle(QStringLiteral("SwimTime"), working);
+    table.createLong(QStringLiteral("Meetkey"), working);
     table.makeIndex(QStringLiteral("Tskey"), 1);
     table.addTable();
 }

@@ -9,6 +9,7 @@ void Indexer::makeTable(Database &db, const QString &tableName)
     m_db = &db;
     m_def = TableDef{.name = tableName};
     m_stored = false;
+    m_captionsOnly = false;
 }
 
 void Indexer::openTable(Database &db, const QString &tableName)
@@ -16,6 +17,22 @@ void Indexer::openTable(Database &db, const QString &tableName)
     m_def = db.tableDef(tableName);
     m_db = &db;
     m_stored = true;
+    m_captionsOnly = false;
+}
+
+void Indexer::captionTable(Database &db, const QString &tableName)
+{
+    m_db = &db;
+    m_def = db.hasTable(tableName) ? db.tableDef(tableName) : TableDef{.name = tableName};
+    m_stored = true;
+    m_captionsOnly = true;
+}
+
+void Indexer::giveCaptions(Database &db, const QString &tableName, const std::function<void(Indexer &)> &declare)
+{
+    Indexer builder;
+    builder.captionTable(db, tableName);
+    declare(builder);
 }
 
 void Indexer::addTable()
@@ -34,6 +51,10 @@ Database &Indexer::database() const
 void Indexer::append(const FieldDef &field)
 {
     Database &db = database();
+    if (m_captionsOnly) {
+        giveCaption(field);
+        return;
+    }
     if (m_def.hasField(field.name))
         throw DbError(DbError::FieldDefinedTwice, QStringLiteral("Can't define field '%1' more than once.").arg(field.name));
     if (m_stored) {
@@ -44,49 +65,62 @@ void Indexer::append(const FieldDef &field)
     }
 }
 
+void Indexer::giveCaption(const FieldDef &field)
+{
+    // A caption the file has is not written again.
+    if (!field.caption.isEmpty() && m_def.hasField(field.name) && m_def.field(field.name).caption != field.caption)
+        database().setCaption(m_def.name, field.name, field.caption);
+}
+
 void Indexer::createKey(const QString &name)
 {
     append(FieldDef::autoIncrementKey(name));
 }
 
-void Indexer::createText(const QString &name, qint16 size)
+void Indexer::createText(const QString &name, qint16 size, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""), .allowZeroLength = true});
+    createField(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""), .allowZeroLength = true}, caption);
 }
 
-void Indexer::createLong(const QString &name)
+void Indexer::createLong(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Long});
+    createField(FieldDef{.name = name, .type = FieldType::Long}, caption);
 }
 
-void Indexer::createInteger(const QString &name)
+void Indexer::createInteger(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Integer});
+    createField(FieldDef{.name = name, .type = FieldType::Integer}, caption);
 }
 
-void Indexer::createSingle(const QString &name)
+void Indexer::createSingle(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Single});
+    createField(FieldDef{.name = name, .type = FieldType::Single}, caption);
 }
 
-void Indexer::createBoolean(const QString &name)
+void Indexer::createBoolean(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Boolean});
+    createField(FieldDef{.name = name, .type = FieldType::Boolean}, caption);
 }
 
-void Indexer::createBooleanTrue(const QString &name)
+void Indexer::createBooleanTrue(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Boolean, .defaultValue = QStringLiteral("-1")});
+    createField(FieldDef{.name = name, .type = FieldType::Boolean, .defaultValue = QStringLiteral("-1")}, caption);
 }
 
-void Indexer::createDateField(const QString &name)
+void Indexer::createDateField(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Date});
+    createField(FieldDef{.name = name, .type = FieldType::Date}, caption);
 }
 
-void Indexer::createCurrency(const QString &name)
+void Indexer::createCurrency(const QString &name, FieldCaption caption)
 {
-    append(FieldDef{.name = name, .type = FieldType::Currency});
+    createField(FieldDef{.name = name, .type = FieldType::Currency}, caption);
+}
+
+void Indexer::createField(FieldDef field, FieldCaption caption)
+{
+    field.caption = caption.words();
+    append(field);
 }
 
 void Indexer::makeIndex(const QString &name, qint16 primary)
@@ -101,9 +135,16 @@ void Indexer::makeIndex(const QString &name, const QStringList &fields)
     appendIndex(IndexDef{.name = name, .field = fields.first(), .moreFields = fields.mid(1)});
 }
 
+void Indexer::makeIndex(const IndexDef &index)
+{
+    appendIndex(index);
+}
+
 void Indexer::appendIndex(const IndexDef &index)
 {
     Database &db = database();
+    if (m_captionsOnly)
+        return;
     if (m_stored) {
         db.createIndex(m_def.name, index);
         m_def = db.tableDef(m_def.name);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "foundation/FieldCaption.h"
 #include "platform/db/TableDef.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <functional>
 
 class Database;
 
@@ -17,26 +20,36 @@ class Database;
 // own, and each field or index reaches the file at once. Nothing is trapped:
 // the engine's refusal (a field or index that exists, a table that does not)
 // reaches the caller as DbError.
+//
+// Every field but the key is made with its caption, kept with the table's
+// definition in the file.
 class Indexer
 {
 public:
     void makeTable(Database &db, const QString &tableName);
     void openTable(Database &db, const QString &tableName);
     void addTable();
+    // Runs a table's field declarations over a stored table and makes
+    // nothing: its fields of those names only get their captions (an older
+    // file's lack them or have an earlier release's); a table or field the
+    // file lacks is passed over.
+    static void giveCaptions(Database &db, const QString &tableName, const std::function<void(Indexer &)> &declare);
 
     // The auto-increment key: the engine numbers new rows 1, 2, 3 ...
     void createKey(const QString &name);
     // Text of at most size characters; empty text allowed and the default.
-    void createText(const QString &name, qint16 size);
-    void createLong(const QString &name);
-    void createInteger(const QString &name);
-    void createSingle(const QString &name);
-    void createBoolean(const QString &name);
+    void createText(const QString &name, qint16 size, FieldCaption caption);
+    void createLong(const QString &name, FieldCaption caption);
+    void createInteger(const QString &name, FieldCaption caption);
+    void createSingle(const QString &name, FieldCaption caption);
+    void createBoolean(const QString &name, FieldCaption caption);
     // A Boolean that new rows get as True; rows stored before it was added
     // read False.
-    void createBooleanTrue(const QString &name);
-    void createDateField(const QString &name);
-    void createCurrency(const QString &name);
+    void createBooleanTrue(const QString &name, FieldCaption caption);
+    void createDateField(const QString &name, FieldCaption caption);
+    void createCurrency(const QString &name, FieldCaption caption);
+    // A field of any other definition (a text without a default).
+    void createField(FieldDef field, FieldCaption caption);
 
     // An index named like the one field it covers (names match without
     // regard to case); a nonzero flag makes it primary and unique, zero
@@ -45,13 +58,17 @@ public:
     // A plain index of that name over several fields, in order, for a query
     // that selects by the first and then the next.
     void makeIndex(const QString &name, const QStringList &fields);
+    void makeIndex(const IndexDef &index);
 
 private:
+    void captionTable(Database &db, const QString &tableName);
     void append(const FieldDef &field);
+    void giveCaption(const FieldDef &field);
     void appendIndex(const IndexDef &index);
     Database &database() const;
 
     Database *m_db = nullptr;
     TableDef m_def;
     bool m_stored = false;
+    bool m_captionsOnly = false;
 };

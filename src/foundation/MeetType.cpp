@@ -10,6 +10,12 @@ namespace {
 const QString KeyField = QStringLiteral("MeetTypeKey");
 const QString NameField = QStringLiteral("MeetTypeName");
 
+void declareMeetTypeFields(Indexer &builder)
+{
+    builder.createKey(KeyField);
+    builder.createText(NameField, 20, "meet type");
+}
+
 } // namespace
 
 MeetType::MeetType() = default;
@@ -25,14 +31,18 @@ void MeetType::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), getTableName());
-    builder.createKey(KeyField);
-    builder.createText(NameField, 20);
+    declareMeetTypeFields(builder);
     builder.makeIndex(KeyField, true);
     builder.addTable();
     openTable();
     for (const char *name : {"AgeGroup", "Senior", "Varsity", "Junior Varsity", "Masters", "Special Olympics", "Open"})
         addType(QString::fromLatin1(name));
     closeTable();
+}
+
+void MeetType::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("MeetType"), declareMeetTypeFields);
 }
 
 void MeetType::addType(const QString &name)

@@ -20,6 +20,8 @@ public:
     void setDB(Database &db);
     QString getTableName() const { return QStringLiteral("MeetType"); }
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     void openTable();
     void closeTable();
     // The current row's name; "" when it has none.

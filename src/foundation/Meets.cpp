@@ -25,6 +25,18 @@ qint32 savedKey(Recordset &rs)
     return rs.value(MeetKeyField).toInt();
 }
 
+void declareMeetFields(Indexer &builder)
+{
+    builder.createKey(MeetKeyField);
+    builder.createText(QStringLiteral("MeetName"), 100, "meet name");
+    builder.createText(QStringLiteral("MeetLocation"), 100, "location");
+    builder.createDateField(QStringLiteral("MeetDate"), "meet date");
+    builder.createLong(QStringLiteral("SeedCourse"), "seed course");
+    builder.createLong(QStringLiteral("ResultCourse"), "result course");
+    builder.createLong(QStringLiteral("FinalCourse"), "final course");
+    builder.createBoolean(QStringLiteral("Billed"), "billed");
+}
+
 } // namespace
 
 Meets::Meets() = default;
@@ -42,18 +54,16 @@ void Meets::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), getTableName());
-    builder.createKey(MeetKeyField);
-    builder.createText(QStringLiteral("MeetName"), 100);
-    builder.createText(QStringLiteral("MeetLocation"), 100);
-    builder.createDateField(QStringLiteral("MeetDate"));
-    builder.createLong(QStringLiteral("SeedCourse"));
-    builder.createLong(QStringLiteral("ResultCourse"));
-    builder.createLong(QStringLiteral("FinalCourse"));
-    builder.createBoolean(QStringLiteral("Billed"));
+    declareMeetFields(builder);
     builder.makeIndex(MeetKeyField, true);
     for (const char *index : {"MeetDate", "seedcourse", "ResultCourse"})
         builder.makeIndex(QString::fromLatin1(index), false);
     builder.addTable();
+}
+
+void Meets::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Meets"), declareMeetFields);
 }
 
 void Meets::openTable()

@@ -22,6 +22,8 @@ public:
     void setDB(Database &db);
     QString getTableName() const { return QStringLiteral("Meets"); }
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
 
     // Makes the keyed table the current view; opened afresh (forgetting the
     // remembered key) only when it is not the current view already.

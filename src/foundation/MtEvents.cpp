@@ -6,6 +6,32 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+namespace {
+
+void declareMeetEventFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("MtEventKey"));
+    builder.createInteger(QStringLiteral("EventNum"), "event number");
+    builder.createText(QStringLiteral("EventString"), 10, "event");
+    builder.createText(QStringLiteral("Sex"), 1, "sex");
+    builder.createInteger(QStringLiteral("Minage"), "minimum age");
+    builder.createInteger(QStringLiteral("Maxage"), "maximum age");
+    builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet the event is read into"));
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("no window or reader writes it"));
+    builder.createLong(QStringLiteral("EvType"), "event type");
+    builder.createLong(QStringLiteral("StrokeKey"), "stroke");
+    builder.createLong(QStringLiteral("CourseKey"), "course");
+    builder.createInteger(QStringLiteral("Dist"), "distance");
+    builder.createSingle(QStringLiteral("YSlowcut"), "yards slow cut");
+    builder.createSingle(QStringLiteral("YFastcut"), "yards fast cut");
+    builder.createSingle(QStringLiteral("LSlowcut"), "LCM slow cut");
+    builder.createSingle(QStringLiteral("LFastcut"), "LCM fast cut");
+    builder.createSingle(QStringLiteral("SSlowcut"), "SCM slow cut");
+    builder.createSingle(QStringLiteral("SFastcut"), "SCM fast cut");
+}
+
+} // namespace
+
 MtEvents::MtEvents() = default;
 MtEvents::~MtEvents() = default;
 
@@ -13,20 +39,15 @@ void MtEvents::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), QStringLiteral("MtEvents"));
-    builder.createKey(QStringLiteral("MtEventKey"));
-    builder.createInteger(QStringLiteral("EventNum"));
-    builder.createText(QStringLiteral("EventString"), 10);
-    builder.createText(QStringLiteral("Sex"), 1);
-    builder.createInteger(QStringLiteral("Minage"));
-    builder.createInteger(QStringLiteral("Maxage"));
-    for (const char *field : {"MeetKey", "KidKey", "EvType", "StrokeKey", "CourseKey"})
-        builder.createLong(QString::fromLatin1(field));
-    builder.createInteger(QStringLiteral("Dist"));
-    for (const char *field : {"YSlowcut", "YFastcut", "LSlowcut", "LFastcut", "SSlowcut", "SFastcut"})
-        builder.createSingle(QString::fromLatin1(field));
+    declareMeetEventFields(builder);
     builder.makeIndex(QStringLiteral("MtEventKey"), true);
     builder.makeIndex(QStringLiteral("kidKey"), false);
     builder.addTable();
+}
+
+void MtEvents::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("MtEvents"), declareMeetEventFields);
 }
 
 void MtEvents::openTable()

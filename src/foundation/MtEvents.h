@@ -21,6 +21,8 @@ public:
     // The relations name it so; table names match without regard to case.
     QString getTableName() const { return QStringLiteral("Mtevents"); }
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     void openTable();
     // Appends one event to the recordset of openTable. The table has no
     // column for a plain time (only the cuts), so it is not stored.

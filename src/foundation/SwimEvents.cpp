@@ -10,6 +10,30 @@
 
 #include <algorithm>
 
+namespace {
+
+void declareSwimFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("eventKey"));
+    builder.createLong(QStringLiteral("strokeKey"), "stroke");
+    builder.createInteger(QStringLiteral("Distance"), "distance");
+    builder.createSingle(QStringLiteral("swimtime"), "time");
+    builder.createLong(QStringLiteral("courseKey"), "course");
+    builder.createLong(QStringLiteral("meetKey"), FieldCaption::none("the meet the swim is stored under"));
+    builder.createLong(QStringLiteral("kidKey"), FieldCaption::none("the swimmer the swim is stored under"));
+    builder.createLong(QStringLiteral("swimTypeKey"), "swim type");
+    builder.createBoolean(QStringLiteral("attached"), "attached");
+    builder.createLong(QStringLiteral("SplitEventKey"), FieldCaption::none("the swim a split belongs to, set by the results reader"));
+}
+
+void declareSwimFields62(Indexer &builder)
+{
+    builder.createInteger(QStringLiteral("Place"), "place");
+    builder.createSingle(QStringLiteral("Points"), "points");
+}
+
+} // namespace
+
 SwimEvents::SwimEvents() = default;
 SwimEvents::~SwimEvents() = default;
 
@@ -17,16 +41,7 @@ void SwimEvents::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), getTableName());
-    builder.createKey(QStringLiteral("eventKey"));
-    builder.createLong(QStringLiteral("strokeKey"));
-    builder.createInteger(QStringLiteral("Distance"));
-    builder.createSingle(QStringLiteral("swimtime"));
-    builder.createLong(QStringLiteral("courseKey"));
-    builder.createLong(QStringLiteral("meetKey"));
-    builder.createLong(QStringLiteral("kidKey"));
-    builder.createLong(QStringLiteral("swimTypeKey"));
-    builder.createBoolean(QStringLiteral("attached"));
-    builder.createLong(QStringLiteral("SplitEventKey"));
+    declareSwimFields(builder);
     builder.addTable();
     builder.makeIndex(QStringLiteral("eventKey"), true);
     for (const char *index : {"kidKey", "coursekey", "meetkey", "swimTypeKey", "SplitEventKey"})
@@ -38,8 +53,15 @@ void SwimEvents::upgrade_60_62()
 {
     Indexer builder;
     builder.openTable(givenDatabase(m_db), getTableName());
-    builder.createInteger(QStringLiteral("Place"));
-    builder.createSingle(QStringLiteral("Points"));
+    declareSwimFields62(builder);
+}
+
+void SwimEvents::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("SwimEvents"), [](Indexer &builder) {
+        declareSwimFields(builder);
+        declareSwimFields62(builder);
+    });
 }
 
 void SwimEvents::openTable()

@@ -23,6 +23,8 @@ public:
     void setDB(Database &db) { m_db = &db; }
     // The table in its current layout, Place and Points included.
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Adds Place (Integer) and Points (Single); fails when Place exists.
     void upgrade_60_62();
     // A new table-type recordset for Addevent, each call.

@@ -12,6 +12,12 @@ namespace {
 
 const QString Vernum = QStringLiteral("Vernum");
 
+void declareVersionFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("vkey"));
+    builder.createText(Vernum, 10, "version number");
+}
+
 } // namespace
 
 VERSION::VERSION() = default;
@@ -27,9 +33,8 @@ void VERSION::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), getTableName());
-    builder.createKey(QStringLiteral("vkey"));
+    declareVersionFields(builder);
     builder.makeIndex(QStringLiteral("vkey"), true);
-    builder.createText(Vernum, 10);
     builder.addTable();
     openTable();
     // Closed however this ends, so the next read or write starts clean.
@@ -37,6 +42,11 @@ void VERSION::createTable()
     m_table->addNew();
     m_table->setValue(Vernum, current());
     m_table->update();
+}
+
+void VERSION::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Version"), declareVersionFields);
 }
 
 void VERSION::openTable()

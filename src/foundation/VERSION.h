@@ -21,6 +21,8 @@ public:
     QString getTableName() const { return QStringLiteral("Version"); }
     // Makes table Version (vkey, Vernum) holding the one row "6.7".
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     void openTable();
     // The first row's stamp. A table without a row, or a row without a
     // stamp, is a DbError.

@@ -34,10 +34,11 @@ void YoungOld::createTable()
     Indexer builder;
     builder.makeTable(db, getTableName());
     builder.createKey(QStringLiteral("AgeKey"));
-    builder.createLong(QStringLiteral("StrokeKey"));
-    builder.createInteger(QStringLiteral("Distance"));
-    builder.createBoolean(QStringLiteral("Young"));
-    builder.createBoolean(QStringLiteral("Old"));
+    const FieldCaption fixed = FieldCaption::none("fixed rows written when the file is made");
+    builder.createLong(QStringLiteral("StrokeKey"), fixed);
+    builder.createInteger(QStringLiteral("Distance"), fixed);
+    builder.createBoolean(QStringLiteral("Young"), fixed);
+    builder.createBoolean(QStringLiteral("Old"), fixed);
     builder.makeIndex(QStringLiteral("ageKey"), true);
     builder.addTable();
     const auto rows = db.openRecordset(getTableName(), RecordsetType::Table);

@@ -133,18 +133,32 @@ QString stroke::eventDistanceRefusal(qint32 strokeKey, qint32 distance)
     return QStringLiteral("No %1 is %2 long: it is %3 or %4.").arg(name).arg(distance).arg(texts.join(QStringLiteral(", ")), last);
 }
 
+namespace {
+
+void declareStrokeFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("strokeKey"));
+    builder.createText(QStringLiteral("strokeName"), 12, "stroke");
+}
+
+} // namespace
+
 void stroke::createTable()
 {
     Database &db = givenDatabase(m_db);
     Indexer builder;
     builder.makeTable(db, getTableName());
-    builder.createKey(QStringLiteral("strokeKey"));
-    builder.createText(QStringLiteral("strokeName"), 12);
+    declareStrokeFields(builder);
     builder.makeIndex(QStringLiteral("strokeKey"), true);
     builder.addTable();
     const auto strokes = db.openRecordset(getTableName(), RecordsetType::Table);
     for (qint16 key = 1; key <= qint16(strokeNames.size()); ++key)
         addStrokeRow(*strokes, getStrokeName(key));
+}
+
+void stroke::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Strokes"), declareStrokeFields);
 }
 
 void stroke::addStrokeRow(Recordset &strokes, const QString &text)

@@ -20,6 +20,8 @@ public:
     // Makes table Strokes (strokeKey, strokeName) with the eight strokes, so
     // that their keys are 1 to 8.
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Appends one stroke row named text to a recordset on a Strokes table:
     // the club database's, or a time-standards database's.
     static void addStrokeRow(Recordset &strokes, const QString &text);

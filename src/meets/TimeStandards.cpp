@@ -23,12 +23,15 @@ const QString StandardsJoinPiece = QStringLiteral(
     "INNER JOIN Strokes ON Times.StrokeKey = Strokes.strokeKey) "
     "INNER JOIN Course ON Times.CourseKey = Course.courseKey ");
 
+// A time-standards file names its fields by their names in messages.
+constexpr FieldCaption StandardsField = FieldCaption::none("a time-standards file's own field");
+
 void makeKeyedNameTable(Database &db, const char *table, const char *key, const char *name, qint16 size)
 {
     Indexer builder;
     builder.makeTable(db, QString::fromLatin1(table));
     builder.createKey(QString::fromLatin1(key));
-    builder.createText(QString::fromLatin1(name), size);
+    builder.createText(QString::fromLatin1(name), size, StandardsField);
     builder.makeIndex(QString::fromLatin1(key), 1);
     builder.addTable();
 }
@@ -39,12 +42,12 @@ void makeTimesTable(Database &db)
     builder.makeTable(db, QStringLiteral("Times"));
     builder.createKey(QStringLiteral("TimeKey"));
     for (const char *field : {"Minage", "Maxage"})
-        builder.createInteger(QString::fromLatin1(field));
-    builder.createText(QStringLiteral("Sex"), 1);
+        builder.createInteger(QString::fromLatin1(field), StandardsField);
+    builder.createText(QStringLiteral("Sex"), 1, StandardsField);
     for (const char *field : {"Distance", "CourseKey", "StrokeKey"})
-        builder.createInteger(QString::fromLatin1(field));
-    builder.createSingle(QStringLiteral("Time"));
-    builder.createInteger(QStringLiteral("ClassKey"));
+        builder.createInteger(QString::fromLatin1(field), StandardsField);
+    builder.createSingle(QStringLiteral("Time"), StandardsField);
+    builder.createInteger(QStringLiteral("ClassKey"), StandardsField);
     builder.makeIndex(QStringLiteral("Timekey"), 1);
     for (const char *index : {"Minage", "Maxage", "CourseKey", "classkey"})
         builder.makeIndex(QString::fromLatin1(index), 0);

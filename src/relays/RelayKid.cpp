@@ -5,6 +5,19 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+namespace {
+
+void declareRelayLegFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("relayKidKey"));
+    builder.createLong(QStringLiteral("Eventkey"), FieldCaption::none("the relay the leg belongs to"));
+    builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"));
+    builder.createSingle(QStringLiteral("SwimTime"), "split time");
+    builder.createInteger(QStringLiteral("LegNumber"), "leg number");
+}
+
+} // namespace
+
 RelayKid::RelayKid() = default;
 RelayKid::~RelayKid() = default;
 
@@ -12,13 +25,14 @@ void RelayKid::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), QStringLiteral("RelayKid"));
-    builder.createKey(QStringLiteral("relayKidKey"));
-    builder.createLong(QStringLiteral("Eventkey"));
-    builder.createLong(QStringLiteral("KidKey"));
-    builder.createSingle(QStringLiteral("SwimTime"));
-    builder.createInteger(QStringLiteral("LegNumber"));
+    declareRelayLegFields(builder);
     builder.makeIndex(QStringLiteral("relaykidkey"), true);
     builder.addTable();
+}
+
+void RelayKid::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("RelayKid"), declareRelayLegFields);
 }
 
 Recordset &RelayKid::openTable()

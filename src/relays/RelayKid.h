@@ -19,6 +19,8 @@ public:
     void setDB(Database &db) { m_db = &db; }
     QString getTableName() const { return QStringLiteral("relaykid"); }
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Opens the table for addSwimmer and gives it.
     Recordset &openTable();
     // Adds one leg of the relay swim relayKey, opening the table the first

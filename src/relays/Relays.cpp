@@ -11,6 +11,26 @@ namespace {
 const QString TableName = QStringLiteral("Relays");
 const QString MeetKeyField = QStringLiteral("Meetkey");
 
+void declareRelayFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("relayKey"));
+    builder.createText(QStringLiteral("relayName"), 1, "relay team");
+    builder.createInteger(QStringLiteral("minage"), "minimum age");
+    builder.createInteger(QStringLiteral("maxage"), "maximum age");
+    builder.createBoolean(QStringLiteral("Senior"), "senior");
+    builder.createText(QStringLiteral("Sex"), 1, "sex");
+    builder.createLong(QStringLiteral("courseKey"), "course");
+    builder.createLong(QStringLiteral("strokeKey"), "stroke");
+    builder.createInteger(QStringLiteral("distance"), "distance");
+    builder.createSingle(QStringLiteral("SwimTime"), "time");
+}
+
+void declareRelayFields63(Indexer &builder)
+{
+    // Long, not the 16-bit field of old: it holds a meet key, and meet keys are 32-bit.
+    builder.createLong(MeetKeyField, FieldCaption::none("the meet the relay is stored under"));
+}
+
 // A swim time above 0 and below NT; the codes DQ and SCR lie above NT.
 bool isSwum(float time)
 {
@@ -26,16 +46,7 @@ void Relays::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), TableName);
-    builder.createKey(QStringLiteral("relayKey"));
-    builder.createText(QStringLiteral("relayName"), 1);
-    builder.createInteger(QStringLiteral("minage"));
-    builder.createInteger(QStringLiteral("maxage"));
-    builder.createBoolean(QStringLiteral("Senior"));
-    builder.createText(QStringLiteral("Sex"), 1);
-    builder.createLong(QStringLiteral("courseKey"));
-    builder.createLong(QStringLiteral("strokeKey"));
-    builder.createInteger(QStringLiteral("distance"));
-    builder.createSingle(QStringLiteral("SwimTime"));
+    declareRelayFields(builder);
     builder.makeIndex(QStringLiteral("relaykey"), true);
     for (const char *index : {"relayName", "courseKey", "SwimTime"})
         builder.makeIndex(QString::fromLatin1(index), false);
@@ -43,13 +54,17 @@ void Relays::createTable()
     upgrade62_63();
 }
 
+void Relays::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Relays"), declareRelayFields);
+}
+
 void Relays::upgrade62_63()
 {
     Database &db = givenDatabase(m_db);
     Indexer builder;
     builder.openTable(db, TableName);
-    // Long, not the 16-bit field of old: it holds a meet key, and meet keys are 32-bit.
-    builder.createLong(MeetKeyField);
+    declareRelayFields63(builder);
     const auto rows = db.openRecordset(TableName, RecordsetType::Table);
     for (; !rows->eof(); rows->moveNext()) {
         rows->edit();

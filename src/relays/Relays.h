@@ -23,6 +23,8 @@ public:
     void setDB(Database &db) { m_db = &db; }
     // Makes the table, then adds Meetkey the way an older table gets it.
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Adds Meetkey and sets it to 1 in every stored row; fails when the
     // field exists. Rows saved before a failure stay saved.
     void upgrade62_63();

@@ -47,25 +47,43 @@ void Parents::setDB(Database &db)
     m_db = &db;
 }
 
+namespace {
+
+void declareFamilyFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("Parentkey"));
+    builder.createText(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
+    builder.createText(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
+    builder.createText(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
+    builder.createText(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
+    builder.createText(QStringLiteral("Address"), 30, "address");
+    builder.createText(QStringLiteral("Town"), 20, "town");
+    builder.createText(QStringLiteral("State"), 2, "state");
+    builder.createText(QStringLiteral("Zip"), 12, "ZIP code");
+    builder.createText(QStringLiteral("Phone"), 18, "phone");
+    builder.createText(QStringLiteral("AltPhone"), 18, "alt phone");
+    builder.createBoolean(QStringLiteral("Active"), "active");
+    builder.createCurrency(QStringLiteral("FundRaising"), "fund raising");
+    builder.createLong(QStringLiteral("PayMethod"), "payment method");
+    builder.createText(QStringLiteral("Email"), 35, "e-mail address");
+    builder.createLong(QStringLiteral("Memberkey"), "member type");
+}
+
+} // namespace
+
 void Parents::createTable()
 {
     Indexer builder;
     builder.makeTable(database(), getTableName());
-    builder.createKey(QStringLiteral("Parentkey"));
-    const std::pair<const char *, qint16> texts[] = {{"Frname1", ParentNameSize}, {"Frname2", ParentNameSize},
-                                                     {"Lname1", ParentNameSize}, {"Lname2", ParentNameSize},
-                                                     {"Address", 30}, {"Town", 20},    {"State", 2},   {"Zip", 12},
-                                                     {"Phone", 18},   {"AltPhone", 18}};
-    for (const auto &[name, size] : texts)
-        builder.createText(QString::fromLatin1(name), size);
-    builder.createBoolean(QStringLiteral("Active"));
-    builder.createCurrency(QStringLiteral("FundRaising"));
-    builder.createLong(QStringLiteral("PayMethod"));
-    builder.createText(QStringLiteral("Email"), 35);
-    builder.createLong(QStringLiteral("Memberkey"));
+    declareFamilyFields(builder);
     builder.makeIndex(QStringLiteral("Parentkey"), true);
     builder.makeIndex(QStringLiteral("Lname1"), false);
     builder.addTable();
+}
+
+void Parents::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Parents"), declareFamilyFields);
 }
 
 void Parents::openTable()

@@ -32,6 +32,8 @@ public:
     // Makes table Parents (key Parentkey; index Lname1) in the database of
     // setDB.
     void createTable();
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Opens the families afresh (replacing the recordset held before); the
     // first family is current. A family whose member type is not in
     // MemberTypes is in no list of this class.

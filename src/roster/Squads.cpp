@@ -1,6 +1,7 @@
 #include "roster/Squads.h"
 #include "platform/WholeCharacters.h"
 
+#include "foundation/Indexer.h"
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
 #include "foundation/Required.h"
@@ -24,6 +25,12 @@ const QString NameField = QStringLiteral("SquadName");
 IndexDef namesOnce()
 {
     return IndexDef{.name = QStringLiteral("SquadNameOnce"), .field = NameField, .unique = true, .caseFolded = true};
+}
+
+void declareSquadFields(Indexer &builder)
+{
+    builder.createKey(KeyField);
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = 20}, "squad");
 }
 
 } // namespace
@@ -121,13 +128,19 @@ void Squads::ImportSquads()
     Database &db = database();
     m_rows.reset();
     m_tableOpen = false;
-    db.createTable(TableDef{
-        .name = TableName,
-        .fields = {FieldDef::autoIncrementKey(KeyField), FieldDef{.name = NameField, .type = FieldType::Text, .size = 20}},
-        .indexes = {IndexDef{.name = KeyField, .field = KeyField, .primary = true, .unique = true},
-                    IndexDef{.name = QStringLiteral("Squadname"), .field = NameField}, namesOnce()},
-    });
+    Indexer builder;
+    builder.makeTable(db, TableName);
+    declareSquadFields(builder);
+    builder.makeIndex(IndexDef{.name = KeyField, .field = KeyField, .primary = true, .unique = true});
+    builder.makeIndex(IndexDef{.name = QStringLiteral("Squadname"), .field = NameField});
+    builder.makeIndex(namesOnce());
+    builder.addTable();
     addSquadList();
+}
+
+void Squads::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, TableName, declareSquadFields);
 }
 
 QStringList Squads::holdNamesUnique(Database &db)

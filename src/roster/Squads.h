@@ -65,6 +65,8 @@ public:
     // alone: those are kept as they are and named (each group a sentence),
     // and the index waits for the next open after they are renamed.
     static QStringList holdNamesUnique(Database &db);
+    // Gives an older file's table the captions its fields are declared with.
+    static void giveCaptions(Database &db);
     // Adds one row per loaded name to the existing table; a name already
     // taken (letter case aside) or too long for the column makes none, and
     // is named in loadNotes.

@@ -11,6 +11,8 @@
 #include "roster/SwimmerRemoval.h"
 #include "platform/ErrorResult.h"
 
+#include <functional>
+
 namespace {
 
 // One family's swimmers: the columns the editors and lists use.
@@ -52,6 +54,12 @@ QVariant storedText(const QString &text)
     return text.isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
 
+// The fields of an upgrade to add: all of them, or those the table lacks.
+std::function<bool(const char *)> fieldsToAdd(const TableDef &stored, bool onlyMissing)
+{
+    return [stored, onlyMissing](const char *field) { return !onlyMissing || !stored.hasField(QString::fromLatin1(field)); };
+}
+
 } // namespace
 
 kids::kids() = default;
@@ -63,37 +71,99 @@ void kids::setDB(Database &db)
     m_squadNames = std::make_unique<SquadNames>(db);
 }
 
+namespace {
+
+void declareSwimmerFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("KidKey"));
+    builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"));
+    builder.createText(QStringLiteral("Frname"), 15, "first name");
+    builder.createText(QStringLiteral("Lname"), 16, "last name");
+    builder.createText(QStringLiteral("Nickname"), 15, "nickname");
+    builder.createText(QStringLiteral("Initial"), 1, "middle initial");
+    builder.createText(QStringLiteral("All_Initials"), 3, "initials");
+    builder.createDateField(QStringLiteral("Birthday"), "birthday");
+    builder.createText(QStringLiteral("Sex"), 1, "sex");
+    builder.createBoolean(QStringLiteral("Active"), "active");
+    builder.createBoolean(QStringLiteral("Attached"), "attached");
+    builder.createDateField(QStringLiteral("Regdate"), "date registered");
+    builder.createDateField(QStringLiteral("Startdate"), "date joined team");
+    builder.createText(QStringLiteral("Citizen"), 3, "citizenship");
+    builder.createBoolean(QStringLiteral("MedicalRel"), "medical release");
+    builder.createBoolean(QStringLiteral("ConductCode"), "senior code of conduct");
+    builder.createText(QStringLiteral("IDNumber"), 16, "ID number");
+    builder.createLong(QStringLiteral("SquadKey"), "squad");
+    builder.createBoolean(QStringLiteral("Billstat"), "billing status");
+    builder.createInteger(QStringLiteral("Billnum"), "bill number");
+    for (const char *field : {"CatKey1", "CatKey2", "CatKey3"})
+        builder.createInteger(QString::fromLatin1(field), FieldCaption::none("no window or reader writes it"));
+}
+
+void declareSwimmerFields62(Indexer &builder, const std::function<bool(const char *)> &wanted)
+{
+    const auto declare = [&](const char *field, FieldCaption caption, bool byDefault = false) {
+        if (!wanted(field))
+            return;
+        byDefault ? builder.createBooleanTrue(QString::fromLatin1(field), caption)
+                  : builder.createBoolean(QString::fromLatin1(field), caption);
+    };
+    if (wanted("Middle"))
+        builder.createText(QStringLiteral("Middle"), 15, "middle name");
+    declare("Registered", "registered");
+    declare("JrHi", "junior high school");
+    declare("SrHi", "senior high school");
+    declare("YMCA", "YMCA");
+    declare("College", "college");
+    declare("Summer", "summer league");
+    declare("Masters", "masters");
+    declare("Disabled", "disabled sports organization");
+    declare("WaterPolo", "water polo");
+    declare("African", "African American");
+    declare("Asian", "Asian or Pacific Islander");
+    declare("Caucasian", "Caucasian");
+    declare("Hispanic", "Hispanic");
+    declare("NativeAmerican", "Native American");
+    declare("Other", "other ethnic group");
+    declare("UsCitizen", "US citizen", true);
+    declare("DualCitizen", "dual citizen");
+    declare("OtherFINA", "member of another FINA federation");
+    declare("Decline", "declined to state");
+}
+
+void declareSwimmerFields67(Indexer &builder, const std::function<bool(const char *)> &wanted)
+{
+    const auto declare = [&](const char *field, FieldCaption caption) {
+        if (wanted(field))
+            builder.createBoolean(QString::fromLatin1(field), caption);
+    };
+    declare("Blind", "blind or visually impaired");
+    declare("Deaf", "deaf or hard of hearing");
+    declare("Amputee", "physical disability");
+    declare("Cognitive", "cognitive disability");
+}
+
+} // namespace
+
 void kids::createTable()
 {
     Indexer builder;
     builder.makeTable(givenDatabase(m_db), getTableName());
-    builder.createKey(QStringLiteral("KidKey"));
-    builder.createLong(QStringLiteral("ParentKey"));
-    builder.createText(QStringLiteral("Frname"), 15);
-    builder.createText(QStringLiteral("Lname"), 16);
-    builder.createText(QStringLiteral("Nickname"), 15);
-    builder.createText(QStringLiteral("Initial"), 1);
-    builder.createText(QStringLiteral("All_Initials"), 3);
-    builder.createDateField(QStringLiteral("Birthday"));
-    builder.createText(QStringLiteral("Sex"), 1);
-    builder.createBoolean(QStringLiteral("Active"));
-    builder.createBoolean(QStringLiteral("Attached"));
-    builder.createDateField(QStringLiteral("Regdate"));
-    builder.createDateField(QStringLiteral("Startdate"));
-    builder.createText(QStringLiteral("Citizen"), 3);
-    builder.createBoolean(QStringLiteral("MedicalRel"));
-    builder.createBoolean(QStringLiteral("ConductCode"));
-    builder.createText(QStringLiteral("IDNumber"), 16);
-    builder.createLong(QStringLiteral("SquadKey"));
-    builder.createBoolean(QStringLiteral("Billstat"));
-    for (const char *field : {"Billnum", "CatKey1", "CatKey2", "CatKey3"})
-        builder.createInteger(QString::fromLatin1(field));
+    declareSwimmerFields(builder);
     builder.makeIndex(QStringLiteral("KidKey"), true);
     for (const char *index : {"Lname", "SquadKey", "Billnum", "Frname"})
         builder.makeIndex(QString::fromLatin1(index), false);
     builder.addTable();
     upgrade_60_62();
     upgrade_66_67();
+}
+
+void kids::giveCaptions(Database &db)
+{
+    Indexer::giveCaptions(db, QStringLiteral("Kids"), [](Indexer &builder) {
+        declareSwimmerFields(builder);
+        declareSwimmerFields62(builder, [](const char *) { return true; });
+        declareSwimmerFields67(builder, [](const char *) { return true; });
+    });
 }
 
 void kids::upgrade_60_62()
@@ -115,23 +185,12 @@ void kids::addMissingFields()
 void kids::addFields62(bool onlyMissing)
 {
     Database &db = givenDatabase(m_db);
-    const TableDef stored = db.tableDef(getTableName());
-    const auto wanted = [&](const char *field) { return !onlyMissing || !stored.hasField(QString::fromLatin1(field)); };
+    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
     Indexer builder;
     builder.openTable(db, getTableName());
+    declareSwimmerFields62(builder, wanted);
     const bool middle = wanted("Middle");
-    if (middle)
-        builder.createText(QStringLiteral("Middle"), 15);
-    for (const char *field : {"Registered", "JrHi", "SrHi", "YMCA", "College", "Summer", "Masters", "Disabled",
-                              "WaterPolo", "African", "Asian", "Caucasian", "Hispanic", "NativeAmerican", "Other"})
-        if (wanted(field))
-            builder.createBoolean(QString::fromLatin1(field));
     const bool citizen = wanted("UsCitizen");
-    if (citizen)
-        builder.createBooleanTrue(QStringLiteral("UsCitizen"));
-    for (const char *field : {"DualCitizen", "OtherFINA", "Decline"})
-        if (wanted(field))
-            builder.createBoolean(QString::fromLatin1(field));
     if (!middle && !citizen)
         return;
 
@@ -153,12 +212,10 @@ void kids::addFields62(bool onlyMissing)
 void kids::addFields67(bool onlyMissing)
 {
     Database &db = givenDatabase(m_db);
-    const TableDef stored = db.tableDef(getTableName());
+    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
     Indexer builder;
     builder.openTable(db, getTableName());
-    for (const char *field : {"Blind", "Deaf", "Amputee", "Cognitive"})
-        if (!onlyMissing || !stored.hasField(QString::fromLatin1(field)))
-            builder.createBoolean(QString::fromLatin1(field));
+    declareSwimmerFields67(builder, wanted);
 }
 
 // The current recordset.

@@ -54,6 +54,8 @@ public:
     // older release cut short under its new stamp), filling Middle and
     // UsCitizen as upgrade_60_62 does when they are among them.
     void addMissingFields();
+    // Gives an older file's Kids the captions its fields are declared with.
+    static void giveCaptions(Database &db);
 
     // The current recordset.
     // Keeps the family key and makes that family's swimmers current.

@@ -4,7 +4,7 @@
 #include "relays/Relays.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
-#include "shell/ClubCaptions.h"
+#include "shell/DatabaseCreator.h"
 
 TableUpgrades clubTableUpgrades()
 {
@@ -29,7 +29,7 @@ TableUpgrades clubTableUpgrades()
         swimmers.setDB(db);
         swimmers.addMissingFields();
     };
-    upgrades.captions = declareClubCaptions;
+    upgrades.captions = DatabaseCreator::giveCaptions;
     upgrades.squadNamesUnique = Squads::holdNamesUnique;
     return upgrades;
 }

@@ -3,6 +3,7 @@
 #include "billing/Bills.h"
 #include "billing/feetype.h"
 #include "foundation/ClubIdentity.h"
+#include "foundation/Indexer.h"
 #include "foundation/MeetType.h"
 #include "foundation/Meets.h"
 #include "foundation/MtEvents.h"
@@ -17,7 +18,6 @@
 #include "platform/db/Recordset.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
-#include "shell/ClubCaptions.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
@@ -38,6 +38,14 @@ void createTables(Database &db)
         table.createTable();
     };
     (create(Tables()), ...);
+}
+
+void declareMemberTypeFields(Indexer &builder)
+{
+    builder.createKey(QStringLiteral("MemberKey"));
+    // A plain text field of the engine's default size, as the member types
+    // have always had.
+    builder.createField(FieldDef{.name = QStringLiteral("MemberType"), .type = FieldType::Text, .size = 50}, "member type");
 }
 
 } // namespace
@@ -95,21 +103,17 @@ void DatabaseCreator::build(Database &db, const QString &teamFolder, QString *no
     relater.setRelation(strokes, swims, QStringLiteral("StrokeKey"));
     relater.setRelation(meets, swims, QStringLiteral("Meetkey"));
     relater.setRelation(swimmers, swims, QStringLiteral("kidkey"));
-    declareClubCaptions(db);
     // Made with the file, so every backup and copy of it carries it.
     ClubIdentity::make(db);
 }
 
 void DatabaseCreator::buildMemberTypes(Database &db)
 {
-    // A plain text field of the engine's default size, as the member types
-    // have always had.
-    db.createTable(TableDef{
-        .name = QStringLiteral("MemberTypes"),
-        .fields = {FieldDef::autoIncrementKey(QStringLiteral("MemberKey")),
-                   FieldDef{.name = QStringLiteral("MemberType"), .type = FieldType::Text, .size = 50}},
-        .indexes = {IndexDef{.name = QStringLiteral("MemberKey"), .field = QStringLiteral("MemberKey"), .primary = true, .unique = true}},
-    });
+    Indexer builder;
+    builder.makeTable(db, QStringLiteral("MemberTypes"));
+    declareMemberTypeFields(builder);
+    builder.makeIndex(QStringLiteral("MemberKey"), true);
+    builder.addTable();
     const auto types = db.openRecordset(QStringLiteral("MemberTypes"), RecordsetType::Table);
     for (const char *type : {"General", "Board", "Emeritus"}) {
         types->addNew();
@@ -117,4 +121,22 @@ void DatabaseCreator::buildMemberTypes(Database &db)
         types->update();
     }
     types->close();
+}
+
+void DatabaseCreator::giveCaptions(Database &db)
+{
+    kids::giveCaptions(db);
+    MtEvents::giveCaptions(db);
+    SwimEvents::giveCaptions(db);
+    Meets::giveCaptions(db);
+    Relays::giveCaptions(db);
+    RelayKid::giveCaptions(db);
+    VERSION::giveCaptions(db);
+    stroke::giveCaptions(db);
+    Parents::giveCaptions(db);
+    Squads::giveCaptions(db);
+    MeetType::giveCaptions(db);
+    feetype::giveCaptions(db);
+    Bills::giveCaptions(db);
+    Indexer::giveCaptions(db, QStringLiteral("MemberTypes"), declareMemberTypeFields);
 }

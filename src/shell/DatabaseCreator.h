@@ -28,6 +28,12 @@ public:
     // database; the squads come from teamlist.dat of teamFolder.
     static void build(Database &db, const QString &teamFolder, QString *notes = nullptr);
 
+    // Gives an older club file the captions each table declares with its
+    // fields (a file of an earlier release lacks them or has older words; a
+    // table or field the file lacks is passed over). Nothing is written
+    // once they are there.
+    static void giveCaptions(Database &db);
+
 private:
     static void buildMemberTypes(Database &db);
 };

@@ -25,14 +25,14 @@ TEST_F(TableBuilder, EachFieldKindHasItsTypeSizeAndDefault)
     Indexer b;
     b.makeTable(db, "T");
     b.createKey("K");
-    b.createText("Name", 10);
-    b.createLong("L");
-    b.createInteger("I");
-    b.createSingle("S");
-    b.createBoolean("B");
-    b.createBooleanTrue("BT");
-    b.createDateField("D");
-    b.createCurrency("C");
+    b.createText("Name", 10, "name");
+    b.createLong("L", "l");
+    b.createInteger("I", "i");
+    b.createSingle("S", "s");
+    b.createBoolean("B", "b");
+    b.createBooleanTrue("BT", "bt");
+    b.createDateField("D", "d");
+    b.createCurrency("C", "c");
     EXPECT_FALSE(db.hasTable("T")); // held until addTable
     b.addTable();
     layouts::expectLayout(db, "T", {layouts::key("K"), layouts::text("Name", 10), layouts::of("L", FieldType::Long),
@@ -58,8 +58,8 @@ TEST_F(TableBuilder, IndexesBeforeOrAfterAddTableOnePrimaryTheRestPlain)
     Indexer b;
     b.makeTable(db, "SwimEvents");
     b.createKey("eventKey");
-    b.createLong("courseKey");
-    b.createLong("kidKey");
+    b.createLong("courseKey", "coursekey");
+    b.createLong("kidKey", "kidkey");
     b.makeIndex("eventKey", 1);
     b.makeIndex("coursekey", 0); // named in other letter case than its field
     b.addTable();
@@ -85,8 +85,8 @@ TEST_F(TableBuilder, AnIndexOverSeveralFieldsBeforeOrAfterAddTable)
     Indexer b;
     b.makeTable(db, "Bills");
     b.createKey("BillKey");
-    b.createLong("KidKey");
-    b.createLong("BillType");
+    b.createLong("KidKey", "kidkey");
+    b.createLong("BillType", "billtype");
     b.makeIndex("KidKeyBillType", QStringList{"KidKey", "BillType"});
     b.addTable();
     b.makeIndex("TypeKid", QStringList{"billtype", "kidkey"});
@@ -104,11 +104,54 @@ TEST_F(TableBuilder, FieldsAddedToAStoredTableLeaveItsRowsWithoutDefaults)
     db.execute("INSERT INTO Kids (Frname) VALUES ('Ann')");
     Indexer b;
     b.openTable(db, "kids");
-    b.createBooleanTrue("UsCitizen");
-    b.createText("Middle", 15);
+    b.createBooleanTrue("UsCitizen", "uscitizen");
+    b.createText("Middle", 15, "middle");
     db.execute("INSERT INTO Kids (Frname) VALUES ('Bob')");
     EXPECT_EQ(column("Kids", "UsCitizen"), QVariantList({false, true}));
     EXPECT_EQ(column("Kids", "Middle"), QVariantList({QVariant(), ""}));
+}
+
+// A field's caption goes into the file with the field, made with its table
+// or added later; a field declared without words has none.
+TEST_F(TableBuilder, EachFieldKeepsTheCaptionItIsDeclaredWith)
+{
+    Indexer b;
+    b.makeTable(db, "Kids");
+    b.createKey("KidKey");
+    b.createText("Lname", 16, "last name");
+    b.createLong("ParentKey", FieldCaption::none("the family the swimmer is added to"));
+    b.addTable();
+    b.openTable(db, "Kids");
+    b.createField(FieldDef{.name = "Desc", .type = FieldType::Text, .size = 50}, "description");
+    const TableDef kids = db.tableDef("Kids");
+    EXPECT_EQ(kids.field("Lname").caption, "last name");
+    EXPECT_EQ(kids.field("Desc").caption, "description");
+    EXPECT_EQ(kids.field("Desc").defaultValue, std::nullopt);
+    EXPECT_EQ(kids.field("ParentKey").caption, "");
+    EXPECT_EQ(kids.field("KidKey").caption, "");
+}
+
+// Declared over an older file's table, the fields only give it their
+// captions: nothing is made, an earlier release's words are replaced, and a
+// field or table the file lacks is passed over.
+TEST_F(TableBuilder, CaptionsDeclaredOverAStoredTableReachOnlyItsFields)
+{
+    layouts::build(db, "Kids", {layouts::key("KidKey"), layouts::text("Frname", 15), layouts::text("Lname", 16)}, 3);
+    db.setCaption("Kids", "Frname", "given name");
+    Indexer::giveCaptions(db, "kids", [](Indexer &b) {
+        b.createKey("KidKey");
+        b.createText("Frname", 15, "first name");
+        b.createText("lname", 16, "last name");
+        b.createBoolean("Blind", "blind or visually impaired");
+        b.makeIndex("Lname", 0);
+    });
+    Indexer::giveCaptions(db, "Coaches", [](Indexer &b) { b.createText("Lname", 16, "coach's last name"); });
+    const TableDef kids = db.tableDef("Kids");
+    EXPECT_EQ(kids.field("Frname").caption, "first name");
+    EXPECT_EQ(kids.field("Lname").caption, "last name");
+    EXPECT_FALSE(kids.hasField("Blind"));
+    EXPECT_EQ(kids.indexIndex("Lname"), -1);
+    EXPECT_FALSE(db.hasTable("Coaches"));
 }
 
 TEST_F(TableBuilder, RefusalsReachTheCallerAndChangeNothing)
@@ -116,12 +159,12 @@ TEST_F(TableBuilder, RefusalsReachTheCallerAndChangeNothing)
     layouts::build(db, "T", {layouts::key("K"), layouts::of("L", FieldType::Long)}, 2);
     Indexer b;
     b.openTable(db, "T");
-    EXPECT_EQ(errorOf([&] { b.createLong("l"); }), DbError::FieldDefinedTwice);
+    EXPECT_EQ(errorOf([&] { b.createLong("l", "l"); }), DbError::FieldDefinedTwice);
     EXPECT_EQ(db.tableDef("T").fields.size(), 2);
 
     Indexer fresh;
     EXPECT_EQ(errorOf([&] { fresh.openTable(db, "Missing"); }), DbError::ItemNotFound);
-    EXPECT_EQ(errorOf([&] { fresh.createLong("X"); }), DbError::ObjectInvalid);
+    EXPECT_EQ(errorOf([&] { fresh.createLong("X", "x"); }), DbError::ObjectInvalid);
     fresh.makeTable(db, "t");
     fresh.createKey("K");
     EXPECT_EQ(errorOf([&] { fresh.addTable(); }), DbError::TableExists);

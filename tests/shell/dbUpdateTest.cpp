@@ -132,6 +132,41 @@ TEST_F(Opener, AnOlderDatabaseGainsItsFieldCaptionsWhenOpened)
     }
 }
 
+// Every caption of a file, one "table.field: caption" a line, in order.
+QStringList captionsOf(Database &database)
+{
+    QStringList captions;
+    for (const QString &table : database.tableNames())
+        for (const FieldDef &field : database.tableDef(table).fields)
+            if (!field.caption.isEmpty())
+                captions << table + "." + field.name + ": " + field.caption;
+    captions.sort();
+    return captions;
+}
+
+// A club file made before its fields had captions (every table, none of
+// them) gets, when opened, each caption a new file is made with: the
+// tables' own declarations reach an older file too.
+TEST_F(Opener, AFileWithoutCaptionsGetsThoseOfANewFileWhenOpened)
+{
+    db.close();
+    QFile::remove(dbPath());
+    QStringList made;
+    {
+        const std::unique_ptr<Database> club = DatabaseCreator::create(dbPath());
+        made = captionsOf(*club);
+        club->execute("DELETE FROM corvalin_captions");
+    }
+    ASSERT_GT(made.size(), 100);
+    EXPECT_TRUE(made.contains("MtEvents.Minage: minimum age"));
+    db.open(dbPath());
+    ASSERT_EQ(captionsOf(db), QStringList());
+    db.close();
+    auto opened = open();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(captionsOf(*opened), made);
+}
+
 // An older file may hold squad names that differ in letter case alone: it
 // opens with every squad kept, the names said, and gains the index that
 // holds names different in any letter case once they are renamed. The

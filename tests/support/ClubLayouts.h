@@ -78,19 +78,21 @@ inline void build(Database &db, const QString &table, const Layout &layout, int 
 {
     Indexer builder;
     builder.makeTable(db, table);
+    // An older release's layout: its files kept no captions.
+    const FieldCaption none = FieldCaption::none("an older release's layout");
     for (int i = 0; i < columns; ++i) {
         const ColumnSpec &c = layout[i];
         switch (c.type) {
-        case FieldType::Text: builder.createText(c.name, qint16(c.size)); break;
-        case FieldType::Integer: builder.createInteger(c.name); break;
-        case FieldType::Single: builder.createSingle(c.name); break;
-        case FieldType::Date: builder.createDateField(c.name); break;
-        case FieldType::Currency: builder.createCurrency(c.name); break;
+        case FieldType::Text: builder.createText(c.name, qint16(c.size), none); break;
+        case FieldType::Integer: builder.createInteger(c.name, none); break;
+        case FieldType::Single: builder.createSingle(c.name, none); break;
+        case FieldType::Date: builder.createDateField(c.name, none); break;
+        case FieldType::Currency: builder.createCurrency(c.name, none); break;
         case FieldType::Boolean:
-            c.defaultValue ? builder.createBooleanTrue(c.name) : builder.createBoolean(c.name);
+            c.defaultValue ? builder.createBooleanTrue(c.name, none) : builder.createBoolean(c.name, none);
             break;
         default:
-            i == 0 ? builder.createKey(c.name) : builder.createLong(c.name);
+            i == 0 ? builder.createKey(c.name) : builder.createLong(c.name, none);
             break;
         }
     }

@@ -210,6 +210,9 @@ void SchemaStore::addField(const QString &table, const FieldDef &field)
     // A default is for rows added from now on: the rows already stored get none.
     if (field.defaultValue && hadRows)
         Statement::exec(m_db, QStringLiteral("UPDATE %1 SET %2 = NULL").arg(SqlText::name(def.name), SqlText::name(field.name)));
+    // A caption left by a field of that name that another program dropped
+    // is not the new field's.
+    forgetCaption(def.name, field.name);
     storeCaption(def.name, field);
     step.release();
     invalidate();
@@ -286,8 +289,7 @@ void SchemaStore::setCaption(const QString &table, const QString &field, const Q
         return;
     named.caption = caption;
     Savepoint step(m_db, QStringLiteral("corvalin_caption"));
-    if (hasTable(CaptionsTable))
-        run(m_db, QStringLiteral("DELETE FROM corvalin_captions WHERE table_name = ?1 AND field_name = ?2"), {def.name, named.name});
+    forgetCaption(def.name, named.name);
     storeCaption(def.name, named);
     step.release();
     invalidate();
@@ -301,6 +303,12 @@ void SchemaStore::storeCaption(const QString &table, const FieldDef &field)
                                          "field_name TEXT NOT NULL COLLATE NOCASE, caption TEXT NOT NULL, PRIMARY KEY (table_name, field_name))"));
     run(m_db, QStringLiteral("INSERT INTO corvalin_captions (table_name, field_name, caption) VALUES (?1, ?2, ?3)"),
         {table, field.name, field.caption});
+}
+
+void SchemaStore::forgetCaption(const QString &table, const QString &field)
+{
+    if (hasTable(CaptionsTable))
+        run(m_db, QStringLiteral("DELETE FROM corvalin_captions WHERE table_name = ?1 AND field_name = ?2"), {table, field});
 }
 
 void SchemaStore::forgetCaptions(const QString &table)

@@ -49,6 +49,7 @@ private:
     bool hasKeysTable();
     bool hasTable(const QString &internalTable);
     void storeCaption(const QString &table, const FieldDef &field);
+    void forgetCaption(const QString &table, const QString &field);
     void forgetCaptions(const QString &table);
     int schemaVersion();
 

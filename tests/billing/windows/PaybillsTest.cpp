@@ -184,7 +184,7 @@ TEST_F(PaybillsTest, ADescriptionPastTheLedgerIsRefusedInWords)
     post(past.toLatin1().constData(), "5", "deposit", "payType0", "feetype0");
     settle();
     EXPECT_EQ(child<QLineEdit>("Desc")->text(), past);
-    EXPECT_EQ(ui.messages(), QStringList{"\"" + past + "\" is too long. The desc takes at most 50 characters and cannot be empty."});
+    EXPECT_EQ(ui.messages(), QStringList{"\"" + past + "\" is too long. The description takes at most 50 characters and cannot be empty."});
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills").toInt(), 0);
     ui.clear();
     post(QString(50, u'd').toLatin1().constData(), "5", "deposit", "payType0", "feetype0");

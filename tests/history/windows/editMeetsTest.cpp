@@ -54,7 +54,7 @@ TEST_F(editMeetsTest, ANameOrLocationLongerThanTheTableHoldsIsRefusedInWords)
     window.show();
     typeIntoCell(*grid, 0, 1, QString(101, 'L'));
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages()[0], "\"" + QString(101, 'L') + "\" is too long. The meet location takes at most 100 characters.");
+    EXPECT_EQ(ui.messages()[0], "\"" + QString(101, 'L') + "\" is too long. The location takes at most 100 characters.");
     grid->item(0, 0)->setText(QString(101, 'M')); // pasted
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(ui.messages()[1], "\"" + QString(101, 'M') + "\" is too long. The meet name takes at most 100 characters.");

@@ -291,6 +291,22 @@ TEST_F(TableDefinitions, AddingAFieldTheTableHasFailsAndChangesNothing)
     EXPECT_THROW(db.addField("NoSuchTable", {.name = "X", .type = FieldType::Long}), DbError);
 }
 
+// A field added where another program dropped one of its name gets its own
+// caption, or none, not the one the dropped field left behind.
+TEST_F(TableDefinitions, AFieldAddedInPlaceOfADroppedOneHasItsOwnCaption)
+{
+    db.createTable(TableDef{.name = "T", .fields = {FieldDef::autoIncrementKey("K"), {.name = "Place", .type = FieldType::Integer, .caption = "finish"},
+                                                    {.name = "Points", .type = FieldType::Single, .caption = "score"}}});
+    db.execute("ALTER TABLE T DROP COLUMN Place");
+    db.execute("ALTER TABLE T DROP COLUMN Points");
+    db.addField("T", {.name = "Place", .type = FieldType::Integer, .caption = "place"});
+    db.addField("T", {.name = "Points", .type = FieldType::Single});
+    db.close();
+    db.open(dbPath());
+    EXPECT_EQ(db.tableDef("T").field("Place").caption, "place");
+    EXPECT_EQ(db.tableDef("T").field("Points").caption, "");
+}
+
 TEST_F(TableDefinitions, AutoIncrementKeysStartAtOneAndAreNeverReused)
 {
     makeKids();

@@ -459,8 +459,8 @@ TEST_F(kDetailsTest, EditingWithoutSquadsKeepsTheSwimmersSquad)
 TEST_F(kDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4)});
-    const BoxOfColumn boxes[] = {{"frname", "Frname", 15, "frname"}, {"Nick", "Nickname", 15, "nickname"},
-                                 {"lname", "Lname", 16, "lname"},    {"IDNum", "IDNumber", 16, "ID number"}};
+    const BoxOfColumn boxes[] = {{"frname", "Frname", 15, "first name"}, {"Nick", "Nickname", 15, "nickname"},
+                                 {"lname", "Lname", 16, "last name"},    {"IDNum", "IDNumber", 16, "ID number"}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editing();
         expectOneCharacterPastTheColumnRefused(*editor, c, [&] { return kid(c.column, bob); });
@@ -470,8 +470,8 @@ TEST_F(kDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 TEST_F(kDetailsTest, ALineBreakOrTabPastedIntoANameIsRefusedInWords)
 {
     const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4)});
-    const BoxOfColumn boxes[] = {{"frname", "Frname", 15, "frname"}, {"Nick", "Nickname", 15, "nickname"},
-                                 {"lname", "Lname", 16, "lname"}, {"Initial", "Initial", 1, "initial"}};
+    const BoxOfColumn boxes[] = {{"frname", "Frname", 15, "first name"}, {"Nick", "Nickname", 15, "nickname"},
+                                 {"lname", "Lname", 16, "last name"}, {"Initial", "Initial", 1, "middle initial"}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editing();
         expectPastedControlsRefused(*editor, c, [&] { return kid(c.column, bob); });

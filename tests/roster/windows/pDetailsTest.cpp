@@ -241,7 +241,7 @@ TEST_F(pDetailsTest, KidDetailsEditsTheFamilysSwimmers)
 TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
-    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "lname 1"}, {"address", "Address", 30, "address"}};
+    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "last name 1"}, {"address", "Address", 30, "address"}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editFamily(jones);
         expectPastedControlsRefused(*editor, c, [&] { return family(c.column, jones); });
@@ -251,8 +251,8 @@ TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
-    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "lname 1"}, {"address", "Address", 30, "address"},
-                                 {"State", "State", 2, "state"},       {"Email", "Email", 35, "email"}};
+    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "last name 1"}, {"address", "Address", 30, "address"},
+                                 {"State", "State", 2, "state"},       {"Email", "Email", 35, "e-mail address"}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editFamily(jones);
         expectOneCharacterPastTheColumnRefused(*editor, c, [&] { return family(c.column, jones); });
