@@ -3,10 +3,13 @@
 // that can be posted, each billed charge one ledger row; a damaged one gives
 // no charge and says why.
 #include "billing/MeetEntryBilling.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "support/FuzzClub.h"
 #include "support/FuzzSupport.h"
+
+#include <QFileInfo>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
@@ -14,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     fuzzing::addSwimmers(*db, 4);
     const std::unique_ptr<Meet> meet = fuzzing::sampleMeet();
     const QString meetFile = fuzzing::sampleMeetFile();
+    // The file under the host's name, owned by no club: billing reads it as the writer named it.
+    const QString entryFile = QFileInfo(meetFile).absolutePath() + u'/' + ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling);
+    fuzzing::writeBytes(entryFile, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
+
     MeetEntryBilling billing(*db);
-    fuzzing::writeBytes(billing.entryFile(meetFile), QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
 
     const billkid::Prices prices{Currency::fromUnits(2), Currency::fromUnits(1), Currency::fromUnits(5), Currency::fromUnits(5)};
     if (!billing.readEntries(*meet, meetFile, prices, size % 2 == 1)) {

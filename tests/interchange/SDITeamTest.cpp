@@ -375,8 +375,8 @@ TEST_F(SDITeamTest, AFileOfNoRecordIsRefusedAsWhatItIs)
         QByteArray bytes;
         QString problem;
     } cases[] = {
-        {"a PNG image", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 21), noRecord},
-        {"a zip archive", QByteArray("PK\x03\x04\x14\0\0\0\x08\0contacts.txt\n\x9c\xed\x01x\nPK\x05\x06", 34), noRecord},
+        {"a PNG image", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), noRecord},
+        {"a zip archive", QByteArray("PK\x03\x04\x14\0\0\0\x08\0contacts.txt\n\x9c\xed\x01x\nPK\x05\x06", 32), noRecord},
         {"records but no swimmer", "A0 header\r\nB1 meet\r\nZ0\r\n", "contacts.cl2 holds no swimmer (D1) records: nothing was imported."},
     };
     for (const auto &c : cases) {
