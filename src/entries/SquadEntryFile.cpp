@@ -1,5 +1,6 @@
 #include "entries/SquadEntryFile.h"
 
+#include "entries/SquadFileFields.h"
 #include "entries/Swimmer.h"
 #include "entries/kidEntry.h"
 #include "foundation/DateText.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <limits>
 #include <optional>
 
 
@@ -54,7 +54,7 @@ std::optional<QString> squadFileValue(const QHash<QString, QString> &values, con
 // reader names it).
 int storedCount(const QString &value)
 {
-    return Numbers::storedWhole(value, 0, std::numeric_limits<qint16>::max()).value_or(0);
+    return int(SquadFileFields::EventCount.read(value).value_or(0));
 }
 
 // A swimmer's entries, their events moved to the new numbers.
@@ -191,6 +191,14 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
         const auto swimmerWrites = swimmer->entryWrites(n + 1);
         if (!swimmerWrites)
             continue;
+        // What the reader would not take back is never written: the file
+        // stays as it was, and the swimmer and values are named.
+        if (const QStringList refused = SquadFileFields::unreadable(*swimmerWrites); !refused.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("the entry of %1 holds values the file cannot: %2")
+                             .arg(swimmer->FirstName() + u' ' + swimmer->LastName(), refused.join(QStringLiteral("; ")));
+            return -1;
+        }
         ++n;
         writes.insert(writes.end(), swimmerWrites->begin(), swimmerWrites->end());
     }

@@ -1,6 +1,7 @@
 // The swimmer's section of a squad entry file.
 #include "entries/Swimmer.h"
 
+#include "entries/SquadFileFields.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
@@ -8,8 +9,6 @@
 #include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-
-#include <limits>
 
 namespace {
 
@@ -44,8 +43,8 @@ QString bestTimesText(const Swimmer::BestTimes &best)
     for (const auto &item : best) {
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        // What is no swim's time (80, 65) is written as the NT it is read as.
-        text += Numbers::str(times::isPackedTime(item.second) ? item.second : times(0).NT());
+        // A best time is a swim's: anything else (80, 65) is NT.
+        text += SquadFileFields::timeText(times::isPackedTime(item.second) ? item.second : times(0).NT());
     }
     return text;
 }
@@ -73,22 +72,14 @@ std::optional<Swimmer::BestTimes> bestTimesOf(const QString &text, QString &refu
     return best;
 }
 
-// A whole number written by us (" 12"); nothing for any other text.
-std::optional<qint32> squadKeyNumber(const QString &text)
-{
-    bool ok = false;
-    const qint32 value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(value) : std::nullopt;
-}
-
-// A count, age or key of the section: a whole number, never below zero.
+// A count, age or key of the section, read through the file's table.
 // Nothing, with why ("its age \"x\" is not an age") in reason, for any other text.
-std::optional<qint32> squadFileCount(const QString &text, qint32 most, const QString &refusal, QString &reason)
+std::optional<qint32> squadFileNumber(const QString &key, const QString &text, const QString &refusal, QString &reason)
 {
-    const std::optional<qint32> value = Numbers::storedWhole(text, 0, most);
+    const std::optional<double> value = SquadFileFields::of(key)->read(text);
     if (!value)
         reason = refusal.arg(text);
-    return value;
+    return value ? std::optional<qint32>(qint32(*value)) : std::nullopt;
 }
 
 QString swimmerSectionValue(const Profile::Snapshot &squadFile, const QString &section, const char *key,
@@ -175,9 +166,9 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
     // what was read before it.
     if (!readSwimmerNames(squadFile, section, reason) || !readSwimmerPlace(squadFile, section, reason))
         return false;
-    const std::optional<qint32> eventCount = squadFileCount(
-        swimmerSectionValue(squadFile, section, "EventCount", QStringLiteral("0")), std::numeric_limits<qint16>::max(),
-        QStringLiteral("its event count \"%1\" is not a number"), reason);
+    const std::optional<qint32> eventCount =
+        squadFileNumber(QStringLiteral("EventCount"), swimmerSectionValue(squadFile, section, "EventCount", QStringLiteral("0")),
+                        QStringLiteral("its event count \"%1\" is not a number"), reason);
     if (!eventCount)
         return false;
     readSwimmerFlags(squadFile, section);
@@ -200,14 +191,14 @@ bool Swimmer::readSwimmerNames(const Profile::Snapshot &squadFile, const QString
     m_lastName = get("Lastname", QString());
     m_initial = get("Initial", QStringLiteral(" "));
     m_sex = get("Sex", QStringLiteral("F"));
-    const std::optional<qint32> age = squadFileCount(get("Age", QStringLiteral("10")), std::numeric_limits<qint16>::max(),
-                                                     QStringLiteral("its age \"%1\" is not an age"), reason);
+    const std::optional<qint32> age = squadFileNumber(QStringLiteral("Age"), get("Age", QStringLiteral("10")),
+                                                      QStringLiteral("its age \"%1\" is not an age"), reason);
     if (!age)
         return false;
     m_age = qint16(*age);
     const std::optional<qint32> kidKey =
-        squadFileCount(kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText, std::numeric_limits<qint32>::max(),
-                       QStringLiteral("its kid key \"%1\" is not a number"), reason);
+        squadFileNumber(QStringLiteral("Kidkey"), kidKeyText.isEmpty() ? QStringLiteral("0") : kidKeyText,
+                        QStringLiteral("its kid key \"%1\" is not a number"), reason);
     if (!kidKey)
         return false;
     m_kidKey = *kidKey;
@@ -217,11 +208,10 @@ bool Swimmer::readSwimmerNames(const Profile::Snapshot &squadFile, const QString
 bool Swimmer::readSwimmerPlace(const Profile::Snapshot &squadFile, const QString &section, QString &reason)
 {
     const QString squadText = swimmerSectionValue(squadFile, section, "Squadkey", QStringLiteral("none"));
-    const std::optional<qint32> squadKey = squadKeyNumber(squadText);
-    if (!squadKey) {
-        reason = QStringLiteral("its squad key \"%1\" is not a number").arg(squadText);
+    const std::optional<qint32> squadKey =
+        squadFileNumber(QStringLiteral("SquadKey"), squadText, QStringLiteral("its squad key \"%1\" is not a number"), reason);
+    if (!squadKey)
         return false;
-    }
     m_squadKey = *squadKey;
     const QString birthdayText = swimmerSectionValue(squadFile, section, "Birthday", QStringLiteral("1-1-80"));
     const std::optional<QDate> birthday = DateText::read(birthdayText);

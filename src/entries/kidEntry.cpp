@@ -1,14 +1,12 @@
 #include "entries/kidEntry.h"
 
+#include "entries/SquadFileFields.h"
 #include "foundation/FieldRange.h"
-
 #include "foundation/Numbers.h"
 #include "foundation/course.h"
 #include "foundation/times.h"
 #include "meets/clsEvents.h"
 
-#include <cmath>
-#include <limits>
 
 void kidEntry::changeTime(const QString &text)
 {
@@ -46,7 +44,7 @@ bool kidEntry::setEntryString(const QString &text) { return readEntryString(text
 
 std::optional<qint16> kidEntry::eventNumberIn(const QString &text)
 {
-    const std::optional<qint32> number = Numbers::storedWhole(text.left(text.indexOf(u',')), 0, std::numeric_limits<qint16>::max());
+    const std::optional<double> number = SquadFileFields::EventNumber.read(text.left(text.indexOf(u',')));
     return number ? std::optional<qint16>(qint16(*number)) : std::nullopt;
 }
 
@@ -82,11 +80,10 @@ kidEntry::EntryText kidEntry::readEntryString(const QString &text, QString *notA
     setTime(*time);
     const QString rest2 = rest.mid(p2 + 1).trimmed();
     const qsizetype p3 = rest2.indexOf(u',');
-    const std::optional<qint32> meetKey =
-        p3 < 0 ? std::nullopt : Numbers::storedWhole(rest2.left(p3), 0, std::numeric_limits<qint32>::max());
+    const std::optional<double> meetKey = p3 < 0 ? std::nullopt : SquadFileFields::MeetKey.read(rest2.left(p3));
     if (!meetKey)
         return EntryText::Damaged;
-    m_meetKey = *meetKey;
+    m_meetKey = qint32(*meetKey);
     m_scratched = rest2.mid(p3 + 1).trimmed().toUpper() != u"OK";
     return m_event ? EntryText::Read : EntryText::NoEvent;
 }
@@ -95,7 +92,6 @@ QString kidEntry::entryString() const
 {
     // A stored value no entry time can be (80, 65: seconds of 60 or more)
     // is written as NT, as the entry files send it and the reader takes it.
-    const float time = times::isEntryTime(m_time) ? m_time : times(0).NT();
-    return Numbers::str(int(Eventnum())) + QStringLiteral(", ") + Numbers::str(time) + QStringLiteral(", ")
+    return Numbers::str(int(Eventnum())) + QStringLiteral(", ") + SquadFileFields::timeText(m_time) + QStringLiteral(", ")
            + Numbers::str(int(m_meetKey)) + (m_scratched ? QStringLiteral(", Scratched") : QStringLiteral(", OK"));
 }

@@ -26,12 +26,14 @@ const FieldRange FieldRange::LeftMargin{"left margin in inches", Kind::Decimal, 
 const FieldRange FieldRange::NameColumnWidth{"name column width in inches", Kind::Decimal, 1, 4};
 const FieldRange FieldRange::FontSize{"font size in points", Kind::Decimal, 4, 72};
 const FieldRange FieldRange::ConversionFactor{"conversion factor", Kind::Decimal, 0.5, 2};
+const FieldRange FieldRange::KidKey{"kid key", Kind::Whole, 0, std::numeric_limits<qint32>::max()};
 
-const std::array<const FieldRange *, 16> &FieldRange::declared()
+const std::array<const FieldRange *, 17> &FieldRange::declared()
 {
-    static const std::array<const FieldRange *, 16> fields{
+    static const std::array<const FieldRange *, 17> fields{
         &DivideLimit, &Age25s,   &Place,        &Points,       &SplitCount, &RelayLeg,        &CutTime,  &RelayTime,
-        &EntryTime,   &EventAge, &EventDistance, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor};
+        &EntryTime,   &EventAge, &EventDistance, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor,
+        &KidKey};
     return fields;
 }
 

@@ -44,6 +44,9 @@ public:
     // number, a whole field's rounded half to even (8.6 is 9), then held to
     // the range.
     std::optional<double> readRounded(const QString &text) const;
+    // The text a file's writer puts for a field: as it stands when read
+    // takes it back, else the field's none ("10000" for a time).
+    QString writtenOr(const QString &text, const QString &none) const { return read(text) ? text : none; }
     // Why read refuses the text, naming it ("\"500\" is not a maximum age to
     // swim 25s: it is a whole number from 0 to 120"); empty when it does not.
     QString refusal(const QString &text) const;
@@ -83,8 +86,12 @@ public:
     // twice a metre time.
     static const FieldRange ConversionFactor;
 
+    // A swimmer's key in the program's own files (squad entry files,
+    // relays.ini): a whole number of 0 or more.
+    static const FieldRange KidKey;
+
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 16> &declared();
+    static const std::array<const FieldRange *, 17> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
     bool isTime() const { return m_kind == Kind::Time; }
 

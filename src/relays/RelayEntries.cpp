@@ -207,6 +207,17 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error, const std
         writes.push_back({QStringLiteral("Meet"), QStringLiteral("Course"), ::course().getCourseString(m_meet->courseKey())});
     for (int i = 1; i <= count(); ++i)
         m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
+    // What the reader would not take back is never written: the file stays
+    // as it was, and the values are named.
+    QStringList refused;
+    for (const Profile::Write &write : writes)
+        if (write.section != u"Meet")
+            refused << RelayEntry::unreadable(write);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the teams hold values the file cannot: ") + refused.join(QStringLiteral("; "));
+        return false;
+    }
     return Profile::replaceFile(fileName, writes, error);
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/times.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -131,11 +130,20 @@ std::vector<qint32> RelayEntry::dropSwimmers(const std::function<bool(qint32)> &
 
 QString RelayEntry::letterOf(int position) { return QString(QChar(u'A' + position - 1)); }
 
+// relays.ini's table: a team's time and each leg's time are
+// FieldRange::RelayTime, a leg's swimmer FieldRange::KidKey. A time the
+// reader would not take is written as NT; the file is not saved with a key
+// it would not take (unreadable).
+QString RelayEntry::timeText(float time)
+{
+    return FieldRange::RelayTime.writtenOr(Numbers::str(time), Numbers::str(RelayNoTime));
+}
+
 QString RelayEntry::pairsText(const std::vector<RelayLegPtr> &legs)
 {
     QStringList pairs;
     for (std::size_t i = 0; i < legs.size() && i < LegsPerTeam; ++i)
-        pairs << Numbers::str(int(legs[i]->getKidKey())) + u',' + Numbers::str(legs[i]->getTime());
+        pairs << Numbers::str(int(legs[i]->getKidKey())) + u',' + timeText(legs[i]->getTime());
     return pairs.join(u',');
 }
 
@@ -144,6 +152,19 @@ static std::optional<float> storedRelayTime(const QString &text)
 {
     const std::optional<double> time = FieldRange::RelayTime.read(text);
     return time ? std::optional<float>(float(*time)) : std::nullopt;
+}
+
+QStringList RelayEntry::unreadable(const Profile::Write &write)
+{
+    QStringList refused;
+    if (!write.value)
+        return refused;
+    const QString pairs = write.key.endsWith(QStringLiteral("Names")) ? *write.value : write.value->section(u';', 1);
+    const QStringList parts = pairs.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!FieldRange::KidKey.read(parts[i]))
+            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, FieldRange::KidKey.refusal(parts[i]));
+    return refused;
 }
 
 std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)
@@ -155,11 +176,10 @@ std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, b
     for (int i = 0; i < count; ++i) {
         auto leg = std::make_shared<RelayLeg>();
         const QString keyText = tokens.nextToken(), timeText = tokens.nextToken();
-        const std::optional<qint32> kidKey = Numbers::storedWhole(keyText.isEmpty() ? QStringLiteral("0") : keyText, 0,
-                                                                  std::numeric_limits<qint32>::max());
+        const std::optional<double> kidKey = FieldRange::KidKey.read(keyText.isEmpty() ? QStringLiteral("0") : keyText);
         const std::optional<float> time = storedRelayTime(timeText.isEmpty() ? QStringLiteral("0") : timeText);
         if (kidKey && time)
-            leg->setLeg(*kidKey, *time);
+            leg->setLeg(qint32(*kidKey), *time);
         else
             whole = false;
         legs.push_back(leg);
@@ -179,7 +199,7 @@ void RelayEntry::saveentry(const QString &section, int position, std::vector<Pro
     const QString letter = letterOf(position);
     // The computed legs decide the time only when there are four; the
     // named swimmers are the team, however many they are.
-    writes.push_back({section, letter, Numbers::str(m_time) + u';' + (m_computed.size() == LegsPerTeam ? pairsText(m_computed) : QString())});
+    writes.push_back({section, letter, timeText(m_time) + u';' + (m_computed.size() == LegsPerTeam ? pairsText(m_computed) : QString())});
     writes.push_back({section, letter + QStringLiteral("Names"), pairsText(m_named)});
 }
 

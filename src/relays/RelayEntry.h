@@ -75,6 +75,9 @@ public:
     // time, a key that is no key) is never cut to its first digits: the team
     // gets no time, the leg stays an empty place, and problems names it.
     void readEntry(const Profile::Snapshot &file, const QString &section, int position, QStringList &problems);
+    // Why the reader would not take a key saveentry wrote (a leg's kid key
+    // below 0), each value named; empty when it would.
+    static QStringList unreadable(const Profile::Write &write);
     // How problems name a value read back that could not be read.
     static QString unreadValue(const QString &section, const QString &key, const QString &value, const QString &used);
 
@@ -85,6 +88,8 @@ public:
     static constexpr int MaxTeams = 26;
 
 private:
+    // A team's or a leg's time as written: NT for one the reader would not take.
+    static QString timeText(float time);
     static QString pairsText(const std::vector<RelayLegPtr> &legs);
     // The first count kid key and time pairs of the text; pairs it lacks give
     // legs of kid key 0.

@@ -144,6 +144,30 @@ TEST_F(SquadEntryFileTest, FieldsAtTheEndsOfTheirRangesAndNoBirthdayReadBackEqua
     expectSameSwimmer(list->getSwimmer(2), *dee);
     expectSameSwimmer(list->getSwimmer(3), *eve);
     EXPECT_FALSE(list->getSwimmer(2).bday().isValid());
+
+    // An age at both ends of an age reads back equal; one no age can be (a
+    // birthday after the age date, one of over 120 years) is never written:
+    // the file stays as it was, the swimmer and the value named.
+    const auto oldest = build(addKid("Gil", "Ho", "F", ageDate.addYears(-120), 1, "Gil"), 1);
+    const auto youngest = build(addKid("Hal", "Ito", "F", ageDate, 1, "Hal"), 1);
+    EXPECT_EQ(save("Silver", {oldest.get(), youngest.get()}), 2);
+    const auto silver = newList();
+    ASSERT_TRUE(read(*silver, "Silver"));
+    EXPECT_TRUE(silver->takeProblems().isEmpty());
+    ASSERT_EQ(silver->count(), 2);
+    EXPECT_EQ(silver->getSwimmer(1).getAge(), 120);
+    EXPECT_EQ(silver->getSwimmer(2).getAge(), 0);
+    for (const QDate &birthday : {ageDate.addDays(1), ageDate.addYears(-121)}) {
+        SCOPED_TRACE(birthday.toString().toStdString());
+        const auto noAge = build(addKid("Ivy", "Jo", "F", birthday, 1), 1);
+        QString error;
+        EXPECT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, {annie.get(), noAge.get()},
+                                       {}, &error),
+                  -1);
+        EXPECT_TRUE(error.startsWith("the entry of Ivy Jo holds values the file cannot: Age=")) << error.toStdString();
+        EXPECT_TRUE(error.contains("is not a swimmer's age")) << error.toStdString();
+        EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
+    }
 }
 
 TEST_F(SquadEntryFileTest, RewrittenSmallerLeavesNothingStale)

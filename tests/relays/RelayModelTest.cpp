@@ -405,6 +405,26 @@ TEST_F(RelayStep, TeamTimesReadBackAndTimesNoSwimCanBeAreNamedAsNT)
     ASSERT_TRUE(relays.saveRelays(iniPath()));
     EXPECT_TRUE(readText(readFile(iniPath())).isEmpty());
     EXPECT_EQ(timesRead(), expected);
+
+    // A team's or a leg's time the reader would not take is written as the
+    // NT it reads, never as it stands; a leg's kid key it would not take
+    // leaves the file as it was, named.
+    const qint32 ida = addKid("Ida", "Ray", "F", QDate(2014, 3, 3), 1);
+    RelayEntry &team = *relays.getRevEntry(1)->getRelayEntry(1);
+    team.setTime(75.5f);
+    ASSERT_TRUE(team.addEntry(1, ida, 80, "Ida Ray"));
+    ASSERT_TRUE(relays.saveRelays(iniPath()));
+    const QByteArray written = readFile(iniPath());
+    EXPECT_TRUE(written.contains("A= 10000;\r\nANames= " + QByteArray::number(ida) + ", 10000\r\n")) << written.toStdString();
+    EXPECT_TRUE(readText(written).isEmpty());
+    EXPECT_FLOAT_EQ(relays.getRevEntry(1)->getRelayEntry(1)->getTime(), 10000);
+    EXPECT_EQ(relays.getRevEntry(1)->getRelayEntry(1)->getEntryleg(1)->getKidKey(), ida);
+    ASSERT_TRUE(relays.getRevEntry(1)->getRelayEntry(1)->addEntry(2, -3, 30, "?"));
+    QString error;
+    EXPECT_FALSE(relays.saveRelays(iniPath(), &error));
+    EXPECT_TRUE(error.startsWith("the teams hold values the file cannot: [Relay 1] ANames=")) << error.toStdString();
+    EXPECT_TRUE(error.contains("\"-3\" is not a kid key")) << error.toStdString();
+    EXPECT_EQ(readFile(iniPath()), written);
 }
 
 // A number of relays.ini that is not what the program writes there is never
