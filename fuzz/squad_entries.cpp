@@ -9,6 +9,7 @@
 #include "support/FuzzClub.h"
 #include "support/FuzzSupport.h"
 
+#include <QDate>
 #include <QFile>
 
 namespace {
@@ -38,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     std::unique_ptr<Database> db = fuzzing::freshClub();
     fuzzing::addSwimmers(*db, 4);
+    // Swimmers of an age at the sample meet (2005): one born after the meet has
+    // no age the file can hold, and its save is refused naming it.
+    for (int key = 1; key <= 4; ++key)
+        db->execute(QStringLiteral("UPDATE Kids SET Birthday = ? WHERE KidKey = ?"), {QDate(1994, 1, key), key});
     const std::unique_ptr<Meet> meet = fuzzing::sampleMeet();
     const QString path = fuzzing::path(QStringLiteral("meet/Gold.ini"));
     fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
