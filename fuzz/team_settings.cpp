@@ -49,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     setup.setTeamname(name);
     const QString stored = Windows1252::decode(IniLine::oneLine(Windows1252::encode(name)));
     FUZZ_CHECK(setup.Teamname() == Setupdata::stripend(WholeCharacters::left(Profile::stripend(stored), Profile::valueLength)));
-    // An age its field holds reads back; any other is read as the default.
+    // An age its field holds reads back; any other is never stored, so the
+    // age read before stands.
     const auto age = data.ConsumeIntegral<qint16>();
+    const qint16 before = setup.getAge25s();
     setup.putAge25s(age);
-    FUZZ_CHECK(setup.getAge25s() == (FieldRange::Age25s.holds(age) ? age : qint16(10)));
+    FUZZ_CHECK(setup.getAge25s() == (FieldRange::Age25s.holds(age) ? age : before));
     const bool flag = data.ConsumeBool();
     setup.setLandscape(flag);
     FUZZ_CHECK(setup.Landscape() == flag);
