@@ -4,6 +4,7 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
+#include "platform/TypedLine.h"
 #include "platform/WholeCharacters.h"
 
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace {
 const QStringList CellCourseTexts = {QStringLiteral("Yds"), QStringLiteral("Lcm"), QStringLiteral("Scm")};
 
 QString quotedCell(const QString &typed) { return u'"' + typed.trimmed() + u'"'; }
+
+QString cellWhatCapitalized(const QString &what) { return what.left(1).toUpper() + what.mid(1); }
 
 void readTimeCell(const CellColumn &column, const QString &typed, CellReader::Read &read)
 {
@@ -74,9 +77,11 @@ CellReader::Read CellReader::read(const CellColumn &column, const QString &typed
         read.text = typed.trimmed();
         if (read.text.isEmpty() && column.kind == CellKind::Name)
             read.refusal = QStringLiteral("Type a %1: it cannot be empty.").arg(column.what);
+        else if (const QString notOneLine = TypedLine::refusal(cellWhatCapitalized(column.what), typed); !notOneLine.isEmpty())
+            read.refusal = notOneLine;
         else if (column.size > 0 && WholeCharacters::count(read.text) > column.size)
             read.refusal = QStringLiteral("%1 %2 is too long: a %3 has at most %4 characters.")
-                               .arg(column.what.left(1).toUpper() + column.what.mid(1), quotedCell(typed), column.what)
+                               .arg(cellWhatCapitalized(column.what), quotedCell(typed), column.what)
                                .arg(column.size);
         break;
     case CellKind::Date:

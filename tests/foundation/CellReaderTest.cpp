@@ -48,6 +48,11 @@ TEST(CellReader, EachKindTakesItsValuesAndNamesWhatItRefuses)
         {text, "", ""},
         {text, "Lakes", ""},
         {text, "Lakeside", "Location \"Lakeside\" is too long: a location has at most 5 characters."},
+        // A pasted tab or line break would split the lines of the files a name goes into.
+        {name, "Gold\tTeam", "Squad name \"Gold[tab]Team\" holds a tab: it is written on one line of the club's files. "
+                             "Remove it and save again."},
+        {text, "A\r\nB", "Location \"A[line break][line break]B\" holds a line break: it is written on one line of the "
+                          "club's files. Remove them and save again."},
         {date, "02-28-2008", ""},
         {date, "02-30-2008", "\"02-30-2008\" is not a date. Type the meet's date as mm-dd-yyyy."},
         {date, "12abc", "\"12abc\" is not a date. Type the meet's date as mm-dd-yyyy."},

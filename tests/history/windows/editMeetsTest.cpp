@@ -87,6 +87,26 @@ TEST_F(editMeetsTest, AMeetNameClearedIsRefusedInWords)
     EXPECT_EQ(ui.messages(), QStringList());
 }
 
+// A tab or line break pasted into a name cell is refused as a name box
+// refuses it: the cell shows what was pasted, nothing is stored.
+TEST_F(editMeetsTest, ATabPastedIntoANameCellIsRefusedInWords)
+{
+    window.show();
+    const QModelIndex cell = grid->model()->index(0, 0);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit *open = openCellBox(*grid);
+    ASSERT_NE(open, nullptr);
+    pasteInto(*open, "Spring\tOpen");
+    EXPECT_EQ(open->text(), "Spring\tOpen");
+    QTest::keyClick(open, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList{"Meet name \"Spring[tab]Open\" holds a tab: it is written on one line of the "
+                                         "club's files. Remove it and save again."});
+    EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {newer}), "Spring Open");
+    EXPECT_EQ(grid->item(0, 0)->text(), "Spring Open");
+}
+
 TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
 {
     clickDelete(); // no current row: nothing asked
