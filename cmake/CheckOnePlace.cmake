@@ -95,14 +95,6 @@ one_place("the compaction's copy named"
   ALLOWED platform/db/DatabaseFile.cpp
   USE "DatabaseFile::compactionCopy")
 
-# A number is read from text by its kind's reader; what a view shows is
-# text, so its number is kept beside it (Qt::UserRole), never read back from
-# it by QVariant's conversions. The symbol check cannot see this: those
-# conversions also turn the numbers a model holds into ints.
-one_place("a number read back from what a view shows"
-  PATTERN "\\.data[ \t]*\\([ \t]*(Qt::DisplayRole)?[ \t]*\\)[ \t]*\\.(to(Int|UInt|LongLong|ULongLong|Double|Float|Real)[ \t]*\\(|value[ \t]*<[ \t]*(int|short|long|unsigned|float|double|qreal|q(u)?int[0-9]*|q(u)?longlong)[ \t]*>)|QVariant[ \t]*\\([^;()]*(\\([^;()]*\\))?[^;()]*\\)[ \t]*\\.to(Int|UInt|LongLong|ULongLong|Double|Float|Real)[ \t]*\\("
-  USE "the number kept beside the text (Qt::UserRole), or the text read by its kind's reader (Numbers::typedWhole, Numbers::storedValue, AgeText, DateText)")
-
 # Money typed or read from a file has one reader; the exact-decimal parser
 # of Currency writes amounts in code and tests only.
 one_place("an amount read from text beside the amount reader"

@@ -99,7 +99,7 @@ QVariant SwimmerEntriesModel::data(const QModelIndex &index, int role) const
                                                             : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (column == CourseColumn) {
         const kidEntry &entry = m_swimmer->getEntry(row + 1);
-        if (role == Qt::EditRole)
+        if (role == Qt::EditRole || role == CourseKeyRole)
             return int(entry.getCourseKey());
         if (role == Qt::DisplayRole) {
             // A key outside the three courses shows as its number.

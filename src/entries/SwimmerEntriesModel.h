@@ -16,6 +16,8 @@ class SwimmerEntriesModel : public QAbstractTableModel
 public:
     enum Column { EventColumn, DistColumn, StrokeColumn, SeedColumn, CourseColumn, ScratchColumn, BonusColumn,
                   CutColumn, ColumnCount };
+    // The course column's key, beside the course's name it shows.
+    static constexpr int CourseKeyRole = Qt::UserRole;
 
     explicit SwimmerEntriesModel(QObject *parent = nullptr);
 

@@ -38,10 +38,10 @@ const char *const RepeatedRelays =
 // "100 Free 1:05.32 on 04-09-2005", as the question lists a swim or relay.
 QString duplicateEvent(const Recordset &row, const char *timeField)
 {
-    float time = row.value(timeField).toFloat();
+    float time = row.singleValue(timeField);
     times formatted(4000);
     formatted.setSingle(time);
-    return row.value("Distance").toString() + u' ' + stroke().getStrokeName(qint16(row.value("strokeKey").toInt())) +
+    return row.value("Distance").toString() + u' ' + stroke().getStrokeName(qint16(row.wholeValue("strokeKey"))) +
            u' ' + formatted.getFormatted() + QStringLiteral(" on ") +
            row.value("MeetDate").toDate().toString(QStringLiteral("MM-dd-yyyy"));
 }
@@ -78,17 +78,17 @@ void Dupes::findSwimmer(qint32 kidKey, const QString &name, QList<Duplicate> &fo
     if (swims->eof())
         return;
     // The reference row changes only when the time changes.
-    float time = swims->value("swimtime").toFloat();
+    float time = swims->singleValue("swimtime");
     QVariant date = swims->value("MeetDate");
     QVariant strokeKey = swims->value("strokeKey");
     QVariant distance = swims->value("Distance");
     for (swims->moveNext(); !swims->eof(); swims->moveNext()) {
-        const float rowTime = swims->value("swimtime").toFloat();
+        const float rowTime = swims->singleValue("swimtime");
         if (rowTime == time) {
             if (swims->value("MeetDate") == date && swims->value("strokeKey") == strokeKey &&
                 swims->value("Distance") == distance) {
-                const int splits = swims->value("splits").toInt();
-                found.append({Duplicate::Kind::Swim, swims->value("eventKey").toInt(),
+                const int splits = swims->wholeValue("splits");
+                found.append({Duplicate::Kind::Swim, swims->wholeValue("eventKey"),
                               name + QStringLiteral(": ") + duplicateEvent(*swims, "swimtime") +
                                   (splits == 1   ? QStringLiteral(" with its split")
                                    : splits > 1 ? QStringLiteral(" with its %1 splits").arg(splits)
@@ -108,7 +108,7 @@ void Dupes::findRepeatedRelays(QList<Duplicate> &found)
     const std::unique_ptr<Recordset> relays =
         m_db->openRecordset(QString::fromLatin1(RepeatedRelays), RecordsetType::Snapshot);
     for (; !relays->eof(); relays->moveNext())
-        found.append({Duplicate::Kind::Relay, relays->value("relayKey").toInt(),
+        found.append({Duplicate::Kind::Relay, relays->wholeValue("relayKey"),
                       QStringLiteral("Relay ") + relays->value("relayName").toString().trimmed() + QStringLiteral(": ") +
                           duplicateEvent(*relays, "SwimTime")});
 }

@@ -18,7 +18,7 @@ int SquadFeeRows::addMissing(Database &db)
                            "ORDER BY Squads.SquadKey, FeeType.feekey"),
             RecordsetType::Snapshot);
         for (; !pairs->eof(); pairs->moveNext())
-            missing.emplace_back(pairs->value(0).toInt(), pairs->value(1).toInt());
+            missing.emplace_back(pairs->wholeValue(0), pairs->wholeValue(1));
     }
     if (missing.empty())
         return 0;

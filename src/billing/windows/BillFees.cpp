@@ -13,6 +13,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,7 +85,7 @@ void BillFees::setDB(Database &db)
         m_feeType->addItem(fee.name);
     const auto squads = db.openRecordset(QStringLiteral("SELECT SquadKey, SquadName FROM Squads ORDER BY SquadKey"), RecordsetType::Snapshot);
     for (; !squads->eof(); squads->moveNext()) {
-        m_squadKeys.append(squads->value(0).toInt());
+        m_squadKeys.append(squads->wholeValue(0));
         m_squads->addItem(squads->value(1).toString());
     }
     if (m_feeType->count() > 0)
@@ -122,7 +123,7 @@ void BillFees::amountEdited(int row, int column)
         Ui::instance().message(read.refusal);
         // Only the cell goes back: the grid's rows stay, as the editor that
         // changed the cell is still closing on them.
-        const qint32 squad = m_grid->item(row, 0)->data(Qt::UserRole).toInt();
+        const qint32 squad = KeptNumber::of(m_grid->item(row, 0));
         for (const SquadFeeBilling::SquadAmount &stored : m_fees->squadAmounts(m_feeList[fee].key)) {
             if (stored.squadKey == squad) {
                 m_filling = true;
@@ -132,7 +133,7 @@ void BillFees::amountEdited(int row, int column)
         }
         return;
     }
-    m_fees->setAmount(m_feeList[fee].key, m_grid->item(row, 0)->data(Qt::UserRole).toInt(), read.amount);
+    m_fees->setAmount(m_feeList[fee].key, KeptNumber::of(m_grid->item(row, 0)), read.amount);
     // The cell shows the amount as stored, in whole cents.
     m_filling = true;
     cell->setText(read.amount.toString(2));

@@ -265,15 +265,15 @@ void Paybills::familyGone()
 
 bool Paybills::stillBillable(bool onSwimmer)
 {
-    if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Parents WHERE ParentKey = ?"), {m_familyKey}).toInt() == 0) {
+    if (m_db->scalarWhole(QStringLiteral("SELECT COUNT(*) FROM Parents WHERE ParentKey = ?"), {m_familyKey}) == 0) {
         familyGone();
         return false;
     }
     if (!onSwimmer)
         return true;
     const int row = m_kidList->currentRow();
-    const QVariant family = m_db->scalar(QStringLiteral("SELECT ParentKey FROM Kids WHERE KidKey = ?"), {m_kidKeys[row]});
-    if (!family.isNull() && family.toInt() == m_familyKey)
+    if (m_db->scalarWhole(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ? AND ParentKey = ?"),
+                          {m_kidKeys[row], m_familyKey}) > 0)
         return true;
     Ui::instance().message(m_kidList->item(row)->text() + QStringLiteral(" no longer belongs to the family ") + m_familyEntry +
                                QStringLiteral(": nothing was posted. Choose the swimmer again."),

@@ -7,6 +7,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,7 +77,7 @@ QListWidgetItem *chooseRelayOnly::addSwimmer(QListWidget *list, int position) co
 
 Swimmer *chooseRelayOnly::swimmerOf(const QListWidgetItem *item) const
 {
-    return item ? &m_entries->getSwimmer(item->data(EntryPositionRole).toInt()) : nullptr;
+    return item ? &m_entries->getSwimmer(KeptNumber::of(item, EntryPositionRole)) : nullptr;
 }
 
 void chooseRelayOnly::fillLeft()
@@ -107,7 +108,7 @@ void chooseRelayOnly::moveRight()
     if (!swimmer)
         return;
     swimmer->scratchAll();
-    addSwimmer(m_right, item->data(EntryPositionRole).toInt());
+    addSwimmer(m_right, KeptNumber::of(item, EntryPositionRole));
     delete item;
     m_left->setCurrentItem(nullptr);
     swimmer->setRelayOnly(true);
@@ -119,7 +120,7 @@ void chooseRelayOnly::moveLeft()
     Swimmer *swimmer = swimmerOf(item);
     if (!swimmer)
         return;
-    addSwimmer(m_left, item->data(EntryPositionRole).toInt());
+    addSwimmer(m_left, KeptNumber::of(item, EntryPositionRole));
     delete item;
     m_right->setCurrentItem(nullptr);
     swimmer->setRelayOnly(false);

@@ -1,5 +1,8 @@
 #include "entries/wizard/CourseChoiceDelegate.h"
 
+#include "entries/SwimmerEntriesModel.h"
+#include "platform/windows/KeptNumber.h"
+
 #include <QComboBox>
 
 QWidget *CourseChoiceDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
@@ -16,7 +19,7 @@ void CourseChoiceDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
 {
     auto *box = static_cast<QComboBox *>(editor);
     // A key outside the three shows no choice until one is made.
-    box->setCurrentIndex(box->findData(index.data(Qt::EditRole).toInt()));
+    box->setCurrentIndex(box->findData(KeptNumber::of(index, SwimmerEntriesModel::CourseKeyRole)));
 }
 
 void CourseChoiceDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

@@ -4,6 +4,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -49,7 +50,7 @@ std::vector<ChosenSquad> SquadChoiceStep::chosenSquads() const
     std::vector<ChosenSquad> chosen;
     for (int i = 0; i < m_sqdlist->count(); ++i)
         if (const QListWidgetItem *item = m_sqdlist->item(i); item->isSelected())
-            chosen.push_back({item->text(), item->data(Qt::UserRole).toInt()});
+            chosen.push_back({item->text(), KeptNumber::of(item)});
     return chosen;
 }
 

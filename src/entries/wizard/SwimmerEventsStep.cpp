@@ -10,6 +10,7 @@
 #include "entries/wizard/addEvents.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -168,7 +169,7 @@ void SwimmerEventsStep::listSwimmers()
     const QListWidgetItem *squad = FormControls::chosenEntry(m_squadList);
     if (!squad || !m_entries)
         return;
-    const qint32 squadKey = squad->data(StepSquadKeyRole).toInt();
+    const qint32 squadKey = KeptNumber::of(squad, StepSquadKeyRole);
     const QString sex = m_girls->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     for (int position = 1; position <= m_entries->count(); ++position) {
         const Swimmer &swimmer = m_entries->getSwimmer(position);
@@ -190,7 +191,7 @@ void SwimmerEventsStep::showSwimmer()
     if (!item || !m_entries)
         return;
     m_scratchAll->setChecked(false);
-    m_shown = &m_entries->getSwimmer(item->data(StepSwimmerPositionRole).toInt());
+    m_shown = &m_entries->getSwimmer(KeptNumber::of(item, StepSwimmerPositionRole));
     m_attached->setChecked(m_shown->isAttached());
     enableSwimmerCommands(true);
     m_model->setSwimmer(m_shown);

@@ -12,6 +12,7 @@
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -144,7 +145,7 @@ void EnterResults::followMeets()
 {
     fillMeetList();
     for (int row = 0; row < m_meets->count(); ++row) {
-        if (m_meets->item(row)->data(Qt::UserRole).toInt() == m_meetKey) {
+        if (KeptNumber::of(m_meets->item(row)) == m_meetKey) {
             {
                 const QSignalBlocker quiet(m_meets);
                 m_meets->setCurrentRow(row);
@@ -195,7 +196,7 @@ void EnterResults::meetChosen()
     const QListWidgetItem *item = m_meets->currentItem();
     if (item == nullptr || !m_entry)
         return;
-    m_meetKey = item->data(Qt::UserRole).toInt();
+    m_meetKey = KeptNumber::of(item);
     m_swim->setMeet(m_meetKey);
     const qint16 courseKey = m_entry->meetCourse(m_meetKey);
     historyCheckCourse(m_courses, courseKey);

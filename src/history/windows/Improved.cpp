@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ void Improved::printIt()
     {
         const WaitCursor wait;
         clsPrinters pages;
-        printed = ImprovedTimesPrintout::print(*m_db, pages, meet->data(Qt::UserRole).toInt(), squads,
+        printed = ImprovedTimesPrintout::print(*m_db, pages, KeptNumber::of(meet), squads,
                                                m_improved->isChecked(),
                                                [this](const QString &name) { historyShowStatus(m_status, name); });
     }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QListWidget>
 
@@ -22,6 +23,6 @@ QList<SquadBestTimesPrintout::Squad> SquadChoice::chosen(const QListWidget &list
     QList<SquadBestTimesPrintout::Squad> squads;
     for (int i = 0; i < list.count(); ++i)
         if (list.item(i)->isSelected())
-            squads.append({list.item(i)->data(Qt::UserRole).toInt(), list.item(i)->text()});
+            squads.append({KeptNumber::of(list.item(i)), list.item(i)->text()});
     return squads;
 }

@@ -14,6 +14,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/ErrorResult.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -147,7 +148,7 @@ void editMeets::fill()
         const QDate day = storedDay(meets->value("MeetDate"));
         const QString cells[] = {meets->value("MeetName").toString(), meets->value("MeetLocation").toString(),
                                  day.toString(QStringLiteral("MM-dd-yyyy")),
-                                 meetsGridCourse(meets->value("ResultCourse").toInt())};
+                                 meetsGridCourse(meets->wholeValue("ResultCourse"))};
         for (int column = NameColumn; column <= CourseColumn; ++column)
             m_grid->setItem(row, column, new QTableWidgetItem(cells[column]));
         m_grid->item(row, NameColumn)->setData(Qt::UserRole, meets->value("Meetkey"));
@@ -185,7 +186,7 @@ void editMeets::cellEdited(int row, int column)
 {
     if (m_filling || m_db == nullptr)
         return;
-    const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
+    const qint32 key = KeptNumber::of(m_grid->item(row, NameColumn));
     const QVariant value = storedValue(column, m_grid->item(row, column)->text());
     const bool stored = CommandGuard::run(QStringLiteral("store the change"), [&] {
         if (value.isValid())
@@ -210,7 +211,7 @@ void editMeets::showStored(int row, int column, qint32 key)
     if (!meet->eof())
         m_grid->item(row, column)->setText(column == DateColumn
                                                ? storedDay(meet->value(0)).toString(QStringLiteral("MM-dd-yyyy"))
-                                               : meetsGridCourse(meet->value(1).toInt()));
+                                               : meetsGridCourse(meet->wholeValue(1)));
 }
 
 void editMeets::deleteMeet()
@@ -218,7 +219,7 @@ void editMeets::deleteMeet()
     const int row = m_grid->currentRow();
     if (row < 0 || m_db == nullptr)
         return;
-    const qint32 key = m_grid->item(row, NameColumn)->data(Qt::UserRole).toInt();
+    const qint32 key = KeptNumber::of(m_grid->item(row, NameColumn));
     const QString name = m_grid->item(row, NameColumn)->text();
     // The meet goes with its swims: the question says all that goes.
     if (Ui::instance().question(QStringLiteral("Do you really want to delete all swims from the Meet: \r") + name +

@@ -12,6 +12,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/DbError.h"
 #include "roster/kids.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -211,7 +212,7 @@ void showMeets::meetChosen()
     const QList<QListWidgetItem *> chosen = m_meets->selectedItems();
     if (chosen.isEmpty() || !m_entry)
         return;
-    m_meetKey = chosen.first()->data(Qt::UserRole).toInt();
+    m_meetKey = KeptNumber::of(chosen.first());
     m_swim->setMeet(m_meetKey);
     const qint16 courseKey = m_entry->meetCourse(m_meetKey);
     historyCheckCourse(m_courses, courseKey);
@@ -236,7 +237,7 @@ void showMeets::deleteSwim()
     const QString swim = m_times->item(row, 0)->text() + u' ' + m_times->item(row, 1)->text() + u' '
                          + m_times->item(row, 2)->text();
     const bool split = !m_times->item(row, 3)->text().isEmpty();
-    const qint32 key = m_times->item(row, 0)->data(Qt::UserRole).toInt();
+    const qint32 key = KeptNumber::of(m_times->item(row, 0));
     // Splits are named only when the swim has some.
     const QString what = split                                    ? QStringLiteral(" (a split)?")
                          : SwimmerMeets::splitCount(*m_db, key) > 0 ? QStringLiteral(" and its splits?")

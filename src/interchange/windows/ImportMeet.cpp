@@ -107,7 +107,7 @@ void ImportMeet::showFor(QWidget *owner, Database &db, const std::function<void(
 
 bool ImportMeet::showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
 {
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM Squads")).toInt() == 0) {
+    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
         Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
                                               "parameters/squads and enter at least one squad name"));
         return false;

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,13 +64,13 @@ void ImportTimes::setDB(Database &db)
         db.openRecordset(QStringLiteral("SELECT SquadKey, SquadName FROM Squads ORDER BY SquadKey"), RecordsetType::Snapshot);
     for (; !squads->eof(); squads->moveNext()) {
         auto *item = new QListWidgetItem(squads->value("SquadName").toString(), m_teams);
-        item->setData(Qt::UserRole, squads->value("SquadKey").toInt());
+        item->setData(Qt::UserRole, squads->wholeValue("SquadKey"));
     }
 }
 
 bool ImportTimes::showFor(QWidget *owner, Database &db, const RosterImports::Status &status)
 {
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM Squads")).toInt() == 0) {
+    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
         Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
                                               "parameters/squads and enter at least one squad name"));
         return false;
@@ -101,7 +102,7 @@ void ImportTimes::importSquad()
         return;
     WaitCursor wait;
     TeamFile::Options options;
-    options.squadKey = squad->data(Qt::UserRole).toInt();
+    options.squadKey = KeptNumber::of(squad);
     options.makeInactive = m_inactive->isChecked();
     options.progress = [this](const QString &swimmer) {
         m_status->setText(swimmer);

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,7 +154,7 @@ void UnmatchedSwmrs::assign()
     QListWidgetItem *swimmer = m_swimmers->currentItem();
     if (!entry || !swimmer || !entry->isSelected() || !swimmer->isSelected())
         return;
-    const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+    const qint32 kidKey = KeptNumber::of(swimmer);
     m_assign->setEnabled(false);
     m_kids.setKidkey(kidKey);
     const QString question = QStringLiteral("Store events for ") + entry->text() + u'\r' + QStringLiteral("as ")

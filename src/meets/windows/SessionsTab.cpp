@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -122,7 +123,7 @@ void SessionsTab::endSession()
     for (std::size_t i = 0; i < m_sexes.size(); ++i)
         if (m_sexes[i]->isChecked())
             sex = SessionSexCodes[i];
-    const int position = line->data(Qt::UserRole).toInt();
+    const int position = KeptNumber::of(line);
     auto session = std::make_shared<clsSession>();
     session->setLastEvent(qint16(position));
     session->setSex(sex);

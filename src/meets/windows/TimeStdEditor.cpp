@@ -156,7 +156,7 @@ void TimeStdEditor::load()
         QStringLiteral("SELECT Times.MinAge, Times.Maxage FROM Times GROUP BY Times.MinAge, Times.Maxage"),
         RecordsetType::Snapshot);
     for (; !ranges->eof(); ranges->moveNext())
-        m_ageList->addItem(Numbers::str(ranges->value(0).toInt()) + u'-' + Numbers::str(ranges->value(1).toInt()));
+        m_ageList->addItem(Numbers::str(ranges->wholeValue(0)) + u'-' + Numbers::str(ranges->wholeValue(1)));
     if (m_ageList->count() > 0)
         m_ageList->setCurrentRow(0);
     m_grid->setColumnCount(EditorFixedColumns + int(m_classNames.size()));
@@ -198,16 +198,16 @@ void TimeStdEditor::loadView()
     qint32 classKey = -1;
     std::size_t position = 0;
     for (; !rows->eof(); rows->moveNext()) {
-        const qint32 key = rows->value(4).toInt();
+        const qint32 key = rows->wholeValue(4);
         if (key != classKey) {
             classKey = key;
             position = 0;
         }
         if (position == m_view.size())
-            m_view.push_back(ViewRow{Numbers::str(rows->value(1).toInt()), rows->value(2).toString(), {}, {}});
+            m_view.push_back(ViewRow{Numbers::str(rows->wholeValue(1)), rows->value(2).toString(), {}, {}});
         ViewRow &row = m_view[position++];
-        row.keys.push_back(rows->value(0).toInt());
-        row.times << standardTimeText(rows->value(3).toFloat());
+        row.keys.push_back(rows->wholeValue(0));
+        row.times << standardTimeText(rows->singleValue(3));
     }
     fillGrid();
 }
@@ -292,10 +292,10 @@ void TimeStdEditor::insertEvent()
     for (const QString &sex : {QStringLiteral("F"), QStringLiteral("M")}) {
         for (int n = 1; n <= m_classNames.size(); ++n) {
             const QVariantList row = {choice.minage, choice.maxage, sex, int(*distance), strokeKey, choice.courseKey, n};
-            const bool stored = m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Times WHERE Minage = ? AND Maxage = ? "
-                                                            "AND Sex = ? AND Distance = ? AND StrokeKey = ? "
-                                                            "AND CourseKey = ? AND ClassKey = ?"),
-                                             row).toInt() > 0;
+            const bool stored = m_db->scalarWhole(QStringLiteral("SELECT COUNT(*) FROM Times WHERE Minage = ? AND Maxage = ? "
+                                                                 "AND Sex = ? AND Distance = ? AND StrokeKey = ? "
+                                                                 "AND CourseKey = ? AND ClassKey = ?"),
+                                                  row) > 0;
             if (!stored)
                 m_db->execute(QStringLiteral("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, "
                                              "ClassKey, Time) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),

@@ -14,6 +14,7 @@
 #include "platform/db/FieldDef.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -247,8 +248,8 @@ bool editTimeStds::buildDatabase()
         choice.classNames << m_lsTimeClasses->item(i)->text();
     for (int i = 0; i < m_lsAgeGroups->count(); ++i) {
         AgeGroup group;
-        group.setMinage(qint16(m_lsAgeGroups->item(i)->data(PresetMinAgeRole).toInt()));
-        group.setMaxage(qint16(m_lsAgeGroups->item(i)->data(PresetMaxAgeRole).toInt()));
+        group.setMinage(qint16(KeptNumber::of(m_lsAgeGroups->item(i), PresetMinAgeRole)));
+        group.setMaxage(qint16(KeptNumber::of(m_lsAgeGroups->item(i), PresetMaxAgeRole)));
         choice.ageGroups.push_back(group);
     }
     for (int i = 0; i < 3; ++i)

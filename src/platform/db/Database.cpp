@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/QueryRecordset.h"
 #include "platform/db/RelationStore.h"
 #include "platform/db/Savepoint.h"
@@ -351,6 +352,16 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params)
     const char *declared = sqlite3_column_decltype(statement.handle(), 0);
     const FieldType type = declared ? FieldDef::fromColumn({}, QString::fromUtf8(declared), {}, false, false).type : FieldType::Other;
     return ValueCodec::fromStored(type, statement.column(0));
+}
+
+qint64 Database::scalarWhole(const QString &sql, const QVariantList &params)
+{
+    Statement &statement = cachedStatement(sql);
+    statement.bindParameters(params);
+    Statement::Reset reset(statement);
+    if (!statement.step())
+        return 0;
+    return StoredNumber::whole(statement.column(0), QStringLiteral("the first column of \"%1\"").arg(sql));
 }
 
 void Database::readRows(const QString &sql, const QVariantList &params, const std::function<void(const Statement &)> &reader)

@@ -71,6 +71,9 @@ public:
     // The first column of the first row (Null when there is none), converted
     // by the column's field type; an expression (COUNT, SUM) comes as stored.
     QVariant scalar(const QString &sql, const QVariantList &params = {});
+    // The same as a whole number (a COUNT, a key): Null reads 0, a text is
+    // refused with 3464.
+    qint64 scalarWhole(const QString &sql, const QVariantList &params = {});
     // source: a table's name, or SQL text (dynaset and snapshot) with its
     // values bound to its ? parameters.
     std::unique_ptr<Recordset> openRecordset(const QString &source, RecordsetType type = RecordsetType::Dynaset,

@@ -47,6 +47,7 @@ public:
         NumericOverflow = 3349,
         ObjectInvalid = 3420,
         ConversionError = 3421,
+        DataTypeMismatch = 3464,
     };
 
     // What went wrong, read once from the engine's code: callers switch on

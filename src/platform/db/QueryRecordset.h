@@ -34,6 +34,7 @@ protected:
     int rowCount() override { return m_counted; }
     QVariant currentValue(int column) const override;
     QVariantList currentStoredRow() const override { return m_rows[size_t(m_current)].values; }
+    QVariant currentStored(int column) const override { return m_rows[size_t(m_current)].values[column]; }
     Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;

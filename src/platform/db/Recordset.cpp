@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/ValueCodec.h"
 #include "platform/ErrorResult.h"
 
@@ -298,6 +299,43 @@ QVariant Recordset::value(int index) const
         return ValueCodec::fromStored(m_columns[index].field.type, m_buffer[index]);
     ensureRow();
     return currentValue(index);
+}
+
+QVariant Recordset::storedValue(int index, std::initializer_list<FieldType> types) const
+{
+    ensureOpen();
+    if (index < 0 || index >= m_visibleColumns)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Item not found in this collection: there is no field number %1.").arg(index));
+    const FieldDef &field = m_columns[index].field;
+    if (std::find(types.begin(), types.end(), field.type) == types.end())
+        throw DbError(DbError::DataTypeMismatch,
+                      QStringLiteral("Data type mismatch: the field '%1' is not a number of that kind.").arg(m_columns[index].name));
+    if (m_editMode != EditMode::None)
+        return m_buffer[index];
+    ensureRow();
+    return currentStored(index);
+}
+
+qint32 Recordset::wholeValue(QAnyStringView name) const
+{
+    return wholeValue(checkedIndex(name));
+}
+
+qint32 Recordset::wholeValue(int index) const
+{
+    const QVariant stored = storedValue(index, {FieldType::Integer, FieldType::Long, FieldType::Other});
+    return StoredNumber::whole32(stored, QStringLiteral("the field '%1'").arg(m_columns[index].name));
+}
+
+float Recordset::singleValue(QAnyStringView name) const
+{
+    return singleValue(checkedIndex(name));
+}
+
+float Recordset::singleValue(int index) const
+{
+    const QVariant stored = storedValue(index, {FieldType::Single, FieldType::Other});
+    return StoredNumber::single(stored, QStringLiteral("the field '%1'").arg(m_columns[index].name));
 }
 
 Currency Recordset::currency(QAnyStringView name) const

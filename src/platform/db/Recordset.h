@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <vector>
 
 class Currency;
@@ -62,6 +63,14 @@ public:
     FieldDef field(QAnyStringView name) const;
     QVariant value(QAnyStringView name) const;
     QVariant value(int index) const;
+    // An Integer or Long field, or a whole number a query computes (COUNT),
+    // as a number; a Single field as float. Null reads 0. A text stored
+    // there (another program's row) is refused with 3464, as is a field of
+    // another type.
+    qint32 wholeValue(QAnyStringView name) const;
+    qint32 wholeValue(int index) const;
+    float singleValue(QAnyStringView name) const;
+    float singleValue(int index) const;
     // A currency field, or a SUM over one read from a query, as Currency.
     Currency currency(QAnyStringView name) const;
     Currency currency(int index) const;
@@ -139,6 +148,8 @@ protected:
     virtual QVariant currentValue(int column) const = 0;
     // The current row's values in stored form, one per column.
     virtual QVariantList currentStoredRow() const = 0;
+    // One column of the current row in stored form.
+    virtual QVariant currentStored(int column) const = 0;
     // Writing: the buffer holds a value per column in stored form, changed
     // says which were set.
     virtual Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) = 0;
@@ -177,6 +188,8 @@ private:
     void ensureRow() const;
     void ensureWritable() const;
     int checkedIndex(QAnyStringView name) const;
+    // The column's value in stored form, of a field of one of the types.
+    QVariant storedValue(int index, std::initializer_list<FieldType> types) const;
     int positionOf(const QString &name) const;
     void dropEdit();
     bool find(Find direction, const QString &condition, const QVariantList &params);

@@ -186,6 +186,11 @@ QVariantList TableRecordset::currentStoredRow() const
     return row;
 }
 
+QVariant TableRecordset::currentStored(int column) const
+{
+    return m_pending ? m_pending->column(column + 1) : m_row.stored(column);
+}
+
 void TableRecordset::updateRow(const QVariantList &buffer, const std::vector<bool> &changed)
 {
     m_writer.update(m_rowKey, buffer, changed);

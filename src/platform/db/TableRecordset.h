@@ -29,6 +29,7 @@ protected:
     int rowCount() override;
     QVariant currentValue(int column) const override;
     QVariantList currentStoredRow() const override;
+    QVariant currentStored(int column) const override;
     Bookmark insertRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     std::vector<Bookmark> insertRows(const std::vector<NewRow> &rows) override;
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;

@@ -18,6 +18,7 @@
 #include "roster/SwimmerAge.h"
 #include "roster/windows/FormControls.h"
 #include "platform/ErrorResult.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -304,7 +305,7 @@ void UssRegister::load()
 qint32 UssRegister::chosenSquad() const
 {
     const QListWidgetItem *item = m_squadList->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : 0;
+    return KeptNumber::of(item);
 }
 
 void UssRegister::listSwimmers()
@@ -379,7 +380,7 @@ void UssRegister::swimmerChosen()
         return;
     if (m_kidKey != 0 && !leaveSwimmer())
         return;
-    m_kidKey = line->data(Qt::UserRole).toInt();
+    m_kidKey = KeptNumber::of(line);
     loadSwimmer();
 }
 
@@ -390,7 +391,7 @@ bool UssRegister::leaveSwimmer()
             m_rows->cancelUpdate();
         // The boxes still hold this swimmer's data: the list shows them too.
         for (int i = 0; i < m_lsKids->count(); ++i) {
-            if (m_lsKids->item(i)->data(Qt::UserRole).toInt() == m_kidKey) {
+            if (KeptNumber::of(m_lsKids->item(i)) == m_kidKey) {
                 // Put back without choosing anyone.
                 const QSignalBlocker quietList(m_lsKids);
                 const QSignalBlocker quietSelection(m_lsKids->selectionModel());

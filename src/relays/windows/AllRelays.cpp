@@ -17,6 +17,7 @@
 #include "platform/windows/ListChoice.h"
 #include "relays/RelayTimes.h"
 #include "relays/Relays.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -296,7 +297,7 @@ void AllRelays::addRelay()
         Relays relays;
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
-                        distance, *time, meetLine->data(Qt::UserRole).toInt());
+                        distance, *time, KeptNumber::of(meetLine));
         m_added = m_time->text();
         added = true;
     });
@@ -332,8 +333,8 @@ void AllRelays::changeMeetName()
         Ui::instance().message(QStringLiteral("Choose a relay in the list and the meet to move it to."));
         return;
     }
-    const qint32 relayKey = m_rows->item(current.row(), DistColumn)->data(RelayKeyRole).toInt();
-    RelayTimes::setMeet(*m_db, relayKey, meetLine->data(Qt::UserRole).toInt());
+    const qint32 relayKey = KeptNumber::of(m_rows->index(current.row(), DistColumn), RelayKeyRole);
+    RelayTimes::setMeet(*m_db, relayKey, KeptNumber::of(meetLine));
     showRelays();
 }
 
@@ -341,8 +342,9 @@ void AllRelays::cellEdited(QStandardItem *item)
 {
     if (m_filling || !m_db)
         return;
-    const qint32 relayKey = m_rows->item(item->row(), DistColumn)->data(RelayKeyRole).toInt();
-    const QString text = item->text().trimmed();
+    const qint32 relayKey = KeptNumber::of(m_rows->index(item->row(), DistColumn), RelayKeyRole);
+    // What the cell shows, read as the text it is (QStandardItem::text would convert the variant).
+    const QString text = item->data(Qt::DisplayRole).toString().trimmed();
     CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         if (item->column() == TimeColumn) {
             if (const std::optional<float> time = typedRelayTime(text))

@@ -3,6 +3,7 @@
 #include "meets/clsEvents.h"
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ MedRelayNames::MedRelayNames(QWidget *parent)
         // A line adds a leg: moving through the list with the arrow keys adds none.
         ListChoice::connectPress(m_lists[i], this,
                                  GuardedSlot(QStringLiteral("pick the swimmer"), [this, strokeKey](const QModelIndex &line) {
-                                     picked(m_picker.addPick(line.data(Qt::UserRole).toInt(), strokeKey));
+                                     picked(m_picker.addPick(KeptNumber::of(line), strokeKey));
                                  }));
     }
     auto *clear = new QPushButton(QStringLiteral("&Clear"), this);

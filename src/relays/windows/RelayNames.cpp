@@ -2,6 +2,7 @@
 
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ void RelayNames::selectKid()
 {
     QListWidgetItem *line = m_swimmers->currentItem();
     if (line)
-        picked(m_picker.addPick(line->data(Qt::UserRole).toInt(), 1));
+        picked(m_picker.addPick(KeptNumber::of(line), 1));
 }
 
 void RelayNames::removeKid()

@@ -14,10 +14,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
 // The field a box is stored in, set by fitToColumns.
 constexpr const char *storedFieldProperty = "corvalinStoredField";
+
+// The field a box was fitted to, read as the FieldDef it was kept as: a
+// window converts no variant.
+std::optional<FieldDef> fittedField(const QWidget &box)
+{
+    const QVariant stored = box.property(storedFieldProperty);
+    if (stored.metaType() != QMetaType::fromType<FieldDef>())
+        return std::nullopt;
+    return *static_cast<const FieldDef *>(stored.constData());
+}
 
 } // namespace
 
@@ -82,8 +94,8 @@ void FormControls::fitToColumns(const TableDef &table, std::initializer_list<std
 
 int FormControls::columnSize(const QLineEdit &box)
 {
-    const QVariant field = box.property(storedFieldProperty);
-    return field.isValid() ? field.value<FieldDef>().size : 0;
+    const std::optional<FieldDef> field = fittedField(box);
+    return field ? field->size : 0;
 }
 
 QString FormControls::tooLongWords(const FieldDef &field, const QString &typed)
@@ -118,10 +130,10 @@ QString FormControls::tooLongIn(const QWidget &form)
 {
     const QList<QLineEdit *> boxes = form.findChildren<QLineEdit *>();
     for (QLineEdit *box : boxes) {
-        const QVariant stored = box->property(storedFieldProperty);
-        if (!stored.isValid())
+        std::optional<FieldDef> fitted = fittedField(*box);
+        if (!fitted)
             continue;
-        FieldDef field = stored.value<FieldDef>();
+        FieldDef &field = *fitted;
         // A box with a caption is named as the user sees it, not by its column.
         if (const QString caption = boxCaption(form, *box); !caption.isEmpty())
             field.caption = QStringLiteral("box \"%1\"").arg(caption);

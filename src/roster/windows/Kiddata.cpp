@@ -12,6 +12,7 @@
 #include "roster/windows/DataControl.h"
 #include "roster/windows/FormControls.h"
 #include "roster/Squads.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -97,7 +98,7 @@ void Kiddata::databaseChanged()
 void Kiddata::load()
 {
     const QListWidgetItem *chosen = m_teams->currentItem();
-    const qint32 squadKey = chosen ? chosen->data(Qt::UserRole).toInt() : 0;
+    const qint32 squadKey = KeptNumber::of(chosen);
     const qint32 kidKey = currentKidKey();
     int squadRow = 0;
     {
@@ -146,7 +147,7 @@ void Kiddata::showBills()
     if (!m_billing || !m_db || kid <= 0)
         return;
     // A swimmer deleted since the grid was read has no bills to show.
-    if (m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}).toInt() == 0) {
+    if (m_db->scalarWhole(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {kid}) == 0) {
         Ui::instance().message(QStringLiteral("This swimmer is no longer in the database."));
         load();
         return;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,7 +22,7 @@ const QString SquadSwimmersSql = QStringLiteral("SELECT * FROM Kids WHERE SquadK
 
 qint32 keyOf(const QListWidgetItem *entry)
 {
-    return entry->data(Qt::UserRole).toInt();
+    return KeptNumber::of(entry);
 }
 
 } // namespace

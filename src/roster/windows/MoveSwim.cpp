@@ -9,6 +9,7 @@
 #include "roster/windows/FormControls.h"
 #include "roster/Parents.h"
 #include "roster/kids.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -88,7 +89,7 @@ void MoveSwim::moveClicked()
     const QListWidgetItem *target = m_familyList->currentItem();
     if (!target || !m_swimmers)
         return;
-    const qint32 targetKey = target->data(Qt::UserRole).toInt();
+    const qint32 targetKey = KeptNumber::of(target);
     if (targetKey == m_source)
         return;
     kids &swimmers = *m_swimmers;

@@ -15,6 +15,7 @@
 #include "roster/SwimmerAge.h"
 #include "roster/SwimmerIdNumber.h"
 #include "roster/kids.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,7 +270,7 @@ void kDetails::fillClassYears()
 // none) are each shown as themselves.
 bool kDetails::showSwimmer(int row)
 {
-    const qint32 key = m_kidList->item(row)->data(Qt::UserRole).toInt();
+    const qint32 key = KeptNumber::of(m_kidList->item(row));
     kids &swimmers = *m_kids;
     swimmers.MoveFirst();
     while (!swimmers.eof() && swimmers.kidkey() != key)
@@ -303,7 +304,7 @@ bool kDetails::showSwimmer(int row)
     m_shown.keep(*this);
     // What the form shows for a field the swimmer lacks (the squad selected
     // before, the join date's default) is stored by OK as shown.
-    if (m_squad->currentIndex() >= 0 && m_squad->currentData().toInt() != swimmers.squadkey())
+    if (m_squad->currentIndex() >= 0 && KeptNumber::current(*m_squad) != swimmers.squadkey())
         m_shown.forget(*m_squad);
     if (!swimmers.hasStartDate())
         m_shown.forget(*m_joindate);
@@ -394,7 +395,7 @@ std::optional<QString> kDetails::storedIdOfShownSwimmer() const
     const QListWidgetItem *shown = m_swimmerShown ? m_kidList->item(m_shownRow) : nullptr;
     if (!shown || m_kids->eof())
         return std::nullopt;
-    const qint32 key = shown->data(Qt::UserRole).toInt();
+    const qint32 key = KeptNumber::of(shown);
     // Read afresh: the family's swimmers hold their rows as first read.
     const std::unique_ptr<kids> stored = m_parents->kiddies();
     for (stored->MoveFirst(); !stored->eof(); stored->moveNext())
@@ -492,7 +493,7 @@ void kDetails::storeFields()
         swimmers.setStartDate(dateOf(m_joindate).value_or(QDate()));
     // With no squad listed the swimmer keeps the squad it has.
     if (m_squad->currentIndex() >= 0 && stores(m_squad))
-        swimmers.setSquadkey(m_squad->currentData().toInt());
+        swimmers.setSquadkey(KeptNumber::current(*m_squad));
     if (m_storingNew || m_sex->text() != m_keptSex)
         swimmers.setSex(m_sex->text());
     const std::pair<QCheckBox *, void (kids::*)(bool)> flags[] = {

@@ -4,6 +4,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/GuardedSlot.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -119,7 +120,7 @@ void prRoster::printSelected()
         const QListWidgetItem *item = m_squadList->item(i);
         if (!item->isSelected())
             continue;
-        const qint32 key = item->data(Qt::UserRole).toInt();
+        const qint32 key = KeptNumber::of(item);
         if (m_rosterOption->isChecked())
             m_roster.print_squad_roster(key);
         else

@@ -12,6 +12,7 @@
 #include "roster/FamilyBalances.h"
 #include "roster/Labels.h"
 #include "roster/Squads.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -39,7 +40,7 @@ QSet<qint32> selectedKeys(const QListWidget &list)
 {
     QSet<qint32> keys;
     for (const QListWidgetItem *item : list.selectedItems())
-        keys.insert(item->data(Qt::UserRole).toInt());
+        keys.insert(KeptNumber::of(item));
     return keys;
 }
 
@@ -194,8 +195,8 @@ int printLabels::labelFamilies(const QString &query, const char *keyColumn, cons
     qint32 lastFamily = 0;
     int printed = 0;
     for (; !rows->eof(); rows->moveNext()) {
-        const qint32 family = rows->value(QStringLiteral("Parentkey")).toInt();
-        if (!keys.contains(rows->value(QLatin1String(keyColumn)).toInt()) || family == lastFamily)
+        const qint32 family = rows->wholeValue(QStringLiteral("Parentkey"));
+        if (!keys.contains(rows->wholeValue(QLatin1String(keyColumn))) || family == lastFamily)
             continue;
         const QString name = nameLine(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"), fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2"));
         // The balance stays whole on the first line; a long name gives way

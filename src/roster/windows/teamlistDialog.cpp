@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "roster/FamilyBalances.h"
 #include "roster/SwimmerAge.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -137,7 +138,7 @@ void teamlist::print()
         // The squad's name stands on a line of its own.
         if (leftOnly)
             p.newLine();
-        leftOnly = printSquad(chosen[i]->text(), chosen[i]->data(Qt::UserRole).toInt(), balances ? &*balances : nullptr);
+        leftOnly = printSquad(chosen[i]->text(), KeptNumber::of(chosen[i]), balances ? &*balances : nullptr);
         if (m_onePerPage->isChecked() && i + 1 < chosen.size())
             p.newPage();
     }
@@ -173,7 +174,7 @@ bool teamlist::printSquad(const QString &name, qint32 squadKey, const QHash<qint
         if (!balances) {
             printEntry(*rows, end);
         } else {
-            const QString balance = FormatMask::format(balances->value(rows->value(QStringLiteral("ParentKey")).toInt()),
+            const QString balance = FormatMask::format(balances->value(rows->wholeValue(QStringLiteral("ParentKey"))),
                                                        QStringLiteral("$####.00"));
             // A balance too wide for its column moves left, never over the
             // next column, and the name gives way to it. Two blanks more keep

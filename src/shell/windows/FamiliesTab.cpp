@@ -4,6 +4,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "shell/windows/ColumnList.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +86,7 @@ void FamiliesTab::refill(Parents &parents, bool showAll)
         m_families->clear();
         fill(parents, showAll);
         for (int row = 0; chosen >= 0 && row < m_families->count(); ++row) {
-            if (m_families->item(row)->data(Qt::UserRole).toInt() == chosen)
+            if (KeptNumber::of(m_families->item(row)) == chosen)
                 m_families->setCurrentRow(row);
         }
     }
@@ -112,7 +113,7 @@ void FamiliesTab::showSwimmersOf(const Parents &family)
 qint32 FamiliesTab::chosenFamily() const
 {
     const QListWidgetItem *item = m_families->currentItem();
-    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : -1;
+    return item && item->isSelected() ? KeptNumber::of(item) : -1;
 }
 
 void FamiliesTab::showSwimmers(const QStringList &nicknames)

@@ -12,6 +12,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
 #include "shell/windows/OptionFrame.h"
+#include "platform/windows/KeptNumber.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -123,7 +124,7 @@ bool SwimmersTab::listSwimmers()
     CommandGuard::run(QStringLiteral("list the swimmers"), [&] {
         // The squad is known by its key, never by its place in the list.
         const QString sex = m_sex->chosen() == 0 ? QStringLiteral("F") : QStringLiteral("M");
-        const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, squad->data(Qt::UserRole).toInt(), sex);
+        const auto swimmers = SwimmerTimes::squadSwimmers(*m_db, KeptNumber::of(squad), sex);
         m_swimmers->clear();
         for (const SwimmerTimes::Swimmer &swimmer : swimmers) {
             auto *item = new QListWidgetItem(swimmer.name);
@@ -147,7 +148,7 @@ void SwimmersTab::showBestTimes()
     const QListWidgetItem *item = m_swimmers->currentItem();
     if (m_db == nullptr || item == nullptr || !item->isSelected())
         return;
-    m_kidKey = item->data(Qt::UserRole).toInt();
+    m_kidKey = KeptNumber::of(item);
     m_kidName = item->text();
     readBestTimes();
 }
@@ -177,7 +178,7 @@ namespace {
 qint32 chosenKey(const QListWidget &list)
 {
     const QListWidgetItem *item = list.currentItem();
-    return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+    return item && item->isSelected() ? KeptNumber::of(item) : 0;
 }
 
 // Chooses the line of a key again, as the program does: no click follows.
@@ -185,7 +186,7 @@ void chooseKey(QListWidget &list, qint32 key)
 {
     const QSignalBlocker quiet(list.selectionModel());
     for (int row = 0; key != 0 && row < list.count(); ++row) {
-        if (list.item(row)->data(Qt::UserRole).toInt() == key)
+        if (KeptNumber::of(list.item(row)) == key)
             list.setCurrentRow(row);
     }
     list.viewport()->update();
@@ -287,10 +288,10 @@ void SwimmersTab::plot()
         Ui::instance().message(QStringLiteral("Select a swimmer and a row of the best times to plot."));
         return;
     }
-    const qint16 distance = qint16(m_times->index(row.row(), 0).data(Qt::UserRole).toInt());
+    const qint16 distance = qint16(KeptNumber::of(m_times->index(row.row(), 0)));
     const QString strokeName = m_times->index(row.row(), 1).data().toString();
     const qint16 courseKey = qint16(m_course->chosen() + 1);
-    const strokeset series = ProgressSeries::load(*m_db, swimmer->data(Qt::UserRole).toInt(),
+    const strokeset series = ProgressSeries::load(*m_db, KeptNumber::of(swimmer),
                                                   stroke().getStrokeKey(strokeName), distance, courseKey);
     if (series.counter() == 0)
         return;
@@ -300,7 +301,7 @@ void SwimmersTab::plot()
     m_plot->setStrokeName(ProgressSeries::eventText(distance, courseKey, strokeName));
     m_plot->clear();
     m_plot->add(series);
-    const qint32 kidKey = swimmer->data(Qt::UserRole).toInt();
+    const qint32 kidKey = KeptNumber::of(swimmer);
     const qint16 strokeKey = stroke().getStrokeKey(strokeName);
     m_plot->follow(*m_db, [db = m_db, kidKey, strokeKey, distance, courseKey] {
         return ProgressSeries::load(*db, kidKey, strokeKey, distance, courseKey);

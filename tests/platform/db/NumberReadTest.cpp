@@ -1,0 +1,108 @@
+#include "DbFixture.h"
+
+#include "platform/db/DbError.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The DAO number and words of the refusal, or 0 when the read was taken.
+std::pair<int, QString> refusalOf(const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const DbError &e) {
+        return {e.number(), QString::fromUtf8(e.what())};
+    }
+    return {0, {}};
+}
+
+} // namespace
+
+// Windows read stored numbers through the layer's typed members: a key, a
+// Long, a Single, a Null, and what another program left in a number column.
+class NumbersRead : public DbFixture
+{
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        db.close();
+        // Another program's table, with this layer's declared types but none
+        // of its checks: SQLite keeps what it is given, so a text stays text
+        // in a number column ('7' becomes 7 by the column's affinity).
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE Laps (LapKey INTEGER PRIMARY KEY, Lane SMALLINT, Meters INTEGER, "
+                               "Time SINGLE, Note TEXT(10), Fee CURRENCY);"
+                               "INSERT INTO Laps VALUES (1, 4, 70000, 65.32, '12', 70000);"
+                               "INSERT INTO Laps (LapKey) VALUES (2);"
+                               "INSERT INTO Laps VALUES (3, '12x', '7', 'fast', NULL, NULL);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_close(raw), SQLITE_OK);
+        db.open(dbPath());
+    }
+};
+
+TEST_F(NumbersRead, EveryRecordsetTypeReadsNumbersAndRefusesATextInANumberColumn)
+{
+    const std::pair<const char *, RecordsetType> sources[] = {{"Laps", RecordsetType::Table},
+                                                              {"Laps", RecordsetType::Dynaset},
+                                                              {"SELECT * FROM Laps ORDER BY LapKey", RecordsetType::Snapshot}};
+    for (const auto &[source, type] : sources) {
+        SCOPED_TRACE(source + std::to_string(int(type)));
+        auto laps = db.openRecordset(source, type);
+        EXPECT_EQ(laps->wholeValue("Lane"), 4);
+        EXPECT_EQ(laps->wholeValue(2), 70000);
+        EXPECT_EQ(laps->singleValue("Time"), 65.32f);
+        laps->moveNext();
+        EXPECT_EQ(laps->wholeValue("Lane"), 0) << "Null reads 0";
+        EXPECT_EQ(laps->wholeValue("Meters"), 0);
+        EXPECT_EQ(laps->singleValue("Time"), 0.0f);
+        laps->moveNext();
+        EXPECT_EQ(laps->wholeValue("Meters"), 7);
+        const auto lane = refusalOf([&] { laps->wholeValue("Lane"); });
+        EXPECT_EQ(lane.first, DbError::DataTypeMismatch);
+        EXPECT_TRUE(lane.second.contains("Lane") && lane.second.contains("12x")) << lane.second.toStdString();
+        EXPECT_EQ(refusalOf([&] { laps->singleValue("Time"); }).first, DbError::DataTypeMismatch);
+    }
+}
+
+TEST_F(NumbersRead, AFieldOfAnotherKindOrAWholeNumberPastALongIsRefused)
+{
+    auto laps = db.openRecordset("Laps", RecordsetType::Table);
+    // "12" is a text field's text, ten-thousandths a currency's stored form.
+    for (const char *field : {"Note", "Fee"})
+        EXPECT_EQ(refusalOf([&] { laps->wholeValue(field); }).first, DbError::DataTypeMismatch) << field;
+    EXPECT_EQ(refusalOf([&] { laps->singleValue("Lane"); }).first, DbError::DataTypeMismatch);
+    auto big = db.openRecordset("SELECT 3000000000 AS Big", RecordsetType::Snapshot);
+    EXPECT_EQ(refusalOf([&] { big->wholeValue("Big"); }).first, DbError::NumericOverflow);
+    EXPECT_EQ(refusalOf([&] { laps->wholeValue("Nothing"); }).first, DbError::ItemNotFound);
+}
+
+TEST_F(NumbersRead, AnEditedRowReadsTheValueSetAndACountReadsAsComputed)
+{
+    auto laps = db.openRecordset("Laps", RecordsetType::Dynaset);
+    laps->edit();
+    laps->setValue("Lane", 6);
+    EXPECT_EQ(laps->wholeValue("Lane"), 6);
+    laps->cancelUpdate();
+    EXPECT_EQ(laps->wholeValue("Lane"), 4);
+
+    auto counted = db.openRecordset("SELECT COUNT(*) AS Laps, SUM(Meters) AS Meters FROM Laps", RecordsetType::Snapshot);
+    EXPECT_EQ(counted->wholeValue("Laps"), 3);
+    EXPECT_EQ(counted->wholeValue("Meters"), 70007);
+}
+
+TEST_F(NumbersRead, AScalarReadsAsAWholeNumber)
+{
+    EXPECT_EQ(db.scalarWhole("SELECT COUNT(*) FROM Laps"), 3);
+    EXPECT_EQ(db.scalarWhole("SELECT Meters FROM Laps WHERE LapKey = ?", {1}), 70000);
+    EXPECT_EQ(db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {2}), 0) << "Null";
+    EXPECT_EQ(db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {99}), 0) << "no row";
+    EXPECT_EQ(refusalOf([&] { db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {3}); }).first,
+              DbError::DataTypeMismatch)
+        << "'12x' is not read as 12";
+}
