@@ -7,6 +7,7 @@
 #include "foundation/Indexer.h"
 #include "foundation/dbRelations.h"
 #include "foundation/dbUpdate.h"
+#include "support/dbUpdateTestAccess.h"
 #include "shell/ClubUpgrades.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -152,7 +153,7 @@ void BM_OpenAndUpgradeUnstamped(benchmark::State &state)
         state.ResumeTiming();
         dbUpdate opener(clubTableUpgrades());
         bool ok = false;
-        auto db = opener.openDB(workPath(), ok);
+        auto db = dbUpdateTestAccess::openDB(opener, workPath(), ok);
         if (!ok) {
             state.SkipWithError("the database did not open");
             break;

@@ -15,6 +15,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 #include "shell/windows/Ledra6.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ constexpr double Limit = 0.5;
 
 void buildClub(const QString &path)
 {
-    std::unique_ptr<Database> db = DatabaseCreator::create(path);
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(path);
     Parents families;
     families.setDB(*db);
     families.openTable();

@@ -69,27 +69,6 @@ one_place("a transaction begun by hand"
   ALLOWED platform/db/TransactionControl.cpp
   USE "Transaction (platform/db/Transaction.h)")
 
-one_place("the current meet recorded"
-  PATTERN "setMeetFile[ \t]*\\("
-  ALLOWED meets/windows/MeetChange.cpp foundation/Setupdata.h foundation/Setupdata.cpp
-  USE "MeetChange")
-
-one_place("the program folder named"
-  PATTERN "Folders::programFolder[ \t]*\\("
-  ALLOWED platform/Folders.cpp meets/ProgramFiles.cpp
-    # The data folder's default, Meets/ inside it: folders the program writes.
-    foundation/Setupdata.cpp
-    # The club's own ages.dat goes into the backup, never the shipped one.
-    shell/ZipBackup.cpp
-  USE "Folders::programFile (reading) or Folders::writableProgramFile (writing)")
-
-one_place("the club database opened, created or compacted"
-  PATTERN "DatabaseCreator::create[ \t]*\\(|DatabaseCompaction[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[({]|[.>]openDB[ \t]*\\("
-  ALLOWED shell/DatabaseLife.cpp
-    # Its own definition.
-    shell/DatabaseCreator.cpp=1
-  USE "DatabaseLife (open, create, compact)")
-
 one_place("the compaction's copy named"
   PATTERN "\\.mdo\""
   ALLOWED platform/db/DatabaseFile.cpp

@@ -5,6 +5,7 @@
 #include "entries/Conversions.h"
 #include "entries/SexCourseStroke.h"
 #include "platform/Folders.h"
+#include "support/FoldersTestAccess.h"
 #include "support/FuzzSupport.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ bool sameFactors(const std::vector<double> &a, const std::vector<double> &b)
 QByteArray savedSettings(const Conversions &store)
 {
     FUZZ_CHECK(store.saveValues());
-    return fuzzing::readBytes(Folders::join(Folders::programFolder(), QStringLiteral("Ledra6.ini")));
+    return fuzzing::readBytes(Folders::join(FoldersTestAccess::programFolder(), QStringLiteral("Ledra6.ini")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/dbUpdate.h"
 #include "platform/db/Database.h"
 #include "support/FuzzSupport.h"
+#include "support/dbUpdateTestAccess.h"
 
 #include <QFile>
 
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         QFile::remove(path + suffix);
     fuzzing::writeBytes(path, QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)));
     bool ok = false;
-    std::unique_ptr<Database> db = dbUpdate().openDB(path, ok);
+    dbUpdate opener;
+    std::unique_ptr<Database> db = dbUpdateTestAccess::openDB(opener, path, ok);
     FUZZ_CHECK(ok == bool(db));
     if (db)
         FUZZ_CHECK(db->isOpen());

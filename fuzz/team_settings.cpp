@@ -6,6 +6,7 @@
 #include "foundation/Setupdata.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
+#include "support/FoldersTestAccess.h"
 #include "platform/WholeCharacters.h"
 #include "support/FuzzSupport.h"
 
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     FuzzedDataProvider data(bytes, size);
     const std::string content = data.ConsumeRandomLengthString(16384);
     fuzzing::scratch();
-    fuzzing::writeBytes(Folders::programFolder() + "/Valin6.ini", QByteArray(content.data(), qsizetype(content.size())));
+    fuzzing::writeBytes(FoldersTestAccess::programFolder() + "/Valin6.ini",
+                        QByteArray(content.data(), qsizetype(content.size())));
     Setupdata setup;
     setup.read_setup();
 

@@ -6,6 +6,7 @@
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 
 #include <QDate>
 #include <QDir>
@@ -19,7 +20,7 @@ QString clubTemplatePath()
 {
     static const QString path = [] {
         const QString built = fuzzing::path(QStringLiteral("club-template.mdb"));
-        DatabaseCreator::create(built);
+        DatabaseCreatorTestAccess::create(built);
         Setupdata settings;
         settings.setDatabase(fuzzing::path(QStringLiteral("Corvalin.mdb")));
         settings.getDatabase();

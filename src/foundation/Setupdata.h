@@ -68,8 +68,8 @@ public:
     // Kept for the callers that create the database; there is nothing to create.
     void createTable() const {}
     // [Meet] Meetfile: full path of the current meet file; default empty.
+    // Recorded by MeetChange alone (setMeetFile, private).
     QString getMeetFile() const;
-    void setMeetFile(const QString &path) const;
     // [Team] Path and [Meets] Path of corv4.ini (never written): the folders
     // proposed for a new database and for meet files; by default the user's
     // data folder and its Meets folder.
@@ -249,6 +249,11 @@ public:
     };
 
 private:
+    // The current meet changes by one road, which records its file too.
+    friend class MeetChange;
+    friend struct SetupdataTestAccess;
+    void setMeetFile(const QString &path) const;
+
     QString text(const Key &key) const;
     QString text(const Key &key, const QString &defaultValue) const;
     void putText(const Key &key, const QString &v) const;

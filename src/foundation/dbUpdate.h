@@ -8,6 +8,7 @@
 #include <optional>
 
 class Database;
+class DatabaseLife;
 class SwimEvents;
 class VERSION;
 
@@ -56,14 +57,6 @@ public:
         QString detail;
     };
 
-    // The open, up-to-date database with ok True; on any failure (missing,
-    // read-only, locked, damaged or foreign file, one without the club's
-    // swimmer table, a Version table without a stamp, an upgrade the layout
-    // refuses) no database and ok False, and refusal() says why. Nothing is
-    // shown: the caller tells the user. mayGoOn, when given, is asked once
-    // the file is found to be a club database that opens and before anything
-    // is written into it: false gives no database, ok False and no refusal.
-    std::unique_ptr<Database> openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
     // Why the last openDB failed; none after one that succeeded.
     const std::optional<Refusal> &refusal() const { return m_refusal; }
     // What the last openDB that succeeded found and left as it was for the
@@ -76,6 +69,20 @@ public:
     static Refusal refusalOf(const std::exception &error, bool opened, qint64 roomOnDisk);
 
 private:
+    // The club database is opened by DatabaseLife alone (start-up, Open,
+    // after a compaction), which asks the windows and holds it.
+    friend class DatabaseLife;
+    friend struct dbUpdateTestAccess;
+
+    // The open, up-to-date database with ok True; on any failure (missing,
+    // read-only, locked, damaged or foreign file, one without the club's
+    // swimmer table, a Version table without a stamp, an upgrade the layout
+    // refuses) no database and ok False, and refusal() says why. Nothing is
+    // shown: the caller tells the user. mayGoOn, when given, is asked once
+    // the file is found to be a club database that opens and before anything
+    // is written into it: false gives no database, ok False and no refusal.
+    std::unique_ptr<Database> openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
+
     // Another program that holds the file locked for writing lets it be
     // read, and every write then waits and fails: a brief write lock, undone,
     // finds it now.

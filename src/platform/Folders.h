@@ -11,10 +11,6 @@ public:
     // a default Ledra6.ini): the executable's folder, or <prefix>/share/corvalin
     // when the program is installed there.
     static QString shippedFolder();
-    // Where the program keeps the files of its "program folder" that it
-    // writes (Ledra6.ini, Meets/, time-standards databases): always the
-    // user's data folder, made on first use, never the shipped folder.
-    static QString programFolder();
     // $XDG_DATA_HOME/corvalin, by default ~/.local/share/corvalin.
     static QString dataFolder();
     // The program-folder file to read: the user's own copy when there is one
@@ -56,4 +52,20 @@ public:
     // Where a file dialog for the club's data starts: the folder when it
     // exists, else the home folder (never the program folder).
     static QString existingOrHome(const QString &folder);
+
+private:
+    // A file of the program folder is read by programFile (the user's copy,
+    // else the shipped one) and written by writableProgramFile; the folder
+    // itself is named only where folders are made from it.
+    friend class ProgramFiles;
+    // The data folder's default and Meets/ inside it.
+    friend class Setupdata;
+    // The club's own ages.dat goes into the backup, never the shipped one.
+    friend class ZipBackup;
+    friend struct FoldersTestAccess;
+
+    // Where the program keeps the files of its "program folder" that it
+    // writes (Ledra6.ini, Meets/, time-standards databases): always the
+    // user's data folder, made on first use, never the shipped folder.
+    static QString programFolder();
 };

@@ -15,6 +15,18 @@ public:
     // A new club database always has this name, whatever name was typed.
     static QString fileName() { return QStringLiteral("Corvalin.mdb"); }
 
+    // Gives an older club file the captions each table declares with its
+    // fields (a file of an earlier release lacks them or has older words; a
+    // table or field the file lacks is passed over). Nothing is written
+    // once they are there.
+    static void giveCaptions(Database &db);
+
+private:
+    // A club database is made by Create database alone, which asks the
+    // windows first and holds the result.
+    friend class DatabaseLife;
+    friend struct DatabaseCreatorTestAccess;
+
     // Builds the database beside path and moves it onto path only when it is
     // complete, replacing a file that stands there. Returns it open. A failure
     // throws std::runtime_error (its text names path and never the work file)
@@ -27,13 +39,5 @@ public:
     // The tables, rows and relations, in their order, on an open empty
     // database; the squads come from teamlist.dat of teamFolder.
     static void build(Database &db, const QString &teamFolder, QString *notes = nullptr);
-
-    // Gives an older club file the captions each table declares with its
-    // fields (a file of an earlier release lacks them or has older words; a
-    // table or field the file lacks is passed over). Nothing is written
-    // once they are there.
-    static void giveCaptions(Database &db);
-
-private:
     static void buildMemberTypes(Database &db);
 };

@@ -3,6 +3,7 @@
 #include "entries/EntriesWebPage.h"
 #include "entries/EntrySheets.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST(EntriesWebPageEscaped, OneReferencePerCharacter)
 
 TEST_F(EntriesWebPageTest, AFolderThatCannotBeWrittenIsSaid)
 {
-    Setupdata().setMeetFile(folders.path("no such folder/Summer.vs6"));
+    SetupdataTestAccess::setMeetFile(Setupdata(), folders.path("no such folder/Summer.vs6"));
     QString error;
     EXPECT_FALSE(entries.sheets().setHtml("DOLEntries.htm", &error));
     EXPECT_TRUE(error.startsWith("The web page " + folders.path("no such folder/DOLEntries.htm") +

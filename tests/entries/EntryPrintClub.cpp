@@ -2,6 +2,7 @@
 
 #include "entries/kidEntry.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "roster/RosterTables.h"
 #include "support/PrintedLines.h"
 
@@ -21,7 +22,7 @@ void EntryPrintClub::SetUp()
     setup.setTeamEmail("swim@example.org");
     setup.setTeamContactName("Pat Coach");
     setup.setTeamphone("555-0100");
-    setup.setMeetFile(meetFolder + "Summer.vs6");
+    SetupdataTestAccess::setMeetFile(setup, meetFolder + "Summer.vs6");
     meet.setLocation("Town Pool");
     QFile teams(folders.path("teamlist.dat"));
     ASSERT_TRUE(teams.open(QIODevice::WriteOnly));

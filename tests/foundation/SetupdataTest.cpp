@@ -1,5 +1,6 @@
 #include "foundation/SettingsWrites.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "foundation/SizeLimitedFile.h"
 #include "platform/Folders.h"
 #include "support/ScriptedUi.h"
@@ -387,7 +388,7 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
     Setupdata next;
     EXPECT_EQ(next.getDatabase(), folder + "Corvalin.mdb");
     EXPECT_EQ(next.dataFolder(), folder);
-    next.setMeetFile(folder + "Meets/Summer Open/Summer Open.vs6");
+    SetupdataTestAccess::setMeetFile(next, folder + "Meets/Summer Open/Summer Open.vs6");
     next.setTimeStandards(folder + "Times2026.mdb");
     next.putPathProfile("Team", "EntryCopyFolder", folder + "Copies");
     next.setTeamname(longText);
@@ -400,7 +401,7 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
     EXPECT_EQ(next.getTeamsPath(), folder);
 
     SettingsWrites watch;
-    next.setMeetFile(folders.home() + QString::fromUtf8("/Łódź/Summer.vs6"));
+    SetupdataTestAccess::setMeetFile(next, folders.home() + QString::fromUtf8("/Łódź/Summer.vs6"));
     EXPECT_TRUE(watch.failure().contains(QString::fromUtf8("Łódź"))) << watch.failure().toStdString();
     EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
 

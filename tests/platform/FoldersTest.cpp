@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "support/FoldersTestAccess.h"
 #include "support/TestFolders.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ TEST(Folders, ProgramFolderFilesAreWrittenInTheUsersDataFolderOnly)
     QFile::setPermissions(folders.program() + "/Ledra6.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther);
     EXPECT_EQ(Folders::shippedFolder(), folders.program());
     EXPECT_FALSE(QFileInfo::exists(folders.data()));
-    EXPECT_EQ(Folders::programFolder(), folders.data());
+    EXPECT_EQ(FoldersTestAccess::programFolder(), folders.data());
     EXPECT_TRUE(QFileInfo(folders.data()).isDir());
     EXPECT_EQ(Folders::programFile("AGES.DAT"), folders.program() + "/ages.dat");
     EXPECT_EQ(Folders::programFile("lsclist.dat"), folders.data() + "/lsclist.dat");
@@ -85,6 +86,6 @@ TEST(Folders, AProgramFolderThatCannotBeMadeIsNotWritten)
     TestFolders folders;
     writeFile(folders.path("file"), "x");
     Folders::setProgramFolder(folders.path("file/prefix"));
-    EXPECT_EQ(Folders::programFolder(), folders.data());
+    EXPECT_EQ(FoldersTestAccess::programFolder(), folders.data());
     EXPECT_EQ(Folders::writableProgramFile("Ledra6.ini"), folders.data() + "/Ledra6.ini");
 }

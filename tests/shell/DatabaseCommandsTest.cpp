@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/HelpCommands.h"
 #include "shell/windows/RelaysTab.h"
@@ -257,7 +258,7 @@ TEST_F(Ledra6Test, OpenDatabase)
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
     {
-        std::unique_ptr<Database> db = DatabaseCreator::create(other);
+        std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(other);
         db->execute("INSERT INTO Parents (Lname1, Frname1, Memberkey, Active) VALUES ('Baker', 'Di', 1, -1)");
     }
     writeFile(folders.path("other/Valin6.ini"), "[Team]\r\nTeamName=Bakers\r\n");
@@ -289,7 +290,7 @@ TEST_F(Ledra6Test, OpenDatabaseOnAFileAnotherProgramHoldsLockedSaysSoAndRecordsN
     makeClub({{"Miller", "Anne", "", true}});
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreator::create(other);
+    DatabaseCreatorTestAccess::create(other);
     Ledra6 &w = start();
 
     sqlite3 *holder = nullptr;
@@ -443,7 +444,7 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     QTest::keyClicks(control<QPlainTextEdit>(*bills, "txMessage"), "Dues by March");
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreator::create(other);
+    DatabaseCreatorTestAccess::create(other);
 
     ui.answerWith(other);
     ui.answerNo();

@@ -1,4 +1,5 @@
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
@@ -36,7 +37,7 @@ protected:
 TEST_F(DatabaseCreatorTest, NewDatabaseHasEveryTableRowAndRelation)
 {
     writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,3,4\r\nBronze,5,6\r\n");
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     ASSERT_TRUE(db->isOpen());
     EXPECT_EQ(db->path(), QFileInfo(dbPath()).absoluteFilePath());
 
@@ -98,7 +99,7 @@ TEST_F(DatabaseCreatorTest, NewDatabaseHasEveryTableRowAndRelation)
 // typed it: never in the engine's words.
 TEST_F(DatabaseCreatorTest, EveryTextColumnRefusesALongTextInTheUsersWords)
 {
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     int checked = 0;
     for (const QString &table : db->tableNames()) {
         for (const FieldDef &field : db->tableDef(table).fields) {
@@ -157,7 +158,7 @@ TEST_F(DatabaseCreatorTest, EveryFieldAUserOrAFileFillsHasACaption)
         {"Bills", "KidKey", "the swimmer picked from a list"},
         {"Bills", "MeetKey", "the meet billed"},
     };
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     QStringList missing;
     int captioned = 0;
     for (const QString &table : db->tableNames()) {
@@ -179,7 +180,7 @@ TEST_F(DatabaseCreatorTest, EveryFieldAUserOrAFileFillsHasACaption)
 
 TEST_F(DatabaseCreatorTest, WithoutTeamListSquadsAndSquadFeesStayEmpty)
 {
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Squads").toInt(), 0);
     EXPECT_EQ(db->scalar("SELECT count(*) FROM SquadFees").toInt(), 0);
 }
@@ -188,7 +189,7 @@ TEST_F(DatabaseCreatorTest, ReplacesAnOldFileOnlyWhenTheNewOneIsWhole)
 {
     writeFile(dbPath(), "an old file");
     writeFile(dbPath() + "-wal", "a stale journal");
-    std::unique_ptr<Database> db = DatabaseCreator::create(dbPath());
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Version").toInt(), 1);
     db.reset();
     EXPECT_FALSE(QFileInfo::exists(dbPath() + ".new"));
@@ -196,7 +197,7 @@ TEST_F(DatabaseCreatorTest, ReplacesAnOldFileOnlyWhenTheNewOneIsWhole)
     // A build that fails (its working file cannot be made) leaves the old file.
     writeFile(dbPath(), "keep me");
     QDir().mkpath(dbPath() + ".new/in-the-way");
-    EXPECT_ANY_THROW(DatabaseCreator::create(dbPath()));
+    EXPECT_ANY_THROW(DatabaseCreatorTestAccess::create(dbPath()));
     EXPECT_EQ(readFile(dbPath()), "keep me");
 }
 
@@ -206,7 +207,7 @@ TEST_F(DatabaseCreatorTest, AFailureNamesTheDatabaseAndItsFolder)
     const QString missing = folders.path("no such folder");
     const auto failure = [](const QString &path) {
         try {
-            DatabaseCreator::create(path);
+            DatabaseCreatorTestAccess::create(path);
         } catch (const std::exception &error) {
             return QString::fromUtf8(error.what());
         }

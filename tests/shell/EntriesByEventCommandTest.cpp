@@ -5,6 +5,7 @@
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -151,7 +152,7 @@ TEST_F(EntriesByEventCommandTest, OpenedBeforeADatabaseItTakesTheOneOpened)
     // The club's settings name the same meet, which stays current.
     Setupdata club;
     club.useDatabaseFolder(dbPath());
-    club.setMeetFile(folders.path("meets/spring/spring.vs6"));
+    SetupdataTestAccess::setMeetFile(club, folders.path("meets/spring/spring.vs6"));
     Ledra6 &w = start();
     QWidget &window = byEvent(w);
     readGoldAndScratchAnn(window);
@@ -178,7 +179,7 @@ TEST_F(EntriesByEventCommandTest, TheMeetReadAfterOpenDatabaseIsFollowedByTheOpe
     ASSERT_EQ(control<QListWidget>(window, "lsEvents")->count(), 2);
     Setupdata club;
     club.useDatabaseFolder(dbPath());
-    club.setMeetFile(makeAutumn());
+    SetupdataTestAccess::setMeetFile(club, makeAutumn());
 
     ui.answerWith(dbPath());
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();

@@ -1,10 +1,12 @@
 #include "Ledra6Fixture.h"
 
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "platform/db/Database.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ void Ledra6Test::makeClubAt(const QString &path, const QList<std::tuple<QString,
                             const QList<std::pair<int, int>> &relayAges) const
 {
     QDir().mkpath(QFileInfo(path).path());
-    std::unique_ptr<Database> db = DatabaseCreator::create(path);
+    std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(path);
     Parents parents;
     parents.setDB(*db);
     parents.openTable();
@@ -62,7 +64,7 @@ QString Ledra6Test::recordMeet(int events, const QString &name) const
     EXPECT_TRUE(meet.saveMeet());
     Setupdata setup;
     setup.getDatabase();
-    setup.setMeetFile(path);
+    SetupdataTestAccess::setMeetFile(setup, path);
     return path;
 }
 

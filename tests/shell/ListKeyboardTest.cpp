@@ -9,6 +9,7 @@
 #include "entries/wizard/addEvents.h"
 #include "entries/wizard/entryWizard.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "history/windows/EnterResults.h"
 #include "history/windows/Improved.h"
 #include "history/windows/PrintTimes.h"
@@ -557,7 +558,7 @@ TEST_F(ListKeyboardTest, EveryListFollowsTheKeyboardAsItFollowsTheMouse)
          "ageList"},
         {"Print entries",
          [this]() -> std::unique_ptr<QWidget> {
-             Setupdata().setMeetFile(folders.path("meets/spring/spring.vs6"));
+             SetupdataTestAccess::setMeetFile(Setupdata(), folders.path("meets/spring/spring.vs6"));
              auto window = std::make_unique<PrintEntries>();
              window->setDB(*db);
              window->setMeet(meet);

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "shell/DatabaseCompaction.h"
+#include "support/DatabaseCompactionTestAccess.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/FamiliesTab.h"
 #include "support/KilledAtStep.h"
@@ -537,7 +538,7 @@ TEST_F(MaintenanceTest, AProgramWaitingOnTheFileWritesTheCompactedDatabaseAndThe
     };
     QStringList refused;
     {
-        DatabaseCompaction compaction(*db);
+        DatabaseCompaction compaction = DatabaseCompactionTestAccess::of(*db);
         compaction.setStepHook([&](Step step) {
             const int read = sqlite3_exec(other, "SELECT COUNT(*) FROM Parents", nullptr, nullptr, nullptr);
             const int write = add(step);
@@ -606,7 +607,7 @@ TEST_F(MaintenanceTest, ACompactionKilledBetweenAnyTwoStepsLeavesTheDatabaseWhol
         const auto killed = [this, step] {
             Database open;
             open.open(dbPath());
-            DatabaseCompaction compaction(open);
+            DatabaseCompaction compaction = DatabaseCompactionTestAccess::of(open);
             compaction.setStepHook([step](DatabaseCompaction::Step reached) {
                 if (reached == step)
                     ::_exit(KilledAtStep);
@@ -785,7 +786,7 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
             Database open;
             open.open(dbPath());
             open.checkpoint();
-            DatabaseCompaction compaction(open);
+            DatabaseCompaction compaction = DatabaseCompactionTestAccess::of(open);
             c.refuse();
             try {
                 compaction.run();
@@ -810,7 +811,7 @@ TEST_F(MaintenanceTest, ACompactionTheDiskOrFolderRefusesSaysWhyAndLeavesNothing
             Database open;
             open.open(dbPath());
             open.checkpoint();
-            DatabaseCompaction compaction(open);
+            DatabaseCompaction compaction = DatabaseCompactionTestAccess::of(open);
             compaction.setStepHook([&](DatabaseCompaction::Step step) {
                 if (step == DatabaseCompaction::Step::CopyKept)
                     cases[0].refuse();

@@ -3,6 +3,7 @@
 #include "support/windows/NextModal.h"
 
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "meets/Meet.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "support/windows/Settle.h"
@@ -30,7 +31,7 @@ TEST_F(Ledra6Test, SelectMeetShowsDateAndCountAndRecordsTheFile)
 
     Setupdata setup;
     setup.getDatabase();
-    setup.setMeetFile("");
+    SetupdataTestAccess::setMeetFile(setup, "");
     ui.answerWith(meetFile);
     w.menus().action(Ledra6Menus::Command::SelectMeet)->trigger();
     settle();
@@ -130,7 +131,7 @@ TEST_F(Ledra6Test, CreateOrEditMeetClosedWithoutSavingReadsTheRecordedMeetAgain)
     EXPECT_EQ(setup.getMeetFile(), meetFile);
 
     // With no meet recorded, the meet is empty again.
-    setup.setMeetFile("");
+    SetupdataTestAccess::setMeetFile(setup, "");
     whenModalOpens(addEventsAndQuit);
     w.menus().action(Ledra6Menus::Command::CreateOrEditMeet)->trigger();
     settle();

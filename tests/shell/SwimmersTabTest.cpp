@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "history/windows/myPlot.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/SwimmersTab.h"
 #include "support/windows/CaptionCheck.h"
@@ -131,7 +132,7 @@ TEST_F(SwimmersTabClub, TheProgressChartClosesWithItsDatabase)
     SwimmersTab &tab = w.swimmersTab();
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreator::create(other);
+    DatabaseCreatorTestAccess::create(other);
     for (const Ledra6Menus::Command command : {Ledra6Menus::Command::OpenDatabase, Ledra6Menus::Command::CreateDatabase}) {
         SCOPED_TRACE(command);
         ui.answerWith(dbPath());
@@ -210,7 +211,7 @@ TEST_F(SwimmersTabClub, SwimmersTabKeepsTheSwimmerLastChosenWhenTheListIsRefille
     // Another database: Annie is no swimmer of it, so Results waits for a new choice.
     const QString other = folders.path("other/Corvalin.mdb");
     QDir().mkpath(folders.path("other"));
-    DatabaseCreator::create(other);
+    DatabaseCreatorTestAccess::create(other);
     ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     settle();

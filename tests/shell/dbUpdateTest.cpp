@@ -1,9 +1,11 @@
 #include "foundation/ClubIdentity.h"
 #include "foundation/VERSION.h"
 #include "foundation/dbUpdate.h"
+#include "support/dbUpdateTestAccess.h"
 #include "platform/db/DbError.h"
 #include "shell/ClubUpgrades.h"
 #include "shell/DatabaseCreator.h"
+#include "support/DatabaseCreatorTestAccess.h"
 #include "support/ClubLayouts.h"
 #include "support/ScriptedUi.h"
 
@@ -67,7 +69,7 @@ protected:
     std::unique_ptr<Database> open()
     {
         bool ok = false;
-        auto opened = opener.openDB(dbPath(), ok);
+        auto opened = dbUpdateTestAccess::openDB(opener, dbPath(), ok);
         EXPECT_EQ(ok, opened != nullptr);
         return opened;
     }
@@ -153,7 +155,7 @@ TEST_F(Opener, AFileWithoutCaptionsGetsThoseOfANewFileWhenOpened)
     QFile::remove(dbPath());
     QStringList made;
     {
-        const std::unique_ptr<Database> club = DatabaseCreator::create(dbPath());
+        const std::unique_ptr<Database> club = DatabaseCreatorTestAccess::create(dbPath());
         made = captionsOf(*club);
         club->execute("DELETE FROM corvalin_captions");
     }
@@ -299,7 +301,7 @@ TEST_F(Opener, AnUpgradeStoppedAtAnyStepLeavesTheDatabaseAsItWas)
             buildOld(old);
             dbUpdate stopping(upgrades);
             bool ok = true;
-            const bool stoppedOpen = stopping.openDB(dbPath(), ok) != nullptr;
+            const bool stoppedOpen = dbUpdateTestAccess::openDB(stopping, dbPath(), ok) != nullptr;
             if (!stopped)
                 continue; // this layout's upgrade has no such step
             EXPECT_FALSE(stoppedOpen);
@@ -364,10 +366,10 @@ TEST_F(Opener, EachOpenReadsItsOwnDatabasesStamp)
     db.close();
 
     bool ok = false;
-    auto opened = opener.openDB(first, ok);
+    auto opened = dbUpdateTestAccess::openDB(opener, first, ok);
     ASSERT_TRUE(ok);
     opened.reset();
-    opened = opener.openDB(second, ok);
+    opened = dbUpdateTestAccess::openDB(opener, second, ok);
     ASSERT_TRUE(ok);
     layouts::expectLayout(*opened, "Relays", layouts::relays());
     EXPECT_EQ(stampOf(*opened), "6.7");
@@ -405,7 +407,7 @@ TEST_F(Opener, BadFilesFailQuietlyAndKeepWhatTheyHold)
         c.make();
         const QByteArray before = QFile::exists(dbPath()) ? readFile(dbPath()) : QByteArray();
         bool ok = true;
-        EXPECT_EQ(opener.openDB(dbPath(), ok), nullptr);
+        EXPECT_EQ(dbUpdateTestAccess::openDB(opener, dbPath(), ok), nullptr);
         EXPECT_FALSE(ok);
         EXPECT_EQ(QFile::exists(dbPath()) ? readFile(dbPath()) : QByteArray(), before);
     }
@@ -453,7 +455,7 @@ TEST_F(Opener, ACreatedOrUpgradedDatabaseHasItsIdentityAndACopyKeepsIt)
     QDir().mkpath(folders.path("new"));
     QString createdIdentity;
     {
-        std::unique_ptr<Database> made = DatabaseCreator::create(created);
+        std::unique_ptr<Database> made = DatabaseCreatorTestAccess::create(created);
         createdIdentity = storedIdentity(*made);
     }
     db.create(dbPath());
@@ -472,7 +474,7 @@ TEST_F(Opener, ACreatedOrUpgradedDatabaseHasItsIdentityAndACopyKeepsIt)
         QDir().mkpath(folders.path("restored"));
         ASSERT_TRUE(QFile::copy(original, copy));
         bool ok = false;
-        auto restored = opener.openDB(copy, ok);
+        auto restored = dbUpdateTestAccess::openDB(opener, copy, ok);
         ASSERT_TRUE(restored);
         EXPECT_EQ(ClubIdentity::of(*restored), identity) << original.toStdString();
     }

@@ -10,6 +10,7 @@
 #include "entries/wizard/entryWizard.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/CaptionCheck.h"
@@ -47,7 +48,7 @@ protected:
         // Cal, a boy, swims the relay with the girls: a mixed relay.
         meet.getEvent(3)->setSex("N");
         ASSERT_TRUE(meet.saveMeet());
-        Setupdata().setMeetFile(meetFolder + "Summer.vs6");
+        SetupdataTestAccess::setMeetFile(Setupdata(), meetFolder + "Summer.vs6");
     }
 
     // Gold's entry file and relays.ini as an earlier run left them.

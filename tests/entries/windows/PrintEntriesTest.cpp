@@ -6,6 +6,7 @@
 #include "entries/windows/PrintEntries.h"
 #include "relays/RelayEntries.h"
 #include "foundation/Setupdata.h"
+#include "support/SetupdataTestAccess.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "roster/RosterTables.h"
 #include "support/ScriptedUi.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         EntryClub::SetUp();
-        Setupdata().setMeetFile(meetFolder + "Summer.vs6");
+        SetupdataTestAccess::setMeetFile(Setupdata(), meetFolder + "Summer.vs6");
         Setupdata().setTeamInitials("DOL");
         writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,1,2\r\n");
         RosterTables::createSquadsAndLedger(db, folders.path("teamlist.dat"));

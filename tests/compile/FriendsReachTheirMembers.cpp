@@ -1,0 +1,35 @@
+// compiles: each class on a friend list reaches its member, so the snippets beside it fail for being off it.
+#include "foundation/Setupdata.h"
+#include "foundation/dbUpdate.h"
+#include "meets/ProgramFiles.h"
+#include "meets/windows/MeetChange.h"
+#include "platform/Folders.h"
+#include "platform/db/Database.h"
+#include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseCreator.h"
+#include "shell/DatabaseLife.h"
+#include "shell/ZipBackup.h"
+
+#include <QStringList>
+
+void MeetChange::read(const QString &path, Database *) { Setupdata().setMeetFile(path); }
+
+QString ProgramFiles::folder() { return Folders::programFolder(); }
+
+QStringList ZipBackup::clubFiles(const QString &) { return {Folders::programFolder()}; }
+
+bool DatabaseLife::create(const QString &path, QString *notes) { return DatabaseCreator::create(path, notes) != nullptr; }
+
+bool DatabaseLife::compact()
+{
+    DatabaseCompaction compaction(*m_db);
+    compaction.run();
+    return true;
+}
+
+std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &,
+                                                 const std::function<bool()> &mayGoOn)
+{
+    bool ok = false;
+    return m_update.openDB(path, ok, mayGoOn);
+}

@@ -1,0 +1,13 @@
+// fails with: setMeetFile.* is (a )?private
+#include "foundation/Setupdata.h"
+
+// The current meet recorded beside MeetChange, through a pointer to the member.
+class MeetShortcut
+{
+public:
+    static void record(const QString &path)
+    {
+        const auto setter = &Setupdata::setMeetFile;
+        (Setupdata().*setter)(path);
+    }
+};
