@@ -14,6 +14,7 @@
 #include "foundation/clsPrinters.h"
 #include "meets/Meet.h"
 #include "platform/db/Database.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QDate>
 #include <QDir>
@@ -56,7 +57,7 @@ struct SheetsClub : BenchClub
         entries.setMeet(meet);
         entries.setNameColWidth(1.5f);
         entries.setSwimmerFee(Currency::fromUnits(2));
-        entries.setSplashFee(*Currency::fromString("1.5"));
+        entries.setSplashFee(*CurrencyTestAccess::fromString("1.5"));
         entries.setDistanceFee(Currency::fromUnits(4));
         db.beginTrans();
         const qint32 family = RosterTables::addFamily(db, QStringLiteral("Family"), QStringLiteral("Pat"));

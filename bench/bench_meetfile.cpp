@@ -4,6 +4,7 @@
 // the events.
 #include "BenchSize.h"
 #include "meets/Meet.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,10 +40,10 @@ void fillMeet(Meet &meet, const QString &pathWithoutExtension, int eventCount)
         sessions.push_back(session);
     }
     meet.setSessions(sessions);
-    meet.setPerSwimmerPrice(*Currency::fromString("2.5"));
+    meet.setPerSwimmerPrice(*CurrencyTestAccess::fromString("2.5"));
     meet.setDistanceprice(Currency::fromUnits(6));
     meet.setRelayprice(Currency::fromUnits(8));
-    meet.setEventPrice(*Currency::fromString("4.25"));
+    meet.setEventPrice(*CurrencyTestAccess::fromString("4.25"));
 }
 
 struct MeetFolder

@@ -74,15 +74,6 @@ one_place("the compaction's copy named"
   ALLOWED platform/db/DatabaseFile.cpp
   USE "DatabaseFile::compactionCopy")
 
-# Money typed or read from a file has one reader; the exact-decimal parser
-# of Currency writes amounts in code and tests only.
-one_place("an amount read from text beside the amount reader"
-  PATTERN "Currency::fromString"
-  ALLOWED platform/db/Currency.cpp
-    # A currency field's declared default, written in the table definition.
-    platform/db/ValueCodec.cpp=1
-  USE "Numbers::amountValue")
-
 # Lines of a file are taken apart by one reader (byte-order mark, Ctrl-Z,
 # line ends).
 one_place("a line file's byte-order mark or Ctrl-Z handled again"

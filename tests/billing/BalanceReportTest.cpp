@@ -3,6 +3,7 @@
 
 #include "billing/BalanceReport.h"
 #include "platform/printer/Printer.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ protected:
     }
     QStringList report(const char *minimum, bool includeInactive = false)
     {
-        return report(*Currency::fromString(minimum), includeInactive);
+        return report(*CurrencyTestAccess::fromString(minimum), includeInactive);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "support/TestFolders.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     // Posts a row through SQL: BillAmt as text so the amount is exact.
     void post(qint32 kidKey, int billType, const char *amount, const QDate &date = QDate(2024, 1, 15), const QString &desc = "Fee");
     int rows(const QString &sql, const QVariantList &params = {}) { return db.scalar(sql, params).toInt(); }
-    static Currency money(const char *amount) { return *Currency::fromString(QString::fromLatin1(amount)); }
+    static Currency money(const char *amount) { return *CurrencyTestAccess::fromString(QString::fromLatin1(amount)); }
 
     TestFolders folders;
     Database db;

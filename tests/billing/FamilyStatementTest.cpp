@@ -3,6 +3,7 @@
 #include "billing/FamilyStatement.h"
 #include "platform/printer/Printer.h"
 #include "support/PrintedLayout.h"
+#include "support/CurrencyTestAccess.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
     bool print(qint32 key, const char *minimum = "10000", bool byDate = true)
     {
         FamilyStatement statement(db, *pages);
-        const bool printed = statement.printSummaryStatement(family(key), *Currency::fromString(minimum), byDate);
+        const bool printed = statement.printSummaryStatement(family(key), *CurrencyTestAccess::fromString(minimum), byDate);
         statement.endPrint();
         return printed;
     }
@@ -200,8 +201,8 @@ TEST_F(FamilyStatementTest, ARunPrintsEveryFamilyItCountsAndCountsThoseLeftOut)
     const Case cases[] = {
         {FamilyStatement::everyBalance(), false, 2, 1, 0},
         {FamilyStatement::everyBalance(), true, 3, 0, 0},
-        {FamilyStatement::inArrearsBy(*Currency::fromString("25.50")), false, 1, 1, 1},
-        {FamilyStatement::inArrearsBy(*Currency::fromString("25.51")), true, 0, 0, 3},
+        {FamilyStatement::inArrearsBy(*CurrencyTestAccess::fromString("25.50")), false, 1, 1, 1},
+        {FamilyStatement::inArrearsBy(*CurrencyTestAccess::fromString("25.51")), true, 0, 0, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.minimum.toString().toStdString());

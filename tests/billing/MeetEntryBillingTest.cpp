@@ -10,6 +10,7 @@
 #include "meets/Meet.h"
 #include "meets/clsEvents.h"
 #include "platform/db/Transaction.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ protected:
             rows.append({found->value("KidKey").toInt(), found->currency("BillAmt").toString(2)});
         return rows;
     }
-    static Currency cash(const char *amount) { return *Currency::fromString(amount); }
+    static Currency cash(const char *amount) { return *CurrencyTestAccess::fromString(amount); }
     static billkid::Prices prices(const char *event, const char *swimmer, const char *distance, const char *relay = "0")
     {
         return {cash(event), cash(swimmer), cash(distance), cash(relay)};
@@ -326,7 +327,7 @@ TEST(RelayShares, EveryShareWithinACentOfTheOthersAndTheTotalExact)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.cost) + " among " + std::to_string(c.sharers));
-        const Currency cost = *Currency::fromString(c.cost);
+        const Currency cost = *CurrencyTestAccess::fromString(c.cost);
         const std::vector<Currency> shares = Billrelaycol::evenShares(cost, c.sharers);
         ASSERT_EQ(qint64(shares.size()), c.sharers);
         Currency total;
@@ -334,8 +335,8 @@ TEST(RelayShares, EveryShareWithinACentOfTheOthersAndTheTotalExact)
             total += share;
         EXPECT_EQ(total, cost);
         const auto [low, high] = std::minmax_element(shares.begin(), shares.end());
-        EXPECT_EQ(low->rounded(2), *Currency::fromString(c.smallest));
-        EXPECT_EQ(high->rounded(2), *Currency::fromString(c.largest));
+        EXPECT_EQ(low->rounded(2), *CurrencyTestAccess::fromString(c.smallest));
+        EXPECT_EQ(high->rounded(2), *CurrencyTestAccess::fromString(c.largest));
         EXPECT_LE((*high - *low).scaled(), Currency::Scale / 100);
         EXPECT_TRUE(cost < Currency() ? *high <= Currency() : *low >= Currency());
     }

@@ -1,6 +1,7 @@
 #include "StatementFixture.h"
 
 #include "platform/db/Currency.h"
+#include "support/CurrencyTestAccess.h"
 
 StatementFixture::StatementFixture()
 {
@@ -23,7 +24,7 @@ StatementFixture::StatementFixture()
 void StatementFixture::bill(qint32 kidKey, int billType, const char *amount, const QDate &date, const QString &desc)
 {
     db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, ?, ?, ?, ?)",
-               {kidKey, billType, QVariant::fromValue(*Currency::fromString(QString::fromLatin1(amount))), date,
+               {kidKey, billType, QVariant::fromValue(*CurrencyTestAccess::fromString(QString::fromLatin1(amount))), date,
                 desc.isEmpty() ? QVariant() : QVariant(desc)});
 }
 

@@ -4,7 +4,10 @@
 #include "meets/ProgramFiles.h"
 #include "meets/windows/MeetChange.h"
 #include "platform/Folders.h"
+#include "platform/db/Currency.h"
 #include "platform/db/Database.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/ValueCodec.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseLife.h"
@@ -32,4 +35,9 @@ std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QSt
 {
     bool ok = false;
     return m_update.openDB(path, ok, mayGoOn);
+}
+
+QVariant ValueCodec::defaultStored(const FieldDef &, const QString &text)
+{
+    return qlonglong(Currency::fromString(text).value_or(Currency()).scaled());
 }

@@ -5,6 +5,7 @@
 #include "support/SetupdataTestAccess.h"
 #include "roster/RosterTables.h"
 #include "support/PrintedLines.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QFile>
 
@@ -41,7 +42,7 @@ void EntryPrintClub::SetUp()
     entries.setMeet(meet);
     entries.setNameColWidth(1.5f);
     entries.setSwimmerFee(Currency::fromUnits(2));
-    entries.setSplashFee(*Currency::fromString("1.5"));
+    entries.setSplashFee(*CurrencyTestAccess::fromString("1.5"));
     entries.setDistanceFee(Currency::fromUnits(4));
     entries.setRelayFee(Currency::fromUnits(10));
     entries.setSquads("Gold Silver");

@@ -7,6 +7,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
 #include "meets/clsEvents.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QRegularExpression>
 
@@ -67,10 +68,10 @@ TEST_F(EntrySheetsTest, PrintsHeadingTablesRelayOnlyAndFees)
 TEST(EntryFeeTable, FeesAreSummedInWholeCents)
 {
     EntryFeeTable fees;
-    fees.relayFee = *Currency::fromString("99999.99");
+    fees.relayFee = *CurrencyTestAccess::fromString("99999.99");
     fees.girlRelays = 2;
     EntryFeeRow row;
-    row.eventFees = *Currency::fromString("753361.87");
+    row.eventFees = *CurrencyTestAccess::fromString("753361.87");
     fees.groups.push_back(row);
     EXPECT_EQ(EntrySheetText::amount(fees.girlRelayFees()), "$199999.98");
     EXPECT_EQ(EntrySheetText::amount(fees.total()), "$953361.85");

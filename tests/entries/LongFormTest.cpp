@@ -5,6 +5,7 @@
 #include "entries/SquadEntryFile.h"
 #include "foundation/file.h"
 #include "support/PrintedLayout.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QFile>
 
@@ -187,7 +188,7 @@ TEST_F(LongFormTest, AnEntryTimeOffTheHundredthIsOneTimeEverywhere)
 // column: none prints over the next.
 TEST_F(LongFormTest, FeeAmountsKeepToTheirColumnsAtTheHighestPrices)
 {
-    const Currency highest = *Currency::fromString("99999.99");
+    const Currency highest = *CurrencyTestAccess::fromString("99999.99");
     entries.setSwimmerFee(highest);
     entries.setSplashFee(highest);
     entries.setDistanceFee(highest);

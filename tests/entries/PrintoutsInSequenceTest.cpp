@@ -11,6 +11,7 @@
 #include "platform/printer/Printer.h"
 #include "roster/Parents.h"
 #include "roster/RosterTables.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <functional>
 
@@ -42,7 +43,7 @@ protected:
             const qint32 kid = RosterTables::addKid(db, family, "Kim");
             for (int row = 0; row < 3; ++row)
                 db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Meet fee')",
-                           {kid, QVariant::fromValue(*Currency::fromString("-12.50")), QDate(2026, 1, 10 + row)});
+                           {kid, QVariant::fromValue(*CurrencyTestAccess::fromString("-12.50")), QDate(2026, 1, 10 + row)});
         }
         families.setDB(db);
     }

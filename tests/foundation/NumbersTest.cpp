@@ -1,5 +1,6 @@
 #include "foundation/FormatMask.h"
 #include "foundation/Numbers.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,8 @@ TEST(Numbers, TheAmountReaderTakesWholeAmountsInCentsAndNamesWhatItRefuses)
         Numbers::amountValue(r.text, Numbers::AmountSign::Either, &rounded);
         EXPECT_EQ(rounded, r.rounded) << r.text;
     }
-    EXPECT_EQ(Numbers::str(*Currency::fromString("12345.67")), " 12345.67");
-    EXPECT_EQ(Numbers::str(*Currency::fromString("-0.5")), "-.5");
+    EXPECT_EQ(Numbers::str(*CurrencyTestAccess::fromString("12345.67")), " 12345.67");
+    EXPECT_EQ(Numbers::str(*CurrencyTestAccess::fromString("-0.5")), "-.5");
     EXPECT_EQ(Numbers::str(Currency::fromUnits(2)), " 2");
 }
 
@@ -165,7 +166,7 @@ TEST(FormatMask, AmountsOfMoneyPrintExactly)
         {"-123456789.12", "#####.00", "-123456789.12"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FormatMask::format(*Currency::fromString(c.amount), c.mask), QString(c.expected)) << c.amount << " " << c.mask;
+        EXPECT_EQ(FormatMask::format(*CurrencyTestAccess::fromString(c.amount), c.mask), QString(c.expected)) << c.amount << " " << c.mask;
 }
 
 // Amounts print from their own digits; they must read as the same amount

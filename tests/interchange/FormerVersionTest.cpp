@@ -8,6 +8,7 @@
 #include "platform/db/Currency.h"
 #include "roster/RosterTables.h"
 #include "support/TestFolders.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QtEndian>
 
@@ -307,7 +308,7 @@ TEST_F(BillFilesTest, AmountsAreReadInWholeCentsAndARoundedOneIsNoted)
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(rows("SELECT BillAmt FROM Bills ORDER BY BillKey"), QStringList({"-3.33", "-3.33", "-3.33", "10", "0.01"}));
     EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills WHERE KidKey = ?", {seven})),
-              *Currency::fromString("0.02"));
+              *CurrencyTestAccess::fromString("0.02"));
     EXPECT_EQ(report.problems, QStringList({"bills.007, line 3: the amount was rounded to whole cents, -3.33.",
                                             "bills.007, line 6: the amount was rounded to whole cents, -3.33.",
                                             "bills.007, line 9: the amount was rounded to whole cents, -3.33.",

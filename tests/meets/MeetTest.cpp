@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -238,7 +239,7 @@ TEST(Meet, PricesBeforeTheMeetHasAFileAreKeptAndSaved)
 {
     TestFolders folders;
     Meet meet;
-    meet.setEventPrice(*Currency::fromString("3.5"));
+    meet.setEventPrice(*CurrencyTestAccess::fromString("3.5"));
     EXPECT_EQ(meet.eventPrice().toString(2), "3.50");
     meet.setFilename(folders.path("Spring"));
     EXPECT_EQ(meet.eventPrice().toString(2), "3.50");

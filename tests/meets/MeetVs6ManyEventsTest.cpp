@@ -3,6 +3,7 @@
 #include "meets/Meet.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ void fillBig(Meet &meet, const QString &path)
     meet.setMeetDate(QDate(2024, 12, 6));
     meet.setLocation("Aquatic Center");
     meet.setCourse("LCM");
-    meet.setRelayprice(*Currency::fromString("8.5"));
+    meet.setRelayprice(*CurrencyTestAccess::fromString("8.5"));
     const qint16 ages[][2] = {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {0, 99}};
     for (int i = 0; i < events; ++i) {
         const auto *age = ages[i % 5];

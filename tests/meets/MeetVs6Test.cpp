@@ -3,6 +3,7 @@
 #include "meets/Meet.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QFileInfo>
 
@@ -227,9 +228,9 @@ TEST(MeetVs6, Prices)
     EXPECT_TRUE(ui.messages()[0].contains("[Meet] distancePrice=-1 could not be read; 0.00 is used (\"-1\" is below zero"))
         << ui.messages()[0].toStdString();
     // Written as typed, to the cent: a single kept six or seven digits.
-    meet.setPerSwimmerPrice(*Currency::fromString("123456.78"));
+    meet.setPerSwimmerPrice(*CurrencyTestAccess::fromString("123456.78"));
     meet.setDistanceprice(Currency::fromUnits(7));
-    meet.setEventPrice(*Currency::fromString("0.5"));
+    meet.setEventPrice(*CurrencyTestAccess::fromString("0.5"));
     expectKeys(folders.path("Spring.vs6"),
                {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", " .5"}});
     EXPECT_EQ(meet.perSwimmerPrice().toString(2), "123456.78");
@@ -254,7 +255,7 @@ TEST(MeetVs6, PricesGoWithTheMeet)
     meet.setMeetname("Summer");
     meet.resetFilename("Summer");
     meet.setPerSwimmerPrice(Currency::fromUnits(5));
-    meet.setRelayprice(*Currency::fromString("12.5"));
+    meet.setRelayprice(*CurrencyTestAccess::fromString("12.5"));
     ASSERT_TRUE(meet.saveMeet());
     meet.resetFilename("Copy");
     ASSERT_TRUE(meet.saveMeet());

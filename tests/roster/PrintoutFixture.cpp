@@ -5,6 +5,7 @@
 #include "billing/Bills.h"
 #include "platform/db/Currency.h"
 #include "platform/printer/PrintFonts.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ qint32 PrintoutFixture::addSwimmer(qint32 familyKey, const Swimmer &s)
 void PrintoutFixture::post(qint32 kidKey, const char *amount, int billType)
 {
     db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, ?, ?, ?, ?)",
-               {kidKey, billType, QVariant::fromValue(*Currency::fromString(QString::fromLatin1(amount))),
+               {kidKey, billType, QVariant::fromValue(*CurrencyTestAccess::fromString(QString::fromLatin1(amount))),
                 QDate(2026, 1, 15), QStringLiteral("Fee")});
 }
 

@@ -15,6 +15,7 @@
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ protected:
     {
         addRow("Bills",
                {{"KidKey", kid}, {"BillType", type}, {"Desc", "fee"}, {"Postdate", date},
-                {"BillAmt", QVariant::fromValue(*Currency::fromString(amount))}},
+                {"BillAmt", QVariant::fromValue(*CurrencyTestAccess::fromString(amount))}},
                "BillKey");
     }
     // The window, on the club once this connection is closed.

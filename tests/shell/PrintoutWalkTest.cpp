@@ -40,6 +40,7 @@
 #include "roster/Squads.h"
 #include "roster/windows/printLabels.h"
 #include "roster/windows/teamlistDialog.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -105,7 +106,7 @@ public:
                    {kid, olderMeet, kid, meetKey, kid, meetKey});
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES "
                    "(?, 1, ?, '2026-01-15', 'Winter season training fees for the whole family')",
-                   {kid, QVariant::fromValue(*Currency::fromString("-1234567.89"))});
+                   {kid, QVariant::fromValue(*CurrencyTestAccess::fromString("-1234567.89"))});
     }
 
     const QString folder;

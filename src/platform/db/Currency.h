@@ -23,12 +23,6 @@ public:
     // The nearest amount to the decimal the double was written as (0.1 is
     // 0.1), a half ten-thousandth going to the even neighbour.
     static Currency fromDouble(double value);
-    // "12", "-0.10", "1234.5678", " 3.5 "; more than four decimals round half
-    // to even. Anything else (empty, letters, two points) gives nothing. For
-    // amounts written in code, in this file and the tests only: an amount
-    // typed or read from a file goes through Numbers::amountValue, the
-    // program's one amount reader, and a Currency field refuses text.
-    static std::optional<Currency> fromString(const QString &text);
     // A currency column's stored value or a SUM over one: the integer number
     // of ten-thousandths; a Currency passes through; Null is zero.
     static Currency fromStored(const QVariant &stored);
@@ -58,6 +52,15 @@ public:
     static void registerConversions();
 
 private:
+    // Amounts written in code: a field's declared default, and the tests.
+    // An amount typed or read from a file goes through Numbers::amountValue,
+    // the program's one amount reader, and a Currency field refuses text.
+    friend class ValueCodec;
+    friend struct CurrencyTestAccess;
+    // "12", "-0.10", "1234.5678", " 3.5 "; more than four decimals round half
+    // to even. Anything else (empty, letters, two points) gives nothing.
+    static std::optional<Currency> fromString(const QString &text);
+
     constexpr explicit Currency(qint64 value) : m_value(value) {}
     qint64 m_value = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/db/Currency.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -88,10 +89,10 @@ TEST_F(AmountRoomTest, EveryAmountAndTotalOfTheBillingWindowsShowsWholeAtTheFirs
 {
     const QString amount = "-999999.99";
     const QString total = "-922337203685477.58";
-    db.execute("UPDATE SquadFees SET SqFeeAmt = ?", {QVariant::fromValue(*Currency::fromString(amount))});
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ?", {QVariant::fromValue(*CurrencyTestAccess::fromString(amount))});
     for (const char *posted : {"-999999.99", "999999.99", "-125.00"})
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Fee')",
-                   {anna, QVariant::fromValue(*Currency::fromString(posted)), QDate(2026, 1, 5)});
+                   {anna, QVariant::fromValue(*CurrencyTestAccess::fromString(posted)), QDate(2026, 1, 5)});
     const Window windows[] = {
         {[this]() -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<Paybills>();

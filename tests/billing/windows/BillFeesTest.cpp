@@ -6,6 +6,7 @@
 #include "support/windows/Settle.h"
 #include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -49,7 +50,7 @@ TEST_F(BillFeesTest, SaysWhatWasPostedAndAsksBeforePostingTheSameFeeAgainToday)
     for (const char *name : {"Ann", "Bea", "Cy"})
         addSwimmer(family, {.nickname = name, .squad = 1});
     addSwimmer(family, {.nickname = "Old", .squad = 1, .active = false});
-    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*Currency::fromString("317.21"))});
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*CurrencyTestAccess::fromString("317.21"))});
     BillFees window;
     window.setDB(db);
     window.show();
@@ -127,7 +128,7 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
         return Currency::fromStored(db.scalar("SELECT SqFeeAmt FROM SquadFees WHERE FeeKey = 2 AND Squadkey = 1")).toString(4);
     };
     // Stored so by an earlier version: billed and shown in cents all the same.
-    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*Currency::fromString("35.555"))});
+    db.execute("UPDATE SquadFees SET SqFeeAmt = ? WHERE FeeKey = 2", {QVariant::fromValue(*CurrencyTestAccess::fromString("35.555"))});
     BillFees window;
     window.setDB(db);
     window.show();
@@ -147,7 +148,7 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
         EXPECT_EQ(stored(), c.cents);
         EXPECT_EQ(grid->item(0, 1)->text(), QString(c.cents).chopped(2));
     }
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*Currency::fromString("-35.56"))}).toInt(), 3);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(*CurrencyTestAccess::fromString("-35.56"))}).toInt(), 3);
     EXPECT_EQ(ui.messages().size(), 1);
     // What the amount reader refuses, the grid refuses with its words.
     // A refused text stays open in its cell, to be mended; Esc drops it.

@@ -9,6 +9,7 @@
 #include "support/windows/AccessKeyCheck.h"
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/GrowthCheck.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -136,7 +137,7 @@ TEST_F(BillresultsTest, EveryButtonHasItsOwnAccessKey)
 // A swimmer's charge shows whole, up to the widest amount a price can give.
 TEST_F(BillresultsTest, EveryChargeShowsWholeAtTheFirstSize)
 {
-    const Currency widest = *Currency::fromString("999999.99");
+    const Currency widest = *CurrencyTestAccess::fromString("999999.99");
     ASSERT_TRUE(billing.readEntries(meet, folders.path("meet/x.vs6"), {widest, widest, Currency(), Currency()}, false));
     const std::unique_ptr<Billresults> results = show();
     results->show();

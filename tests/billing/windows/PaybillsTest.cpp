@@ -8,6 +8,7 @@
 #include "roster/Parents.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -102,7 +103,7 @@ TEST_F(PaybillsTest, EveryAmountAndTotalShowsWholeAtTheFirstSize)
 {
     for (const char *amount : {"-125.00", "-999999.99", "999999.99"})
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES (?, 1, ?, ?, 'Fee')",
-                   {anna, QVariant::fromValue(*Currency::fromString(amount)), QDate(2026, 1, 5)});
+                   {anna, QVariant::fromValue(*CurrencyTestAccess::fromString(amount)), QDate(2026, 1, 5)});
     window.show();
     child<QRadioButton>("feetype1")->setChecked(true);
     child<QRadioButton>("feetype0")->setChecked(true);

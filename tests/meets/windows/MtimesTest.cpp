@@ -14,6 +14,7 @@
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -258,7 +259,7 @@ TEST_F(MtimesTest, ACopyKeepsTheWholeMeetAndTheFormAsShown)
     meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
     meet.resetFilename("Summer");
     meet.setPerSwimmerPrice(Currency::fromUnits(5));
-    meet.setRelayprice(*Currency::fromString("7.25"));
+    meet.setRelayprice(*CurrencyTestAccess::fromString("7.25"));
     ASSERT_TRUE(meet.saveMeet());
     const auto expectCopy = [](const QString &path, const QString &name) {
         Meet read;

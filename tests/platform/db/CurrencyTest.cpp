@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <ostream>
 
@@ -30,7 +31,7 @@ TEST(Currency, ParsesAndWritesExactDecimals)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = Currency::fromString(c.text);
+        const auto parsed = CurrencyTestAccess::fromString(c.text);
         ASSERT_EQ(parsed.has_value(), c.scaled.has_value());
         if (!parsed)
             continue;
@@ -38,8 +39,8 @@ TEST(Currency, ParsesAndWritesExactDecimals)
         EXPECT_EQ(parsed->toString(), QString(c.shown));
     }
     EXPECT_EQ(Currency::fromUnits(100).toString(2), QString("100.00"));
-    EXPECT_EQ(Currency::fromString("-2.125")->rounded(2), Currency::fromString("-2.12"));
-    EXPECT_EQ(Currency::fromString("2.135")->rounded(2), Currency::fromString("2.14"));
+    EXPECT_EQ(CurrencyTestAccess::fromString("-2.125")->rounded(2), CurrencyTestAccess::fromString("-2.12"));
+    EXPECT_EQ(CurrencyTestAccess::fromString("2.135")->rounded(2), CurrencyTestAccess::fromString("2.14"));
 }
 
 TEST(Currency, ArithmeticIsExactAndRefusesOverflow)
@@ -49,14 +50,14 @@ TEST(Currency, ArithmeticIsExactAndRefusesOverflow)
         total += Currency::fromDouble(0.10);
     EXPECT_EQ(total, Currency::fromUnits(100));
     EXPECT_EQ(total.toString(2), QString("100.00"));
-    EXPECT_LT(Currency::fromString("-0.01"), Currency());
-    EXPECT_EQ(Currency::fromString("2.50").value() * 3 - Currency::fromUnits(7), Currency::fromString("0.5"));
-    EXPECT_EQ(-Currency::fromString("1.5").value(), Currency::fromString("-1.5"));
-    EXPECT_EQ(Currency::fromDouble(2.675), Currency::fromString("2.675")); // as written, not as the double holds it
+    EXPECT_LT(CurrencyTestAccess::fromString("-0.01"), Currency());
+    EXPECT_EQ(CurrencyTestAccess::fromString("2.50").value() * 3 - Currency::fromUnits(7), CurrencyTestAccess::fromString("0.5"));
+    EXPECT_EQ(-CurrencyTestAccess::fromString("1.5").value(), CurrencyTestAccess::fromString("-1.5"));
+    EXPECT_EQ(Currency::fromDouble(2.675), CurrencyTestAccess::fromString("2.675")); // as written, not as the double holds it
     EXPECT_THROW(Currency::fromScaled(std::numeric_limits<qint64>::max()) + Currency::fromScaled(1), DbError);
     EXPECT_THROW(Currency::fromUnits(std::numeric_limits<qint64>::max() / 1000), DbError);
     EXPECT_THROW(Currency::fromDouble(1e300), DbError);
-    EXPECT_EQ(QVariant::fromValue(Currency::fromString("3.25").value()).toDouble(), 3.25);
+    EXPECT_EQ(QVariant::fromValue(CurrencyTestAccess::fromString("3.25").value()).toDouble(), 3.25);
 }
 
 using CurrencyColumn = DbFixture;
@@ -77,7 +78,7 @@ TEST_F(CurrencyColumn, SumsInSqlAreExactToo)
     auto sum = db.openRecordset("SELECT SUM(BillAmt) AS Total FROM Bills", RecordsetType::Snapshot);
     EXPECT_EQ(sum->currency("Total"), Currency::fromUnits(100));
     EXPECT_EQ(Currency::fromStored(db.scalar("SELECT SUM(BillAmt) FROM Bills")), Currency::fromUnits(100));
-    EXPECT_EQ(db.scalar("SELECT BillAmt FROM Bills LIMIT 1").value<Currency>(), Currency::fromString("0.1"));
+    EXPECT_EQ(db.scalar("SELECT BillAmt FROM Bills LIMIT 1").value<Currency>(), CurrencyTestAccess::fromString("0.1"));
     // A condition with a bound amount meets the stored form.
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(Currency::fromString("0.10").value())}).toInt(), 1000);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Bills WHERE BillAmt = ?", {QVariant::fromValue(CurrencyTestAccess::fromString("0.10").value())}).toInt(), 1000);
 }

@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QDate>
 
@@ -325,7 +326,7 @@ TEST_F(Recordsets, ValuesAreConvertedToTheFieldTypeBothWays)
     auto rs = db.openRecordset("Swims", RecordsetType::Table);
     struct Row { QVariant attached; QVariant swum; QVariant fee; QVariant note; };
     const Row rows[] = {
-        {true, QDate(2024, 3, 9), QVariant::fromValue(Currency::fromString("12.34").value()), "a"},
+        {true, QDate(2024, 3, 9), QVariant::fromValue(CurrencyTestAccess::fromString("12.34").value()), "a"},
         {"No", "11/5/2023", 0.1, QVariant()},
         {QVariant(), QDateTime(QDate(2024, 3, 9), QTime(17, 30)), 7, ""},
     };

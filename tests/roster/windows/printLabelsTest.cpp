@@ -4,6 +4,7 @@
 
 #include "roster/Squads.h"
 #include "roster/windows/printLabels.h"
+#include "support/CurrencyTestAccess.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -65,7 +66,7 @@ TEST_F(printLabelsTest, NameLineAndBalanceForms)
     for (const Case c : {Case{"0", "$.00"}, Case{"12.5", "$12.50"}, Case{"-12.5", "($12.50)"}, Case{"1234.567", "$1234.57"},
                          Case{"-40", "($40.00)"}, Case{"-0.25", "($.25)"}}) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(printLabels::balanceText(*Currency::fromString(c.amount)), c.text);
+        EXPECT_EQ(printLabels::balanceText(*CurrencyTestAccess::fromString(c.amount)), c.text);
     }
 }
 
