@@ -83,7 +83,9 @@ IniLine::IniLine(QByteArray text, bool restPending)
 const IniLine::Name &IniLine::name() const
 {
     if (!m_name) {
-        const QByteArray stored = (isSection() ? m_sectionName : isKey() ? storedKey() : QByteArray()).trimmed();
+        // A name ends at its first NUL, as a name written does (storedName),
+        // so a key padded with NULs is found by its name and kept as that.
+        const QByteArray stored = oneLine(isSection() ? m_sectionName : isKey() ? storedKey() : QByteArray()).trimmed();
         m_name = nameOfStored(stored);
     }
     return *m_name;

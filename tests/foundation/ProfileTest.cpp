@@ -42,6 +42,7 @@ TEST(Profile, ReadsLikeTheWindowsProfileCalls)
                                           "no equals sign here\r\n")
                                + "Long=" + QByteArray(100, 'x') + "\r\n"
                                + QByteArray("Nul=ab\0cd\r\n", 11)
+                               + QByteArray("Pad\0\0\0=padded\r\n", 15)
                                + "Town=Z\xfcrich\n" // a line from another program, LF only
                                  "[Printer]\n"
                                  "Port=LPT1:\n";
@@ -53,6 +54,7 @@ TEST(Profile, ReadsLikeTheWindowsProfileCalls)
         {"Team", "Name", "  Blue Fins  "},       // blanks kept
         {"Team", "Long", QString(79, 'x')},
         {"Team", "Nul", "ab"},
+        {"Team", "Pad", "padded"},               // a name ends at its first NUL, as one written does
         {"Team", "Town", QString::fromUtf8("Z\u00fcrich")},
         {"PRINTER", "port", "LPT1:"},
         {"Team", "Port", "<default>"},
