@@ -363,5 +363,19 @@ function(corvalin_symbol_check)
       VERBATIM)
     list(APPEND stamps "${stamp}")
   endforeach()
+  # The program's own unit (main) is in no library: its objects are read
+  # with the windows' scopes.
+  set_property(GLOBAL PROPERTY CORVALIN_KIND_corvalin windows)
+  set(stamp "${CMAKE_BINARY_DIR}/checks/corvalin.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_BINARY_DIR}/checks/corvalin_checks" symbols --nm ${CMAKE_NM} --library corvalin
+            --allow "${CMAKE_SOURCE_DIR}/cmake/ExternalSymbols.txt" --scopes "every library,windows,corvalin"
+            -- $<TARGET_OBJECTS:corvalin>
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS corvalin corvalin_checks "${CMAKE_SOURCE_DIR}/cmake/ExternalSymbols.txt"
+    COMMENT "Checking what the program's own objects reference"
+    COMMAND_EXPAND_LISTS
+    VERBATIM)
+  list(APPEND stamps "${stamp}")
   add_custom_target(corvalin_symbol_check ALL DEPENDS ${stamps})
 endfunction()

@@ -43,7 +43,7 @@ QString duplicateEvent(const Recordset &row, const char *timeField)
     formatted.setSingle(time);
     return row.value("Distance").toString() + u' ' + stroke().getStrokeName(qint16(row.wholeValue("strokeKey"))) +
            u' ' + formatted.getFormatted() + QStringLiteral(" on ") +
-           row.value("MeetDate").toDate().toString(QStringLiteral("MM-dd-yyyy"));
+           row.dateValue("MeetDate").toString(QStringLiteral("MM-dd-yyyy"));
 }
 
 } // namespace

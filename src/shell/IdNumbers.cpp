@@ -15,7 +15,7 @@ struct BuiltId
 
 BuiltId idOfSwimmer(const Recordset &swimmer, const QString &method, const QString &lsc)
 {
-    const QDate born = swimmer.value("Birthday").toDate();
+    const QDate born = swimmer.dateValue("Birthday");
     const QString first = swimmer.value("Frname").toString();
     const QString last = swimmer.value("Lname").toString();
     const QString initial = swimmer.value("Initial").toString();
@@ -42,7 +42,7 @@ IdNumbers::Built IdNumbers::build(Database &db, const QString &method, const QSt
     const std::unique_ptr<Recordset> swimmers = db.openRecordset(QStringLiteral("Kids"), RecordsetType::Table);
     Transaction unit(db);
     for (; !swimmers->eof(); swimmers->moveNext()) {
-        if (!SwimmerIdNumber::isBirthday(swimmers->value("Birthday").toDate())) {
+        if (!SwimmerIdNumber::isBirthday(swimmers->dateValue("Birthday"))) {
             built.withoutBirthday << swimmers->value("Lname").toString().trimmed() + QStringLiteral(", ") +
                                          swimmers->value("Frname").toString().trimmed();
             continue;

@@ -2,11 +2,17 @@ cmake_minimum_required(VERSION 3.25)
 
 # Runs the symbol check (corvalin_checks symbols) on a snippet's archive as if
 # it were one of the program's libraries: -DCHECKS=<tool> -DNM=<nm>
-# -DARCHIVE=<archive> -DLIBRARY=<name> -DKIND=model|windows -DALLOW=<list>
+# -DARCHIVE=<archive> (or -DOBJECTS=<object files>, read as the program's own)
+# -DLIBRARY=<name> -DKIND=model|windows -DALLOW=<list>
 # -DEXPECTED=<the refused symbol, a regular expression, or "passes">.
+if(DEFINED OBJECTS)
+  set(read -- ${OBJECTS})
+else()
+  set(read --archive "${ARCHIVE}")
+endif()
 execute_process(
-  COMMAND "${CHECKS}" symbols --nm "${NM}" --archive "${ARCHIVE}" --library "${LIBRARY}" --allow "${ALLOW}"
-          --scopes "every library,${KIND},${LIBRARY}"
+  COMMAND "${CHECKS}" symbols --nm "${NM}" --library "${LIBRARY}" --allow "${ALLOW}"
+          --scopes "every library,${KIND},${LIBRARY}" ${read}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 if(EXPECTED STREQUAL "passes")

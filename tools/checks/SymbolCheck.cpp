@@ -28,8 +28,10 @@ std::set<std::string> undefinedOf(const std::string &output)
 int SymbolCheck::run(const Options &options)
 {
     std::string output;
-    if (Command({options.nm, "-u", options.archive}).capture(output) != 0) {
-        std::fprintf(stderr, "Could not list the symbols of %s\n", options.archive.c_str());
+    std::vector<std::string> command = {options.nm, "-u"};
+    command.insert(command.end(), options.inputs.begin(), options.inputs.end());
+    if (options.inputs.empty() || Command(command).capture(output) != 0) {
+        std::fprintf(stderr, "Could not list the symbols of %s\n", options.library.c_str());
         return 1;
     }
     AllowList allowList;

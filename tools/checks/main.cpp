@@ -1,7 +1,7 @@
 // The build's checks on what the compiler and the linker's inputs hold:
 //   corvalin_checks unit --source-dir S --layers F --layer L [--own F] [--catch-places a,b]
 //                        --compiler C -- <compile command>
-//   corvalin_checks symbols --nm NM --archive A --library L --allow F --scopes a,b [--list]
+//   corvalin_checks symbols --nm NM --library L --allow F --scopes a,b [--list] (--archive A | -- OBJECTS...)
 // See docs/architecture.md, "Checks".
 
 #include "SymbolCheck.h"
@@ -74,7 +74,10 @@ int symbols(int argc, char **argv)
     std::map<std::string, std::string> given = optionsOf(argc, argv, next);
     SymbolCheck::Options options;
     options.nm = given["--nm"];
-    options.archive = given["--archive"];
+    if (given.count("--archive"))
+        options.inputs.push_back(given["--archive"]);
+    for (int i = next; i < argc; ++i)
+        options.inputs.push_back(argv[i]);
     options.library = given["--library"];
     options.allowList = given["--allow"];
     options.scopes = commaList(given["--scopes"]);

@@ -308,7 +308,7 @@ void Paybills::showFeeBills(qint16 feeType)
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
         const QStringList cells = {amount >= Currency() ? QStringLiteral("deposit") : rows->value(0).toString(), rows->value(1).toString(),
-                                   DateText::shortDate(rows->value(2).toDate()), amount.toString(2)};
+                                   DateText::shortDate(rows->dateValue(2)), amount.toString(2)};
         for (int c = 0; c < cells.size(); ++c)
             m_grid->setItem(row, c, new QTableWidgetItem(cells[c]));
     }

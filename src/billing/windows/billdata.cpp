@@ -114,7 +114,7 @@ void billdata::showFeeType(qint16 feeType)
         total += amount;
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
-        const QStringList cells = {rows->value(0).toString(), DateText::shortDate(rows->value(1).toDate()), rows->value(2).toString(),
+        const QStringList cells = {rows->value(0).toString(), DateText::shortDate(rows->dateValue(1)), rows->value(2).toString(),
                                    amount.toString(2)};
         for (int c = 0; c < cells.size(); ++c)
             m_grid->setItem(row, c, new QTableWidgetItem(cells[c]));

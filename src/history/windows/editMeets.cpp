@@ -4,7 +4,6 @@
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "history/MeetDeletion.h"
-#include "history/StoredDay.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
@@ -145,7 +144,7 @@ void editMeets::fill()
     for (; !meets->eof(); meets->moveNext()) {
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
-        const QDate day = storedDay(meets->value("MeetDate"));
+        const QDate day = meets->dateValue("MeetDate");
         const QString cells[] = {meets->value("MeetName").toString(), meets->value("MeetLocation").toString(),
                                  day.toString(QStringLiteral("MM-dd-yyyy")),
                                  meetsGridCourse(meets->wholeValue("ResultCourse"))};
@@ -210,7 +209,7 @@ void editMeets::showStored(int row, int column, qint32 key)
                                     RecordsetType::Snapshot, {key});
     if (!meet->eof())
         m_grid->item(row, column)->setText(column == DateColumn
-                                               ? storedDay(meet->value(0)).toString(QStringLiteral("MM-dd-yyyy"))
+                                               ? meet->dateValue(0).toString(QStringLiteral("MM-dd-yyyy"))
                                                : meetsGridCourse(meet->wholeValue(1)));
 }
 

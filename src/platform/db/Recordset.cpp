@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StoredDate.h"
 #include "platform/db/StoredNumber.h"
 #include "platform/db/ValueCodec.h"
 #include "platform/ErrorResult.h"
@@ -309,7 +310,7 @@ QVariant Recordset::storedValue(int index, std::initializer_list<FieldType> type
     const FieldDef &field = m_columns[index].field;
     if (std::find(types.begin(), types.end(), field.type) == types.end())
         throw DbError(DbError::DataTypeMismatch,
-                      QStringLiteral("Data type mismatch: the field '%1' is not a number of that kind.").arg(m_columns[index].name));
+                      QStringLiteral("Data type mismatch: the field '%1' is not of the kind read.").arg(m_columns[index].name));
     if (m_editMode != EditMode::None)
         return m_buffer[index];
     ensureRow();
@@ -336,6 +337,17 @@ float Recordset::singleValue(int index) const
 {
     const QVariant stored = storedValue(index, {FieldType::Single, FieldType::Other});
     return StoredNumber::single(stored, QStringLiteral("the field '%1'").arg(m_columns[index].name));
+}
+
+QDate Recordset::dateValue(QAnyStringView name) const
+{
+    return dateValue(checkedIndex(name));
+}
+
+QDate Recordset::dateValue(int index) const
+{
+    const QVariant stored = storedValue(index, {FieldType::Date, FieldType::Other});
+    return StoredDate::date(stored, QStringLiteral("the field '%1'").arg(m_columns[index].name));
 }
 
 Currency Recordset::currency(QAnyStringView name) const

@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetType.h"
 
 #include <QAnyStringView>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -71,6 +72,11 @@ public:
     qint32 wholeValue(int index) const;
     float singleValue(QAnyStringView name) const;
     float singleValue(int index) const;
+    // A Date field, or a date a query reads, as a date (its day when it holds
+    // a time too); Null reads a null QDate. A text there that is not a stored
+    // date is refused with 3464, as is a field of another type.
+    QDate dateValue(QAnyStringView name) const;
+    QDate dateValue(int index) const;
     // A currency field, or a SUM over one read from a query, as Currency.
     Currency currency(QAnyStringView name) const;
     Currency currency(int index) const;

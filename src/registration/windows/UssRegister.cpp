@@ -415,7 +415,7 @@ void UssRegister::loadSwimmer()
     m_frname->setText(text("Frname"));
     m_middle->setText(text("Middle"));
     m_sex->setText(text("Sex"));
-    const QDate birthday = row.value("Birthday").toDate();
+    const QDate birthday = row.dateValue("Birthday");
     m_bday->setText(SwimmerAge::shown(birthday, BirthdayMask));
     m_nick->setText(text("Nickname"));
     m_idNum->setText(text("IDNumber"));
@@ -424,7 +424,7 @@ void UssRegister::loadSwimmer()
     m_city->setText(text("Town"));
     m_state->setText(text("State"));
     m_zip->setText(text("Zip"));
-    const QDate registered = row.value("Regdate").toDate();
+    const QDate registered = row.dateValue("Regdate");
     m_dateLastReg->setText(registered.isValid() ? DateText::format(registered, QStringLiteral("mm-dd-yyyy")) : QString());
     m_active->setChecked(RegistrationRows::flag(row, "Active"));
     m_usCitizen->setChecked(RegistrationRows::flag(row, "UsCitizen"));
@@ -463,7 +463,7 @@ QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
         {m_address, "Address"}, {m_phone, "Phone"},   {m_city, "Town"},     {m_state, "State"},   {m_zip, "Zip"}};
     for (const auto &t : texts)
         putText(t.column, t.box);
-    if (const auto birthday = DateText::read(m_bday->text()); birthday && *birthday != row.value("Birthday").toDate())
+    if (const auto birthday = DateText::read(m_bday->text()); birthday && *birthday != row.dateValue("Birthday"))
         changes.append({"Birthday", *birthday});
     if (m_sex->text() != RegistrationRows::text(row, "Sex"))
         changes.append({"Sex", m_sex->text()});
@@ -482,7 +482,7 @@ void UssRegister::sayBirthdayKept() const
 {
     if (m_kidKey == 0 || !m_rows || !m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
         return;
-    const QDate stored = m_rows->value("Birthday").toDate();
+    const QDate stored = m_rows->dateValue("Birthday");
     const QString shown = SwimmerAge::shown(stored, BirthdayMask);
     const QString typed = m_bday->text().trimmed();
     if (typed == shown || DateText::read(typed))

@@ -40,7 +40,7 @@ const QString BirthMask = QStringLiteral("   mm-dd-yyyy");
 // The birth date as it follows the name, or nothing without a birthday.
 QString birthText(const Recordset &row)
 {
-    return SwimmerAge::shown(row.value(QStringLiteral("Birthday")).toDate(), BirthMask);
+    return SwimmerAge::shown(row.dateValue(QStringLiteral("Birthday")), BirthMask);
 }
 
 } // namespace

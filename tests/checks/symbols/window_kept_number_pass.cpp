@@ -1,7 +1,7 @@
 // passes
 // checked as: corvalin_history_windows
-// A window's numbers read through the typed accessors; its texts, dates and
-// ticks read from variants as they are.
+// A window's numbers and stored dates read through the typed accessors; its
+// texts and ticks read from variants as they are.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/KeptNumber.h"
@@ -15,6 +15,6 @@ QString snippetLine(const QListWidgetItem *line, const Recordset &rows, Database
     const float time = rows.singleValue(3);
     const qint64 count = db.scalarWhole(QStringLiteral("SELECT COUNT(*) FROM Meets"));
     const QVariant shown = line->data(Qt::DisplayRole);
-    return shown.toString() + rows.value(1).toDate().toString() + (rows.value(2).toBool() ? u'y' : u'n')
+    return shown.toString() + rows.dateValue(1).toString() + (rows.value(2).toBool() ? u'y' : u'n')
            + QString::number(key) + QString::number(time) + QString::number(count);
 }

@@ -19,30 +19,36 @@ std::pair<int, QString> refusalOf(const std::function<void()> &read)
 
 } // namespace
 
+// Another program's table, with this layer's declared types but none of its
+// checks: SQLite keeps what it is given, so a text stays text in a number or
+// a date column ('7' becomes 7 by a number column's affinity).
+class AnotherProgramsTable : public DbFixture
+{
+protected:
+    void writeRaw(const char *sql)
+    {
+        db.close();
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_close(raw), SQLITE_OK);
+        db.open(dbPath());
+    }
+};
+
 // Windows read stored numbers through the layer's typed members: a key, a
 // Long, a Single, a Null, and what another program left in a number column.
-class NumbersRead : public DbFixture
+class NumbersRead : public AnotherProgramsTable
 {
 protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        db.close();
-        // Another program's table, with this layer's declared types but none
-        // of its checks: SQLite keeps what it is given, so a text stays text
-        // in a number column ('7' becomes 7 by the column's affinity).
-        sqlite3 *raw = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(dbPath()).constData(), &raw), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw,
-                               "CREATE TABLE Laps (LapKey INTEGER PRIMARY KEY, Lane SMALLINT, Meters INTEGER, "
-                               "Time SINGLE, Note TEXT(10), Fee CURRENCY);"
-                               "INSERT INTO Laps VALUES (1, 4, 70000, 65.32, '12', 70000);"
-                               "INSERT INTO Laps (LapKey) VALUES (2);"
-                               "INSERT INTO Laps VALUES (3, '12x', '7', 'fast', NULL, NULL);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_close(raw), SQLITE_OK);
-        db.open(dbPath());
+        writeRaw("CREATE TABLE Laps (LapKey INTEGER PRIMARY KEY, Lane SMALLINT, Meters INTEGER, "
+                 "Time SINGLE, Note TEXT(10), Fee CURRENCY);"
+                 "INSERT INTO Laps VALUES (1, 4, 70000, 65.32, '12', 70000);"
+                 "INSERT INTO Laps (LapKey) VALUES (2);"
+                 "INSERT INTO Laps VALUES (3, '12x', '7', 'fast', NULL, NULL);");
     }
 };
 
@@ -105,4 +111,64 @@ TEST_F(NumbersRead, AScalarReadsAsAWholeNumber)
     EXPECT_EQ(refusalOf([&] { db.scalarWhole("SELECT Lane FROM Laps WHERE LapKey = ?", {3}); }).first,
               DbError::DataTypeMismatch)
         << "'12x' is not read as 12";
+}
+
+// Windows read stored dates through Recordset::dateValue: a date, a date with
+// a time, a Null, and what another program left in a date column.
+class DatesRead : public AnotherProgramsTable
+{
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        writeRaw("CREATE TABLE Meets (MeetKey INTEGER PRIMARY KEY, MeetDate DATETIME, Note TEXT(10), Lanes SMALLINT);"
+                 "INSERT INTO Meets VALUES (1, '2024-03-09', '2024-03-09', 6);"
+                 "INSERT INTO Meets VALUES (2, '2024-03-10 18:30:00', NULL, NULL);"
+                 "INSERT INTO Meets (MeetKey) VALUES (3);"
+                 "INSERT INTO Meets (MeetKey, MeetDate) VALUES (4, '03/09/2024');"
+                 "INSERT INTO Meets (MeetKey, MeetDate) VALUES (5, '2024-02-30');"
+                 "INSERT INTO Meets (MeetKey, MeetDate) VALUES (6, 45360);"
+                 "INSERT INTO Meets (MeetKey, MeetDate) VALUES (7, '2024-03-09T10:00:00');");
+    }
+};
+
+TEST_F(DatesRead, EveryRecordsetTypeReadsADateAndRefusesWhatIsNone)
+{
+    const std::pair<const char *, RecordsetType> sources[] = {{"Meets", RecordsetType::Table},
+                                                              {"Meets", RecordsetType::Dynaset},
+                                                              {"SELECT * FROM Meets ORDER BY MeetKey", RecordsetType::Snapshot}};
+    for (const auto &[source, type] : sources) {
+        SCOPED_TRACE(source + std::to_string(int(type)));
+        auto meets = db.openRecordset(source, type);
+        EXPECT_EQ(meets->dateValue("MeetDate"), QDate(2024, 3, 9));
+        meets->moveNext();
+        EXPECT_EQ(meets->dateValue(1), QDate(2024, 3, 10)) << "a date with a time reads its day";
+        meets->moveNext();
+        EXPECT_TRUE(meets->dateValue("MeetDate").isNull()) << "Null reads a null date";
+        // Another program's texts, an impossible day and a number are no stored date.
+        for (const char *left : {"03/09/2024", "2024-02-30", "45360", "2024-03-09T10:00:00"}) {
+            meets->moveNext();
+            const auto refusal = refusalOf([&] { meets->dateValue("MeetDate"); });
+            EXPECT_EQ(refusal.first, DbError::DataTypeMismatch) << left;
+            EXPECT_TRUE(refusal.second.contains("MeetDate") && refusal.second.contains(left)) << refusal.second.toStdString();
+        }
+    }
+}
+
+TEST_F(DatesRead, AFieldOfAnotherKindIsRefusedAndAnEditedOrComputedDateIsRead)
+{
+    auto meets = db.openRecordset("Meets", RecordsetType::Dynaset);
+    // A date's text in a text field is still a text.
+    for (const char *field : {"Note", "Lanes"})
+        EXPECT_EQ(refusalOf([&] { meets->dateValue(field); }).first, DbError::DataTypeMismatch) << field;
+    EXPECT_EQ(refusalOf([&] { meets->dateValue("Nothing"); }).first, DbError::ItemNotFound);
+
+    meets->edit();
+    meets->setValue("MeetDate", QDate(2025, 1, 2));
+    EXPECT_EQ(meets->dateValue("MeetDate"), QDate(2025, 1, 2));
+    meets->cancelUpdate();
+    EXPECT_EQ(meets->dateValue("MeetDate"), QDate(2024, 3, 9));
+
+    auto last = db.openRecordset("SELECT MAX(MeetDate) AS Last FROM Meets WHERE MeetKey <= 3", RecordsetType::Snapshot);
+    EXPECT_EQ(last->dateValue("Last"), QDate(2024, 3, 10));
 }
