@@ -334,9 +334,12 @@ endfunction()
 # what it references of the toolkit, the C++ library and C against
 # cmake/ExternalSymbols.txt (corvalin_checks symbols), and, but in the
 # primitives (they stand below the command guard, which speaks through Ui),
-# that the command guard stands at every slot (cmake/CheckSlots.cmake). Run it
-# after every library is declared.
+# that the command guard stands at every slot (cmake/CheckSlots.cmake); and
+# what the executable's own objects reference, with a stamp of their own. Run
+# it after every library and the executable are declared.
 function(corvalin_symbol_check)
+  # The program's own objects are read as a windows library's.
+  set_property(GLOBAL PROPERTY CORVALIN_KIND_corvalin windows)
   if(NOT CORVALIN_CHECKS)
     return()
   endif()
@@ -363,9 +366,7 @@ function(corvalin_symbol_check)
       VERBATIM)
     list(APPEND stamps "${stamp}")
   endforeach()
-  # The program's own unit (main) is in no library: its objects are read
-  # with the windows' scopes.
-  set_property(GLOBAL PROPERTY CORVALIN_KIND_corvalin windows)
+  # The program's own unit (main) is in no library: its objects are read too.
   set(stamp "${CMAKE_BINARY_DIR}/checks/corvalin.stamp")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND "${CMAKE_BINARY_DIR}/checks/corvalin_checks" symbols --nm ${CMAKE_NM} --library corvalin
