@@ -88,7 +88,6 @@ public:
     std::unique_ptr<Database> openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
 
 private:
-
     // Another program that holds the file locked for writing lets it be
     // read, and every write then waits and fails: a brief write lock, undone,
     // finds it now.

@@ -41,7 +41,6 @@ public:
     static std::unique_ptr<Database> create(CreateKey, const QString &path, QString *notes = nullptr);
 
 private:
-
     // The tables, rows and relations, in their order, on an open empty
     // database; the squads come from teamlist.dat of teamFolder.
     static void build(Database &db, const QString &teamFolder, QString *notes = nullptr);

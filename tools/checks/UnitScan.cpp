@@ -34,6 +34,7 @@ void UnitScan::scan(const std::string &unit)
             continue;
         }
         lineStart = false;
+        // Anything but a word or a blank parts the words before it from the next.
         if (!startsName(c))
             m_before[0] = m_before[1] = std::string();
         if (startsName(c)) {
