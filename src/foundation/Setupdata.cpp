@@ -255,7 +255,10 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 }
 
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
-void Setupdata::setMeetFile(const QString &path) const { putPathProfile(kMeetFile.section, kMeetFile.name, path); }
+void Setupdata::setMeetFile(MeetFileKey, const QString &path) const
+{
+    putPathProfile(kMeetFile.section, kMeetFile.name, path);
+}
 
 // A new club's database goes in a folder of the club's own, which the user
 // makes or picks from home; the program's data folder is not the club's.

@@ -68,8 +68,16 @@ public:
     // Kept for the callers that create the database; there is nothing to create.
     void createTable() const {}
     // [Meet] Meetfile: full path of the current meet file; default empty.
-    // Recorded by MeetChange alone (setMeetFile, private).
     QString getMeetFile() const;
+    // The current meet changes by one road, which records its file too: only
+    // MeetChange (and the tests) can make the key to record it.
+    class MeetFileKey
+    {
+        friend class MeetChange;
+        friend struct SetupdataTestAccess;
+        MeetFileKey() = default;
+    };
+    void setMeetFile(MeetFileKey, const QString &path) const;
     // [Team] Path and [Meets] Path of corv4.ini (never written): the folders
     // proposed for a new database and for meet files; by default the user's
     // data folder and its Meets folder.
@@ -82,7 +90,6 @@ public:
     // The data folder of the database recorded now (read afresh): where
     // printouts of the database open go.
     static QString recordedDataFolder() { return Setupdata().dataFolder(); }
-    QString programFolder() const { return m_programFolder; }
 
     // [Defaults]
     QString defaultTown() const;
@@ -249,11 +256,6 @@ public:
     };
 
 private:
-    // The current meet changes by one road, which records its file too.
-    friend class MeetChange;
-    friend struct SetupdataTestAccess;
-    void setMeetFile(const QString &path) const;
-
     QString text(const Key &key) const;
     QString text(const Key &key, const QString &defaultValue) const;
     void putText(const Key &key, const QString &v) const;

@@ -53,7 +53,7 @@ struct UpgradeDeclined
 
 } // namespace
 
-std::unique_ptr<Database> dbUpdate::openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn)
+std::unique_ptr<Database> dbUpdate::openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn)
 {
     ok = false;
     if (!m_version)

@@ -68,11 +68,15 @@ public:
     // disk when the disk has no room, else a file that could not be read.
     static Refusal refusalOf(const std::exception &error, bool opened, qint64 roomOnDisk);
 
-private:
     // The club database is opened by DatabaseLife alone (start-up, Open,
-    // after a compaction), which asks the windows and holds it.
-    friend class DatabaseLife;
-    friend struct dbUpdateTestAccess;
+    // after a compaction), which asks the windows and holds it: only it (and
+    // the tests) can make the key to open one.
+    class OpenKey
+    {
+        friend class DatabaseLife;
+        friend struct dbUpdateTestAccess;
+        OpenKey() = default;
+    };
 
     // The open, up-to-date database with ok True; on any failure (missing,
     // read-only, locked, damaged or foreign file, one without the club's
@@ -81,8 +85,9 @@ private:
     // shown: the caller tells the user. mayGoOn, when given, is asked once
     // the file is found to be a club database that opens and before anything
     // is written into it: false gives no database, ok False and no refusal.
-    std::unique_ptr<Database> openDB(const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
+    std::unique_ptr<Database> openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
 
+private:
     // Another program that holds the file locked for writing lets it be
     // read, and every write then waits and fails: a brief write lock, undone,
     // finds it now.

@@ -17,6 +17,17 @@ class Database;
 class DatabaseCompaction
 {
 public:
+    // Compact database asks the windows first, closes the database for them
+    // and opens the compacted file: only DatabaseLife (and the tests) can
+    // make the key to make a compaction.
+    class CompactionKey
+    {
+        friend class DatabaseLife;
+        friend struct DatabaseCompactionTestAccess;
+        CompactionKey() = default;
+    };
+    DatabaseCompaction(CompactionKey, Database &db) : m_db(&db) {}
+
     // Compacts the open database; the old file is kept as
     // DatabaseFile::compactionCopy (replacing an older one once it is whole).
     // Another program that has the database open is found before anything
@@ -36,12 +47,6 @@ public:
     static void removeLeftovers(const QString &databasePath);
 
 private:
-    // Compact database asks the windows first, closes the database for them
-    // and opens the compacted file.
-    friend class DatabaseLife;
-    friend struct DatabaseCompactionTestAccess;
-    explicit DatabaseCompaction(Database &db) : m_db(&db) {}
-
     void takeSoleHold();
     void keepOldFile(const QString &copy);
     void reached(Step step) const;

@@ -50,7 +50,7 @@ void declareMemberTypeFields(Indexer &builder)
 
 } // namespace
 
-std::unique_ptr<Database> DatabaseCreator::create(const QString &path, QString *notes)
+std::unique_ptr<Database> DatabaseCreator::create(CreateKey, const QString &path, QString *notes)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())

@@ -21,11 +21,15 @@ public:
     // once they are there.
     static void giveCaptions(Database &db);
 
-private:
     // A club database is made by Create database alone, which asks the
-    // windows first and holds the result.
-    friend class DatabaseLife;
-    friend struct DatabaseCreatorTestAccess;
+    // windows first and holds the result: only DatabaseLife (and the tests)
+    // can make the key to make one.
+    class CreateKey
+    {
+        friend class DatabaseLife;
+        friend struct DatabaseCreatorTestAccess;
+        CreateKey() = default;
+    };
 
     // Builds the database beside path and moves it onto path only when it is
     // complete, replacing a file that stands there. Returns it open. A failure
@@ -34,8 +38,9 @@ private:
     // once its successor is whole. A missing folder is not made.
     // What teamlist.dat held that made no squad goes into notes (empty when
     // all was taken).
-    static std::unique_ptr<Database> create(const QString &path, QString *notes = nullptr);
+    static std::unique_ptr<Database> create(CreateKey, const QString &path, QString *notes = nullptr);
 
+private:
     // The tables, rows and relations, in their order, on an open empty
     // database; the squads come from teamlist.dat of teamFolder.
     static void build(Database &db, const QString &teamFolder, QString *notes = nullptr);

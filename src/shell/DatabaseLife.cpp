@@ -73,7 +73,7 @@ bool DatabaseLife::create(const QString &path, QString *notes)
             if (!m_db)
                 changed(Change::Closed);
         });
-        db = DatabaseCreator::create(path, notes);
+        db = DatabaseCreator::create({}, path, notes);
     }
     // Made while no database was open, it waits for Open database.
     take(std::move(db), wasOpen);
@@ -86,7 +86,7 @@ bool DatabaseLife::compact()
     if (!mayLetGo())
         return false;
     const QString path = m_db->path();
-    DatabaseCompaction compaction(*m_db);
+    DatabaseCompaction compaction({}, *m_db);
     {
         // The original is at its path: after a failure the program works on with it.
         const OnFailure reopen([&] {
@@ -119,7 +119,7 @@ std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QSt
                                                  const std::function<bool()> &mayGoOn)
 {
     bool ok = false;
-    std::unique_ptr<Database> db = m_update.openDB(path, ok, mayGoOn);
+    std::unique_ptr<Database> db = m_update.openDB({}, path, ok, mayGoOn);
     if (ok) {
         // What the open found and left for the user to mend.
         for (const QString &notice : m_update.notices())

@@ -1,9 +1,9 @@
-// fails with: (DatabaseCompaction.* is private|private constructor of class .DatabaseCompaction.)
+// fails with: (CompactionKey.* is private|private constructor of class .DatabaseCompaction::CompactionKey.)
 #include "shell/DatabaseCompaction.h"
 
 // A compaction run beside DatabaseLife, which asks the windows first, made
 // through a macro.
-#define COMPACTION_OF(db) DatabaseCompaction compaction{db}
+#define COMPACTION_OF(db) DatabaseCompaction compaction{{}, db}
 
 class NightlyTidy
 {

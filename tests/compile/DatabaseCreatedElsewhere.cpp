@@ -1,4 +1,4 @@
-// fails with: (DatabaseCreator::create.* is private|create. is a private member of .DatabaseCreator)
+// fails with: (CreateKey.* is private|private constructor of class .DatabaseCreator::CreateKey.)
 #include "platform/db/Database.h"
 #include "shell/DatabaseCreator.h"
 
@@ -9,6 +9,6 @@ public:
     static bool make(const QString &path)
     {
         using Maker = DatabaseCreator;
-        return Maker::create(path) != nullptr;
+        return Maker::create({}, path) != nullptr;
     }
 };

@@ -1,4 +1,4 @@
-// fails with: openDB.* is (a )?private
+// fails with: (OpenKey.* is private|private constructor of class .dbUpdate::OpenKey.)
 #include "foundation/dbUpdate.h"
 #include "platform/db/Database.h"
 
@@ -11,6 +11,6 @@ public:
         dbUpdate opener;
         bool ok = false;
         return opener.
-               openDB(path, ok) != nullptr;
+               openDB({}, path, ok) != nullptr;
     }
 };

@@ -1,4 +1,5 @@
-// compiles: each class on a friend list reaches its member, so the snippets beside it fail for being off it.
+// compiles: each class on a friend list makes its key or reaches its member, so the snippets beside it fail for
+// being off it.
 #include "foundation/Setupdata.h"
 #include "foundation/dbUpdate.h"
 #include "meets/ProgramFiles.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldDef.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/ValueCodec.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseCreator.h"
@@ -15,17 +17,20 @@
 
 #include <QStringList>
 
-void MeetChange::read(const QString &path, Database *) { Setupdata().setMeetFile(path); }
+void MeetChange::read(const QString &path, Database *) { Setupdata().setMeetFile({}, path); }
 
 QString ProgramFiles::folder() { return Folders::programFolder(); }
 
 QStringList ZipBackup::clubFiles(const QString &) { return {Folders::programFolder()}; }
 
-bool DatabaseLife::create(const QString &path, QString *notes) { return DatabaseCreator::create(path, notes) != nullptr; }
+bool DatabaseLife::create(const QString &path, QString *notes)
+{
+    return DatabaseCreator::create({}, path, notes) != nullptr;
+}
 
 bool DatabaseLife::compact()
 {
-    DatabaseCompaction compaction(*m_db);
+    DatabaseCompaction compaction({}, *m_db);
     compaction.run();
     return true;
 }
@@ -34,10 +39,17 @@ std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QSt
                                                  const std::function<bool()> &mayGoOn)
 {
     bool ok = false;
-    return m_update.openDB(path, ok, mayGoOn);
+    return m_update.openDB({}, path, ok, mayGoOn);
 }
 
 QVariant ValueCodec::defaultStored(const FieldDef &, const QString &text)
 {
     return qlonglong(Currency::fromString(text).value_or(Currency()).scaled());
+}
+
+QString FieldDef::defaultClause() const { return ValueCodec::defaultStored(*this, *defaultValue).toString(); }
+
+QVariant Recordset::defaultOf(const ColumnInfo &column)
+{
+    return ValueCodec::defaultStored(column.field, *column.field.defaultValue);
 }

@@ -3,15 +3,9 @@
 // A window reading the text a view shows as if it were the number kept beside it.
 #include "platform/windows/KeptNumber.h"
 
-#include <QListWidgetItem>
 #include <QModelIndex>
 
 qint32 shownDistance(const QModelIndex &cell)
 {
     return KeptNumber::of(cell, Qt::DisplayRole);
-}
-
-qint32 typedKey(const QListWidgetItem *line)
-{
-    return KeptNumber::of(line, Qt::EditRole);
 }

@@ -1,4 +1,4 @@
-// fails with: setMeetFile.* is (a )?private
+// fails with: (MeetFileKey.* is private|private constructor of class .Setupdata::MeetFileKey.)
 #include "foundation/Setupdata.h"
 
 // The current meet recorded beside MeetChange, through a pointer to the member.
@@ -8,6 +8,6 @@ public:
     static void record(const QString &path)
     {
         const auto setter = &Setupdata::setMeetFile;
-        (Setupdata().*setter)(path);
+        (Setupdata().*setter)({}, path);
     }
 };

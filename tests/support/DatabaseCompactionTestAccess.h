@@ -6,5 +6,5 @@
 // The program compacts through DatabaseLife alone.
 struct DatabaseCompactionTestAccess
 {
-    static DatabaseCompaction of(Database &db) { return DatabaseCompaction(db); }
+    static DatabaseCompaction of(Database &db) { return DatabaseCompaction({}, db); }
 };

@@ -9,6 +9,6 @@ struct DatabaseCreatorTestAccess
 {
     static std::unique_ptr<Database> create(const QString &path, QString *notes = nullptr)
     {
-        return DatabaseCreator::create(path, notes);
+        return DatabaseCreator::create({}, path, notes);
     }
 };

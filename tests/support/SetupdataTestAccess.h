@@ -6,5 +6,5 @@
 // there. The program records it through MeetChange alone.
 struct SetupdataTestAccess
 {
-    static void setMeetFile(const Setupdata &setup, const QString &path) { setup.setMeetFile(path); }
+    static void setMeetFile(const Setupdata &setup, const QString &path) { setup.setMeetFile({}, path); }
 };

@@ -10,6 +10,6 @@ struct dbUpdateTestAccess
     static std::unique_ptr<Database> openDB(dbUpdate &opener, const QString &path, bool &ok,
                                             const std::function<bool()> &mayGoOn = {})
     {
-        return opener.openDB(path, ok, mayGoOn);
+        return opener.openDB({}, path, ok, mayGoOn);
     }
 };

@@ -7,11 +7,16 @@ namespace fs = std::filesystem;
 SourceTree::SourceTree(const std::string &sourceDir)
 {
     std::error_code error;
-    fs::path src = fs::weakly_canonical(fs::path(sourceDir) / "src", error);
-    m_src = src.string() + "/";
+    m_root = fs::weakly_canonical(fs::path(sourceDir), error).string() + "/";
 }
 
 std::string SourceTree::belowSrc(const std::string &path)
+{
+    const std::string below = belowRoot(path);
+    return below.compare(0, 4, "src/") == 0 ? below.substr(4) : std::string();
+}
+
+std::string SourceTree::belowRoot(const std::string &path)
 {
     const auto known = m_known.find(path);
     if (known != m_known.end())
@@ -22,8 +27,8 @@ std::string SourceTree::belowSrc(const std::string &path)
         real = fs::path(path).lexically_normal();
     std::string name = real.string();
     std::string below;
-    if (name.compare(0, m_src.size(), m_src) == 0)
-        below = name.substr(m_src.size());
+    if (name.compare(0, m_root.size(), m_root) == 0)
+        below = name.substr(m_root.size());
     m_known.emplace(path, below);
     return below;
 }

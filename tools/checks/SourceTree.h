@@ -12,8 +12,11 @@ class SourceTree
 public:
     explicit SourceTree(const std::string &sourceDir);
     std::string belowSrc(const std::string &path);
+    // The same below the repository itself ("tests/support/X.h",
+    // "src/roster/Kids.h"), or empty for a file outside it.
+    std::string belowRoot(const std::string &path);
 
 private:
-    std::string m_src;
+    std::string m_root;
     std::map<std::string, std::string> m_known;
 };

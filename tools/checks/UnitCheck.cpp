@@ -1,6 +1,6 @@
 #include "UnitCheck.h"
 
-#include "CatchScan.h"
+#include "UnitScan.h"
 #include "Command.h"
 #include "DependencyFile.h"
 #include "Layers.h"
@@ -35,6 +35,14 @@ std::set<std::string> linesOf(const std::string &path)
     return lines;
 }
 
+// A file of the tests, benchmarks, fuzz targets or tools: the program is
+// built without them (a test's access to a member is the test's alone).
+bool isBesideProgram(const std::string &belowRoot)
+{
+    const std::string top = belowRoot.substr(0, belowRoot.find('/'));
+    return top != belowRoot && (top == "tests" || top == "bench" || top == "fuzz" || top == "tools");
+}
+
 bool isQtSql(const std::string &path)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
@@ -55,8 +63,8 @@ int UnitCheck::run(const Options &options)
         faults.push_back("the compile writes no dependency file (-MD -MF): its includes cannot be checked");
     else
         faults = includeFaults(options, depfile);
-    const std::vector<std::string> catches = catchFaults(options);
-    faults.insert(faults.end(), catches.begin(), catches.end());
+    const std::vector<std::string> scanned = scanFaults(options);
+    faults.insert(faults.end(), scanned.begin(), scanned.end());
     if (faults.empty())
         return 0;
     std::string source = options.command.back();
@@ -89,6 +97,12 @@ std::vector<std::string> UnitCheck::includeFaults(const Options &options, const 
                              "(the database layer opens SQLite itself)");
             continue;
         }
+        const std::string fromRoot = tree.belowRoot(file);
+        if (isBesideProgram(fromRoot)) {
+            faults.push_back("reads " + fromRoot + ", a file beside the program (tests, benchmarks, fuzz targets, "
+                             "tools): the program builds on src/ alone");
+            continue;
+        }
         const std::string below = tree.belowSrc(file);
         if (below.empty() || own.count(below) != 0 || !named.insert(below).second)
             continue;
@@ -100,7 +114,7 @@ std::vector<std::string> UnitCheck::includeFaults(const Options &options, const 
     return faults;
 }
 
-std::vector<std::string> UnitCheck::catchFaults(const Options &options)
+std::vector<std::string> UnitCheck::scanFaults(const Options &options)
 {
     std::vector<std::string> preprocess;
     const auto compiler = std::find(options.command.begin(), options.command.end(), options.compiler);
@@ -121,11 +135,15 @@ std::vector<std::string> UnitCheck::catchFaults(const Options &options)
     preprocess.insert(preprocess.end() - 1, "-E");
     std::string unit;
     if (Command(preprocess).capture(unit) != 0)
-        return {"its preprocessed text could not be read for the catch check"};
+        return {"its preprocessed text could not be read for the scan of its words"};
     SourceTree tree(options.sourceDir);
-    CatchScan scan(tree, options.catchPlaces);
+    UnitScan scan(tree, options.catchPlaces);
+    scan.scan(unit);
     std::vector<std::string> faults;
-    for (const std::string &place : scan.catchesIn(unit))
+    for (const std::string &name : scan.accessNames())
+        faults.push_back("names " + name + ", the tests' access to a private member: the program reaches its "
+                         "members through their friends");
+    for (const std::string &place : scan.catches())
         faults.push_back("catches at src/" + place + ": let CommandGuard::run tell the error, ErrorResult::orElse "
                          "give a value in its place, OnFailure undo work on the way out");
     return faults;

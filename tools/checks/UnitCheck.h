@@ -6,7 +6,8 @@
 
 // The compile of one unit of the program's libraries, then what the compiler
 // saw of it: the files its dependency file names (the layers, Qt's SQL
-// module) and its preprocessed text (the catches). Run as the libraries'
+// module, the files of the tests beside the program) and its preprocessed
+// text (the catches, the tests' access names). Run as the libraries'
 // compiler launcher, so every unit is checked when it is compiled and only
 // then. A unit that breaks a rule fails its compile and leaves no object.
 class UnitCheck
@@ -26,5 +27,5 @@ public:
 
 private:
     static std::vector<std::string> includeFaults(const Options &options, const std::string &depfile);
-    static std::vector<std::string> catchFaults(const Options &options);
+    static std::vector<std::string> scanFaults(const Options &options);
 };

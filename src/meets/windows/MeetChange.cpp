@@ -76,7 +76,7 @@ void MeetChange::read(const QString &path, Database *db)
 {
     m_meet.setDB(db);
     m_meet.readMeet(path);
-    SettingsWrites::save([&path] { Setupdata().setMeetFile(path); });
+    SettingsWrites::save([&path] { Setupdata().setMeetFile({}, path); });
 }
 
 void MeetChange::changePart(const QObject *changer, const std::function<void(Meet &)> &change)

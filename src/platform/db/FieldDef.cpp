@@ -51,18 +51,6 @@ QString checkClause(const FieldDef &field, const QString &table)
     return QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(SqlText::name(FieldDef::checkName(table, field.name)), rule);
 }
 
-QString defaultClause(const FieldDef &field)
-{
-    if (!field.defaultValue)
-        return {};
-    if (field.autoIncrement)
-        invalid(field, QStringLiteral("an auto-increment field has no default value"));
-    const QVariant stored = ValueCodec::defaultStored(field, *field.defaultValue);
-    if (stored.metaType().id() == QMetaType::QString)
-        return QStringLiteral(" DEFAULT ") + SqlText::literal(stored.toString());
-    return QStringLiteral(" DEFAULT ") + stored.toString();
-}
-
 // The value of an SQL literal as stored: 'text', a number, or NULL.
 QVariant literalValue(const QString &sql)
 {
@@ -128,6 +116,18 @@ std::pair<qint64, qint64> FieldDef::wholeRange() const
     return {0, 0};
 }
 
+QString FieldDef::defaultClause() const
+{
+    if (!defaultValue)
+        return {};
+    if (autoIncrement)
+        invalid(*this, QStringLiteral("an auto-increment field has no default value"));
+    const QVariant stored = ValueCodec::defaultStored(*this, *defaultValue);
+    if (stored.metaType().id() == QMetaType::QString)
+        return QStringLiteral(" DEFAULT ") + SqlText::literal(stored.toString());
+    return QStringLiteral(" DEFAULT ") + stored.toString();
+}
+
 QString FieldDef::declaration(const QString &table) const
 {
     if (name.trimmed().isEmpty())
@@ -136,7 +136,7 @@ QString FieldDef::declaration(const QString &table) const
         invalid(*this, QStringLiteral("a text field holds 1 to 255 characters, not %1").arg(size));
     if (autoIncrement && type != FieldType::Long)
         invalid(*this, QStringLiteral("only a Long field can be auto-increment"));
-    return SqlText::name(name) + u' ' + typeDeclaration(*this) + defaultClause(*this) + checkClause(*this, table);
+    return SqlText::name(name) + u' ' + typeDeclaration(*this) + defaultClause() + checkClause(*this, table);
 }
 
 FieldDef FieldDef::fromColumn(const QString &name, const QString &declaredType, const QString &defaultSql, bool hasDefault,

@@ -54,4 +54,8 @@ struct FieldDef
     // A stored column read back from its declared type and default.
     static FieldDef fromColumn(const QString &name, const QString &declaredType, const QString &defaultSql,
                                bool hasDefault, bool autoIncrement);
+
+private:
+    // " DEFAULT <value>" of the declaration; empty for a field without one.
+    QString defaultClause() const;
 };

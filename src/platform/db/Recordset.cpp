@@ -45,8 +45,14 @@ std::optional<Recordset::Comparison> comparisonOf(QAnyStringView text)
     }
 }
 
-// What a new row holds in a column before it is set: the field's default.
-QVariant defaultOf(const ColumnInfo &column)
+[[noreturn]] void noCurrentRecord()
+{
+    throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+} // namespace
+
+QVariant Recordset::defaultOf(const ColumnInfo &column)
 {
     if (!column.field.defaultValue || column.source < 0)
         return {};
@@ -54,13 +60,6 @@ QVariant defaultOf(const ColumnInfo &column)
     return ErrorResult::orElse<DbError>([&] { return ValueCodec::defaultStored(column.field, *column.field.defaultValue); },
                                         [&](const DbError &) { return ValueCodec::parameter(*column.field.defaultValue); });
 }
-
-[[noreturn]] void noCurrentRecord()
-{
-    throw DbError(DbError::NoCurrentRecord, QStringLiteral("No current record."));
-}
-
-} // namespace
 
 Recordset::Recordset(Database &database, RecordsetType type, const QList<ColumnInfo> &columns)
     : m_database(&database), m_type(type), m_columns(columns)

@@ -199,6 +199,8 @@ private:
     int positionOf(const QString &name) const;
     void dropEdit();
     bool find(Find direction, const QString &condition, const QVariantList &params);
+    // What a new row holds in a column before it is set: the field's default.
+    static QVariant defaultOf(const ColumnInfo &column);
 
     Database *m_database;
     RecordsetType m_type;

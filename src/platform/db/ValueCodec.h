@@ -17,10 +17,6 @@ public:
     // The stored form of a value for the field; throws DbError when the value
     // does not fit (too long, out of range, not a value of the type).
     static QVariant toStored(const FieldDef &field, const QVariant &value);
-    // A field's declared default (text, as the table definition holds it)
-    // as stored: a currency default is an exact decimal written in code
-    // ("2.5"), which toStored, refusing text for money, would not take.
-    static QVariant defaultStored(const FieldDef &field, const QString &text);
     // The program's form: bool, int, float, Currency, QDate (QDateTime when
     // a time is stored), QString; Null as a null QVariant, except an unset
     // Boolean, which reads False.
@@ -34,4 +30,14 @@ public:
 
     static QString dateText(const QDate &date);
     static QString dateTimeText(const QDateTime &dateTime);
+
+private:
+    // A field's default is declared in code: its table's SQL and a new row
+    // read it, and nothing typed or filed reaches them.
+    friend struct FieldDef;
+    friend class Recordset;
+    // A field's declared default (text, as the table definition holds it)
+    // as stored: a currency default is an exact decimal written in code
+    // ("2.5"), which toStored, refusing text for money, would not take.
+    static QVariant defaultStored(const FieldDef &field, const QString &text);
 };

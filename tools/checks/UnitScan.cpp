@@ -1,4 +1,4 @@
-#include "CatchScan.h"
+#include "UnitScan.h"
 
 #include "SourceTree.h"
 
@@ -11,7 +11,7 @@ bool inName(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c ==
 
 } // namespace
 
-std::vector<std::string> CatchScan::catchesIn(const std::string &unit)
+void UnitScan::scan(const std::string &unit)
 {
     bool lineStart = true;
     size_t i = 0;
@@ -34,6 +34,9 @@ std::vector<std::string> CatchScan::catchesIn(const std::string &unit)
             continue;
         }
         lineStart = false;
+        // Anything but a word or a blank parts the words before it from the next.
+        if (!startsName(c))
+            m_before[0] = m_before[1] = std::string();
         if (startsName(c)) {
             size_t end = i;
             while (end < unit.size() && inName(unit[end]))
@@ -68,11 +71,10 @@ std::vector<std::string> CatchScan::catchesIn(const std::string &unit)
             ++i;
         }
     }
-    return m_found;
 }
 
 // "# 12 "file" flags" or "#line 12 "file"": the lines after it are that file's.
-void CatchScan::lineMarker(const std::string &line)
+void UnitScan::lineMarker(const std::string &line)
 {
     size_t at = 1;
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
@@ -96,7 +98,7 @@ void CatchScan::lineMarker(const std::string &line)
     m_counted = !m_file.empty() && m_allowed.count(m_file) == 0;
 }
 
-size_t CatchScan::skipLiteral(const std::string &unit, size_t at, char quote)
+size_t UnitScan::skipLiteral(const std::string &unit, size_t at, char quote)
 {
     size_t i = at + 1;
     while (i < unit.size() && unit[i] != quote && unit[i] != '\n')
@@ -105,7 +107,7 @@ size_t CatchScan::skipLiteral(const std::string &unit, size_t at, char quote)
 }
 
 // R"delimiter( ... )delimiter": its body may hold anything, line ends too.
-size_t CatchScan::skipRawText(const std::string &unit, size_t quote)
+size_t UnitScan::skipRawText(const std::string &unit, size_t quote)
 {
     const size_t open = unit.find('(', quote);
     if (open == std::string::npos)
@@ -120,8 +122,17 @@ size_t CatchScan::skipRawText(const std::string &unit, size_t quote)
     return stop;
 }
 
-void CatchScan::identifier(const std::string &word)
+void UnitScan::identifier(const std::string &word)
 {
     if (m_counted && word == "catch")
         m_found.push_back(m_file + ":" + std::to_string(m_line));
+    const std::string suffix = "TestAccess";
+    const bool accessName = word == "EngineProbe"
+                            || (word.size() >= suffix.size()
+                                && word.compare(word.size() - suffix.size(), suffix.size(), suffix) == 0);
+    const bool granted = m_before[0] == "friend" && (m_before[1] == "struct" || m_before[1] == "class");
+    if (accessName && !granted && !m_file.empty())
+        m_accessNames.push_back(word + " at src/" + m_file + ":" + std::to_string(m_line));
+    m_before[0] = m_before[1];
+    m_before[1] = word;
 }
