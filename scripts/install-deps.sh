@@ -15,6 +15,8 @@ packages=(
   poppler-utils
   libharfbuzz-dev
   imagemagick
+  # Keys and clicks sent to the program under Xvfb when it is tried by hand.
+  xdotool
   mdbtools-dev libmdb3
 )
 
