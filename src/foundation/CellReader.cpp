@@ -1,6 +1,6 @@
 #include "foundation/CellReader.h"
 
-#include "foundation/DateText.h"
+#include "foundation/DateKind.h"
 #include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/times.h"
@@ -85,10 +85,10 @@ CellReader::Read CellReader::read(const CellColumn &column, const QString &typed
                                .arg(column.size);
         break;
     case CellKind::Date:
-        if (const std::optional<QDate> day = DateText::read(typed))
+        if (const std::optional<QDate> day = DateKind::MeetDate.read(typed))
             read.date = *day;
         else
-            read.refusal = quotedCell(typed) + QStringLiteral(" is not a date. Type the %1 as mm-dd-yyyy.").arg(column.what);
+            read.refusal = DateKind::MeetDate.refusal(typed) + QStringLiteral(" Type the %1 as mm-dd-yyyy.").arg(column.what);
         break;
     case CellKind::Course:
         for (qsizetype i = 0; i < CellCourseTexts.size(); ++i) {

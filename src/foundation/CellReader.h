@@ -17,7 +17,7 @@ enum class CellKind {
     Reciprocal, // one over a conversion factor, in the same range
     Name,       // a text that cannot be empty, of at most size characters
     Text,       // a text of at most size characters, empty or not
-    Date,       // mm-dd-yyyy
+    Date,       // a meet's date, mm-dd-yyyy (DateKind::MeetDate)
     Course,     // Yds, Lcm or Scm
 };
 

@@ -8,6 +8,7 @@
 #include "interchange/SkippedValues.h"
 #include "interchange/SwimRows.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/Meets.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
@@ -131,9 +132,7 @@ qint32 hyPointFamily(Database &db, Parents &families, const HyPointAthlete &a, c
 QDate hyPointBirthday(const QString &dob)
 {
     const QDate born = QDateTime::fromString(dob.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
-    if (!born.isValid() || born < QDate(1900, 1, 2) || born > QDate::currentDate())
-        return {};
-    return born;
+    return DateKind::Birthday.holds(born) ? born : QDate();
 }
 
 // SEX 1 is a boy, 0 or none a girl; any other value is no sex, named.

@@ -5,6 +5,7 @@
 #include "interchange/ImportTransaction.h"
 #include "interchange/RecordFileEnd.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/SizeLimitedFile.h"
 #include "platform/db/Database.h"
 #include "roster/AddedSwimmerSquad.h"
@@ -91,34 +92,35 @@ bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, i
     swimmers.setBillnum(r.integer(slot + 71));
     const QString citizen = r.text(slot + 81, 3);
     swimmers.setCitizen(citizen.trimmed().isEmpty() ? QStringLiteral("USA") : citizen);
-    const float birthday = r.real(slot + 50);
-    const std::optional<QDate> born = FormerVersionDate::read(birthday);
-    swimmers.setBirthday(born.value_or(FormerVersionDate::noDate()));
     const QString who = first + u' ' + swimmers.LastName();
-    const auto noDate = [&](const char *what, float number, const char *stored) {
-        report.problems << FormerVersionDate::noDateText(where, QStringLiteral("the %1 of %2").arg(QLatin1String(what), who),
-                                                         QString::number(double(number), 'g', 7))
+    // A number that makes no day of its kind (no date, a birthday after
+    // today) is named and stored as the former program's none.
+    const auto dayOf = [&](const DateKind &kind, const char *what, float number, const char *stored) {
+        const QString shown = QString::number(double(number), 'g', 7);
+        const std::optional<QDate> read = FormerVersionDate::read(number);
+        const DateKind::Taken day = kind.take(shown, read);
+        const QString field = QStringLiteral("the %1 of %2").arg(QLatin1String(what), who);
+        if (!day.refused())
+            return day.day;
+        report.problems << (read ? QStringLiteral("%1: %2: %3").arg(where, field, day.refusal)
+                                 : FormerVersionDate::noDateText(where, field, shown))
                                + QStringLiteral(": %1.").arg(QLatin1String(stored));
+        return std::optional<QDate>();
     };
+    const std::optional<QDate> born =
+        dayOf(DateKind::Birthday, "birthday", r.real(slot + 50), "it was stored as 01-01-1980 and no ID number was made");
+    swimmers.setBirthday(born.value_or(FormerVersionDate::noDate()));
     // 0 is a swimmer the former program never registered: no date, so the
     // first registration file reports it as new.
-    if (const float registered = r.real(slot + 73); registered != 0) {
-        const std::optional<QDate> date = FormerVersionDate::read(registered);
-        swimmers.setRegdate(date.value_or(FormerVersionDate::noDate()));
-        if (!date)
-            noDate("registration date", registered, "it was stored as 01-01-1980");
-    }
-    const float joined = r.real(slot + 77);
-    const std::optional<QDate> start = FormerVersionDate::read(joined);
-    swimmers.setStartDate(start.value_or(FormerVersionDate::noDate()));
-    if (!start)
-        noDate("date joined", joined, "it was stored as 01-01-1980");
+    if (const float registered = r.real(slot + 73); registered != 0)
+        swimmers.setRegdate(dayOf(DateKind::Registered, "registration date", registered, "it was stored as 01-01-1980")
+                                .value_or(FormerVersionDate::noDate()));
+    swimmers.setStartDate(dayOf(DateKind::Joined, "date joined", r.real(slot + 77), "it was stored as 01-01-1980")
+                              .value_or(FormerVersionDate::noDate()));
     swimmers.setBillstat(true);
     swimmers.setSquadkey(parents5SquadKey(db, r.text(slot + 55, 10)));
     if (born)
         swimmers.setIdNumber(born->toString(QStringLiteral("MMddyy")) + initials);
-    else
-        noDate("birthday", birthday, "it was stored as 01-01-1980 and no ID number was made");
     swimmers.update();
     return active;
 }

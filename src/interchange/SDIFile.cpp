@@ -78,7 +78,7 @@ std::vector<const SdifColumnList *> SDIFile::takenColumns(const std::vector<Sdif
         const QString code = record.code();
         const bool own = !club.isEmpty() && club == team;
         if (code == u"C1") {
-            club = clubCode(record);
+            club = sdifClubCode(record);
             used[i] = &ResultsC1Columns;
         } else if (code == u"A0") {
             used[i] = &ResultsA0Columns;
@@ -224,7 +224,7 @@ void SDIFile::recordLoop(ImportHost &host)
     while (std::optional<SdifRecord> record = getRec()) {
         const QString code = record->code();
         if (code == u"C1") {
-            m_clubCode = clubCode(*record);
+            m_clubCode = sdifClubCode(*record);
             if (!m_clubsHeld.contains(m_clubCode))
                 m_clubsHeld << m_clubCode;
         } else if (code == u"D0") {
@@ -295,13 +295,7 @@ bool SDIFile::ownClub() const
     return !m_clubCode.isEmpty() && m_clubCode == m_teamInitials;
 }
 
-QString SDIFile::clubCode(const SdifRecord &c1)
-{
-    QString code = c1.columns(14, 17) + c1.column(150);
-    while (code.endsWith(u' '))
-        code.chop(1);
-    return code;
-}
+
 
 void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host)
 {
@@ -336,8 +330,11 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
             storeSwims(d0, line, m_kidKey, true);
         } else if (m_addUnmatched && !twoFit) {
             m_kidKey = addSwimmer(d0, parts, who);
-            if (!who.birthday)
+            if (who.birthRefusal.isEmpty() && !who.birthday)
                 m_addedWithoutBirthday << QStringLiteral("line %1: %2").arg(line).arg(name);
+            else if (!who.birthday)
+                m_report.problems << QStringLiteral("%1: %2 was added without a birth date: %3.")
+                                         .arg(where(line), name, who.birthRefusal);
             m_found = true;
             storeSwims(d0, line, m_kidKey, true);
         } else {

@@ -119,7 +119,6 @@ private:
     std::optional<SdifRecord> peekRec() const;
     void pushBack(const SdifRecord &record);
     bool ownClub() const;
-    static QString clubCode(const SdifRecord &c1);
 
     void enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host);
     qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who);

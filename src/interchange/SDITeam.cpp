@@ -5,6 +5,7 @@
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/Setupdata.h"
 #include "roster/KidNameIndex.h"
@@ -33,12 +34,6 @@ ContactName splitContactName(const QString &name)
     return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};
 }
 
-
-// Blanks or zeros: the file gives no birth date.
-bool noBirthDateGiven(const QString &digits)
-{
-    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u' ' || c == u'0'; });
-}
 
 // The parents' first names from the mailing name's first word, split at
 // the first "/" or else the first "&".
@@ -211,10 +206,11 @@ void ContactsRun::setBirthDateAndSex(const SdifRecord &record, const QString &wh
     QStringList notGiven;
     // The program's date reader of digits: QDate::fromString with a format
     // builds a parser per call, the better part of a record's time.
-    if (const std::optional<QDate> born = DateText::readDigits(digits, QStringLiteral("mmddyyyy")))
-        m_swimmers.setBirthday(*born);
-    else if (!noBirthDateGiven(digits))
-        m_skipped.add(QStringLiteral("%1: the birth date \"%2\" of %3 is no date").arg(where, digits.trimmed(), name));
+    const DateKind::Taken born = DateKind::Birthday.takeDigits(digits, QStringLiteral("mmddyyyy"));
+    if (born.day)
+        m_swimmers.setBirthday(*born.day);
+    else if (born.refused())
+        m_skipped.add(QStringLiteral("%1: the birth date of %2: %3").arg(where, name, born.refusal));
     else
         notGiven << QStringLiteral("no birth date");
     const QString sex = record.columns(74, 74);

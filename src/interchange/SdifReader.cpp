@@ -207,6 +207,7 @@ SdifFileContents SdifReader::read(const QString &path, const SdifTaken &taken, L
     const std::vector<const SdifColumnList *> used = taken(contents.records);
     if (contents.refuseUnreadable(used))
         return contents;
+    contents.lastOpen = fileLines.lastOpen && !read.endedByZ0;
     leaveOutCutRecord(contents, read, fileLines.lastOpen, used);
     noteReplaced(contents, read.replaced);
     return contents;

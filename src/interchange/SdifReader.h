@@ -46,6 +46,10 @@ struct SdifFileContents
     int cutLine = 0;
     // The code (columns 1-2) of that record, as far as it stands.
     QString cutCode;
+    // The bytes stop in the last record (no Z0, no line end or Ctrl-Z after
+    // it): a last record of the file that a reader finds too short to be
+    // whole is cut, though it stops at a character.
+    bool lastOpen = false;
     // The file's name as problems show it.
     QString shownPath;
 

@@ -1,6 +1,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 
 #include "entries/SdifIdNumber.h"
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "interchange/ImportReport.h"
 #include "interchange/SdifRecord.h"
@@ -44,16 +45,28 @@ SdifIdentity SdifIdentity::read(const SdifRecord &record, int idColumn, int birt
     who.datedId = SdifIdNumber::isDatedLayout(id);
     if (who.datedId)
         who.initials = record.columns(idColumn + 3, idColumn + 5);
+    const auto hold = [&who](const QString &text, const std::optional<QDate> &read) {
+        who.birthText = text;
+        const DateKind::Taken born = DateKind::Birthday.take(text, read);
+        who.birthday = born.day;
+        who.birthRefusal = born.refusal;
+    };
     if (who.datedId || sdifIdWithoutInitials(id)) {
-        who.birthText = record.columns(idColumn + 6, idColumn + 11);
-        who.birthday = DateText::readDigits(who.birthText, QStringLiteral("mmddyy"));
+        const QString inId = record.columns(idColumn + 6, idColumn + 11);
+        hold(inId, DateText::readDigits(inId, QStringLiteral("mmddyy")));
     }
     const QString written = record.columns(birthColumn, birthColumn + 7);
-    if (const std::optional<QDate> born = DateText::readDigits(written, QStringLiteral("mmddyyyy"))) {
-        who.birthText = written;
-        who.birthday = born;
-    }
+    if (const std::optional<QDate> born = DateText::readDigits(written, QStringLiteral("mmddyyyy")))
+        hold(written, born);
     return who;
+}
+
+QString sdifClubCode(const SdifRecord &c1)
+{
+    QString code = c1.columns(14, 17) + c1.column(150);
+    while (code.endsWith(u' '))
+        code.chop(1);
+    return code;
 }
 
 void noteCutName(ImportReport &report, const QString &lastName, const QString &firstName)

@@ -32,10 +32,17 @@ struct SdifIdentity
     // The birth date as kids::findSwimmer takes it (mmddyyyy or mmddyy);
     // empty when the record gives none.
     QString birthText;
+    // A birthday (DateKind::Birthday): a date no swimmer is born on is none,
+    // and birthRefusal names it.
     std::optional<QDate> birthday;
+    QString birthRefusal;
 
     static SdifIdentity read(const SdifRecord &record, int idColumn, int birthColumn);
 };
+
+// The club code of a C1 record (columns 14-17 and 150, trailing blanks
+// cut): the club whose records follow it.
+QString sdifClubCode(const SdifRecord &c1);
 
 // Notes in the report a swimmer's name that is longer than the columns it
 // is stored in (it is stored cut).

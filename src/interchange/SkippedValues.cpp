@@ -32,7 +32,7 @@ static_assert(std::size(kindNames) == size_t(SkippedKind::AgeCode) + 1);
 
 bool SkippedValues::isSwimTime(float time)
 {
-    return time > 0 && time < times(0).NT();
+    return times::isPackedTime(times::inHundredths(time));
 }
 
 QString SkippedValues::shown(double value)

@@ -28,7 +28,9 @@ enum class SkippedKind
 class SkippedValues
 {
 public:
-    // Above 0 and below NT (10000): a swim's time. Not a number is none.
+    // A swim's packed time once in hundredths (times::isPackedTime): above
+    // 0, below NT and its seconds below 60; 75.5 and 0.001 are none, as the
+    // time reader of text files refuses them. Not a number is none.
     static bool isSwimTime(float time);
     // A value as the user reads it: "-5", "1e+30", "not a number".
     static QString shown(double value);

@@ -8,6 +8,7 @@
 #include "interchange/SequentialText.h"
 #include "interchange/SkippedValues.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/SwimEvents.h"
@@ -130,11 +131,14 @@ std::vector<qint32> teamFileCandidates(Database &db, const TeamFileSwimmer &s)
 QDate teamFileBirthDate(const TeamFileSwimmer &s, const QString &fileName, QStringList &problems)
 {
     const QString mmddyy = s.id.left(6);
-    if (const std::optional<QDate> born = FormerVersionDate::readMmddyy(mmddyy))
-        return *born;
-    problems << FormerVersionDate::noDateText(QStringLiteral("%1, line %2").arg(fileName).arg(s.idLine),
-                                              QStringLiteral("the birth date of %1 %2 in the ID").arg(s.first, s.last), mmddyy,
-                                              QStringLiteral("mmddyy"))
+    const std::optional<QDate> read = FormerVersionDate::readMmddyy(mmddyy);
+    const DateKind::Taken born = DateKind::Birthday.take(mmddyy, read);
+    if (born.day)
+        return *born.day;
+    const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(s.idLine);
+    const QString what = QStringLiteral("the birth date of %1 %2 in the ID").arg(s.first, s.last);
+    problems << (read ? QStringLiteral("%1: %2: %3").arg(where, what, born.refusal)
+                      : FormerVersionDate::noDateText(where, what, mmddyy, QStringLiteral("mmddyy")))
                     + QStringLiteral(": it was stored as 01-01-1980.");
     return FormerVersionDate::noDate();
 }

@@ -5,6 +5,7 @@
 #include "interchange/SdifReader.h"
 #include "interchange/SdifSwimmerColumns.h"
 
+#include "foundation/Setupdata.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -40,6 +42,11 @@ public:
         m_swimmers.setDB(db);
     }
     void store(const SdifRecord &swimmer, const SdifRecord &idRecord, const QString &where);
+    // Names the swimmer's ID as not stored, for the reason given.
+    void refuse(const SdifRecord &swimmer, const QString &where, const QString &why)
+    {
+        m_notStored.add(QStringLiteral("%1: %2 (%3)").arg(where, why, swimmer.trimmed(12, 39)));
+    }
     void finish() { m_notStored.addTo(m_report); }
 
 private:
@@ -135,21 +142,64 @@ void UssNumbersRun::store(const SdifRecord &swimmer, const SdifRecord &idRecord,
     ++m_report.idNumbers;
 }
 
-// What the import takes: every record's code, the D0's name, ID and birth
-// date, the D3's ID.
+// What the import takes: every record's code, the club's D0s' name, ID and
+// birth date, the club's D3s' ID.
 const SdifColumnList UssCodeColumns = {{1, 2}};
 const SdifColumnList UssD0Columns = {{1, 2}, {12, 39}, {40, 51}, {56, 63}};
 const SdifColumnList UssD3Columns = {{1, 2}, {3, 16}};
+const SdifColumnList UssC1Columns = {{1, 2}, {14, 17}, {150, 150}};
 
-std::vector<const SdifColumnList *> ussColumns(const std::vector<SdifRecord> &records)
+// The shortest ID number: the 12 characters of the 1997 layout.
+constexpr qsizetype ShortestUssId = 12;
+
+// Whether each record is the club's own: every record of a file that names
+// no club before it, else those after the club's C1. Another club's records
+// are skipped unread, whatever bytes they hold, and give no ID to the club's
+// swimmer before them.
+std::vector<bool> ussOwnRecords(const std::vector<SdifRecord> &records, const QString &team)
 {
+    std::vector<bool> own(records.size(), false);
+    bool ours = true;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].code() == u"C1")
+            ours = !team.isEmpty() && sdifClubCode(records[i]) == team;
+        own[i] = ours;
+    }
+    return own;
+}
+
+std::vector<const SdifColumnList *> ussColumns(const std::vector<SdifRecord> &records, const QString &team)
+{
+    const std::vector<bool> own = ussOwnRecords(records, team);
     std::vector<const SdifColumnList *> taken;
     taken.reserve(records.size());
-    for (const SdifRecord &record : records) {
-        const QString code = record.code();
-        taken.push_back(code == u"D0" ? &UssD0Columns : code == u"D3" ? &UssD3Columns : &UssCodeColumns);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QString code = records[i].code();
+        taken.push_back(code == u"C1"             ? &UssC1Columns
+                        : own[i] && code == u"D0" ? &UssD0Columns
+                        : own[i] && code == u"D3" ? &UssD3Columns
+                                                  : &UssCodeColumns);
     }
     return taken;
+}
+
+bool holdsCode(const std::vector<SdifRecord> &records, const char *code)
+{
+    return std::any_of(records.begin(), records.end(), [code](const SdifRecord &r) { return r.code() == QLatin1String(code); });
+}
+
+// Why a file gives no swimmer an ID: it holds no swimmer of the club.
+QString noClubSwimmerText(const std::vector<SdifRecord> &records, const QString &fileName, const QString &team)
+{
+    if (holdsCode(records, "D0"))
+        return QStringLiteral("%1 holds no swimmer (D0 record) of the club \"%2\": no ID number was stored.")
+            .arg(fileName, team);
+    if (holdsCode(records, "D1"))
+        return QStringLiteral("%1 is a registration file (D1 and D3 records, no D0 swimmer records), as the program "
+                              "writes for the club: it gives no swimmer an ID number. ID numbers are read from a meet "
+                              "entry or results file. No ID number was stored.")
+            .arg(fileName);
+    return QStringLiteral("%1 holds no swimmer (D0 record): no ID number was stored.").arg(fileName);
 }
 
 } // namespace
@@ -157,23 +207,39 @@ std::vector<const SdifColumnList *> ussColumns(const std::vector<SdifRecord> &re
 ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
 {
     ImportReport report;
-    const SdifFileContents contents = SdifReader::read(path, ussColumns);
+    const QString team = Setupdata().TeamInitials();
+    const SdifFileContents contents =
+        SdifReader::read(path, [&team](const std::vector<SdifRecord> &records) { return ussColumns(records, team); });
     if (!contents.problem.isEmpty()) {
         report.problems << contents.problem;
         return report;
     }
     report.problems << contents.notes;
     const QString fileName = QFileInfo(path).fileName();
+    const std::vector<bool> own = ussOwnRecords(contents.records, team);
     runImportTransaction(db, path, report, [&] {
         UssNumbersRun run(db, fileName, report);
         const SdifRecord *current = nullptr;
+        bool clubSwimmers = false;
         for (std::size_t at = 0; at < contents.records.size(); ++at) {
             const SdifRecord &record = contents.records[at];
-            if (record.code() == u"D0")
-                current = &record;
-            else if (record.code() == u"D3" && current)
-                run.store(*current, record, QStringLiteral("line %1").arg(contents.lineOf(at)));
+            const QString where = QStringLiteral("line %1").arg(contents.lineOf(at));
+            if (record.code() == u"D0") {
+                current = own[at] ? &record : nullptr;
+                clubSwimmers = clubSwimmers || own[at];
+            } else if (record.code() == u"D3" && current && own[at]) {
+                // The file ends inside the last ID: too short to be one.
+                const bool cut = at + 1 == contents.records.size() && contents.lastOpen &&
+                                 record.trimmed(3, 16).size() < ShortestUssId;
+                if (cut)
+                    run.refuse(*current, where,
+                               QStringLiteral("the file ends inside the ID number \"%1\"").arg(record.trimmed(3, 16)));
+                else
+                    run.store(*current, record, where);
+            }
         }
+        if (!clubSwimmers)
+            report.problems << noClubSwimmerText(contents.records, fileName, team);
         run.finish();
         return true;
     });

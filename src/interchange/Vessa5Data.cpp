@@ -3,9 +3,12 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
-#include "foundation/dates.h"
+#include "foundation/DateKind.h"
+#include "foundation/DateText.h"
 #include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "interchange/FittingSwimmers.h"
+#include "interchange/FormerVersionDate.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SkippedValues.h"
@@ -179,12 +182,14 @@ std::optional<qint32> Vessa5Data::matchSwimmer(int record)
     const Vessa5Swimmer &s = m_records.swimmer(record);
     // A birth number of 0 (or below) is no birthday: the swimmer is looked up
     // by name, as an SDIF record without one is, not among the swimmers born
-    // on the 1-1-1980 the date reader makes of it.
+    // on the 1-1-1980 the date reader makes of it; so is one that makes no
+    // day a swimmer is born on.
     QString birthText;
     if (s.birth > 0) {
-        dates born;
-        born.setSDate(s.birth);
-        birthText = born.getCBirth();
+        const DateKind::Taken born =
+            DateKind::Birthday.take(SkippedValues::shown(double(s.birth)), FormerVersionDate::read(double(s.birth)));
+        if (born.day)
+            birthText = DateText::format(*born.day, QStringLiteral("mmddyy"));
     }
     bool found = false;
     // The fields lose their trailing blanks: the finder looks names up as
@@ -295,7 +300,7 @@ void Vessa5Data::storeSwim(const Vessa5Entry &entry, const clsEvents &event, flo
     row.meetKey = m_meetKey;
     row.strokeKey = event.strokeKey();
     row.distance = event.Distance();
-    row.time = time;
+    row.time = times::inHundredths(time);
     row.courseKey = m_meet->courseKey();
     row.attached = entry.attached == 1;
     if (withPlace) {

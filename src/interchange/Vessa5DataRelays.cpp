@@ -3,6 +3,7 @@
 #include "interchange/Vessa5Data.h"
 
 #include "foundation/stroke.h"
+#include "foundation/times.h"
 #include "interchange/SkippedValues.h"
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
@@ -78,7 +79,7 @@ void Vessa5Data::addSplit(qint32 swimKey, qint16 distance, float time, qint32 st
     row.meetKey = m_meetKey;
     row.strokeKey = butterfly ? SiblingButterfly : strokeKey;
     row.distance = distance;
-    row.time = time;
+    row.time = times::inHundredths(time);
     row.courseKey = m_meet->courseKey();
     row.attached = m_attached;
     row.splitOf = swimKey;
@@ -123,7 +124,7 @@ void Vessa5Data::importRelays(int i)
             continue;
         const qint32 key = m_relays->AddRelay(team.lastName, event->minage(), event->maxage(), event->isSenior(),
                                               event->Sex(), m_meet->courseKey(), event->strokeKey(),
-                                              event->Distance(), time, m_meetKey);
+                                              event->Distance(), times::inHundredths(time), m_meetKey);
         if (key > 0) {
             ++m_report.relays;
             storeRelayLegs(*entry, *event, key);
@@ -171,7 +172,7 @@ void Vessa5Data::storeRelayLegs(const Vessa5Entry &entry, const clsEvents &event
         row.meetKey = m_meetKey;
         row.strokeKey = event.strokeKey() == 7 ? 2 : 1;
         row.distance = rule.legDistance;
-        row.time = split;
+        row.time = times::inHundredths(split);
         row.courseKey = m_meet->courseKey();
         row.attached = true;
         // Relay keys and swim keys are counted apart: the negative key names

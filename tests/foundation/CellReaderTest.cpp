@@ -56,6 +56,10 @@ TEST(CellReader, EachKindTakesItsValuesAndNamesWhatItRefuses)
         {date, "02-28-2008", ""},
         {date, "02-30-2008", "\"02-30-2008\" is not a date. Type the meet's date as mm-dd-yyyy."},
         {date, "12abc", "\"12abc\" is not a date. Type the meet's date as mm-dd-yyyy."},
+        {date, "01-01-0001", "\"01-01-0001\" is not a meet date: a meet date is a day from 01-01-1900 to 12-31-2099. "
+                             "Type the meet's date as mm-dd-yyyy."},
+        {date, "12-31-9999", "\"12-31-9999\" is not a meet date: a meet date is a day from 01-01-1900 to 12-31-2099. "
+                             "Type the meet's date as mm-dd-yyyy."},
         {course, "Lcm", ""},
         {course, "scm", ""},
         {course, "Lake", "\"Lake\" is not a course. The course is Yds, Lcm or Scm."},

@@ -13,6 +13,7 @@
 #include "interchange/UssNumbersImport.h"
 #include "interchange/Vessa5Data.h"
 
+#include "foundation/times.h"
 #include "roster/RosterTables.h"
 
 #include <QDir>
@@ -21,6 +22,22 @@
 #include <optional>
 
 namespace {
+
+// The good file of an importer with one value no field can hold (a time, a
+// birth date, an ID cut by the file's end): the run stores the rest, stores
+// nothing of it and names it.
+struct ImpossibleValue
+{
+    const char *what;
+    QByteArray bytes;
+    // The text the report names.
+    QString named;
+    // What the run stores: the good file's rows without the value's.
+    QStringList rows;
+    // Writes a file the importer reads beside the one run (the sibling
+    // program's entries).
+    std::function<void()> prepare{};
+};
 
 // One importer, its good file and what it stores.
 struct CorpusImporter
@@ -41,6 +58,7 @@ struct CorpusImporter
     // An empty file refuses the run; the bill import reads a folder of
     // files, and names an empty one without refusing the others.
     bool emptyRefusesRun = true;
+    std::vector<ImpossibleValue> impossible{};
 };
 
 class ImportCorpus : public ResultsFixture
@@ -93,7 +111,10 @@ protected:
     CorpusImporter sibling();
 
     void check(const CorpusImporter &importer);
+    void checkImpossible(const CorpusImporter &importer);
     QStringList swims();
+    // Swims and swimmer dates stored that are none of their kinds.
+    QStringList impossibleStored();
 
     SDIFile sdif;
     Vessa5Data siblingImport;
@@ -125,14 +146,35 @@ CorpusImporter ImportCorpus::results()
         QByteArray spoiledB1 = spoiled(bytes, "B1", 60); // columns no reader takes
         return spoiledB1.replace(line(c1("ABC")), foreign + line(c1("ABC")));
     };
+    const auto withTom = [&](const SdifRecord &other) {
+        QByteArray bytes = plain;
+        return bytes.replace(line(d0(tom)), line(other));
+    };
+    SwimLine slowTom = tom;
+    slowTom.finals = "75.5";
+    // A swimmer the club does not have yet, added by the run with no birth
+    // date (each case its own: the run's reset keeps the swimmers added).
+    const auto added = [&](const QString &name, const QString &born) {
+        SdifRecord d0Added = d0(SwimLine{.name = name, .finals = "1:00.00", .finalsCourse = "Y"});
+        d0Added.setText(56, 63, born);
+        QByteArray bytes = plain;
+        return bytes.replace(line(z0()), line(d0Added) + line(z0()));
+    };
+    const QStringList withAdded{"Jones|100|105.32", "Brown|100|110", "Ness|100|100"};
+    std::vector<ImpossibleValue> impossible{
+        {"a finals time of 75.5 seconds", withTom(d0(slowTom)), "\"75.5\"", {"Jones|100|105.32"}},
+        {"a birth date after today", added("Ness, Nell", "01012099"), "\"01012099\" is not a birthday", withAdded},
+        {"a birth date before 1900", added("Ness, Nora", "12311899"), "\"12311899\" is not a birthday", withAdded},
+    };
     return {"results", good,
             [this](const QByteArray &bytes) {
                 sdif.setDB(db);
+                sdif.addUnmatched(true);
                 return sdif.import(write("results.sd3", bytes), "Spring Invite", "Hartford, CT", QDate(2024, 3, 16), "YDS",
                                    false, false, host);
             },
             [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets"}); }, "line 5",
-            QStringList({"Jones|100|105.32"})};
+            QStringList({"Jones|100|105.32"}), true, impossible};
 }
 
 CorpusImporter ImportCorpus::contacts()
@@ -149,6 +191,15 @@ CorpusImporter ImportCorpus::contacts()
     GoodFile good{plain, 0, z0().text().toLatin1(), afterBlankIn(plain, "1 MAIN ST")};
     good.middle = plain.indexOf("D2");
     good.foreignBytes = [](const QByteArray &bytes) { return spoiled(bytes, "D1", 100); };
+    const auto tomBorn = [&](const QString &born) {
+        QByteArray bytes = plain;
+        return bytes.replace(line(d1("BROWN, TOM", "010TAB000000", "01022011")), line(d1("BROWN, TOM", "010TAB000000", born)));
+    };
+    const QStringList tomWithout{"Jones|Mary|2010-03-15|Ann|1 MAIN ST", "Brown|Tom|null|Eva|1 MAIN ST"};
+    std::vector<ImpossibleValue> impossible{
+        {"a birth date after today", tomBorn("01012099"), "\"01012099\" is not a birthday", tomWithout},
+        {"a birth date before 1900", tomBorn("12311899"), "\"12311899\" is not a birthday", tomWithout},
+    };
     return {"contacts", good,
             [this](const QByteArray &bytes) {
                 SDITeam team;
@@ -161,7 +212,7 @@ CorpusImporter ImportCorpus::contacts()
             },
             [this] { clear({"Kids", "Parents"}); }, "line 5",
             // The cut family takes its swimmer with it.
-            QStringList({"Jones|Mary|2010-03-15|Ann|1 MAIN ST"})};
+            QStringList({"Jones|Mary|2010-03-15|Ann|1 MAIN ST"}), true, impossible};
 }
 
 CorpusImporter ImportCorpus::ussNumbers()
@@ -180,11 +231,18 @@ CorpusImporter ImportCorpus::ussNumbers()
     good.foreignBytes = [](const QByteArray &bytes) {
         return spoiled(spoiled(spoiled(bytes, "B1", 14), "C1", 20), "D0", 100);
     };
+    // The file ends inside Tom's ID: seven characters are no ID.
+    const QByteArray cutId = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
+                             line(d0(mary)) + line(d3("031510MARKJONE")) + line(d0(tom)) +
+                             d3("010211T").text().trimmed().toLatin1();
+    std::vector<ImpossibleValue> impossible{
+        {"an ID cut by the end of the file", cutId, "\"010211T\"", {"Jones|031510MARKJONE", "Brown|null"}},
+    };
     return {"USS numbers", good,
             [this](const QByteArray &bytes) { return UssNumbersImport::importFile(db, write("ids.sd3", bytes)); },
             [this] { return rows("SELECT Lname, IDNumber FROM Kids ORDER BY KidKey"); },
             [this] { db.execute("UPDATE Kids SET IDNumber = NULL"); }, "line 6",
-            QStringList({"Jones|031510MARKJONE", "Brown|null"})};
+            QStringList({"Jones|031510MARKJONE", "Brown|null"}), true, impossible};
 }
 
 CorpusImporter ImportCorpus::teamFile()
@@ -195,10 +253,18 @@ CorpusImporter ImportCorpus::teamFile()
                              "0,0,0,0,0,0,0,0,0,101.5,0,0,0,0,0,0,0,0,0,0,0,0\r\n**\r\n";
     GoodFile good{plain, 0, {}, plain.lastIndexOf("101.5") + 2};
     good.middle = plain.indexOf("Cal");
+    QByteArray slowAnn = plain;
+    slowAnn.replace("0,28.1,", "0,75.5,");
+    QByteArray calBornLater = plain;
+    calBornLater.replace("X2,13,1", "\"010128CDXX\",99,1");
+    std::vector<ImpossibleValue> impossible{
+        {"a time of 75.5 seconds", slowAnn, "75.5", {"Day|100|101.5"}},
+        {"a birth date after today in the ID", calBornLater, "\"010128\" is not a birthday", {"Baker|50|28.1", "Day|100|101.5"}},
+    };
     return {"team file", good,
             [this](const QByteArray &bytes) { return TeamFile::importFile(db, write("squad.tea", bytes), {}); },
             [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets", "Kids", "Parents"}); },
-            "begins at line 10", {}};
+            "begins at line 10", {}, true, impossible};
 }
 
 CorpusImporter ImportCorpus::billFiles()
@@ -225,13 +291,20 @@ CorpusImporter ImportCorpus::parents5()
     lee.text(0, "Ann").text(20, "Lee").text(36, "1 Oak St").swimmer(0, "Bo", 8, 1, 860101, "BXL");
     const QByteArray plain = shaw.bytes() + lee.bytes();
     GoodFile good{plain, Parents5File::RecordSize, {}, Parents5File::RecordSize + 100};
+    // 290101 is 1 January 2029, after today.
+    FamilyRecordBytes shawLater;
+    shawLater.text(0, "Mary & John").text(20, "Shaw").text(36, "9 Elm St").swimmer(0, "Sue", 7, 1, 290101, "SJA");
+    std::vector<ImpossibleValue> impossible{
+        {"a birthday after today", shawLater.bytes() + lee.bytes(), "\"290101\" is not a birthday",
+         {"Shaw|Sue", "Lee|Bo"}},
+    };
     return {"Parents5.rec", good,
             [this](const QByteArray &bytes) { return Parents5File::importFile(db, write("Parents5.rec", bytes)); },
             [this] {
                 return rows("SELECT p.Lname1, k.Frname FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
                             "ORDER BY k.KidKey");
             },
-            [this] { clear({"Kids", "Parents"}); }, "record 2", {}};
+            [this] { clear({"Kids", "Parents"}); }, "record 2", {}, true, impossible};
 }
 
 CorpusImporter ImportCorpus::sibling()
@@ -247,6 +320,15 @@ CorpusImporter ImportCorpus::sibling()
     const QByteArray plain = siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
                                           siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 2)});
     GoodFile good{plain, 76, {}, 76 + 30};
+    const auto beaSwims = [this, folder](float finals) {
+        return [this, folder, finals] {
+            writeFile(folder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(1, 0, finals, 0)}));
+        };
+    };
+    std::vector<ImpossibleValue> impossible{
+        {"a finals time of 75.5 seconds", plain, "finals time 75.5", {"Lee|200|201.5"}, beaSwims(75.5f)},
+        {"a finals time below half a hundredth", plain, "finals time 0.001", {"Lee|200|201.5"}, beaSwims(0.001f)},
+    };
     // Another club's swimmer whose name holds a byte no text holds and whose
     // entries begin at a record the entry file does not have.
     good.foreignBytes = [](const QByteArray &bytes) {
@@ -263,7 +345,7 @@ CorpusImporter ImportCorpus::sibling()
                                             host);
             },
             [this] { return swims(); }, [this] { clear({"SwimEvents", "Meets"}); }, "record 2",
-            QStringList({"Lee|200|201.5"})};
+            QStringList({"Lee|200|201.5"}), true, impossible};
 }
 
 void ImportCorpus::check(const CorpusImporter &importer)
@@ -298,6 +380,30 @@ void ImportCorpus::check(const CorpusImporter &importer)
     }
 }
 
+QStringList ImportCorpus::impossibleStored()
+{
+    QStringList stored = rows("SELECT 'swim', swimtime FROM SwimEvents WHERE NOT (" + times::swimOrCodeSql("swimtime") + ")");
+    stored << rows("SELECT 'swimmer', Lname, Birthday, Regdate, Startdate FROM Kids WHERE Birthday > date('now') OR "
+                   "Birthday < '1900-01-01' OR Regdate > date('now') OR Startdate > date('now')");
+    return stored;
+}
+
+void ImportCorpus::checkImpossible(const CorpusImporter &importer)
+{
+    for (const ImpossibleValue &value : importer.impossible) {
+        SCOPED_TRACE(std::string(importer.name) + ", " + value.what);
+        importer.reset();
+        if (value.prepare)
+            value.prepare();
+        const ImportReport report = importer.run(value.bytes);
+        const QString said = report.problems.join('\n');
+        EXPECT_TRUE(report.stored) << said.toStdString();
+        EXPECT_TRUE(said.contains(value.named)) << said.toStdString();
+        EXPECT_EQ(importer.rows(), value.rows);
+        EXPECT_EQ(impossibleStored(), QStringList());
+    }
+}
+
 } // namespace
 
 // Every importer stores exactly the rows of its good file from every shape
@@ -323,4 +429,21 @@ TEST_F(ImportCorpus, AnEmptyAthletesFileIsRefusedAsEmpty)
     const ImportReport report = HyPoint::importSwimmers(db, athletes, "athletes.mdb");
     EXPECT_FALSE(report.stored);
     EXPECT_EQ(report.problems, QStringList({"athletes.mdb: the file is empty"})) << report.problems.join('\n').toStdString();
+}
+
+// Every importer over its good file with one impossible value in it (a time,
+// a birth date, an ID the file ends inside) stores the rest, stores nothing
+// of the value and names it.
+TEST_F(ImportCorpus, EveryImporterStoresTheRestOfAFileWithAnImpossibleValueAndNamesIt)
+{
+    const std::function<CorpusImporter()> importers[] = {
+        [this] { return results(); },  [this] { return contacts(); }, [this] { return ussNumbers(); },
+        [this] { return teamFile(); }, [this] { return parents5(); }, [this] { return sibling(); },
+    };
+    for (const auto &make : importers) {
+        clear({"SwimEvents", "Meets", "Bills", "Kids", "Parents"});
+        const CorpusImporter importer = make();
+        EXPECT_FALSE(importer.impossible.empty()) << importer.name;
+        checkImpossible(importer);
+    }
 }

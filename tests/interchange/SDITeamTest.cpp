@@ -258,8 +258,8 @@ TEST_F(SDITeamTest, EveryShapeOfFileReadsTheSameAndWhatIsNotStoredIsNamed)
                                      d2("LEE, NOBODY", "ANN"), z0()});
     const QString brugger = "Brügger|Ann|Ann|B|ANB|F|true|2012-02-02|USA|1|";
     const QString kim = "KIM|JO|JO|K|JOK||true|null|USA|1|null";
-    const QString named = "Records and values of contacts.cl2 that were not stored (3): line 4: the birth date "
-                          "\"13452005\" of KIM, JO is no date; line 4: the sex \"X\" of KIM, JO is neither F nor M; "
+    const QString named = "Records and values of contacts.cl2 that were not stored (3): line 4: the birth date of "
+                          "KIM, JO: \"13452005\" is not a date; line 4: the sex \"X\" of KIM, JO is neither F nor M; "
                           "line 5: the contact record's name LEE, NOBODY is none of the swimmers.";
     // No Z0, and the last line ends inside the family's name and address.
     const QByteArray cut = utf8Lines({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F")}) +

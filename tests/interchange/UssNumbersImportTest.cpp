@@ -211,4 +211,52 @@ TEST_F(UssNumbersImportTest, AStoredSwimmerWithoutABirthdayIsNotTheOneABirthDate
     }
 }
 
+// Only the club's records decide: another club's D0 before the club's, with
+// a control byte in its name, neither refuses the file nor gives its D3 to
+// the club's swimmer before it.
+TEST_F(UssNumbersImportTest, AnotherClubsRecordsDecideNothing)
+{
+    addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15));
+    addSwimmer("Other", "Olga", "OXO", QDate(2010, 1, 1));
+    QByteArray bytes = utf8Lines({a0(), c1("ABC"), swimOf("Jones, Mary K", "MKJ", "031510"), d3("031510MARKJONE"),
+                                  c1("XYZ"), swimOf("Other, Olga", "OXO", "010110"), d3("010110OLGAOTHE"), z0()});
+    bytes.replace("Other, Olga", "Oth\x01r, Olga");
+    const QString path = folders.path(QStringLiteral("ids.sd3"));
+    writeFile(path, bytes);
+    const ImportReport report = UssNumbersImport::importFile(db, path);
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(report.problems, QStringList());
+    EXPECT_EQ(ids(), QStringList({"Jones|031510MARKJONE", "Other|null"}));
+}
+
+// A file that gives no swimmer of the club an ID says why: the program's own
+// registration file (D1 and D3, no D0), a file of other clubs' swimmers only.
+TEST_F(UssNumbersImportTest, AFileWithoutTheClubsSwimmersSaysWhy)
+{
+    addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15), "OLDID");
+    struct Case
+    {
+        const char *label;
+        std::vector<SdifRecord> records;
+        QString said;
+    };
+    const Case cases[] = {
+        {"registration file",
+         {a0(), c1("ABC"), record("D1", {{19, "JONES, MARY"}, {64, "03152010"}}), record("D2", {{19, "JONES, MARY"}}),
+          d3("031510MARKJONE"), z0()},
+         "ids.sd3 is a registration file (D1 and D3 records, no D0 swimmer records)"},
+        {"other clubs only", {a0(), c1("XYZ"), swimOf("Jones, Mary K", "MKJ", "031510"), d3("031510MARKJONE"), z0()},
+         "ids.sd3 holds no swimmer (D0 record) of the club \"ABC\": no ID number was stored."},
+        {"no swimmer at all", {a0(), z0()}, "ids.sd3 holds no swimmer (D0 record): no ID number was stored."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const ImportReport report = import(c.records);
+        EXPECT_EQ(report.idNumbers, 0);
+        ASSERT_EQ(report.problems.size(), 1) << report.problems.join('\n').toStdString();
+        EXPECT_TRUE(report.problems[0].startsWith(c.said)) << report.problems[0].toStdString();
+        EXPECT_EQ(ids(), QStringList({"Jones|OLDID"}));
+    }
+}
+
 } // namespace

@@ -60,9 +60,9 @@ TEST_F(SiblingImport, StoresSwimsSplitsAndRelaysOfTheClubAndListsTheUnmatched)
                            siblingSwimmer("ABC", "A", "F", 0, "", "ABC  ", 5),
                            siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 0)}));
     writeFile(meetFolder + "/Sprientr.rc5",
-              siblingFile({siblingEntry(1, 0, 201.5f, 2, 1), siblingEntry(2, 62.0f, 61.0f, 0),
+              siblingFile({siblingEntry(1, 0, 201.5f, 2, 1), siblingEntry(2, 102.0f, 101.0f, 0),
                            siblingEntry(1, 0, 230.0f, 0), siblingEntry(1, 0, 150.0f, 0),
-                           siblingEntry(3, 210.0f, 205.0f, 6, 5, 1), siblingEntry(3, 0, 180.0f, 0, 0, 1)}));
+                           siblingEntry(3, 210.0f, 205.0f, 6, 5, 1), siblingEntry(3, 0, 150.0f, 0, 0, 1)}));
     writeFile(meetFolder + "/Sprisplt.rc5",
               siblingFile({siblingSplit(28.9f, 3, 2), siblingSplit(59.8f, 3, 3), siblingSplit(130.2f, 3, 4),
                            siblingSplit(201.5f, 3, 0), siblingSplit(29.5f, 2, 6), siblingSplit(60.0f, 2, 7),
@@ -78,7 +78,7 @@ TEST_F(SiblingImport, StoresSwimsSplitsAndRelaysOfTheClubAndListsTheUnmatched)
     const QString a = QString::number(anna);
     EXPECT_EQ(rows("SELECT kidKey, strokeKey, Distance, swimtime, courseKey, attached, Place, Points, SplitEventKey "
                    "FROM SwimEvents WHERE SplitEventKey = 0 ORDER BY eventKey"),
-              QStringList({a + "|1|200|201.5|3|true|4|12.5|0", a + "|2|100|61|3|true|2|12.5|0"}));
+              QStringList({a + "|1|200|201.5|3|true|4|12.5|0", a + "|2|100|101|3|true|2|12.5|0"}));
     const QString swim = db.scalar("SELECT min(eventKey) FROM SwimEvents").toString();
     // The lead-off split names its relay by the negative relay key: a relay
     // key can equal the eventKey of a swim (here both are 1).
@@ -89,7 +89,7 @@ TEST_F(SiblingImport, StoresSwimsSplitsAndRelaysOfTheClubAndListsTheUnmatched)
     // The second relay swim has no prelim time (a timed-finals swim): it
     // stores its finals time, with its legs.
     EXPECT_EQ(rows("SELECT relayName, minage, maxage, senior, Sex, courseKey, strokeKey, Distance, SwimTime FROM Relays"),
-              QStringList({"A|0|99|true|F|3|6|200|205", "A|0|99|true|F|3|6|200|180"}));
+              QStringList({"A|0|99|true|F|3|6|200|205", "A|0|99|true|F|3|6|200|150"}));
     EXPECT_EQ(rows("SELECT KidKey, LegNumber FROM RelayKid ORDER BY relayKidKey"),
               QStringList({QString::number(bea) + "|1", a + "|2", QString::number(bea) + "|1", a + "|2"}));
     ASSERT_EQ(host.offered.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(SiblingImport, TimeChoicesAndAssigningAnUnmatchedSwimmer)
     const qint32 nell = addSwimmer("Moe", "Nell", "", QDate(2000, 1, 1), {}, "");
     writeFile(meetFolder + "/Spriswmr.rc4",
               siblingFile({siblingSwimmer("Tia", "Moe", "F", 120101, "MT", "ABC", 1)}));
-    writeFile(meetFolder + "/Sprientr.rc4", siblingFile({siblingEntry(2, 61.5f, 61.5f, 0)}));
+    writeFile(meetFolder + "/Sprientr.rc4", siblingFile({siblingEntry(2, 101.5f, 101.5f, 0)}));
     struct Case
     {
         const char *label;
@@ -112,9 +112,9 @@ TEST_F(SiblingImport, TimeChoicesAndAssigningAnUnmatchedSwimmer)
         QStringList stored;
     };
     const Case cases[] = {
-        {"better of equal times is the finals", &Vessa5Data::importBetter, {"61.5|2|12.5"}},
-        {"both", &Vessa5Data::importBothTimes, {"61.5|2|12.5", "61.5|null|null"}},
-        {"prelims after both", &Vessa5Data::importPrelims, {"61.5|2|12.5"}},
+        {"better of equal times is the finals", &Vessa5Data::importBetter, {"101.5|2|12.5"}},
+        {"both", &Vessa5Data::importBothTimes, {"101.5|2|12.5", "101.5|null|null"}},
+        {"prelims after both", &Vessa5Data::importPrelims, {"101.5|2|12.5"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -236,8 +236,13 @@ TEST_F(SiblingImport, RelayTimesAndLeadOffSplitsAreHeldToWhatASwimCanBe)
         {"negative lead-off split", 210, 205, -5, "record 1: lead-off split 1 -5", {"205"}, {}},
         {"lead-off split 1e30", 210, 205, 1e30f, "record 1: lead-off split 1 1e+30", {"205"}, {}},
         {"lead-off split DQ", 210, 205, 20000, "record 1: lead-off split 1 20000", {"205"}, {}},
+        // Seconds of 60 or more, and a time below half a hundredth, are no swim.
+        {"lead-off split 75.5", 210, 205, 75.5f, "record 1: lead-off split 1 75.5", {"205"}, {}},
+        {"lead-off split 0.001", 210, 205, 0.001f, "record 1: lead-off split 1 0.001", {"205"}, {}},
+        {"relay prelim 75.5", 75.5f, 150, 29.5f, "record 1: relay prelim time 75.5", {"150"}, {"29.5"}},
+        {"relay finals 0.001", 210, 0.001f, 29.5f, "record 1: relay finals time 0.001", {"210"}, {"29.5"}},
         {"relay time 1e30", 1e30f, 0, 29.5f, "record 1: relay prelim time 1e+30", {}, {}},
-        {"prelim skipped, finals kept", 99999999.0f, 180, 29.5f, "record 1: relay prelim time 1e+08", {"180"}, {"29.5"}},
+        {"prelim skipped, finals kept", 99999999.0f, 150, 29.5f, "record 1: relay prelim time 1e+08", {"150"}, {"29.5"}},
     };
     importer.importBetter();
     for (const Case &c : cases) {
@@ -366,7 +371,7 @@ TEST_F(SiblingImport, TextFieldsReadAsTheirTextHoweverPadded)
     const qint32 bea = addSwimmer("Ray", "Bea", "RB", QDate(2012, 2, 2));
     const qint32 olive = addSwimmer("Zed", "Olive", "", QDate(2010, 1, 1));
     writeFile(meetFolder + "/Sprientr.rc5",
-              siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(2, 62.0f, 0, 0), siblingEntry(3, 210.0f, 0, 0, 0, 1),
+              siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(2, 102.0f, 0, 0), siblingEntry(3, 210.0f, 0, 0, 0, 1),
                            siblingEntry(1, 0, 150.0f, 0)}));
     writeFile(meetFolder + "/Sprirela.rc5",
               SiblingRecord(10).integer(0, 0).integer(2, 4).integer(4, 1).integer(6, 0).integer(8, 0).bytes());
@@ -394,7 +399,7 @@ TEST_F(SiblingImport, TextFieldsReadAsTheirTextHoweverPadded)
         ASSERT_TRUE(report.stored) << report.problems.join("\n").toStdString();
         EXPECT_TRUE(assigned) << "the record's sex reads F";
         EXPECT_EQ(rows("SELECT kidKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"),
-                  QStringList({QString::number(anna) + "|200|201.5", QString::number(olive) + "|100|62"}));
+                  QStringList({QString::number(anna) + "|200|201.5", QString::number(olive) + "|100|102"}));
         EXPECT_EQ(rows("SELECT relayName, SwimTime FROM Relays"), QStringList({"A|210"}));
         EXPECT_EQ(rows("SELECT KidKey, LegNumber FROM RelayKid ORDER BY LegNumber"),
                   QStringList({QString::number(bea) + "|1", QString::number(anna) + "|2"}));
@@ -436,7 +441,7 @@ TEST_F(SiblingImport, ARecordThatFitsTwoClubSwimmersAlikeStoresNothingOnEither)
     writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
                                                          siblingSwimmer("ABC", "A", "F", 0, "", "ABC", 2)}));
     writeFile(meetFolder + "/Sprientr.rc5",
-              siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(3, 0, 180.0f, 0, 0, 1)}));
+              siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(3, 0, 150.0f, 0, 0, 1)}));
     writeFile(meetFolder + "/Sprirela.rc5",
               SiblingRecord(10).integer(0, 0).integer(2, 1).integer(4, 0).integer(6, 0).integer(8, 0).bytes());
     importer.importFinals();

@@ -54,8 +54,11 @@ void CellKindDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         reopen(index, typed);
         return;
     }
+    // A name or text is stored as read, without the blanks around it; the
+    // model reads every other kind again from the text.
+    const bool asRead = m_kind.kind == CellKind::Name || m_kind.kind == CellKind::Text;
     // A rule of the model's own (a name another row has) refuses in its words.
-    if (!model->setData(index, typed, Qt::EditRole))
+    if (!model->setData(index, asRead ? read.text : typed, Qt::EditRole))
         reopen(index, typed);
 }
 

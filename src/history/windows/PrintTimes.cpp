@@ -1,6 +1,6 @@
 #include "history/windows/PrintTimes.h"
 
-#include "foundation/DateText.h"
+#include "foundation/DateKind.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
@@ -168,6 +168,15 @@ void PrintTimes::printIt()
         Ui::instance().message(QStringLiteral("Choose at least one squad and one course."));
         return;
     }
+    // The swims listed start at the day typed: a text that is no such day
+    // is said, never read as some other day.
+    const std::optional<QDate> since = DateKind::SwimsSince.read(m_since->text());
+    if (!m_bestTimes->isChecked() && !since) {
+        Ui::instance().message(DateKind::SwimsSince.refusal(m_since->text()) +
+                               QStringLiteral(" Type the first day of the swims to print as mm-dd-yyyy."));
+        m_since->setFocus();
+        return;
+    }
     clsPrinters pages;
     // A cancelled printer dialog ends the printout: nothing is printed and
     // the dialog closes, as after a printout.
@@ -186,7 +195,7 @@ void PrintTimes::printIt()
             printout.print(squads, courses, QDate::currentDate());
         } else {
             SquadAllTimesPrintout::Options options;
-            options.since = DateText::read(m_since->text()).value_or(QDate(1980, 1, 1));
+            options.since = *since;
             for (int i = 0; i < 3; ++i)
                 options.courses[i] = m_courses[i]->isChecked();
             options.landscape = m_landscape->isChecked();

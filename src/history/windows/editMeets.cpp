@@ -157,28 +157,28 @@ void editMeets::fill()
 
 QVariant editMeets::storedValue(int column, const QString &typed) const
 {
-    if (column == DateColumn || column == NameColumn) {
-        const CellReader::Read read = CellReader::read(meetsGridKinds[column], typed);
-        if (!read.taken()) {
-            Ui::instance().message(read.refusal);
-            return QVariant();
-        }
-        if (column == DateColumn)
-            return read.date;
-    }
     if (column == CourseColumn) {
         const qsizetype course = meetsGridCourses.indexOf(typed.trimmed().toUpper());
         if (course < 0)
             Ui::instance().message(QStringLiteral("Type the course as YDS, LCM or SCM."));
         return course < 0 ? QVariant() : QVariant(int(course + 1));
     }
+    // A name, location or date is stored as its reader reads it: a name
+    // without the blanks around it.
+    const CellReader::Read read = CellReader::read(meetsGridKinds[column], typed);
+    if (!read.taken()) {
+        Ui::instance().message(read.refusal);
+        return QVariant();
+    }
+    if (column == DateColumn)
+        return read.date;
     const int field = m_meets.fieldIndex(QString::fromLatin1(meetsGridFields[column]));
-    const QString refusal = field < 0 ? QString() : FormControls::tooLongWords(m_meets.fields[field], typed);
+    const QString refusal = field < 0 ? QString() : FormControls::tooLongWords(m_meets.fields[field], read.text);
     if (!refusal.isEmpty()) {
         Ui::instance().message(refusal);
         return QVariant();
     }
-    return typed;
+    return read.text;
 }
 
 void editMeets::cellEdited(int row, int column)

@@ -1,6 +1,6 @@
 #include "history/windows/newMeet.h"
 
-#include "foundation/DateText.h"
+#include "foundation/DateKind.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
@@ -71,21 +71,22 @@ QString newMeet::ownWork() const
 void newMeet::create()
 {
     // An incomplete form stays open, saying what it lacks.
-    if (m_nameEdit->text().isEmpty() || m_locationEdit->text().isEmpty()) {
+    // A name or location of blanks only is none; both are stored trimmed.
+    if (m_nameEdit->text().trimmed().isEmpty() || m_locationEdit->text().trimmed().isEmpty()) {
         Ui::instance().message(QStringLiteral("Type the meet's name and location."));
         return;
     }
     if (FormControls::refusesTooLong(*this))
         return;
-    const std::optional<QDate> date = DateText::read(m_dateEdit->text());
+    const std::optional<QDate> date = DateKind::MeetDate.read(m_dateEdit->text());
     if (!date) {
-        Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy.").arg(m_dateEdit->text()));
+        Ui::instance().message(DateKind::MeetDate.refusal(m_dateEdit->text()) + QStringLiteral(" Type the meet's date as mm-dd-yyyy."));
         m_dateEdit->setFocus();
         return;
     }
     m_ok = true;
-    m_name = m_nameEdit->text();
-    m_location = m_locationEdit->text();
+    m_name = m_nameEdit->text().trimmed();
+    m_location = m_locationEdit->text().trimmed();
     m_date = *date;
     for (int i = 0; i < 3; ++i)
         if (m_courses[i]->isChecked())

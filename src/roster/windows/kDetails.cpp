@@ -1,5 +1,6 @@
 #include "roster/windows/kDetails.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
@@ -46,9 +47,11 @@ QString shownBirthday(const QDate &date)
     return SwimmerAge::shown(date, DateMask);
 }
 
-std::optional<QDate> dateOf(const QLineEdit *box)
+// The box's date as its kind reads it: nothing for a text that is no day of
+// the kind (a birthday after today, a year 0001).
+std::optional<QDate> dateOf(const QLineEdit *box, const DateKind &kind)
 {
-    return DateText::read(box->text());
+    return kind.read(box->text());
 }
 
 } // namespace
@@ -366,7 +369,7 @@ void kDetails::tellWithoutBirthday()
 {
     // The start text stands for no birthday: a swimmer left at it is stored
     // without an age or an ID, which the volunteer must know.
-    if (m_classYear->count() > 0 || SwimmerAge::isKnown(dateOf(m_bday).value_or(QDate())))
+    if (m_classYear->count() > 0 || SwimmerAge::isKnown(dateOf(m_bday, DateKind::Birthday).value_or(QDate())))
         return;
     const QString name = (m_frname->text().trimmed() + u' ' + m_lname->text().trimmed()).trimmed();
     Ui::instance().message(QStringLiteral("%1 was added with no birthday yet (%2 stands for none): no age and no ID "
@@ -406,7 +409,7 @@ std::optional<QString> kDetails::storedIdOfShownSwimmer() const
 
 void kDetails::buildIdNumber(const QString &storedId)
 {
-    const std::optional<QDate> born = dateOf(m_bday);
+    const std::optional<QDate> born = dateOf(m_bday, DateKind::Birthday);
     // An ID another program stored since the form showed none is kept.
     if (!born || !m_idNum->text().trimmed().isEmpty() || m_idChanged || !storedId.trimmed().isEmpty())
         return;
@@ -423,18 +426,18 @@ bool kDetails::stores(const QWidget *control) const
 
 bool kDetails::refusesDates()
 {
-    struct DateBox { QLineEdit *box; const char *what; bool blankAllowed; };
-    const DateBox boxes[] = {{m_bday, "birthday", false}, {m_regdate, "registration date", true},
-                             {m_joindate, "date joined team", true}};
+    struct DateBox { QLineEdit *box; const DateKind &kind; const char *what; bool blankAllowed; };
+    const DateBox boxes[] = {{m_bday, DateKind::Birthday, "birthday", false},
+                             {m_regdate, DateKind::Registered, "registration date", true},
+                             {m_joindate, DateKind::Joined, "date joined team", true}};
     for (const DateBox &date : boxes) {
         if (date.box->isHidden() && date.box == m_bday)
             continue;
         const QString typed = date.box->text();
-        if (!stores(date.box) || dateOf(date.box) || (date.blankAllowed && typed.trimmed().isEmpty()))
+        if (!stores(date.box) || dateOf(date.box, date.kind) || (date.blankAllowed && typed.trimmed().isEmpty()))
             continue;
         const QString how = QStringLiteral("Type the %1 as mm-dd-yyyy. Nothing was stored.").arg(QLatin1String(date.what));
-        Ui::instance().message(typed.trimmed().isEmpty() ? how
-                                                         : QStringLiteral("\"%1\" is not a date. ").arg(typed.trimmed()) + how);
+        Ui::instance().message(typed.trimmed().isEmpty() ? how : date.kind.refusal(typed) + u' ' + how);
         date.box->setFocus();
         return true;
     }
@@ -445,17 +448,20 @@ QString kDetails::validationMessage()
 {
     if (m_nick->text().trimmed().isEmpty())
         m_nick->setText(m_frname->text());
-    QString text;
+    QStringList lines;
     if (m_frname->text().trimmed().isEmpty())
-        text = QStringLiteral("No first name");
-    auto add = [&text](const char *refusal) { text += u'\r' + QLatin1String(refusal); };
+        lines << QStringLiteral("No first name");
     if (m_initial->text().trimmed().isEmpty() && setup().requireMidInitial())
-        add("No initial");
+        lines << QStringLiteral("No initial");
     if (m_squad->currentText().trimmed().isEmpty())
-        add("No squad");
-    if (!dateOf(m_bday))
-        add("No birthday");
-    return text;
+        lines << QStringLiteral("No squad");
+    // A birthday typed that is no day a swimmer is born on is named as typed.
+    const bool typesBirthday = !m_bday->isHidden();
+    if (typesBirthday && m_bday->text().trimmed().isEmpty())
+        lines << QStringLiteral("No birthday");
+    else if (typesBirthday && !dateOf(m_bday, DateKind::Birthday))
+        lines << DateKind::Birthday.refusal(m_bday->text());
+    return lines.join(u'\r');
 }
 
 void kDetails::addSwimmer()
@@ -480,17 +486,17 @@ void kDetails::storeFields()
         if (m_classYear->currentIndex() >= 0 && stores(m_classYear))
             swimmers.setBirthday(ClassYear::codeDate(m_classYear->currentIndex()));
     } else if (stores(m_bday)) {
-        swimmers.setBirthday(dateOf(m_bday).value_or(QDate()));
+        swimmers.setBirthday(dateOf(m_bday, DateKind::Birthday).value_or(QDate()));
     }
     // The first name may have brought an initial ("Anna M."): the box's stands.
     if (stores(m_initial) || stores(m_frname))
         swimmers.setInitial(m_initial->text());
     if (stores(m_regdate))
-        swimmers.setRegdate(dateOf(m_regdate).value_or(QDate()));
+        swimmers.setRegdate(dateOf(m_regdate, DateKind::Registered).value_or(QDate()));
     if (stores(m_idNum))
         swimmers.setIdNumber(m_idNum->text());
     if (stores(m_joindate))
-        swimmers.setStartDate(dateOf(m_joindate).value_or(QDate()));
+        swimmers.setStartDate(dateOf(m_joindate, DateKind::Joined).value_or(QDate()));
     // With no squad listed the swimmer keeps the squad it has.
     if (m_squad->currentIndex() >= 0 && stores(m_squad))
         swimmers.setSquadkey(KeptNumber::current(*m_squad));

@@ -189,6 +189,45 @@ TEST_F(EnterResultsTest, ANewMeetsTextPastItsColumnIsRefusedInWords)
     }
 }
 
+// A new meet's name or location of blanks only is none, and both are kept
+// without the blanks around them; a meet date outside its range (the years
+// 0001 and 9999) is refused in words naming the text. No meet is made of a
+// refused form.
+TEST_F(EnterResultsTest, ANewMeetOfBlanksOrAnImpossibleDateIsRefused)
+{
+    struct Case { QString name, location, date, refusal; };
+    const Case cases[] = {
+        {"   ", "Pool", "03-09-2024", "Type the meet's name and location."},
+        {"Open", "  ", "03-09-2024", "Type the meet's name and location."},
+        {"Open", "Pool", "01-01-0001", "\"01-01-0001\" is not a meet date: a meet date is a day from 01-01-1900 to "
+                                       "12-31-2099. Type the meet's date as mm-dd-yyyy."},
+        {"Open", "Pool", "12-31-9999", "\"12-31-9999\" is not a meet date: a meet date is a day from 01-01-1900 to "
+                                       "12-31-2099. Type the meet's date as mm-dd-yyyy."},
+        {" Spring Open ", " Pool ", "03-09-2024", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + "|" + c.location.toStdString() + "|" + c.date.toStdString());
+        newMeet form(db.tableDef("Meets"));
+        form.show();
+        typeInto(*form.findChild<QLineEdit *>("txMeetname"), c.name);
+        typeInto(*form.findChild<QLineEdit *>("txMeetLocation"), c.location);
+        auto *date = form.findChild<QLineEdit *>("txMeetDate");
+        ASSERT_NE(date, nullptr);
+        typeInto(*date, c.date);
+        ui.clear();
+        for (QPushButton *button : form.findChildren<QPushButton *>())
+            if (button->text() == "Create")
+                button->click();
+        settle();
+        EXPECT_EQ(ui.messages(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        EXPECT_EQ(form.isOK(), c.refusal.isEmpty());
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(form.getMeetName(), "Spring Open");
+            EXPECT_EQ(form.getMeetLocation(), "Pool");
+        }
+    }
+}
+
 // The new-meet form asks about a meet typed and not created at Esc and the
 // close box; Yes, like Cancel, starts the form afresh. What Create kept shows
 // again next time and is no unsaved work.

@@ -36,17 +36,24 @@ protected:
                 out << p.text.trimmed();
         return out;
     }
+    // Ann Lee of the squad Juniors (key 9, listed after Seniors, key 4), with
+    // one swim of 31.50.
+    void annOfJuniorsWithASwim()
+    {
+        db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
+        db.execute("INSERT INTO Squads VALUES (4, 'Seniors'), (9, 'Juniors')");
+        const qint32 ann = addKid("Ann", "Lee");
+        db.execute("UPDATE Kids SET SquadKey = 9");
+        addSwim(ann, addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+    }
+
     ScriptedUi &ui = ScriptedUi::install();
     RecordingPrinter rec;
 };
 
 TEST_F(PrintDialogsTest, SwimmerTimesPrintTheChosenSquadByItsKey)
 {
-    db.execute("CREATE TABLE Squads (SquadKey INTEGER PRIMARY KEY, SquadName TEXT)");
-    db.execute("INSERT INTO Squads VALUES (4, 'Seniors'), (9, 'Juniors')");
-    const qint32 ann = addKid("Ann", "Lee");
-    db.execute("UPDATE Kids SET SquadKey = 9");
-    addSwim(ann, addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+    annOfJuniorsWithASwim();
 
     PrintTimes dialog;
     dialog.setDB(db);
@@ -63,6 +70,34 @@ TEST_F(PrintDialogsTest, SwimmerTimesPrintTheChosenSquadByItsKey)
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts[0].startsWith("Best times -Juniors "));
     EXPECT_TRUE(texts.contains("31.50"));
+}
+
+// All times since a day: a since date that is no date, or a day outside its
+// range, is refused in words naming it and nothing is printed (it printed
+// every swim since 1980 unsaid).
+TEST_F(PrintDialogsTest, SwimmerTimesRefuseASinceDateThatIsNoDay)
+{
+    annOfJuniorsWithASwim();
+    for (const QString typed : {"12abc", "1-1-0001", "12-31-9999"}) {
+        SCOPED_TRACE(typed.toStdString());
+        PrintTimes dialog;
+        dialog.setDB(db);
+        dialog.show();
+        clickLine(dialog.findChild<QListWidget *>("squadlist"), 1);
+        dialog.findChild<QCheckBox *>("opYDS")->setChecked(true);
+        for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
+            if (button->text() == "Show all events")
+                button->click();
+        typeInto(*dialog.findChild<QLineEdit *>("sinceDate"), typed);
+        ui.clear();
+        dialog.findChild<QPushButton *>("Printit")->click();
+        settle();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages()[0].startsWith("\"" + typed + "\" is not a")) << ui.messages()[0].toStdString();
+        EXPECT_TRUE(ui.messages()[0].endsWith("Type the first day of the swims to print as mm-dd-yyyy."));
+        EXPECT_TRUE(printed().isEmpty());
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
@@ -234,7 +269,7 @@ TEST_F(PrintDialogsTest, SwimmerTimesNameTheClassesOfTheChosenStandardsAndShowAl
     settle();
     ASSERT_TRUE(landscape->isEnabled());
     landscape->setChecked(true);
-    typeInto(*all.findChild<QLineEdit *>("sinceDate"), "not a date");
+    typeInto(*all.findChild<QLineEdit *>("sinceDate"), "1-1-2024");
     chooseSquadAndYards(all);
     ui.answerWith("Recording");
     all.findChild<QPushButton *>("Printit")->click();

@@ -151,6 +151,28 @@ TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");
 }
 
+// A name or location is stored as read, without the blanks typed around it,
+// and a meet date holds its range: the years 0001 and 9999 are refused in
+// words naming the text.
+TEST_F(editMeetsTest, NamesAreStoredTrimmedAndADateOutsideItsRangeIsRefused)
+{
+    typeIntoCell(*grid, 1, 0, " Winter Cup ");
+    typeIntoCell(*grid, 1, 1, "  Pool  ");
+    EXPECT_EQ(db.scalar("SELECT MeetName FROM Meets WHERE Meetkey = ?", {older}), "Winter Cup");
+    EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {older}), "Pool");
+    for (const QString typed : {"01-01-0001", "12-31-9999"}) {
+        ui.clear();
+        typeIntoCell(*grid, 1, 2, typed);
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList({"\"" + typed + "\" is not a meet date: a meet date is a day from 01-01-1900 "
+                                              "to 12-31-2099. Type the meet's date as mm-dd-yyyy."}));
+        EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 5));
+        if (QLineEdit *box = openCellBox(*grid))
+            QTest::keyClick(box, Qt::Key_Escape);
+        settle();
+    }
+}
+
 TEST_F(editMeetsTest, CaptionsShowWhole)
 {
     window.show();

@@ -196,8 +196,8 @@ TEST_F(kDetailsTest, RefusesAnIncompleteSwimmerInOneMessage)
     const Case cases[] = {
         {"", "", "1-1-1900", "No first name\rNo initial"},
         {"  ", "m", "1-1-1900", "No first name"},
-        {"Al", "", "1-1-1900", "\rNo initial"},
-        {"Al", "m", "31-31-2005", "\rNo birthday"},
+        {"Al", "", "1-1-1900", "No initial"},
+        {"Al", "m", "31-31-2005", "\"31-31-2005\" is not a date."},
         {"", " ", "", "No first name\rNo initial\rNo birthday"},
     };
     for (const Case &c : cases) {
@@ -525,6 +525,58 @@ TEST_F(kDetailsTest, ADateThatIsNoDateIsRefusedAndNothingIsStored)
     }
 }
 
+// Each date box holds its kind's range: a day no swimmer is born,
+// registered or joined on (before 1900, after today, the years 0001 and
+// 9999) is refused by OK in words naming the text typed, nothing is stored,
+// and no ID number is built from a refused birthday.
+TEST_F(kDetailsTest, ADayOutsideItsDateKindIsRefusedAndNoIdIsBuiltFromIt)
+{
+    settings("[Team]\r\nLSC=ne\r\n");
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("MM-dd-yyyy");
+    struct Case { const char *box; QString typed; QString refusal; };
+    const Case cases[] = {
+        {"bday", "1-1-2099", "\"1-1-2099\" is not a birthday: a birthday is a day from 01-02-1900 to today. "
+                             "Type the birthday as mm-dd-yyyy. Nothing was stored."},
+        {"bday", "12-31-9999", "\"12-31-9999\" is not a birthday: a birthday is a day from 01-02-1900 to today. "
+                               "Type the birthday as mm-dd-yyyy. Nothing was stored."},
+        {"bday", "1-1-0001", "\"1-1-0001\" is not a birthday: a birthday is a day from 01-02-1900 to today. "
+                             "Type the birthday as mm-dd-yyyy. Nothing was stored."},
+        {"Regdate", "1-1-1899", "\"1-1-1899\" is not a registration date: a registration date is a day from "
+                                "01-01-1900 to today. Type the registration date as mm-dd-yyyy. Nothing was stored."},
+        {"Regdate", "12-31-9999", "\"12-31-9999\" is not a registration date: a registration date is a day from "
+                                  "01-01-1900 to today. Type the registration date as mm-dd-yyyy. Nothing was stored."},
+        {"Joindate", tomorrow, "\"" + tomorrow + "\" is not a date joined: a date joined is a day from 01-01-1900 to "
+                               "today. Type the date joined team as mm-dd-yyyy. Nothing was stored."},
+        {"Joindate", "1-1-0001", "\"1-1-0001\" is not a date joined: a date joined is a day from 01-01-1900 to "
+                                 "today. Type the date joined team as mm-dd-yyyy. Nothing was stored."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
+        db.execute("DELETE FROM Kids");
+        const qint32 anna = addKid("Anna", "Ann", {"Initial", "M"});
+        ui.clear();
+        auto editor = editing();
+        type(*editor, c.box, c.typed);
+        click(*editor, "OK");
+        EXPECT_EQ(ui.messages(), QStringList{c.refusal});
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(boxText(*editor, c.box), c.typed);
+        EXPECT_EQ(kid("Birthday", anna), QVariant());
+        EXPECT_EQ(kid("IDNumber", anna).toString(), "");
+        ui.answerYes();
+        editor->close();
+    }
+    // Adding: the refusal stands first, with no blank line before it.
+    ui.clear();
+    auto editor = adding();
+    type(*editor, "frname", "Al");
+    type(*editor, "Initial", "M");
+    type(*editor, "bday", "1-1-2099");
+    click(*editor, "OK");
+    EXPECT_EQ(ui.messages(), QStringList{"\"1-1-2099\" is not a birthday: a birthday is a day from 01-02-1900 to today."});
+    EXPECT_EQ(value("SELECT count(*) FROM Kids WHERE Frname = 'Al'").toInt(), 0);
+}
+
 // "Kid details" on a family with no swimmers shows an empty form: a swimmer
 // typed there is added as Add kid adds one, or refused in words (OK only
 // closed, storing nothing and saying nothing). Nothing typed, nothing stored.
@@ -540,7 +592,7 @@ TEST_F(kDetailsTest, ASwimmerTypedForAFamilyWithoutSwimmersIsAddedOrRefused)
     type(*editor, "frname", "Anna");
     type(*editor, "bday", "02-30-2008");
     click(*editor, "OK");
-    EXPECT_EQ(ui.messages(), QStringList{"\rNo initial\rNo birthday"});
+    EXPECT_EQ(ui.messages(), QStringList{"No initial\r\"02-30-2008\" is not a date."});
     EXPECT_TRUE(editor->isVisible());
     type(*editor, "Initial", "M");
     type(*editor, "bday", "03-14-2008");

@@ -536,6 +536,44 @@ TEST_F(SetupformTest, ASquadNameRefusedInTheGridKeepsItsNewRowAndText)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Twenty-two chars'"), 1);
 }
 
+// A squad or fee name typed with blanks around it is stored as read, without
+// them (" Blue Team " was stored as typed), in a new row and a stored one.
+TEST_F(SetupformTest, ANameTypedInTheSquadAndFeeGridsIsStoredTrimmed)
+{
+    Setupform &f = open();
+    f.show();
+    auto *tabs = f.findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    struct Case { const char *grid, *add, *typed, *stored, *query; };
+    const Case cases[] = {
+        {"squadgrid", "cmdAddSquad", " Green Team ", "Green Team", "SELECT SquadName FROM Squads ORDER BY SquadKey"},
+        {"feeGrid", "cmdAddFee", "  Swim Camp ", "Swim Camp", "SELECT FeeName FROM FeeType ORDER BY FeeKey"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.grid);
+        auto *grid = control<QTableView>(c.grid);
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(grid))
+                tabs->setCurrentIndex(page);
+        click(c.add);
+        const int added = grid->model()->rowCount() - 1;
+        ui.clear();
+        typeIntoCell(*grid, added, 1, c.typed);
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+        QStringList names;
+        const std::unique_ptr<Recordset> rows = db->openRecordset(c.query, RecordsetType::Snapshot);
+        for (; !rows->eof(); rows->moveNext())
+            names << rows->value(0).toString();
+        EXPECT_EQ(names.last(), c.stored);
+        // A stored row renamed the same way.
+        typeIntoCell(*grid, 0, 1, QStringLiteral(" Renamed "));
+        EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "Renamed");
+    }
+    click("OK");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Renamed'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FeeType WHERE FeeName = 'Renamed'"), 1);
+}
+
 // Two squads of one name would be chosen as one in the entry wizard and
 // share one meet entry file: a name another squad has, in any letter case,
 // is refused as it is typed.
@@ -564,8 +602,9 @@ TEST_F(SetupformTest, ASquadNameAnotherSquadHasIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
 
     ui.clear();
+    // The name is read without its blanks: "GOLD " is the name GOLD.
     type(1, "GOLD ");
-    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"GOLD \" is refused: another row has the name \"Gold\". " + why}));
+    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"GOLD\" is refused: another row has the name \"Gold\". " + why}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Blue'"), 1);
 
     ui.clear();
