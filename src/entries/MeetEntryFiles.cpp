@@ -1,6 +1,6 @@
 #include "entries/MeetEntryFiles.h"
 
-#include "entries/EntryFileWriter.h"
+#include "entries/EntryFileAges.h"
 #include "entries/SDIEntry.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
@@ -8,10 +8,14 @@
 #include "foundation/ClubIdentity.h"
 #include "foundation/FixedText.h"
 #include "foundation/FolderCopy.h"
+#include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/TextFileLines.h"
 #include "meets/Meet.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,43 +61,75 @@ EntryFileOwner MeetEntryFiles::owner() const { return EntryFileOwner::of(m_meet,
 
 ExchangeFiles MeetEntryFiles::exchangeFiles() const { return ExchangeFiles(m_meet.getPath(), owner()); }
 
-bool MeetEntryFiles::write(const QString &name, const QByteArray &bytes)
-{
-    QString error;
-    if (!writeEntryFile(Folders::join(m_meet.getPath(), name), bytes, error)) {
-        m_errors << error;
-        return false;
-    }
-    m_written << name;
-    return true;
-}
-
 bool MeetEntryFiles::finalize(bool noEvents, bool replacingOthers)
 {
     using Kind = ExchangeFiles::Kind;
     m_errors.clear();
     m_written.clear();
+    m_notes.clear();
+    // Initials typed into the settings file by hand would name files the meet's host never reads.
+    if (const QString refused = TeamInitials::refusal(Setupdata().TeamInitials()); !refused.isEmpty()) {
+        m_errors << QStringLiteral("Could not write the entry files in %1: %2 Set them in Setup > Program parameters; "
+                                   "no file was written.")
+                        .arg(QDir::toNativeSeparators(m_meet.getPath()), refused);
+        return false;
+    }
     const ExchangeFiles folder = exchangeFiles();
     Vessa4Entry sibling;
     sibling.setDB(m_db);
     sibling.setEntry(m_entries);
     sibling.setMeet(m_meet);
     sibling.setRelayEntries(m_relays);
-    write(folder.targetFor(Kind::Sibling, replacingOthers), sibling.buildEntry());
+    std::vector<std::pair<QString, QByteArray>> files;
+    files.emplace_back(folder.targetFor(Kind::Sibling, replacingOthers), sibling.buildEntry());
     SDIEntry sdif;
     sdif.setDB(m_db);
     sdif.setEntry(m_entries);
     sdif.setMeet(m_meet);
     sdif.setRelayEntries(m_relays);
+    QStringList changed = sibling.notes();
     for (bool hytek : {true, false}) {
         sdif.setHytek(hytek);
-        write(folder.targetFor(hytek ? Kind::Hytek : Kind::Sdif, replacingOthers), sdif.buildEntry(noEvents));
+        files.emplace_back(folder.targetFor(hytek ? Kind::Hytek : Kind::Sdif, replacingOthers), sdif.buildEntry(noEvents));
+        changed += sdif.notes();
     }
-    // What was written is this entry's, whatever failed beside it.
-    if (QString error; !m_written.isEmpty() && !folder.record(m_written, error))
-        m_errors << QStringLiteral("Could not record whose the entry files are: %1").arg(error);
     m_notes = notesOn(m_entries, noEvents);
-    return m_errors.isEmpty();
+    for (const QString &note : changed)
+        if (!m_notes.contains(note))
+            m_notes << note;
+    if (!writeAll(folder, files))
+        return false;
+    for (const auto &[name, bytes] : files)
+        m_written << name;
+    return true;
+}
+
+// The three files and the record of whose they are go in place together: a
+// kill or a full disk leaves every one old or, once the meet is read again,
+// every one new.
+bool MeetEntryFiles::writeAll(const ExchangeFiles &folder, const std::vector<std::pair<QString, QByteArray>> &files)
+{
+    const QString path = m_meet.getPath();
+    const QString failed = QStringLiteral("Could not write the entry files in %1: ").arg(QDir::toNativeSeparators(path));
+    const QString unchanged = QStringLiteral(". The files there are as they were.");
+    ReplacingFileSet set(path);
+    for (const auto &[name, bytes] : files) {
+        QString reason;
+        if (!ReplacingFile::write(Folders::join(path, name), bytes, &reason, &set)) {
+            m_errors << failed + QStringLiteral("%1 (%2)").arg(reason, name) + unchanged;
+            return false;
+        }
+    }
+    if (QString error; !folder.record(files, error, &set)) {
+        m_errors << failed + QStringLiteral("%1 (%2)").arg(error, ExchangeFiles::ownersFileName()) + unchanged;
+        return false;
+    }
+    if (!set.commit()) {
+        m_errors << failed + set.errorString()
+                        + (set.pending() ? QStringLiteral(". They are put in place when the meet is next read.") : unchanged);
+        return false;
+    }
+    return true;
 }
 
 QStringList MeetEntryFiles::notesOn(clsEntries &entries, bool noEvents)
@@ -110,7 +146,9 @@ QStringList MeetEntryFiles::notesOn(clsEntries &entries, bool noEvents)
             QStringLiteral("the entry files hold"));
         if (!name.isEmpty())
             notes << name;
-        if (!swimmer.hasAge())
+        if (const QString refused = EntryFileAges::refusal(swimmer); !refused.isEmpty())
+            notes << refused;
+        else if (!swimmer.hasAge())
             noBirthday << shown;
     }
     if (!noBirthday.isEmpty())

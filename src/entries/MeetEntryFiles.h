@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class Database;
 class Meet;
 class clsEntries;
@@ -29,13 +32,18 @@ public:
     // Writes the three files; noEvents writes every swimmer without events
     // ("Save all swimmers with no events"); replacingOthers writes over the
     // files othersInTheWay names, else this entry's go beside them under
-    // names of their own. False when a file could not be written: errors()
-    // says which and why.
+    // names of their own. The three and the record of whose they are are
+    // written as one: all or none. False when they could not be: errors()
+    // says why, and whether the files are as they were or are put in place
+    // when the meet is next read.
     bool finalize(bool noEvents, bool replacingOthers);
     QStringList errors() const { return m_errors; }
-    // What the files written could not hold as the roster has it, each
-    // naming the swimmers: a name with letters of no plain-letter form, a
-    // swimmer without a birthday. Empty when they hold everyone whole.
+    // What the files written could not hold as the roster and the settings
+    // have it: a swimmer's name with letters of no plain-letter form, a
+    // swimmer without a birthday, a swimmer left out for an age or birth date
+    // no file holds (EntryFileAges), and every other text a field changed
+    // (the meet name, the team's town ...), each once. Empty when they hold
+    // everything whole.
     QStringList notes() const { return m_notes; }
     // The same for an entry list, before or without writing.
     static QStringList notesOn(clsEntries &entries, bool noEvents);
@@ -71,7 +79,7 @@ public:
 
 private:
     EntryFileOwner owner() const;
-    bool write(const QString &name, const QByteArray &bytes);
+    bool writeAll(const ExchangeFiles &folder, const std::vector<std::pair<QString, QByteArray>> &files);
 
     Database &m_db;
     clsEntries &m_entries;

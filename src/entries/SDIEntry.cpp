@@ -1,5 +1,6 @@
 #include "entries/SDIEntry.h"
 
+#include "entries/EntryFileAges.h"
 #include "entries/SdifIdNumber.h"
 #include "meets/ExchangeFiles.h"
 #include "entries/Swimmer.h"
@@ -115,6 +116,9 @@ void SDIEntry::appendRecord(QByteArray &out, FixedRecord &record, bool checked)
     if (m_hytek && checked)
         setCheckDigits(record);
     out += record.bytes();
+    for (const QString &change : record.changes())
+        if (!m_notes.contains(change))
+            m_notes << change;
 }
 
 QByteArray SDIEntry::buildEntry(bool noEvents)
@@ -126,6 +130,7 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
     m_initials = setup.TeamInitials();
     m_relayTeams = 0;
     m_entryRecords = 0;
+    m_notes.clear();
     QByteArray out;
     kids swimmers;
     swimmers.setDB(*m_db);
@@ -135,12 +140,12 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
         Swimmer &swimmer = m_entries->getSwimmer(i);
         if (noEvents)
             swimmer.setRelayOnly(true);
-        else if (swimmer.hasEvents())
+        else if (swimmer.hasEvents() && EntryFileAges::holds(swimmer))
             appendIndividual(out, swimmer);
     }
     writeRelayEntries(out);
     for (int i = 1; i <= m_entries->count(); ++i)
-        if (m_entries->getSwimmer(i).relayOnly())
+        if (m_entries->getSwimmer(i).relayOnly() && EntryFileAges::holds(m_entries->getSwimmer(i)))
             appendRelayOnly(out, m_entries->getSwimmer(i));
     FixedRecord last = trailer(m_entries->count());
     appendRecord(out, last);
@@ -196,7 +201,8 @@ void SDIEntry::appendHeader(QByteArray &out)
 
     FixedRecord c2("C2");
     c2.put(3, 1, QStringLiteral("1"));
-    c2.put(12, 6, lscCode() + m_initials.trimmed());
+    // The fifth initial goes to column 150.
+    c2.put(12, 6, lscCode() + m_initials.trimmed().left(4));
     c2.put(18, 30, setup.getCoachName());
     c2.put(48, 12, setup.contactphone());
     c2.put(89, 16, setup.shortTeamName());
@@ -212,7 +218,7 @@ FixedRecord SDIEntry::swimmerRecord(Swimmer &swimmer, const QString &name, const
     d0.put(3, 1, QStringLiteral("1"));
     if (m_hytek)
         d0.put(4, 8, m_lsc.left(2));
-    d0.put(12, 28, name);
+    d0.put(12, 28, name, FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
     if (SdifIdNumber::writtenWhole(id)) {
         // Receiving meet software matches athletes by these columns.
         d0.put(40, 12, id.trimmed().left(12));
@@ -234,7 +240,7 @@ FixedRecord SDIEntry::idRecord(Swimmer &swimmer, const QString &id)
 {
     FixedRecord d3("D3");
     d3.put(3, 14, id);
-    d3.put(17, 15, swimmer.Nickname());
+    d3.put(17, 15, swimmer.Nickname(), FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
     return d3;
 }
 
@@ -318,18 +324,19 @@ void SDIEntry::appendRelayTeam(QByteArray &out, const ExportRelayEvent &event, i
         const qint32 key = team.legKidKeys[leg];
         const QString sdiName = swimmers.getSDIName(key);
         // ", " at least for a stored swimmer, empty for a key not stored. A leg
-        // without a stored swimmer has nothing meet software could take.
-        if (sdiName.isEmpty())
+        // without a stored swimmer has nothing meet software could take; one
+        // whose age no file holds is left out, and the finalize names it.
+        Swimmer *listed = listedSwimmer(key);
+        if (sdiName.isEmpty() || (listed && !EntryFileAges::holds(*listed)))
             continue;
         const QString storedId = swimmers.IdNumber();
         FixedRecord f0("F0");
         f0.put(3, 1, QStringLiteral("1"));
-        f0.put(16, 6, m_lsc + m_initials);
+        f0.put(16, 6, (m_lsc + m_initials).left(6));
         f0.put(22, 1, letter);
-        f0.put(23, 28, sdiName);
+        f0.put(23, 28, sdiName, FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
         if (storedId.size() >= 12)
             f0.put(51, 12, storedId.left(12));
-        Swimmer *listed = listedSwimmer(key);
         f0.put(66, 8, sdifBirthday(swimmers.birthday()));
         f0.put(76, 1, swimmers.Sex());
         if (!listed)

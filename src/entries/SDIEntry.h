@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Database;
@@ -40,6 +41,9 @@ public:
     // The files are written whole, so there is nothing left open.
     void closeFile() {}
     QString error() const { return m_error; }
+    // The texts the last build's fields changed (FixedRecord::changes),
+    // each once.
+    QStringList notes() const { return m_notes; }
     // E0 records of the last build.
     qint16 relayTeamCount() const { return m_relayTeams; }
 
@@ -75,5 +79,6 @@ private:
     QString m_lsc;
     QString m_initials;
     QString m_error;
+    QStringList m_notes;
     kids *m_kids = nullptr;  // the swimmer table, while a file is built
 };

@@ -1,6 +1,7 @@
 #include "entries/Vessa4Entry.h"
 
 #include "meets/ExchangeFiles.h"
+#include "entries/EntryFileAges.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "entries/kidEntry.h"
@@ -50,10 +51,14 @@ QString Vessa4Entry::timeLine(float time)
 
 // Every line folds as the SDIF columns do: one line stays one line, and a
 // letter the code page lacks is its plain letter, never "?".
-void Vessa4Entry::text(const QString &line)
+void Vessa4Entry::text(const QString &line, Said said)
 {
-    m_out += Windows1252::encode(FixedText::fit(line).text);
+    const FixedText::Fitted fitted = FixedText::fit(line);
+    m_out += Windows1252::encode(fitted.text);
     m_out += "\r\n";
+    const QString change = QStringLiteral("\"%1\" goes to the .Ent as \"%2\": %3").arg(line, fitted.text, fitted.why);
+    if (!fitted.why.isEmpty() && said == Said::ByWriter && !m_notes.contains(change))
+        m_notes << change;
 }
 
 bool Vessa4Entry::writeEntry(const QString &root)
@@ -69,6 +74,7 @@ QByteArray Vessa4Entry::buildEntry()
     if (!m_db || !m_entries || !m_meet || !m_relays)
         throw std::logic_error("Vessa4Entry needs the database, the entry, the meet and the relays");
     m_out.clear();
+    m_notes.clear();
     kids swimmers;
     swimmers.setDB(*m_db);
     Meets meets;
@@ -79,7 +85,7 @@ QByteArray Vessa4Entry::buildEntry()
     writeTeamHeader();
     for (int i = 1; i <= m_entries->count(); ++i) {
         Swimmer &swimmer = m_entries->getSwimmer(i);
-        if (swimmer.hasUnscratchedEvents() || swimmer.relayOnly())
+        if ((swimmer.hasUnscratchedEvents() || swimmer.relayOnly()) && EntryFileAges::holds(swimmer))
             writeSwimmer(swimmer);
     }
     writeRelayEntries();
@@ -117,12 +123,13 @@ void Vessa4Entry::writeHeaderTail()
 // is written from the entry's own copy, so its block stays whole.
 void Vessa4Entry::writeSwimmer(Swimmer &swimmer)
 {
-    text(swimmer.Nickname());
-    text(swimmer.LastName());
+    // The finalize names a name the file cannot hold by the swimmer.
+    text(swimmer.Nickname(), Said::ByCaller);
+    text(swimmer.LastName(), Said::ByCaller);
     kids &stored = *m_kids;
     // The name is never empty for a stored swimmer (it holds the blank).
     const bool found = !stored.getName(swimmer.getKidKey()).isEmpty();
-    text(found ? stored.all_initials() : QString());
+    text(found ? stored.all_initials() : QString(), Said::ByCaller);
     text(found ? stored.Sex() : swimmer.Sex());
     text(vessa4Birthday(found ? stored.birthday() : swimmer.bday()));
     number(swimmer.isAttached() ? qint64(swimmer.getKidKey()) : -qint64(swimmer.getKidKey()));

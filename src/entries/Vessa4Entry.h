@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Database;
@@ -34,6 +35,10 @@ public:
     QString getEntryFileName() const { return m_fileName; }
     void closeFile() {}
     QString error() const { return m_error; }
+    // The lines of the last build a text changed ("\"Winter © Cup\" goes to
+    // the .Ent as \"Winter  Cup\": no plain-letter form for ©"), each once;
+    // a swimmer's name the finalize names by the swimmer.
+    QStringList notes() const { return m_notes; }
 
     // The birth date line of a swimmer without a birthday.
     static constexpr const char *NoBirthday = "800101";
@@ -45,7 +50,8 @@ public:
     static QString timeLine(float time);
 
 private:
-    void text(const QString &line);
+    enum class Said { ByWriter, ByCaller };
+    void text(const QString &line, Said said = Said::ByWriter);
     void number(qint64 value) { text(numberLine(value)); }
     void time(float value) { text(timeLine(value)); }
     void writeTeamHeader();
@@ -62,6 +68,7 @@ private:
     QString m_fileName;
     QString m_error;
     QByteArray m_out;
+    QStringList m_notes;
     // The swimmer and meet tables, open while a file is built.
     kids *m_kids = nullptr;
     Meets *m_meets = nullptr;

@@ -9,11 +9,15 @@ FixedRecord::FixedRecord(int length) : m_text(std::max(length, 0), u' ') {}
 
 void FixedRecord::clear() { m_text.fill(u' '); }
 
-void FixedRecord::put(int column, int width, const QString &text, Align align)
+void FixedRecord::put(int column, int width, const QString &text, Align align, Said said)
 {
     if (column < 1 || width <= 0)
         return;
-    const QString cut = FixedText::fit(text, width).text;
+    const FixedText::Fitted fitted = FixedText::fit(text, width);
+    const QString &cut = fitted.text;
+    if (!fitted.why.isEmpty() && said == Said::ByRecord)
+        m_changes << QStringLiteral("\"%1\" goes to columns %2-%3 of the %4 record as \"%5\": %6")
+                         .arg(text, QString::number(column), QString::number(column + width - 1), field(1, 2), cut, fitted.why);
     const QString placed = align == Align::Left ? cut.leftJustified(width, u' ') : cut.rightJustified(width, u' ');
     const int start = column - 1;
     const int room = std::min(width, length() - start);
@@ -35,9 +39,4 @@ QString FixedRecord::shortForm(int count) { return count == 0 ? QString() : QStr
 FixedRecord::FixedRecord(const char *code) : FixedRecord()
 {
     put(1, 2, QString::fromLatin1(code));
-}
-
-void FixedRecord::putNumber(int column, int width, qint64 value)
-{
-    put(column, width, QString::number(value), Align::Right);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // One record of a fixed-column exchange file (SDIF, registration files):
 // a line of blanks into which fields are placed at 1-based columns, written
@@ -10,6 +11,9 @@ class FixedRecord
 {
 public:
     enum class Align { Left, Right };
+    // Who names a text the field changed: the record (changes()), or its
+    // caller, which names it in words of its own (a swimmer's name).
+    enum class Said { ByRecord, ByCaller };
 
     explicit FixedRecord(int length = 160);
     // A record of the standard length that starts with its two-character code.
@@ -21,10 +25,13 @@ public:
     // The text as FixedText fits it (plain letters: "Łódź" is "Lodz", no
     // control character), as the programs that read these files take it, cut to the width and placed at the column, left-justified
     // (or right-justified, blanks in front); the rest of the field is
-    // blanked. Parts beyond the record's end are dropped.
-    void put(int column, int width, const QString &text, Align align = Align::Left);
-    // The number's digits right-justified into the field (cut if too long).
-    void putNumber(int column, int width, qint64 value);
+    // blanked. Parts beyond the record's end are dropped. A text the field
+    // changes (characters without a plain form left out, cut to the width)
+    // is named in changes().
+    void put(int column, int width, const QString &text, Align align = Align::Left, Said said = Said::ByRecord);
+    // What the fields put changed: "\"Winter © Cup\" goes to columns 12-41
+    // of the B1 record as \"Winter  Cup\": no plain-letter form for ©".
+    QStringList changes() const { return m_changes; }
     // The field's characters as they stand.
     QString field(int column, int width) const;
     QString text() const { return m_text; }
@@ -38,4 +45,5 @@ public:
 
 private:
     QString m_text;
+    QStringList m_changes;
 };

@@ -9,10 +9,14 @@ FixedText::Fitted FixedText::fit(const QString &text, int width)
     Fitted fitted;
     QStringList lost;
     fitted.text = AsciiFold::of(text, lost);
-    if (width >= 0)
-        fitted.text.truncate(width);
+    QStringList why;
     if (!lost.isEmpty())
-        fitted.why = QStringLiteral("no plain-letter form for %1").arg(lost.join(QStringLiteral(" ")));
+        why << QStringLiteral("no plain-letter form for %1").arg(lost.join(QStringLiteral(" ")));
+    if (width >= 0 && fitted.text.size() > width) {
+        why << QStringLiteral("cut to %1 characters").arg(width);
+        fitted.text.truncate(width);
+    }
+    fitted.why = why.join(QStringLiteral(", "));
     return fitted;
 }
 

@@ -14,7 +14,8 @@ public:
     {
         QString text;
         // Why the column cannot hold the text as it stands: the characters
-        // that have no plain form and were left out; empty when it holds it.
+        // that have no plain form and were left out, a text cut to the
+        // width; empty when it holds it.
         QString why;
     };
     // width < 0: a line of its own, no width (the .Ent file).

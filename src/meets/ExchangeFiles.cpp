@@ -5,10 +5,14 @@
 #include "foundation/SizeLimitedFile.h"
 #include "meets/SafeFileName.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,12 +22,15 @@ const QString HytekName = QStringLiteral("cfile01.cl2");
 // The files are a few hundred kilobytes at most; one larger is no entry of ours.
 constexpr qint64 ExchangeFileLimit = 64 * 1024 * 1024;
 
+QString exchangeDigestOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
 QString exchangeDigest(const QString &path)
 {
     const std::optional<QByteArray> bytes = SizeLimitedFile::firstBytes(path, ExchangeFileLimit);
-    if (!bytes)
-        return {};
-    return QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1).toHex());
+    return bytes ? exchangeDigestOf(*bytes) : QString();
 }
 
 QString exchangeExtension(ExchangeFiles::Kind kind)
@@ -60,19 +67,55 @@ QString ExchangeFiles::ownersFileName() { return QStringLiteral("entryfiles.owne
 
 ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry)) {}
 
-std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
+std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &ownersPath, const QString &name,
+                                                           const QString &path)
 {
-    const QString owners = Folders::join(m_folder, ownersFileName());
-    if (!QFileInfo::exists(owners) || !SizeLimitedFile::refusalOf(owners).isEmpty())
+    if (!QFileInfo::exists(ownersPath) || !SizeLimitedFile::refusalOf(ownersPath).isEmpty())
         return std::nullopt;
     Profile source;
-    source.setFilename(owners);
+    source.setFilename(ownersPath);
     const Profile::Snapshot record = source.snapshot();
     const QString digest = record.getProfile(name, ExchangeDigestKey, QString());
-    if (digest.isEmpty() || digest != exchangeDigest(Folders::join(m_folder, name)))
+    if (digest.isEmpty() || digest != exchangeDigest(path))
         return std::nullopt;
     return EntryFileOwner::ofMeetFile(record.getProfile(name, QStringLiteral("MeetFile"), QString()),
                                       record.getProfile(name, QStringLiteral("Club"), QString()));
+}
+
+std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
+{
+    return recordedOwner(Folders::join(m_folder, ownersFileName()), name, Folders::join(m_folder, name));
+}
+
+bool ExchangeFiles::recordsAsOwn(const QString &name, const QString &landing) const
+{
+    const QString owners = Folders::join(m_folder, ownersFileName());
+    QStringList records{owners};
+    for (const QString &temporary : ReplacingFileSet::listedTemporaries(m_folder))
+        if (ReplacingFile::isTemporaryOf(temporary, owners))
+            records << temporary;
+    return std::any_of(records.begin(), records.end(), [&](const QString &record) {
+        const std::optional<EntryFileOwner> owner = recordedOwner(record, name, landing);
+        return owner && m_entry.claimOn(*owner, m_folder) == EntryFileOwner::Claim::Own;
+    });
+}
+
+bool ExchangeFiles::recordsAnyAsOwn(const QString &ownersPath) const
+{
+    if (!SizeLimitedFile::refusalOf(ownersPath).isEmpty())
+        return false;
+    Profile source;
+    source.setFilename(ownersPath);
+    const Profile::Snapshot record = source.snapshot();
+    for (const Kind kind : kinds) {
+        for (const QString &name : {hostFileName(kind), keptApartName(kind)}) {
+            const EntryFileOwner owner = EntryFileOwner::ofMeetFile(
+                record.getProfile(name, QStringLiteral("MeetFile"), QString()), record.getProfile(name, QStringLiteral("Club"), QString()));
+            if (!owner.saysNothing() && m_entry.claimOn(owner, m_folder) == EntryFileOwner::Claim::Own)
+                return true;
+        }
+    }
+    return false;
 }
 
 EntryFileOwner::Claim ExchangeFiles::claimOn(const QString &name) const
@@ -133,18 +176,19 @@ QStringList ExchangeFiles::othersInTheWay() const
     return others;
 }
 
-bool ExchangeFiles::record(const QStringList &names, QString &error) const
+bool ExchangeFiles::record(const std::vector<std::pair<QString, QByteArray>> &files, QString &error,
+                           ReplacingFileSet *set) const
 {
     std::vector<Profile::Write> writes;
-    for (const QString &name : names) {
+    for (const auto &[name, bytes] : files) {
         writes.push_back({name, QString(), std::nullopt});
         for (const Profile::Write &key : m_entry.writes())
             writes.push_back({name, key.key, key.value});
-        writes.push_back({name, ExchangeDigestKey, exchangeDigest(Folders::join(m_folder, name))});
+        writes.push_back({name, ExchangeDigestKey, exchangeDigestOf(bytes)});
     }
     Profile owners;
     owners.setFilename(Folders::join(m_folder, ownersFileName()));
-    if (owners.putProfiles(writes))
+    if (owners.putProfiles(writes, set))
         return true;
     error = owners.errorString();
     return false;

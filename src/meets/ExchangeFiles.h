@@ -6,7 +6,10 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
+
+class ReplacingFileSet;
 
 // The files a finalize writes for meet software in the meet folder: the
 // sibling program's .Ent, the SDIF .sd3 and Hy-Tek's cfile01.cl2, and whose
@@ -52,15 +55,24 @@ public:
     // The files under the host's names that are another's: "ABC.Ent (it is
     // another club's entry ...)".
     QStringList othersInTheWay() const;
-    // Records the files (names in the folder) as this entry's. False, with
-    // error, when the record could not be written.
-    bool record(const QStringList &names, QString &error) const;
+    // Records the files (names in the folder, with the bytes written) as
+    // this entry's, in the set that writes them. False, with error, when the
+    // record could not be written.
+    bool record(const std::vector<std::pair<QString, QByteArray>> &files, QString &error, ReplacingFileSet *set) const;
+    // For a save's journal left by a kill: whether the record it puts in
+    // place (a temporary of the owners file, or the file once renamed) says
+    // the file landing, for name, is this entry's.
+    bool recordsAsOwn(const QString &name, const QString &landing) const;
+    // Whether the owners record at that path records a file as this entry's.
+    bool recordsAnyAsOwn(const QString &ownersPath) const;
 
 private:
     // The host's name of the file as the folder has it.
     QString hostFileName(Kind kind) const;
     bool exists(const QString &name) const;
     std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
+    // Whose the record at ownersPath says the file at path, of that name, is.
+    static std::optional<EntryFileOwner> recordedOwner(const QString &ownersPath, const QString &name, const QString &path);
     QString keptApartName(Kind kind) const;
 
     QString m_folder;

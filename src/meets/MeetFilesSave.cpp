@@ -31,13 +31,21 @@ ReplacingFileSet::Owns MeetFilesSave::journalFiles(const QString &meetPath, cons
     const QStringList meetFiles{meetFile, file::changeExtension(meetFile, QStringLiteral("vs4"))};
     const EntryFileOwner owner = EntryFileOwner::ofMeetFile(meetFile, club);
     const auto entries = std::make_shared<MeetEntryFolder>(QFileInfo(meetFile).absolutePath(), owner);
-    const QStringList exchange = ExchangeFiles(QFileInfo(meetFile).absolutePath(), owner).ownFiles();
-    return [meetFiles, entries, exchange](const QString &landing, const QString &target) {
+    const ExchangeFiles finalized(QFileInfo(meetFile).absolutePath(), owner);
+    const QStringList exchange = finalized.ownFiles();
+    return [meetFiles, entries, exchange, finalized](const QString &landing, const QString &target) {
         const QFileInfo replaced(target);
         if (meetFiles.contains(replaced.absoluteFilePath()))
             return true;
-        // The meet's own finalized files are only ever set aside.
+        // The meet's own finalized files are set aside by a save, or written
+        // by a finalize together with the record that says they are its own.
         if (landing == target && exchange.contains(replaced.absoluteFilePath()))
+            return true;
+        if (landing != target && replaced.fileName() == ExchangeFiles::ownersFileName())
+            return finalized.recordsAnyAsOwn(landing);
+        const QString suffix = replaced.suffix().toLower();
+        const bool exchangeFile = suffix == u"ent" || suffix == u"sd3" || suffix == u"cl2";
+        if (landing != target && exchangeFile && finalized.recordsAsOwn(replaced.fileName(), landing))
             return true;
         return replaced.suffix().compare(QStringLiteral("ini"), Qt::CaseInsensitive) == 0 && entries->readsAsOwn(landing)
                && (!replaced.exists() || entries->readsAsOwn(target));

@@ -46,7 +46,9 @@ QStringList entryFilesIn(const QString &folder, const QString &meetFile, const Q
                          QStringList *otherClubs = nullptr);
 // The files a save of the meet (its meet file's path) writes in its folder,
 // for the journal a save left there: the meet file (and its .vs4 twin), and
-// the meet's own entry files of that club, the file landing in one's place read as one too.
+// the meet's own entry files of that club, the file landing in one's place read as one too;
+// and what a finalize writes: the files for meet software that the owners
+// record it puts in place says are this meet's and club's, and that record.
 ReplacingFileSet::Owns journalFiles(const QString &meetPath, const QString &club);
 
 } // namespace MeetFilesSave

@@ -181,8 +181,8 @@ QString Squads::loadNotesText(const QString &path) const
 // Squad names are one squad whatever their letter case: a name already
 // taken, in the table or earlier in the list, makes no second squad. A name
 // longer than the column makes none either, never a cut one. Both are said
-// in loadNotes. An empty name (the column takes no empty text) makes a row
-// without a name, as ever.
+// in loadNotes. A line without a name makes no squad, named: a squad is
+// chosen, and its entry file named, by its name.
 void Squads::appendLoadedNames(Recordset &table)
 {
     m_loadNotes.clear();
@@ -197,7 +197,11 @@ void Squads::appendLoadedNames(Recordset &table)
     }
     for (const QString &name : std::as_const(m_names)) {
         const QString folded = name.trimmed().toCaseFolded();
-        if (!name.isEmpty() && taken.contains(folded)) {
+        if (folded.isEmpty()) {
+            m_loadNotes << QStringLiteral("A line without a squad name makes no squad: each squad needs a name");
+            continue;
+        }
+        if (taken.contains(folded)) {
             m_loadNotes << QStringLiteral("\"%1\" makes no squad: the squad \"%2\" has that name already")
                                .arg(name, taken.value(folded));
             continue;
@@ -210,11 +214,9 @@ void Squads::appendLoadedNames(Recordset &table)
             continue;
         }
         table.addNew();
-        if (!name.isEmpty())
-            table.setValue(NameField, name);
+        table.setValue(NameField, name);
         table.update();
-        if (!name.isEmpty())
-            taken.insert(folded, name);
+        taken.insert(folded, name);
     }
 }
 

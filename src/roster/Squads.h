@@ -67,9 +67,9 @@ public:
     static QStringList holdNamesUnique(Database &db);
     // Gives an older file's table the captions its fields are declared with.
     static void giveCaptions(Database &db);
-    // Adds one row per loaded name to the existing table; a name already
-    // taken (letter case aside) or too long for the column makes none, and
-    // is named in loadNotes.
+    // Adds one row per loaded name to the existing table; an empty name, a
+    // name already taken (letter case aside) or one too long for the column
+    // makes none, and is named in loadNotes.
     void addSquadList();
     // What the last ImportSquads or addSquadList did not take, one line each.
     const QStringList &loadNotes() const { return m_loadNotes; }

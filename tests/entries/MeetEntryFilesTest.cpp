@@ -7,13 +7,35 @@
 #include "meets/MeetFilesSave.h"
 #include "foundation/Setupdata.h"
 #include "platform/db/Database.h"
+#include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
+#include "support/FileSizeLimit.h"
+#include "support/KilledAtStep.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <map>
 
 #include <algorithm>
 #include <QFile>
+
+namespace {
+
+// The meet Summer of one girls' event, saved as Summer.vs6 with the club's database.
+void saveSummer(Meet &summer, Database &db, const QString &folder)
+{
+    summer.setDB(&db);
+    summer.setMeetname("Summer");
+    summer.Addevent("F", 9, 10, 50, 1, 0, 0, false);
+    summer.setFilename(folder + "Summer");
+    ASSERT_TRUE(summer.saveMeet());
+}
+
+} // namespace
 
 TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
 {
@@ -55,15 +77,25 @@ TEST_F(EntryFilesFixture, FinalizeWritesThreeFilesAndCopiesTheSdifOnes)
     Ui::install(nullptr);
     EXPECT_TRUE(files.copyTo(folders.path("nowhere")).startsWith("Could not copy the entry files to "));
 
-    // Initials that would leave the meet folder give names inside it.
-    Setupdata().setTeamInitials("../X");
-    ASSERT_TRUE(files.finalize(false, false));
-    for (const QString &name : files.written())
-        EXPECT_TRUE(QFile::exists(meetFolder + name) && !name.contains('/')) << name.toStdString();
+    // Initials no file name or team code can hold, stored by hand in the
+    // settings file, write nothing: no file under a name the host never reads.
+    for (const char *initials : {"../X", "AB\"C", "ABCDEF"}) {
+        SCOPED_TRACE(initials);
+        const QStringList before = QDir(meetFolder).entryList(QDir::Files | QDir::Hidden);
+        Setupdata().setTeamInitials(initials);
+        EXPECT_FALSE(files.finalize(false, false));
+        ASSERT_EQ(files.errors().size(), 1);
+        EXPECT_TRUE(files.errors()[0].contains(QStringLiteral("\"%1\" cannot be the team initials").arg(initials)))
+            << files.errors()[0].toStdString();
+        EXPECT_EQ(QDir(meetFolder).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_TRUE(files.written().isEmpty());
+    }
+    Setupdata().setTeamInitials("ABC");
 
     meet.setFilename(folders.path("gone/Summer"));
     EXPECT_FALSE(files.finalize(false, false));
-    EXPECT_EQ(files.errors().size(), 3);
+    ASSERT_EQ(files.errors().size(), 1);
+    EXPECT_TRUE(files.errors()[0].endsWith("The files there are as they were.")) << files.errors()[0].toStdString();
     EXPECT_TRUE(files.written().isEmpty());
 }
 
@@ -182,17 +214,62 @@ TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNot
                            "blank, and the .Ent, which must give one, gives 800101."}));
 }
 
+// Every text a fixed column or line changed is named, whatever field it is
+// in; an age or a birth date a file cannot hold leaves that swimmer out of
+// every file, named, and is never written cut: 120 or -1 in two columns, a
+// birth year the .Ent's yymmdd puts in another century.
+TEST_F(EntryFilesFixture, FinalizeNamesEveryChangedTextAndLeavesOutAgesNoFileHolds)
+{
+    meet.setMeetname(QString::fromUtf8("Winter \u00a9 Cup \u20ac5"));
+    Setupdata().setTeamTown(QString::fromUtf8("Hartford \u00a9"));
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1904, 1, 1), ann});
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1929, 5, 1), bea});
+    db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(2024, 12, 1), cal});
+    entries.clear();
+    addEntry(enter(ann), 1, 32.1f);
+    enter(bea).setRelayOnly(true);
+    addEntry(enter(cal), 2, 105.32f);
+
+    MeetEntryFiles files(db, entries, meet, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    for (const QString &name : {QStringLiteral("CTABC.sd3"), QStringLiteral("cfile01.cl2")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray file = readFile(meetFolder + name);
+        int teams = 0;
+        for (const QByteArray &record : records(file)) {
+            EXPECT_FALSE(record.startsWith("D0") || record.startsWith("D3") || record.startsWith("F0")) << record.constData();
+            if (record.startsWith("B1")) {
+                EXPECT_EQ(record.mid(11, 30), QByteArray("Winter  Cup 5").leftJustified(30, ' '));
+            }
+            teams += record.startsWith("E0") ? 1 : 0;
+        }
+        EXPECT_EQ(teams, 1);
+    }
+    const QByteArray ent = readFile(meetFolder + "ABC.Ent");
+    for (const char *name : {"Lee", "Fox", "Roe"})
+        EXPECT_FALSE(ent.contains(name)) << name;
+    EXPECT_EQ(files.notes(),
+              QStringList({"Ann Lee is left out of the entry files: aged 120 at the meet, which their age columns (0 to "
+                           "99) cannot hold; born 01-01-1904, which the .Ent gives as 040101, read as 01-01-2004.",
+                           "Bea Fox is left out of the entry files: born 05-01-1929, which the .Ent gives as 290501, "
+                           "read as 05-01-2029.",
+                           "Cal Roe is left out of the entry files: aged -1 at the meet, which their age columns (0 to "
+                           "99) cannot hold.",
+                           QString::fromUtf8("\"Hartford \u00a9\" goes to the .Ent as \"Hartford \": no plain-letter "
+                                             "form for \u00a9"),
+                           QString::fromUtf8("\"Winter \u00a9 Cup \u20ac5\" goes to columns 12-41 of the B1 record as "
+                                             "\"Winter  Cup 5\": no plain-letter form for \u00a9 \u20ac"),
+                           QString::fromUtf8("\"Hartford \u00a9\" goes to columns 44-63 of the A0 record as "
+                                             "\"Hartford \": no plain-letter form for \u00a9")}));
+}
+
 // A meet replaced by another of its name (Save As onto its file) takes its
 // finalized files with it: billing the new meet never reads the old entry's
 // event numbers against the new events.
 TEST_F(EntryFilesFixture, AReplacedMeetsFinalizedFilesAreSetAsideWithIt)
 {
     Meet summer;
-    summer.setDB(&db);
-    summer.setMeetname("Summer");
-    summer.Addevent("F", 9, 10, 50, 1, 0, 0, false);
-    summer.setFilename(meetFolder + "Summer");
-    ASSERT_TRUE(summer.saveMeet());
+    saveSummer(summer, db, meetFolder);
     MeetEntryFiles files(db, entries, summer, relays);
     ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
     const QStringList finalized = files.written();
@@ -215,4 +292,119 @@ TEST_F(EntryFilesFixture, AReplacedMeetsFinalizedFilesAreSetAsideWithIt)
     EXPECT_FALSE(billing.readEntries(other, meetFolder + "Summer.vs6", {}, false));
     EXPECT_TRUE(billing.charges().empty());
     EXPECT_TRUE(billing.problem().contains("could not be read")) << billing.problem().toStdString();
+}
+
+namespace {
+
+using FinalizedFiles = std::map<QString, QByteArray>;
+
+// The files a reader of the folder sees, and the temporary files and journal
+// a save left beside them.
+FinalizedFiles filesSeenIn(const QString &folder, QStringList *leftBehind = nullptr)
+{
+    FinalizedFiles files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.contains(ReplacingFile::temporaryMarker()) || name == ReplacingFileSet::journalName()) {
+            if (leftBehind)
+                *leftBehind << name;
+            continue;
+        }
+        files[name] = readFile(folder + name);
+    }
+    return files;
+}
+
+} // namespace
+
+// The .Ent, the .sd3, cfile01.cl2 and the record of whose they are go in
+// place as one: a failure or a kill at any step leaves, once the meet is read
+// again, every file as the last finalize left it or every file new, recorded
+// as this club's; a failure says the files are as they were and leaves no
+// temporary file.
+TEST_F(EntryFilesFixture, AFinalizeStoppedAtAnyStepLeavesEveryFileOldOrEveryFileNew)
+{
+    Meet summer;
+    saveSummer(summer, db, meetFolder);
+    MeetEntryFiles files(db, entries, summer, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    const QStringList names = files.written();
+    const FinalizedFiles old = filesSeenIn(meetFolder);
+    // The next finalize sends the club under its new name: every file changes.
+    Setupdata().setTeamname("Corvalin Aquatics");
+    const auto resetFolder = [&] { restoreFolder(meetFolder, old); };
+    const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
+    const auto finalize = [&](const ReplacingFile::StepHook &hook) {
+        resetFolder();
+        ReplacingFile::setStepHook(hook);
+        const bool written = files.finalize(false, false);
+        ReplacingFile::setStepHook(nullptr);
+        return written;
+    };
+
+    int steps = 0;
+    ASSERT_TRUE(finalize([&](ReplacingFile::Step, const QString &) { ++steps; return 0; }));
+    const FinalizedFiles finalized = filesSeenIn(meetFolder);
+    ASSERT_EQ(finalized.size(), old.size());
+    for (const QString &name : names + QStringList{ExchangeFiles::ownersFileName()})
+        EXPECT_NE(finalized.at(name), old.at(name)) << name.toStdString();
+    EXPECT_EQ(steps, 3 * 5); // the three files, the record and the journal: made, synced, renamed
+    const int journalRenamed = 4 * 2 + 3;
+
+    ScriptedUi &ui = ScriptedUi::install();
+    for (const bool kill : {false, true}) {
+        for (int stop = 1; stop <= steps; ++stop) {
+            SCOPED_TRACE(QStringLiteral("%1 at step %2").arg(kill ? "kill" : "failure").arg(stop).toStdString());
+            if (kill) {
+                const auto killed = [&] {
+                    finalize(endingAtStep(stop));
+                    ::_exit(0);
+                };
+                EXPECT_EXIT(killed(), testing::ExitedWithCode(KilledAtStep), "");
+            } else {
+                int step = 0;
+                EXPECT_FALSE(finalize([&](ReplacingFile::Step, const QString &) { return ++step == stop ? ENOSPC : 0; }));
+                ASSERT_EQ(files.errors().size(), 1);
+                const QString said = files.errors()[0];
+                EXPECT_TRUE(said.startsWith("Could not write the entry files in " + QDir::toNativeSeparators(meetFolder)))
+                    << said.toStdString();
+                EXPECT_TRUE(said.contains("No space left on device")) << said.toStdString();
+                EXPECT_TRUE(said.endsWith(stop > journalRenamed ? "They are put in place when the meet is next read."
+                                                                : "The files there are as they were."))
+                    << said.toStdString();
+                QStringList leftBehind;
+                filesSeenIn(meetFolder, &leftBehind);
+                if (stop <= journalRenamed) {
+                    EXPECT_EQ(leftBehind, QStringList()) << "a failed finalize leaves nothing beside the files";
+                }
+            }
+            Meet reread;
+            reread.setDB(&db);
+            EXPECT_TRUE(reread.readMeet(meetFolder + "Summer.vs6"));
+            EXPECT_EQ(ui.messages(), QStringList());
+            QStringList leftBehind;
+            const FinalizedFiles after = filesSeenIn(meetFolder, &leftBehind);
+            EXPECT_TRUE(after == old || after == finalized);
+            EXPECT_EQ(after == finalized, stop > journalRenamed);
+            EXPECT_FALSE(leftBehind.contains(ReplacingFileSet::journalName()));
+            if (after == finalized) {
+                EXPECT_EQ(leftBehind, QStringList());
+            }
+            const ExchangeFiles exchange = files.exchangeFiles();
+            for (const QString &name : names)
+                EXPECT_EQ(exchange.claimOn(name), EntryFileOwner::Claim::Own) << name.toStdString();
+        }
+    }
+
+    // A disk that has no room: the first file already cannot be written.
+    resetFolder();
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.set());
+        EXPECT_FALSE(files.finalize(false, false));
+    }
+    ASSERT_EQ(files.errors().size(), 1);
+    EXPECT_TRUE(files.errors()[0].endsWith("The files there are as they were.")) << files.errors()[0].toStdString();
+    QStringList leftBehind;
+    EXPECT_TRUE(filesSeenIn(meetFolder, &leftBehind) == old);
+    EXPECT_EQ(leftBehind, QStringList());
 }

@@ -72,6 +72,7 @@ TEST(FixedRecord, FixedTextFoldsControlsAndSaysWhatItLeftOut)
         EXPECT_EQ(fitted.why, QString::fromUtf8(c.why)) << c.text;
     }
     EXPECT_EQ(FixedText::fit("Ann\nLee", 5).text, "Ann L");
+    EXPECT_EQ(FixedText::fit("Ann\nLee", 5).why, "cut to 5 characters");
     FixedRecord record;
     record.put(12, 28, "Lee\n, Ann\tQ");
     EXPECT_EQ(record.bytes().size(), 162);
@@ -113,11 +114,26 @@ TEST(FixedRecordTest, CodedRecordsAndNumbersStayInTheirFields)
 {
     FixedRecord record("D0");
     record.put(3, 4, "abcdef");                                    // cut at the field's end
-    record.putNumber(7, 4, -12);
-    record.putNumber(11, 2, 12345);                                // too long: cut, never spills
+    record.put(7, 4, "-12", FixedRecord::Align::Right);
+    record.put(11, 2, "12345", FixedRecord::Align::Right);         // too long: cut, never spills
     record.put(159, 10, "xyz");                                    // never past the record's end
     const QByteArray line = record.bytes();
     ASSERT_EQ(line.size(), 162);
     EXPECT_EQ(line.left(13), QByteArray("D0abcd -1212 "));
     EXPECT_EQ(line.right(4), QByteArray("xy\r\n"));
+    EXPECT_EQ(record.changes(), QStringList({"\"abcdef\" goes to columns 3-6 of the D0 record as \"abcd\": cut to 4 characters",
+                                             "\"12345\" goes to columns 11-12 of the D0 record as \"12\": cut to 2 characters"}));
+}
+
+// Every text a field changes is named by the record, whatever the field; a
+// name its caller names in words of its own is left to it.
+TEST(FixedRecordTest, EveryTextAFieldChangedIsNamed)
+{
+    FixedRecord b1("B1");
+    b1.put(12, 30, QString::fromUtf8("Winter \u00a9 Cup \u20ac5"));
+    b1.put(42, 10, "Hartford");
+    b1.put(52, 4, QString::fromUtf8("\u5c71"), FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
+    EXPECT_EQ(b1.field(12, 13), "Winter  Cup 5");
+    EXPECT_EQ(b1.changes(), QStringList({QString::fromUtf8("\"Winter \u00a9 Cup \u20ac5\" goes to columns 12-41 of the B1 "
+                                                           "record as \"Winter  Cup 5\": no plain-letter form for \u00a9 \u20ac")}));
 }

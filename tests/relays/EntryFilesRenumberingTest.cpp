@@ -214,12 +214,7 @@ TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsStoppedAtAnyStepLeavesA
         return files;
     };
     const Files old = seen();
-    const auto resetFolder = [&] {
-        for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(meetFolder + name);
-        for (const auto &[name, bytes] : old)
-            writeFile(meetFolder + name, bytes);
-    };
+    const auto resetFolder = [&] { restoreFolder(meetFolder, old); };
     const auto noHook = qScopeGuard([] { ReplacingFile::setStepHook(nullptr); });
     // Reads the meet, deletes its event 2 and saves; the hook sees every step.
     const auto save = [&](const ReplacingFile::StepHook &hook, QString &said) {

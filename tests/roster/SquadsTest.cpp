@@ -86,6 +86,15 @@ protected:
         maker.ImportSquads();
     }
 
+    // The file written by importSquads read into a new database of its own.
+    void importInto(Squads &maker, Database &other)
+    {
+        maker.setFile(folders.path("teamlist.dat"));
+        other.create(folders.path("other.db"));
+        maker.setDB(other);
+        maker.ImportSquads();
+    }
+
     QStringList walk(Squads &squads)
     {
         QStringList list;
@@ -139,12 +148,19 @@ TEST_F(SquadsTest, HoldsEverySquadBeyondTwenty)
 
 TEST_F(SquadsTest, NamesTheColumnCannotHold)
 {
-    // Too long: no squad, never a cut one, and named. Empty: a row without a
-    // name, as ever.
-    importSquads({"Gold", "", "Twenty-five characters xx", "Twenty characters xx", "Bronze"});
-    squads.buildTable(db);
-    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 ", "3 Twenty characters xx", "4 Bronze"}));
-    EXPECT_EQ(squads.getSquadKey(""), 0); // a row without a name matches nothing
+    // Too long: no squad, never a cut one. Empty or blank: no squad without
+    // a name (its entry file would be named by no name). Each named.
+    importSquads({"Gold", "", "Twenty-five characters xx", "  ", "Twenty characters xx", "Bronze"});
+    Squads maker;
+    Database other;
+    importInto(maker, other);
+    squads.buildTable(other);
+    EXPECT_EQ(walk(squads), (QStringList{"1 Gold", "2 Twenty characters xx", "3 Bronze"}));
+    EXPECT_EQ(maker.loadNotes(),
+              (QStringList{"A line without a squad name makes no squad: each squad needs a name",
+                           "\"Twenty-five characters xx\" makes no squad: a squad name has at most 20 characters; add "
+                           "it under a shorter name in Setup",
+                           "A line without a squad name makes no squad: each squad needs a name"}));
 }
 
 // One squad to a name whatever its letter case; the later lines and the
@@ -153,11 +169,8 @@ TEST_F(SquadsTest, ANameTakenOrTooLongMakesNoSquadAndIsNamed)
 {
     importSquads({"Gold", "GOLD", "Silver", "Gold", "Gold Senior Performance Group", " silver"});
     Squads maker;
-    maker.setFile(folders.path("teamlist.dat"));
     Database other;
-    other.create(folders.path("other.db"));
-    maker.setDB(other);
-    maker.ImportSquads();
+    importInto(maker, other);
     EXPECT_EQ(maker.loadNotes(),
               (QStringList{"\"GOLD\" makes no squad: the squad \"Gold\" has that name already",
                            "\"Gold\" makes no squad: the squad \"Gold\" has that name already",

@@ -47,3 +47,12 @@ QByteArray readFile(const QString &path)
         return {};
     return f.readAll();
 }
+
+void restoreFolder(const QString &folder, const std::map<QString, QByteArray> &files)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+    for (const auto &[name, bytes] : files)
+        writeFile(dir.filePath(name), bytes);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <map>
 
 // Points the program, configuration, home and user data folders at fresh
 // temporary folders for as long as it lives.
@@ -29,3 +32,6 @@ private:
 // Writes a text file (creating its folder), bytes as given.
 void writeFile(const QString &path, const QByteArray &content);
 QByteArray readFile(const QString &path);
+// Empties the folder of every file, hidden ones too, and writes the files
+// (by name) into it: the folder as a test left it before a step it repeats.
+void restoreFolder(const QString &folder, const std::map<QString, QByteArray> &files);

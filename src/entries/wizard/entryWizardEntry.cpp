@@ -142,7 +142,7 @@ void entryWizard::finishEntry()
     m_printStep->showFinished(finished);
     if (!files.notes().isEmpty())
         Ui::instance().message(QStringLiteral("The entry files are written; they could not hold everything as the roster "
-                                              "has it:\n") + files.notes().join(u'\n'));
+                                              "and the settings have it:\n") + files.notes().join(u'\n'));
     offerToRemoveOtherEntryFiles(files);
     if (m_saveStep->copiesToFolder())
         copyEntryFiles(files);

@@ -6,6 +6,7 @@
 #include "foundation/LscList.h"
 #include "foundation/Numbers.h"
 #include "foundation/SettingsWrites.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/Setupdata.h"
 #include "platform/TypedLine.h"
 #include "foundation/Windows1252.h"
@@ -203,6 +204,7 @@ void Setupform::buildTeamTab()
     left->addRow(QStringLiteral("LSC Symbol"), m_lsc);
     addText(left, "Teaminit", QStringLiteral("Team initials"), reader(&Setupdata::TeamInitials),
             writer(&Setupdata::setTeamInitials), true);
+    m_texts.back().refusal = [](const QString &typed) { return TeamInitials::refusal(typed); };
     addText(right, "shortTeam", QStringLiteral("Short team name"), reader(&Setupdata::shortTeamName),
             writer(&Setupdata::setShortTeamName));
     addText(right, "Region", QStringLiteral("Region"), reader(&Setupdata::Region), writer(&Setupdata::setRegion));

@@ -737,7 +737,7 @@ TEST_F(entryWizardTest, FinalizingNamesTheSwimmersTheFilesCouldNotHoldWhole)
     next();
     ASSERT_EQ(wizard.currentStep(), 7);
     const QString said = ui.messages().join('\n');
-    EXPECT_TRUE(said.contains("The entry files are written; they could not hold everything as the roster has it:\n"))
+    EXPECT_TRUE(said.contains("The entry files are written; they could not hold everything as the roster and the settings have it:\n"))
         << said.toStdString();
     EXPECT_TRUE(said.contains(QString::fromUtf8("no plain-letter form for \u5c71 \u7530"))) << said.toStdString();
     EXPECT_TRUE(said.contains("No birthday is stored for Bea ")) << said.toStdString();

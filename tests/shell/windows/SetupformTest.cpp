@@ -218,6 +218,38 @@ TEST_F(SetupformTest, ANumberTypedThatIsNoNumberIsRefusedAndNothingIsWritten)
     EXPECT_EQ(Setupdata().getAge25s(), 0);
 }
 
+// Team initials go into the SDIF team code and name the entry files: a
+// character neither can hold, or more than the files hold, is refused at OK,
+// in words naming what was typed, and nothing is written.
+TEST_F(SetupformTest, TeamInitialsAnEntryFileCannotHoldAreRefused)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"AB\"C", "\"AB\"C\" cannot be the team initials: \"\"\" has no place in an SDIF team code or an entry file's "
+                  "name (letters and digits only). Type the club's initials, such as ABC."},
+        {"A/B", "\"A/B\" cannot be the team initials: \"/\" has no place"},
+        {"..", "\"..\" cannot be the team initials: \".\" has no place"},
+        {"A*B", "\"A*B\" cannot be the team initials: \"*\" has no place"},
+        {"A B.", "\"A B.\" cannot be the team initials: \" \", \".\" have no place"},
+        {"ABCDEF", "\"ABCDEF\" cannot be the team initials: the entry files hold 5 characters at most."},
+    };
+    for (const auto &[typed, message] : cases) {
+        SCOPED_TRACE(typed);
+        open();
+        ui.clear();
+        typeInto(*box("Teaminit"), typed);
+        click("OK");
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().front().startsWith(QString::fromLatin1(message))) << ui.messages().front().toStdString();
+        EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+    }
+    open();
+    typeInto(*box("Teaminit"), "ab12");
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Setupdata().TeamInitials(), "AB12");
+}
+
 // Valin6.ini is Windows-1252: a letter it lacks would come back as "?", so
 // every box refuses it at OK, naming it; what the file holds is taken.
 TEST_F(SetupformTest, LettersTheSettingsFileCannotHoldAreRefusedAndNamed)
