@@ -196,13 +196,14 @@ bool Swimmer::readSwimmerNames(const Profile::Snapshot &squadFile, const QString
     m_lastName = get("Lastname", QString());
     m_initial = get("Initial", QStringLiteral(" "));
     m_sex = get("Sex", QStringLiteral("F"));
-    // A swimmer is a girl or a boy: any other text would enter them in
-    // events of neither.
-    if (m_sex.trimmed().compare(u"F", Qt::CaseInsensitive) != 0 && m_sex.trimmed().compare(u"M", Qt::CaseInsensitive) != 0) {
+    // A swimmer is a girl or a boy, or, as the roster may leave it, neither
+    // yet (empty): any other text would enter them in events of neither.
+    const QString sex = m_sex.trimmed().toUpper();
+    if (!sex.isEmpty() && sex != u"F" && sex != u"M") {
         reason = QStringLiteral("its sex \"%1\" is neither F nor M").arg(m_sex);
         return false;
     }
-    m_sex = m_sex.trimmed().toUpper();
+    m_sex = sex;
     const std::optional<qint32> age = squadFileNumber(QStringLiteral("Age"), get("Age", QStringLiteral("10")),
                                                       QStringLiteral("its age \"%1\" is not an age"), reason);
     if (!age)
@@ -307,8 +308,10 @@ bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &sect
             continue;
         }
         entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");
+        // An empty course says no more than a missing one: the meet's.
         const QString courseText = squadFile.getProfile(section, numberedKey("Course", i), entered.course());
-        const std::optional<qint16> courseKey = course::read(courseText);
+        const std::optional<qint16> courseKey =
+            courseText.trimmed().isEmpty() ? std::optional<qint16>(entered.courseKey()) : course::read(courseText);
         if (!courseKey) {
             reason = QStringLiteral("the course \"%1\" of its entry %2 is no course").arg(courseText).arg(i);
             return false;
