@@ -3,6 +3,8 @@
 #include "entries/clsEntries.h"
 #include "foundation/Numbers.h"
 #include "meets/Meet.h"
+#include "meets/EventRenumbering.h"
+#include "meets/MeetFilesSave.h"
 
 std::optional<MeetPrices> MeetPrices::read(const Typed &typed, QString &refusal)
 {
@@ -33,12 +35,24 @@ QString MeetPrices::text(Currency price) { return price.toString(2); }
 
 MeetPrices::Typed MeetPrices::texts() const { return {text(splash), text(distance), text(swimmer), text(relay)}; }
 
-void MeetPrices::storeIn(Meet &meet) const
+QString MeetPrices::storeIn(Meet &meet) const
 {
+    const MeetPrices before = of(meet);
     meet.setPerSwimmerPrice(swimmer);
     meet.setEventPrice(splash);
     meet.setRelayprice(relay);
     meet.setDistanceprice(distance);
+    if (meet.getFile().getFile().isEmpty())
+        return {};
+    QString said;
+    if (MeetFilesSave::save(meet, std::nullopt, {}, said))
+        return {};
+    // The meet holds what its file holds.
+    meet.setPerSwimmerPrice(before.swimmer);
+    meet.setEventPrice(before.splash);
+    meet.setRelayprice(before.relay);
+    meet.setDistanceprice(before.distance);
+    return said;
 }
 
 void MeetPrices::giveTo(clsEntries &entries) const
@@ -55,7 +69,8 @@ QString MeetPrices::take(const Typed &typed, clsEntries &entries, Meet &meet)
     const std::optional<MeetPrices> prices = read(typed, refusal);
     if (!prices)
         return refusal + QStringLiteral(" Nothing was stored or printed.");
+    if (const QString failed = prices->storeIn(meet); !failed.isEmpty())
+        return failed;
     prices->giveTo(entries);
-    prices->storeIn(meet);
     return QString();
 }

@@ -31,10 +31,13 @@ struct MeetPrices
     static QString text(Currency price);
     Typed texts() const;
 
-    // Written into the meet file at once.
-    void storeIn(Meet &meet) const;
+    // Set in the meet, which is then saved with its files as one set (a meet
+    // without a file keeps them for its first save). Empty when stored; else
+    // why not, the meet's files as they were.
+    QString storeIn(Meet &meet) const;
     void giveTo(clsEntries &entries) const;
     // The typed prices given to the entry list and stored in the meet; when
-    // a box holds no amount, nothing is, and the message to show comes back.
+    // a box holds no amount or the meet could not be saved, the message to
+    // show comes back.
     static QString take(const Typed &typed, clsEntries &entries, Meet &meet);
 };

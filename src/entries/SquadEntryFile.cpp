@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString SquadNameKey = QStringLiteral("Squad");
-const QString SquadFileMeetSection = QStringLiteral("Meet");
+const QString &SquadNameKey = SquadFileFields::SquadName;
+const QString &SquadFileMeetSection = SquadFileFields::MeetSection;
 
 // One entry of a swimmer's section: "Event i" and, when present, "Bonus i"
 // and "Course i".
@@ -48,13 +48,6 @@ std::optional<QString> squadFileValue(const QHash<QString, QString> &values, con
 {
     const auto found = values.constFind(key.toLower());
     return found == values.constEnd() ? std::nullopt : std::optional<QString>(*found);
-}
-
-// A count kept in the file; one that is no number counts nothing (the
-// reader names it).
-int storedCount(const QString &value)
-{
-    return int(SquadFileFields::EventCount.read(value).value_or(0));
 }
 
 // A swimmer's entries, their events moved to the new numbers.
@@ -116,7 +109,8 @@ void renumberSection(const Profile::Snapshot &stored, const QString &section, co
                      QStringList &dropped, std::vector<Profile::Write> &writes)
 {
     const QHash<QString, QString> values = squadFileSectionValues(stored, section);
-    const int count = storedCount(squadFileValue(values, QStringLiteral("EventCount")).value_or(QStringLiteral("0")));
+    // A count that is no number moves nothing: the reader leaves that swimmer out, named.
+    const int count = SquadFileFields::entryCount(stored, section).value_or(0);
     const RenumberedEntries entries = renumberedEntries(values, count, renumbering, dropped);
     if (entries.changed)
         writeEntries(section, count, entries.kept, writes);
@@ -179,8 +173,8 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
         }
     }
     std::vector<Profile::Write> writes;
-    writes.push_back({SquadFileMeetSection, QStringLiteral("Name"), meet.Meetname()});
-    writes.push_back({SquadFileMeetSection, QStringLiteral("Date"), DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
+    writes.push_back({SquadFileMeetSection, SquadFileFields::MeetName, meet.Meetname()});
+    writes.push_back({SquadFileMeetSection, SquadFileFields::MeetDate, DateText::format(meet.MeetDate(), QStringLiteral("mm-dd-yyyy"))});
     const std::vector<Profile::Write> ownerKeys = writer.writes();
     writes.insert(writes.end(), ownerKeys.begin(), ownerKeys.end());
     // The squad's name, for a file that is not named after it.
@@ -208,7 +202,12 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
         for (const auto &[key, value] : section)
             writes.push_back({name, key, value});
     }
-    writes.push_back({SquadFileMeetSection, QStringLiteral("EntryCount"), Numbers::str(n)});
+    writes.push_back({SquadFileMeetSection, SquadFileFields::EntryCountKey, Numbers::str(n)});
+    if (const QStringList refused = SquadFileFields::unreadable({writes.back()}); !refused.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the entry holds more swimmers than the file can: ") + refused.join(QStringLiteral("; "));
+        return -1;
+    }
 
     if (!Profile::replaceFile(path, writes, error))
         return -1;
@@ -223,10 +222,10 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     Profile squadFile;
     squadFile.setFilename(path);
     const Profile::Snapshot stored = squadFile.snapshot();
-    const int swimmers = storedCount(stored.getProfile(SquadFileMeetSection, QStringLiteral("EntryCount"), QStringLiteral("0")));
+    const int swimmers = SquadFileFields::swimmerCount(stored);
     std::vector<Profile::Write> writes;
     for (int n = 1; n <= swimmers; ++n)
-        renumberSection(stored, QStringLiteral("Swimmer") + Numbers::str(n), renumbering, dropped, writes);
+        renumberSection(stored, SquadFileFields::swimmerSection(n), renumbering, dropped, writes);
     if (writes.empty())
         return true;
     if (!squadFile.putProfiles(writes, set)) {

@@ -96,6 +96,9 @@ public:
     // The times of the section last read that no entry time can be, each
     // read as NT: "entry 2 \"75\"", "BestFree \"99.5\"".
     const QStringList &timesReadAsNT() const { return m_timesReadAsNT; }
+    // What else the section last read lacked and was read without: "no
+    // EventCount; the 2 entries found are read".
+    const QStringList &readNotes() const { return m_readNotes; }
     // The course of the best times the section last read held when they
     // were not of the meet's course (taken afresh from the swims); empty
     // when they were.
@@ -208,6 +211,7 @@ private:
     qint16 m_entryCount = 0;
     std::array<BestTimes, 4> m_best;
     QStringList m_timesReadAsNT;
+    QStringList m_readNotes;
     bool m_counted = false;
     const Meet *m_meet = nullptr;
     bool m_allowNT = false;

@@ -19,7 +19,7 @@ const std::array<const char *, 4> bestTimeKeys{"BestFree", "BestBack", "BestBrea
 // The course the best times are of; a file without it is of the meet's.
 const char *const BestCourseKey = "BestCourse";
 
-QString swimmerSection(int n) { return QStringLiteral("Swimmer") + Numbers::str(n); }
+QString swimmerSection(int n) { return SquadFileFields::swimmerSection(n); }
 
 QString flagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -162,15 +162,20 @@ bool Swimmer::readSwimmerSection(const Profile::Snapshot &squadFile, int n, QStr
 {
     const QString section = swimmerSection(n);
     m_timesReadAsNT.clear();
+    m_readNotes.clear();
     // Each part stops at the first value it cannot read: the swimmer holds
     // what was read before it.
     if (!readSwimmerNames(squadFile, section, reason) || !readSwimmerPlace(squadFile, section, reason))
         return false;
-    const std::optional<qint32> eventCount =
-        squadFileNumber(QStringLiteral("EventCount"), swimmerSectionValue(squadFile, section, "EventCount", QStringLiteral("0")),
-                        QStringLiteral("its event count \"%1\" is not a number"), reason);
-    if (!eventCount)
+    QString countNote;
+    const std::optional<int> eventCount = SquadFileFields::entryCount(squadFile, section, &countNote);
+    if (!eventCount) {
+        reason = QStringLiteral("its event count \"%1\" is not a number")
+                     .arg(swimmerSectionValue(squadFile, section, "EventCount", QString()));
         return false;
+    }
+    if (!countNote.isEmpty())
+        m_readNotes << countNote;
     readSwimmerFlags(squadFile, section);
     return readBestTimes(squadFile, section, reason) && readEvents(squadFile, section, *eventCount, reason, droppedEvents);
 }
@@ -191,6 +196,14 @@ bool Swimmer::readSwimmerNames(const Profile::Snapshot &squadFile, const QString
     m_lastName = get("Lastname", QString());
     m_initial = get("Initial", QStringLiteral(" "));
     m_sex = get("Sex", QStringLiteral("F"));
+    // A swimmer is a girl or a boy, or, as the roster may leave it, neither
+    // yet (empty): any other text would enter them in events of neither.
+    const QString sex = m_sex.trimmed().toUpper();
+    if (!sex.isEmpty() && sex != u"F" && sex != u"M") {
+        reason = QStringLiteral("its sex \"%1\" is neither F nor M").arg(m_sex);
+        return false;
+    }
+    m_sex = sex;
     const std::optional<qint32> age = squadFileNumber(QStringLiteral("Age"), get("Age", QStringLiteral("10")),
                                                       QStringLiteral("its age \"%1\" is not an age"), reason);
     if (!age)
@@ -258,7 +271,7 @@ void Swimmer::takeBestTimesOfMeetCourse(const QString &courseText)
     m_bestTimesRetaken.clear();
     const qint16 meetCourse = meet().courseKey();
     m_bestCourseKey = meetCourse;
-    if (courseText.trimmed().isEmpty() || ::course().getKey(courseText.trimmed()) == meetCourse)
+    if (courseText.trimmed().isEmpty() || course::read(courseText) == meetCourse)
         return;
     m_bestTimesRetaken = courseText.trimmed().toUpper();
     for (BestTimes &best : m_best)
@@ -276,7 +289,6 @@ bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &sect
                          QString &reason, std::vector<qint16> &droppedEvents)
 {
     const Meet &entered = meet();
-    const course courses;
     std::vector<std::unique_ptr<kidEntry>> entries;
     for (int i = 1; i <= eventCount; ++i) {
         auto entry = std::make_unique<kidEntry>();
@@ -296,7 +308,15 @@ bool Swimmer::readEvents(const Profile::Snapshot &squadFile, const QString &sect
             continue;
         }
         entry->setBonus(squadFile.getProfile(section, numberedKey("Bonus", i), QStringLiteral("False")).toLower() == u"true");
-        entry->setCourse(courses.getKey(squadFile.getProfile(section, numberedKey("Course", i), entered.course())));
+        // An empty course says no more than a missing one: the meet's.
+        const QString courseText = squadFile.getProfile(section, numberedKey("Course", i), entered.course());
+        const std::optional<qint16> courseKey =
+            courseText.trimmed().isEmpty() ? std::optional<qint16>(entered.courseKey()) : course::read(courseText);
+        if (!courseKey) {
+            reason = QStringLiteral("the course \"%1\" of its entry %2 is no course").arg(courseText).arg(i);
+            return false;
+        }
+        entry->setCourse(*courseKey);
         entries.push_back(std::move(entry));
     }
     for (auto &entry : entries)

@@ -3,6 +3,7 @@
 #include "entries/EntrySheetParts.h"
 #include "entries/EntrySheets.h"
 #include "entries/SquadEntryFile.h"
+#include "entries/SquadFileFields.h"
 #include "entries/Swimmer.h"
 #include "foundation/ClubIdentity.h"
 #include "foundation/Numbers.h"
@@ -85,20 +86,10 @@ bool clsEntries::readEntry(const file &squadFile)
         return true;
     }
     m_readSquads.insert(squadFile.getFile(), stored.squadKey());
-    const QString countText = snapshot.getProfile(QStringLiteral("Meet"), QStringLiteral("EntryCount"), QStringLiteral("0"));
-    std::optional<qint32> count = Numbers::storedWhole(countText, 0, std::numeric_limits<qint16>::max());
-    if (!count) {
-        // The sections stay the file's: each one there is read, so a save
-        // writes none of them away.
-        count = 0;
-        while (!snapshot.sectionKeys(QStringLiteral("Swimmer") + Numbers::str(*count + 1)).empty())
-            ++*count;
-        m_problems << QStringLiteral("In the squad entry file %1, [Meet] EntryCount=%2 could not be read; the %3 "
-                                     "swimmer sections found are read.")
-                          .arg(QDir::toNativeSeparators(squadFile.getFile()), countText)
-                          .arg(*count);
-    }
-    const int n = *count;
+    QString countProblem;
+    const int n = SquadFileFields::swimmerCount(snapshot, &countProblem);
+    if (!countProblem.isEmpty())
+        m_problems << QStringLiteral("In the squad entry file %1, %2.").arg(QDir::toNativeSeparators(squadFile.getFile()), countProblem);
     if (!m_readFiles.contains(squadFile.getFile()))
         m_readFiles << squadFile.getFile();
     m_kept.remove(squadFile.getFile()); // read again: kept afresh
@@ -123,6 +114,8 @@ bool clsEntries::readEntry(const file &squadFile)
                                          "afresh from the swimmer's %4 swims.")
                               .arg(QDir::toNativeSeparators(squadFile.getFile()), name, swimmer->bestTimesRetaken(),
                                    meet.course());
+        for (const QString &note : swimmer->readNotes())
+            m_problems << QStringLiteral("In %1, the section of %2 has %3.").arg(QDir::toNativeSeparators(squadFile.getFile()), name, note);
         for (const QString &time : swimmer->timesReadAsNT())
             m_problems << QStringLiteral("In %1, the time %2 of %3 is no swim time: it was read as NT.")
                               .arg(QDir::toNativeSeparators(squadFile.getFile()), time, name);

@@ -26,6 +26,12 @@ QString Profile::Snapshot::getProfile(const QString &section, const QString &key
     return valueText(m_ini.value(section, key), defaultValue);
 }
 
+std::optional<QString> Profile::Snapshot::findProfile(const QString &section, const QString &key) const
+{
+    const std::optional<QByteArray> stored = m_ini.value(section, key);
+    return stored ? std::optional<QString>(valueText(stored, QString())) : std::nullopt;
+}
+
 std::vector<std::pair<QString, QString>> Profile::Snapshot::sectionKeys(const QString &section) const
 {
     std::vector<std::pair<QString, QString>> keys;

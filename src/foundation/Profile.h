@@ -69,6 +69,8 @@ public:
     {
     public:
         QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+        // The value as getProfile gives it; nothing when the key is missing.
+        std::optional<QString> findProfile(const QString &section, const QString &key) const;
         // The section's keys and whole values in file order, to write back
         // as they stood.
         std::vector<std::pair<QString, QString>> sectionKeys(const QString &section) const;

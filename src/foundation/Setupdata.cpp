@@ -3,6 +3,7 @@
 #include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/RefusedFiles.h"
+#include "foundation/SettingsBatch.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/Windows1252.h"
 #include "platform/Folders.h"
@@ -122,6 +123,8 @@ QString readPath(const QString &path, const QString &section, const QString &key
 
 void write(const QString &path, const QString &section, const QString &key, const std::optional<QString> &value)
 {
+    if (SettingsBatch::hold(path, {section, key, value}))
+        return;
     Profile file;
     file.setFilename(path);
     if (!file.putProfile(section, key, value))
@@ -176,6 +179,11 @@ QString Setupdata::getAppProfile(const QString &section, const QString &key, con
 void Setupdata::putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const
 {
     write(valinPath(), section, key, value);
+}
+
+void Setupdata::putProfile(WriteKey, const QString &section, const QString &key, const std::optional<QString> &value) const
+{
+    putProfile(section, key, value);
 }
 
 QString Setupdata::getPathProfile(const QString &section, const QString &key, const QString &defaultValue) const

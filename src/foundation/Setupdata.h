@@ -30,10 +30,20 @@ public:
     QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
     // Ledra6.ini in the program folder (Folders::programFile), by the same rule.
     QString getAppProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+    // A key written by its name, past the declared setters below: only the
+    // classes that keep keys of their own (a printer's fonts under their
+    // names, the registration batch) can make this key to write one.
+    class WriteKey
+    {
+        friend class clsPrinters;
+        friend class RegistrationExport;
+        friend struct SetupdataTestAccess;
+        WriteKey() = default;
+    };
     // Writes Valin6.ini in the data folder: section, key and value unchanged;
     // no value removes the key. A write that cannot be made raises nothing:
     // it is told to the SettingsWrites watchers alive (every setter too).
-    void putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
+    void putProfile(WriteKey, const QString &section, const QString &key, const std::optional<QString> &value) const;
     void putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     // A path setting of Valin6.ini: read whole (trimmed), not cut to 79
     // characters; written only when the file can hold every character of it,
@@ -256,6 +266,7 @@ public:
     };
 
 private:
+    void putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     QString text(const Key &key) const;
     QString text(const Key &key, const QString &defaultValue) const;
     void putText(const Key &key, const QString &v) const;

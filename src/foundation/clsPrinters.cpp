@@ -464,7 +464,7 @@ PrintFont clsPrinters::parseFont(const QString &key, const QString &value) const
 
 void clsPrinters::saveFont(const PrintFont &font, const QString &key)
 {
-    m_setup.putProfile(QStringLiteral("Printer"), key, FontValue::write(font));
+    m_setup.putProfile({}, QStringLiteral("Printer"), key, FontValue::write(font));
 }
 
 void clsPrinters::performPendingBreak()

@@ -23,6 +23,17 @@ qint16 course::getKey(const QString &text) const
     return YDS();
 }
 
+std::optional<qint16> course::read(const QString &text)
+{
+    const QString code = text.trimmed().toUpper();
+    for (qint16 key = YDS(); key <= SCM(); ++key) {
+        const QString name = course().getCourseString(key);
+        if (code == name || code == name.left(1))
+            return key;
+    }
+    return std::nullopt;
+}
+
 void course::createTable()
 {
     // Made directly, not through the table builder: a plain text field of

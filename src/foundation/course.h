@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class Database;
 
 // The course vocabulary: key 1 short-course yards "YDS", 2 long-course
@@ -25,6 +27,10 @@ public:
     // 1 for "YDS" or "Y", 2 for "LCM" or "L", 3 for "SCM" or "S", compared
     // exactly (capitals only); any other text gives 1.
     qint16 getKey(const QString &text) const;
+    // The course of a text the program's own files hold: the codes above,
+    // blanks around them and any letter case allowed ("lcm" is LCM);
+    // nothing for a text that is no course, for the reader to name.
+    static std::optional<qint16> read(const QString &text);
 
 private:
     Database *m_db = nullptr;

@@ -64,7 +64,8 @@ std::vector<AgeGroup> Meet::ageGroupsByMaximum() const
 
 void Meet::setCourse(const QString &text) { setCourseKey(::course().getKey(text)); }
 
-qint16 Meet::courseKey() const { return ::course().getKey(course()); }
+// A file's seed course in any letter case is that course.
+qint16 Meet::courseKey() const { return ::course::read(course()).value_or(::course::YDS()); }
 
 void Meet::setCourseKey(qint32 key)
 {
@@ -226,12 +227,8 @@ void Meet::readPrices(MeetFiles::Vs6Values &values)
         m_prices.insert(key, values.price(MeetFiles::meetSection, key, defaultValue));
 }
 
-void Meet::setPrice(const char *key, Currency price)
-{
-    m_prices.insert(key, price);
-    if (!m_ini.filename().isEmpty())
-        m_ini.putProfile(MeetFiles::meetSection, key, Numbers::str(price));
-}
+// Kept with the meet: the next save writes it, with the rest of the meet.
+void Meet::setPrice(const char *key, Currency price) { m_prices.insert(key, price); }
 
 Currency Meet::perSwimmerPrice() const { return m_prices.value("perSwimmerPrice"); }
 void Meet::setPerSwimmerPrice(Currency price) { setPrice("perSwimmerPrice", price); }
@@ -326,7 +323,7 @@ bool Meet::readVs6()
     m_name = values.text(MeetFiles::meetSection, "Name", "");
     m_date = values.date(MeetFiles::meetSection, "Date");
     m_location = values.text(MeetFiles::meetSection, "Location", "here");
-    m_course = values.text(MeetFiles::meetSection, "SeedCourse", "YDS");
+    m_course = values.course(MeetFiles::meetSection, "SeedCourse", "YDS");
     m_meetType = values.text(MeetFiles::meetSection, "MeetType", MeetFiles::ageGroupType);
     const int events = values.count(MeetFiles::meetSection, "EventCount", "0", largestEventCount);
     const int sessions = values.count(MeetFiles::meetSection, "Numsessions", "1", largestEventCount);
@@ -368,6 +365,7 @@ bool Meet::readVessa5(const QString &path)
     m_file.setFile(path);
     QString failure;
     QStringList unswimmable;
+    QStringList problems;
     ErrorResult::orElse<MeetFiles::ReadFailure>(
         [&] {
             MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
@@ -376,10 +374,10 @@ bool Meet::readVessa5(const QString &path)
             if (lines.readLine() != MeetFiles::vs4Header)
                 throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
             m_sessions.clear();
-            readVs4Header(lines);
+            readVs4Header(lines, problems);
             readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
             for (int position = 1; !lines.atEnd(); ++position) {
-                m_events.push_back(readVs4Event(lines, position));
+                m_events.push_back(readVs4Event(lines, position, problems));
                 if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
                     unswimmable << *named;
             }
@@ -388,21 +386,25 @@ bool Meet::readVessa5(const QString &path)
     if (failure.isEmpty()) {
         if (m_unreadVs4 == vs4Path())
             m_unreadVs4.clear();
-        MeetFiles::showProblems(path, {}, unswimmable);
-        return true;
+        MeetFiles::showProblems(path, problems, unswimmable);
+        return problems.isEmpty();
     }
     m_unreadVs4 = vs4Path();
     Ui::instance().message(QStringLiteral("Could not read the meet file %1: %2.").arg(path, failure));
     return false;
 }
 
-void Meet::readVs4Header(MeetFiles::Vs4TextFile &lines)
+void Meet::readVs4Header(MeetFiles::Vs4TextFile &lines, QStringList &problems)
 {
     const QString header = QStringLiteral("the meet's header");
     m_name = lines.requiredLine(header).trimmed();
     m_location = lines.requiredLine(header).trimmed();
     m_date = MeetFiles::vs4Date(lines.requiredLine(header));
-    m_course = lines.requiredLine(header).trimmed().toUpper();
+    const QString courseLine = lines.requiredLine(header).trimmed();
+    const std::optional<qint16> key = ::course::read(courseLine);
+    if (!key)
+        problems << QStringLiteral("the seed course \"%1\" is no course; YDS is used").arg(courseLine);
+    m_course = ::course().getCourseString(key.value_or(::course::YDS()));
 }
 
 void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine)
@@ -435,7 +437,7 @@ void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &session
     }
 }
 
-Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
+Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position, QStringList &problems)
 {
     if (position > largestEventCount)
         throw MeetFiles::ReadFailure{QStringLiteral("it holds more events than a meet can have")};
@@ -445,14 +447,17 @@ Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position)
     event->setName(QString::number(MeetFiles::lineInteger(line(), "number of " + inside)));
     event->setCourseKey(courseKey());
     event->setEventnumber(qint16(position));
-    event->setSex(line());
+    const QString sex = line();
+    if (!MeetFiles::isEventSex(sex))
+        problems << QStringLiteral("the sex \"%1\" of %2 is no sex code; F is used").arg(sex.trimmed(), inside);
+    event->setSex(MeetFiles::isEventSex(sex) ? sex : QStringLiteral("F"));
     event->setMinage(MeetFiles::lineAge(line(), "minimum age of " + inside));
     const qint16 maxage = MeetFiles::lineAge(line(), "maximum age of " + inside);
     event->setMaxage(maxage == 25 ? AgeGroup::senior_Max() : maxage);
     event->setDistance(MeetFiles::lineDistance(line(), "distance of " + inside));
     event->setStroke(line());
-    event->setSlowcut(MeetFiles::lineSingle(line(), "slow cut of " + inside));
-    event->setFastcut(MeetFiles::lineSingle(line(), "fast cut of " + inside));
+    event->setSlowcut(MeetFiles::lineCut(line(), "slow cut of " + inside, problems));
+    event->setFastcut(MeetFiles::lineCut(line(), "fast cut of " + inside, problems));
     event->setFinal(MeetFiles::lineInteger(line(), "finals flag of " + inside) != 0);
     line(); // links: not used
     return event;
@@ -508,6 +513,10 @@ bool Meet::saveMeet(ReplacingFileSet *set)
         m_saveError = QStringLiteral("the meet holds values its file cannot: ") + refused.join(QStringLiteral("; "));
         return false;
     }
+    if (const QStringList refused = vs4Unreadable(); !refused.isEmpty()) {
+        m_saveError = QStringLiteral("the meet holds values its .vs4 file cannot: ") + refused.join(QStringLiteral("; "));
+        return false;
+    }
     if (!out.writeTo(m_ini, set)) {
         m_saveError = m_ini.errorString();
         return false;
@@ -527,7 +536,7 @@ QStringList Meet::vs4Lines() const
     QStringList lines{MeetFiles::vs4Header, MeetFiles::textLine(Meetname()), MeetFiles::textLine(location()), DateText::format(m_date, "yymmdd"),
                       MeetFiles::textLine(course()), QStringLiteral("Sessions: 0")};
     for (const EventPtr &event : m_events) {
-        const qint16 maxage = event->maxage() == AgeGroup::senior_Max() ? 25 : event->maxage();
+        const qint16 maxage = MeetFiles::vs4Maxage(event->maxage());
         const bool freeRelay = event->stroke().toUpper() == u"FREE RELAY";
         lines << MeetFiles::textLine(event->Name()) << MeetFiles::textLine(event->Sex()) << MeetFiles::numberLine(int(event->minage()))
               << MeetFiles::numberLine(int(maxage)) << MeetFiles::numberLine(int(event->Distance()))
@@ -537,14 +546,37 @@ QStringList Meet::vs4Lines() const
     return lines;
 }
 
-bool Meet::saveVessa5(ReplacingFileSet *set)
+bool Meet::rewritesVessa5() const
 {
     const QString path = vs4Path();
     file vs4;
     vs4.setFile(path);
     // A .vs4 file that could not be read is kept as it is.
-    if (!vs4.exists() || path == m_unreadVs4)
+    return vs4.exists() && path != m_unreadVs4;
+}
+
+QStringList Meet::vs4Unreadable() const
+{
+    if (!rewritesVessa5())
+        return {};
+    std::vector<Profile::Write> values;
+    int n = 0;
+    for (const EventPtr &event : m_events) {
+        const std::vector<Profile::Write> eventValues = MeetFiles::vs4EventValues(++n, *event);
+        values.insert(values.end(), eventValues.begin(), eventValues.end());
+    }
+    return MeetFiles::vs4Unreadable(values);
+}
+
+bool Meet::saveVessa5(ReplacingFileSet *set)
+{
+    if (!rewritesVessa5())
         return true;
+    if (const QStringList refused = vs4Unreadable(); !refused.isEmpty()) {
+        m_saveError = QStringLiteral("the meet holds values its .vs4 file cannot: ") + refused.join(QStringLiteral("; "));
+        return false;
+    }
+    const QString path = vs4Path();
     QByteArray bytes;
     for (const QString &line : vs4Lines())
         bytes += Windows1252::encode(line) + "\r\n";

@@ -55,8 +55,8 @@ public:
 
     // Price per swimmer, per distance swim, per relay team and per individual
     // swim, held with the meet: read by readMeet ([Meet] of the .vs6 file,
-    // defaults 1, 5, 4 and 2), written by saveMeet, and a price set is also
-    // written into the meet's .vs6 file at once when it has one.
+    // defaults 1, 5, 4 and 2) and written by saveMeet with the rest of the
+    // meet (MeetPrices saves the meet when they are typed), never on their own.
     // Prices are whole cents; one in the file that is not an amount, or is
     // below zero, is 0 (readMeet names it, and the price boxes show each
     // price before it is used).
@@ -181,6 +181,11 @@ private:
     void renumber();
     static std::size_t indexOf(qint16 position, std::size_t size);
     QString vs4Path() const;
+    // True when a save rewrites the .vs4 file (one exists, and was read whole).
+    bool rewritesVessa5() const;
+    // The .vs4 values its reader would refuse, each named; empty when none
+    // or when no .vs4 file is written.
+    QStringList vs4Unreadable() const;
     bool readVs6();
     bool readTwinPrices();
     // Finishes a save of the files of path's folder that was stopped, by the
@@ -192,9 +197,11 @@ private:
     QStringList vs4Lines() const;
     // The sibling program's text lines. The readers below throw when the
     // file ends early or a line does not convert; readVessa5 catches it.
-    void readVs4Header(MeetFiles::Vs4TextFile &lines);
+    // A value that is none but leaves the rest readable (a cut, a course, a
+    // sex) is named in problems, and read as its default.
+    void readVs4Header(MeetFiles::Vs4TextFile &lines, QStringList &problems);
     void readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine);
-    EventPtr readVs4Event(MeetFiles::Vs4TextFile &lines, int position);
+    EventPtr readVs4Event(MeetFiles::Vs4TextFile &lines, int position, QStringList &problems);
 
     Database *m_db = nullptr;
     std::optional<QString> m_name;

@@ -4,6 +4,7 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
+#include "foundation/WrittenFields.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
@@ -69,18 +70,22 @@ const FieldRange *vs6Field(const QString &key)
 
 QStringList Vs6Writer::unreadable() const
 {
-    QStringList refused;
-    for (const Profile::Write &write : m_writes) {
-        const FieldRange *field = write.value ? vs6Field(write.key) : nullptr;
-        if (field && !field->read(*write.value))
-            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, field->refusal(*write.value));
-    }
-    return refused;
+    return WrittenFields::unreadable(m_writes, [](const Profile::Write &write) {
+        const FieldRange *field = vs6Field(write.key);
+        return field ? std::vector<WrittenFields::Part>{{field, *write.value}} : std::vector<WrittenFields::Part>{};
+    });
 }
 
 bool isEventDistance(qint16 distance) { return FieldRange::EventDistance.holds(distance); }
 
 bool isEventAge(qint16 age) { return FieldRange::EventAge.holds(age); }
+
+bool isEventSex(const QString &code)
+{
+    // As the event's setter keeps it: its first letter ("female" is F).
+    const QString letter = code.trimmed().toUpper().left(1);
+    return !letter.isEmpty() && QStringLiteral("FMNU").contains(letter);
+}
 
 // The .vs6 file ------------------------------------------------------------
 
@@ -153,6 +158,39 @@ Currency Vs6Values::price(const QString &section, const QString &key, const QStr
     return amount.value_or(Currency());
 }
 
+QString Vs6Values::course(const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString value = text(section, key, defaultValue);
+    if (const std::optional<qint16> courseKey = ::course::read(value))
+        return ::course().getCourseString(*courseKey);
+    m_problems << meetFileProblem(section, key, value, defaultValue);
+    return defaultValue;
+}
+
+QString Vs6Values::sex(const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString value = text(section, key, defaultValue);
+    if (isEventSex(value))
+        return value;
+    m_problems << meetFileProblem(section, key, value, defaultValue);
+    return defaultValue;
+}
+
+qint16 Vs6Values::maxage(const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString value = text(section, key, defaultValue);
+    const FieldRange &field = *vs6Field(key);
+    if (const auto number = field.read(value))
+        return qint16(*number);
+    if (const auto beyond = Numbers::storedWhole(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        beyond && *beyond > field.most()) {
+        const QString andOver = Numbers::str(int(AgeGroup::senior_Max()));
+        m_problems << meetFileProblem(section, key, value, andOver.trimmed());
+        return AgeGroup::senior_Max();
+    }
+    return noted(section, key, value, defaultValue);
+}
+
 qint16 Vs6Values::noted(const QString &section, const QString &key, const QString &value, const QString &defaultValue)
 {
     m_problems << meetFileProblem(section, key, value, defaultValue);
@@ -177,7 +215,7 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
     auto event = std::make_shared<clsEvents>();
     event->setEventnumber(qint16(n));
     event->setName(values.text(section, "Name", Numbers::str(n)));
-    event->setSex(values.text(section, "Sex", "F"));
+    event->setSex(values.sex(section, "Sex", "F"));
     event->setDistance(values.distance(section, "Distance", "100"));
     event->setStroke(values.text(section, "Stroke", "free"));
     if (const std::optional<QString> unswimmable = unswimmableDistance(section, *event))
@@ -186,13 +224,13 @@ std::shared_ptr<clsEvents> readVs6Event(Vs6Values &values, int n, bool ageGroupM
         // Other meet types keep their ages too; without them an event is
         // open to all ages.
         event->setMinage(values.age(section, "Minage", "0"));
-        event->setMaxage(values.age(section, "Maxage", "99"));
+        event->setMaxage(values.maxage(section, "Maxage", "99"));
     } else if (values.text(section, "AgeClass", ageGroupType) != ageGroupType) {
         event->setMinage(0);
         event->setMaxage(AgeGroup::senior_Max());
     } else {
         event->setMinage(values.age(section, "Minage", "0"));
-        event->setMaxage(values.age(section, "Maxage", "0"));
+        event->setMaxage(values.maxage(section, "Maxage", "0"));
     }
     for (qint16 key = course::YDS(); key <= course::SCM(); ++key) {
         const QString name = course().getCourseString(key);
@@ -297,12 +335,50 @@ qint16 lineAge(const QString &line, const QString &what) { return heldLine(line,
 
 qint16 lineDistance(const QString &line, const QString &what) { return heldLine(line, what, isEventDistance); }
 
-float lineSingle(const QString &line, const QString &what)
+namespace {
+
+// What the .vs4 reader takes on each number line of an event.
+const FieldRange vs4EventNumber{"meet file's event number", FieldRange::Kind::Whole, std::numeric_limits<qint16>::min(),
+                                std::numeric_limits<qint16>::max()};
+
+const FieldRange *vs4Field(const QString &key)
 {
-    const auto value = FieldRange::CutTime.read(line);
-    if (!value)
-        throw ReadFailure{QStringLiteral("the %1 \"%2\" is no cut time").arg(what, line.trimmed())};
-    return float(*value);
+    static const QHash<QString, const FieldRange *> fields{
+        {QStringLiteral("Number"), &vs4EventNumber},        {QStringLiteral("Minage"), &FieldRange::EventAge},
+        {QStringLiteral("Maxage"), &FieldRange::EventAge},   {QStringLiteral("Distance"), &FieldRange::EventDistance},
+        {QStringLiteral("SlowCut"), &FieldRange::CutTime},   {QStringLiteral("FastCut"), &FieldRange::CutTime}};
+    return fields.value(key, nullptr);
+}
+
+} // namespace
+
+qint16 vs4Maxage(qint16 maxage) { return maxage == AgeGroup::senior_Max() ? 25 : maxage; }
+
+std::vector<Profile::Write> vs4EventValues(int n, const clsEvents &event)
+{
+    const QString section = eventSection(n);
+    return {{section, QStringLiteral("Number"), event.Name()},
+            {section, QStringLiteral("Minage"), Numbers::str(int(event.minage()))},
+            {section, QStringLiteral("Maxage"), Numbers::str(int(vs4Maxage(event.maxage())))},
+            {section, QStringLiteral("Distance"), Numbers::str(int(event.Distance()))},
+            {section, QStringLiteral("SlowCut"), Numbers::str(event.slowcut())},
+            {section, QStringLiteral("FastCut"), Numbers::str(event.fastcut())}};
+}
+
+QStringList vs4Unreadable(const std::vector<Profile::Write> &values)
+{
+    return WrittenFields::unreadable(values, [](const Profile::Write &write) {
+        const FieldRange *field = vs4Field(write.key);
+        return field ? std::vector<WrittenFields::Part>{{field, *write.value}} : std::vector<WrittenFields::Part>{};
+    });
+}
+
+float lineCut(const QString &line, const QString &what, QStringList &problems)
+{
+    if (const auto value = FieldRange::CutTime.read(line))
+        return float(*value);
+    problems << QStringLiteral("the %1 \"%2\" is no cut time; no cut is used").arg(what, line.trimmed());
+    return 0;
 }
 
 QDate vs4Date(const QString &line)

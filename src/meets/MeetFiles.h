@@ -40,6 +40,9 @@ const FieldRange *vs6Field(const QString &key);
 // 0 to the open code (120). A value beyond them is named, never taken.
 bool isEventDistance(qint16 distance);
 bool isEventAge(qint16 age);
+// A text whose first letter, as the event's sex setter keeps it, is F, M, N
+// or U ("female" is F; "Q" is none).
+bool isEventSex(const QString &code);
 
 // The .vs6 file ------------------------------------------------------------
 
@@ -62,6 +65,15 @@ public:
     qint16 distance(const QString &section, const QString &key, const QString &defaultValue);
     // An event's age: the whole text a number, one an event can hold.
     qint16 age(const QString &section, const QString &key, const QString &defaultValue);
+    // A course code in any letter case ("lcm"), as its code ("LCM"); the
+    // default, noted, for a text that is no course ("XYZ").
+    QString course(const QString &section, const QString &key, const QString &defaultValue);
+    // An event's sex (isEventSex); the default, noted, for any other text
+    // ("Q").
+    QString sex(const QString &section, const QString &key, const QString &defaultValue);
+    // A maximum age beyond what an event holds ("200") reads as the
+    // and-over code 99, noted, never as the default 0 that admits no one.
+    qint16 maxage(const QString &section, const QString &key, const QString &defaultValue);
     // A cut time: a stored number from 0 to below NT; 0 (no cut) when
     // missing, and, noted, when it is none.
     float cutTime(const QString &section, const QString &key);
@@ -152,6 +164,13 @@ QString numberLine(int value);
 QString numberLine(float value);
 // A .vs4 text line; a line break inside would shift every line after it.
 QString textLine(QString text);
+// The numbers of an event's .vs4 lines as writes of its table ("[Event 3]
+// Maxage= 150"), and the ones its reader would refuse, each named; the
+// writer's check before the file is written.
+std::vector<Profile::Write> vs4EventValues(int n, const clsEvents &event);
+QStringList vs4Unreadable(const std::vector<Profile::Write> &values);
+// The maximum age as the .vs4 line holds it: 25 for the and-over code 99.
+qint16 vs4Maxage(qint16 maxage);
 // A .vs4 number line as a 16-bit whole number: the whole line, blanks
 // around it, one number as the .vs6 holds them ("50ab", "1e2" and "" are
 // none); what names the value in the ReadFailure.
@@ -160,8 +179,9 @@ qint16 lineInteger(const QString &line, const QString &what);
 qint16 lineAge(const QString &line, const QString &what);
 qint16 lineDistance(const QString &line, const QString &what);
 // A cut line: a stored time from 0 (no cut) to below NT, as the .vs6 holds
-// cuts ("1:05.32" is none).
-float lineSingle(const QString &line, const QString &what);
+// cuts. One that is none ("72.35": no time has 72 seconds; "1:05.32") is
+// no cut, named in problems; the rest of the meet is read.
+float lineCut(const QString &line, const QString &what, QStringList &problems);
 // A date line yymmdd: years 81 to 99 are 1981 to 1999, 00 to 80 are 2000 to 2080.
 QDate vs4Date(const QString &line);
 

@@ -47,7 +47,7 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
     QIODevice &out = file.device();
     Transaction stamps(db);
     RegistrationSummary::printHeader(printer, settings);
-    settings.putProfile(QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
+    settings.putProfile({}, QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
     out.write(header.bytes());
     out.write(RegistrationRecords::club(settings).bytes());
     for (; !rows.eof(); rows.moveNext()) {

@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/WrittenFields.h"
 #include "foundation/course.h"
 #include "foundation/file.h"
 #include "foundation/times.h"
@@ -209,11 +210,7 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error, const std
         m_eventEntries[std::size_t(i - 1)]->saveentry(i, writes);
     // What the reader would not take back is never written: the file stays
     // as it was, and the values are named.
-    QStringList refused;
-    for (const Profile::Write &write : writes)
-        if (write.section != u"Meet")
-            refused << RelayEntry::unreadable(write);
-    if (!refused.isEmpty()) {
+    if (const QStringList refused = WrittenFields::unreadable(writes, RelayEntry::writtenFields); !refused.isEmpty()) {
         if (error)
             *error = QStringLiteral("the teams hold values the file cannot: ") + refused.join(QStringLiteral("; "));
         return false;
@@ -270,7 +267,7 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
 // a time, and the user is told. A file that names no course is taken as it is.
 QStringList RelayEntries::dropTimesOfAnotherCourse(const QString &timesCourse)
 {
-    if (!m_meet || timesCourse.isEmpty() || ::course().getKey(timesCourse) == m_meet->courseKey())
+    if (!m_meet || timesCourse.isEmpty() || ::course::read(timesCourse) == m_meet->courseKey())
         return {};
     QStringList teams;
     for (const RelayEventEntryPtr &event : m_eventEntries)

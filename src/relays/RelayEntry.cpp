@@ -154,17 +154,17 @@ static std::optional<float> storedRelayTime(const QString &text)
     return time ? std::optional<float>(float(*time)) : std::nullopt;
 }
 
-QStringList RelayEntry::unreadable(const Profile::Write &write)
+std::vector<WrittenFields::Part> RelayEntry::writtenFields(const Profile::Write &write)
 {
-    QStringList refused;
-    if (!write.value)
-        return refused;
+    std::vector<WrittenFields::Part> parts;
+    // [Meet] holds the file's counts and owner, each checked where it is made.
+    if (write.section.compare(QStringLiteral("Meet"), Qt::CaseInsensitive) == 0)
+        return parts;
     const QString pairs = write.key.endsWith(QStringLiteral("Names")) ? *write.value : write.value->section(u';', 1);
-    const QStringList parts = pairs.split(u',', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        if (!FieldRange::KidKey.read(parts[i]))
-            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, FieldRange::KidKey.refusal(parts[i]));
-    return refused;
+    const QStringList texts = pairs.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+        parts.push_back({&FieldRange::KidKey, texts[i]});
+    return parts;
 }
 
 std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Profile.h"
+#include "foundation/WrittenFields.h"
 #include "relays/RelayLeg.h"
 
 #include <QString>
@@ -75,9 +76,9 @@ public:
     // time, a key that is no key) is never cut to its first digits: the team
     // gets no time, the leg stays an empty place, and problems names it.
     void readEntry(const Profile::Snapshot &file, const QString &section, int position, QStringList &problems);
-    // Why the reader would not take a key saveentry wrote (a leg's kid key
-    // below 0), each value named; empty when it would.
-    static QStringList unreadable(const Profile::Write &write);
+    // relays.ini's table for the writers' check (WrittenFields): the kid
+    // keys of a team's legs, which the reader would not take below 0.
+    static std::vector<WrittenFields::Part> writtenFields(const Profile::Write &write);
     // How problems name a value read back that could not be read.
     static QString unreadValue(const QString &section, const QString &key, const QString &value, const QString &used);
 

@@ -1,6 +1,7 @@
 // compiles: each class on a friend list makes its key or reaches its member, so the snippets beside it fail for
 // being off it.
 #include "foundation/Setupdata.h"
+#include "foundation/clsPrinters.h"
 #include "foundation/dbUpdate.h"
 #include "meets/ProgramFiles.h"
 #include "meets/windows/MeetChange.h"
@@ -10,6 +11,7 @@
 #include "platform/db/FieldDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ValueCodec.h"
+#include "registration/RegistrationExport.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseLife.h"
@@ -18,6 +20,16 @@
 #include <QStringList>
 
 void MeetChange::read(const QString &path, Database *) { Setupdata().setMeetFile({}, path); }
+
+void clsPrinters::saveFont(const PrintFont &, const QString &key)
+{
+    m_setup.putProfile({}, QStringLiteral("Printer"), key, QString());
+}
+
+void RegistrationExport::setStepHook(StepHook)
+{
+    Setupdata().putProfile({}, QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
+}
 
 QString ProgramFiles::folder() { return Folders::programFolder(); }
 

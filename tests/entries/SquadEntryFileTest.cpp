@@ -4,6 +4,7 @@
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/Profile.h"
+#include "foundation/course.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
 
@@ -164,7 +165,7 @@ TEST_F(SquadEntryFileTest, FieldsAtTheEndsOfTheirRangesAndNoBirthdayReadBackEqua
         EXPECT_EQ(SquadEntryFile::save(SquadEntryFile::pathFor(meetFolder, "Gold"), "Gold", meet, {annie.get(), noAge.get()},
                                        {}, &error),
                   -1);
-        EXPECT_TRUE(error.startsWith("the entry of Ivy Jo holds values the file cannot: Age=")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("the entry of Ivy Jo holds values the file cannot: [Swimmer 2] Age=")) << error.toStdString();
         EXPECT_TRUE(error.contains("is not a swimmer's age")) << error.toStdString();
         EXPECT_EQ(readFile(meetFolder + "Gold.ini"), text);
     }
@@ -249,9 +250,14 @@ TEST_F(SquadEntryFileTest, NumbersThatAreNoneLeaveTheSwimmerOutNamed)
         {"Event 1", " 5.5, 40, 0, OK", "its entry 1"},
         {"Event 1", " 1e1, 40, 0, OK", "its entry 1"},
         {"Event 1", " +1, 40, 0, OK", "its entry 1"},
+        // A sex or course that is none would enter the swimmer in events of
+        // neither, or take a time of another course as this one's.
+        {"Sex", "Q", "its sex \"Q\" is neither F nor M"},
+        {"Course 1", "XYZ", "the course \"XYZ\" of its entry 1 is no course"},
     };
     const QList<std::pair<QString, QString>> good = {{"NickName", "Annie"}, {"Kidkey", " 1"}, {"SquadKey", " 1"},
-                                                     {"Age", " 10"}, {"EventCount", " 1"}, {"Event 1", " 1, 40, 0, OK"},
+                                                     {"Age", " 10"}, {"Sex", "F"}, {"EventCount", " 1"},
+                                                     {"Event 1", " 1, 40, 0, OK"}, {"Course 1", "YDS"},
                                                      {"BestFree", " 15, 30"}};
     for (const Case &c : cases) {
         QByteArray text = "[Meet]\r\nEntryCount= 1\r\n[Swimmer 1]\r\n";
@@ -274,6 +280,33 @@ TEST_F(SquadEntryFileTest, NumbersThatAreNoneLeaveTheSwimmerOutNamed)
     EXPECT_EQ(list->takeProblems(),
               QStringList{"In the squad entry file " + QDir::toNativeSeparators(meetFolder + "Gold.ini")
                           + ", [Meet] EntryCount= 2x could not be read; the 1 swimmer sections found are read."});
+}
+
+// The file as another editor leaves it: courses and sexes in small letters
+// are what they say, and a count that is missing reads the sections and
+// entries there, named, never none of them unsaid.
+TEST_F(SquadEntryFileTest, SmallLettersAndMissingCountsAreReadAsTheFileMeans)
+{
+    writeFile(meetFolder + "Gold.ini",
+              "[Meet]\r\nName=Spring\r\n"
+              "[Swimmer 1]\r\nFirstName=Ann\r\nLastName=O'Brien\r\nKidkey= 1\r\nSquadKey= 1\r\nAge= 10\r\nSex=f\r\n"
+              "Event 1= 1, 40, 0, OK\r\nCourse 1=lcm\r\nEvent 2= 2, 0, 0, OK\r\nCourse 2= scm \r\n"
+              "[Swimmer 2]\r\nFirstName=Cat\r\nLastName=Ng\r\nKidkey= 3\r\nSquadKey= 1\r\nAge= 10\r\nSex=F\r\n"
+              "EventCount= 1\r\nEvent 1= 1, 35, 0, OK\r\nCourse 1=Y\r\n");
+    clsEntries list;
+    list.setMeet(meet);
+    ASSERT_TRUE(read(list, "Gold"));
+    const QString file = QDir::toNativeSeparators(meetFolder + "Gold.ini");
+    EXPECT_EQ(list.takeProblems(),
+              (QStringList{"In the squad entry file " + file + ", [Meet] has no EntryCount; the 2 swimmer sections found are read.",
+                           "In " + file + ", the section of Ann O'Brien has no EventCount; the 2 entries found are read."}));
+    ASSERT_EQ(list.count(), 2);
+    Swimmer &ann = list.getSwimmer(1);
+    EXPECT_EQ(ann.Sex(), "F");
+    ASSERT_EQ(ann.entryCount(), 2);
+    EXPECT_EQ(ann.getEntry(1).getCourseKey(), course::LCM());
+    EXPECT_EQ(ann.getEntry(2).getCourseKey(), course::SCM());
+    EXPECT_EQ(list.getSwimmer(2).getEntry(1).getCourseKey(), course::YDS());
 }
 
 // A number that no entry time can be is named and read as NT: the swimmer

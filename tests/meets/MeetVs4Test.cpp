@@ -156,14 +156,6 @@ TEST(MeetVs4, DamagedFileIsReportedAndNeitherConvertedNorOverwritten)
          "the minimum age of event 2 \"12.5\" is not a whole number", 1, 0},
         {"age with a plus sign", crlfLines(header() + oneEvent + secondEventWith(3, "+5")),
          "the maximum age of event 2 \"+5\" is not a whole number", 1, 0},
-        {"cut of no swim", crlfLines(header() + oneEvent + secondEventWith(6, " 75.5 ")),
-         "the slow cut of event 2 \"75.5\" is no cut time", 1, 0},
-        {"cut with an exponent", crlfLines(header() + oneEvent + secondEventWith(7, "1e2")),
-         "the fast cut of event 2 \"1e2\" is no cut time", 1, 0},
-        {"cut as minutes and seconds", crlfLines(header() + oneEvent + secondEventWith(6, "1:05.32")),
-         "the slow cut of event 2 \"1:05.32\" is no cut time", 1, 0},
-        {"cut at NT", crlfLines(header() + oneEvent + secondEventWith(7, " 10000 ")),
-         "the fast cut of event 2 \"10000\" is no cut time", 1, 0},
         {"event number with letters", crlfLines(header() + oneEvent + secondEventWith(0, "12abc")),
          "the number of event 2 \"12abc\" is not a number", 1, 0},
         {"finals flag of letters", crlfLines(header() + oneEvent + secondEventWith(8, "yes")),
@@ -322,4 +314,69 @@ TEST(MeetVs4, AgesAndCutsAtTheEndsOfTheirRangesReadBackEqual)
     writeFile(folders.path("Ends.vs4"), crlfLines(header() + secondEventWith(6, " 59.991 ")));
     ASSERT_TRUE(back.readVessa5(folders.path("Ends.vs4")));
     EXPECT_EQ(back.getEvent(1)->getSlowCut(1), 59.99f);
+}
+
+// A cut, course or sex that is none is named and read as none, the default
+// course or F: the rest of the meet is read, and converted (one cut refused
+// the whole file).
+TEST(MeetVs4, AValueThatIsNoneIsNamedAndTheRestRead)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString vs4 = folders.path("Cuts/Cuts.vs4");
+    QStringList first = eventLines(" 1 ", "F", " 0 ", " 10 ");
+    first[6] = " 72.35 "; // no time has 72 seconds
+    first[7] = " 30.5 ";
+    QStringList header = ::header();
+    header[4] = "XYZ";
+    writeFile(vs4, crlfLines(header + first + secondEventWith(1, "Q")));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(vs4));
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.course(), "YDS");
+    EXPECT_EQ(meet.getEvent(1)->getSlowCut(1), 0.0f);
+    EXPECT_EQ(meet.getEvent(1)->getFastCut(1), 30.5f);
+    EXPECT_EQ(meet.getEvent(2)->Sex(), "F");
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString message = ui.messages().first();
+    for (const char *part : {"the seed course \"XYZ\" is no course; YDS is used",
+                             "the slow cut of event 1 \"72.35\" is no cut time; no cut is used",
+                             "the sex \"Q\" of event 2 is no sex code; F is used"})
+        EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folders.path("Cuts/Cuts.vs6")));
+
+    // Every cut no swim can be is read so, never as its first digits.
+    for (const char *cut : {" 75.5 ", "1e2", "1:05.32", " 10000 "}) {
+        SCOPED_TRACE(cut);
+        ui.clear();
+        writeFile(vs4, crlfLines(::header() + eventLines(" 1 ", "F", " 0 ", " 10 ") + secondEventWith(7, cut)));
+        EXPECT_FALSE(meet.readVessa5(vs4));
+        ASSERT_EQ(meet.eventCount(), 2);
+        EXPECT_EQ(meet.getEvent(2)->getFastCut(1), 0.0f);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().contains(
+            QStringLiteral("the fast cut of event 2 \"%1\" is no cut time; no cut is used").arg(QString(cut).trimmed())))
+            << ui.messages().first().toStdString();
+    }
+}
+
+// The .vs4 is written through its reader's check as the .vs6 is: a value
+// its reader would refuse (an event name that is no number) saves neither
+// file, and says which.
+TEST(MeetVs4, AValueItsReaderWouldRefuseSavesNeitherFile)
+{
+    TestFolders folders;
+    ScriptedUi::install();
+    const QString vs4 = folders.path("Named/Named.vs4");
+    writeFile(vs4, crlfLines(header() + eventLines(" 1 ", "F", " 0 ", " 10 ")));
+    Meet meet;
+    ASSERT_TRUE(meet.readMeet(vs4));
+    const QByteArray vs4Before = readFile(vs4);
+    const QByteArray vs6Before = readFile(folders.path("Named/Named.vs6"));
+    meet.getEvent(1)->setName("Final A");
+    EXPECT_FALSE(meet.saveMeet());
+    EXPECT_TRUE(meet.saveError().contains("[Event 1] Number=Final A: \"Final A\" is not a meet file's event number"))
+        << meet.saveError().toStdString();
+    EXPECT_EQ(readFile(vs4), vs4Before);
+    EXPECT_EQ(readFile(folders.path("Named/Named.vs6")), vs6Before);
 }

@@ -126,8 +126,8 @@ TEST(MeetVs6, MissingKeysGiveTheirDefaults)
     EXPECT_EQ(meet.Meetname(), "");
     EXPECT_EQ(meet.location(), "here");
     EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
-    EXPECT_EQ(meet.course(), "scm"); // kept as the file has it
-    EXPECT_EQ(meet.courseKey(), 1);
+    EXPECT_EQ(meet.course(), "SCM"); // a course in any letter case is that course
+    EXPECT_EQ(meet.courseKey(), 3);
     ASSERT_EQ(meet.numsessions(), 1);
     EXPECT_EQ(meet.sessionNames(1), "Session 1");
     EXPECT_EQ(meet.getSession(1)->Sex(), "N");
@@ -227,10 +227,14 @@ TEST(MeetVs6, Prices)
         << ui.messages()[0].toStdString();
     EXPECT_TRUE(ui.messages()[0].contains("[Meet] distancePrice=-1 could not be read; 0.00 is used (\"-1\" is below zero"))
         << ui.messages()[0].toStdString();
-    // Written as typed, to the cent: a single kept six or seven digits.
+    // Written as typed, to the cent (a single kept six or seven digits), by
+    // the meet's save alone: a price set writes nothing on its own.
+    const QByteArray before = readFile(folders.path("Spring.vs6"));
     meet.setPerSwimmerPrice(*CurrencyTestAccess::fromString("123456.78"));
     meet.setDistanceprice(Currency::fromUnits(7));
     meet.setEventPrice(*CurrencyTestAccess::fromString("0.5"));
+    EXPECT_EQ(readFile(folders.path("Spring.vs6")), before);
+    ASSERT_TRUE(meet.saveMeet());
     expectKeys(folders.path("Spring.vs6"),
                {{"Meet", "perSwimmerPrice", " 123456.78"}, {"Meet", "distancePrice", " 7"}, {"Meet", "eventPrice", " .5"}});
     EXPECT_EQ(meet.perSwimmerPrice().toString(2), "123456.78");
@@ -453,4 +457,40 @@ TEST(MeetVs6, GarbageAndOversizedFiles)
     ASSERT_FALSE(ui.messages().isEmpty());
     EXPECT_TRUE(ui.messages().last().contains("Huge.vs6: it is larger than 32 MB, the largest file the program reads."))
         << ui.messages().last().toStdString();
+}
+
+// A course in small letters is that course; a course, sex or maximum age
+// that is none is named and read as what it most plainly means, never as an
+// event no swimmer fits.
+TEST(MeetVs6, CoursesSexesAndAgesAreReadAsTheFileMeans)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    writeFile(folders.path("Odd.vs6"),
+              crlfLines({"[Meet]", "SeedCourse=lcm", "EventCount=3", "[Event 1]", "Sex=Q", "Minage= 13", "Maxage=200",
+                         "[Event 2]", "Sex=m", "Maxage= 12", "[Event 3]", "Sex=N", "Maxage= 120"}));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(folders.path("Odd.vs6")));
+    EXPECT_EQ(meet.course(), "LCM");
+    EXPECT_EQ(meet.courseKey(), 2);
+    ASSERT_EQ(meet.eventCount(), 3);
+    EXPECT_EQ(meet.getEvent(1)->Sex(), "F");
+    EXPECT_EQ(meet.getEvent(1)->minage(), 13);
+    EXPECT_EQ(meet.getEvent(1)->maxage(), 99);
+    EXPECT_EQ(meet.getEvent(2)->Sex(), "M");
+    EXPECT_EQ(meet.getEvent(2)->maxage(), 12);
+    EXPECT_EQ(meet.getEvent(3)->maxage(), 120);
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString message = ui.messages().first();
+    for (const char *part : {"[Event 1] Sex=Q could not be read; F is used", "[Event 1] Maxage=200 could not be read; 99 is used"})
+        EXPECT_TRUE(message.contains(part)) << part << "\n" << message.toStdString();
+    EXPECT_FALSE(message.contains("[Event 2]")) << message.toStdString();
+
+    ui.clear();
+    writeFile(folders.path("None.vs6"), crlfLines({"[Meet]", "SeedCourse=XYZ", "EventCount=0"}));
+    EXPECT_FALSE(meet.readMeet(folders.path("None.vs6")));
+    EXPECT_EQ(meet.course(), "YDS");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains("[Meet] SeedCourse=XYZ could not be read; YDS is used"))
+        << ui.messages().first().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
 #include "foundation/SavedPrinter.h"
+#include "foundation/SettingsBatch.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
 #include "platform/CommandGuard.h"
@@ -428,6 +429,9 @@ bool Printerdata::store()
     if (!m_printer || !m_labels)
         return true;
     SettingsWrites writes;
+    // All or nothing: a value refused (a margin off the page) writes no font
+    // or printer either.
+    SettingsBatch batch;
     const Kind kind = chosenKind();
     m_fonts[std::size_t(kind)] = fontFromControls(m_page, m_fonts[std::size_t(kind)], false);
     m_printer->setLeftMargin(LeadingNumber::singleValue(m_txLmargin->text()));
@@ -446,6 +450,8 @@ bool Printerdata::store()
     if (m_chosenLabelPrinter)
         m_labels->setLabelPrinter(*m_chosenLabelPrinter);
     m_labels->saveProfile();
+    if (writes.failure().isEmpty())
+        batch.commit();
     return writes.report();
 }
 

@@ -1,6 +1,7 @@
 #include "meets/windows/TimeStdEditor.h"
 
 #include "foundation/CellReader.h"
+#include "foundation/FieldRange.h"
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "foundation/windows/DistanceValidator.h"
@@ -32,14 +33,20 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int EditorFixedColumns = 2;
 // Every class column holds cuts: a swim time, or NT for none.
 const CellColumn TimeStdCutColumn{CellKind::Time, QStringLiteral("cut")};
 
+// The time as stored ("+" keeps whatever the file holds a number), for the
+// cut's field to judge.
 const QString StandardsViewQuery = QStringLiteral(
-    "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, Times.Time, Times.ClassKey "
+    "SELECT Times.TimeKey, Times.Distance, Strokes.strokeName, +Times.Time AS StoredTime, Times.ClassKey, "
+    "Times.StrokeKey "
     "FROM ((Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey) "
     "INNER JOIN Strokes ON Times.StrokeKey = Strokes.strokeKey) "
     "INNER JOIN Course ON Times.CourseKey = Course.courseKey "
@@ -52,6 +59,9 @@ QString standardTimeText(float value)
     time.setSingle(value);
     return time.getFormatted();
 }
+
+// A message names at most this many cuts that are none.
+constexpr int ImpossibleCutsShown = 10;
 
 } // namespace
 
@@ -152,6 +162,11 @@ void TimeStdEditor::load()
     auto db = std::make_unique<Database>();
     db->open(path);
     m_db = std::move(db);
+    m_classKeys.clear();
+    const auto classes = m_db->openRecordset(QStringLiteral("SELECT ClassKey FROM TimeClass ORDER BY ClassKey"),
+                                             RecordsetType::Snapshot);
+    for (; !classes->eof(); classes->moveNext())
+        m_classKeys.push_back(classes->wholeValue(0));
     const auto ranges = m_db->openRecordset(
         QStringLiteral("SELECT Times.MinAge, Times.Maxage FROM Times GROUP BY Times.MinAge, Times.Maxage"),
         RecordsetType::Snapshot);
@@ -194,22 +209,46 @@ void TimeStdEditor::loadView()
     workKept();
     const auto rows = m_db->openRecordset(StandardsViewQuery, RecordsetType::Snapshot,
                                           {choice.minage, choice.maxage, choice.sex, choice.courseKey});
-    // Rows come class by class; the n-th row of each class is the n-th event.
-    qint32 classKey = -1;
-    std::size_t position = 0;
+    // Cells pair by the event, never by their place in a class's rows: a
+    // class with an event the others lack shifts no other class's cuts.
+    QStringList impossible;
     for (; !rows->eof(); rows->moveNext()) {
-        const qint32 key = rows->wholeValue(4);
-        if (key != classKey) {
-            classKey = key;
-            position = 0;
-        }
-        if (position == m_view.size())
-            m_view.push_back(ViewRow{Numbers::str(rows->wholeValue(1)), rows->value(2).toString(), {}, {}});
-        ViewRow &row = m_view[position++];
-        row.keys.push_back(rows->wholeValue(0));
-        row.times << standardTimeText(rows->singleValue(3));
+        const auto column = std::find(m_classKeys.begin(), m_classKeys.end(), rows->wholeValue(4));
+        if (column == m_classKeys.end())
+            continue;
+        const std::size_t n = std::size_t(column - m_classKeys.begin());
+        ViewRow &row = rowFor(rows->wholeValue(5), rows->wholeValue(1), rows->value(2).toString(), n);
+        bool number = false;
+        const double stored = rows->value(3).toDouble(&number);
+        const std::optional<double> cut = number ? FieldRange::CutTime.take(stored) : std::nullopt;
+        // A cut that is none shows as none and stays as stored unless typed over.
+        if (!cut)
+            impossible << QStringLiteral("%1 %2 %3: %4")
+                              .arg(Numbers::str(int(row.distance)), row.strokeName, m_classNames.value(qsizetype(n)),
+                                   rows->value(3).toString());
+        row.cells[n] = ViewCell{rows->wholeValue(0), standardTimeText(float(cut.value_or(0))), false};
     }
+    std::stable_sort(m_view.begin(), m_view.end(), [](const ViewRow &a, const ViewRow &b) {
+        return std::pair(a.strokeKey, a.distance) < std::pair(b.strokeKey, b.distance);
+    });
     fillGrid();
+    if (!impossible.isEmpty())
+        Ui::instance().message(QStringLiteral("These cuts of the view are no times; they show as none and stay as "
+                                              "stored unless a time is typed over them:\n")
+                               + impossible.mid(0, ImpossibleCutsShown).join(u'\n')
+                               + (impossible.size() > ImpossibleCutsShown
+                                      ? QStringLiteral("\n... and %1 more").arg(impossible.size() - ImpossibleCutsShown)
+                                      : QString()));
+}
+
+TimeStdEditor::ViewRow &TimeStdEditor::rowFor(qint32 strokeKey, qint32 distance, const QString &strokeName,
+                                              std::size_t column)
+{
+    for (ViewRow &row : m_view)
+        if (row.strokeKey == strokeKey && row.distance == distance && !row.cells[column])
+            return row;
+    m_view.push_back(ViewRow{strokeKey, distance, strokeName, std::vector<std::optional<ViewCell>>(m_classKeys.size())});
+    return m_view.back();
 }
 
 void TimeStdEditor::fillGrid()
@@ -218,16 +257,17 @@ void TimeStdEditor::fillGrid()
     m_grid->setRowCount(int(m_view.size()));
     for (int r = 0; r < int(m_view.size()); ++r) {
         const ViewRow &row = m_view[std::size_t(r)];
-        const QString fixed[] = {row.distance, row.strokeName};
+        const QString fixed[] = {Numbers::str(int(row.distance)), row.strokeName};
         for (int column = 0; column < EditorFixedColumns; ++column) {
             auto *item = new QTableWidgetItem(fixed[column]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(r, column, item);
         }
         for (int column = EditorFixedColumns; column < m_grid->columnCount(); ++column) {
-            const int n = column - EditorFixedColumns;
-            auto *item = new QTableWidgetItem(n < row.times.size() ? row.times.at(n) : QString());
-            if (n >= row.times.size())
+            const std::size_t n = std::size_t(column - EditorFixedColumns);
+            const bool held = n < row.cells.size() && row.cells[n];
+            auto *item = new QTableWidgetItem(held ? row.cells[n]->text : QString());
+            if (!held)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(r, column, item);
         }
@@ -237,29 +277,36 @@ void TimeStdEditor::fillGrid()
 void TimeStdEditor::acceptEdit(int r, int column)
 {
     const int n = column - EditorFixedColumns;
-    if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || n >= m_view[std::size_t(r)].times.size())
+    if (r < 0 || std::size_t(r) >= m_view.size() || n < 0 || std::size_t(n) >= m_view[std::size_t(r)].cells.size())
+        return;
+    std::optional<ViewCell> &cell = m_view[std::size_t(r)].cells[std::size_t(n)];
+    if (!cell)
         return;
     const QString typed = m_grid->item(r, column)->text();
     if (const CellReader::Read read = CellReader::read(TimeStdCutColumn, typed); !read.taken()) {
         Ui::instance().message(read.refusal);
         const QSignalBlocker quiet(m_grid);
-        m_grid->item(r, column)->setText(m_view[std::size_t(r)].times.at(n));
+        m_grid->item(r, column)->setText(cell->text);
         return;
     }
-    m_view[std::size_t(r)].times[n] = typed;
+    cell->text = typed;
+    cell->edited = true;
     m_changed = true;
 }
 
+// Only the cuts typed are stored: every other row stays as it stands.
 void TimeStdEditor::saveView()
 {
     if (!m_changed || !m_db)
         return;
     Transaction transaction(*m_db);
     for (const ViewRow &row : m_view) {
-        for (std::size_t n = 0; n < row.keys.size(); ++n) {
+        for (const std::optional<ViewCell> &cell : row.cells) {
+            if (!cell || !cell->edited)
+                continue;
             times time;
-            time.setText(row.times.at(qsizetype(n)));
-            m_db->execute(QStringLiteral("UPDATE Times SET Time = ? WHERE TimeKey = ?"), {time.getSingle(), row.keys[n]});
+            time.setText(cell->text);
+            m_db->execute(QStringLiteral("UPDATE Times SET Time = ? WHERE TimeKey = ?"), {time.getSingle(), cell->key});
         }
     }
     transaction.commit();

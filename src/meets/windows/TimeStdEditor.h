@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Database;
@@ -40,14 +41,22 @@ private:
         QString sex;
         qint16 courseKey = 1;
     };
-    // One event row of the view: its distance and stroke, and per class the
-    // row key and the time text shown.
+    // One cut of the view: its row of Times and the text shown; edited once
+    // typed since the view was shown (only those are stored).
+    struct ViewCell
+    {
+        qint32 key = 0;
+        QString text;
+        bool edited = false;
+    };
+    // One event of the view: its stroke and distance, and its cut in each
+    // class column (none where that class has no row of the event).
     struct ViewRow
     {
-        QString distance;
+        qint32 strokeKey = 0;
+        qint32 distance = 0;
         QString strokeName;
-        std::vector<qint32> keys;
-        QStringList times;
+        std::vector<std::optional<ViewCell>> cells;
     };
 
     void buildForm();
@@ -55,12 +64,17 @@ private:
     void loadView();
     void saveView();
     ViewChoice readViewChoice() const;
+    // The row of the event for a cut of that class column: the first row of
+    // the stroke and distance whose cell there is free, else a new one.
+    ViewRow &rowFor(qint32 strokeKey, qint32 distance, const QString &strokeName, std::size_t column);
     void fillGrid();
     void acceptEdit(int row, int column);
     void insertEvent();
 
     std::unique_ptr<Database> m_db;
     QStringList m_classNames;
+    // The class key of each class column, in the order of m_classNames.
+    std::vector<qint32> m_classKeys;
     std::vector<ViewRow> m_view;
     bool m_changed = false;
     bool m_loaded = false;

@@ -662,6 +662,7 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
         Meet other;
         ASSERT_TRUE(other.readMeet(winter));
         other.setPerSwimmerPrice(Currency::fromUnits(5));
+        ASSERT_TRUE(other.saveMeet());
     }
     MeetChange change(meet);
     for (int step = 1; step <= 7; ++step) {

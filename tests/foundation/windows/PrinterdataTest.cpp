@@ -134,6 +134,24 @@ TEST_F(PrinterdataTest, EachFontKindKeepsWhatWasChosenForIt)
     EXPECT_EQ(pages->HeaderFont(), font("Times New Roman", 14, true));
 }
 
+// OK stores every setting or none: a margin off the page is refused in
+// words, and the fonts, printers and label stock chosen with it stay as
+// they were stored, the window open on them.
+TEST_F(PrinterdataTest, AMarginRefusedStoresNothing)
+{
+    open();
+    const QByteArray before = readFile(valin6());
+    choose("prfontsize", "14");
+    click("op5161");
+    typeInto(*child<QLineEdit>("txLmargin"), "9");
+    click("OK");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith("Could not save the settings: [Printer] LeftMargin"))
+        << ui.messages().first().toStdString();
+    EXPECT_EQ(readFile(valin6()), before);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(PrinterdataTest, ASizeBetweenRowsShowsTheNextLargerRow)
 {
     QByteArray saved = SavedSettings;

@@ -455,6 +455,56 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 31.5f);
 }
 
+// Cuts pair by event, never by their place in a class: class A's extra rows
+// (distances 0 and -50) shift none of class B's cuts, a time typed is stored
+// on its own row, and rows that are no times show as none, named, and stay as
+// stored unless typed over.
+TEST_F(StandardsWindowsTest, EditorPairsCutsByEventAndKeepsRowsNotTyped)
+{
+    const QString path = standardsFile();
+    const QString girls = "Sex = 'F' AND CourseKey = 1 AND Distance = 50 AND ";
+    {
+        Database db;
+        db.open(path);
+        db.execute("INSERT INTO Times (Minage, Maxage, Sex, Distance, StrokeKey, CourseKey, ClassKey, Time) "
+                   "VALUES (11, 12, 'F', 0, 1, 1, 1, 0), (11, 12, 'F', -50, 1, 1, 1, 0)");
+        db.execute("UPDATE Times SET Time = 1e30 WHERE " + girls + "StrokeKey = 2 AND ClassKey = 1");
+        db.execute("UPDATE Times SET Time = -5 WHERE " + girls + "StrokeKey = 3 AND ClassKey = 1");
+        db.execute("UPDATE Times SET Time = 75.5 WHERE " + girls + "StrokeKey = 4 AND ClassKey = 2");
+    }
+    TimeStdEditor editor;
+    ui.answerWith(path);
+    editor.show();
+    auto *grid = control<QTableWidget>(editor, "tGrid");
+    const auto rowOf = [&](const QString &distance, const QString &strokeName) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == distance && grid->item(r, 1)->text() == strokeName)
+                return r;
+        return -1;
+    };
+    ASSERT_EQ(grid->rowCount(), 17);
+    EXPECT_EQ(gridRow(editor, "tGrid", rowOf("-50", "Free")), QStringList({"-50", "Free", "NT", ""}));
+    EXPECT_EQ(gridRow(editor, "tGrid", rowOf(" 0", "Free")), QStringList({" 0", "Free", "NT", ""}));
+    const int free50 = rowOf(" 50", "Free");
+    EXPECT_EQ(gridRow(editor, "tGrid", free50), QStringList({" 50", "Free", "NT", "33.00"}));
+    EXPECT_EQ(gridRow(editor, "tGrid", rowOf(" 50", "Back")), QStringList({" 50", "Back", "NT", "NT"}));
+    EXPECT_EQ(gridRow(editor, "tGrid", rowOf(" 50", "Fly")), QStringList({" 50", "Fly", "NT", "NT"}));
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString message = ui.messages().first();
+    EXPECT_TRUE(message.startsWith("These cuts of the view are no times")) << message.toStdString();
+    for (const char *named : {" 50 Back A: 1e+30", " 50 Breast A: -5", " 50 Fly B: 75.5"})
+        EXPECT_TRUE(message.contains(named)) << named << "\n" << message.toStdString();
+
+    typeIntoCell(*grid, free50, 2, "59.00");
+    click(editor, "Saveit");
+    EXPECT_FLOAT_EQ(timeOf(path, girls + "StrokeKey = 1 AND ClassKey = 1"), 59.0f);
+    EXPECT_FLOAT_EQ(timeOf(path, girls + "StrokeKey = 1 AND ClassKey = 2"), 33.0f);
+    EXPECT_FLOAT_EQ(timeOf(path, "Sex = 'F' AND CourseKey = 1 AND Distance = 100 AND StrokeKey = 1 AND ClassKey = 1"), 0);
+    EXPECT_FLOAT_EQ(timeOf(path, girls + "StrokeKey = 2 AND ClassKey = 1"), 1e30f);
+    EXPECT_FLOAT_EQ(timeOf(path, girls + "StrokeKey = 3 AND ClassKey = 1"), -5.0f);
+    EXPECT_FLOAT_EQ(timeOf(path, girls + "StrokeKey = 4 AND ClassKey = 2"), 75.5f);
+}
+
 TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
 {
     const QString standards = standardsFile();
