@@ -3,6 +3,7 @@
 #include "foundation/DateKind.h"
 #include "foundation/FieldRange.h"
 #include "foundation/Numbers.h"
+#include "foundation/TypedTime.h"
 #include "foundation/times.h"
 #include "platform/TypedLine.h"
 #include "platform/WholeCharacters.h"
@@ -19,8 +20,13 @@ QString cellWhatCapitalized(const QString &what) { return what.left(1).toUpper()
 
 void readTimeCell(const CellColumn &column, const QString &typed, CellReader::Read &read)
 {
-    const std::optional<float> time = times::textValue(typed);
+    const std::optional<float> time = TypedTime::value(typed);
     const bool result = column.kind == CellKind::Result;
+    // Read back as lacking its point: said in its own words.
+    if (!time && times::textValue(typed)) {
+        read.refusal = TypedTime::refusal(typed);
+        return;
+    }
     // NT (and blank) is no time: a seed or cut of none, never a swim's result.
     if (time && *time < times(4000).NT() && (!result || *time > 0)) {
         read.time = *time;

@@ -6,6 +6,7 @@
 #include "foundation/SwimEvents.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
+#include "foundation/TypedTime.h"
 #include "foundation/times.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -84,9 +85,9 @@ qint16 HandEntry::meetCourse(qint32 meetKey)
 
 QString HandEntry::timeRefusal(const QString &timeText)
 {
-    const std::optional<float> time = times::textValue(timeText);
+    const std::optional<float> time = TypedTime::value(timeText);
     if (!time)
-        return times::textRefusal(timeText);
+        return TypedTime::refusal(timeText);
     if (*time <= 0)
         return QStringLiteral("Type the time to add (NT is not stored).");
     return {};
@@ -97,7 +98,7 @@ QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, cons
 {
     if (const QString refused = timeRefusal(timeText); !refused.isEmpty())
         return refused;
-    const std::optional<float> time = times::textValue(timeText);
+    const std::optional<float> time = TypedTime::value(timeText);
     if (distanceText.trimmed().isEmpty())
         return QStringLiteral("Type or choose the distance.");
     const std::optional<qint16> distance = stroke::distanceValue(distanceText);

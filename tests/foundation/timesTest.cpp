@@ -1,8 +1,11 @@
 #include "foundation/Setupdata.h"
+#include "foundation/TypedTime.h"
 #include "foundation/times.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -238,4 +241,38 @@ TEST(times, ScalingKeepsTheCodes)
     float nt = 10000;
     t.setSingle(nt);
     EXPECT_EQ(t.divide(2), 10000);
+}
+
+// A time typed by hand is kept only as it will be shown: above the divide
+// limit it would be read back as typed without its point, so it is refused
+// in words naming it; the codes stand, and a raised limit takes more.
+TEST(TypedTime, AboveTheDivideLimitItIsRefusedNamingIt)
+{
+    TestFolders folders;
+    struct Case
+    {
+        const char *typed;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"40:00.00", 4000.0f}, {"39:59.99", 3959.99f}, {"40:00.01", std::nullopt}, {"45:00.00", std::nullopt},
+        {"59:59.999", std::nullopt}, {"4500", std::nullopt}, {"DQ", 20000.0f}, {"S", 30000.0f}, {"NT", 0.0f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<float> value = TypedTime::value(c.typed);
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (value) {
+            EXPECT_FLOAT_EQ(*value, *c.value);
+        }
+        EXPECT_EQ(TypedTime::refusal(c.typed).isEmpty(), c.value.has_value());
+    }
+    EXPECT_EQ(TypedTime::refusal("45:00.00"),
+              "\"45:00.00\" cannot be kept as typed: a time above 4000 (Program parameters, \"Minimum time to divide by "
+              "100\") is read as one typed without its decimal point, and would show as 45.00.");
+    EXPECT_EQ(TypedTime::refusal("1:75"), times::textRefusal("1:75"));
+    Setupdata settings;
+    QDir().mkpath(settings.getPath());
+    settings.setMin100(9999);
+    EXPECT_TRUE(TypedTime::value("45:00.00").has_value());
 }

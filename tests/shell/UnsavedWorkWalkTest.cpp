@@ -546,6 +546,48 @@ QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
     return {};
 }
 
+// Each button of the window pressed while a cell is still being typed finds
+// the cell taken as Return takes it, before the button acts: the grid shows
+// it, or it is refused in words. Only pressed: the button is released off
+// itself, so nothing it does runs.
+QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
+{
+    QStringList faults;
+    const QString name = classOf(window);
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (!button->isVisible() || !button->isEnabled() || button->window() != &window || view->isAncestorOf(button))
+                continue;
+            QLineEdit *box = openCellBox(*view);
+            if (!box)
+                break;
+            const int column = view->currentIndex().column();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, "7");
+            const QString typed = box->text();
+            const QPointer<QAbstractItemModel> model(view->model());
+            ui.clear();
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+            settle();
+            QLineEdit *open = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+            if (open && !open->isVisible())
+                open = nullptr;
+            if (open && open->text() == typed && ui.messages().isEmpty())
+                faults << QStringLiteral("%1: the button %2 was pressed with \"%3\" still being typed, untaken")
+                              .arg(name, button->objectName(), typed);
+            else if (!cellStoredOrRefused(model, column, typed, ui))
+                faults << QStringLiteral("%1: the button %2 dropped the cell being typed, \"%3\", unsaid")
+                              .arg(name, button->objectName(), typed);
+            // A refused text reopened is dropped, as Esc drops it.
+            if (open)
+                QTest::keyClick(open, Qt::Key_Escape);
+            settle();
+        }
+    }
+    return faults;
+}
+
 // Walks the windows that the commands open and tries every way out of each.
 class Walk
 {
@@ -613,6 +655,11 @@ public:
     {
         m_faults << keystrokesDropped(window);
         m_faults << valuesStoredOtherwise(window, m_ui, m_storedBoxes);
+    }
+    void pressButtonsWithACellOpen(QWidget &window)
+    {
+        if (window.isVisible())
+            m_faults << cellDroppedByAButton(window, m_ui);
     }
     void closeWithACellOpen(QWidget &window)
     {
@@ -748,6 +795,7 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
         }
         walk.examine(*window);
         walk.typeTheValues(*window);
+        walk.pressButtonsWithACellOpen(*window);
         const QPointer<QWidget> still(window);
         walk.closeWithACellOpen(*window);
         ui.clear();

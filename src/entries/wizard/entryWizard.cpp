@@ -301,7 +301,20 @@ bool entryWizard::mayLeave()
     if (!m_cancelPressed && unsavedWork().isEmpty())
         return true;
     // Yes drops what was chosen since the last save: Return keeps it.
-    return Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo);
+    m_cancelConfirmed = Ui::instance().question(QStringLiteral("Cancel this meet entry"), QStringLiteral("Cancel entry"), Ui::DefaultNo);
+    return m_cancelConfirmed;
+}
+
+void entryWizard::leave()
+{
+    if (m_cancelConfirmed || !unsavedWork().isEmpty()) {
+        m_cancelConfirmed = false;
+        if (const QStringList failed = m_passFiles.putBack(); !failed.isEmpty())
+            Ui::instance().message(failed.join(u'\n'));
+        // Shown again, the wizard starts a pass of its own.
+        m_loaded = false;
+    }
+    UnsavedWork::leave();
 }
 
 bool entryWizard::leaveMeetStep()
@@ -350,6 +363,7 @@ bool entryWizard::leaveOptionsStep()
         Ui::instance().message(QStringLiteral("Choose the squads to enter on step 2"));
         return false;
     }
+    keepPassFiles();
     if (pass != EntryWizardState::OptionsPass::Keep && !buildFor(pass))
         return false;
     if (saveEntries())
@@ -379,5 +393,7 @@ void entryWizard::leavePrintStep()
         if (!m_printStep->print(*m_entries, *m_relays, squads.join(QStringLiteral(", "))))
             return;
     }
+    // Finished: the files written stand.
+    m_passFiles.forget();
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "entries/ExportRelays.h"
 #include "entries/MeetEntryBuild.h"
+#include "entries/wizard/EntryPassFiles.h"
 #include "entries/wizard/EntryWizardState.h"
 #include "platform/windows/UnsavedWork.h"
 
@@ -68,6 +69,9 @@ protected:
     // Cancel asks whether to cancel the entry; Esc and the close box ask it
     // while something chosen or typed is not saved.
     bool mayLeave() override;
+    // A pass cancelled (Yes to its question, or its work dropped) leaves
+    // nothing behind: the entry files it wrote are put back as they were.
+    void leave() override;
 
 private:
     enum Step { MeetStepNo = 1, SquadStepNo, OptionsStepNo, EventsStepNo, RelaysStepNo, SaveStepNo, PrintStepNo };
@@ -98,6 +102,8 @@ private:
     bool anyChosenSquadEntered() const;
 
     // The entry: building, saving, finalizing.
+    // Before the pass first writes or deletes an entry file of the meet.
+    void keepPassFiles();
     bool buildFor(EntryWizardState::OptionsPass pass);
     void buildEntries(MeetEntryBuild &build, const MeetEntryOptions &options);
     QStringList readRelays();
@@ -133,4 +139,8 @@ private:
     QPushButton *m_btFinish = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_cancelPressed = false;
+    // The user said Yes to cancelling the pass.
+    bool m_cancelConfirmed = false;
+    // The entry files as they were before this pass wrote any.
+    EntryPassFiles m_passFiles;
 };

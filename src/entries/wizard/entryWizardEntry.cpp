@@ -27,6 +27,12 @@ const char *const EntryCopyFolderKey = "EntryCopyFolder";
 
 } // namespace
 
+void entryWizard::keepPassFiles()
+{
+    if (m_db && m_meet && !m_meet->getPath().isEmpty())
+        m_passFiles.keep(MeetEntryBuild::folderOf(*m_db, *m_meet));
+}
+
 bool entryWizard::buildFor(EntryWizardState::OptionsPass pass)
 {
     MeetEntryOptions options;
@@ -85,6 +91,7 @@ bool entryWizard::saveEntries()
     MeetEntryBuild *build = m_state.entryBuild();
     if (!build)
         return true;
+    keepPassFiles();
     QStringList failed;
     {
         const WaitCursor wait;

@@ -2,6 +2,7 @@
 
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
+#include "platform/windows/TypedWork.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -65,11 +66,16 @@ void CellKindDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
 void CellKindDelegate::reopen(const QModelIndex &index, const QString &typed) const
 {
     const QPointer<QAbstractItemView> view(&m_view);
+    const QAbstractItemView *refusedIn = &m_view;
     const QPersistentModelIndex cell(index);
+    // No action of the window runs until the cell holds the text again: the
+    // grid closes the editor once this returns, so it reopens queued.
+    TypedWork::cellRefused(refusedIn);
     QMetaObject::invokeMethod(
         &m_view,
         GuardedSlot(QStringLiteral("keep the text typed"),
-                    [view, cell, typed] {
+                    [view, refusedIn, cell, typed] {
+                        TypedWork::cellReopened(refusedIn);
                         // A window that went meanwhile keeps nothing open.
                         if (!view || !cell.isValid() || !view->isVisible())
                             return;
@@ -79,8 +85,13 @@ void CellKindDelegate::reopen(const QModelIndex &index, const QString &typed) co
                             emit view->itemDelegateForIndex(view->currentIndex())->closeEditor(next);
                         view->setCurrentIndex(cell);
                         view->edit(cell);
-                        if (QLineEdit *editor = openEditor(*view))
+                        // Chosen whole, as a cell opens: what is typed next
+                        // replaces it, never runs on from it.
+                        if (QLineEdit *editor = openEditor(*view)) {
                             editor->setText(typed);
+                            editor->setModified(true);
+                            editor->selectAll();
+                        }
                     }),
         Qt::QueuedConnection);
 }

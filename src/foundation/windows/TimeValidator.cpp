@@ -1,8 +1,8 @@
 #include "foundation/windows/TimeValidator.h"
 
-#include "foundation/times.h"
+#include "foundation/TypedTime.h"
 
 TimeValidator::TimeValidator(QObject *parent)
-    : KindValidator(parent, [](const QString &text) { return times::textValue(text).has_value(); })
+    : KindValidator(parent, [](const QString &text) { return TypedTime::value(text).has_value(); })
 {
 }

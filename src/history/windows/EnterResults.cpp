@@ -162,11 +162,15 @@ void EnterResults::followMeets()
 
 void EnterResults::setKid(qint32 kidKey, const QString &name)
 {
+    const bool another = kidKey != m_kidKey;
     m_kidKey = kidKey;
     setWindowTitle(QStringLiteral("Enter results for: ") + name);
     if (m_entry)
         m_swim->setEntry(m_entry.get(), m_kidKey);
     showTimes();
+    // The last swimmer's typing went with her.
+    if (another)
+        workKept();
 }
 
 void EnterResults::fillMeetList()

@@ -1,6 +1,7 @@
 #include "history/windows/SwimStoreAction.h"
 
 #include "history/HandEntry.h"
+#include "foundation/windows/TypedStoreAction.h"
 #include "history/windows/HistoryControls.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
@@ -13,53 +14,38 @@ SwimStoreAction::SwimStoreAction(QObject *parent, const Controls &controls, cons
     : QObject(parent), m_controls(controls), m_windowName(windowName)
 {
     m_controls.add->setDefault(true);
-    m_controls.add->setEnabled(false);
-    connect(m_controls.time, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the time"), [this] { changed(); }));
-    connect(m_controls.distance, &QLineEdit::textChanged, this,
-            GuardedSlot(QStringLiteral("take the distance"), [this] { changed(); }));
-    for (int i = 0; i < 5; ++i)
-        connect(m_controls.strokes[i], &QRadioButton::toggled, this,
-                GuardedSlot(QStringLiteral("take the stroke"), [this] { changed(); }));
-    connect(m_controls.add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the time"), [this] { store(); }));
+    m_typed = new TypedStoreAction(*m_controls.time, *m_controls.add, [this] { return storeSwim(); },
+                                   [this] { return m_entry != nullptr && m_meetKey != 0; });
 }
 
 void SwimStoreAction::setEntry(HandEntry *entry, qint32 kidKey)
 {
     if (entry == m_entry && kidKey == m_kidKey)
         return;
+    if (kidKey != m_kidKey)
+        m_typed->dropTyping();
     m_entry = entry;
     m_kidKey = kidKey;
-    changed();
+    m_typed->update();
 }
 
 void SwimStoreAction::setMeet(qint32 meetKey)
 {
-    // The meet list read again after a commit (this swim's too) chooses the
-    // same meet: no change.
-    if (meetKey == m_meetKey)
-        return;
     m_meetKey = meetKey;
-    changed();
-}
-
-void SwimStoreAction::changed()
-{
-    m_changedSinceStored = true;
-    m_controls.add->setEnabled(m_entry != nullptr && m_meetKey != 0);
+    m_typed->update();
 }
 
 qint16 SwimStoreAction::strokeKey() const { return qint16(historyChosenOption(m_controls.strokes, 5) + 1); }
 
 QString SwimStoreAction::unstoredTime() const
 {
-    return historyUnaddedTime(m_controls.time->text(), m_stored, m_windowName);
+    return historyUnaddedTime(m_controls.time->text(), m_typed->storedText(), m_windowName);
 }
 
-bool SwimStoreAction::store()
+bool SwimStoreAction::store() { return m_typed->storeTyped(); }
+
+bool SwimStoreAction::storeSwim()
 {
-    // A click or Return that reaches Add while it waits stores nothing again.
-    if (m_entry == nullptr || m_meetKey == 0 || !m_changedSinceStored)
-        return false;
     const QString time = m_controls.time->text();
     const QString refused = m_entry->addTime(m_kidKey, m_meetKey, strokeKey(), m_controls.distance->text(), time);
     if (!refused.isEmpty()) {
@@ -67,9 +53,6 @@ bool SwimStoreAction::store()
         Ui::instance().message(refused, HandEntry::timeRefusal(time).isEmpty() ? m_windowName : QStringLiteral("Illegal time"));
         return false;
     }
-    m_stored = time;
-    m_changedSinceStored = false;
-    m_controls.add->setEnabled(false);
     if (m_onStored)
         m_onStored();
     return true;

@@ -6,14 +6,15 @@
 
 class HandEntry;
 class QLineEdit;
+class TypedStoreAction;
 class QPushButton;
 class QRadioButton;
 
 // The one action that stores a swim typed by hand, for every window that
 // has one (Enter results, Times by meet): the distance, the stroke and the
 // time of the meet chosen, stored through its Add button, which is the
-// window's default, so Return presses it. One Return stores one swim: once
-// stored, Add waits until the meet, distance, stroke or time changes. A text
+// window's default, so Return presses it. One typing stores one swim: once
+// stored, Add waits until the time is typed anew (TypedStoreAction). A text
 // refused is named in the message, and nothing is stored.
 class SwimStoreAction : public QObject
 {
@@ -30,6 +31,7 @@ public:
     // window in the question about a time not stored.
     SwimStoreAction(QObject *parent, const Controls &controls, const QString &windowName);
 
+    // Another swimmer empties the time box: the last one's typing is none of hers.
     void setEntry(HandEntry *entry, qint32 kidKey);
     // The meet chosen, 0 for none: a swim is stored only at a meet.
     void setMeet(qint32 meetKey);
@@ -39,12 +41,11 @@ public:
     // The question about a time typed and not stored; empty when the box is
     // empty or holds the time last stored.
     QString unstoredTime() const;
-    // Stores the swim typed; true when stored.
+    // Stores the swim typed, once per typing; true when stored.
     bool store();
 
 private:
-    // The meet, distance, stroke or time changed: Add may store again.
-    void changed();
+    bool storeSwim();
     qint16 strokeKey() const;
 
     Controls m_controls;
@@ -52,8 +53,6 @@ private:
     HandEntry *m_entry = nullptr;
     qint32 m_kidKey = 0;
     qint32 m_meetKey = 0;
-    bool m_changedSinceStored = true;
-    // The time text last stored; it stays in its box.
-    QString m_stored;
+    TypedStoreAction *m_typed = nullptr;
     std::function<void()> m_onStored;
 };

@@ -154,6 +154,7 @@ void showMeets::setDB(Database &db)
 
 void showMeets::setKidkey(qint32 kidKey)
 {
+    const bool another = kidKey != m_kidKey;
     m_kidKey = kidKey;
     if (m_db == nullptr)
         return;
@@ -166,6 +167,9 @@ void showMeets::setKidkey(qint32 kidKey)
         m_swim->setEntry(m_entry.get(), kidKey);
         fillMeetList();
     });
+    // The last swimmer's typing went with her.
+    if (another)
+        workKept();
 }
 
 void showMeets::setPrintAllMeets(PrintAllMeets print)

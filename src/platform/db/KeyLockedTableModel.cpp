@@ -129,9 +129,8 @@ bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &valu
     if (index.column() == m_nameColumn) {
         const QString problem = nameProblem(value.toString(), row);
         if (!problem.isEmpty()) {
-            // Nothing is stored: a new row goes away, a stored one keeps its name.
-            if (newRow)
-                dropNewRow();
+            // Nothing is stored: a new row waits on for a name, so the text
+            // refused reopens in it; a stored one keeps its name.
             emit refused(problem);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/GuardedSlot.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -9,8 +10,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -41,6 +46,20 @@ bool fromTheUser(const QEvent &event)
     }
 }
 
+// A cell's editor: a box on a grid's viewport.
+bool isCellEditor(const QWidget &box)
+{
+    const QWidget *viewport = box.parentWidget();
+    return viewport && qobject_cast<const QAbstractItemView *>(viewport->parentWidget());
+}
+
+// The grids whose refused cell is still to reopen.
+QSet<const QAbstractItemView *> &refusedCells()
+{
+    static QSet<const QAbstractItemView *> views;
+    return views;
+}
+
 } // namespace
 
 // The one filter of the application: hands each event that reaches a window
@@ -65,6 +84,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!m_works.isEmpty() && startsAnAction(*watched, *event)) {
+            // Each window the action belongs to takes its open cell first;
+            // a refused one stops the action, said in words already.
+            bool taken = true;
+            for (const QObject *at = watched; at; at = at->parent()) {
+                for (TypedWork *work : m_works.values(at))
+                    taken = work->takeOpenWork() && taken;
+            }
+            if (!taken) {
+                // The menu chosen from goes, as after any choice: the cell
+                // reopens in the window, not under a menu still open.
+                for (QObject *at = watched; qobject_cast<QMenu *>(at); at = at->parent())
+                    static_cast<QMenu *>(at)->close();
+                return true;
+            }
+        }
         if (!m_works.isEmpty() && (fromTheUser(*event) || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded)) {
             for (const QObject *at = watched; at; at = at->parent()) {
                 // A window inside another one is each one's.
@@ -139,16 +174,82 @@ void TypedWork::holdsNoWork(QWidget &control)
             GuardedSlot(QStringLiteral("close the window"), [this, at = &control] { m_views.remove(at); }));
 }
 
-void TypedWork::storeOpenCells()
+bool TypedWork::takeOpenWork()
+{
+    takeOpenCells(true);
+    // A box being typed, as a click elsewhere would leave it: what it
+    // takes as it is left (a session's name) is taken.
+    if (auto *box = qobject_cast<QLineEdit *>(m_window.focusWidget());
+        box && box->window() == &m_window && box->isModified() && !isCellEditor(*box))
+        emit box->editingFinished();
+    return !refusalPending();
+}
+
+bool TypedWork::storeOpenCells()
+{
+    takeOpenCells(false);
+    return !refusalPending();
+}
+
+void TypedWork::takeOpenCells(bool everyGrid)
 {
     for (QAbstractItemView *view : m_window.findChildren<QAbstractItemView *>()) {
         QWidget *editor = openEditor(*view);
-        if (!editor || !inViewChoice(view))
+        // A grid of a window this one opened is that window's; a cell opened
+        // and not typed in holds nothing to take.
+        const auto *box = qobject_cast<const QLineEdit *>(editor);
+        if (!editor || view->window() != &m_window || (box && !box->isModified()) || (!everyGrid && !inViewChoice(view)))
             continue;
         // As Return does: the grid takes the text, and stores or refuses it.
         QAbstractItemDelegate *delegate = view->itemDelegateForIndex(view->currentIndex());
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TypedWork::cellRefused(const QAbstractItemView *view)
+{
+    if (refusedCells().contains(view))
+        return;
+    refusedCells().insert(view);
+    // A grid that goes before its cell reopens holds nothing refused.
+    connect(view, &QObject::destroyed, view,
+            GuardedSlot(QStringLiteral("close the window"), [view] { refusedCells().remove(view); }));
+}
+
+void TypedWork::cellReopened(const QAbstractItemView *view)
+{
+    refusedCells().remove(view);
+}
+
+bool TypedWork::refusalPending() const
+{
+    return std::any_of(refusedCells().cbegin(), refusedCells().cend(),
+                       [this](const QAbstractItemView *view) { return m_window.isAncestorOf(view); });
+}
+
+bool TypedWork::startsAnAction(const QObject &watched, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::Shortcut:
+        return true;
+    case QEvent::MouseButtonPress:
+        return qobject_cast<const QAbstractButton *>(&watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+    case QEvent::MouseButtonRelease:
+        if (const auto *menu = qobject_cast<const QMenu *>(&watched)) {
+            const QAction *item = menu->actionAt(static_cast<const QMouseEvent &>(event).position().toPoint());
+            return item && item->isEnabled() && !item->menu() && !item->isSeparator();
+        }
+        return false;
+    case QEvent::KeyPress:
+        if (const auto *menu = qobject_cast<const QMenu *>(&watched)) {
+            const int key = static_cast<const QKeyEvent &>(event).key();
+            const QAction *item = menu->activeAction();
+            return (key == Qt::Key_Return || key == Qt::Key_Enter) && item && item->isEnabled() && !item->menu();
+        }
+        return false;
+    default:
+        return false;
     }
 }
 

@@ -36,10 +36,22 @@ public:
     // shows (the record listed, a filter, a printout's option), or what it
     // holds is kept however the window goes (a grid that stores each cell).
     void holdsNoWork(QWidget &control);
+    // Before any action of the window runs (a button, a menu item, a
+    // shortcut): the cell still being typed in each of its grids is taken
+    // as Return would take it (stored, or refused in words), and the box
+    // being typed is left as a click elsewhere would leave it. False while
+    // a cell's text is refused and reopens: the action waits.
+    bool takeOpenWork();
     // The window is about to go: a cell still being typed in a grid that
     // stores each cell is stored as typed (or refused in words), as Return
-    // would; one in a grid that holds work stays, to be asked about.
-    void storeOpenCells();
+    // would; one in a grid that holds work stays, to be asked about. False
+    // while a refused text reopens: the window stays.
+    bool storeOpenCells();
+
+    // A grid's delegate refused the text typed in a cell, which reopens
+    // holding it (cellReopened): until then no action of its window runs.
+    static void cellRefused(const QAbstractItemView *view);
+    static void cellReopened(const QAbstractItemView *view);
 
 protected:
     bool event(QEvent *event) override;
@@ -48,6 +60,12 @@ private:
     class Hub;
     // From the one filter: an event reaching the window or one of its controls.
     void seen(QObject &watched, const QEvent &event);
+    // The event starts an action of the window: a button pressed, a menu
+    // item chosen, a shortcut.
+    static bool startsAnAction(const QObject &watched, const QEvent &event);
+    // Takes the open cells of the grids that store each cell, or of every grid.
+    void takeOpenCells(bool everyGrid);
+    bool refusalPending() const;
     void watchControls();
     void watch(QWidget &control);
     void watchGrid(QAbstractItemView &view);

@@ -37,7 +37,9 @@ UnsavedWork::~UnsavedWork()
 void UnsavedWork::reject()
 {
     CommandGuard::run(QStringLiteral("close the window"), [this] {
-        m_typed->storeOpenCells();
+        // A cell refused as it is taken keeps the window, reopened to be mended.
+        if (!m_typed->storeOpenCells() && !m_dropping)
+            return;
         if (m_dropping || mayLeave())
             leave();
     });
@@ -94,12 +96,15 @@ void UnsavedWork::cancelsDropping(QAbstractButton *button)
 bool UnsavedWork::askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo)
 {
     letGo.clear();
-    // A cell still being typed in a grid that stores each cell is stored
-    // (or refused) before anyone is asked.
+    // A cell still being typed is taken (or refused, which stops the way
+    // out) before anyone is asked.
+    bool taken = true;
     for (UnsavedWork *window : QList<UnsavedWork *>(workWindows())) {
         if (window->isVisible())
-            window->m_typed->storeOpenCells();
+            taken = window->m_typed->storeOpenCells() && taken;
     }
+    if (!taken)
+        return false;
     for (UnsavedWork *window : std::as_const(workWindows())) {
         if (window->isVisible() && !asked(*window).isEmpty())
             letGo.append(window);

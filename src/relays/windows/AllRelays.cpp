@@ -5,6 +5,7 @@
 
 #include "foundation/windows/AgeRangeValidator.h"
 #include "foundation/windows/TimeValidator.h"
+#include "foundation/windows/TypedStoreAction.h"
 #include "foundation/AgeRangeText.h"
 #include "foundation/DateText.h"
 #include "foundation/Meets.h"
@@ -173,7 +174,7 @@ void AllRelays::buildWindow()
     ListChoice::connect(m_relayAges, this, GuardedSlot(relaysWork, [this] { ageClicked(); }));
     connect(m_course, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
     connect(m_sex, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
-    connect(add, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { addRelay(); }));
+    m_typed = new TypedStoreAction(*m_time, *add, [this] { return addRelay(); });
     connect(change, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
     closesAsking(close);
     // Enter in a box stores nothing by itself: no button is pressed by it.
@@ -187,7 +188,7 @@ void AllRelays::buildWindow()
 
 QString AllRelays::ownWork() const
 {
-    if (m_time->text().trimmed().isEmpty() || m_time->text() == m_added)
+    if (m_time->text().trimmed().isEmpty() || m_time->text() == m_typed->storedText())
         return {};
     return QStringLiteral("The relay time typed in Show all relays has not been added.\rClose the window without adding it?");
 }
@@ -272,23 +273,23 @@ void AllRelays::showRelays()
     m_filling = false;
 }
 
-void AllRelays::addRelay()
+bool AllRelays::addRelay()
 {
     QListWidgetItem *meetLine = m_meets->currentItem();
     if (!m_db) {
         Ui::instance().message(QStringLiteral("No database is open."));
-        return;
+        return false;
     }
     const std::optional<AgeGroup> ages = relayAges();
     if (!ages)
-        return;
+        return false;
     if (!meetLine) {
         Ui::instance().message(QStringLiteral("Choose the meet of the relay first."));
-        return;
+        return false;
     }
     const std::optional<float> time = typedRelayTime(m_time->text());
     if (!time)
-        return;
+        return false;
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
@@ -298,13 +299,13 @@ void AllRelays::addRelay()
         relays.setDB(*m_db);
         relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, KeptNumber::of(meetLine));
-        m_added = m_time->text();
         added = true;
     });
     if (added)
         showAdded(*ages);
     else
         showRelays();
+    return added;
 }
 
 std::optional<AgeGroup> AllRelays::relayAges() const

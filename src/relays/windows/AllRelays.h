@@ -15,6 +15,7 @@ class QListWidget;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class TypedStoreAction;
 
 // "Show all relays": the club's stored relay results of one age group, sex
 // and course with their meets; a result typed in by hand is added, and a
@@ -40,7 +41,8 @@ private:
     void showAdded(const AgeGroup &ages);
     void ageClicked();
     void showRelays();
-    void addRelay();
+    // Stores the relay typed; true when stored.
+    bool addRelay();
     // The age group of the relay to add: a line of the list as it stands
     // (" Senior ", "Junior Varsity", "8 yr old") is that group; typed text is
     // read as ages. Nothing, said, when it names no ages.
@@ -66,6 +68,6 @@ private:
     QButtonGroup *m_stroke = nullptr;
     QLineEdit *m_time = nullptr;
     QLineEdit *m_name = nullptr;
-    // The time text of the relay last added; it stays in its box.
-    QString m_added;
+    // Add stores a relay once per time typed.
+    TypedStoreAction *m_typed = nullptr;
 };

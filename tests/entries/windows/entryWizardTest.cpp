@@ -7,6 +7,8 @@
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class entryWizardTest : public EntryWizardFixture
@@ -743,4 +745,49 @@ TEST_F(entryWizardTest, FinalizingNamesTheSwimmersTheFilesCouldNotHoldWhole)
     EXPECT_TRUE(said.contains(QString::fromUtf8("no plain-letter form for \u5c71 \u7530"))) << said.toStdString();
     EXPECT_TRUE(said.contains("No birthday is stored for Bea ")) << said.toStdString();
     EXPECT_FALSE(readFile(meetFolder + "CTABC.sd3").contains("1900"));
+}
+
+// A pass cancelled leaves nothing behind: the entry files it wrote on
+// leaving step 3 go, or are put back as they stood before it, so the next
+// pass builds from the times stored since and not from the cancelled build.
+TEST_F(entryWizardTest, ACancelledPassLeavesTheEntryFilesAsItFoundThem)
+{
+    const QString gold = SquadEntryFile::pathFor(meetFolder, "Gold");
+    open();
+    throughOptions({0});
+    ASSERT_EQ(wizard.currentStep(), 4) << ui.messages().join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(gold));
+    ui.answerYes();
+    child<QPushButton>(wizard, "Cancel")->click();
+    settle();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(gold));
+    EXPECT_FALSE(QFileInfo::exists(meetFolder + "relays.ini"));
+    // The next pass is a first entry again: "Replace" chosen by itself.
+    open();
+    next();
+    chooseSquads({0});
+    next();
+    EXPECT_EQ(wizard.currentStep(), 3);
+    EXPECT_TRUE(child<QRadioButton>(wizard, "replacePrev")->isChecked());
+    ui.answerYes();
+    child<QPushButton>(wizard, "Cancel")->click();
+    settle();
+
+    // An entry saved before: a cancelled "Replace" puts its files back.
+    saveGoldEntry();
+    const QByteArray goldBefore = readFile(gold);
+    const QByteArray relaysBefore = readFile(meetFolder + "relays.ini");
+    open();
+    next();
+    chooseSquads({0});
+    next();
+    choose("replacePrev");
+    next();
+    ASSERT_EQ(wizard.currentStep(), 4) << ui.messages().join('\n').toStdString();
+    ui.answerYes();
+    child<QPushButton>(wizard, "Cancel")->click();
+    settle();
+    EXPECT_EQ(readFile(gold), goldBefore);
+    EXPECT_EQ(readFile(meetFolder + "relays.ini"), relaysBefore);
 }

@@ -5,8 +5,14 @@
 #include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,7 +50,96 @@ public:
     QStandardItemModel *model = nullptr;
 };
 
+// The same grid with an action of every kind, each noting the cut it found
+// as it ran: a menu item (also Ctrl+S), a toolbar's button and a button that
+// takes no focus.
+class CellActionsWindow : public CellGridWindow
+{
+public:
+    CellActionsWindow()
+    {
+        auto *bar = new QMenuBar(this);
+        layout()->setMenuBar(bar);
+        file = bar->addMenu(QStringLiteral("&File"));
+        save = file->addAction(QStringLiteral("Save"));
+        save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+        tool = new QToolButton(this);
+        tool->setText(QStringLiteral("Check"));
+        button = new QPushButton(QStringLiteral("Print"), this);
+        button->setFocusPolicy(Qt::NoFocus);
+        layout()->addWidget(tool);
+        layout()->addWidget(button);
+        const auto note = [this] { ran << model->index(0, 0).data().toString(); };
+        connect(save, &QAction::triggered, this, note);
+        connect(tool, &QToolButton::clicked, this, note);
+        connect(button, &QPushButton::clicked, this, note);
+    }
+
+    QMenu *file = nullptr;
+    QAction *save = nullptr;
+    QToolButton *tool = nullptr;
+    QPushButton *button = nullptr;
+    QStringList ran;
+};
+
 } // namespace
+
+// Every kind of action of a window, started as the user starts it, finds the
+// cell still being typed taken as Return takes it; a text its kind refuses
+// is said naming it, the action does not run, and the cell opens again
+// holding the text.
+TEST(CellKindDelegate, EveryActionTakesTheCellBeingTypedOrRefusesItBeforeItRuns)
+{
+    ScriptedUi &ui = ScriptedUi::install();
+    const std::pair<const char *, std::function<void(CellActionsWindow &)>> actions[] = {
+        {"the menu item",
+         [](CellActionsWindow &w) {
+             QMenuBar *bar = w.findChild<QMenuBar *>();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w.file->menuAction()).center());
+             ASSERT_TRUE(QTest::qWaitFor([&w] { return w.file->isVisible(); }));
+             QTest::mouseClick(w.file, Qt::LeftButton, {}, w.file->actionGeometry(w.save).center());
+             w.file->close();
+         }},
+        {"its shortcut", [](CellActionsWindow &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }},
+        {"the toolbar's button", [](CellActionsWindow &w) { QTest::mouseClick(w.tool, Qt::LeftButton); }},
+        {"a button that takes no focus", [](CellActionsWindow &w) { QTest::mouseClick(w.button, Qt::LeftButton); }},
+    };
+    for (const auto &[name, act] : actions) {
+        SCOPED_TRACE(name);
+        for (const char *typed : {"1:05.32", "abc"}) {
+            SCOPED_TRACE(typed);
+            ui.clear();
+            CellActionsWindow window;
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            const QModelIndex cell = window.model->index(0, 0);
+            window.grid->setCurrentIndex(cell);
+            window.grid->edit(cell);
+            QLineEdit *box = openCellBox(*window.grid);
+            ASSERT_NE(box, nullptr);
+            typeInto(*box, typed);
+            act(window);
+            settle();
+            if (QString(typed) == "1:05.32") {
+                EXPECT_EQ(window.ran, QStringList{"1:05.32"});
+                EXPECT_EQ(ui.messages(), QStringList());
+                continue;
+            }
+            EXPECT_EQ(window.ran, QStringList());
+            // Said in its words (once more where the offscreen platform gives
+            // the window back its activation as the menu closes, which leaves
+            // the reopened cell again).
+            ASSERT_FALSE(ui.messages().isEmpty());
+            for (const QString &said : ui.messages())
+                EXPECT_EQ(said, "\"abc\" is not a cut: type a swim time as 1:05.32 or 32.10, or NT for none.");
+            QLineEdit *again = openCellBox(*window.grid);
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->text(), "abc");
+            EXPECT_EQ(cell.data().toString(), "40.00");
+        }
+    }
+}
 
 // A cell typed key by key and left each way a volunteer leaves it: what its
 // kind takes is stored as typed; what it refuses is said naming the text,

@@ -4,6 +4,7 @@
 #include "history/windows/showMeets.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/Controls.h"
+#include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
@@ -29,6 +30,8 @@ protected:
         const char *meetList;
         const char *add;
         std::function<std::unique_ptr<UnsavedWork>(Database &, qint32)> open;
+        // The window opened again for another swimmer.
+        std::function<void(UnsavedWork &, qint32)> forKid;
     };
     static std::vector<Member> members()
     {
@@ -39,14 +42,16 @@ protected:
                  window->setDB(db);
                  window->setKid(kid, "Ann Lee");
                  return std::unique_ptr<UnsavedWork>(std::move(window));
-             }},
+             },
+             [](UnsavedWork &window, qint32 kid) { static_cast<EnterResults &>(window).setKid(kid, "Bea Lee"); }},
             {"Times by meet", "meetList", "AddStroke",
              [](Database &db, qint32 kid) {
                  auto window = std::make_unique<showMeets>();
                  window->setDB(db);
                  window->setKidkey(kid);
                  return std::unique_ptr<UnsavedWork>(std::move(window));
-             }},
+             },
+             [](UnsavedWork &window, qint32 kid) { static_cast<showMeets &>(window).setKidkey(kid); }},
         };
     }
     qint64 swims() { return db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}).toLongLong(); }
@@ -97,5 +102,110 @@ TEST_F(SwimStoreActionTest, OneReturnOrClickStoresOneSwimUntilTheSwimChanges)
         EXPECT_EQ(swims(), 5);
         EXPECT_EQ(ui.messages(), QStringList());
         EXPECT_TRUE(window->unsavedWork().isEmpty()) << window->unsavedWork().toStdString();
+    }
+}
+
+// Once stored, a swim is stored again only when its time is typed whole
+// again: a click on another meet and back, or the last digit taken back and
+// typed the same, stores nothing twice.
+TEST_F(SwimStoreActionTest, AStoredSwimIsStoredAgainOnlyWhenItsTimeIsTypedWholeAgain)
+{
+    kid = addKid("Ann", "Lee");
+    const qint32 winter = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+    const qint32 spring = addMeet("Spring Open", QDate(2024, 4, 20), 1);
+    for (const Member &member : members()) {
+        SCOPED_TRACE(member.name);
+        db.execute("DELETE FROM SwimEvents");
+        addSwim(kid, winter, 1, 100, 70.0f);
+        addSwim(kid, spring, 1, 100, 71.0f);
+        ui.clear();
+        const std::unique_ptr<UnsavedWork> window = member.open(db, kid);
+        window->show();
+        auto *meets = control<QListWidget>(*window, member.meetList);
+        ASSERT_EQ(meets->count(), 2);
+        clickLine(meets, 0);
+        settle();
+        auto *time = control<QLineEdit>(*window, "txTime");
+        typeInto(*time, "31.20");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(swims(), 3);
+
+        clickLine(meets, 1);
+        clickLine(meets, 0);
+        settle();
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(swims(), 3);
+        QTest::keyClick(time, Qt::Key_End);
+        QTest::keyClick(time, Qt::Key_Backspace);
+        QTest::keyClicks(time, "0");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(swims(), 3);
+        EXPECT_FALSE(control<QPushButton>(*window, member.add)->isEnabled());
+
+        // A second swim of the same time (prelims and finals tie), typed whole.
+        typeInto(*time, "31.20");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(swims(), 4);
+        EXPECT_EQ(ui.messages(), QStringList());
+    }
+}
+
+// A time typed for one swimmer and let go is not offered to the next one:
+// the window opened for her shows an empty time, and Return stores nothing.
+TEST_F(SwimStoreActionTest, ATimeTypedForOneSwimmerIsNotOfferedToTheNext)
+{
+    kid = addKid("Ann", "Lee");
+    const qint32 other = addKid("Bea", "Lee");
+    const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+    addSwim(kid, meet, 1, 100, 70.0f);
+    addSwim(other, meet, 1, 100, 72.0f);
+    for (const Member &member : members()) {
+        SCOPED_TRACE(member.name);
+        ui.clear();
+        const std::unique_ptr<UnsavedWork> window = member.open(db, kid);
+        window->show();
+        clickLine(control<QListWidget>(*window, member.meetList), 0);
+        settle();
+        auto *time = control<QLineEdit>(*window, "txTime");
+        typeInto(*time, "31.20");
+        member.forKid(*window, other);
+        clickLine(control<QListWidget>(*window, member.meetList), 0);
+        settle();
+        EXPECT_EQ(time->text(), "");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {other}).toInt(), 1);
+        EXPECT_TRUE(window->unsavedWork().isEmpty()) << window->unsavedWork().toStdString();
+    }
+}
+
+// A time kept only as it would then show: one the divide limit would read
+// as typed without its point is refused in words naming it.
+TEST_F(SwimStoreActionTest, ATimeThatWouldShowAsAnotherIsRefusedNamingIt)
+{
+    kid = addKid("Ann", "Lee");
+    const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+    addSwim(kid, meet, 1, 100, 70.0f);
+    for (const Member &member : members()) {
+        SCOPED_TRACE(member.name);
+        const std::unique_ptr<UnsavedWork> window = member.open(db, kid);
+        window->show();
+        clickLine(control<QListWidget>(*window, member.meetList), 0);
+        settle();
+        auto *time = control<QLineEdit>(*window, "txTime");
+        for (const QString typed : {"59:59.999", "45:00.00"}) {
+            SCOPED_TRACE(typed.toStdString());
+            ui.clear();
+            typeInto(*time, typed);
+            QTest::keyClick(time, Qt::Key_Return);
+            settle();
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_TRUE(ui.messages().first().startsWith("\"" + typed + "\" cannot be kept as typed")) << ui.messages().first().toStdString();
+            EXPECT_EQ(swims(), 1);
+        }
     }
 }

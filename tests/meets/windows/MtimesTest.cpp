@@ -13,11 +13,14 @@
 
 #include "support/windows/CaptionCheck.h"
 #include "support/windows/Settle.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 #include "support/CurrencyTestAccess.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QFileInfo>
 #include <QPushButton>
@@ -1069,3 +1072,36 @@ TEST_F(MtimesTest, CutsOfTenMinutesAndMoreShowWhole)
     }
 }
 
+
+// File > Save chosen from the menu with a cut still being typed saves the
+// cut as typed, as the Save button does: the menu takes no focus, so the
+// cell is taken by the window's base before the item runs.
+TEST_F(MtimesTest, FileSaveFromTheMenuTakesTheCutStillBeingTyped)
+{
+    Meet meet;
+    saveWinter(meet);
+    open(meet);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(4);
+    auto *grid = control<QTableWidget>(*editor, "cutGrid");
+    const QModelIndex cell = grid->model()->index(0, 4);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit *box = openCellBox(*grid);
+    ASSERT_NE(box, nullptr);
+    typeInto(*box, "35.5");
+    auto *bar = control<QMenuBar>(*editor, "menuBar");
+    auto *file = control<QMenu>(*editor, "mnuFile");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(control<QAction>(*editor, "mnuSave")).center());
+    settle();
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+
+    Meet saved;
+    ASSERT_TRUE(saved.readMeet(meetFile("Winter")));
+    open(saved);
+    EXPECT_EQ(control<QTableWidget>(*editor, "cutGrid")->item(0, 4)->text(), "35.50");
+}

@@ -110,8 +110,9 @@ TEST_F(Grid, ANewRowIsStoredOnlyOnceItHasAGoodName)
         ASSERT_EQ(grid->rowCount(), 3);
         EXPECT_FALSE(grid->setData(grid->index(2, 1), c.name));
         EXPECT_EQ(refusals, QStringList{c.message});
-        EXPECT_EQ(grid->rowCount(), 2);
-        EXPECT_FALSE(grid->hasUnsavedRow());
+        // The new row waits on for a name, where the grid reopens the text.
+        EXPECT_EQ(grid->rowCount(), 3);
+        EXPECT_TRUE(grid->hasUnsavedRow());
         EXPECT_EQ(count(), 2);
     }
     // A stored row keeps its name.

@@ -10,6 +10,7 @@
 #include "support/windows/GrowthCheck.h"
 #include "support/windows/Controls.h"
 #include "support/windows/ListClicks.h"
+#include "support/windows/OpenCell.h"
 #include "support/windows/OwnWaysOut.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
@@ -136,11 +137,12 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     window.setDB(&db);
     auto *ages = control<QListWidget>(window, "lsRelayAges");
     control<QListWidget>(window, "lsMeets")->setCurrentRow(0);
-    typeInto(*control<QLineEdit>(window, "txTime"), "2:05.00");
     for (const QString line : {"Senior", "8 yr old"}) {
         const QList<QListWidgetItem *> found = ages->findItems(line, Qt::MatchContains);
         ASSERT_EQ(found.size(), 1) << line.toStdString();
         clickLine(ages, ages->row(found.first()));
+        // Each relay's time typed for it: Add stores a time typed once.
+        typeInto(*control<QLineEdit>(window, "txTime"), "2:05.00");
         const int before = grid().rowCount();
         control<QPushButton>(window, "AddRelay")->click();
         settle();
@@ -150,6 +152,7 @@ TEST_F(AllRelaysWindow, ARelayIsStoredInTheChosenAgeGroupOrRefused)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 0 AND maxage = 99").toInt(), 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays WHERE minage = 8 AND maxage = 8").toInt(), 2);
 
+    typeInto(*control<QLineEdit>(window, "txTime"), "2:05.00");
     for (const QString typed : {"abc", "x-y", "", "-5-10", "12abc-14", "9-70000", "abc-14", "14-12"}) {
         typeInto(*control<QLineEdit>(window, "txRelayAges"), typed);
         control<QPushButton>(window, "AddRelay")->click();
@@ -250,4 +253,54 @@ TEST_F(AllRelaysWindow, EnterInABoxAddsNothingAndARelayAddedShowsAtOnce)
     EXPECT_EQ(column(2), QStringList({"2:01.50"}));
     // What was typed is stored: nothing is asked on the way out.
     EXPECT_EQ(window.unsavedWork(), "");
+}
+
+// One relay typed is stored once: Add clicked again stores nothing until
+// the time is typed whole again, which is the next relay.
+TEST_F(AllRelaysWindow, AddClickedTwiceStoresOneRelayUntilTheTimeIsTypedAgain)
+{
+    window.show();
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    clickLine(control<QListWidget>(window, "lsMeets"), 0);
+    auto *time = control<QLineEdit>(window, "txTime");
+    auto *add = control<QPushButton>(window, "AddRelay");
+    typeInto(*time, "2:01.50");
+    QTest::mouseClick(add, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(add, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 4);
+    typeInto(*time, "2:01.50");
+    QTest::mouseClick(add, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 5);
+    EXPECT_EQ(ui.messages(), QStringList());
+}
+
+// A relay time the divide limit would read as typed without its point is
+// refused naming it, by Add and by the grid's cell alike.
+TEST_F(AllRelaysWindow, ATimeThatWouldShowAsAnotherIsRefusedNamingIt)
+{
+    window.show();
+    clickLine(control<QListWidget>(window, "lsRelayAges"), 1);
+    clickLine(control<QListWidget>(window, "lsMeets"), 0);
+    auto *grid = control<QTableView>(window, "relayGrid");
+    for (const QString typed : {"59:59.999", "45:00.00"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui.clear();
+        typeInto(*control<QLineEdit>(window, "txTime"), typed);
+        QTest::mouseClick(control<QPushButton>(window, "AddRelay"), Qt::LeftButton);
+        settle();
+        typeIntoCell(*grid, 0, 2, typed);
+        QLineEdit *reopened = openCellBox(*grid);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->text(), typed);
+        QTest::keyClick(reopened, Qt::Key_Escape);
+        settle();
+        ASSERT_EQ(ui.messages().size(), 2);
+        for (const QString &said : ui.messages())
+            EXPECT_TRUE(said.startsWith("\"" + typed + "\" cannot be kept as typed")) << said.toStdString();
+        EXPECT_EQ(column(2), QStringList({"2:10.00", "2:30.00"}));
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 3);
 }

@@ -512,12 +512,11 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);
         ui.clear();
-        if (squads->rowCount() == 2) // the new row of the last case went away
-            click("cmdAddSquad");
         ASSERT_EQ(squads->rowCount(), 3);
         EXPECT_FALSE(squads->setData(squads->index(2, 1), c.name));
         EXPECT_EQ(ui.messages(), QStringList({c.message}));
-        EXPECT_EQ(squads->rowCount(), 2);
+        // The new row waits on for its name, where the text refused reopens.
+        EXPECT_EQ(squads->rowCount(), 3);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Squads"), 2);
     }
     // A stored squad keeps its name.
@@ -527,7 +526,6 @@ TEST_F(SetupformTest, ASquadIsStoredOnlyWithANameThatFits)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Gold'"), 1);
 
     ui.clear();
-    click("cmdAddSquad");
     EXPECT_TRUE(squads->setData(squads->index(2, 1), "Twenty characters ok"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Twenty characters ok'"), 1);
@@ -639,8 +637,8 @@ TEST_F(SetupformTest, ASquadNameAnotherSquadHasIsRefused)
     EXPECT_EQ(ui.messages(), QStringList({"Squad name \"GOLD\" is refused: another row has the name \"Gold\". " + why}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Blue'"), 1);
 
+    // The new row waits on for its name.
     ui.clear();
-    click("cmdAddSquad");
     type(2, "Golden");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Golden'"), 1);
@@ -779,3 +777,62 @@ TEST_F(SetupformTest, TypingAtOnceGoesIntoTheFirstBox)
 }
 
 } // namespace
+
+// A name refused in the grid, by the grid's kind or by another row's name,
+// reopens in its own row chosen whole: what is typed next replaces it. A
+// new row opened after a refused text dropped with Esc starts empty.
+TEST_F(SetupformTest, ARefusedSquadNameReopensInItsOwnRowAndTheNextTypingReplacesIt)
+{
+    open().show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *grid = control<QTableView>("squadgrid");
+    control<QTabWidget>("SSTab1")->setCurrentWidget(grid->parentWidget());
+    const QString why = "Each squad needs a name of its own: the meet entries are chosen and kept by it.";
+    QTest::mouseClick(control<QPushButton>("cmdAddSquad"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    ui.clear();
+    typeIntoCell(*grid, 2, 1, "blue");
+    EXPECT_EQ(ui.messages(), QStringList({"Squad name \"blue\" is refused: another row has the name \"Blue\". " + why}));
+    QLineEdit *again = openCellBox(*grid);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(again->text(), "blue");
+    QTest::keyClicks(again, "Platinum");
+    QTest::keyClick(again, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Platinum'"), 1);
+
+    // A rename refused the same way.
+    ui.clear();
+    typeIntoCell(*grid, 1, 1, "GOLD");
+    EXPECT_EQ(ui.messages().size(), 1);
+    again = openCellBox(*grid);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), "GOLD");
+    QTest::keyClicks(again, "Diamond");
+    QTest::keyClick(again, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "Diamond");
+
+    // Refused, dropped with Esc: the next new row opens empty.
+    QTest::mouseClick(control<QPushButton>("cmdAddSquad"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    typeIntoCell(*grid, 3, 1, "gold");
+    ASSERT_NE(openCellBox(*grid), nullptr);
+    QTest::keyClick(openCellBox(*grid), Qt::Key_Escape);
+    settle();
+    ui.clear();
+    QTest::mouseClick(control<QPushButton>("cmdAddSquad"), Qt::LeftButton);
+    settle();
+    QLineEdit *fresh = openCellBox(*grid);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->text(), "");
+    QTest::keyClicks(fresh, "Bronze");
+    QTest::keyClick(fresh, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Bronze'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName LIKE '%gold%'"), 1);
+}
