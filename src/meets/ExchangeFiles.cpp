@@ -3,6 +3,7 @@
 #include "foundation/Profile.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
+#include "meets/MeetEntryFolder.h"
 #include "meets/SafeFileName.h"
 #include "platform/Folders.h"
 
@@ -58,7 +59,43 @@ QString ExchangeFiles::hostName(Kind kind, const QString &root)
 
 QString ExchangeFiles::ownersFileName() { return QStringLiteral("entryfiles.owners"); }
 
-ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry)) {}
+ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry))
+{
+    m_othersBeside = othersEntryBeside();
+}
+
+QStringList ExchangeFiles::exchangeFileNames() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return QDir(m_folder).entryList({QStringLiteral("*.ent"), QStringLiteral("*.sd3"), QStringLiteral("*.cl2")}, QDir::Files,
+                                    QDir::Name);
+}
+
+bool ExchangeFiles::othersEntryBeside() const
+{
+    const auto anothers = [this](const EntryFileOwner &owner) { return !owner.saysNothing() && owner.club() != m_entry.club(); };
+    const MeetEntryFolder entries(m_folder, m_entry);
+    for (const MeetEntryFolder::Found &found : entries.files())
+        if (anothers(found.owner))
+            return true;
+    for (const QString &name : exchangeFileNames())
+        if (const std::optional<EntryFileOwner> recorded = recordedOwner(name); recorded && anothers(*recorded))
+            return true;
+    return false;
+}
+
+QStringList ExchangeFiles::otherClubsNamed() const
+{
+    QStringList named;
+    for (const QString &name : exchangeFileNames()) {
+        const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+        if (recorded && recorded->club() != m_entry.club()
+            && recorded->meetFile().compare(m_entry.meetFile(), Qt::CaseInsensitive) == 0)
+            named << name + QStringLiteral(": ") + m_entry.whose(*recorded);
+    }
+    return named;
+}
 
 std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
 {
@@ -72,17 +109,25 @@ std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) 
     if (digest.isEmpty() || digest != exchangeDigest(Folders::join(m_folder, name)))
         return std::nullopt;
     return EntryFileOwner::ofMeetFile(record.getProfile(name, QStringLiteral("MeetFile"), QString()),
-                                      record.getProfile(name, QStringLiteral("Club"), QString()));
+                                      record.getProfile(name, QStringLiteral("Club"), QString()))
+        .withEvents(record.getProfile(name, QStringLiteral("Events"), QString()).trimmed());
 }
 
 EntryFileOwner::Claim ExchangeFiles::claimOn(const QString &name) const
 {
-    return m_entry.claimOn(recordedOwner(name).value_or(EntryFileOwner()), m_folder);
+    const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+    if (!recorded && m_othersBeside)
+        return EntryFileOwner::Claim::Other;
+    return m_entry.claimOn(recorded.value_or(EntryFileOwner()), m_folder);
 }
 
 QString ExchangeFiles::whose(const QString &name) const
 {
-    return m_entry.whose(recordedOwner(name).value_or(EntryFileOwner()));
+    const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+    if (!recorded && m_othersBeside && !m_entry.club().isEmpty())
+        return QStringLiteral("%1 does not record it as this club's, and another club's entry is in the folder")
+            .arg(ownersFileName());
+    return m_entry.whose(recorded.value_or(EntryFileOwner()));
 }
 
 QString ExchangeFiles::hostFileName(Kind kind) const

@@ -52,6 +52,13 @@ public:
     // The files under the host's names that are another's: "ABC.Ent (it is
     // another club's entry ...)".
     QStringList othersInTheWay() const;
+    // The files finalized for this meet by another club (or a database
+    // without an identity), as the folder's record says: "ABC.Ent: it is
+    // another club's entry ...".
+    QStringList otherClubsNamed() const;
+    // The owner the folder's record gives the file, when its bytes are the
+    // ones recorded.
+    std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
     // Records the files (names in the folder) as this entry's. False, with
     // error, when the record could not be written.
     bool record(const QStringList &names, QString &error) const;
@@ -60,9 +67,16 @@ private:
     // The host's name of the file as the folder has it.
     QString hostFileName(Kind kind) const;
     bool exists(const QString &name) const;
-    std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
     QString keptApartName(Kind kind) const;
+    // The exchange files of the folder, by name.
+    QStringList exchangeFileNames() const;
+    // Whether the folder shows another club's entry: an entry file or a
+    // recorded exchange file that names another club (or a meet and no club).
+    bool othersEntryBeside() const;
 
     QString m_folder;
     EntryFileOwner m_entry;
+    // A file the record does not name is not taken as this club's earlier
+    // file while another club's entry is beside it: it may be that club's.
+    bool m_othersBeside = false;
 };

@@ -11,7 +11,9 @@
 
 namespace {
 
-const QByteArray ownEntries = "[Meet]\r\nMeetFile=GoldCup.vs6\r\nEntryCount=0\r\n";
+// An entry file of an earlier version: the folder named after the meet gives
+// it the meet. (One naming the meet and no club would be no club's.)
+const QByteArray ownEntries = "[Meet]\r\nName=Gold Cup\r\nEntryCount=0\r\n";
 
 // The folder of the meet Gold Cup, saved as GoldCup.vs6.
 QString savedGoldCup()
