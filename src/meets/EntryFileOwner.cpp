@@ -117,9 +117,7 @@ std::vector<Profile::Write> EntryFileOwner::writes() const
 
 EntryFileOwner::Claim EntryFileOwner::claimOn(const EntryFileOwner &file, const QString &folder) const
 {
-    // A file that names a meet and no club was written from a database
-    // without an identity: no club can tell it as its own, that one neither.
-    if (!file.saysNothing() && (file.m_club.isEmpty() || file.m_club != m_club))
+    if (!file.m_club.isEmpty() && file.m_club != m_club)
         return Claim::Other;
     if (file.m_meetFile.isEmpty())
         return takesEarlierFilesOf(folder) ? Claim::Earlier : Claim::Other;

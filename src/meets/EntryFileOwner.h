@@ -20,8 +20,8 @@ class EntryFileOwner
 public:
     // The owner of the files a meet's entry of this club (ClubIdentity)
     // writes. An empty club is a database without an identity: its files
-    // name no club, so no club (that one neither) can tell them as its own,
-    // and it owns no file that says whose it is.
+    // name no club, and a file that names one is never its own (its
+    // finalized files are no club's, ExchangeFiles).
     static EntryFileOwner of(const Meet &meet, const QString &club, std::optional<qint32> squadKey = {});
     // The same, of the club whose database the meet was read with (none for
     // a meet without one).
@@ -65,8 +65,8 @@ public:
     enum class Claim {
         Own,     // says it is this meet's (and club's)
         Earlier, // says nothing, and this meet is the one its folder is for
-        Other,   // another meet's or club's (one that names a club but this one, or a meet and no club), or one no
-                 // meet of the folder can tell as its own
+        Other,   // another meet's or club's (one that names a club but this one), or one no meet of the folder can
+                 // tell as its own
     };
     // Whose a file of the folder with that owner is, to this meet.
     Claim claimOn(const EntryFileOwner &file, const QString &folder) const;

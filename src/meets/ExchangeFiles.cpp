@@ -72,15 +72,25 @@ QStringList ExchangeFiles::exchangeFileNames() const
                                     QDir::Name);
 }
 
+bool ExchangeFiles::isNoClubs(const EntryFileOwner &recorded)
+{
+    // Recorded from a database without an identity: no club, that one
+    // neither, can tell it from another's.
+    return recorded.club().isEmpty() && !recorded.meetFile().isEmpty();
+}
+
 bool ExchangeFiles::othersEntryBeside() const
 {
-    const auto anothers = [this](const EntryFileOwner &owner) { return !owner.saysNothing() && owner.club() != m_entry.club(); };
+    const auto anotherClubs = [this](const EntryFileOwner &owner) {
+        return !owner.club().isEmpty() && owner.club() != m_entry.club();
+    };
     const MeetEntryFolder entries(m_folder, m_entry);
     for (const MeetEntryFolder::Found &found : entries.files())
-        if (anothers(found.owner))
+        if (anotherClubs(found.owner))
             return true;
     for (const QString &name : exchangeFileNames())
-        if (const std::optional<EntryFileOwner> recorded = recordedOwner(name); recorded && anothers(*recorded))
+        if (const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+            recorded && (anotherClubs(*recorded) || isNoClubs(*recorded)))
             return true;
     return false;
 }
@@ -117,6 +127,8 @@ EntryFileOwner::Claim ExchangeFiles::claimOn(const QString &name) const
 {
     const std::optional<EntryFileOwner> recorded = recordedOwner(name);
     if (!recorded && m_othersBeside)
+        return EntryFileOwner::Claim::Other;
+    if (recorded && isNoClubs(*recorded))
         return EntryFileOwner::Claim::Other;
     return m_entry.claimOn(recorded.value_or(EntryFileOwner()), m_folder);
 }

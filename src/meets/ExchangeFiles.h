@@ -73,6 +73,7 @@ private:
     // Whether the folder shows another club's entry: an entry file or a
     // recorded exchange file that names another club (or a meet and no club).
     bool othersEntryBeside() const;
+    static bool isNoClubs(const EntryFileOwner &recorded);
 
     QString m_folder;
     EntryFileOwner m_entry;

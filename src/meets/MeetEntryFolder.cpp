@@ -75,7 +75,7 @@ QStringList MeetEntryFolder::otherClubsNamed() const
     QStringList named;
     for (const Found &found : m_files) {
         const EntryFileOwner &owner = found.owner;
-        if (found.claim == EntryFileOwner::Claim::Other && owner.club() != m_meet.club()
+        if (found.claim == EntryFileOwner::Claim::Other && !owner.club().isEmpty() && owner.club() != m_meet.club()
             && owner.meetFile().compare(m_meet.meetFile(), Qt::CaseInsensitive) == 0)
             named << QFileInfo(found.path).fileName() + QStringLiteral(": ") + m_meet.whose(owner);
     }

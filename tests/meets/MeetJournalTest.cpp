@@ -11,9 +11,7 @@
 
 namespace {
 
-// An entry file of an earlier version: the folder named after the meet gives
-// it the meet. (One naming the meet and no club would be no club's.)
-const QByteArray ownEntries = "[Meet]\r\nName=Gold Cup\r\nEntryCount=0\r\n";
+const QByteArray ownEntries = "[Meet]\r\nMeetFile=GoldCup.vs6\r\nEntryCount=0\r\n";
 
 // The folder of the meet Gold Cup, saved as GoldCup.vs6.
 QString savedGoldCup()
