@@ -2,6 +2,7 @@
 
 #include "billing/Bills.h"
 #include "foundation/ClubIdentity.h"
+#include "foundation/Meets.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/times.h"
@@ -99,6 +100,8 @@ struct EntryFileReading
     const QString &path;
     EntryLines &lines;
     const Meet &meet;
+    // Whose the file is, with the events it was finalized for.
+    const EntryFileOwner &madeFor;
     Billrelaycol relays;
     bool relayBlock = false;
 };
@@ -156,6 +159,12 @@ QString readEntryEvent(EntryFileReading &reading, const QString &line, billkid &
     if (!event)
         return QStringLiteral("Event %1 of the entry file is not in the meet.")
             .arg(number ? QString::number(*number) : line.trimmed());
+    if (!reading.madeFor.madeForEvent(reading.meet, *number))
+        return QStringLiteral("The entry file %1 was finalized for other events than the meet has now: its event %2 "
+                              "has changed since (the meet was renumbered, replaced or edited). Nothing was billed: "
+                              "finalize the entry again (Enter team in meet, Finalize), then bill it.")
+            .arg(reading.path)
+            .arg(*number);
     reading.relayBlock = event->isRelay();
     if (reading.relayBlock)
         reading.relays.add(*event);
@@ -222,8 +231,12 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     SizeLimitedFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(unreadableEntryFile(path, file));
+    const EntryFileOwner madeFor =
+        ExchangeFiles(QFileInfo(meetFile).absolutePath(), EntryFileOwner::ofMeetFile(meetFile, ClubIdentity::of(m_db)))
+            .recordedOwner(QFileInfo(path).fileName())
+            .value_or(EntryFileOwner());
     EntryLines lines(file.readAll());
-    EntryFileReading reading{path, lines, meet, {}};
+    EntryFileReading reading{path, lines, meet, madeFor, {}};
     while (!lines.atEnd()) {
         const std::optional<EntryBlockHead> head = readBlockHead(lines);
         if (!head)
@@ -244,6 +257,17 @@ bool MeetEntryBilling::isBilled(const billkid &charge) const
 {
     return charge.billkey() > 0 &&
            m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Kids WHERE KidKey = ?"), {charge.billkey()}).toInt() > 0;
+}
+
+int MeetEntryBilling::postedBefore(const Meet &meet) const
+{
+    Meets meets;
+    meets.setDB(m_db);
+    const std::optional<qint32> key = meets.keyOf(meet.Meetname(), meet.MeetDate());
+    if (!key)
+        return 0;
+    return m_db.scalar(QStringLiteral("SELECT count(*) FROM Bills WHERE MeetKey = ? AND BillType = ?"), {*key, FamilyAccount})
+        .toInt();
 }
 
 void MeetEntryBilling::post(const Meet &meet)

@@ -37,6 +37,9 @@ public:
     QString problem() const { return m_problem; }
     const std::vector<std::unique_ptr<billkid>> &charges() const { return m_charges; }
 
+    // The meet-entry charges already in the ledger for the meet (its name and
+    // date): a second run bills every swimmer again.
+    int postedBefore(const Meet &meet) const;
     // True when the charge's swimmer is in the database (only those are
     // billed and counted).
     bool isBilled(const billkid &charge) const;

@@ -57,7 +57,10 @@ MeetEntryFiles::MeetEntryFiles(Database &db, clsEntries &entries, const Meet &me
 {
 }
 
-EntryFileOwner MeetEntryFiles::owner() const { return EntryFileOwner::of(m_meet, ClubIdentity::of(m_db)); }
+EntryFileOwner MeetEntryFiles::owner() const
+{
+    return EntryFileOwner::of(m_meet, ClubIdentity::of(m_db)).withEventsOf(m_meet);
+}
 
 ExchangeFiles MeetEntryFiles::exchangeFiles() const { return ExchangeFiles(m_meet.getPath(), owner()); }
 

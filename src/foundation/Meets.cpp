@@ -122,15 +122,9 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
                       bool &isNew)
 {
     Database &db = givenDatabase(m_db);
-    // The day as a range: a stored date that carries a time of day is still that day's meet.
-    m_view = db.openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? "
-                                             "ORDER BY Meetkey").arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
-                              RecordsetType::Dynaset, {name, date, date.addDays(1)});
-    m_kind = View::Found;
-    if (!m_view->eof()) {
-        m_view->moveLast();
+    if (const std::optional<qint32> found = keyOf(name, date)) {
         isNew = false;
-        return m_view->value(MeetKeyField).toInt();
+        return *found;
     }
     isNew = true;
     if (isBillDescription(name))
@@ -146,6 +140,30 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
     meets.setValue(QStringLiteral("ResultCourse"), courseKey);
     meets.update();
     return savedKey(meets);
+}
+
+std::optional<qint32> Meets::keyOf(const QString &name, const QDate &date)
+{
+    Database &db = givenDatabase(m_db);
+    // The day as a range: a stored date that carries a time of day is still that day's meet.
+    m_view = db.openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? "
+                                             "ORDER BY Meetkey").arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
+                              RecordsetType::Dynaset, {name, date, date.addDays(1)});
+    m_kind = View::Found;
+    if (m_view->eof())
+        return std::nullopt;
+    m_view->moveLast();
+    return m_view->value(MeetKeyField).toInt();
+}
+
+bool Meets::hasResults(qint32 key) const
+{
+    Database &db = givenDatabase(m_db);
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM SwimEvents WHERE meetKey = ?"), {key}).toInt() > 0)
+        return true;
+    // An older database may have no relay results.
+    return db.hasTable(QStringLiteral("Relays")) &&
+           db.scalar(QStringLiteral("SELECT count(*) FROM Relays WHERE Meetkey = ?"), {key}).toInt() > 0;
 }
 
 void Meets::AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class Database;
 class Recordset;
@@ -44,6 +45,12 @@ public:
     // "USS FEE" or "TRANSFER" in any case is never added: the key is then 0.
     qint32 findKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
                    bool &isNew);
+    // The key of the meet of this name (letter case aside) swum on this day,
+    // as findKey finds it; none when there is none (nothing is added).
+    std::optional<qint32> keyOf(const QString &name, const QDate &date);
+    // Whether swims or relays of the meet are stored: a meet only billed
+    // (its ledger rows hang on its key) has none.
+    bool hasResults(qint32 key) const;
     // Appends a meet to the keyed table (openTable first) with the course in
     // all three course fields and Billed set; the view stands on it after.
     void AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey);

@@ -53,7 +53,8 @@ struct UpgradeDeclined
 
 } // namespace
 
-std::unique_ptr<Database> dbUpdate::openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn)
+std::unique_ptr<Database> dbUpdate::openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn,
+                                          LockWait lockWait)
 {
     ok = false;
     if (!m_version)
@@ -67,7 +68,7 @@ std::unique_ptr<Database> dbUpdate::openDB(OpenKey, const QString &path, bool &o
         auto db = std::make_unique<Database>();
         db->open(path);
         opened = true;
-        tryWriteLock(*db);
+        tryWriteLock(*db, lockWait);
         bringUpToDate(*db, mayGoOn);
         ok = true;
         return db;
@@ -80,9 +81,9 @@ std::unique_ptr<Database> dbUpdate::openDB(OpenKey, const QString &path, bool &o
         });
 }
 
-void dbUpdate::tryWriteLock(Database &db)
+void dbUpdate::tryWriteLock(Database &db, LockWait lockWait)
 {
-    const int rc = db.tryWriteLock(LockProbeMs);
+    const int rc = db.tryWriteLock(lockWait == LockWait::Probe ? std::optional<int>(LockProbeMs) : std::nullopt);
     if (const DbError::Kind kind = DbError::kindOf(rc); kind == DbError::Kind::Busy || kind == DbError::Kind::Locked)
         throw DbError(DbError::CannotOpen, QStringLiteral("Could not open '%1': another program holds it locked for writing").arg(db.path()), rc);
 }

@@ -85,13 +85,20 @@ public:
     // shown: the caller tells the user. mayGoOn, when given, is asked once
     // the file is found to be a club database that opens and before anything
     // is written into it: false gives no database, ok False and no refusal.
-    std::unique_ptr<Database> openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {});
+    // lockWait: how long the open waits for another program's write lock
+    // before it says the file is locked. A probe is brief; a database the
+    // program just closed and opens again (after a compaction) waits as long
+    // as any write does, so a program writing meanwhile does not leave the
+    // user without it.
+    enum class LockWait { Probe, AsLongAsAWrite };
+    std::unique_ptr<Database> openDB(OpenKey, const QString &path, bool &ok, const std::function<bool()> &mayGoOn = {},
+                                     LockWait lockWait = LockWait::Probe);
 
 private:
     // Another program that holds the file locked for writing lets it be
     // read, and every write then waits and fails: a brief write lock, undone,
     // finds it now.
-    static void tryWriteLock(Database &db);
+    static void tryWriteLock(Database &db, LockWait lockWait);
 
     void bringUpToDate(Database &db, const std::function<bool()> &mayGoOn);
     void upgrade(Database &db);

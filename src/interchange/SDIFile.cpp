@@ -5,6 +5,7 @@
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/course.h"
 #include "foundation/dates.h"
 #include "foundation/stroke.h"
 #include "interchange/FittingSwimmers.h"
@@ -126,7 +127,8 @@ void SDIFile::readHeader(const std::vector<SdifRecord> &records)
 }
 
 ImportReport SDIFile::import(const QString &path, const QString &meetName, const QString &location, const QDate &date,
-                             const QString &courseText, bool includeSplits, bool useSeed, ImportHost &host)
+                             const QString & /*chosen course: the file's is kept*/, bool includeSplits, bool useSeed,
+                             ImportHost &host)
 {
     m_report = ImportReport();
     m_skipped = SkippedValues();
@@ -155,12 +157,15 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         name.replace(u'"', u'\'');
         Meets meets;
         meets.setDB(db);
+        readHeader(contents.records);
+        // The swims keep the file's course, whatever course was chosen: the
+        // meet is stored with theirs.
         bool isNew = false;
-        m_meetKey = meets.findKey(name, date, location, courseText, isNew);
-        if (!isNew && !host.continueDuplicateMeet())
+        m_meetKey = meets.findKey(name, date, location, course().getCourseString(m_fileCourseKey), isNew);
+        // A meet only billed so far has no results: importing them is no duplicate.
+        if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
         m_report.meetKey = m_meetKey;
-        readHeader(contents.records);
         m_records = &contents.records;
         m_lines = &contents.lines;
         startRun(db);

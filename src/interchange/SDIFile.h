@@ -55,9 +55,10 @@ public:
     // Only swimmers registered in this LSC are stored (off for a new importer).
     void setLSC(const QString &lsc);
 
-    // The import run. The meet name, location, date and course are those the
-    // user confirmed; the file's own header only gives the course of seed
-    // times without a course of their own. Times and distances no swim can
+    // The import run. The meet name, location and date are those the user
+    // confirmed; the swims keep the course the file gives them (the window
+    // says when the course chosen is another), and the meet is stored with
+    // the file's course (its first D0's), as its swims are. Times and distances no swim can
     // be are skipped and named in the report; a run that stores no swim and
     // no relay stores nothing, the meet included.
     ImportReport import(const QString &path, const QString &meetName, const QString &location, const QDate &date,

@@ -93,7 +93,8 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         meets.setDB(db);
         bool isNew = false;
         m_meetKey = meets.findKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
-        if (!isNew && !host.continueDuplicateMeet())
+        // A meet only billed so far has no results: importing them is no duplicate.
+        if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
         m_report.meetKey = m_meetKey;
         startRun(db);

@@ -5,6 +5,9 @@
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/file.h"
 #include "meets/Meet.h"
+#include "meets/clsEvents.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +20,20 @@ const QString OwnerSection = QStringLiteral("Meet");
 const QString MeetFileKey = QStringLiteral("MeetFile");
 const QString ClubKey = QStringLiteral("Club");
 const QString SquadKeyKey = QStringLiteral("SquadKey");
+const QString EventsKey = QStringLiteral("Events");
+// The length of one event's mark in an owner's events.
+constexpr qsizetype EventMarkSize = 8;
+
+QString eventMark(const clsEvents &event)
+{
+    const QString described = QStringLiteral("%1|%2|%3|%4|%5")
+                                  .arg(event.Sex().trimmed().toUpper())
+                                  .arg(event.minage())
+                                  .arg(event.maxage())
+                                  .arg(event.Distance())
+                                  .arg(event.stroke().trimmed().toLower());
+    return QString::fromLatin1(QCryptographicHash::hash(described.toUtf8(), QCryptographicHash::Sha1).toHex().left(EventMarkSize));
+}
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -44,11 +61,31 @@ EntryFileOwner EntryFileOwner::ofMeetFile(const QString &meetFile, const QString
     return owner;
 }
 
+EntryFileOwner EntryFileOwner::withEventsOf(const Meet &meet) const { return withEvents(eventsOf(meet)); }
+
+QString EntryFileOwner::eventsOf(const Meet &meet)
+{
+    QString marks;
+    for (qint16 number = 1; number <= meet.eventCount(); ++number)
+        marks += eventMark(*meet.getEvent(number));
+    return marks;
+}
+
+bool EntryFileOwner::madeForEvent(const Meet &meet, qint16 number) const
+{
+    if (m_events.isEmpty())
+        return true;
+    const Meet::EventPtr event = meet.getEvent(number);
+    return event && number * EventMarkSize <= m_events.size() &&
+           m_events.mid((number - 1) * EventMarkSize, EventMarkSize) == eventMark(*event);
+}
+
 EntryFileOwner EntryFileOwner::readFrom(const Profile::Snapshot &file)
 {
     EntryFileOwner owner;
     owner.m_meetFile = file.getProfile(OwnerSection, MeetFileKey, QString()).trimmed();
     owner.m_club = file.getProfile(OwnerSection, ClubKey, QString()).trimmed();
+    owner.m_events = file.getProfile(OwnerSection, EventsKey, QString()).trimmed();
     const QString key = file.getProfile(OwnerSection, SquadKeyKey, QString());
     if (!key.trimmed().isEmpty())
         owner.m_squadKey = Numbers::storedWhole(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
@@ -73,6 +110,8 @@ std::vector<Profile::Write> EntryFileOwner::writes() const
         keys.push_back({OwnerSection, ClubKey, m_club});
     if (m_squadKey)
         keys.push_back({OwnerSection, SquadKeyKey, Numbers::str(*m_squadKey)});
+    if (!m_events.isEmpty())
+        keys.push_back({OwnerSection, EventsKey, m_events});
     return keys;
 }
 
@@ -89,6 +128,9 @@ QString EntryFileOwner::whose(const EntryFileOwner &file) const
 {
     if (!file.m_club.isEmpty() && file.m_club != m_club)
         return QStringLiteral("it is another club's entry (another club database)");
+    if (file.m_club.isEmpty() && !file.m_meetFile.isEmpty())
+        return QStringLiteral("it was written from a club database without an identity (an older one opened read-only), "
+                              "so no club can tell it as its own");
     if (file.m_meetFile.isEmpty())
         return QStringLiteral("it was written by an earlier version and names no meet, and this folder holds other "
                               "meets' files");

@@ -20,7 +20,8 @@ class EntryFileOwner
 public:
     // The owner of the files a meet's entry of this club (ClubIdentity)
     // writes. An empty club is a database without an identity: its files
-    // name no club, and a file that names one is never its own.
+    // name no club, and a file that names one is never its own (its
+    // finalized files are no club's, ExchangeFiles).
     static EntryFileOwner of(const Meet &meet, const QString &club, std::optional<qint32> squadKey = {});
     // The same, of the club whose database the meet was read with (none for
     // a meet without one).
@@ -34,6 +35,26 @@ public:
         owner.m_squadKey = squadKey;
         return owner;
     }
+    // The same owner, saying the events the entry was made for (eventsOf):
+    // a finalized entry is read against the meet's events by number, so one
+    // made for events the meet no longer has (renumbered, replaced) must not
+    // be read against the new ones.
+    EntryFileOwner withEventsOf(const Meet &meet) const;
+    EntryFileOwner withEvents(const QString &stamp) const
+    {
+        EntryFileOwner owner = *this;
+        owner.m_events = stamp;
+        return owner;
+    }
+    // One mark per event of the meet, in order, made from what the event is
+    // (sex, ages, distance, stroke).
+    static QString eventsOf(const Meet &meet);
+    // Whether the meet's event of that number is the one the entry was made
+    // for; an owner that says no events (an earlier finalize) says nothing
+    // against it.
+    bool madeForEvent(const Meet &meet, qint16 number) const;
+    QString events() const { return m_events; }
+
     // What the file says; a file that cannot be read says nothing.
     static EntryFileOwner readFrom(const Profile::Snapshot &file);
     static EntryFileOwner readFrom(const QString &path);
@@ -66,4 +87,5 @@ private:
     QString m_meetFile;
     QString m_club;
     std::optional<qint32> m_squadKey;
+    QString m_events;
 };

@@ -3,6 +3,7 @@
 #include "foundation/Profile.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SizeLimitedFile.h"
+#include "meets/MeetEntryFolder.h"
 #include "meets/SafeFileName.h"
 #include "platform/Folders.h"
 #include "platform/ReplacingFile.h"
@@ -65,7 +66,53 @@ QString ExchangeFiles::hostName(Kind kind, const QString &root)
 
 QString ExchangeFiles::ownersFileName() { return QStringLiteral("entryfiles.owners"); }
 
-ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry)) {}
+ExchangeFiles::ExchangeFiles(const QString &folder, EntryFileOwner entry) : m_folder(folder), m_entry(std::move(entry))
+{
+    m_othersBeside = othersEntryBeside();
+}
+
+QStringList ExchangeFiles::exchangeFileNames() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return QDir(m_folder).entryList({QStringLiteral("*.ent"), QStringLiteral("*.sd3"), QStringLiteral("*.cl2")}, QDir::Files,
+                                    QDir::Name);
+}
+
+bool ExchangeFiles::isNoClubs(const EntryFileOwner &recorded)
+{
+    // Recorded from a database without an identity: no club, that one
+    // neither, can tell it from another's.
+    return recorded.club().isEmpty() && !recorded.meetFile().isEmpty();
+}
+
+bool ExchangeFiles::othersEntryBeside() const
+{
+    const auto anotherClubs = [this](const EntryFileOwner &owner) {
+        return !owner.club().isEmpty() && owner.club() != m_entry.club();
+    };
+    const MeetEntryFolder entries(m_folder, m_entry);
+    for (const MeetEntryFolder::Found &found : entries.files())
+        if (anotherClubs(found.owner))
+            return true;
+    for (const QString &name : exchangeFileNames())
+        if (const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+            recorded && (anotherClubs(*recorded) || isNoClubs(*recorded)))
+            return true;
+    return false;
+}
+
+QStringList ExchangeFiles::otherClubsNamed() const
+{
+    QStringList named;
+    for (const QString &name : exchangeFileNames()) {
+        const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+        if (recorded && recorded->club() != m_entry.club()
+            && recorded->meetFile().compare(m_entry.meetFile(), Qt::CaseInsensitive) == 0)
+            named << name + QStringLiteral(": ") + m_entry.whose(*recorded);
+    }
+    return named;
+}
 
 std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &ownersPath, const QString &name,
                                                            const QString &path)
@@ -79,7 +126,8 @@ std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &owners
     if (digest.isEmpty() || digest != exchangeDigest(path))
         return std::nullopt;
     return EntryFileOwner::ofMeetFile(record.getProfile(name, QStringLiteral("MeetFile"), QString()),
-                                      record.getProfile(name, QStringLiteral("Club"), QString()));
+                                      record.getProfile(name, QStringLiteral("Club"), QString()))
+        .withEvents(record.getProfile(name, QStringLiteral("Events"), QString()).trimmed());
 }
 
 std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
@@ -120,12 +168,21 @@ bool ExchangeFiles::recordsAnyAsOwn(const QString &ownersPath) const
 
 EntryFileOwner::Claim ExchangeFiles::claimOn(const QString &name) const
 {
-    return m_entry.claimOn(recordedOwner(name).value_or(EntryFileOwner()), m_folder);
+    const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+    if (!recorded && m_othersBeside)
+        return EntryFileOwner::Claim::Other;
+    if (recorded && isNoClubs(*recorded))
+        return EntryFileOwner::Claim::Other;
+    return m_entry.claimOn(recorded.value_or(EntryFileOwner()), m_folder);
 }
 
 QString ExchangeFiles::whose(const QString &name) const
 {
-    return m_entry.whose(recordedOwner(name).value_or(EntryFileOwner()));
+    const std::optional<EntryFileOwner> recorded = recordedOwner(name);
+    if (!recorded && m_othersBeside && !m_entry.club().isEmpty())
+        return QStringLiteral("%1 does not record it as this club's, and another club's entry is in the folder")
+            .arg(ownersFileName());
+    return m_entry.whose(recorded.value_or(EntryFileOwner()));
 }
 
 QString ExchangeFiles::hostFileName(Kind kind) const

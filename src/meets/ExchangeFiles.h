@@ -65,16 +65,31 @@ public:
     bool recordsAsOwn(const QString &name, const QString &landing) const;
     // Whether the owners record at that path records a file as this entry's.
     bool recordsAnyAsOwn(const QString &ownersPath) const;
+    // The files finalized for this meet by another club (or a database
+    // without an identity), as the folder's record says: "ABC.Ent: it is
+    // another club's entry ...".
+    QStringList otherClubsNamed() const;
+    // The owner the folder's record gives the file, when its bytes are the
+    // ones recorded.
+    std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
 
 private:
     // The host's name of the file as the folder has it.
     QString hostFileName(Kind kind) const;
     bool exists(const QString &name) const;
-    std::optional<EntryFileOwner> recordedOwner(const QString &name) const;
     // Whose the record at ownersPath says the file at path, of that name, is.
     static std::optional<EntryFileOwner> recordedOwner(const QString &ownersPath, const QString &name, const QString &path);
     QString keptApartName(Kind kind) const;
+    // The exchange files of the folder, by name.
+    QStringList exchangeFileNames() const;
+    // Whether the folder shows another club's entry: an entry file or a
+    // recorded exchange file that names another club (or a meet and no club).
+    bool othersEntryBeside() const;
+    static bool isNoClubs(const EntryFileOwner &recorded);
 
     QString m_folder;
     EntryFileOwner m_entry;
+    // A file the record does not name is not taken as this club's earlier
+    // file while another club's entry is beside it: it may be that club's.
+    bool m_othersBeside = false;
 };

@@ -71,6 +71,16 @@ void Meet::setCourseKey(qint32 key)
 {
     if (key >= ::course::YDS() && key <= ::course::SCM())
         m_course = ::course().getCourseString(qint16(key));
+    eventsTakeTheCourse();
+}
+
+// Every event gives the cuts of the meet's course, on every road that reads
+// them (the entry's times, the sheets, the web page, the .vs4).
+void Meet::eventsTakeTheCourse()
+{
+    const qint16 key = courseKey();
+    for (const EventPtr &event : m_events)
+        event->setCourseKey(key);
 }
 
 void Meet::resetFilename(const QString &root)
@@ -161,6 +171,8 @@ void Meet::Addevent(const QString &sex, qint16 minage, qint16 maxage, qint16 dis
     const qint16 number = qint16(eventCount() + 1);
     event->setEventnumber(number);
     event->setName(Numbers::str(int(number)));
+    // The cuts given are yards'; from now on it gives the meet's course's.
+    event->setCourseKey(courseKey());
     m_events.push_back(std::move(event));
 }
 
@@ -170,6 +182,7 @@ void Meet::insertEvent(qint16 position, EventPtr event)
         throw std::invalid_argument("no event to insert");
     checkRoom();
     const std::size_t at = indexOf(position, m_events.size() + 1);
+    event->setCourseKey(courseKey());
     m_events.insert(m_events.begin() + std::ptrdiff_t(at), std::move(event));
     renumber();
 }
@@ -339,6 +352,7 @@ bool Meet::readVs6()
     const bool ageGroupMeet = isAgeGroupMeet();
     for (int n = 1; n <= events; ++n)
         m_events.push_back(MeetFiles::readVs6Event(values, n, ageGroupMeet));
+    eventsTakeTheCourse();
     readPrices(values);
     MeetFiles::showProblems(m_ini.filename(), values.problems(), values.unswimmable());
     return values.problems().isEmpty();

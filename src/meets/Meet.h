@@ -87,7 +87,8 @@ public:
     void setCourse(const QString &text);
     // The key of the seed-course text (1 for an empty or unknown text).
     qint16 courseKey() const;
-    // 1 to 3 set the seed course; any other key changes nothing.
+    // 1 to 3 set the seed course; any other key changes nothing. The events
+    // follow the meet's course: their slowcut and fastcut are its cuts.
     void setCourseKey(qint32 key);
     QString location() const { return m_location.value_or(QString()); }
     void setLocation(const QString &location) { m_location = location; }
@@ -179,6 +180,7 @@ private:
     void readPrices(MeetFiles::Vs6Values &values);
     void checkRoom() const;
     void renumber();
+    void eventsTakeTheCourse();
     static std::size_t indexOf(qint16 position, std::size_t size);
     QString vs4Path() const;
     // True when a save rewrites the .vs4 file (one exists, and was read whole).

@@ -19,9 +19,10 @@ QStringList MeetFilesSave::entryFilesIn(const QString &folder, const QString &me
         return {};
     const EntryFileOwner owner = EntryFileOwner::ofMeetFile(meetFile, club);
     const MeetEntryFolder entries(folder, owner);
+    const ExchangeFiles finalized(folder, owner);
     if (otherClubs)
-        *otherClubs = entries.otherClubsNamed();
-    return entries.ownFiles() + ExchangeFiles(folder, owner).ownFiles();
+        *otherClubs = entries.otherClubsNamed() + finalized.otherClubsNamed();
+    return entries.ownFiles() + finalized.ownFiles();
 }
 
 ReplacingFileSet::Owns MeetFilesSave::journalFiles(const QString &meetPath, const QString &club)

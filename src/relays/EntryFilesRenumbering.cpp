@@ -6,6 +6,7 @@
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
 #include "meets/EventRenumbering.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/MeetEntryFolder.h"
 #include "relays/RelayEntry.h"
 #include "relays/RelayEventEntry.h"
@@ -108,7 +109,9 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
     } else {
         if (!dropped.isEmpty())
             lines << QStringLiteral("These entries were of events deleted from the meet and were dropped:") << dropped;
-        if (const QStringList others = entries.otherClubsNamed(); !others.isEmpty())
+        // Another club's finalized files too: its billing refuses them from now on.
+        if (const QStringList others = entries.otherClubsNamed() + ExchangeFiles(folder, renumbering.owner()).otherClubsNamed();
+            !others.isEmpty())
             lines << QStringLiteral("These entry files are another club's entry of this meet and keep the old event "
                                     "numbers:")
                   << others;

@@ -4,6 +4,7 @@
 #include "platform/OpenWindows.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "shell/DatabaseCreator.h"
 #include "shell/DatabaseRefusal.h"
 #include "shell/DatabaseCompaction.h"
@@ -87,17 +88,24 @@ bool DatabaseLife::compact()
         return false;
     const QString path = m_db->path();
     DatabaseCompaction compaction({}, *m_db);
+    // The program itself let go of the file a moment ago: another program
+    // writing meanwhile is waited for as any write waits.
+    const auto reopen = [&](const QString &afterward) {
+        return openOrSay(path, afterward, {}, dbUpdate::LockWait::AsLongAsAWrite);
+    };
     {
         // The original is at its path: after a failure the program works on with it.
-        const OnFailure reopen([&] {
+        const OnFailure reopenOriginal([&] {
             if (!m_db) {
-                take(openOrSay(path, QString()), true);
+                take(reopen(QStringLiteral("The database was not compacted: the file is as it was before.")), true);
                 changed(m_db ? Change::Opened : Change::Closed);
             }
         });
         compaction.run([this] { close(); });
     }
-    take(openOrSay(path, QString()), true);
+    take(reopen(QStringLiteral("The database was compacted; the file as it was before is kept as ") +
+                QDir::toNativeSeparators(DatabaseFile::compactionCopy(path)) + u'.'),
+         true);
     changed(m_db ? Change::Compacted : Change::Closed);
     return true;
 }
@@ -116,10 +124,10 @@ void DatabaseLife::changed(Change change)
 }
 
 std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &afterward,
-                                                 const std::function<bool()> &mayGoOn)
+                                                 const std::function<bool()> &mayGoOn, dbUpdate::LockWait lockWait)
 {
     bool ok = false;
-    std::unique_ptr<Database> db = m_update.openDB({}, path, ok, mayGoOn);
+    std::unique_ptr<Database> db = m_update.openDB({}, path, ok, mayGoOn, lockWait);
     if (ok) {
         // What the open found and left for the user to mend.
         for (const QString &notice : m_update.notices())

@@ -75,7 +75,8 @@ public:
 
 private:
     std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward,
-                                        const std::function<bool()> &mayGoOn = {});
+                                        const std::function<bool()> &mayGoOn = {},
+                                        dbUpdate::LockWait lockWait = dbUpdate::LockWait::Probe);
     void take(std::unique_ptr<Database> db, bool forCommands);
     void changed(Change change);
 

@@ -13,6 +13,7 @@
 #include "support/CurrencyTestAccess.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,11 +30,7 @@ protected:
         meets.createTable();
         meet.setMeetname("Winter Open");
         meet.setMeetDate(QDate(2026, 2, 7));
-        addEvent(1, "F", 9, 10, 100, "Free");
-        addEvent(2, "F", 9, 10, 1650, "Free");
-        addEvent(3, "F", 9, 10, 200, "Free Relay");
-        addEvent(4, "M", 0, 99, 200, "Medley Relay");
-        addEvent(5, "N", 0, 99, 200, "Free Relay");
+        addEventsOfTheMeet();
         const qint32 family = addFamily({.lname1 = "Smith", .frname1 = "John"});
         anna = addSwimmer(family, {.nickname = "Anna", .lname = "Smith"});
         beth = addSwimmer(family, {.nickname = "Beth", .lname = "Smith"});
@@ -41,6 +38,14 @@ protected:
         dan = addSwimmer(family, {.nickname = "Dan", .lname = "Smith", .sex = "M"});
     }
 
+    void addEventsOfTheMeet()
+    {
+        addEvent(1, "F", 9, 10, 100, "Free");
+        addEvent(2, "F", 9, 10, 1650, "Free");
+        addEvent(3, "F", 9, 10, 200, "Free Relay");
+        addEvent(4, "M", 0, 99, 200, "Medley Relay");
+        addEvent(5, "N", 0, 99, 200, "Free Relay");
+    }
     void addEvent(qint16 number, const char *sex, qint16 minage, qint16 maxage, qint16 distance, const char *stroke)
     {
         auto event = std::make_shared<clsEvents>();
@@ -252,6 +257,105 @@ TEST_F(MeetEntryBillingTest, OnlyThisClubsOwnEntryFileIsBilled)
     ASSERT_TRUE(read(prices("2", "0", "0"))) << billing.problem().toStdString();
     ASSERT_EQ(billing.charges().size(), 1u);
     EXPECT_EQ(billing.charges()[0]->billkey(), cara);
+}
+
+// An entry is read against the meet's events by number: one finalized for
+// events the meet no longer has (renumbered or replaced since, by any club
+// sharing the meet) bills nobody and says why; an event added after the last
+// changes none of its events.
+TEST_F(MeetEntryBillingTest, AnEntryFinalizedForEventsTheMeetNoLongerHasBillsNobody)
+{
+    const QString folder = folders.path("meet");
+    QDir().mkpath(folder);
+    const auto event = [](const char *sex, qint16 distance, const char *stroke) {
+        auto made = std::make_shared<clsEvents>();
+        made->setSex(sex);
+        made->setMinage(9);
+        made->setMaxage(10);
+        made->setDistance(distance);
+        made->setStroke(stroke);
+        return made;
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void(Meet &)> change;
+        bool billed;
+    };
+    const Case cases[] = {
+        {"as finalized", [](Meet &) {}, true},
+        {"an event added after the last", [&](Meet &m) { m.insertEvent(6, event("F", 50, "Back")); }, true},
+        {"renumbered", [&](Meet &m) { m.insertEvent(1, event("F", 50, "Back")); }, false},
+        {"replaced", [&](Meet &m) { m.deleteEvent(1); m.insertEvent(1, event("F", 1000, "Free")); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+        QString error;
+        const ExchangeFiles finalized(folder, EntryFileOwner::ofMeetFile("Winter.vs6", ClubIdentity::of(db)).withEventsOf(meet));
+        ASSERT_TRUE(finalized.record({"dol.ENT"}, error)) << error.toStdString();
+        c.change(meet);
+        EXPECT_EQ(read(prices("20", "0", "22")), c.billed) << billing.problem().toStdString();
+        if (!c.billed) {
+            EXPECT_EQ(billing.problem(), "The entry file " + folder + "/dol.ENT was finalized for other events than the meet "
+                                         "has now: its event 1 has changed since (the meet was renumbered, replaced or "
+                                         "edited). Nothing was billed: finalize the entry again (Enter team in meet, "
+                                         "Finalize), then bill it.");
+            EXPECT_TRUE(billing.charges().empty());
+        }
+        while (meet.eventCount() > 0)
+            meet.deleteEvent(1);
+        addEventsOfTheMeet();
+    }
+}
+
+// A file that says it is no club's (written from a database without an
+// identity), or one not recorded while another club's entry is in the folder,
+// is not this club's: it is named and not billed, and this club's finalize
+// writes beside it.
+TEST_F(MeetEntryBillingTest, AFileNoClubCanTellAsItsOwnIsNeitherBilledNorWrittenOver)
+{
+    const QString folder = folders.path("meet");
+    QDir().mkpath(folder);
+    const EntryFileOwner own = EntryFileOwner::ofMeetFile("Winter.vs6", ClubIdentity::of(db));
+    const QString notOurs = QStringLiteral("The entry file %1 is not this club's entry of the meet: ").arg(folder + "/dol.ENT");
+    const QString anotherClubsSquad = "[Meet]\r\nMeetFile=Winter.vs6\r\nClub=club-b\r\nEntryCount= 0\r\n";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> scene;
+        QString why; // empty: the file is this club's earlier one and billed
+    };
+    const Case cases[] = {
+        {"written without an identity",
+         [&] {
+             QString error;
+             ASSERT_TRUE(ExchangeFiles(folder, EntryFileOwner::ofMeetFile("Winter.vs6", "")).record({"dol.ENT"}, error));
+         },
+         "it was written from a club database without an identity (an older one opened read-only), so no club can "
+         "tell it as its own"},
+        {"no record, another club's squad file beside it",
+         [&] { writeFile(folder + "/Silver.ini", anotherClubsSquad.toLatin1()); },
+         "entryfiles.owners does not record it as this club's, and another club's entry is in the folder"},
+        {"no record, nobody else's file", [] {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            QFile::remove(folder + "/" + name);
+        entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}));
+        c.scene();
+        const ExchangeFiles files(folder, own);
+        if (c.why.isEmpty()) {
+            EXPECT_TRUE(read(prices("2", "0", "0"))) << billing.problem().toStdString();
+            EXPECT_EQ(files.targetFor(ExchangeFiles::Kind::Sibling, false), "dol.ENT");
+            continue;
+        }
+        EXPECT_FALSE(read(prices("2", "0", "0")));
+        EXPECT_EQ(billing.problem(), notOurs + c.why + ". Nothing of it is billed.");
+        EXPECT_TRUE(billing.charges().empty());
+        EXPECT_NE(files.targetFor(ExchangeFiles::Kind::Sibling, false), "dol.ENT");
+    }
 }
 
 // A club without team initials: billing finds the file the finalize wrote

@@ -3,6 +3,8 @@
 #include "interchange/SDIFile.h"
 #include "interchange/SdifReader.h"
 
+#include "foundation/Meets.h"
+
 namespace {
 
 const QString SwimColumns =
@@ -136,6 +138,40 @@ TEST_F(SdifImport, TheSameFileTwiceAsksAboutTheDuplicateMeet)
     EXPECT_EQ(count("Meets"), 1);
     ASSERT_EQ(host.offered.size(), 2u);
     EXPECT_EQ(host.offered[1], QStringList({"Nobody, Nina - ABC"})) << "each run lists only its own swimmers";
+}
+
+// Billing the meet's entries adds the meet (its charges hang on its key): its
+// results are then no duplicate; once they are stored, they are.
+TEST_F(SdifImport, AMeetOnlyBilledIsNoDuplicate)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    Meets meets;
+    meets.setDB(db);
+    bool isNew = false;
+    meets.findKey("Spring Invite", QDate(2024, 3, 16), "Hartford, CT", "YDS", isNew);
+    ASSERT_TRUE(isNew);
+    const QString path = writeLines("billed.cl2", {a0(), c1("ABC"),
+                                                   d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00",
+                                                       .finalsCourse = "Y"})});
+    ASSERT_TRUE(run(path).stored);
+    EXPECT_EQ(host.duplicateQuestions, 0);
+    EXPECT_EQ(count("Meets"), 1);
+    host.duplicateAnswers = {false};
+    EXPECT_FALSE(run(path).stored);
+    EXPECT_EQ(host.duplicateQuestions, 1);
+}
+
+// The course chosen in the window is not the file's: the swims keep the
+// file's course, and so does the meet they are stored under.
+TEST_F(SdifImport, TheMeetIsStoredWithTheCourseOfItsSwims)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    const QString path = writeLines("yards.cl2", {a0(), c1("ABC"),
+                                                  d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00",
+                                                      .finalsCourse = "Y"})});
+    ASSERT_TRUE(run(path, "SCM").stored);
+    EXPECT_EQ(rows("SELECT courseKey FROM SwimEvents"), QStringList({"1"}));
+    EXPECT_EQ(rows("SELECT SeedCourse, ResultCourse FROM Meets"), QStringList({"1|1"}));
 }
 
 TEST_F(SdifImport, AFileThatCannotBeReadWholeLeavesTheDatabaseAsItWas)

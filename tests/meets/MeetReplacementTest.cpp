@@ -155,13 +155,15 @@ TEST_F(MeetReplacementTest, OnlyThisClubsEntryOfTheReplacedMeetIsSetAside)
     writeFile(folder + "Silver.ini", otherClubs);
     writeFile(folder + "Bronze.ini", own);
 
+    // The cfile01.cl2 no record names may be the other club's: it is nobody's
+    // while that club's entry is beside it.
     QStringList named;
     EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "SUMMER.vs6", identityB, &named),
-              QStringList({folder + "Bronze.ini", folder + "Gold.ini", folder + "relays.ini", folder + "cfile01.cl2"}));
+              QStringList({folder + "Bronze.ini", folder + "Gold.ini", folder + "relays.ini"}));
     EXPECT_EQ(named, QStringList({"Silver.ini: it is another club's entry (another club database)"}));
     // No identity: only the files that name no club.
     EXPECT_EQ(MeetFilesSave::entryFilesIn(folder, "Summer.vs6", QString()),
-              QStringList({folder + "Gold.ini", folder + "relays.ini", folder + "cfile01.cl2"}));
+              QStringList({folder + "Gold.ini", folder + "relays.ini"}));
     {
         Database unnamed;
         unnamed.create(folders.path("unnamed.mdb"));

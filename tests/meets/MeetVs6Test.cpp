@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // A meet with two events and no sessions, named after a file of the scratch folder.
@@ -150,6 +152,32 @@ TEST(MeetVs6, MissingKeysGiveTheirDefaults)
     meet.readMeet(folders.path("Empty.vs6"));
     EXPECT_EQ(meet.eventCount(), 0);
     EXPECT_EQ(meet.Meetname(), "x");
+}
+
+// Every road that reads an event's cuts (the entry's times, the sheets, the web
+// page, the .vs4) reads them through slowcut and fastcut: those of the meet's
+// course, as read, as the course is changed and for an event added.
+TEST(MeetVs6, EventsGiveTheCutsOfTheMeetsCourse)
+{
+    TestFolders folders;
+    for (const auto &[course, slow, fast] : {std::tuple{"YDS", 31.0f, 21.0f}, std::tuple{"LCM", 32.0f, 22.0f},
+                                             std::tuple{"SCM", 33.0f, 23.0f}}) {
+        SCOPED_TRACE(course);
+        writeFile(folders.path("Cuts.vs6"),
+                  crlfLines({"[Meet]", "EventCount=1", QStringLiteral("SeedCourse=%1").arg(course), "[Event 1]",
+                             "SlowCut YDS= 31", "FastCut YDS= 21", "SlowCut LCM= 32", "FastCut LCM= 22",
+                             "SlowCut SCM= 33", "FastCut SCM= 23"}));
+        Meet meet;
+        ASSERT_TRUE(meet.readMeet(folders.path("Cuts.vs6")));
+        EXPECT_EQ(meet.getEvent(1)->slowcut(), slow);
+        EXPECT_EQ(meet.getEvent(1)->fastcut(), fast);
+        meet.Addevent("M", 0, 99, 100, 1, 0, 0, false);
+        meet.getEvent(2)->setSlowCut(2, 62.0f);
+        EXPECT_EQ(meet.getEvent(2)->slowcut(), meet.courseKey() == 2 ? 62.0f : 0.0f);
+        meet.setCourseKey(2);
+        EXPECT_EQ(meet.getEvent(1)->slowcut(), 32.0f);
+        EXPECT_EQ(meet.getEvent(2)->slowcut(), 62.0f);
+    }
 }
 
 TEST(MeetVs6, OtherMeetTypesReadTheirEventsAges)

@@ -4,9 +4,11 @@
 #include "entries/EntryClub.h"
 #include "entries/MeetEntryFiles.h"
 #include "entries/Swimmer.h"
+#include "foundation/ClubIdentity.h"
 #include "foundation/Setupdata.h"
 #include "foundation/file.h"
 #include "meets/EventRenumbering.h"
+#include "meets/ExchangeFiles.h"
 #include "meets/MeetFilesSave.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
@@ -145,6 +147,23 @@ TEST_F(EntryFilesRenumberingTest, AnotherClubsEntryOfTheMeetIsNotRenumberedButNa
               "Silver.ini: it is another club's entry (another club database)");
     EXPECT_EQ(readFile(meetFolder + "Silver.ini"), otherClubs);
     EXPECT_EQ(entriesReadBack(), QStringList({"Ann 2 32.1 YDS", "Ann 4 105.32 LCM B S", "Cal 3 115.5 YDS"}));
+}
+
+// Another club's finalized entry of the meet (its .Ent, as the folder's record
+// says) is named wherever this club changes the meet: the renumbering and the
+// replacing alike.
+TEST_F(EntryFilesRenumberingTest, AnotherClubsFinalizedEntryOfTheMeetIsNamed)
+{
+    writeFile(meetFolder + "ABC.Ent", "Zoe\r\nLee\r\nZL\r\nF\r\n150101\r\n1\r\n10\r\n1\r\n30\r\nY\r\nx\r\n1\r\n*\r\n");
+    QString error;
+    ASSERT_TRUE(ExchangeFiles(meetFolder, EntryFileOwner::ofMeetFile("Summer.vs6", "club-b")).record({"ABC.Ent"}, error));
+    const QString named = "ABC.Ent: it is another club's entry (another club database)";
+    meet.setDB(&db);
+    QStringList otherClubs;
+    MeetFilesSave::entryFilesIn(meetFolder, "Summer.vs6", ClubIdentity::of(db), &otherClubs);
+    EXPECT_EQ(otherClubs, QStringList{named});
+    EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }),
+              "These entry files are another club's entry of this meet and keep the old event numbers:\r" + named);
 }
 
 // The files finalized for meet software are not rewritten but named, to be

@@ -7,7 +7,10 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "shell/ClubUpgrades.h"
 #include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseLife.h"
+#include "platform/OpenWindows.h"
 #include "support/DatabaseCompactionTestAccess.h"
 #include "shell/windows/Ledra6Menus.h"
 #include "shell/windows/FamiliesTab.h"
@@ -32,6 +35,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -519,6 +523,72 @@ TEST_F(MaintenanceTest, TheCompactedFileHoldsWhatAnotherProgramCommittedJustBefo
         compacted.close();
         QFile::remove(dataFolder() + "/Corvalin.mdo");
         makeClub({{"Smith", "John", "Mary", true}, {"Jones", "Ann", "", true}});
+    }
+}
+
+// Another program that starts writing the moment the compaction lets go of the
+// file: the compacted database opens once that write is done, and a write
+// held past the busy timeout leaves no database open but says what became of
+// the compaction and its .mdo.
+TEST_F(MaintenanceTest, TheReopenAfterACompactionWaitsForAnotherProgramsWriteAndSaysWhatBecameOfIt)
+{
+    db.reset();
+    struct Case
+    {
+        const char *what;
+        int holdMs; // how long the other program holds its write
+        bool opens;
+    };
+    for (const Case &c : {Case{"a short write", 1000, true}, Case{"a write held past the busy timeout", 6500, false}}) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        // The windows close just before the program lets go of the file: the
+        // other program begins its write then.
+        struct WriterAtClose : OpenWindows
+        {
+            QString path;
+            int holdMs = 0;
+            std::thread writer;
+            bool began = false;
+            bool mayLetGo() override { return true; }
+            void closeHolders() override
+            {
+                // Only the compaction's close: not the test's own at the end.
+                if (began)
+                    return;
+                sqlite3 *other = nullptr;
+                sqlite3_open(QFile::encodeName(path).constData(), &other);
+                began = sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Parents SET Frname1 = Frname1", nullptr, nullptr,
+                                     nullptr) == SQLITE_OK;
+                EXPECT_TRUE(began) << sqlite3_errmsg(other);
+                writer = std::thread([other, hold = holdMs] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                    sqlite3_close(other);
+                });
+            }
+        } windows;
+        windows.path = dbPath();
+        windows.holdMs = c.holdMs;
+        DatabaseLife life(clubTableUpgrades());
+        life.setWindows(windows);
+        ASSERT_TRUE(life.open(dbPath()));
+        EXPECT_TRUE(life.compact());
+        ASSERT_TRUE(windows.writer.joinable());
+        windows.writer.join();
+        EXPECT_EQ(life.isOpen(), c.opens);
+        EXPECT_TRUE(QFileInfo(dataFolder() + "/Corvalin.mdo").isFile());
+        if (c.opens) {
+            EXPECT_EQ(ui.messages(), QStringList());
+        } else {
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_TRUE(ui.messages().front().contains("is locked by another program")) << ui.messages().front().toStdString();
+            EXPECT_TRUE(ui.messages().front().endsWith("The database was compacted; the file as it was before is kept as " +
+                                                       dataFolder() + "/Corvalin.mdo."))
+                << ui.messages().front().toStdString();
+        }
+        life.close();
+        QFile::remove(dataFolder() + "/Corvalin.mdo");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "billing/windows/AmountRoom.h"
 #include "billing/windows/BillingAction.h"
 #include "billing/windows/Billresults.h"
+#include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
 #include "foundation/windows/FormGeometry.h"
 #include "platform/GuardedSlot.h"
@@ -105,6 +106,19 @@ QString BillSwim::ownWork() const
     return QStringLiteral("The prices typed in Bill Swimmers for Meet Entries have not been billed.\rClose the window and drop them?");
 }
 
+bool BillSwim::mayBillAgain() const
+{
+    const int posted = m_billing->postedBefore(m_meet);
+    if (posted == 0)
+        return true;
+    return Ui::instance().question(QStringLiteral("The entries of %1 (%2) were already posted: %3 %4 in the ledger.\n"
+                                                  "Post it again?")
+                                       .arg(m_meet.Meetname(), DateText::shortDate(m_meet.MeetDate()))
+                                       .arg(posted)
+                                       .arg(posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges")),
+                                   QStringLiteral("Bill Swimmers for Meet Entries"), Ui::DefaultNo);
+}
+
 void BillSwim::billIt()
 {
     if (!m_db || m_meetFile.isEmpty())
@@ -116,6 +130,8 @@ void BillSwim::billIt()
                                  price(m_swimmerPrice, QStringLiteral("the price per swimmer")),
                                  price(m_distancePrice, QStringLiteral("the price of distance events")),
                                  price(m_relayPrice, QStringLiteral("the price per relay"))};
+    if (!mayBillAgain())
+        return;
     auto run = std::make_unique<Transaction>(*m_db);
     const bool read = [&] {
         const WaitCursor wait;

@@ -35,6 +35,8 @@ public:
     QString ownWork() const override;
 
 private:
+    // A meet billed before is billed again only when the user says so.
+    bool mayBillAgain() const;
     QStringList typedPrices() const;
 
     Database *m_db = nullptr;

@@ -429,9 +429,31 @@ void ImportMeet::importClicked()
         Ui::instance().message(QStringLiteral("Illegal date"));
         return;
     }
+    if (*format == ResultsFormat::Sdif && !mayKeepTheFilesCourse())
+        return;
     showReport(runImport(*format, *date));
     // What was typed went with the run.
     workKept();
+}
+
+// An SDIF file gives each swim its course: a course chosen unlike the file's
+// would store the meet under one course and its swims under another.
+bool ImportMeet::mayKeepTheFilesCourse()
+{
+    m_sdif->readMeet(pickedPath());
+    const qint16 fileCourse = m_sdif->meetCourseKey();
+    int chosen = 0;
+    while (chosen < 2 && !m_course[chosen]->isChecked())
+        ++chosen;
+    if (fileCourse == chosen + 1 || fileCourse < 1 || fileCourse > 3)
+        return true;
+    const QString captions[] = {QStringLiteral("yds"), QStringLiteral("lcm"), QStringLiteral("scm")};
+    const QString fileCaption = captions[fileCourse - 1];
+    const QString chosenCaption = captions[chosen];
+    return Ui::instance().question(QStringLiteral("The swims of this file are swum in %1, not in %2 as chosen: they and the "
+                                                  "meet are stored as %1.\rImport them as %1?")
+                                       .arg(fileCaption, chosenCaption),
+                                   windowTitle(), Ui::DefaultNo);
 }
 
 void ImportMeet::giveTimeChoice()

@@ -80,6 +80,7 @@ private:
     void showSdifHeader();
     void selectCourse(qint16 key);
     QString courseText() const;
+    bool mayKeepTheFilesCourse();
     enum class ResultsFormat { Sibling, Sdif };
     void importClicked();
     // The chosen round or rounds, given to both importers.

@@ -117,9 +117,10 @@ public:
     void rollback();
     int transactionLevel() const { return m_transactionLevel; }
     // Takes the write lock for a moment, waiting at most waitMs for another
-    // program's, and lets it go at once: SQLITE_OK when it was free, else
-    // the engine's code (SQLITE_BUSY while another program holds it).
-    int tryWriteLock(int waitMs);
+    // program's (none: as long as any write waits, the busy timeout), and
+    // lets it go at once: SQLITE_OK when it was free, else the engine's code
+    // (SQLITE_BUSY while another program holds it).
+    int tryWriteLock(std::optional<int> waitMs);
 
     // Differs whenever stored rows may have changed since it was taken: a row
     // written through this connection (also one rolled back), a commit by

@@ -80,11 +80,11 @@ void Database::rollback()
     m_schema->invalidate();
 }
 
-int Database::tryWriteLock(int waitMs)
+int Database::tryWriteLock(std::optional<int> waitMs)
 {
     ensureOpen();
     const int timeout = connectionBusyTimeout(m_db);
-    sqlite3_busy_timeout(m_db, waitMs);
+    sqlite3_busy_timeout(m_db, waitMs.value_or(timeout));
     const int rc = TransactionControl::tryImmediate(m_db);
     sqlite3_busy_timeout(m_db, timeout);
     return rc;

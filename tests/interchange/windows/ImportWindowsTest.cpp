@@ -196,6 +196,36 @@ TEST_F(ImportWindows, AFileThatIsNoResultsFileShowsNoDateAndSaysWhy)
     EXPECT_TRUE(ui.messages()[0].contains("larger than 32 MB")) << ui.messages()[0].toStdString();
 }
 
+// The swims of an SDIF file keep the file's course: a course chosen unlike it
+// is said before anything is stored; No stores nothing, Yes stores the meet
+// with the course of its swims.
+TEST_F(ImportWindows, ACourseChosenUnlikeTheFilesIsSaidBeforeAnythingIsStored)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeSdif("fall.sd3");
+    dialog.showFolder(meets);
+    dialog.pickFile("fall.sd3");
+    ASSERT_TRUE(control<QRadioButton>(dialog, "opCourse1")->isChecked());
+    control<QRadioButton>(dialog, "opCourse2")->click();
+    const QString asked = "The swims of this file are swum in lcm, not in scm as chosen: they and the meet are stored as "
+                          "lcm.\rImport them as lcm?";
+    ui.answerNo();
+    click("Import");
+    EXPECT_EQ(ui.questions(), QStringList{asked});
+    EXPECT_EQ(count("Meets"), 0);
+    EXPECT_EQ(count("SwimEvents"), 0);
+
+    ui.clear();
+    ui.answerYes();
+    ui.answerYes(); // skip the unmatched swimmers
+    whenUnmatchedOpens([](QWidget &unmatched) { unmatched.close(); });
+    click("Import");
+    ASSERT_FALSE(ui.questions().isEmpty());
+    EXPECT_EQ(ui.questions().front(), asked);
+    EXPECT_EQ(rows("SELECT courseKey FROM SwimEvents"), QStringList({"2"}));
+    EXPECT_EQ(rows("SELECT SeedCourse, ResultCourse FROM Meets"), QStringList({"2|2"}));
+}
+
 TEST_F(ImportWindows, ImportingAFileTwiceWithTheUnmatchedSwimmersAssigned)
 {
     const qint32 anna = addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
