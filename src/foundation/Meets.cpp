@@ -122,10 +122,7 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
                       bool &isNew)
 {
     Database &db = givenDatabase(m_db);
-    // The day as a range: a stored date that carries a time of day is still that day's meet.
-    m_view = db.openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? "
-                                             "ORDER BY Meetkey").arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
-                              RecordsetType::Dynaset, {name, date, date.addDays(1)});
+    m_view = sameMeets(name, date);
     m_kind = View::Found;
     if (!m_view->eof()) {
         m_view->moveLast();
@@ -147,6 +144,16 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
     meets.update();
     return savedKey(meets);
 }
+
+std::unique_ptr<Recordset> Meets::sameMeets(const QString &name, const QDate &date) const
+{
+    // The day as a range: a stored date that carries a time of day is still that day's meet.
+    return givenDatabase(m_db).openRecordset(QStringLiteral("SELECT Meetkey FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? "
+                                                            "ORDER BY Meetkey").arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
+                                             RecordsetType::Dynaset, {name, date, date.addDays(1)});
+}
+
+bool Meets::isStored(const QString &name, const QDate &date) { return !sameMeets(name, date)->eof(); }
 
 void Meets::AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
 {
