@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program alone (no test suites, no benchmarks) in its own build
+# Builds the program alone (no test suites, no benchmarks, no checks) in its own build
 # folder, build-install/, and installs it under a prefix (default ~/.local):
 # the program in bin/, its help and data files in share/corvalin/, a menu
 # entry and an icon. The build runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL
@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 prefix="${1:-$HOME/.local}"
 build=build-install
 bash scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALIN_BENCHMARKS=OFF >/dev/null
+# The build's checks guard the sources as they change: an install builds the
+# program alone, without the checks tool beside it.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALIN_BENCHMARKS=OFF -DCORVALIN_CHECKS=OFF >/dev/null
 cmake --build "$build" --target corvalin --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ] && ! { mkdir -p "$prefix" 2>/dev/null && [ -w "$prefix" ]; }; then

@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/FormatMask.h"
+#include "foundation/PlaceLine.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "roster/Parents.h"
@@ -32,14 +33,6 @@ float statementTypeColumn(qint32 billType)
     return StatementRunningColumn + float(billType - 1) * StatementTypePitch;
 }
 
-// "Town, ST 12345": the comma only between a town and what follows it.
-QString statementPlaceLine(const QString &town, const QString &state, const QString &zip)
-{
-    const QString rest = QStringList({state, zip}).filter(QRegularExpression(QStringLiteral("\\S"))).join(u' ');
-    if (town.trimmed().isEmpty())
-        return rest;
-    return rest.isEmpty() ? town : town + QStringLiteral(", ") + rest;
-}
 
 } // namespace
 
@@ -123,7 +116,7 @@ void FamilyStatement::printHeading(const Parents &parents)
     centred(club.address1);
     if (!club.address2.isEmpty())
         centred(club.address2);
-    const QString place = statementPlaceLine(club.town, club.state, club.zip);
+    const QString place = PlaceLine::of(club.town, club.state, club.zip);
     if (!place.isEmpty())
         centred(place);
     m_printer.setPageFont();
@@ -132,7 +125,7 @@ void FamilyStatement::printHeading(const Parents &parents)
     m_printer.newLine();
     m_printer.setSubHeadFont();
     const QStringList address = {parents.nameString(), parents.address(),
-                                 statementPlaceLine(parents.Town(), parents.State(), parents.Zip())};
+                                 PlaceLine::of(parents.Town(), parents.State(), parents.Zip())};
     m_printer.Tabbit(StatementAddressTab);
     const qint32 addressWidth = m_printer.width() - margin - m_printer.X();
     for (const QString &line : address) {

@@ -215,7 +215,7 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
 }
 
 bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                                    QString &error, ReplacingFileSet *set)
+                                    QString &error, ReplacingFileSet *set, bool writeFile)
 {
     if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
         return false;
@@ -226,7 +226,7 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     std::vector<Profile::Write> writes;
     for (int n = 1; n <= swimmers; ++n)
         renumberSection(stored, SquadFileFields::swimmerSection(n), renumbering, dropped, writes);
-    if (writes.empty())
+    if (writes.empty() || !writeFile)
         return true;
     if (!squadFile.putProfiles(writes, set)) {
         error = squadFile.errorString();

@@ -56,7 +56,8 @@ public:
     // an event deleted is dropped and named in `dropped` ("Ann Lee in event
     // 2"). Everything else stays as it stands. False, the file as it was,
     // when it could not be written (`error` says why). With a set, the file
-    // is replaced with the set's others.
+    // is replaced with the set's others. Without writeFile, only `dropped`
+    // is filled: what a renumbering would drop.
     static bool renumberEvents(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                               QString &error, ReplacingFileSet *set = nullptr);
+                               QString &error, ReplacingFileSet *set = nullptr, bool writeFile = true);
 };

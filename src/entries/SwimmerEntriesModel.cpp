@@ -33,6 +33,18 @@ QString SwimmerEntriesModel::seedTimeRefusal(const QString &typed, const QString
         .arg(typed, kept);
 }
 
+// The step's instruction says "type X's to scratch": an X or a B typed into
+// the seed is pointed at the column that takes it.
+QString SwimmerEntriesModel::markPointer(const QString &typed)
+{
+    const QString mark = typed.toUpper();
+    if (mark == u"X")
+        return QStringLiteral(" To scratch the entry, type X in the column \"%1\".").arg(QString::fromLatin1(SwimmerEntriesHeaders[ScratchColumn]));
+    if (mark == u"B")
+        return QStringLiteral(" For a bonus event, type B in the column \"%1\".").arg(QString::fromLatin1(SwimmerEntriesHeaders[BonusColumn]).trimmed());
+    return {};
+}
+
 void SwimmerEntriesModel::setSwimmer(Swimmer *swimmer)
 {
     beginResetModel();
@@ -140,7 +152,7 @@ bool SwimmerEntriesModel::setData(const QModelIndex &index, const QVariant &valu
     case SeedColumn:
         // A seed cleared is NT, as "NT" typed is.
         if (const QString refused = seedTimeRefusal(text.trimmed(), data(index).toString()); !refused.isEmpty()) {
-            Ui::instance().message(refused);
+            Ui::instance().message(refused + markPointer(text.trimmed()));
             return false;
         }
         m_swimmer->setSeed(row + 1, text.trimmed());

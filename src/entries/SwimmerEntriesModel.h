@@ -52,6 +52,9 @@ public:
     // Why a typed seed time (trimmed) is refused, naming the time the cell
     // keeps; empty when it is a time. Every seed cell reads with it.
     static QString seedTimeRefusal(const QString &typed, const QString &kept);
+    // Where a scratch or bonus mark typed into the seed goes; empty for
+    // another text.
+    static QString markPointer(const QString &typed);
 
 private:
     bool holdsRow(int row) const;

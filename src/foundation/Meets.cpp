@@ -166,6 +166,8 @@ bool Meets::hasResults(qint32 key) const
            db.scalar(QStringLiteral("SELECT count(*) FROM Relays WHERE Meetkey = ?"), {key}).toInt() > 0;
 }
 
+bool Meets::isStored(const QString &name, const QDate &date) { return keyOf(name, date).has_value(); }
+
 void Meets::AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
 {
     Recordset &meets = keyedTable("AddMeet");

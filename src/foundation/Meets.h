@@ -51,6 +51,8 @@ public:
     // Whether swims or relays of the meet are stored: a meet only billed
     // (its ledger rows hang on its key) has none.
     bool hasResults(qint32 key) const;
+    // True when a meet of this name (letter case aside) is stored for this day.
+    bool isStored(const QString &name, const QDate &date);
     // Appends a meet to the keyed table (openTable first) with the course in
     // all three course fields and Billed set; the view stands on it after.
     void AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey);
@@ -73,6 +75,8 @@ private:
 
     Recordset &keyedTable(const char *operation) const;
     bool seekKey(qint32 key);
+    // The meets of this name (letter case aside) on this day, by key.
+    std::unique_ptr<Recordset> sameMeets(const QString &name, const QDate &date) const;
 
     Database *m_db = nullptr;
     std::unique_ptr<Recordset> m_view;

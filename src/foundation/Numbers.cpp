@@ -199,6 +199,13 @@ QString Numbers::amountRefusal(const QString &text, AmountSign sign)
     return QString();
 }
 
+QString Numbers::fileAmountRefusal(const QString &text)
+{
+    if (readAmount(text, AmountSign::Either).kind == AmountReading::NotAmount)
+        return u'"' + text.trimmed() + QStringLiteral("\" is not an amount of money such as 1250.00 or 12.50");
+    return amountRefusal(text);
+}
+
 QString Numbers::str(Currency amount)
 {
     QString digits = amount.toString();

@@ -53,6 +53,9 @@ public:
     // Why amountValue refuses the text, naming it ("\"12,50\" is not an
     // amount of money such as 1,250.00 or 12.50"); empty when it does not.
     static QString amountRefusal(const QString &text, AmountSign sign = AmountSign::Either);
+    // The same for an amount read from a field of a comma-separated file,
+    // which holds no thousands separators: "such as 1250.00 or 12.50".
+    static QString fileAmountRefusal(const QString &text);
     // 999,999.99: the largest amount a statement prints in its column.
     static Currency largestAmount() { return Currency::fromScaled(9'999'999'900); }
 

@@ -114,6 +114,8 @@ QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, cons
     return {};
 }
 
+bool HandEntry::meetStored(const QString &name, const QDate &date) { return m_meets->isStored(name, date); }
+
 qint32 HandEntry::addMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
 {
     m_meets->openTable();

@@ -1,6 +1,7 @@
 #include "history/SwimmerMeets.h"
 
 #include "foundation/SwimRemoval.h"
+#include "foundation/times.h"
 #include "history/StoredDay.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -50,6 +51,13 @@ QString SwimmerMeets::strokeText(qint16 strokeKey)
 QString SwimmerMeets::storedTime(float time)
 {
     return QString::number(double(time), 'f', 2);
+}
+
+QString SwimmerMeets::readTime(float time)
+{
+    times read;
+    read.setSingle(time);
+    return read.getFormatted();
 }
 
 int SwimmerMeets::splitCount(Database &db, qint32 eventKey)

@@ -36,6 +36,9 @@ public:
     static QString strokeText(qint16 strokeKey);
     // The stored number as the grids show it: 1:05.32 is 105.32.
     static QString storedTime(float time);
+    // The time as a volunteer reads it (1:46.91; NT, DQ, SCR for the codes),
+    // for the questions about it.
+    static QString readTime(float time);
     // How many splits are stored for the swim.
     static int splitCount(Database &db, qint32 eventKey);
     // Deletes a swim with its splits, or one split; all or nothing.

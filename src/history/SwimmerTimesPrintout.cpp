@@ -1,6 +1,7 @@
 #include "history/SwimmerTimesPrintout.h"
 
 #include "foundation/DateText.h"
+#include "foundation/PlaceLine.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 #include "foundation/course.h"
@@ -186,7 +187,7 @@ void SwimmerTimesPrintout::printBestTimes(qint32 kidKey, const QString &dateText
     m_pages.setSubHeadFont();
     m_pages.Centerit(setup.Teamname());
     m_pages.setPageFont();
-    m_pages.Centerit(setup.teamTown() + QStringLiteral(", ") + setup.TeamState() + u' ' + setup.TeamZip());
+    m_pages.Centerit(PlaceLine::of(setup.teamTown(), setup.TeamState(), setup.TeamZip()));
     m_pages.Centerit(QStringLiteral("Best times ") + today.toString(QStringLiteral("MM-dd-yyyy")));
     m_pages.setPageFont();
     const std::optional<qint16> age = printSwimmerHeader(swimmer, today);

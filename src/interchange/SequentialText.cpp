@@ -110,6 +110,6 @@ std::optional<Currency> SequentialText::amount(QString &refusal, bool *rounded)
 {
     const QString text = value();
     const std::optional<Currency> result = Numbers::amountValue(text, Numbers::AmountSign::Either, rounded);
-    refusal = result ? QString() : Numbers::amountRefusal(text);
+    refusal = result ? QString() : Numbers::fileAmountRefusal(text);
     return result;
 }

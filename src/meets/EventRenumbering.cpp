@@ -12,6 +12,17 @@ EventRenumbering::EventRenumbering(const QString &folder, const std::vector<Meet
     }
 }
 
+EventRenumbering EventRenumbering::droppingOne(const QString &folder, const std::vector<Meet::EventPtr> &before,
+                                               const Meet::EventPtr &dropped, const Meet &meet)
+{
+    EventRenumbering renumbering;
+    renumbering.m_folder = folder;
+    renumbering.m_owner = EntryFileOwner::ofMeetsClub(meet);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        renumbering.m_newNumbers.push_back(before[i] == dropped ? qint16(0) : qint16(i + 1));
+    return renumbering;
+}
+
 qint16 EventRenumbering::newNumber(qint16 old) const
 {
     if (old < 1 || std::size_t(old) > m_newNumbers.size())

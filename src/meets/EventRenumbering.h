@@ -20,6 +20,11 @@ public:
     // as it stands, whose files are in folder.
     EventRenumbering(const QString &folder, const std::vector<Meet::EventPtr> &before, const Meet &after);
 
+    // Every event of before keeping its number but `dropped`: what the entry
+    // files hold of that one event.
+    static EventRenumbering droppingOne(const QString &folder, const std::vector<Meet::EventPtr> &before,
+                                       const Meet::EventPtr &dropped, const Meet &meet);
+
     // The folder of the entry files that follow.
     QString folder() const { return m_folder; }
     // Whose entry files follow: the meet's, of the club whose database the

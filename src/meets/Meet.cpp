@@ -187,6 +187,14 @@ void Meet::insertEvent(qint16 position, EventPtr event)
     renumber();
 }
 
+void Meet::replaceEvent(qint16 position, EventPtr event)
+{
+    if (!event)
+        throw std::invalid_argument("no event to put in place");
+    m_events[indexOf(position, m_events.size())] = std::move(event);
+    renumber();
+}
+
 void Meet::checkRoom() const
 {
     if (m_events.size() >= std::size_t(largestEventCount))

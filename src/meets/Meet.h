@@ -161,6 +161,10 @@ public:
     // Puts the event at the position (1 to eventCount + 1) and renumbers;
     // std::out_of_range for another position.
     void insertEvent(qint16 position, EventPtr event);
+    // Puts the event in place of the one at the position: to the entry files
+    // the old event is gone and this one new. std::out_of_range outside the
+    // list.
+    void replaceEvent(qint16 position, EventPtr event);
 
     // The most events (and sessions) a meet holds: adding more is refused,
     // and readers stop there. Such a meet always saves within largestFile,

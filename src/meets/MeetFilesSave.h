@@ -22,6 +22,8 @@ namespace MeetFilesSave {
 // set; false (said names why) when one could not be written. See
 // EntryFilesRenumbering::follow.
 using FollowEntries = std::function<bool(const EventRenumbering &, ReplacingFileSet &, QString &said)>;
+// What following would drop, written nowhere (EntryFilesRenumbering::droppedBy).
+using DroppedEntries = std::function<QStringList(const EventRenumbering &)>;
 
 // True when everything was saved; said then holds what following told (the
 // entries dropped), or nothing. False when the save failed: said holds what

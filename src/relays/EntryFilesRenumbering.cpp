@@ -38,7 +38,7 @@ QString droppedTeamsText(const Profile::Snapshot &stored, const QString &section
 } // namespace
 
 bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped,
-                                           QString &error, ReplacingFileSet *set)
+                                           QString &error, ReplacingFileSet *set, bool writeFile)
 {
     // Too large to read: left as it is.
     if (error = SizeLimitedFile::refusalOf(path); !error.isEmpty())
@@ -68,7 +68,7 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
             sections.push_back({keptSection, key, eventKey && event ? Numbers::str(int(now)) : value});
         }
     }
-    if (!changed)
+    if (!changed || !writeFile)
         return true;
     // [Meet] stays as it was (the teams' course, whose file it is) but for the count.
     std::vector<Profile::Write> writes;
@@ -81,6 +81,41 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
     return Profile::replaceFile(path, writes, &error, set);
 }
 
+namespace {
+
+// Every entry file of the meet's of this club follows the renumbering
+// (written in the set, or only read without one): what is dropped, and a
+// line for each file that could not follow.
+QStringList renumberEntryFiles(const MeetEntryFolder &entries, const EventRenumbering &renumbering, ReplacingFileSet *set,
+                               QStringList &dropped)
+{
+    QStringList failed;
+    for (const MeetEntryFolder::Found &found : entries.files()) {
+        if (found.claim == EntryFileOwner::Claim::Other)
+            continue;
+        const QString &path = found.path;
+        QString error;
+        const bool written = found.kind == MeetEntryFolder::Kind::Relays
+                                 ? EntryFilesRenumbering::renumberRelays(path, renumbering, dropped, error, set, set != nullptr)
+                                 : SquadEntryFile::renumberEvents(path, renumbering, dropped, error, set, set != nullptr);
+        if (!written)
+            failed << QStringLiteral("Could not %1 %2: %3").arg(set ? QStringLiteral("write") : QStringLiteral("read"), path, error);
+    }
+    return failed;
+}
+
+} // namespace
+
+QStringList EntryFilesRenumbering::droppedBy(const EventRenumbering &renumbering)
+{
+    QStringList dropped;
+    if (renumbering.folder().isEmpty() || !renumbering.changesAnything())
+        return dropped;
+    const MeetEntryFolder entries(renumbering.folder(), renumbering.owner());
+    const QStringList unread = renumberEntryFiles(entries, renumbering, nullptr, dropped);
+    return dropped + unread;
+}
+
 bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, ReplacingFileSet &set, QString &said)
 {
     said.clear();
@@ -88,21 +123,10 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
     if (folder.isEmpty() || !renumbering.changesAnything())
         return true;
     QStringList dropped;
-    QStringList failed;
     // Only this meet's entry files of this club: another meet's or club's in
     // the folder keep their own numbers.
     const MeetEntryFolder entries(folder, renumbering.owner());
-    for (const MeetEntryFolder::Found &found : entries.files()) {
-        if (found.claim == EntryFileOwner::Claim::Other)
-            continue;
-        const QString &path = found.path;
-        QString error;
-        const bool written = found.kind == MeetEntryFolder::Kind::Relays
-                                 ? renumberRelays(path, renumbering, dropped, error, &set)
-                                 : SquadEntryFile::renumberEvents(path, renumbering, dropped, error, &set);
-        if (!written)
-            failed << QStringLiteral("Could not write %1: %2").arg(path, error);
-    }
+    const QStringList failed = renumberEntryFiles(entries, renumbering, &set, dropped);
     QStringList lines;
     if (!failed.isEmpty()) {
         lines << QStringLiteral("These entry files could not follow the new event numbers:") << failed;

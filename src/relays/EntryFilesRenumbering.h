@@ -23,6 +23,11 @@ bool follow(const EventRenumbering &renumbering, ReplacingFileSet &set, QString 
 // teams A, B of event 7"). False, the file as it was, when it could not be
 // read or written (error says why).
 bool renumberRelays(const QString &path, const EventRenumbering &renumbering, QStringList &dropped, QString &error,
-                    ReplacingFileSet *set = nullptr);
+                    ReplacingFileSet *set = nullptr, bool writeFile = true);
+
+// What follow would drop, written nowhere: the entries and relay teams of
+// the events the renumbering drops ("Ann Lee in event 2", "relay teams A, B
+// of event 7"), and a line for each file that could not be read.
+QStringList droppedBy(const EventRenumbering &renumbering);
 
 } // namespace EntryFilesRenumbering

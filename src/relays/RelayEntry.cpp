@@ -167,12 +167,12 @@ std::vector<WrittenFields::Part> RelayEntry::writtenFields(const Profile::Write 
     return parts;
 }
 
-std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, bool &whole)
+std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, QList<int> &unread)
 {
     Tokenizer tokens;
     tokens.setString(text);
     std::vector<RelayLegPtr> legs;
-    whole = true;
+    unread.clear();
     for (int i = 0; i < count; ++i) {
         auto leg = std::make_shared<RelayLeg>();
         const QString keyText = tokens.nextToken(), timeText = tokens.nextToken();
@@ -181,10 +181,18 @@ std::vector<RelayLegPtr> RelayEntry::readPairs(const QString &text, int count, b
         if (kidKey && time)
             leg->setLeg(qint32(*kidKey), *time);
         else
-            whole = false;
+            unread << i + 1;
         legs.push_back(leg);
     }
     return legs;
+}
+
+QString RelayEntry::placesText(const QString &what, const QList<int> &places)
+{
+    QStringList numbers;
+    for (const int place : places)
+        numbers << QString::number(place);
+    return QStringLiteral("for %1%2 %3").arg(what, places.size() == 1 ? QString() : QStringLiteral("s"), numbers.join(QStringLiteral(", ")));
 }
 
 QString RelayEntry::unreadValue(const QString &section, const QString &key, const QString &value, const QString &used)
@@ -212,18 +220,24 @@ void RelayEntry::readEntry(const Profile::Snapshot &file, const QString &section
     const std::optional<float> time = storedRelayTime(timeText.trimmed().isEmpty() ? QStringLiteral("0") : timeText);
     m_time = time.value_or(RelayNoTime);
     const QString legs = semicolon < 0 ? QString() : value.mid(semicolon + 1).trimmed();
-    bool whole = true;
+    QList<int> unreadLegs;
     m_computed.clear();
     if (!legs.isEmpty())
-        m_computed = readPairs(legs, LegsPerTeam, whole);
-    if (!time || !whole)
-        problems << unreadValue(section, m_letter, value, whole ? QStringLiteral("NT") : QStringLiteral("an empty leg"));
+        m_computed = readPairs(legs, LegsPerTeam, unreadLegs);
+    if (!time)
+        problems << unreadValue(section, m_letter, value, QStringLiteral("NT"));
+    // Each leg dropped for a time or swimmer that is none is named.
+    if (!unreadLegs.isEmpty())
+        problems << unreadValue(section, m_letter, value, QStringLiteral("an empty leg ") + placesText(QStringLiteral("leg"), unreadLegs));
     const QString namesKey = m_letter + QStringLiteral("Names");
     const QString names = file.getProfile(section, namesKey, QString());
     m_named.clear();
-    // As many as were named: a slot nobody fills is no leg.
+    // As many as were named: a slot nobody fills is no leg. The names are
+    // judged on their own: an empty list beside a bad time is no fault.
+    QList<int> unreadNames;
     if (!names.isEmpty())
-        m_named = readPairs(names, std::min<int>(LegsPerTeam, int((names.count(u',') + 2) / 2)), whole);
-    if (!whole)
-        problems << unreadValue(section, namesKey, names, QStringLiteral("an empty place"));
+        m_named = readPairs(names, std::min<int>(LegsPerTeam, int((names.count(u',') + 2) / 2)), unreadNames);
+    if (!unreadNames.isEmpty())
+        problems << unreadValue(section, namesKey, names,
+                                QStringLiteral("an empty place ") + placesText(QStringLiteral("swimmer"), unreadNames));
 }

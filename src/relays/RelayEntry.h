@@ -4,6 +4,7 @@
 #include "foundation/WrittenFields.h"
 #include "relays/RelayLeg.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -94,9 +95,11 @@ private:
     static QString pairsText(const std::vector<RelayLegPtr> &legs);
     // The first count kid key and time pairs of the text; pairs it lacks give
     // legs of kid key 0.
-    // The legs; false in whole when a pair could not be read (that leg is an
-    // empty place).
-    static std::vector<RelayLegPtr> readPairs(const QString &text, int count, bool &whole);
+    // The legs; unread receives the place (from 1) of each pair that could
+    // not be read (that leg is an empty place).
+    static std::vector<RelayLegPtr> readPairs(const QString &text, int count, QList<int> &unread);
+    // "for swimmer 2", "for legs 1, 3": the places left empty.
+    static QString placesText(const QString &what, const QList<int> &places);
 
     QString m_letter;
     float m_time = 10000;

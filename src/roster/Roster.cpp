@@ -2,6 +2,7 @@
 
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
+#include "foundation/PlaceLine.h"
 #include "foundation/Required.h"
 #include "foundation/clsPrinters.h"
 #include "platform/WaitCursor.h"
@@ -175,10 +176,12 @@ void Roster::printFamilyLine(const FamilyLine &family)
     p.Tabbit(AddressColumn);
     p.lPrintTo(trimmedRight(family.address), p.tabX(TownColumn));
     p.Tabbit(TownColumn);
-    // The state stays whole; a long town gives way to it.
-    const QString state = QStringLiteral(", ") + family.state;
-    const qint32 townRoom = p.printableRight() - p.X() - p.textWidth(state) - p.textWidth(QStringLiteral(" "));
-    p.lPrint(p.cutToWidth(trimmedRight(family.town), townRoom) + state);
+    // The state stays whole; a long town gives way to it. Without a town
+    // there is no comma before the state.
+    const QString state = family.state.trimmed();
+    const QString besideTown = state.isEmpty() ? QString() : QStringLiteral(", ") + state;
+    const qint32 townRoom = p.printableRight() - p.X() - p.textWidth(besideTown) - p.textWidth(QStringLiteral(" "));
+    p.lPrint(PlaceLine::of(p.cutToWidth(trimmedRight(family.town), townRoom), state, QString()));
     p.lPrintcr(QString());
 }
 

@@ -421,6 +421,19 @@ qint32 kids::kidkey() const
     return current().value("KidKey").toInt();
 }
 
+kids::LedgerRows kids::ledgerRows() const
+{
+    LedgerRows rows;
+    if (!database().hasTable(QStringLiteral("Bills")))
+        return rows;
+    const auto bills = database().openRecordset(QStringLiteral("SELECT BillAmt FROM Bills WHERE KidKey = ?"), RecordsetType::Snapshot, {kidkey()});
+    for (; !bills->eof(); bills->moveNext()) {
+        ++rows.count;
+        rows.sum += bills->currency(QStringLiteral("BillAmt"));
+    }
+    return rows;
+}
+
 bool kids::seekKid(qint32 key)
 {
     openTable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Currency.h"
 #include "platform/db/TableDef.h"
 
 #include <QDate>
@@ -114,6 +115,14 @@ public:
     // swimmer no row is current.
     void setKidkey(qint32 key);
     qint32 kidkey() const;
+    // The current swimmer's rows of the ledger (table Bills) and their sum:
+    // they stay on the swimmer, so a move to another family takes them along.
+    struct LedgerRows
+    {
+        int count = 0;
+        Currency sum;
+    };
+    LedgerRows ledgerRows() const;
     // "First Last" and "Last, First"; "" for a key no swimmer has. The
     // table is current afterwards.
     QString getName(qint32 key);

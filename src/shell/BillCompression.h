@@ -7,7 +7,7 @@
 class Database;
 
 // Bill > Compress bills to single balances: every listed family's bills of
-// types 1 to 4 become one "Brought fwd" row per type (dated today, on the
+// each fee type of table FeeType become one "Brought fwd" row per type (dated today, on the
 // swimmer of the type's earliest row) holding their sum, so each balance is
 // what it was. All families or none: one transaction.
 class BillCompression

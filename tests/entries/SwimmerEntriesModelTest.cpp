@@ -111,4 +111,20 @@ TEST_F(SwimmerEntriesModelTest, ASeedCellTakesOnlyATime)
         EXPECT_FLOAT_EQ(swimmer.getEntry(1).getTime(), c.taken ? c.time : 12.34f);
         EXPECT_EQ(ui.messages().size(), c.taken ? 0 : 1);
     }
+    // The step says "type X's to scratch": an X or a B typed in the seed is
+    // shown the column that takes it.
+    const struct
+    {
+        const char *typed;
+        const char *said;
+    } marks[] = {{"x", "\"x\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. The seed time stays 12.34. "
+                       "To scratch the entry, type X in the column \"sc\"."},
+                 {"B", "\"B\" is not a time: type the seed time as 1:05.32 or 32.10, or NT. The seed time stays 12.34. "
+                       "For a bonus event, type B in the column \"bon\"."}};
+    for (const auto &m : marks) {
+        ui.clear();
+        EXPECT_FALSE(set(0, SwimmerEntriesModel::SeedColumn, m.typed));
+        EXPECT_EQ(ui.messages(), QStringList({m.said}));
+        EXPECT_FALSE(swimmer.getEntry(1).isScratched());
+    }
 }

@@ -35,5 +35,7 @@ for jobs in 3 ""; do
   [ "$(grep -c -- '--build' "$root/calls")" -eq 1 ] || { echo "install built more than the program"; exit 1; }
   grep -q -- "-B build-install .*-DCORVALIN_BENCHMARKS=OFF" "$root/calls" \
     || { echo "install did not configure its own build folder without benchmarks"; cat "$root/calls"; exit 1; }
+  grep -q -- "-B build-install .*-DCORVALIN_CHECKS=OFF" "$root/calls" \
+    || { echo "install builds the checks tool beside the program"; cat "$root/calls"; exit 1; }
 done
 echo "install builds the program alone in build-install"

@@ -254,11 +254,11 @@ TEST_F(BillFilesTest, ImpossibleValuesAreSkippedAndNamedWithTheirLine)
     struct Case { const char *record; const char *stored; const char *problem; };
     const Case cases[] = {
         {"240315,240316,0\r\nCity Open\r\n1e3\r\n", nullptr,
-         "line 6: \"1e3\" is not an amount of money such as 1,250.00 or 12.50: the record was skipped."},
+         "line 6: \"1e3\" is not an amount of money such as 1250.00 or 12.50: the record was skipped."},
         {"240315,240316,0\r\nCity Open\r\n-16777217.01\r\n", nullptr,
          "line 6: \"-16777217.01\" is beyond 999,999.99, the largest amount the program takes: the record was skipped."},
         {"240315,240316,0\r\nCity Open\r\n12.3.4\r\n", nullptr,
-         "line 6: \"12.3.4\" is not an amount of money such as 1,250.00 or 12.50: the record was skipped."},
+         "line 6: \"12.3.4\" is not an amount of money such as 1250.00 or 12.50: the record was skipped."},
         {"240315,240316,57\r\nCity Open\r\n-5\r\n", nullptr,
          "line 4: the bill type \"57\" is none of the club's fee types: the record was skipped."},
         {"240315,240316,-1\r\nCity Open\r\n-5\r\n", nullptr,

@@ -119,6 +119,24 @@ TEST_F(EntryFilesRenumberingTest, EntriesAndRelayTeamsFollowTheirEvents)
     EXPECT_EQ(relayEventsReadBack(), "3: 1 150.5");
 }
 
+// Before an event is changed into another, the entries it would lose are
+// named from its files; nothing is written.
+TEST_F(EntryFilesRenumberingTest, TheEntriesOfOneEventAreNamedWithoutWritingAnything)
+{
+    const QByteArray squad = readFile(meetFolder + "Gold.ini");
+    const QByteArray relays = readFile(meetFolder + "relays.ini");
+    const auto entriesOf = [this](int event) {
+        return EntryFilesRenumbering::droppedBy(EventRenumbering::droppingOne(meetFolder, before, before[std::size_t(event - 1)], meet));
+    };
+    EXPECT_EQ(entriesOf(3), QStringList({"Ann Lee in event 3"}));
+    EXPECT_EQ(entriesOf(4), QStringList({"relay teams A of event 4"}));
+    meet.Addevent("F", 9, 10, 50, 2, 0, 0, false);
+    EXPECT_EQ(EntryFilesRenumbering::droppedBy(EventRenumbering::droppingOne(meetFolder, before, meet.getEvent(5), meet)),
+              QStringList());
+    EXPECT_EQ(readFile(meetFolder + "Gold.ini"), squad);
+    EXPECT_EQ(readFile(meetFolder + "relays.ini"), relays);
+}
+
 TEST_F(EntryFilesRenumberingTest, AnEventInsertedBeforeTheFirstMovesEveryEntryUpByOne)
 {
     EXPECT_EQ(renumber([this] { meet.insertEvent(1, std::make_shared<clsEvents>()); }), "");

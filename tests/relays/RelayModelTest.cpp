@@ -448,7 +448,17 @@ TEST_F(RelayStep, NumbersThatAreNoneAreNamedNeverCut)
     ASSERT_FALSE(said.isEmpty());
     EXPECT_EQ(said.first(), "Could not read everything in the relay teams file " + QDir::toNativeSeparators(iniPath())
                                 + ":\n[Relay 1] A= 99x; could not be read; NT is used\n"
-                                  "[Relay 1] BNames= 1x, 30, 2, -1 could not be read; an empty place is used");
+                                  "[Relay 1] BNames= 1x, 30, 2, -1 could not be read; an empty place for swimmers 1, 2 is used");
+
+    // A leg dropped for a time that is none is named; the empty names beside
+    // it are no fault of their own.
+    writeFile(iniPath(), "[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= 1\r\n"
+                         "A= 150;1, 30, 2, 1:75, 3, 31, 4, 32\r\nANames=\r\n");
+    const QStringList legSaid = relays.readRelays(stored);
+    ASSERT_EQ(legSaid.size(), 1);
+    EXPECT_EQ(legSaid.first(), "Could not read everything in the relay teams file " + QDir::toNativeSeparators(iniPath())
+                                   + ":\n[Relay 1] A= 150;1, 30, 2, 1:75, 3, 31, 4, 32 could not be read; an empty leg for leg 2 "
+                                     "is used");
 
     for (const char *teams : {"2x", "-1", "nan"}) {
         writeFile(iniPath(), QByteArray("[Meet]\r\nRelays= 1\r\n[Relay 1]\r\nEvent= 2\r\nTeams= ") + teams + "\r\nA= 99;\r\n");

@@ -45,16 +45,20 @@ TEST_F(RosterTest, EntireRosterPrintsActiveFamiliesWithTheirActiveSwimmers)
     addSwimmer(brown, {.nickname = "Dan", .lname = "Brown", .squad = 2, .sex = "M"});
     addSwimmer(addFamily({.lname1 = "Green", .frname1 = "Al", .active = false}), {.nickname = "Eve", .lname = "Green"});
     addFamily({.lname1 = "Hall", .frname1 = "Ian", .phone = "1", .address = "2", .town = "3", .state = "NY"});
+    // Without a town, no lone comma before the state.
+    addFamily({.lname1 = "Ives", .frname1 = "Jo", .phone = "4", .address = "5", .state = "NY"});
     families.openTable();
 
     roster.print_roster(true);
     roster.closePrinter();
 
     EXPECT_EQ(lines(), QStringList({"Dolphins", "", today(), "",
-                                    "Brown, Tom & |555-0202|3 Lane|Avon, ",
+                                    "Brown, Tom & |555-0202|3 Lane|Avon",
                                     "Dan |Silver - M|06010",
                                     "",
                                     "Hall, Ian & |1|2|3, NY",
+                                    "",
+                                    "Ives, Jo & |4|5|NY",
                                     "",
                                     "Smith, John & Mary Jones|555-0101|12 Pool Rd|Springfield, CT",
                                     "Anna A|03-04-2015|Gold - F|06001",
@@ -98,7 +102,7 @@ TEST_F(RosterTest, SquadRosterPrintsEachSwimmerUnderItsFamilyLine)
     roster.closePrinter();
 
     EXPECT_EQ(lines(), QStringList({"Dolphins - Gold", "", today(), "",
-                                    "Cole, Pat & |9|1 Main|Avon, ",
+                                    "Cole, Pat & |9|1 Main|Avon",
                                     "Max |Gold - M|06010",
                                     "Smith, John & Mary Jones|555-0101|12 Pool Rd|Springfield, CT",
                                     "Anna A|03-04-2015|Gold - F|06001",

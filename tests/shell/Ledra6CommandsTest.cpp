@@ -188,8 +188,24 @@ TEST_F(Ledra6Test, FamilyCommandsOpenTheRosterWindowsOnTheChosenFamily)
     QStringList titles;
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::ParentDetail)->trigger();
-    closeNextModal(titles);
+    const auto listed = [](const QListWidget *list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    };
+    const qint32 chosen = w.familiesTab().chosenFamily();
+    ASSERT_GE(chosen, 0);
+    const QStringList swimmersShown = listed(w.familiesTab().kidlist());
+    // Move Swimmers closed with Esc leaves the family chosen, its swimmers shown.
+    whenModalOpens([&titles](QWidget &dialog) {
+        titles << dialog.windowTitle();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
     w.menus().action(Ledra6Menus::Command::MoveToOtherFamily)->trigger();
+    settle();
+    EXPECT_EQ(w.familiesTab().chosenFamily(), chosen);
+    EXPECT_EQ(listed(w.familiesTab().kidlist()), swimmersShown);
     closeNextModal(titles);
     w.menus().action(Ledra6Menus::Command::AddFamily)->trigger();
     settle();
@@ -412,16 +428,39 @@ TEST_F(Ledra6Test, KidsBySquadWindowFollowsTheOpenDatabase)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("; ").toStdString();
 }
 
-TEST_F(Ledra6Test, KidsBySquadInAClubWithoutSquadsSaysSo)
+// Every command that lists the squads says, in a club without any, that it
+// has none and where squads are made; those that print nothing without a
+// squad open no window.
+TEST_F(Ledra6Test, SquadCommandsInAClubWithoutSquadsSaySo)
 {
     makeClub({{"Smith", "John", "", true}});
     recordDatabase(dbPath());
     Ledra6 &w = start();
     w.database()->execute("DELETE FROM Squads");
-    w.menus().action(Ledra6Menus::Command::ShowKidsBySquad)->trigger();
-    settle();
-    EXPECT_EQ(ui.messages(), QStringList({"The club has no squads to show swimmers by.\rSquads are added under "
-                                          "Setup > Program parameters, on the tab \"Squad names\"."}));
+    const QString where = "\rSquads are added under Setup > Program parameters, on the tab \"Squad names\".";
+    const struct
+    {
+        Ledra6Menus::Command command;
+        const char *said;
+        const char *opens; // the window still useful without squads
+    } cases[] = {
+        {Ledra6Menus::Command::ShowKidsBySquad, "The club has no squads to show swimmers by.", nullptr},
+        {Ledra6Menus::Command::SquadLists, "The club has no squads to print lists of.", nullptr},
+        {Ledra6Menus::Command::PrintSwimmersTimes, "The club has no squads to print swimmers' times by.", nullptr},
+        {Ledra6Menus::Command::RosterLists, "The club has no squads: only the entire roster can be printed.", "Print roster and attendance sheets"},
+        {Ledra6Menus::Command::AddressLabels, "The club has no squads: labels can be printed by category only.", "Print labels"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        ui.clear();
+        QStringList titles;
+        if (c.opens)
+            closeNextModal(titles);
+        w.menus().action(c.command)->trigger();
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList({c.said + where}));
+        EXPECT_EQ(titles, c.opens ? QStringList({c.opens}) : QStringList());
+    }
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
 }
 

@@ -390,8 +390,8 @@ TEST_F(MaintenanceTest, CompactionKeepsTheOldFileAsMdoAndOpensTheCompactedDataba
     w.menus().action(Ledra6Menus::Command::CompactDatabase)->trigger();
     settle();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(ui.messages(), QStringList({"The database " + dbPath() + " was compacted and is open again.\rThe file as it "
-                                          "was before is kept as " + dataFolder() + "/Corvalin.mdo."}));
+    EXPECT_EQ(ui.messages(), QStringList({"The database was compacted and is open again:\r" + dbPath() + "\rThe file as it "
+                                          "was before is kept as:\r" + dataFolder() + "/Corvalin.mdo"}));
     ASSERT_TRUE(w.dbOpen());
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_EQ(w.database()->scalar("SELECT COUNT(*) FROM Kids").toInt(), 1);
@@ -734,6 +734,11 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
     addBill(ann, 3, "-5.00", QDate(2004, 3, 5));
     addBill(tom, 3, "5.00", QDate(2004, 4, 5));
     addBill(ann, 7, "-1.00", QDate(2004, 4, 5));
+    // A fee type added in Program parameters is compressed as the first four
+    // are; a type the club has no fee of stays as it stands.
+    const qint32 camp = addRow("FeeType", {{"FeeName", "Swim camp"}}, "feeKey");
+    addBill(tom, camp, "-30.00", QDate(2004, 5, 5));
+    addBill(ann, camp, "12.00", QDate(2004, 6, 5));
     const QString rows = "SELECT KidKey, BillType, Desc, Postdate, BillAmt FROM Bills ORDER BY BillType, BillKey";
     const auto table = [&](Database &on) {
         QStringList out;
@@ -758,6 +763,7 @@ TEST_F(MaintenanceTest, BillCompressionKeepsEveryBalance)
     EXPECT_EQ(table(*w.database()),
               QStringList({QString::number(tom) + "|1|Brought fwd|" + today + "|-25.50",
                            QString::number(ann) + "|3|Brought fwd|" + today + "|0.00",
+                           QString::number(tom) + "|" + QString::number(camp) + "|Brought fwd|" + today + "|-18.00",
                            QString::number(ann) + "|7|fee|2004-04-05|-1.00"}));
     EXPECT_EQ(ui.questions().size(), 2);
     EXPECT_EQ(w.panelText(4), "Bills compressed to single balances"); // not the last family's name

@@ -19,7 +19,12 @@
 #include "roster/kids.h"
 #include "roster/windows/FormControls.h"
 
+#include "billing/SquadFeeBilling.h"
+
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <QEvent>
@@ -94,6 +99,26 @@ void Paybills::buildForm()
     auto *fees = FormGeometry::named(new QGroupBox(QStringLiteral("fee type"), this), "frFee", 4560, 2160, 1800, 1560);
     m_feeTypes = paybillsOptions(fees, {QStringLiteral("USS"), QStringLiteral("Program fee"), QStringLiteral("Team fee"), QStringLiteral("Membership")},
                                  "feetype");
+    m_feeKeys = {1, 2, 3, 4};
+    m_feeGroup = new QButtonGroup(this);
+    for (QRadioButton *option : m_feeTypes)
+        m_feeGroup->addButton(option);
+    // The club's fee types beyond the first four, by their names, as
+    // Program parameters adds them: a charge of any of them can be paid.
+    m_moreFees = FormGeometry::named(new QGroupBox(QStringLiteral("more fee types"), this), "frMoreFees", 6480, 2160, 1800, 1560);
+    auto *moreFeesScroll = new QScrollArea(m_moreFees);
+    moreFeesScroll->setObjectName(QStringLiteral("moreFeesScroll"));
+    moreFeesScroll->setFrameShape(QFrame::NoFrame);
+    moreFeesScroll->setWidgetResizable(true);
+    auto *moreFeesList = new QWidget;
+    moreFeesList->setObjectName(QStringLiteral("moreFeesList"));
+    m_moreFeesLayout = new QVBoxLayout(moreFeesList);
+    m_moreFeesLayout->addStretch();
+    moreFeesScroll->setWidget(moreFeesList);
+    auto *moreFeesFrame = new QVBoxLayout(m_moreFees);
+    moreFeesFrame->setContentsMargins(2, 2, 2, 2);
+    moreFeesFrame->addWidget(moreFeesScroll);
+    m_moreFees->hide();
 
     m_grid = FormGeometry::named(new QTableWidget(0, 4, this), "grid", 120, 2160, 4320, 2800);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("First name"), QStringLiteral("Desc"), QStringLiteral("Postdate"), QStringLiteral("Billamt")});
@@ -128,12 +153,8 @@ void Paybills::buildForm()
     holdsNoWork(*m_byDate);
     connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
     closesAsking(close);
-    for (QRadioButton *option : m_feeTypes) {
-        connect(option, &QRadioButton::toggled, this, GuardedSlot(QStringLiteral("show the bills"), [this](bool on) {
-                    if (on)
-                        showFeeBills(checkedFeeType());
-                }));
-    }
+    for (QRadioButton *option : m_feeTypes)
+        followFeeOption(*option);
     // Closing in any way keeps the message for the next statement.
     connect(this, &QDialog::finished, this, GuardedSlot(QStringLiteral("keep the billing message"), [this] {
                 SettingsWrites::save([this] { Setupdata().setBillingMessage(m_message->toPlainText()); });
@@ -233,6 +254,7 @@ bool Paybills::readFamily(qint32 keepSwimmer)
     m_name->setText(paybillsFamilyLine(*m_parents));
     m_familyEntry = paybillsFamilyName(*m_parents);
     fillSwimmers(keepSwimmer);
+    offerFeeTypes();
     showFeeBills(checkedFeeType());
     m_read = m_db->changeStamp();
     return true;
@@ -319,9 +341,36 @@ qint16 Paybills::checkedFeeType() const
 {
     for (int i = 0; i < m_feeTypes.size(); ++i) {
         if (m_feeTypes[i]->isChecked())
-            return qint16(i + 1);
+            return qint16(m_feeKeys[i]);
     }
     return 1;
+}
+
+void Paybills::followFeeOption(QRadioButton &option)
+{
+    connect(&option, &QRadioButton::toggled, this, GuardedSlot(QStringLiteral("show the bills"), [this](bool on) {
+                if (on)
+                    showFeeBills(checkedFeeType());
+            }));
+}
+
+void Paybills::offerFeeTypes()
+{
+    for (const SquadFeeBilling::Fee &fee : SquadFeeBilling(*m_db).fees()) {
+        // A bill type is a 16-bit number in the ledger.
+        if (m_feeKeys.contains(fee.key) || fee.key < 1 || fee.key > 32767)
+            continue;
+        const QByteArray objectName = "feetype" + QByteArray::number(m_feeTypes.size());
+        auto *option = new QRadioButton(fee.name.trimmed().isEmpty() ? QStringLiteral("Fee type ") + QString::number(fee.key) : fee.name);
+        option->setObjectName(QString::fromLatin1(objectName));
+        option->setToolTip(option->text());
+        m_moreFeesLayout->insertWidget(m_moreFeesLayout->count() - 1, option);
+        m_feeGroup->addButton(option);
+        m_feeTypes.append(option);
+        m_feeKeys.append(fee.key);
+        followFeeOption(*option);
+        m_moreFees->show();
+    }
 }
 
 qint16 Paybills::checkedPayType() const

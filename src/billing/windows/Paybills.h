@@ -10,13 +10,16 @@
 #include <memory>
 
 class Parents;
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 class QTableWidget;
+class QVBoxLayout;
 class clsPrinters;
 
 // "Bill families": receives money from a family or posts a single charge on
@@ -38,7 +41,7 @@ public:
     // a family chosen elsewhere meanwhile cannot receive its postings.
     void setParents(const Parents &parents);
 
-    // Shows the family's rows of that fee type (1 to 4) and their total.
+    // Shows the family's rows of that fee type and their total.
     void showFeeBills(qint16 feeType);
     // Reads the family, its swimmers and its rows as they stand now; a family
     // deleted meanwhile is said and the window closes.
@@ -73,6 +76,9 @@ private:
     bool mayPostAgain() const;
     void printStatement();
     qint16 checkedFeeType() const;
+    void followFeeOption(QRadioButton &option);
+    // Adds an option for each fee type of the club not offered yet.
+    void offerFeeTypes();
     qint16 checkedPayType() const;
 
     Database *m_db = nullptr;
@@ -97,6 +103,11 @@ private:
     QRadioButton *m_charge = nullptr;
     QList<QRadioButton *> m_payTypes;
     QList<QRadioButton *> m_feeTypes;
+    // The bill type of each option of m_feeTypes.
+    QList<qint32> m_feeKeys;
+    QButtonGroup *m_feeGroup = nullptr;
+    QGroupBox *m_moreFees = nullptr;
+    QVBoxLayout *m_moreFeesLayout = nullptr;
     QTableWidget *m_grid = nullptr;
     QLineEdit *m_sum = nullptr;
     QPlainTextEdit *m_message = nullptr;

@@ -55,7 +55,18 @@ void printBills::printIt()
     if (!m_db || !m_printer)
         return;
     const bool all = m_all->isChecked();
+    const QString typed = m_minArrears->text().trimmed();
     const Currency arrears = all ? Currency() : BillingAction::typedAmount(m_minArrears);
+    // Arrears of -5 would take in families in credit: what a family owes is
+    // 0.00 or more.
+    if (arrears < Currency()) {
+        Ui::instance().message(QStringLiteral("\"%1\" is below zero: type how much a family owes at least, 0.00 or more; "
+                                              "no statement was printed.")
+                                   .arg(typed),
+                               windowTitle());
+        m_minArrears->setFocus();
+        return;
+    }
     const Currency minimum = all ? FamilyStatement::everyBalance() : FamilyStatement::inArrearsBy(arrears);
     FamilyStatement::Run run;
     {

@@ -138,11 +138,9 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
     layout->addLayout(buttons);
 
     ListChoice::connect(m_squads, this, GuardedSlot(QStringLiteral("choose the squad"), [this] { m_print->setEnabled(true); }));
+    // Proofs are printed under the ID numbers: without them the box is off.
     connect(m_options->button(WithIds), &QRadioButton::toggled, this,
-            GuardedSlot(QStringLiteral("choose the printout"), [this](bool on) {
-                if (on)
-                    m_proofs->setEnabled(true);
-            }));
+            GuardedSlot(QStringLiteral("choose the printout"), [this](bool on) { m_proofs->setEnabled(on); }));
     connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the entry"), [this] { print(); }));
     closesAsking(close);
 }

@@ -104,6 +104,11 @@ QWidget *EntryPrintStep::buildPrintOptionsFrame()
     // printing option, leaving none.
     WizardControls::optionGroup(options, {m_longform, m_noProofs, m_idNumbers, m_omitTimes, m_noPrint});
     WizardControls::optionGroup(output, {m_toPrinter, m_toWebpage});
+    // Proofs are printed under the ID numbers: with no ID numbers to print
+    // the box is off, as in Print > Meet entries, and never prints nothing
+    // unsaid.
+    m_showproofs->setEnabled(m_idNumbers->isChecked());
+    connect(m_idNumbers, &QRadioButton::toggled, m_showproofs, &QWidget::setEnabled);
     outputRow->addWidget(m_toPrinter);
     outputRow->addWidget(m_toWebpage);
     layout->addWidget(output);
@@ -170,12 +175,13 @@ bool EntryPrintStep::print(clsEntries &entries, RelayListing &relays, const QStr
     entries.sheets().setRelays(&relays);
     if (!chooseEntriesOutput(entries.sheets(), m_toWebpage->isChecked()))
         return false;
+    const bool proofs = m_showproofs->isEnabled() && m_showproofs->isChecked();
     const bool printed =
         m_longform->isChecked()
             ? entries.printLongForm(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
-                                    m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked())
+                                    proofs, m_onePagePerAge->isChecked(), m_ckShowNames->isChecked())
             : entries.printEntry(pagePrinter(), m_idNumbers->isChecked(), m_omitTimes->isChecked(),
-                                 m_showproofs->isChecked(), m_onePagePerAge->isChecked(), m_ckShowNames->isChecked());
+                                 proofs, m_onePagePerAge->isChecked(), m_ckShowNames->isChecked());
     reportEntriesOutput(entries.sheets(), printed);
     return printed;
 }

@@ -228,8 +228,10 @@ void EnterResults::addMeet()
 {
     if (!m_entry)
         return;
-    if (m_newMeet == nullptr)
+    if (m_newMeet == nullptr) {
         m_newMeet = new newMeet(m_db->tableDef(QStringLiteral("Meets")), this);
+        m_newMeet->setStoredCheck([this](const QString &name, const QDate &date) { return m_entry && m_entry->meetStored(name, date); });
+    }
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;

@@ -115,6 +115,10 @@ editMeets::editMeets(QWidget *parent) : UnsavedWork(parent)
     remove->setToolTip(QStringLiteral("Delete all meet results from database"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
+    // Return in the grid ends a cell's edit; with none open it must not reach
+    // Delete meet as a dialog's automatic default.
+    remove->setAutoDefault(false);
+    close->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(remove);
     buttons->addWidget(close);

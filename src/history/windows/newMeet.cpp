@@ -84,6 +84,12 @@ void newMeet::create()
         m_dateEdit->setFocus();
         return;
     }
+    // Return must not make the same meet twice.
+    if (m_stored && m_stored(m_nameEdit->text(), *date)
+        && !Ui::instance().question(QStringLiteral("A meet with this name and date is already stored.\r"
+                                                   "Do you want to add it anyway?"),
+                                    QStringLiteral("Duplicate meet"), Ui::DefaultNo))
+        return;
     m_ok = true;
     m_name = m_nameEdit->text().trimmed();
     m_location = m_locationEdit->text().trimmed();

@@ -1,8 +1,11 @@
 #pragma once
+
 #include "platform/windows/UnsavedWork.h"
 
 #include <QDate>
 #include <QStringList>
+
+#include <functional>
 
 class QLineEdit;
 struct TableDef;
@@ -17,6 +20,9 @@ class newMeet : public UnsavedWork
     Q_OBJECT
 public:
     explicit newMeet(const TableDef &meets, QWidget *parent = nullptr);
+    // Whether a meet of the name is stored for the day: Create asks before
+    // it makes a twin.
+    void setStoredCheck(std::function<bool(const QString &name, const QDate &date)> stored) { m_stored = std::move(stored); }
     bool isOK() const { return m_ok; }
     QString getMeetName() const { return m_name; }
     QDate getMeetDate() const { return m_date; }
@@ -35,6 +41,7 @@ private:
     QLineEdit *m_dateEdit = nullptr;
     QRadioButton *m_courses[3] = {};
     bool m_ok = false;
+    std::function<bool(const QString &, const QDate &)> m_stored;
     QString m_name;
     QString m_location;
     QDate m_date;

@@ -230,6 +230,8 @@ void showMeets::showSwims()
         historyAppendRow(m_times, {QString::number(swim.distance), SwimmerMeets::strokeText(swim.strokeKey),
                                    SwimmerMeets::storedTime(swim.time), swim.split ? QStringLiteral("split") : QString()});
         m_times->item(m_times->rowCount() - 1, 0)->setData(Qt::UserRole, swim.eventKey);
+        // The grid shows the stored number; the question, the time read.
+        m_times->item(m_times->rowCount() - 1, 2)->setData(Qt::UserRole, SwimmerMeets::readTime(swim.time));
     }
 }
 
@@ -239,7 +241,7 @@ void showMeets::deleteSwim()
     if (row < 0 || m_db == nullptr)
         return;
     const QString swim = m_times->item(row, 0)->text() + u' ' + m_times->item(row, 1)->text() + u' '
-                         + m_times->item(row, 2)->text();
+                         + m_times->item(row, 2)->data(Qt::UserRole).toString();
     const bool split = !m_times->item(row, 3)->text().isEmpty();
     const qint32 key = KeptNumber::of(m_times->item(row, 0));
     // Splits are named only when the swim has some.

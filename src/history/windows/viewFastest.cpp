@@ -142,6 +142,8 @@ void viewFastest::showIt()
         return;
     choice.ageDate = DateText::read(m_ageDate->text()).value_or(QDate());
     if (!choice.ageDate.isValid()) {
+        // The ages listed were reckoned on another date: they go.
+        m_grid->setRowCount(0);
         Ui::instance().message(QStringLiteral("Illegal date"));
         return;
     }

@@ -9,12 +9,14 @@
 #include "meets/windows/editTimeStds.h"
 
 QString MeetCommands::editMeet(QWidget *parent, Database *db, Meet &meet,
-                               const MeetFilesSave::FollowEntries &followEntries)
+                               const MeetFilesSave::FollowEntries &followEntries,
+                               const MeetFilesSave::DroppedEntries &droppedEntries)
 {
     Mtimes editor(parent);
     editor.setDB(db);
     editor.setMeet(meet);
     editor.setFollowEntries(followEntries);
+    editor.setDroppedEntries(droppedEntries);
     editor.exec();
     if (!editor.lastMeetFile().isEmpty())
         return editor.lastMeetFile();

@@ -19,7 +19,8 @@ namespace MeetCommands {
 // with its events renumbered has followEntries write the folder's entry
 // files in the same set (Mtimes::setFollowEntries).
 QString editMeet(QWidget *parent, Database *db, Meet &meet,
-                 const MeetFilesSave::FollowEntries &followEntries = {});
+                 const MeetFilesSave::FollowEntries &followEntries = {},
+                 const MeetFilesSave::DroppedEntries &droppedEntries = {});
 void createTimeStandards(QWidget *parent);
 void editTimeStandards(QWidget *parent);
 void standardsDistribution(QWidget *parent, Database *db);

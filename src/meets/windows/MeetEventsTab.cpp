@@ -364,16 +364,38 @@ void MeetEventsTab::changeEvent()
     if (!typed)
         return;
     const auto [minage, maxage, distance] = *typed;
-    event->setSex(sex);
-    event->setMinage(minage);
-    event->setMaxage(maxage);
-    event->setDistance(distance);
+    clsEvents edited = *event;
+    edited.setSex(sex);
+    edited.setMinage(minage);
+    edited.setMaxage(maxage);
+    edited.setDistance(distance);
     const QString strokeName = ::stroke().getStrokeName(strokeKey);
     if (!strokeName.isEmpty())
-        event->setStroke(strokeName);
-    event->setFinal(m_finls->isChecked());
+        edited.setStroke(strokeName);
+    edited.setFinal(m_finls->isChecked());
+    if (edited.eventName() != event->eventName() && !keepsEntriesOf(event, edited))
+        // The entries stay with the event as it was, which the save drops
+        // and names as it does a deleted event's.
+        m_meet->replaceEvent(qint16(row + 1), std::make_shared<clsEvents>(edited));
+    else
+        *event = edited;
     m_eventlst->item(row)->setText(eventLine(qint16(row + 1), sex, minage, maxage, strokeKey));
     emit changed();
+}
+
+// An event swum otherwise (800 Free made 400 Free) would keep entries made,
+// and seeded, for the old one: the user says whether they stay.
+bool MeetEventsTab::keepsEntriesOf(const Meet::EventPtr &event, const clsEvents &changed) const
+{
+    const QStringList entries = m_entriesOf ? m_entriesOf(event) : QStringList();
+    if (entries.isEmpty())
+        return true;
+    return Ui::instance().question(
+        QStringLiteral("Event %1 (%2) has entries in the meet's entry files:").arg(event->eventnumber()).arg(event->eventName().simplified()) +
+            u'\r' + entries.join(u'\r') + u'\r' +
+            QStringLiteral("Changed to %1, they keep the seed times of the event as it was.").arg(changed.eventName().simplified()) + u'\r' +
+            QStringLiteral("Keep these entries on the changed event? No drops them when the meet is saved."),
+        QStringLiteral("Change event"), Ui::DefaultYes);
 }
 
 void MeetEventsTab::deleteEvent()

@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     };
 
     MeetEventsTab(QWidget *eventsPage, QWidget *cyclePage, const Exceptions &exceptions);
+
+    // The entries the meet's entry files hold of an event, named; none for an
+    // event they cannot hold yet.
+    using EntriesOfEvent = std::function<QStringList(const Meet::EventPtr &)>;
+    void setEntriesOfEvent(EntriesOfEvent entriesOf) { m_entriesOf = std::move(entriesOf); }
 
     // Starting state for a meet: lists filled, first age, distance and event chosen.
     void load(Meet &meet, const std::vector<AgeGroup> &presets, const std::vector<qint16> &distances);
@@ -83,6 +90,7 @@ private:
         qint16 distance = 0;
     };
     std::optional<TypedEvent> typedEvent(qint16 strokeKey, const QString &notDone) const;
+    bool keepsEntriesOf(const Meet::EventPtr &event, const clsEvents &changed) const;
     std::optional<std::pair<qint16, qint16>> currentAgeRange() const;
     std::optional<qint16> typedDistance() const;
     std::optional<qint16> chosenDistance() const;
@@ -93,6 +101,7 @@ private:
     void showSpecialStrokes(bool shown);
 
     Meet *m_meet = nullptr;
+    EntriesOfEvent m_entriesOf;
     std::vector<AgeGroup> m_presets;
     std::vector<qint16> m_distances;
     Exceptions m_exceptions;

@@ -28,6 +28,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -106,6 +107,7 @@ void Mtimes::connectChanges()
         connect(course, &QRadioButton::clicked, this, changed);
     ListChoice::connect(m_typeList, this, changed);
     connect(m_events, &MeetEventsTab::changed, this, changed);
+    m_events->setEntriesOfEvent([this](const Meet::EventPtr &event) { return entriesOf(event); });
     connect(m_sessions, &SessionsTab::changed, this, changed);
     connect(m_cuts, &CutTimesTab::changed, this, changed);
 }
@@ -501,6 +503,14 @@ bool Mtimes::saveFiles(bool replacing)
     m_changed = false;
     workKept();
     return true;
+}
+
+QStringList Mtimes::entriesOf(const Meet::EventPtr &event) const
+{
+    if (!m_droppedEntries || !m_meet || m_readFile.isEmpty() || vs6Path() != m_readFile
+        || std::find(m_readEvents.begin(), m_readEvents.end(), event) == m_readEvents.end())
+        return {};
+    return m_droppedEntries(EventRenumbering::droppingOne(m_meet->getPath(), m_readEvents, event, *m_meet));
 }
 
 // The question before File > New or Open drops the form: the window stays,

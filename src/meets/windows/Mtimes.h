@@ -46,6 +46,8 @@ public:
     // A save over the meet file read writes the entry files of its folder on
     // the new event numbers through this, in one set with the meet file.
     void setFollowEntries(MeetFilesSave::FollowEntries follow) { m_followEntries = std::move(follow); }
+    // Reads what the entry files hold of an event changed in place.
+    void setDroppedEntries(MeetFilesSave::DroppedEntries dropped) { m_droppedEntries = std::move(dropped); }
 
     static bool parseAge(const QString &text, qint16 &minage, qint16 &maxage);
     void refreshGrid();
@@ -84,6 +86,9 @@ private:
     void openMeet();
     void connectChanges();
     QString vs6Path() const;
+    // The entries the files of the meet read hold of the event: they follow
+    // it on a save over that file.
+    QStringList entriesOf(const Meet::EventPtr &event) const;
     // replacing: over another meet's file, whose entries go with it.
     bool saveFiles(bool replacing = false);
     // The form's header, sessions and choices into the meet, once
@@ -114,6 +119,7 @@ private:
     QStringList m_loadedLayout;
     std::optional<EventRenumbering> m_renumbering;
     MeetFilesSave::FollowEntries m_followEntries;
+    MeetFilesSave::DroppedEntries m_droppedEntries;
 
     QMenuBar *m_menuBar = nullptr;
     QTabWidget *m_tabs = nullptr;

@@ -8,13 +8,19 @@
 #include "platform/ErrorResult.h"
 #include "platform/TypedLine.h"
 #include "platform/WholeCharacters.h"
+#include "platform/db/FieldWords.h"
 
 KeyLockedTableModel::KeyLockedTableModel(QObject *parent, Database &db, const QString &table, const NameRule &name)
     : QAbstractTableModel(parent), m_db(db), m_def(db.tableDef(table)), m_name(name)
 {
     m_nameColumn = m_def.fieldIndex(name.field);
-    for (const FieldDef &field : m_def.fields)
-        m_headers << field.name;
+    // Each column is headed by its field's caption, as a volunteer reads it.
+    for (const FieldDef &field : m_def.fields) {
+        QString caption = FieldWords::name(field);
+        if (!caption.isEmpty())
+            caption[0] = caption[0].toUpper();
+        m_headers << caption;
+    }
     m_rows = readRows(QStringLiteral("1"));
 }
 

@@ -24,6 +24,15 @@ void appendColor(QByteArray &out, QRgb color)
     }
 }
 
+// A text string of the document: UTF-16BE with its byte-order mark, in hex.
+QByteArray pdfUnicodeText(const QString &text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar unit : text)
+        PdfNumber::appendHex4(hex, unit.unicode());
+    return hex + '>';
+}
+
 bool isInvisible(const PrintPrimitive &p)
 {
     return p.drawStyle == PrintCanvas::Invisible;
@@ -144,6 +153,11 @@ void PdfPageContent::drawLine(const PrintFont &font, const QString &line, double
 
 void PdfPageContent::drawShaped(const PrintFont &font, const QString &line, double x, double top)
 {
+    // Shaped glyphs stand for their text in no one-to-one way, and one drawn
+    // as an outline stands for none: the line's text goes with them, so
+    // that copy and search give back what was printed.
+    endText();
+    m_ops += "/Span << /ActualText " + pdfUnicodeText(line) + " >> BDC\n";
     for (const QGlyphRun &run : PrintFonts::glyphRuns(font, line)) {
         PdfFont &runFont = m_fonts.fontOf(run.rawFont());
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -167,6 +181,8 @@ void PdfPageContent::drawShaped(const PrintFont &font, const QString &line, doub
             }
         }
     }
+    endText();
+    m_ops += "EMC\n";
 }
 
 void PdfPageContent::drawStroked(const PrintPrimitive &p)

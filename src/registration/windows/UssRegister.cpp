@@ -292,10 +292,11 @@ void UssRegister::load()
                               list->verticalScrollBar()->sizeHint().width());
     // Opened afresh: no swimmer's data, the birthday preset.
     clearSwimmer();
-    m_bday->setText(QStringLiteral("1-1-1900"));
     m_squadList->clear();
+    // Without a database there is no swimmer to register: no preset either.
     if (!m_db)
         return;
+    m_bday->setText(QStringLiteral("1-1-1900"));
     for (m_squads.buildTable(*m_db); !m_squads.endFile(); m_squads.moveNext()) {
         auto *squad = new QListWidgetItem(m_squads.SquadName(), m_squadList);
         squad->setData(Qt::UserRole, m_squads.squadkey());
@@ -424,8 +425,7 @@ void UssRegister::loadSwimmer()
     m_city->setText(text("Town"));
     m_state->setText(text("State"));
     m_zip->setText(text("Zip"));
-    const QDate registered = row.dateValue("Regdate");
-    m_dateLastReg->setText(registered.isValid() ? DateText::format(registered, QStringLiteral("mm-dd-yyyy")) : QString());
+    showLastRegistered(row.dateValue("Regdate"));
     m_active->setChecked(RegistrationRows::flag(row, "Active"));
     m_usCitizen->setChecked(RegistrationRows::flag(row, "UsCitizen"));
     m_dualCitizen->setChecked(RegistrationRows::flag(row, "DualCitizen"));
@@ -580,6 +580,7 @@ void UssRegister::writeRegFile(const QString &path)
     if (const QStringList names = file.counts().unwritableNames; !names.isEmpty())
         Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every name in it is whole:\n%2")
                                    .arg(path, names.join(u'\n')));
+    readLastRegistered();
     hide();
 }
 
@@ -632,6 +633,25 @@ void UssRegister::printThisSwimmer()
         return;
     form().swimmerForm(*m_rows);
     form().endDoc();
+    readLastRegistered();
+}
+
+void UssRegister::showLastRegistered(const QDate &registered)
+{
+    m_dateLastReg->setText(registered.isValid() ? DateText::format(registered, QStringLiteral("mm-dd-yyyy")) : QString());
+}
+
+// The file and the form register the swimmers they hold today: the box of
+// the swimmer shown follows what is stored.
+void UssRegister::readLastRegistered()
+{
+    if (!m_db || m_kidKey == 0)
+        return;
+    const auto row = m_db->openRecordset(QStringLiteral("SELECT Regdate FROM Kids WHERE KidKey = ?"), RecordsetType::Snapshot, {m_kidKey});
+    if (row->eof())
+        return;
+    showLastRegistered(row->dateValue(0));
+    workKept();
 }
 
 void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }

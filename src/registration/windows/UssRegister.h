@@ -7,6 +7,7 @@
 
 class Database;
 class QCheckBox;
+class QDate;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,8 @@ private:
     void copyFiles();
     void printSquadSheets();
     void printThisSwimmer();
+    void showLastRegistered(const QDate &registered);
+    void readLastRegistered();
     void printBlank(bool anonymous);
     // Close, Esc and the close box: the window forgets its list and hides.
     void leave() override;

@@ -92,6 +92,8 @@ void MoveSwim::moveClicked()
     const qint32 targetKey = KeptNumber::of(target);
     if (targetKey == m_source)
         return;
+    if (!billsGoAlong(target->text()))
+        return;
     kids &swimmers = *m_swimmers;
     swimmers.MoveFirst();
     for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
@@ -102,4 +104,28 @@ void MoveSwim::moveClicked()
         swimmers.update();
     }
     accept();
+}
+
+// A swimmer's bills stay on the swimmer: moved, they count in the other
+// family's balance. The user is told before anything moves.
+bool MoveSwim::billsGoAlong(const QString &targetName)
+{
+    QStringList billed;
+    kids &swimmers = *m_swimmers;
+    swimmers.MoveFirst();
+    for (int entry = 0; !swimmers.eof() && entry < m_kidnames->count(); ++entry, swimmers.moveNext()) {
+        if (!m_kidnames->item(entry)->isSelected())
+            continue;
+        const kids::LedgerRows rows = swimmers.ledgerRows();
+        if (rows.count > 0)
+            billed << QStringLiteral("%1: %2 %3, together %4").arg(swimmers.Nickname()).arg(rows.count)
+                          .arg(rows.count == 1 ? QStringLiteral("bill") : QStringLiteral("bills"), rows.sum.toString(2));
+    }
+    if (billed.isEmpty())
+        return true;
+    return Ui::instance().question(QStringLiteral("The bills go along with the swimmer to the family %1 and count in its balance "
+                                                  "from now on:")
+                                           .arg(targetName.trimmed()) +
+                                       u'\r' + billed.join(u'\r') + u'\r' + QStringLiteral("Move the swimmer with the bills?"),
+                                   windowTitle());
 }

@@ -30,6 +30,7 @@ protected:
 private:
     void load();
     void moveClicked();
+    bool billsGoAlong(const QString &targetName);
 
     Parents *m_families = nullptr;
     qint32 m_source = 0;

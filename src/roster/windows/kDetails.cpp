@@ -8,6 +8,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
+#include "platform/WholeCharacters.h"
 #include "platform/db/DbError.h"
 #include "roster/ClassYear.h"
 #include "roster/windows/FormControls.h"
@@ -335,7 +336,7 @@ void kDetails::okClicked()
     // With no swimmer in the family, "Kid details" shows an empty form: a
     // swimmer typed there is added as Add kid adds one, never dropped.
     const bool adds = m_adding || m_kidList->count() == 0;
-    if (FormControls::refusesTooLong(*this))
+    if (refusesCitizenship() || FormControls::refusesTooLong(*this))
         return;
     if (adds && !m_adding && ownWork().isEmpty()) {
         accept();
@@ -343,6 +344,20 @@ void kDetails::okClicked()
     }
     if (adds ? addClicked() : changeClicked())
         accept();
+}
+
+// The column holds 3 characters but a swimmer keeps the first 2 of the box
+// (USA is kept as US): the refusal names what is kept, not the column.
+bool kDetails::refusesCitizenship()
+{
+    const QString typed = m_citizen->text();
+    if (WholeCharacters::count(typed) <= FormControls::columnSize(*m_citizen) || FormControls::columnSize(*m_citizen) == 0)
+        return false;
+    Ui::instance().message(QStringLiteral("\"%1\" is too long. The citizenship keeps 2 characters, a country code such as "
+                                          "US or CA (USA is kept as US).")
+                               .arg(typed));
+    m_citizen->setFocus();
+    return true;
 }
 
 bool kDetails::addClicked()

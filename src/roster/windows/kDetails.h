@@ -72,6 +72,7 @@ private:
     void turnTo(int row);
     void selectSquadOf(qint32 squadKey);
     void okClicked();
+    bool refusesCitizenship();
     // OK on a swimmer to add: validated, then added; false when refused.
     bool addClicked();
     // After an add: says so when the swimmer was stored without a birthday.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,8 +47,10 @@ void pDetails::buildForm()
     const int widths[] = {2175, 2175, 2175, 2175, 3000, 2175, 615, 1335, 1815, 1815, 3000};
     for (int i = 0; i < 11; ++i) {
         const int top = 120 + 360 * i;
-        C::label(this, QLatin1String(captions[i]), 120, top + 30, 2235, 255);
+        QLabel *caption = C::label(this, QLatin1String(captions[i]), 120, top + 30, 2235, 255);
         *boxes[i].first = C::textBox(this, boxes[i].second, 2400, top, widths[i], 315);
+        // A refusal names the box by the caption the user reads beside it.
+        caption->setBuddy(*boxes[i].first);
     }
     m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 120, 4200, 1215, 255);
     C::label(this, QStringLiteral("Category"), 120, 4650, 2235, 255);

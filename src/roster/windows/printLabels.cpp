@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "foundation/FormatMask.h"
+#include "foundation/PlaceLine.h"
 #include "foundation/Required.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
@@ -203,7 +204,7 @@ int printLabels::labelFamilies(const QString &query, const char *keyColumn, cons
         // to a shorter form that keeps the family names.
         const QString balance = balances ? QStringLiteral("   ") + balanceText(balances->value(family)) : QString();
         labels().printLabel({name, fieldText(*rows, "Address"),
-                             fieldText(*rows, "Town") + QStringLiteral(", ") + fieldText(*rows, "State") + u' ' + fieldText(*rows, "Zip")},
+                             PlaceLine::of(fieldText(*rows, "Town"), fieldText(*rows, "State"), fieldText(*rows, "Zip"))},
                             balance,
                             shorterNameLines(fieldText(*rows, "Frname1"), fieldText(*rows, "Lname1"),
                                              fieldText(*rows, "Frname2"), fieldText(*rows, "Lname2")));

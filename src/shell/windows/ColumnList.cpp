@@ -3,6 +3,8 @@
 #include "platform/GuardedSlot.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -33,11 +35,24 @@ void ColumnList::resizeEvent(QResizeEvent *event)
     QListWidget::resizeEvent(event);
 }
 
+// A row as tall as the style draws an entry, and as the glyphs stand: the
+// accents over capitals (MÜLLER) and the tails under the line are not cut.
+int ColumnList::rowHeightNeeded() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("\u00C5\u00C9\u00DC \u00C7gjpqy");
+    const QSize drawn = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    const int glyphs = fontMetrics().boundingRect(option.text).height() + 2;
+    return std::max({fontMetrics().height() + 2, drawn.height(), glyphs});
+}
+
 // Entries share the width among the columns they fill: a few entries in one
 // column get the whole list, so a long name is not cut beside empty columns.
 void ColumnList::fitColumns()
 {
-    const int rowHeight = fontMetrics().height() + 2;
+    const int rowHeight = rowHeightNeeded();
     const int rows = qMax(1, viewport()->height() / rowHeight);
     const int used = std::clamp((count() + rows - 1) / rows, 1, m_columns);
     const int width = qMax(40, viewport()->width() / used);

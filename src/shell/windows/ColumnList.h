@@ -18,6 +18,7 @@ protected:
 
 private:
     void fitColumns();
+    int rowHeightNeeded() const;
 
     int m_columns;
 };

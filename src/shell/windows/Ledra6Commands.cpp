@@ -27,9 +27,11 @@
 #include "registration/windows/UssRegister.h"
 #include "relays/EntryFilesRenumbering.h"
 #include "relays/RelayEntries.h"
+#include "roster/Parents.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6CommandTable.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/RosterCommands.h"
 #include "shell/windows/SwimmersTab.h"
 #include "shell/windows/MaintenanceCommands.h"
 #include "shell/windows/Setupform.h"
@@ -197,7 +199,13 @@ Ledra6::Handlers Ledra6::printCommands()
         {Id::SeedCardLabels, [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); if (dialog.ready()) dialog.exec(); }},
         {Id::FastestSwims, [this] { fastSwims window(this); window.setDB(*database()); window.exec(); }},
         {Id::TimesAtOneMeet, [this] { Improved window(this); window.setDB(*database()); window.exec(); }},
-        {Id::PrintSwimmersTimes, [this] { PrintTimes window(this); window.setDB(*database()); window.exec(); }},
+        {Id::PrintSwimmersTimes, [this] {
+             if (!RosterCommands::clubHasSquads(*database(), QStringLiteral("The club has no squads to print swimmers' times by.")))
+                 return;
+             PrintTimes window(this);
+             window.setDB(*database());
+             window.exec();
+         }},
         {Id::TimeStandardDistribution, [this] { MeetCommands::standardsDistribution(this, dbOpen() ? database() : nullptr); }},
         {Id::PrintMeetEntries, [this] { printMeetEntries(); }},
         {Id::FamilyBalanceReport, [this] { printBalancesReport(); }},
@@ -227,7 +235,8 @@ Ledra6::Handlers Ledra6::helpCommands()
 void Ledra6::editMeet()
 {
     Database *db = dbOpen() ? database() : nullptr;
-    m_meetChange.edit(db, [&](Meet &meet) { return MeetCommands::editMeet(this, db, meet, EntryFilesRenumbering::follow); });
+    m_meetChange.edit(db, [&](Meet &meet) { return MeetCommands::editMeet(this, db, meet, EntryFilesRenumbering::follow,
+                                                                                         EntryFilesRenumbering::droppedBy); });
 }
 
 void Ledra6::moveToOtherFamily()
@@ -235,7 +244,10 @@ void Ledra6::moveToOtherFamily()
     if (!familyGuard())
         return;
     RosterCommands::moveToOtherFamily(rosterObjects(), m_families->chosenFamily());
-    Refresh_ps();
+    // The dialog walked the window's family rows: read them again, the family
+    // chosen staying chosen with its swimmers, however the dialog closed.
+    m_parents->openTable();
+    m_families->refill(*m_parents, m_showAll);
 }
 
 void Ledra6::showEntriesByEvent()

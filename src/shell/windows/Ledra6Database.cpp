@@ -226,9 +226,11 @@ void Ledra6::compactDatabase()
         if (!m_life.compact() || !dbOpen())
             return;
     }
-    Ui::instance().message(QStringLiteral("The database ") + path + QStringLiteral(" was compacted and is open again.") + u'\r' +
-                           QStringLiteral("The file as it was before is kept as ") +
-                           QDir::toNativeSeparators(DatabaseFile::compactionCopy(database()->path())) + u'.');
+    // Each file name stands on a line of its own, so the message box's
+    // wrapping never breaks one in the middle.
+    Ui::instance().message(QStringLiteral("The database was compacted and is open again:") + u'\r' + path + u'\r' +
+                           QStringLiteral("The file as it was before is kept as:") + u'\r' +
+                           QDir::toNativeSeparators(DatabaseFile::compactionCopy(database()->path())));
 }
 
 void Ledra6::importSetup()

@@ -124,7 +124,7 @@ void MaintenanceCommands::convertNames(Ledra6 &window)
 
 void MaintenanceCommands::compressBills(Ledra6 &window)
 {
-    if (!Ui::instance().question(QStringLiteral("Every family's bills of each type become one \"Brought fwd\" row holding "
+    if (!Ui::instance().question(QStringLiteral("Every family's bills of each fee type become one \"Brought fwd\" row holding "
                                                 "their sum; the balances stay as they are.") +
                                      u'\r' + QStringLiteral("Do you want to compress the bills?"),
                                  QStringLiteral("Compress bills to single balances"), Ui::DefaultNo))

@@ -68,8 +68,18 @@ void RosterCommands::printFamilies(const Objects &objects, bool active)
     objects.parents->printFamilies(active, *objects.printer, balances);
 }
 
+bool RosterCommands::clubHasSquads(Database &db, const QString &lacking)
+{
+    if (AddedSwimmerSquad::find(db))
+        return true;
+    Ui::instance().message(lacking + QStringLiteral("\rSquads are added under Setup > Program parameters, on the tab \"Squad names\"."));
+    return false;
+}
+
 void RosterCommands::printRoster(const Objects &objects)
 {
+    // Without squads the entire roster still prints; the empty list is said.
+    clubHasSquads(*objects.db, QStringLiteral("The club has no squads: only the entire roster can be printed."));
     prRoster dialog(objects.window);
     dialog.setprinters(*objects.printer);
     dialog.setParents(*objects.parents);
@@ -79,6 +89,8 @@ void RosterCommands::printRoster(const Objects &objects)
 
 void RosterCommands::printSquadLists(const Objects &objects)
 {
+    if (!clubHasSquads(*objects.db, QStringLiteral("The club has no squads to print lists of.")))
+        return;
     LedgerBalances balances(*objects.db);
     teamlist dialog(objects.window);
     dialog.setDB(*objects.db);
@@ -89,6 +101,7 @@ void RosterCommands::printSquadLists(const Objects &objects)
 
 void RosterCommands::printAddressLabels(const Objects &objects)
 {
+    clubHasSquads(*objects.db, QStringLiteral("The club has no squads: labels can be printed by category only."));
     LedgerBalances balances(*objects.db);
     printLabels dialog(objects.window);
     dialog.setDB(*objects.db);
@@ -100,11 +113,8 @@ void RosterCommands::printAddressLabels(const Objects &objects)
 void RosterCommands::showKidsBySquad(const Objects &objects)
 {
     // A club without squads would get an empty window.
-    if (!AddedSwimmerSquad::find(*objects.db)) {
-        Ui::instance().message(QStringLiteral("The club has no squads to show swimmers by.\rSquads are added under "
-                                              "Setup > Program parameters, on the tab \"Squad names\"."));
+    if (!clubHasSquads(*objects.db, QStringLiteral("The club has no squads to show swimmers by.")))
         return;
-    }
     // A window left open on another database starts afresh on this one.
     if (m_kidsBySquad && m_kidsBySquadDb != objects.db)
         closeWindows();

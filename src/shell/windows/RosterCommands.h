@@ -46,6 +46,10 @@ public:
     static void moveBetweenSquads(const Objects &objects);
     // Family > Print active / inactive families.
     static void printFamilies(const Objects &objects, bool active);
+    // True when the club has a squad; otherwise the user is told, in
+    // `lacking` ("The club has no squads to print lists of."), and where
+    // squads are made.
+    static bool clubHasSquads(Database &db, const QString &lacking);
     // Print > Roster or Attendance lists.
     static void printRoster(const Objects &objects);
     // Print > Squad lists.

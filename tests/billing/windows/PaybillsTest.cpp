@@ -97,6 +97,31 @@ TEST_F(PaybillsTest, PostsChargesAndDepositsAndShowsTheFeeTypesRows)
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.50");
 }
 
+// A fee type added in Program parameters is billed by Fixed fees: its
+// charges are shown and paid here too, while the window is open.
+TEST_F(PaybillsTest, OffersEveryFeeTypeOfTheClubByItsName)
+{
+    EXPECT_EQ(window.findChild<QRadioButton *>("feetype4"), nullptr);
+    db.execute("INSERT INTO FeeType (FeeName) VALUES ('Swim camp')");
+    const qint32 camp = db.scalar("SELECT max(feeKey) FROM FeeType").toInt();
+    ASSERT_GT(camp, 4);
+    PrintoutFixture::post(bob, "-30.00", camp);
+    settle();
+    QRadioButton *option = child<QRadioButton>("feetype4");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), "Swim camp");
+    option->setChecked(true);
+    EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-30.00");
+    EXPECT_FALSE(child<QRadioButton>("feetype0")->isChecked());
+    post("Camp paid", "30", "deposit", "payType0", "feetype4");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Bills WHERE BillType = ? AND BillAmt > 0", {camp}).toInt(), 1);
+    EXPECT_EQ(child<QLineEdit>("billSum")->text(), ".00");
+    // The first four stay where they were.
+    child<QRadioButton>("feetype1")->setChecked(true);
+    EXPECT_EQ(child<QTableWidget>("grid")->rowCount(), 0);
+    EXPECT_FALSE(option->isChecked());
+}
+
 // Amounts of $100 or more showed as "-125....", and the total box showed
 // "...0004093.12".
 TEST_F(PaybillsTest, EveryAmountAndTotalShowsWholeAtTheFirstSize)

@@ -34,6 +34,8 @@ TEST_F(PrintoutFixture, PrintBillsSaysWhichFamiliesARunLeavesOutAndWhy)
         {nullptr, 2, "Statements were printed for 2 families. Left out: 1 family inactive (\"Include inactive families\" is not checked)."},
         {"25.50", 1, "Statements were printed for 1 family. Left out: 1 family inactive (\"Include inactive families\" is not checked); "
                      "1 family not in arrears by at least 25.50."},
+        // Jones is in credit: owing -5 would take them in.
+        {"-5", 0, "\"-5\" is below zero: type how much a family owes at least, 0.00 or more; no statement was printed."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arrears ? c.arrears : "all");

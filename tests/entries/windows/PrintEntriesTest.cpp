@@ -91,8 +91,9 @@ TEST_F(PrintEntriesTest, ListsSquadFilesAndPrintsTheChosenSquads)
     EXPECT_FALSE(proofs->isEnabled());
     child<QRadioButton>(window, "opWithIds")->setChecked(true);
     EXPECT_TRUE(proofs->isEnabled());
+    // Proofs print under the ID numbers: without them the box is off.
     child<QRadioButton>(window, "opWithoutIds")->setChecked(true);
-    EXPECT_TRUE(proofs->isEnabled());
+    EXPECT_FALSE(proofs->isEnabled());
 
     selectAll();
     typeInto(*child<QLineEdit>(window, "txSwimmer"), "3.5");

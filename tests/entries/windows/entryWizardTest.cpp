@@ -7,6 +7,7 @@
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 
 namespace {
@@ -376,13 +377,20 @@ TEST_F(entryWizardTest, OnePrintingOptionIsAlwaysChosen)
     ASSERT_EQ(wizard.currentStep(), 7);
     auto *noPrint = child<QRadioButton>(wizard, "noPrint");
     auto *idNumbers = child<QRadioButton>(wizard, "IDnumbers");
+    // Proofs print under the ID numbers: the box is on with them alone.
+    auto *proofs = child<QCheckBox>(wizard, "showproofs");
     choose("toWebpage");
     choose("noPrint"); // chosen already: stays chosen
     EXPECT_TRUE(noPrint->isChecked());
+    EXPECT_FALSE(proofs->isEnabled());
     choose("IDnumbers");
     choose("IDnumbers");
     EXPECT_TRUE(idNumbers->isChecked());
     EXPECT_FALSE(noPrint->isChecked());
+    EXPECT_TRUE(proofs->isEnabled());
+    choose("noProofs");
+    EXPECT_FALSE(proofs->isEnabled());
+    choose("IDnumbers");
     choose("toPrinter");
     choose("toPrinter");
     EXPECT_TRUE(child<QRadioButton>(wizard, "toPrinter")->isChecked());

@@ -134,6 +134,38 @@ TEST_F(EnterResultsTest, ANewMeetIsAddedToTheListAndChosen)
     EXPECT_EQ(grid(), QStringList({"50 Free 105.32"}));
 }
 
+// A meet of the name and day of one stored (letter case aside) is a twin:
+// Create asks first, default No, and No keeps the form open and adds nothing.
+TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
+{
+    const auto stored = [this] { return db.scalar("SELECT COUNT(*) FROM Meets WHERE MeetName LIKE 'spring invitational'").toInt(); };
+    int storedAfterNo = -1;
+    const auto add = [&](const char *name) {
+        whenModalOpens([&, name](QWidget &dialog) {
+            typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), name);
+            typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+            typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
+            dialog.findChild<QPushButton *>("Create")->click();
+            if (dialog.isVisible()) {
+                storedAfterNo = stored();
+                dialog.findChild<QPushButton *>("Create")->click();
+            }
+        });
+        child<QPushButton>("addNew")->click();
+        settle();
+    };
+    add("Spring Invitational");
+    EXPECT_EQ(ui.questions(), QStringList());
+    EXPECT_EQ(stored(), 1);
+    ui.answerNo();
+    ui.answerYes();
+    add("SPRING invitational");
+    const QString asked = "A meet with this name and date is already stored.\rDo you want to add it anyway?";
+    EXPECT_EQ(ui.questions(), QStringList({asked, asked}));
+    EXPECT_EQ(storedAfterNo, 1);
+    EXPECT_EQ(stored(), 2);
+}
+
 // A time typed and not added is asked about by every way out, default No.
 // Let go, the window hides and keeps the time for its next showing; once
 // added, the time stays in its box and nothing is asked.

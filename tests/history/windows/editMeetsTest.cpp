@@ -7,6 +7,7 @@
 #include "support/windows/OpenCell.h"
 #include "support/windows/Typing.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -126,6 +127,27 @@ TEST_F(editMeetsTest, DeleteAsksFirstAndNoDeletesNothing)
     EXPECT_EQ(column("Meets", "Meetkey"), QVariantList{QVariant(newer)});
     EXPECT_EQ(column("SwimEvents", "meetKey"), QVariantList{QVariant(newer)});
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// Return with no cell open, in the grid or on a button's neighbour, asks
+// nothing and deletes nothing.
+TEST_F(editMeetsTest, ReturnNeverReachesDeleteMeet)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setCurrentCell(1, 0);
+    grid->setFocus();
+    settle();
+    QTest::keyClick(grid, Qt::Key_Return);
+    settle();
+    if (grid->state() == QAbstractItemView::EditingState)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(ui.questions(), QStringList());
+    EXPECT_EQ(count("Meets"), 2);
+    EXPECT_EQ(count("SwimEvents"), 2);
 }
 
 TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)

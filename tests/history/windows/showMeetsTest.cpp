@@ -144,6 +144,21 @@ TEST_F(showMeetsTest, DeletingASwimTakesItsSplitsAndLeavesTheOthers)
     EXPECT_EQ(ui.questions().first(), "Delete the time 100 Free 65.32 and its splits?");
 }
 
+// The grid shows the stored number; the question reads the time as a time.
+TEST_F(showMeetsTest, TheDeleteQuestionShowsTheTimeInMinutesAndSeconds)
+{
+    addSwim(ann, fall, 1, 100, 146.91f);
+    open(ann);
+    meets->setCurrentRow(1);
+    ASSERT_EQ(rows(), QStringList({"100|Free|146.91|", "100|Breast|88.10|"}));
+    grid->setCurrentCell(0, 0);
+    ui.answerNo();
+    grid->actions().value(0)->trigger();
+    settle();
+    EXPECT_EQ(ui.questions(), QStringList({"Delete the time 100 Free 1:46.91?"}));
+    EXPECT_EQ(rows().size(), 2);
+}
+
 // What the toolkit calls in a window tells its failure, and the window goes
 // on: the swim's splits were counted before any guard stood.
 TEST_F(showMeetsTest, AFailingDeleteIsToldAndTheWindowGoesOn)

@@ -103,7 +103,8 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
     EXPECT_EQ(show(window, "eight", "10"), QStringList({"Amy|Ash|9|31.50"}));
     EXPECT_EQ(show(window, "8", "10abc"), QStringList({"Amy|Ash|9|31.50"}));
     EXPECT_EQ(show(window, "8", "130"), QStringList({"Amy|Ash|9|31.50"}));
-    EXPECT_EQ(show(window, "8", "10", "13-45-2024"), QStringList({"Amy|Ash|9|31.50"}));
+    // A date that is no date leaves no list reckoned on another date.
+    EXPECT_EQ(show(window, "8", "10", "13-45-2024"), QStringList());
     EXPECT_EQ(ui.messages(),
               QStringList({"\"eight\" is not an age. Type a whole number of years from 0 to 120, as 12.",
                            "\"10abc\" is not an age. Type a whole number of years from 0 to 120, as 12.",

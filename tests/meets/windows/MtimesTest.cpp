@@ -810,6 +810,56 @@ TEST_F(MtimesTest, SavingOverTheMeetFileGivesHowItsEventsWereRenumbered)
     EXPECT_FALSE(editor->renumbering());
 }
 
+// An event changed into another (100 made 400) names the entries its files
+// hold before anything is saved: kept, they stay on it; dropped, the save
+// drops them as it does a deleted event's. A change that swims the same
+// event asks nothing.
+TEST_F(MtimesTest, ChangingAnEventWithEntriesAsksWhetherTheyStay)
+{
+    const struct
+    {
+        const char *answer;
+        bool dropped;
+    } cases[] = {{"Yes", false}, {"No", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        Meet meet;
+        saveWinter(meet);
+        open(meet);
+        QList<qint16> asked;
+        editor->setDroppedEntries([&](const EventRenumbering &renumbering) {
+            for (qint16 old = 1; old <= 3; ++old)
+                if (renumbering.newNumber(old) == 0)
+                    asked << old;
+            return asked.last() == 2 ? QStringList({"Ann Lee in event 2", "Cal Roe in event 2"}) : QStringList();
+        });
+        ui.clear();
+        choose(*editor, "eventlst", 1);
+        QLineEdit *distance = control<QComboBox>(*editor, "Distances")->lineEdit();
+        distance->selectAll();
+        QTest::keyClicks(distance, "400");
+        ui.answerWith(c.answer);
+        click(*editor, "Edit");
+        EXPECT_EQ(asked, QList<qint16>({2}));
+        ASSERT_EQ(ui.questions().size(), 1);
+        EXPECT_TRUE(ui.questions()[0].startsWith("Event 2 (F 10&U 100 Free) has entries in the meet's entry files:\r"
+                                                 "Ann Lee in event 2\rCal Roe in event 2\r"))
+            << ui.questions()[0].toStdString();
+        EXPECT_EQ(meet.getEvent(2)->Distance(), 400);
+        // Finals only: the same event is swum, nothing to ask.
+        click(*editor, "Finls");
+        click(*editor, "Edit");
+        EXPECT_EQ(ui.questions().size(), 1);
+        click(*editor, "Save");
+        EXPECT_EQ(editor->result(), QDialog::Accepted);
+        EXPECT_EQ(bool(editor->renumbering()), c.dropped);
+        if (c.dropped) {
+            EXPECT_EQ(editor->renumbering()->newNumber(2), 0);
+            EXPECT_EQ(editor->renumbering()->newNumber(3), 3);
+        }
+    }
+}
+
 // The entry files are written with the meet file: when one cannot follow
 // the new numbers, nothing is saved and the editor stays open.
 TEST_F(MtimesTest, AnEntryFileThatCannotFollowStopsTheWholeSave)

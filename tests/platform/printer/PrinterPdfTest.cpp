@@ -299,6 +299,30 @@ TEST_F(PrinterPdf, TextReadsBackWhereItWasPrinted)
     EXPECT_NEAR(corners["second"].y() - corners["first"].y(), lineHeight / PrimitivePainter::TwipsPerPoint, 0.01);
 }
 
+// Letters beyond Latin, an emoji and the Latin beside them on one line: each
+// glyph maps back to its text ("Łódź  ᛡ,   N il" came back before).
+TEST_F(PrinterPdf, EveryGlyphOfAMixedLineCopiesBackAsItsText)
+{
+    const QString line = QString::fromUtf8("\u0141\u00f3d\u017a\u5c71\u7530\U0001F600, O'Neil");
+    {
+        PdfPrinter pdf(file);
+        Printer &printer = Printer::current();
+        printer.setCurrentX(1440);
+        printer.setCurrentY(1440);
+        printer.print(line);
+        printer.setCurrentX(1440);
+        printer.print("O'Neil plain");
+        printer.endDoc();
+    }
+    QProcess text;
+    text.start("pdftotext", {file, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0].trimmed(), line);
+    EXPECT_EQ(lines[1].trimmed(), "O'Neil plain");
+}
+
 TEST(PdfNumber, WritesShortFixedPointNumbers)
 {
     const struct

@@ -260,6 +260,9 @@ TEST_F(UssRegisterTest, SavesTheSquadsRegistrationFileAndHides)
     // Both sexes are written: A0, C1, three records each, Z0.
     EXPECT_EQ(readFile(path).size(), 9 * 162);
     EXPECT_TRUE(column("SELECT Regdate FROM Kids WHERE KidKey = ?", ben).toDate().isValid());
+    // The swimmer shown is registered today: opened again, the box says so.
+    window.show();
+    EXPECT_EQ(box("dateLastReg")->text(), QDate::currentDate().toString("MM-dd-yyyy"));
     // Ben has no birthday: his D1 holds no date, and he is named.
     EXPECT_EQ(ui.messages(), QStringList({"The registration file " + path + " is written, but no birthday is stored for "
                                           "Lopez, Ben: their records hold no birth date, which USA Swimming needs. "
@@ -437,6 +440,18 @@ TEST_F(UssRegisterTest, TheSwimmersBoxesTakeNothingWhileNoSwimmerIsShown)
     EXPECT_EQ(typable(), none) << "opened again";
     EXPECT_EQ(box("lname")->text(), "");
     EXPECT_EQ(box("bday")->text(), "1-1-1900");
+}
+
+// Opened without a database there is no swimmer: no birthday shows, greyed
+// or not.
+TEST_F(UssRegisterTest, WithoutADatabaseNoBirthdayShows)
+{
+    UssRegister alone;
+    alone.show();
+    settle();
+    QLineEdit *bday = alone.findChild<QLineEdit *>("bday");
+    ASSERT_NE(bday, nullptr);
+    EXPECT_EQ(bday->text(), "");
 }
 
 // At its smallest (a small screen squeezes it there) the window still shows

@@ -3,6 +3,7 @@
 #include "roster/windows/MoveSqds.h"
 #include "roster/windows/MoveSwim.h"
 #include "roster/Parents.h"
+#include "support/CurrencyTestAccess.h"
 
 namespace {
 
@@ -82,6 +83,38 @@ TEST_F(MoveSwimTest, MovesTheChosenSwimmerOnly)
     EXPECT_EQ(familyOf(a), smith);
     EXPECT_EQ(familyOf(b), jones);
     EXPECT_EQ(familyOf(c), smith);
+}
+
+// A swimmer's bills go along to the other family's balance: the user is
+// told first, and No moves nothing.
+TEST_F(MoveSwimTest, MovingASwimmerWithBillsSaysTheyGoAlong)
+{
+    const qint32 amy = kidNamed(smith, "Amy");
+    const qint32 ben = kidNamed(smith, "Ben");
+    for (const char *amount : {"-20.00", "5.50"})
+        db.execute("INSERT INTO Bills (KidKey, BillType, Desc, BillAmt) VALUES (?, 1, 'Fee', ?)",
+                   {amy, QVariant::fromValue(*CurrencyTestAccess::fromString(amount))});
+    const QString asked = "The bills go along with the swimmer to the family Jones Ann & Bill and count in its balance from now on:\r"
+                          "Amy: 2 bills, together -14.50\rMove the swimmer with the bills?";
+    for (const bool yes : {false, true}) {
+        ui.clear();
+        yes ? ui.answerYes() : ui.answerNo();
+        auto dialog = open(smith);
+        pick(*dialog, "kidnames", 0);
+        pick(*dialog, "families", 0);
+        click(*dialog, "moveit");
+        EXPECT_EQ(ui.questions(), QStringList({asked}));
+        EXPECT_EQ(dialog->isVisible(), !yes);
+        EXPECT_EQ(familyOf(amy), yes ? jones : smith);
+    }
+    // Without bills nothing is asked.
+    ui.clear();
+    auto dialog = open(smith);
+    pick(*dialog, "kidnames", 0);
+    pick(*dialog, "families", 0);
+    click(*dialog, "moveit");
+    EXPECT_EQ(ui.questions(), QStringList());
+    EXPECT_EQ(familyOf(ben), jones);
 }
 
 TEST_F(MoveSwimTest, MovingToTheSameFamilyDoesNothing)

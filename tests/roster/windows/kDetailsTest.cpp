@@ -467,6 +467,21 @@ TEST_F(kDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
     }
 }
 
+// The citizenship column holds 3 characters and a swimmer keeps 2: the
+// refusal names the 2 kept.
+TEST_F(kDetailsTest, ACitizenshipTooLongIsRefusedNamingTheCharactersKept)
+{
+    const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4), "Citizen", "CA"});
+    auto editor = editing();
+    type(*editor, "Citizen", "Unit");
+    click(*editor, "OK");
+    EXPECT_EQ(ui.messages(), QStringList({"\"Unit\" is too long. The citizenship keeps 2 characters, a country code such as "
+                                          "US or CA (USA is kept as US)."}));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(boxText(*editor, "Citizen"), "Unit");
+    EXPECT_EQ(kid("Citizen", bob), "CA");
+}
+
 TEST_F(kDetailsTest, ALineBreakOrTabPastedIntoANameIsRefusedInWords)
 {
     const qint32 bob = addKid("Robert", "Bob", {"Birthday", QDate(2010, 7, 4)});

@@ -251,8 +251,10 @@ TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
-    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "last name 1"}, {"address", "Address", 30, "address"},
-                                 {"State", "State", 2, "state"},       {"Email", "Email", 35, "e-mail address"}};
+    // Named by the captions beside the boxes, not the columns' "first name 1".
+    const BoxOfColumn boxes[] = {{"frname1", "Frname1", 20, "box \"First name\""}, {"lname1", "Lname1", 20, "box \"Last name\""},
+                                 {"address", "Address", 30, "box \"Address\""},    {"State", "State", 2, "box \"State/Prov\""},
+                                 {"Email", "Email", 35, "box \"Email\""}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editFamily(jones);
         expectOneCharacterPastTheColumnRefused(*editor, c, [&] { return family(c.column, jones); });

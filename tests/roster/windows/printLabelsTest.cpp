@@ -28,7 +28,8 @@ protected:
         post(anna, "10");
         post(anna, "-99", 2); // another fee type is not the balance
         // The Browns' only Gold swimmer is inactive; they are Board members.
-        addSwimmer(addFamily({.lname1 = "Brown", .frname1 = "Dee", .memberKey = 2, .address = "3 Lane", .town = "Avon"}),
+        // They gave no town: their place line has no lone comma.
+        addSwimmer(addFamily({.lname1 = "Brown", .frname1 = "Dee", .memberKey = 2, .address = "3 Lane", .state = "NY"}),
                    {.nickname = "Dan", .lname = "Brown", .active = false});
         addSwimmer(addFamily({.lname1 = "Green", .frname1 = "Al", .active = false}), {.nickname = "Eve", .lname = "Green"});
         addSwimmer(addFamily({.lname1 = "White", .frname1 = "Flo"}), {.nickname = "Gus", .lname = "White", .squad = 3});
@@ -103,7 +104,7 @@ TEST_F(printLabelsTest, BySquadLabelsEachActiveFamilyOnceWithItsBalance)
     select(*dialog, "squadlist", {0});
     click(*dialog, "Printit");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(texts(), QStringList({"Dee Brown   $.00", "3 Lane", "Avon,  ",
+    EXPECT_EQ(texts(), QStringList({"Dee Brown   $.00", "3 Lane", "NY",
                                     "Ann Smith & Bob Jones   ($40.00)", "12 Pool Rd", "Springfield, CT 06001"}));
     EXPECT_EQ(printed("Dee Brown   $.00").from, QPointF(360, 792));
     EXPECT_EQ(printed("Ann Smith & Bob Jones   ($40.00)").from, QPointF(6120, 792));

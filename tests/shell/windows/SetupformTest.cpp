@@ -405,6 +405,10 @@ TEST_F(SetupformTest, GridsEditThroughTheOpenConnectionAndOnlyASquadWithoutRowsG
     ASSERT_EQ(fees->rowCount(), 5);
     EXPECT_TRUE(fees->setData(fees->index(4, 1), "Swim Camp"));
     EXPECT_EQ(fees->headerData(0, Qt::Horizontal).toString(), "order");
+    EXPECT_EQ(fees->headerData(1, Qt::Horizontal).toString(), "Name");
+    // The squads' columns are headed by their fields' captions, not their names.
+    EXPECT_EQ(squads->headerData(0, Qt::Horizontal).toString(), "Squad key");
+    EXPECT_EQ(squads->headerData(1, Qt::Horizontal).toString(), "Squad");
     click("OK");
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
