@@ -490,13 +490,14 @@ void kDetails::addSwimmer()
 void kDetails::storeFields()
 {
     kids &swimmers = *m_kids;
+    // A name is stored as read, without the blanks typed around it.
     if (stores(m_frname))
-        swimmers.setFrname(m_frname->text());
+        swimmers.setFrname(m_frname->text().trimmed());
     if (stores(m_lname))
-        swimmers.setLastName(m_lname->text());
+        swimmers.setLastName(m_lname->text().trimmed());
     const bool nickFromFirst = m_nick->text().trimmed().isEmpty();
     if (stores(m_nick) || (nickFromFirst && stores(m_frname)))
-        swimmers.setNickname(nickFromFirst ? m_frname->text() : m_nick->text());
+        swimmers.setNickname((nickFromFirst ? m_frname->text() : m_nick->text()).trimmed());
     if (m_classYear->count() > 0) {
         if (m_classYear->currentIndex() >= 0 && stores(m_classYear))
             swimmers.setBirthday(ClassYear::codeDate(m_classYear->currentIndex()));

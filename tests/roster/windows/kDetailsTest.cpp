@@ -592,6 +592,21 @@ TEST_F(kDetailsTest, ADayOutsideItsDateKindIsRefusedAndNoIdIsBuiltFromIt)
     EXPECT_EQ(value("SELECT count(*) FROM Kids WHERE Frname = 'Al'").toInt(), 0);
 }
 
+// The names typed are stored as read, without the blanks around them.
+TEST_F(kDetailsTest, NamesAreStoredWithoutTheBlanksTypedAroundThem)
+{
+    const qint32 anna = addKid("Anna", "Ann", {"Birthday", QDate(2010, 7, 4)});
+    auto editor = editing();
+    type(*editor, "frname", " Annie ");
+    type(*editor, "Nick", "  Nan ");
+    type(*editor, "lname", " Smith-Jones ");
+    click(*editor, "OK");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(kid("Frname", anna), "Annie");
+    EXPECT_EQ(kid("Nickname", anna), "Nan");
+    EXPECT_EQ(kid("Lname", anna), "Smith-Jones");
+}
+
 // "Kid details" on a family with no swimmers shows an empty form: a swimmer
 // typed there is added as Add kid adds one, or refused in words (OK only
 // closed, storing nothing and saying nothing). Nothing typed, nothing stored.
