@@ -115,6 +115,13 @@ bool MeetEntryFiles::writeAll(const ExchangeFiles &folder, const std::vector<std
     const QString path = m_meet.getPath();
     const QString failed = QStringLiteral("Could not write the entry files in %1: ").arg(QDir::toNativeSeparators(path));
     const QString unchanged = QStringLiteral(". The files there are as they were.");
+    // A folder under a file's name would stop the set half way through its renames.
+    for (const auto &[name, bytes] : files) {
+        if (QFileInfo(Folders::join(path, name)).isDir()) {
+            m_errors << failed + QStringLiteral("a folder has the name %1").arg(name) + unchanged;
+            return false;
+        }
+    }
     ReplacingFileSet set(path);
     for (const auto &[name, bytes] : files) {
         QString reason;

@@ -251,6 +251,14 @@ bool ExchangeFiles::record(const std::vector<std::pair<QString, QByteArray>> &fi
     return false;
 }
 
+bool ExchangeFiles::record(const QStringList &names, QString &error) const
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString &name : names)
+        files.emplace_back(name, SizeLimitedFile::firstBytes(Folders::join(m_folder, name), ExchangeFileLimit).value_or(QByteArray()));
+    return record(files, error, nullptr);
+}
+
 QString ExchangeFiles::keptApartName(Kind kind) const
 {
     const QString host = hostName(kind);

@@ -59,6 +59,8 @@ public:
     // this entry's, in the set that writes them. False, with error, when the
     // record could not be written.
     bool record(const std::vector<std::pair<QString, QByteArray>> &files, QString &error, ReplacingFileSet *set) const;
+    // The same for files written already, as they stand in the folder.
+    bool record(const QStringList &names, QString &error) const;
     // For a save's journal left by a kill: whether the record it puts in
     // place (a temporary of the owners file, or the file once renamed) says
     // the file landing, for name, is this entry's.

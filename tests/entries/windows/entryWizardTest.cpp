@@ -488,8 +488,10 @@ TEST_F(entryWizardTest, AFileNotWrittenIsSaidAndNothingIsFinished)
     openAtFinalizing();
     next();
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("Could not write " + QDir::toNativeSeparators(meetFolder + "CTABC.sd3") + ": "))
-        << ui.messages().first().toStdString();
+    EXPECT_EQ(ui.messages().first(), "Could not write the entry files in " + QDir::toNativeSeparators(meetFolder)
+                                         + ": a folder has the name CTABC.sd3. The files there are as they were.");
+    for (const char *name : {"ABC.Ent", "cfile01.cl2"})
+        EXPECT_FALSE(QFile::exists(meetFolder + name)) << name;
     EXPECT_TRUE(child<QLabel>(wizard, "lbFinished")->text().isEmpty());
 }
 

@@ -726,7 +726,9 @@ TEST_F(SetupformTest, EveryFieldRoundTripsThroughValin6)
     open();
     QMap<QString, QString> expected;
     const QSet<QString> upper = {"Teaminit", "Country", "ContactState", "defaultState"};
-    const QMap<QString, QPair<QString, QString>> numbers = {{"txMax25s", {"12", " 12"}}, {"txMin100", {"3000", " 3000"}}};
+    // Numbers, and initials of letters and digits, are stored in their own form.
+    const QMap<QString, QPair<QString, QString>> numbers = {
+        {"txMax25s", {"12", " 12"}}, {"txMin100", {"3000", " 3000"}}, {"Teaminit", {"vt1", "VT1"}}};
     for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
         const QString name = edit->objectName();
         if (name.isEmpty() || qobject_cast<QComboBox *>(edit->parent()))
