@@ -108,6 +108,12 @@ QString standardRefusal(const QVariant &minage, const QVariant &maxage, const QV
 
 } // namespace
 
+std::optional<float> TimeStandards::storedCut(const QVariant &stored)
+{
+    const std::optional<double> cut = heldValue(stored, FieldRange::CutTime);
+    return cut ? std::optional<float>(float(*cut)) : std::nullopt;
+}
+
 TimeStandards::TimeStandards() = default;
 TimeStandards::~TimeStandards() = default;
 

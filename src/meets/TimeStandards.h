@@ -3,9 +3,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,9 @@ public:
     QString getClassName();
     bool eof() const;
     QStringList classNames() const;
+    // A stored Times.Time as a cut: nothing for a value no cut can be
+    // (1e30, -5, 75.5, a text), which the readers name instead.
+    static std::optional<float> storedCut(const QVariant &stored);
 
     // Stored age ranges by ascending maximum: getAges, then minage, maxage
     // and ageNext while not ageEOF, then ageclose.

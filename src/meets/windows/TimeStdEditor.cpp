@@ -1,7 +1,6 @@
 #include "meets/windows/TimeStdEditor.h"
 
 #include "foundation/CellReader.h"
-#include "foundation/FieldRange.h"
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "foundation/windows/DistanceValidator.h"
@@ -218,15 +217,13 @@ void TimeStdEditor::loadView()
             continue;
         const std::size_t n = std::size_t(column - m_classKeys.begin());
         ViewRow &row = rowFor(rows->wholeValue(5), rows->wholeValue(1), rows->value(2).toString(), n);
-        bool number = false;
-        const double stored = rows->value(3).toDouble(&number);
-        const std::optional<double> cut = number ? FieldRange::CutTime.take(stored) : std::nullopt;
+        const std::optional<float> cut = TimeStandards::storedCut(rows->value(3));
         // A cut that is none shows as none and stays as stored unless typed over.
         if (!cut)
             impossible << QStringLiteral("%1 %2 %3: %4")
                               .arg(Numbers::str(int(row.distance)), row.strokeName, m_classNames.value(qsizetype(n)),
                                    rows->value(3).toString());
-        row.cells[n] = ViewCell{rows->wholeValue(0), standardTimeText(float(cut.value_or(0))), false};
+        row.cells[n] = ViewCell{rows->wholeValue(0), standardTimeText(cut.value_or(0)), false};
     }
     std::stable_sort(m_view.begin(), m_view.end(), [](const ViewRow &a, const ViewRow &b) {
         return std::pair(a.strokeKey, a.distance) < std::pair(b.strokeKey, b.distance);

@@ -668,6 +668,7 @@ TEST_F(entryWizardTest, EveryStepShowsTheMeetNowCurrentAfterAChangeAtAnyStep)
 {
     const QString summer = meetFolder + "Summer.vs6";
     meet.setPerSwimmerPrice(Currency::fromUnits(3));
+    ASSERT_TRUE(meet.saveMeet());
     const QString winterFolder = winterMeetFolder();
     const QString winter = winterFolder + "Winter.vs6";
     {
