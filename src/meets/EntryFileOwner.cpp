@@ -128,7 +128,7 @@ QString EntryFileOwner::whose(const EntryFileOwner &file) const
 {
     if (!file.m_club.isEmpty() && file.m_club != m_club)
         return QStringLiteral("it is another club's entry (another club database)");
-    if (file.m_club.isEmpty() && !file.m_meetFile.isEmpty())
+    if (file.m_club.isEmpty() && !file.m_meetFile.isEmpty() && sameName(file.m_meetFile, m_meetFile))
         return QStringLiteral("it was written from a club database without an identity (an older one opened read-only), "
                               "so no club can tell it as its own");
     if (file.m_meetFile.isEmpty())

@@ -48,10 +48,10 @@ bool DatabaseLife::compact()
 }
 
 std::unique_ptr<Database> DatabaseLife::openOrSay(const QString &path, const QString &,
-                                                 const std::function<bool()> &mayGoOn)
+                                                 const std::function<bool()> &mayGoOn, dbUpdate::LockWait lockWait)
 {
     bool ok = false;
-    return m_update.openDB({}, path, ok, mayGoOn);
+    return m_update.openDB({}, path, ok, mayGoOn, lockWait);
 }
 
 QVariant ValueCodec::defaultStored(const FieldDef &, const QString &text)

@@ -113,7 +113,7 @@ bool BillSwim::mayBillAgain() const
         return true;
     return Ui::instance().question(QStringLiteral("The entries of %1 (%2) were already posted: %3 %4 in the ledger.\n"
                                                   "Post it again?")
-                                       .arg(m_meet.Meetname(), DateText::shortDate(m_meet.MeetDate()))
+                                       .arg(m_meet.Meetname(), DateText::format(m_meet.MeetDate(), QStringLiteral("mm-dd-yyyy")))
                                        .arg(posted)
                                        .arg(posted == 1 ? QStringLiteral("charge") : QStringLiteral("charges")),
                                    QStringLiteral("Bill Swimmers for Meet Entries"), Ui::DefaultNo);
