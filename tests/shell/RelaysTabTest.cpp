@@ -5,6 +5,7 @@
 #include "support/windows/Controls.h"
 #include "support/windows/Settle.h"
 #include "support/windows/NextModal.h"
+#include "support/windows/Typing.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -76,8 +77,9 @@ TEST_F(Ledra6Test, RelaysTabAgeGroupsFollowTheRelaysStored)
 
     whenModalOpens([](QWidget &window) {
         window.findChild<QListWidget *>("lsMeets")->setCurrentRow(0);
-        QTest::keyClicks(window.findChild<QLineEdit *>("txTime"), "2:05.00");
         for (const char *group : {"15-16", "Senior"}) {
+            // Each relay's own time: Add stores a time typed once.
+            typeInto(*window.findChild<QLineEdit *>("txTime"), "2:05.00");
             auto *typed = window.findChild<QLineEdit *>("txRelayAges");
             typed->clear();
             QTest::keyClicks(typed, group);
