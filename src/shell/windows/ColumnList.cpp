@@ -61,6 +61,5 @@ void ColumnList::fitColumns()
     // row's height, or the style's would cut the accents off.
     const QSize entry(width, rowHeight);
     for (int row = 0; row < count(); ++row)
-        if (item(row)->sizeHint() != entry)
-            item(row)->setSizeHint(entry);
+        item(row)->setSizeHint(entry);
 }
