@@ -225,7 +225,7 @@ TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)
     SwimmerTimesPrintout printout(db, pages);
     printout.printBestTimes(ann, "1-1-1990", QDate(2024, 6, 1));
     // The club gave no town: no lone comma under its name.
-    EXPECT_EQ(lines(rec), QStringList({"Corvalin Sharks", "", "Best times 06-01-2024", "Ann Lee F 01-01-2012 | 12",
+    EXPECT_EQ(lines(rec), QStringList({"Corvalin Sharks", "Best times 06-01-2024", "Ann Lee F 01-01-2012 | 12",
                                     "010112ANNLEE", "SC Yards | LC Meters | SC Meters",
                                     "50 Free | 30.20 | 25 Free | 15.20 | 200 Free | 2:40.12",
                                     "100 Back | 1:15.40 | 50 Free | 32.50 | 100 IM | 1:20.00"}));
@@ -236,7 +236,7 @@ TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)
     clsPrinters laterPages;
     SwimmerTimesPrintout since(db, laterPages);
     since.printBestTimes(ann, "3-1-2024", QDate(2024, 6, 1));
-    EXPECT_EQ(lines(later).mid(5), QStringList({"SC Yards | LC Meters | SC Meters", "50 Free | 32.50 | 200 Free | 2:40.12"}));
+    EXPECT_EQ(lines(later).mid(4), QStringList({"SC Yards | LC Meters | SC Meters", "50 Free | 32.50 | 200 Free | 2:40.12"}));
 }
 
 // One swimmer per page over two squads: every page is headed with the squad

@@ -341,6 +341,12 @@ TEST_F(Ledra6Test, PrintCommandsPrintTheClubOnTheWindowsPagePrinter)
     window.reset();
 
     makeClub({{"Smith", "John", "Mary", true}, {"Brown", "Tom", "", false}});
+    // The squad lists need a squad to list.
+    {
+        Database db;
+        db.open(dbPath());
+        db.execute("INSERT INTO Squads (SquadName) VALUES ('Seniors')");
+    }
     recordDatabase(dbPath());
     RecordingPrinter rec;
     Ledra6 &club = start();

@@ -57,4 +57,9 @@ void ColumnList::fitColumns()
     const int used = std::clamp((count() + rows - 1) / rows, 1, m_columns);
     const int width = qMax(40, viewport()->width() / used);
     setGridSize(QSize(width, rowHeight));
+    // An entry is drawn in its own rect, not the grid's: it is given the
+    // row's height, or the style's would cut the accents off.
+    const QSize entry(width, rowHeight);
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(entry);
 }

@@ -141,8 +141,8 @@ TEST_F(editMeetsTest, ReturnNeverReachesDeleteMeet)
     settle();
     QTest::keyClick(grid, Qt::Key_Return);
     settle();
-    if (grid->state() == QAbstractItemView::EditingState)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (QLineEdit *open = openCellBox(*grid))
+        QTest::keyClick(open, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Return);
     settle();
     EXPECT_EQ(ui.questions(), QStringList());

@@ -241,7 +241,7 @@ TEST_F(pDetailsTest, KidDetailsEditsTheFamilysSwimmers)
 TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
-    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "last name 1"}, {"address", "Address", 30, "address"}};
+    const BoxOfColumn boxes[] = {{"lname1", "Lname1", 20, "box \"Last name\""}, {"address", "Address", 30, "box \"Address\""}};
     for (const BoxOfColumn &c : boxes) {
         auto editor = editFamily(jones);
         expectPastedControlsRefused(*editor, c, [&] { return family(c.column, jones); });

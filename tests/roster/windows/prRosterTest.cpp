@@ -122,7 +122,7 @@ TEST_F(prRosterTest, PrintEntireIgnoresTheSquadChoiceAndTakesTheLineOption)
     click("opAttendance");
     click("skipLine");
     click("PrintEntire");
-    EXPECT_EQ(lines().mid(4), QStringList({"Smith, John & |||, ", "Anna |Gold - F|", "Ben |Silver - M", ""}));
+    EXPECT_EQ(lines().mid(4), QStringList({"Smith, John & |||", "Anna |Gold - F|", "Ben |Silver - M", ""}));
 }
 
 TEST_F(prRosterTest, PrintWithNoSquadSelectedEndsAnEmptyJob)
