@@ -52,10 +52,10 @@ namespace {
 void declareFamilyFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("Parentkey"));
-    builder.createText(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
-    builder.createText(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
-    builder.createText(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
-    builder.createText(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
+    builder.createName(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
+    builder.createName(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
+    builder.createName(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
+    builder.createName(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
     builder.createText(QStringLiteral("Address"), 30, "address");
     builder.createText(QStringLiteral("Town"), 20, "town");
     builder.createText(QStringLiteral("State"), 2, "state");
