@@ -282,9 +282,10 @@ QVariant ValueCodec::parameter(const QVariant &value)
     case QMetaType::Double:
         return value.toDouble();
     case QMetaType::QDate:
-        return dateText(value.toDate());
+        // No date is none, never an empty text.
+        return value.toDate().isValid() ? QVariant(dateText(value.toDate())) : QVariant();
     case QMetaType::QDateTime:
-        return storedDateText(value.toDateTime());
+        return value.toDateTime().isValid() ? QVariant(storedDateText(value.toDateTime())) : QVariant();
     case QMetaType::QString:
     case QMetaType::QByteArray:
         return value;
