@@ -45,7 +45,7 @@ TEST_F(StoredRelays, SwimsComeByDistanceStrokeAndTimeAndChangesAreStored)
     const qint32 slow = add(6, 200, 210, 2);
     const qint32 fast = add(6, 200, 201);
     const qint32 medley = add(7, 200, 159);
-    add(6, 100, 99, 77); // its meet is not stored
+    add(6, 100, 59, 77); // its meet is not stored
     auto swims = RelayTimes::swims(db, 11, 12, "F", 1);
     ASSERT_EQ(swims.size(), 3u);
     EXPECT_EQ(QList<qint32>({swims[0].relayKey, swims[1].relayKey, swims[2].relayKey}), QList<qint32>({fast, slow, medley}));
