@@ -49,7 +49,7 @@ struct EntryBenchClub : BenchClub
             const int distance = distances[(h >> 16) % (strokeKey == 1 ? 10 : 4)];
             db.execute(QStringLiteral("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {1 + s % SwimmerCount, meetKey, strokeKey, distance, float(distance) * 0.7f + float(s % 1000) / 100.0f,
+                       {1 + s % SwimmerCount, meetKey, strokeKey, distance, float(distance / 100) * 100 + 20.0f + float(s % 1000) / 100.0f,
                         1 + (meetKey - 1) % 3});
         }
         db.commitTrans();

@@ -43,7 +43,7 @@ struct SwimClub
             const auto &event = events[s % events.size()];
             const int meet = 1 + (s / 7) % MeetCount;
             // Mostly real times; a few 0, NT and DQ rows.
-            const float time = s % 50 == 0 ? 20000.0f : s % 77 == 0 ? 0.0f : float(20 + (s * 7919) % 9000 / 100.0);
+            const float time = s % 50 == 0 ? 20000.0f : s % 77 == 0 ? 0.0f : float(20 + (s * 7919) % 3900 / 100.0);
             db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) VALUES (?, ?, ?, ?, ?, ?)",
                        {1 + (s * 31) % SwimmerCount, meet, event.strokeKey, event.distance, time, 1 + (meet - 1) % 3});
         }

@@ -46,7 +46,7 @@ struct RelayBenchClub : BenchClub
                 const int distance = 25 << (s % 3);
                 db.execute(QStringLiteral("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
                                           "VALUES (?, 1, ?, ?, ?, 1)"),
-                           {k + 1, 1 + s % 4, distance, float(distance) * 0.6f + float((k * 7 + s * 13) % 900) / 100.0f});
+                           {k + 1, 1 + s % 4, distance, float(distance / 100) * 100 + 30.0f + float((k * 7 + s * 13) % 900) / 100.0f});
             }
         db.commitTrans();
 

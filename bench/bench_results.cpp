@@ -120,7 +120,7 @@ private:
         for (int i = 0; i < ClubSwims; ++i)
             db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey, SplitEventKey) "
                        "VALUES (?, ?, ?, 100, ?, 1, 0)",
-                       {1 + i % ClubSwimmers, 1 + i % 400, 1 + i % 5, 60.0 + (i % 500) / 10.0});
+                       {1 + i % ClubSwimmers, 1 + i % 400, 1 + i % 5, 100.0 + (i % 500) / 10.0});
         db.commitTrans();
         db.close();
     }

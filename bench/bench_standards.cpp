@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -95,7 +96,9 @@ struct Fixture
         const auto events = StandardsBuilder::standardEvents(1, 18);
         for (int i = 0; i < Swims; ++i) {
             const auto &[strokeKey, distance] = events[std::size_t(random.bounded(int(events.size())))];
-            const float time = float(distance) / 50.0f * (25.0f + float(random.bounded(2500)) / 100.0f);
+            const float seconds = float(distance) / 50.0f * (25.0f + float(random.bounded(2500)) / 100.0f);
+            // Stored packed: whole minutes x 100 and the seconds below 60.
+            const float time = std::floor(seconds / 60) * 100 + std::fmod(seconds, 60.0f);
             club.addSwim(1 + random.bounded(Swimmers), 1 + random.bounded(MeetCount), strokeKey, distance, time,
                          qint16(1 + random.bounded(3)));
         }

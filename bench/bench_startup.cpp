@@ -67,7 +67,7 @@ void buildClub(const QString &path)
     QList<SwimEvents::SwimRow> rows;
     for (int n = 0; n < Swims; ++n)
         rows << SwimEvents::SwimRow{.strokeKey = 1 + n % 5, .meetKey = 1 + n % MeetCount, .kidKey = 1 + (n * 7) % Families,
-                                    .distance = 100, .swimtime = 60.0f + float(n % 500) / 10, .courseText = QStringLiteral("YDS")};
+                                    .distance = 100, .swimtime = 100.0f + float(n % 500) / 10, .courseText = QStringLiteral("YDS")};
     swims.addEvents(rows);
     db->close();
 }

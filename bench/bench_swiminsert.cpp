@@ -49,7 +49,7 @@ struct Club
     {
         static const char *const courses[] = {"YDS", "LCM", "SCM"};
         return {.strokeKey = 1 + n % 5, .meetKey = 1 + n % MeetCount, .kidKey = 1 + (n * 7) % Swimmers,
-                .distance = qint16(50 << (n % 3)), .swimtime = 25.0f + float(n % 1000) / 10, .courseText = courses[n % 3]};
+                .distance = qint16(50 << (n % 3)), .swimtime = 25.0f + float(n % 300) / 10, .courseText = courses[n % 3]};
     }
 };
 

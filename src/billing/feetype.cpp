@@ -29,7 +29,7 @@ QList<qint32> keysOf(Database &db, const QString &table)
 void declareFeeFields(Indexer &builder)
 {
     builder.createKey(KeyField);
-    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize}, "fee type");
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = DefaultTextSize, .kind = FieldKind::Name}, "fee type");
 }
 
 void declareSquadFeeFields(Indexer &builder)

@@ -1,4 +1,5 @@
 #include "entries/MeetEntryBuild.h"
+#include "foundation/FieldRange.h"
 
 #include "entries/SquadEntryFile.h"
 #include "entries/Swimmer.h"
@@ -194,9 +195,9 @@ void MeetEntryBuild::createStrokeTimeTable(Database &db)
     table.createKey(QStringLiteral("tskey"));
     const FieldCaption working = FieldCaption::none("a working table the entry build alone fills");
     table.createLong(QStringLiteral("kidkey"), working);
-    table.createLong(QStringLiteral("strokeKey"), working);
-    table.createInteger(QStringLiteral("Distance"), working);
-    table.createSingle(QStringLiteral("SwimTime"), working);
+    table.createLong(QStringLiteral("strokeKey"), working, FieldRange::StrokeKey);
+    table.createInteger(QStringLiteral("Distance"), working, FieldRange::EventDistance);
+    table.createTime(QStringLiteral("SwimTime"), working);
     table.createLong(QStringLiteral("Meetkey"), working);
     table.makeIndex(QStringLiteral("Tskey"), 1);
     table.addTable();

@@ -26,14 +26,16 @@ const FieldRange FieldRange::LeftMargin{"left margin in inches", Kind::Decimal, 
 const FieldRange FieldRange::NameColumnWidth{"name column width in inches", Kind::Decimal, 1, 4};
 const FieldRange FieldRange::FontSize{"font size in points", Kind::Decimal, 4, 72};
 const FieldRange FieldRange::ConversionFactor{"conversion factor", Kind::Decimal, 0.5, 2};
+const FieldRange FieldRange::CourseKey{"course", Kind::Whole, 1, 3};
+const FieldRange FieldRange::StrokeKey{"stroke", Kind::Whole, 1, 8};
 const FieldRange FieldRange::KidKey{"kid key", Kind::Whole, 0, std::numeric_limits<qint32>::max()};
 
-const std::array<const FieldRange *, 17> &FieldRange::declared()
+const std::array<const FieldRange *, 19> &FieldRange::declared()
 {
-    static const std::array<const FieldRange *, 17> fields{
+    static const std::array<const FieldRange *, 19> fields{
         &DivideLimit, &Age25s,   &Place,        &Points,       &SplitCount, &RelayLeg,        &CutTime,  &RelayTime,
         &EntryTime,   &EventAge, &EventDistance, &SeniorMinage, &LeftMargin, &NameColumnWidth, &FontSize, &ConversionFactor,
-        &KidKey};
+        &KidKey,      &CourseKey, &StrokeKey};
     return fields;
 }
 

@@ -86,12 +86,17 @@ public:
     // twice a metre time.
     static const FieldRange ConversionFactor;
 
+    // A course key (1 yards, 2 LCM, 3 SCM) and a stroke key (1 Free to 8
+    // Diving) as the tables hold them.
+    static const FieldRange CourseKey;
+    static const FieldRange StrokeKey;
+
     // A swimmer's key in the program's own files (squad entry files,
     // relays.ini): a whole number of 0 or more.
     static const FieldRange KidKey;
 
     // Every field declared here, so that a check reaches each one.
-    static const std::array<const FieldRange *, 17> &declared();
+    static const std::array<const FieldRange *, 19> &declared();
     bool isWhole() const { return m_kind == Kind::Whole; }
     bool isTime() const { return m_kind == Kind::Time; }
 

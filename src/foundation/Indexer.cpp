@@ -1,5 +1,7 @@
 #include "foundation/Indexer.h"
 
+#include "foundation/FieldRange.h"
+
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -67,9 +69,14 @@ void Indexer::append(const FieldDef &field)
 
 void Indexer::giveCaption(const FieldDef &field)
 {
-    // A caption the file has is not written again.
-    if (!field.caption.isEmpty() && m_def.hasField(field.name) && m_def.field(field.name).caption != field.caption)
+    if (!m_def.hasField(field.name))
+        return;
+    const FieldDef stored = m_def.field(field.name);
+    // A caption or kind the file has is not written again.
+    if (!field.caption.isEmpty() && stored.caption != field.caption)
         database().setCaption(m_def.name, field.name, field.caption);
+    if (stored.kind != field.kind || stored.range != field.range)
+        database().setKind(m_def.name, field.name, field.kind, field.range);
 }
 
 void Indexer::createKey(const QString &name)
@@ -115,6 +122,40 @@ void Indexer::createDateField(const QString &name, FieldCaption caption)
 void Indexer::createCurrency(const QString &name, FieldCaption caption)
 {
     createField(FieldDef{.name = name, .type = FieldType::Currency}, caption);
+}
+
+void Indexer::createInteger(const QString &name, FieldCaption caption, const FieldRange &range)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Integer, .range = wholeRange(range)}, caption);
+}
+
+void Indexer::createLong(const QString &name, FieldCaption caption, const FieldRange &range)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Long, .range = wholeRange(range)}, caption);
+}
+
+void Indexer::createTime(const QString &name, FieldCaption caption)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Single, .kind = FieldKind::SwimTime}, caption);
+}
+
+void Indexer::createPastDate(const QString &name, FieldCaption caption)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Date, .kind = FieldKind::PastDate}, caption);
+}
+
+void Indexer::createName(const QString &name, qint16 size, FieldCaption caption)
+{
+    createField(FieldDef{.name = name, .type = FieldType::Text, .size = size, .defaultValue = QStringLiteral(""),
+                         .allowZeroLength = true, .kind = FieldKind::Name},
+                caption);
+}
+
+std::pair<qint64, qint64> Indexer::wholeRange(const FieldRange &range)
+{
+    if (!range.isWhole())
+        throw DbError(DbError::InvalidOperation, QStringLiteral("The %1 is no whole number to hold a field to.").arg(range.what()));
+    return {qint64(range.least()), qint64(range.most())};
 }
 
 void Indexer::createField(FieldDef field, FieldCaption caption)

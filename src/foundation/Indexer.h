@@ -10,6 +10,7 @@
 #include <functional>
 
 class Database;
+class FieldRange;
 
 // Builds a table field by field, or adds fields to a stored one: every table
 // class defines its table through it, and every schema upgrade adds its
@@ -30,9 +31,9 @@ public:
     void openTable(Database &db, const QString &tableName);
     void addTable();
     // Runs a table's field declarations over a stored table and makes
-    // nothing: its fields of those names only get their captions (an older
-    // file's lack them or have an earlier release's); a table or field the
-    // file lacks is passed over.
+    // nothing: its fields of those names only get their captions and kinds
+    // (an older file's lack them or have an earlier release's); a table or
+    // field the file lacks is passed over.
     static void giveCaptions(Database &db, const QString &tableName, const std::function<void(Indexer &)> &declare);
 
     // The auto-increment key: the engine numbers new rows 1, 2, 3 ...
@@ -48,6 +49,17 @@ public:
     void createBooleanTrue(const QString &name, FieldCaption caption);
     void createDateField(const QString &name, FieldCaption caption);
     void createCurrency(const QString &name, FieldCaption caption);
+    // The same, holding only the whole numbers of its declaration (an age,
+    // a course, a stroke, a distance).
+    void createInteger(const QString &name, FieldCaption caption, const FieldRange &range);
+    void createLong(const QString &name, FieldCaption caption, const FieldRange &range);
+    // Fields of a kind (FieldKind), held by the engine and the layer on
+    // every write: a swim time (a Single), a date from 1900 to today, a
+    // name (a text as createText makes it, without blanks at its ends or
+    // control characters).
+    void createTime(const QString &name, FieldCaption caption);
+    void createPastDate(const QString &name, FieldCaption caption);
+    void createName(const QString &name, qint16 size, FieldCaption caption);
     // A field of any other definition (a text without a default).
     void createField(FieldDef field, FieldCaption caption);
 
@@ -62,6 +74,7 @@ public:
 
 private:
     void captionTable(Database &db, const QString &tableName);
+    static std::pair<qint64, qint64> wholeRange(const FieldRange &range);
     void append(const FieldDef &field);
     void giveCaption(const FieldDef &field);
     void appendIndex(const IndexDef &index);

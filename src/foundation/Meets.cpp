@@ -1,4 +1,5 @@
 #include "foundation/Meets.h"
+#include "foundation/FieldRange.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
@@ -28,12 +29,12 @@ qint32 savedKey(Recordset &rs)
 void declareMeetFields(Indexer &builder)
 {
     builder.createKey(MeetKeyField);
-    builder.createText(QStringLiteral("MeetName"), 100, "meet name");
+    builder.createName(QStringLiteral("MeetName"), 100, "meet name");
     builder.createText(QStringLiteral("MeetLocation"), 100, "location");
     builder.createDateField(QStringLiteral("MeetDate"), "meet date");
-    builder.createLong(QStringLiteral("SeedCourse"), "seed course");
-    builder.createLong(QStringLiteral("ResultCourse"), "result course");
-    builder.createLong(QStringLiteral("FinalCourse"), "final course");
+    builder.createLong(QStringLiteral("SeedCourse"), "seed course", FieldRange::CourseKey);
+    builder.createLong(QStringLiteral("ResultCourse"), "result course", FieldRange::CourseKey);
+    builder.createLong(QStringLiteral("FinalCourse"), "final course", FieldRange::CourseKey);
     builder.createBoolean(QStringLiteral("Billed"), "billed");
 }
 

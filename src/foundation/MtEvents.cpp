@@ -1,4 +1,5 @@
 #include "foundation/MtEvents.h"
+#include "foundation/FieldRange.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
@@ -14,20 +15,20 @@ void declareMeetEventFields(Indexer &builder)
     builder.createInteger(QStringLiteral("EventNum"), "event number");
     builder.createText(QStringLiteral("EventString"), 10, "event");
     builder.createText(QStringLiteral("Sex"), 1, "sex");
-    builder.createInteger(QStringLiteral("Minage"), "minimum age");
-    builder.createInteger(QStringLiteral("Maxage"), "maximum age");
+    builder.createInteger(QStringLiteral("Minage"), "minimum age", FieldRange::EventAge);
+    builder.createInteger(QStringLiteral("Maxage"), "maximum age", FieldRange::EventAge);
     builder.createLong(QStringLiteral("MeetKey"), FieldCaption::none("the meet the event is read into"));
     builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("no window or reader writes it"));
     builder.createLong(QStringLiteral("EvType"), "event type");
-    builder.createLong(QStringLiteral("StrokeKey"), "stroke");
-    builder.createLong(QStringLiteral("CourseKey"), "course");
-    builder.createInteger(QStringLiteral("Dist"), "distance");
-    builder.createSingle(QStringLiteral("YSlowcut"), "yards slow cut");
-    builder.createSingle(QStringLiteral("YFastcut"), "yards fast cut");
-    builder.createSingle(QStringLiteral("LSlowcut"), "LCM slow cut");
-    builder.createSingle(QStringLiteral("LFastcut"), "LCM fast cut");
-    builder.createSingle(QStringLiteral("SSlowcut"), "SCM slow cut");
-    builder.createSingle(QStringLiteral("SFastcut"), "SCM fast cut");
+    builder.createLong(QStringLiteral("StrokeKey"), "stroke", FieldRange::StrokeKey);
+    builder.createLong(QStringLiteral("CourseKey"), "course", FieldRange::CourseKey);
+    builder.createInteger(QStringLiteral("Dist"), "distance", FieldRange::EventDistance);
+    builder.createTime(QStringLiteral("YSlowcut"), "yards slow cut");
+    builder.createTime(QStringLiteral("YFastcut"), "yards fast cut");
+    builder.createTime(QStringLiteral("LSlowcut"), "LCM slow cut");
+    builder.createTime(QStringLiteral("LFastcut"), "LCM fast cut");
+    builder.createTime(QStringLiteral("SSlowcut"), "SCM slow cut");
+    builder.createTime(QStringLiteral("SFastcut"), "SCM fast cut");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "foundation/SwimEvents.h"
+#include "foundation/FieldRange.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
@@ -15,10 +16,10 @@ namespace {
 void declareSwimFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("eventKey"));
-    builder.createLong(QStringLiteral("strokeKey"), "stroke");
-    builder.createInteger(QStringLiteral("Distance"), "distance");
-    builder.createSingle(QStringLiteral("swimtime"), "time");
-    builder.createLong(QStringLiteral("courseKey"), "course");
+    builder.createLong(QStringLiteral("strokeKey"), "stroke", FieldRange::StrokeKey);
+    builder.createInteger(QStringLiteral("Distance"), "distance", FieldRange::EventDistance);
+    builder.createTime(QStringLiteral("swimtime"), "time");
+    builder.createLong(QStringLiteral("courseKey"), "course", FieldRange::CourseKey);
     builder.createLong(QStringLiteral("meetKey"), FieldCaption::none("the meet the swim is stored under"));
     builder.createLong(QStringLiteral("kidKey"), FieldCaption::none("the swimmer the swim is stored under"));
     builder.createLong(QStringLiteral("swimTypeKey"), "swim type");

@@ -165,6 +165,9 @@ void dbUpdate::upgrade(Database &db)
     ClubIdentity::make(db);
     if (m_upgrades.squadNamesUnique)
         m_notices = m_upgrades.squadNamesUnique(db);
+    // Values an earlier release or another program stored outside their
+    // fields' kinds stay as they are, said once here.
+    m_notices << db.valuesOutsideKinds();
 }
 
 void dbUpdate::upgradeFrom62(Database &db)

@@ -2,6 +2,7 @@
 
 #include "foundation/FormatMask.h"
 #include "foundation/Setupdata.h"
+#include "platform/db/FieldKinds.h"
 
 #include <QRegularExpression>
 
@@ -77,8 +78,8 @@ bool times::isPackedTime(float packed)
 
 QString times::packedTimeSql(const QString &column)
 {
-    // CAST truncates toward zero, as wholeMinutes does.
-    return QStringLiteral("(%1 > 0 AND %1 < 10000 AND %1 - 100 * CAST(%1 / 100 AS INTEGER) < 60)").arg(column);
+    // The layer's rule for a time field, so a query and the file's CHECK agree.
+    return FieldKinds::packedTimeSql(column);
 }
 
 QString times::swimOrCodeSql(const QString &column)

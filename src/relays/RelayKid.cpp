@@ -12,7 +12,7 @@ void declareRelayLegFields(Indexer &builder)
     builder.createKey(QStringLiteral("relayKidKey"));
     builder.createLong(QStringLiteral("Eventkey"), FieldCaption::none("the relay the leg belongs to"));
     builder.createLong(QStringLiteral("KidKey"), FieldCaption::none("the swimmer picked from a list"));
-    builder.createSingle(QStringLiteral("SwimTime"), "split time");
+    builder.createTime(QStringLiteral("SwimTime"), "split time");
     builder.createInteger(QStringLiteral("LegNumber"), "leg number");
 }
 

@@ -1,4 +1,5 @@
 #include "relays/Relays.h"
+#include "foundation/FieldRange.h"
 
 #include "foundation/Indexer.h"
 #include "foundation/TableAccess.h"
@@ -15,14 +16,14 @@ void declareRelayFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("relayKey"));
     builder.createText(QStringLiteral("relayName"), 1, "relay team");
-    builder.createInteger(QStringLiteral("minage"), "minimum age");
-    builder.createInteger(QStringLiteral("maxage"), "maximum age");
+    builder.createInteger(QStringLiteral("minage"), "minimum age", FieldRange::EventAge);
+    builder.createInteger(QStringLiteral("maxage"), "maximum age", FieldRange::EventAge);
     builder.createBoolean(QStringLiteral("Senior"), "senior");
     builder.createText(QStringLiteral("Sex"), 1, "sex");
-    builder.createLong(QStringLiteral("courseKey"), "course");
-    builder.createLong(QStringLiteral("strokeKey"), "stroke");
-    builder.createInteger(QStringLiteral("distance"), "distance");
-    builder.createSingle(QStringLiteral("SwimTime"), "time");
+    builder.createLong(QStringLiteral("courseKey"), "course", FieldRange::CourseKey);
+    builder.createLong(QStringLiteral("strokeKey"), "stroke", FieldRange::StrokeKey);
+    builder.createInteger(QStringLiteral("distance"), "distance", FieldRange::EventDistance);
+    builder.createTime(QStringLiteral("SwimTime"), "time");
 }
 
 void declareRelayFields63(Indexer &builder)

@@ -52,10 +52,10 @@ namespace {
 void declareFamilyFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("Parentkey"));
-    builder.createText(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
-    builder.createText(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
-    builder.createText(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
-    builder.createText(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
+    builder.createName(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
+    builder.createName(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
+    builder.createName(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
+    builder.createName(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
     builder.createText(QStringLiteral("Address"), 30, "address");
     builder.createText(QStringLiteral("Town"), 20, "town");
     builder.createText(QStringLiteral("State"), 2, "state");
@@ -232,13 +232,14 @@ void Parents::setActive(bool active)
 QString Parents::frname1() const { return text(QStringLiteral("Frname1")); }
 void Parents::setFrname1(const QString &t) { setText(QStringLiteral("Frname1"), withoutInitial(t)); }
 QString Parents::frname2() const { return text(QStringLiteral("Frname2")); }
-void Parents::setFrname2(const QString &t) { setText(QStringLiteral("Frname2"), t); }
+void Parents::setFrname2(const QString &t) { setText(QStringLiteral("Frname2"), t.trimmed()); }
 QString Parents::lname1() const { return text(QStringLiteral("Lname1")); }
 void Parents::setLname1(const QString &t) { setText(QStringLiteral("Lname1"), t); }
-QString Parents::storedLname1(const QString &t) { return WholeCharacters::left(t, ParentNameSize); }
-QString Parents::storedFrname1(const QString &t) { return WholeCharacters::left(withoutInitial(t), ParentNameSize); }
+// A name is stored without blanks at its ends, after the cut too.
+QString Parents::storedLname1(const QString &t) { return WholeCharacters::left(t.trimmed(), ParentNameSize).trimmed(); }
+QString Parents::storedFrname1(const QString &t) { return WholeCharacters::left(withoutInitial(t).trimmed(), ParentNameSize).trimmed(); }
 QString Parents::lname2() const { return text(QStringLiteral("Lname2")); }
-void Parents::setLname2(const QString &t) { setText(QStringLiteral("Lname2"), t); }
+void Parents::setLname2(const QString &t) { setText(QStringLiteral("Lname2"), t.trimmed()); }
 QString Parents::address() const { return text(QStringLiteral("Address")); }
 void Parents::setAddress(const QString &t) { setText(QStringLiteral("Address"), t); }
 QString Parents::Town() const { return text(QStringLiteral("Town")); }

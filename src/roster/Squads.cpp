@@ -21,16 +21,20 @@ const QString TableName = QStringLiteral("Squads");
 const QString KeyField = QStringLiteral("SquadKey");
 const QString NameField = QStringLiteral("SquadName");
 
-// Squad names are different in any letter case: "Gold" and "GOLD" are one name.
+// Squad names are different in any letter case: "Gold" and "GOLD" are one
+// name. The column ignores letter case, so its own unique index holds them
+// and any SQLite tool checks and writes the file; letters beyond A to Z
+// ("Été", "ÉTÉ") the program's own writes hold (appendLoadedNames, the
+// squad grid), and the opener names any another tool stored.
 IndexDef namesOnce()
 {
-    return IndexDef{.name = QStringLiteral("SquadNameOnce"), .field = NameField, .unique = true, .caseFolded = true};
+    return IndexDef{.name = QStringLiteral("SquadNameOnce"), .field = NameField, .unique = true};
 }
 
 void declareSquadFields(Indexer &builder)
 {
     builder.createKey(KeyField);
-    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = 20}, "squad");
+    builder.createField(FieldDef{.name = NameField, .type = FieldType::Text, .size = 20, .kind = FieldKind::Name}, "squad");
 }
 
 } // namespace
@@ -145,8 +149,14 @@ void Squads::giveCaptions(Database &db)
 
 QStringList Squads::holdNamesUnique(Database &db)
 {
-    if (!db.hasTable(TableName) || db.tableDef(TableName).indexIndex(namesOnce().name) >= 0)
+    if (!db.hasTable(TableName))
         return {};
+    // An earlier release's index on the program's own fold_case: no other
+    // tool could check the file or add a squad to it.
+    const TableDef def = db.tableDef(TableName);
+    const int stored = def.indexIndex(namesOnce().name);
+    if (stored >= 0 && def.indexes[stored].caseFolded)
+        db.dropIndex(TableName, namesOnce().name);
     std::map<QString, QStringList> byName;
     db.readRows(QStringLiteral("SELECT SquadName FROM Squads WHERE SquadName IS NOT NULL ORDER BY SquadKey"), {},
                 [&byName](const Statement &row) {
@@ -159,7 +169,11 @@ QStringList Squads::holdNamesUnique(Database &db)
             twice << QStringLiteral("The squads %1 have one name in different letter case; rename all but one of them "
                                     "(Set Program Parameters, Squad names) so that each squad is told by its name.")
                          .arg(names.join(QStringLiteral(", ")));
-    if (twice.isEmpty())
+    const bool indexed = db.tableDef(TableName).indexIndex(namesOnce().name) >= 0;
+    // The index waits while names the column's letter case takes as one stand twice.
+    const bool sameTwice = db.scalarWhole(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Squads WHERE SquadName IS NOT NULL "
+                                                         "GROUP BY SquadName COLLATE NOCASE HAVING count(*) > 1)")) > 0;
+    if (!indexed && !sameTwice)
         db.createIndex(TableName, namesOnce());
     return twice;
 }

@@ -77,17 +77,17 @@ void declareSwimmerFields(Indexer &builder)
 {
     builder.createKey(QStringLiteral("KidKey"));
     builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"));
-    builder.createText(QStringLiteral("Frname"), 15, "first name");
-    builder.createText(QStringLiteral("Lname"), 16, "last name");
-    builder.createText(QStringLiteral("Nickname"), 15, "nickname");
+    builder.createName(QStringLiteral("Frname"), 15, "first name");
+    builder.createName(QStringLiteral("Lname"), 16, "last name");
+    builder.createName(QStringLiteral("Nickname"), 15, "nickname");
     builder.createText(QStringLiteral("Initial"), 1, "middle initial");
     builder.createText(QStringLiteral("All_Initials"), 3, "initials");
-    builder.createDateField(QStringLiteral("Birthday"), "birthday");
+    builder.createPastDate(QStringLiteral("Birthday"), "birthday");
     builder.createText(QStringLiteral("Sex"), 1, "sex");
     builder.createBoolean(QStringLiteral("Active"), "active");
     builder.createBoolean(QStringLiteral("Attached"), "attached");
-    builder.createDateField(QStringLiteral("Regdate"), "date registered");
-    builder.createDateField(QStringLiteral("Startdate"), "date joined team");
+    builder.createPastDate(QStringLiteral("Regdate"), "date registered");
+    builder.createPastDate(QStringLiteral("Startdate"), "date joined team");
     builder.createText(QStringLiteral("Citizen"), 3, "citizenship");
     builder.createBoolean(QStringLiteral("MedicalRel"), "medical release");
     builder.createBoolean(QStringLiteral("ConductCode"), "senior code of conduct");

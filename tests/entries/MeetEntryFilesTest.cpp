@@ -160,6 +160,9 @@ TEST_F(EntryFilesFixture, AnotherClubsExchangeFilesAreKeptApartUnlessReplacingIs
 // without a birthday, whose date no file sends as a real one.
 TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNotHold)
 {
+    // Names with a line break or a tab stand as a file of an earlier release
+    // holds them: the tables made now refuse them.
+    db.execute("PRAGMA ignore_check_constraints = ON");
     db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
                {QString::fromUtf8("\u0141\u00f3d\u017a\nLee"), QString("An\tn"), ann});
     db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",

@@ -61,7 +61,7 @@ TEST_F(SwimmerTest, IdentityAndBestTimesInTheMeetCourse)
     addSwim(swimmerKey, yardsMeet, 1, 25, 12.0f, 1);
     addSwim(swimmerKey, yardsMeet, 1, 50, 28.0f, 1);
     addSwim(swimmerKey, longMeet, 4, 50, 35.0f, 2);
-    addSwim(swimmerKey, oldMeet, 4, 100, 70.0f, 2);      // on the since date itself: does not count
+    addSwim(swimmerKey, oldMeet, 4, 100, 110.0f, 2);     // on the since date itself: does not count
     addSwim(swimmerKey, longMeet, 2, 100, 10000.0f, 2);  // NT is no swim
     const auto swimmer = build(swimmerKey, false, 0, QDate(2023, 12, 31));
     EXPECT_EQ(swimmer->Nickname(), "Molly");

@@ -80,7 +80,9 @@ TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)
     EXPECT_EQ(column("SwimEvents", "courseKey"), QVariantList({2, 2, 2}));
     EXPECT_EQ(column("SwimEvents", "Distance"), QVariantList({100, 50, 50}));
 
-    // Stored values no swim can have (seconds of 60 or more, NT) are no row.
+    // Stored values no swim can have (seconds of 60 or more, NT) are no row;
+    // a file of an earlier release may hold them (the tables made now refuse them).
+    db.execute("PRAGMA ignore_check_constraints = ON");
     for (const double notASwim : {99.8, 75.5, 10000.0})
         db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
                    "VALUES (?, ?, 3, 200, ?, 2)", {kid, longCourse, notASwim});

@@ -23,11 +23,11 @@ protected:
 
 TEST_F(DeletingAMeet, RemovesTheSwimsOfEverySwimmerWithSplitsRelaysAndEventsButNothingElse)
 {
-    const qint32 swim = addSwim(ann, gone, 1, 100, 70.0f);
+    const qint32 swim = addSwim(ann, gone, 1, 100, 110.0f);
     addSwim(ann, gone, 1, 50, 33.0f, 1, swim);
     addSwim(bob, gone, 2, 50, 40.0f);
     addSwim(cy, gone, 3, 50, 45.0f);
-    addSwim(ann, kept, 1, 100, 69.0f);
+    addSwim(ann, kept, 1, 100, 109.0f);
     Relays relays;
     RelayKid legs;
     MtEvents events;
@@ -55,7 +55,7 @@ TEST_F(DeletingAMeet, AMeetWithoutSwimsLeavesOnlyItsRowAndAFailureChangesNothing
     EXPECT_EQ(MeetDeletion(db).remove(gone), "");
     EXPECT_EQ(count("Meets"), 1);
 
-    addSwim(ann, kept, 1, 100, 69.0f);
+    addSwim(ann, kept, 1, 100, 109.0f);
     // A trigger that refuses the meet row stands for any failure after the swims went.
     db.execute("CREATE TRIGGER refuse BEFORE DELETE ON Meets BEGIN SELECT RAISE(ABORT, 'locked'); END");
     const QString message = MeetDeletion(db).remove(kept);

@@ -6,7 +6,18 @@
 #include "history/kidMeets.h"
 #include "platform/db/Recordset.h"
 
-class StoredSwimTime : public HistoryDb {};
+// The impossible times stand as a file of an earlier release holds them: the
+// tables made now refuse them (their CHECK), so the engine is told to let
+// them in.
+class StoredSwimTime : public HistoryDb
+{
+protected:
+    void SetUp() override
+    {
+        HistoryDb::SetUp();
+        db.execute("PRAGMA ignore_check_constraints = ON");
+    }
+};
 
 // The SQL form of the rule keeps exactly the values the program's own
 // reader of a packed time keeps.

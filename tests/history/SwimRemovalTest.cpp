@@ -25,9 +25,9 @@ protected:
         bob = addKid("Bob", "Ray", "M");
         spring = addMeet("Spring Open", QDate(2024, 3, 9));
         summer = addMeet("Summer Champs", QDate(2024, 7, 20));
-        annSpring = addSwim(ann, spring, 1, 100, 70.0f);
+        annSpring = addSwim(ann, spring, 1, 100, 110.0f);
         annSpringSplit = addSwim(ann, spring, 1, 50, 33.0f, 1, annSpring);
-        annSummer = addSwim(ann, summer, 1, 100, 69.0f);
+        annSummer = addSwim(ann, summer, 1, 100, 109.0f);
         annSummerSplit = addSwim(ann, summer, 1, 50, 32.5f, 1, annSummer);
         bobZero = addSwim(bob, spring, 2, 100, 0.0f);
         bobZeroSplit = addSwim(bob, spring, 2, 50, 38.0f, 1, bobZero);

@@ -168,7 +168,7 @@ TEST_F(SwimmerTimesPrintoutTest, AGridOnANewPageIsHeadedByItsSwimmer)
         const qint32 meet = addMeet(QStringLiteral("Course %1 Meet").arg(course), QDate(2024, 1, course), course);
         for (int stroke = 1; stroke <= 5; ++stroke)
             for (const qint16 distance : {25, 50, 100, 200, 400})
-                addSwim(ann, meet, stroke, distance, 20.0f + float(distance) / 10 + float(stroke));
+                addSwim(ann, meet, stroke, distance, float(distance / 100) * 100 + 20.0f + float(stroke));
     }
     printSquadInLandscape();
     EXPECT_GE(printedSheets(rec.record()), 2);
@@ -190,7 +190,7 @@ TEST_F(SwimmerTimesPrintoutTest, EveryGridOfASquadIsUnderItsSwimmersNameOnEveryP
             const qint32 meet = addMeet(QString("%1 Meet %2").arg(first).arg(course), QDate(2024, 1, course), course);
             for (int stroke = 1; stroke <= 1 + (s + course) % 5; ++stroke)
                 for (const qint16 distance : {50, 100, 200, 400, 500, 1000})
-                    addSwim(kid, meet, stroke, distance, 20.0f + float(distance) / 10 + float(stroke));
+                    addSwim(kid, meet, stroke, distance, float(distance / 100) * 100 + 20.0f + float(stroke));
         }
     }
     db.execute("UPDATE Kids SET SquadKey = 3");

@@ -62,7 +62,7 @@ TEST_F(TimesGrid, RowsFollowTheSlotOrderAndCellsShowTheBestAndEachMeetsValidTime
     addSwim(kid, spring, 4, 100, 0);           // a 0 and a valid time: marked, best cell "----"
     addSwim(kid, summer, 4, 100, 112.0f);
     addSwim(kid, spring, 1, 25, 15.0f);
-    addSwim(kid, spring, 1, 100, 70.0f, 2);    // other course
+    addSwim(kid, spring, 1, 100, 110.0f, 2);   // other course
 
     fill(10);
     EXPECT_EQ(grid.meetCount(), 3);

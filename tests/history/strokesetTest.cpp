@@ -41,7 +41,7 @@ TEST_F(ProgressSeriesTest, OnePointPerMeetDateWithTheBestRealTimeOverTwoSeasons)
     addSwim(kid, spring, 1, 100, 0);      // only a 0 that day: no point
     addSwim(kid, next, 1, 100, 105.0f);
     addSwim(kid, next, 1, 100, 20000);
-    addSwim(kid, next, 1, 100, 70.0f, 2); // other course
+    addSwim(kid, next, 1, 100, 110.0f, 2); // other course
     const strokeset series = ProgressSeries::load(db, kid, 1, 100, 1);
     ASSERT_EQ(series.counter(), 2);
     EXPECT_EQ(series.dt(1), QDate(2022, 10, 1));

@@ -65,7 +65,7 @@ TEST_F(FormerVersionTest, FamiliesAndSwimmersAreAddedWithTheirFormerNumbers)
     EXPECT_EQ(report.familiesAdded, 2);
     EXPECT_EQ(report.swimmersAdded, 2);
     EXPECT_EQ(rows("SELECT Frname1, Frname2, Lname1, Address, Town, State, Zip, Active FROM Parents ORDER BY Parentkey"),
-              QStringList({"Mary|John|Shaw|9 Elm St|Troy|NY|12180|true", "Ann| |Empty|9 Elm St|Troy|NY|12180|false"}));
+              QStringList({"Mary|John|Shaw|9 Elm St|Troy|NY|12180|true", "Ann||Empty|9 Elm St|Troy|NY|12180|false"}));
     EXPECT_EQ(rows("SELECT k.Frname, k.Nickname, k.Initial, k.All_Initials, strftime('%Y-%m-%d', k.Birthday), "
                    "k.IDNumber, k.Billnum, k.Active, k.Attached, k.Billstat, k.Citizen, s.SquadName, "
                    "strftime('%Y-%m-%d', k.Regdate), strftime('%Y-%m-%d', k.Startdate), p.Lname1 "

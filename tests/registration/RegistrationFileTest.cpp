@@ -266,6 +266,9 @@ TEST_F(RegistrationFileTest, EthnicityCodes)
 TEST_F(RegistrationFileTest, NamesAreFoldedAndANameTheFileCannotHoldIsNamed)
 {
     addLopez();
+    // Names with a tab or a line break stand as a file of an earlier release
+    // holds them: the tables made now refuse them.
+    db.execute("PRAGMA ignore_check_constraints = ON");
     db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
                {QString::fromUtf8("\u0141\u00f3d\u017a\tLee"), QString("An\na"), ana});
     db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",

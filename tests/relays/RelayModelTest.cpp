@@ -200,9 +200,9 @@ TEST_F(RelayStep, EntrantsAreOfTheEventsSexAndAgeAndRelayOnlyOrEntered)
     const qint32 scratchedGirl = addKid("Bea", "Lee", "F", QDate(2014, 2, 1));
     const qint32 relayOnlyBoy = addKid("Cal", "Lee", "M", QDate(2014, 3, 1));
     const qint32 oldGirl = addKid("Dee", "Lee", "F", QDate(2008, 1, 1));
-    addSwim(girl, yardsMeet, 1, 100, 70, 1);
-    addSwim(scratchedGirl, yardsMeet, 1, 100, 71, 1);
-    addSwim(oldGirl, yardsMeet, 1, 100, 60, 1);
+    addSwim(girl, yardsMeet, 1, 100, 110, 1);
+    addSwim(scratchedGirl, yardsMeet, 1, 100, 111, 1);
+    addSwim(oldGirl, yardsMeet, 1, 100, 100, 1);
     clsEntries list;
     list.setDB(db);
     list.setMeet(meet);

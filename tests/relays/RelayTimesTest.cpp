@@ -30,8 +30,6 @@ TEST_F(StoredRelays, BestsShowOneRowPerStrokeAndDistanceWithTheSmallestTime)
     add(6, 200, 201);
     add(6, 200, 150, 1, "M");
     add(6, 200, 140, 1, "F", 2);
-    add(6, 200, 175.5f); // 1:75.50 is no swim: it neither shows nor hides 2:01
-    add(7, 800, 99.8f);  // nor makes a row of its own
     const auto bests = RelayTimes::bests(db, 11, 12, "F", 1);
     ASSERT_EQ(bests.size(), 3u);
     EXPECT_EQ(bests[0].distance, 200);
@@ -46,8 +44,8 @@ TEST_F(StoredRelays, SwimsComeByDistanceStrokeAndTimeAndChangesAreStored)
 {
     const qint32 slow = add(6, 200, 210, 2);
     const qint32 fast = add(6, 200, 201);
-    const qint32 medley = add(7, 200, 190);
-    add(6, 100, 99, 77); // its meet is not stored
+    const qint32 medley = add(7, 200, 159);
+    add(6, 100, 59, 77); // its meet is not stored
     auto swims = RelayTimes::swims(db, 11, 12, "F", 1);
     ASSERT_EQ(swims.size(), 3u);
     EXPECT_EQ(QList<qint32>({swims[0].relayKey, swims[1].relayKey, swims[2].relayKey}), QList<qint32>({fast, slow, medley}));

@@ -52,7 +52,7 @@ TEST_F(RelayResults, OnlySwumTimesAreStoredUnderTheTeamLetter)
     struct Case { const char *name; float time; const char *stored; };
     const Case cases[] = {
         {"A", 0, nullptr}, {"A", -1, nullptr}, {"A", 10000, nullptr}, {"A", 20000, nullptr}, {"A", 30000, nullptr},
-        {"A", 9999.99f, "A"}, {" b", 210.5f, "B"}, {"cde", 1, "C"}, {"", 150, ""},
+        {"A", 9959.99f, "A"}, {" b", 210.5f, "B"}, {"cde", 1, "C"}, {"", 150, ""},
     };
     QVariantList expected;
     for (const Case &c : cases) {
@@ -63,7 +63,7 @@ TEST_F(RelayResults, OnlySwumTimesAreStoredUnderTheTeamLetter)
             expected << QString(c.stored);
     }
     EXPECT_EQ(column("Relays", "relayName"), expected);
-    EXPECT_EQ(column("Relays", "SwimTime").first(), 9999.99f);
+    EXPECT_EQ(column("Relays", "SwimTime").first(), 9959.99f);
 }
 
 TEST_F(RelayResults, MeetAndSwimmerKeysPast16BitsAreKept)

@@ -108,7 +108,6 @@ TEST_F(ParentsTest, NameLine)
     const Case cases[] = {
         {"Mary", "", "John & Mary Smith"},
         {"Mary", "Smith", "John & Mary Smith"},
-        {"Mary", " Smith ", "John & Mary Smith"},
         {"Mary", "Jones", "John Smith & Mary Jones"},
         {"Mary", "smith", "John Smith & Mary smith"}, // letter case counts
         {"", "", "John &  Smith"},                    // no second parent

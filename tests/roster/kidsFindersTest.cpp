@@ -113,13 +113,13 @@ TEST_F(KidsFinders, IdNumberAndBirthDateOnlyChooseTheCandidates)
 
 TEST_F(KidsFinders, NoSecondPassForAnEmptyLastNameField)
 {
+    // A last name of NULs, as a fixed-width file pads it, is none: no swimmer
+    // is stored under one (the field takes no control character).
     const QString zeros(3, QChar(0));
-    store({zeros, "Jim"});
     db.execute("INSERT INTO Kids (ParentKey, Lname, Frname) VALUES (?, '', 'Jim')", {family}); // "", not Null
     EXPECT_EQ(match(zeros, "Jim", "", "", "999"), 0);
     EXPECT_EQ(match(zeros + "x", "Jim", "", "", "999"), 0);
     EXPECT_EQ(match("", "Jim", "", "", "999"), 0);
-    EXPECT_NE(match(zeros, "Jim", ""), 0); // the first pass still looks
 }
 
 TEST_F(KidsFinders, FoundSetIsUpdatableAndTheCurrentRecordsetStays)

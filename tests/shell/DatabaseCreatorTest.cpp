@@ -175,7 +175,7 @@ TEST_F(DatabaseCreatorTest, EveryFieldAUserOrAFileFillsHasACaption)
     EXPECT_EQ(missing, QStringList());
     EXPECT_GT(captioned, 100);
     const TableDef events = db->tableDef("MtEvents");
-    EXPECT_EQ(FieldWords::outOfRange(events.field("Minage")), "The minimum age takes a whole number from -32768 to 32767.");
+    EXPECT_EQ(FieldWords::outOfRange(events.field("Minage")), "The minimum age takes a whole number from 0 to 120.");
 }
 
 TEST_F(DatabaseCreatorTest, WithoutTeamListSquadsAndSquadFeesStayEmpty)

@@ -333,7 +333,7 @@ TEST_F(MaintenanceTest, EveryRemovalOfSwimsLeavesNoSplitOrLegBehind)
     const qint32 byHand = swimWithSplit(ann, summer, 400, 300.5f);
     swimWithSplit(ann, fall, 500, 400.5f);
     relay(fall);
-    swimWithSplit(bob, summer, 100, 70.1f);
+    swimWithSplit(bob, summer, 100, 110.1f);
     Ledra6 &w = startClub();
     Database &on = *w.database();
     const auto orphans = [&on] {

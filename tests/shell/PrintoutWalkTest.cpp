@@ -102,7 +102,7 @@ public:
         const qint32 kid = db.scalar("SELECT max(KidKey) FROM Kids").toInt();
         kidKey = kid;
         db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) VALUES "
-                   "(?, ?, 1, 50, 34.5, 1), (?, ?, 1, 50, 31.25, 1), (?, ?, 2, 100, 81.5, 1)",
+                   "(?, ?, 1, 50, 34.5, 1), (?, ?, 1, 50, 31.25, 1), (?, ?, 2, 100, 121.5, 1)",
                    {kid, olderMeet, kid, meetKey, kid, meetKey});
         db.execute("INSERT INTO Bills (KidKey, BillType, BillAmt, Postdate, Desc) VALUES "
                    "(?, 1, ?, '2026-01-15', 'Winter season training fees for the whole family')",

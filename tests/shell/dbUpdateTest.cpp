@@ -171,8 +171,8 @@ TEST_F(Opener, AFileWithoutCaptionsGetsThoseOfANewFileWhenOpened)
 
 // An older file may hold squad names that differ in letter case alone: it
 // opens with every squad kept, the names said, and gains the index that
-// holds names different in any letter case once they are renamed. The
-// engine's refusal then names the squad.
+// holds names different in letter case once they are renamed. The engine's
+// refusal then names the squad.
 TEST_F(Opener, SquadNamesInOtherLetterCaseAreNamedAndKeptUntilRenamed)
 {
     buildOld(release63);
@@ -198,8 +198,9 @@ TEST_F(Opener, SquadNamesInOtherLetterCaseAreNamedAndKeptUntilRenamed)
     EXPECT_TRUE(opener.notices().isEmpty());
     const TableDef squads = opened->tableDef("Squads");
     ASSERT_GE(squads.indexIndex("SquadNameOnce"), 0);
-    EXPECT_TRUE(squads.indexes[squads.indexIndex("SquadNameOnce")].caseFolded);
-    for (const char *twice : {"SILVER", "summer", "\u00c9T\u00c9"}) {
+    // The column's own index: letters beyond A to Z are the program's writers' to hold.
+    EXPECT_FALSE(squads.indexes[squads.indexIndex("SquadNameOnce")].caseFolded);
+    for (const char *twice : {"SILVER", "summer"}) {
         SCOPED_TRACE(twice);
         try {
             opened->execute("INSERT INTO Squads (SquadName) VALUES (?)", {QString::fromUtf8(twice)});

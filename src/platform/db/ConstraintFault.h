@@ -16,6 +16,9 @@ struct ConstraintFault
         // A whole number field's range (its CHECK).
         WholeRange,
         NotNull,
+        // A field's kind (its CHECK "<table>.<field> kind"): a swim time, a
+        // date up to today, a name.
+        Kind,
         // A unique index or the key: fields holds every field of it.
         Unique,
         // A relation: the record it needs in table is missing.

@@ -2,6 +2,7 @@
 
 #include "platform/ErrorResult.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldKinds.h"
 #include "platform/db/FieldWords.h"
 #include "platform/db/RelationStore.h"
 #include "platform/db/SchemaStore.h"
@@ -117,6 +118,10 @@ private:
 
     Found check(const QString &named)
     {
+        if (const std::optional<QString> kindOf = FieldKinds::checkedColumn(named)) {
+            if (const auto known = column(*kindOf))
+                return {{.rule = Rule::Kind, .table = known->first, .fields = {known->second.name}}, {known->second}};
+        }
         if (const auto known = column(named))
             return {{.rule = checkRule(known->second), .table = known->first, .fields = {known->second.name}}, {known->second}};
         for (const QString &table : m_schema.tableNames()) {

@@ -97,6 +97,14 @@ public:
     void addField(const QString &table, const FieldDef &field);
     void createIndex(const QString &table, const IndexDef &index);
     void setCaption(const QString &table, const QString &field, const QString &caption); // FieldDef::caption
+    // FieldDef::kind and range, for a table made before its fields had them.
+    void setKind(const QString &table, const QString &field, FieldKind kind,
+                 const std::optional<std::pair<qint64, qint64>> &range);
+    // The values the file holds outside their fields' kinds or declared
+    // ranges, each said once ("Kids: the birthday of row 4 is 01-01-2099;
+    // it takes ..."); at most a few of each field, then how many more.
+    QStringList valuesOutsideKinds();
+    void dropIndex(const QString &table, const QString &index);
     // Refused while a relation names the table.
     void dropTable(const QString &table);
 

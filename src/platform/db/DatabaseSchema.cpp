@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/KindScan.h"
 #include "platform/db/RelationStore.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/SchemaStore.h"
@@ -51,6 +52,27 @@ void Database::setCaption(const QString &table, const QString &field, const QStr
     ensureOpen();
     settleAll();
     m_schema->setCaption(table, field, caption);
+}
+
+void Database::setKind(const QString &table, const QString &field, FieldKind kind,
+                       const std::optional<std::pair<qint64, qint64>> &range)
+{
+    ensureOpen();
+    settleAll();
+    m_schema->setKind(table, field, kind, range);
+}
+
+void Database::dropIndex(const QString &table, const QString &index)
+{
+    ensureOpen();
+    settleAll();
+    m_schema->dropIndex(table, index);
+}
+
+QStringList Database::valuesOutsideKinds()
+{
+    ensureOpen();
+    return KindScan(*this).notices();
 }
 
 void Database::dropTable(const QString &table)

@@ -43,6 +43,8 @@ public:
         IndexExists = 3284,
         TableInRelationship = 3303,
         ZeroLengthNotAllowed = 3315,
+        // A value outside its field's kind (a swim time, a date up to today, a name).
+        ValidationRule = 3317,
         UnrecognizedFormat = 3343,
         NumericOverflow = 3349,
         ObjectInvalid = 3420,

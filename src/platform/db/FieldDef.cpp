@@ -2,6 +2,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldKinds.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/ValueCodec.h"
 
@@ -45,10 +46,13 @@ QString typeDeclaration(const FieldDef &field)
 
 QString checkClause(const FieldDef &field, const QString &table)
 {
-    const QString rule = field.checkText();
-    if (rule.isEmpty())
-        return {};
-    return QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(SqlText::name(FieldDef::checkName(table, field.name)), rule);
+    QString clauses;
+    if (const QString rule = field.checkText(); !rule.isEmpty())
+        clauses += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(SqlText::name(FieldDef::checkName(table, field.name)), rule);
+    // The kind's own, so a refusal names which rule the value broke.
+    if (const QString rule = FieldKinds::checkText(field); !rule.isEmpty())
+        clauses += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(SqlText::name(FieldKinds::checkName(table, field.name)), rule);
+    return clauses;
 }
 
 // The value of an SQL literal as stored: 'text', a number, or NULL.
@@ -109,6 +113,8 @@ QString FieldDef::checkText() const
 
 std::pair<qint64, qint64> FieldDef::wholeRange() const
 {
+    if (range && (type == FieldType::Integer || (type == FieldType::Long && !autoIncrement)))
+        return *range;
     if (type == FieldType::Integer)
         return {-32768, 32767};
     if (type == FieldType::Long && !autoIncrement)
@@ -136,6 +142,8 @@ QString FieldDef::declaration(const QString &table) const
         invalid(*this, QStringLiteral("a text field holds 1 to 255 characters, not %1").arg(size));
     if (autoIncrement && type != FieldType::Long)
         invalid(*this, QStringLiteral("only a Long field can be auto-increment"));
+    if (kind != FieldKind::Any && FieldKinds::checkText(*this).isEmpty())
+        invalid(*this, QStringLiteral("a swim time is a Single, a date up to today a Date and a name a Text"));
     return SqlText::name(name) + u' ' + typeDeclaration(*this) + defaultClause() + checkClause(*this, table);
 }
 

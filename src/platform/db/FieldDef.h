@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/FieldKind.h"
 #include "platform/db/FieldType.h"
 
 #include <QString>
@@ -29,6 +30,12 @@ struct FieldDef
     // The words a message names the field by ("last name" for Lname); empty:
     // its name read as words. Kept with the table's definition in the file.
     QString caption{};
+    // What the field holds beyond its type (a swim time, a date up to today,
+    // a name): the engine's CHECK holds its fixed rule, the layer's write all of it.
+    FieldKind kind = FieldKind::Any;
+    // The whole numbers an Integer or Long takes where its declaration is
+    // narrower than the type (an age from 0 to 120).
+    std::optional<std::pair<qint64, qint64>> range{};
 
     static FieldDef autoIncrementKey(const QString &name)
     {
@@ -48,7 +55,8 @@ struct FieldDef
     // The rule of that CHECK as the file holds it and the engine quotes it
     // back ("length(\"Lname\") <= 16 AND ..."); empty for a field with none.
     QString checkText() const;
-    // The whole numbers the field takes; {0, 0} for another type.
+    // The whole numbers the field takes (its declared range, else its
+    // type's); {0, 0} for another type.
     std::pair<qint64, qint64> wholeRange() const;
 
     // A stored column read back from its declared type and default.

@@ -1,6 +1,7 @@
 #include "platform/db/FieldWords.h"
 
 #include "platform/db/FieldDef.h"
+#include "platform/db/FieldKinds.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -57,6 +58,8 @@ QString FieldWords::of(ConstraintFault::Rule rule, const QList<FieldDef> &fields
         return outOfRange(fields.first());
     case Rule::NotNull:
         return empty(fields.first());
+    case Rule::Kind:
+        return QStringLiteral("The %1 takes %2.").arg(name(fields.first()), FieldKinds::takes(fields.first()));
     case Rule::Unique: {
         QStringList names;
         for (const FieldDef &field : fields)

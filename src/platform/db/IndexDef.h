@@ -13,8 +13,9 @@ struct IndexDef
     bool unique = false;
     // The fields after the first of an index on several, in order.
     QStringList moreFields{};
-    // On one text field's text case-folded (CaseFold): unique, it holds
-    // the field's texts different in any letter case, not only A to Z.
+    // Read back only: an index of an earlier release on one text field's
+    // fold_case, a function no other SQLite tool has. None is made any more
+    // (a text field's own index ignores letter case); the opener replaces it.
     bool caseFolded = false;
 
     QStringList fields() const { return QStringList{field} + moreFields; }

@@ -144,7 +144,7 @@ bool KeyLockedTableModel::setData(const QModelIndex &index, const QVariant &valu
     return ErrorResult::orElse<DbError>(
         [&] {
             const FieldDef &field = m_def.fields[index.column()];
-            store(row, index.column(), ValueCodec::toStored(field, value));
+            store(row, index.column(), ValueCodec::toStored(field, value, m_def.name));
             return true;
         },
         [&](const DbError &error) {
@@ -189,7 +189,7 @@ void KeyLockedTableModel::insertNewRow()
             continue;
         names << SqlText::name(m_def.fields[column].name);
         marks << QStringLiteral("?");
-        values << ValueCodec::toStored(m_def.fields[column], typed[column]);
+        values << ValueCodec::toStored(m_def.fields[column], typed[column], m_def.name);
     }
     m_db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(SqlText::name(m_def.name), names.join(u','), marks.join(u',')),
                  values);

@@ -193,6 +193,12 @@ bool QueryRecordset::isUpdatable(int column) const
     return s >= 0 && m_sources[size_t(s)].writer && m_sources[size_t(s)].columns.contains(column);
 }
 
+QString QueryRecordset::columnTable(int column) const
+{
+    const int s = columnInfo(column).source;
+    return s >= 0 ? m_sources[size_t(s)].table : QString();
+}
+
 QueryRecordset::Source &QueryRecordset::writableSource(int source)
 {
     Source &s = m_sources[size_t(source)];

@@ -39,6 +39,7 @@ protected:
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;
     bool isUpdatable(int column) const override;
+    QString columnTable(int column) const override;
     void release() override;
     void reload() override;
     bool findRow(Find direction, const QString &condition, const QVariantList &params) override;

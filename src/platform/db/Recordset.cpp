@@ -375,7 +375,7 @@ void Recordset::setValue(int index, const QVariant &value)
     const ColumnInfo &column = m_columns[index];
     if (column.field.autoIncrement || !isUpdatable(index))
         throw DbError(DbError::FieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(column.name));
-    m_buffer[index] = ValueCodec::toStored(column.field, value);
+    m_buffer[index] = ValueCodec::toStored(column.field, value, columnTable(index));
     m_changed[index] = true;
 }
 

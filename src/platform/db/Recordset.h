@@ -164,6 +164,9 @@ protected:
     virtual void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) = 0;
     virtual void removeRow() = 0;
     virtual bool isUpdatable(int column) const = 0;
+    // The stored table keeping the column, for a refusal's words; empty
+    // for a computed one.
+    virtual QString columnTable(int column) const = 0;
     // Drops prepared statements: the database is closing.
     virtual void release() = 0;
     // Lets go of a statement left standing on the current row, keeping the

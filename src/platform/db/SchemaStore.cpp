@@ -2,6 +2,7 @@
 
 #include "platform/db/CaseFold.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldKinds.h"
 #include "platform/db/Savepoint.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -10,6 +11,7 @@ namespace {
 
 const QString KeysTable = QStringLiteral("corvalin_keys");
 const QString CaptionsTable = QStringLiteral("corvalin_captions");
+const QString KindsTable = QStringLiteral("corvalin_kinds");
 
 QVariantList row(Statement &statement)
 {
@@ -108,8 +110,24 @@ TableDef SchemaStore::readTableDef(const QString &storedName, const QString &cre
                 def.fields[i].caption = c[1].toString();
         }
     }
+    readKinds(def);
     def.indexes = readIndexes(storedName, def.fields);
     return def;
+}
+
+void SchemaStore::readKinds(TableDef &def)
+{
+    if (!hasTable(KindsTable))
+        return;
+    const QString kinds = QStringLiteral("SELECT field_name, kind, least, most FROM corvalin_kinds WHERE table_name = ?1");
+    for (const QVariantList &k : queryRows(m_db, kinds, {def.name})) {
+        const int i = def.fieldIndex(k[0].toString());
+        if (i < 0)
+            continue;
+        def.fields[i].kind = FieldKinds::fromStoredName(k[1].toString());
+        if (!k[2].isNull() && !k[3].isNull())
+            def.fields[i].range = std::make_pair(k[2].toLongLong(), k[3].toLongLong());
+    }
 }
 
 QList<IndexDef> SchemaStore::readIndexes(const QString &table, const QList<FieldDef> &fields)
@@ -189,8 +207,10 @@ void SchemaStore::createTable(const TableDef &def)
     if (hasKeysTable())
         run(m_db, QStringLiteral("DELETE FROM corvalin_keys WHERE table_name = ?1"), {def.name});
     forgetCaptions(def.name);
-    for (const FieldDef &field : def.fields)
+    for (const FieldDef &field : def.fields) {
         storeCaption(def.name, field);
+        storeKind(def.name, field);
+    }
     invalidate();
     for (const IndexDef &index : def.indexes)
         createIndex(def.name, index);
@@ -214,6 +234,7 @@ void SchemaStore::addField(const QString &table, const FieldDef &field)
     // is not the new field's.
     forgetCaption(def.name, field.name);
     storeCaption(def.name, field);
+    storeKind(def.name, field);
     step.release();
     invalidate();
 }
@@ -225,9 +246,12 @@ void SchemaStore::createIndex(const QString &table, const IndexDef &index)
         throw DbError(DbError::InvalidOperation, QStringLiteral("An index of table '%1' needs a name.").arg(def.name));
     if (def.indexIndex(index.name) >= 0)
         throw DbError(DbError::IndexExists, QStringLiteral("Index '%1' already exists on table '%2'.").arg(index.name, def.name));
-    if (index.caseFolded && (!index.moreFields.isEmpty() || index.primary || def.fieldIndex(index.field) < 0
-                             || def.fields[def.fieldIndex(index.field)].type != FieldType::Text))
-        throw DbError(DbError::InvalidOperation, QStringLiteral("Index '%1': only one text field is indexed case-folded.").arg(index.name));
+    // An index on a function of this program's would leave the file one
+    // that no other SQLite tool can check or write.
+    if (index.caseFolded)
+        throw DbError(DbError::InvalidOperation,
+                      QStringLiteral("Index '%1': an index on a case-folded field needs a function other tools lack; "
+                                     "a text field's own index ignores letter case.").arg(index.name));
     for (const QString &field : index.fields()) {
         if (def.fieldIndex(field) < 0)
             throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1': table '%2' has no field '%3'.").arg(index.name, def.name, field));
@@ -254,8 +278,6 @@ void SchemaStore::addIndex(const TableDef &def, const IndexDef &index)
         QStringList columns;
         for (const QString &name : index.fields())
             columns << SqlText::name(def.fields[def.fieldIndex(name)].name);
-        if (index.caseFolded)
-            columns = QStringList{CaseFold::folded(columns.join(QString()))};
         Statement::exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                   .arg(index.primary || index.unique ? QStringLiteral("UNIQUE ") : QString(),
                                        SqlText::name(SqlText::qualifiedIndexName(def.name, index.name)),
@@ -267,6 +289,18 @@ void SchemaStore::addIndex(const TableDef &def, const IndexDef &index)
         run(m_db, QStringLiteral("INSERT INTO corvalin_keys (table_name, index_name, field_name) VALUES (?1, ?2, ?3)"),
             {def.name, index.name, field.name});
     }
+}
+
+void SchemaStore::dropIndex(const QString &table, const QString &index)
+{
+    const TableDef def = tableDef(table);
+    const int i = def.indexIndex(index);
+    if (i < 0)
+        throw DbError(DbError::ItemNotFound, QStringLiteral("Index '%1' is not one of table '%2'.").arg(index, def.name));
+    if (def.indexes[i].primary)
+        throw DbError(DbError::InvalidOperation, QStringLiteral("The primary index of table '%1' stays with it.").arg(def.name));
+    Statement::exec(m_db, QStringLiteral("DROP INDEX %1").arg(SqlText::name(SqlText::qualifiedIndexName(def.name, def.indexes[i].name))));
+    invalidate();
 }
 
 void SchemaStore::dropTable(const QString &table)
@@ -309,10 +343,43 @@ void SchemaStore::forgetCaption(const QString &table, const QString &field)
 {
     if (hasTable(CaptionsTable))
         run(m_db, QStringLiteral("DELETE FROM corvalin_captions WHERE table_name = ?1 AND field_name = ?2"), {table, field});
+    if (hasTable(KindsTable))
+        run(m_db, QStringLiteral("DELETE FROM corvalin_kinds WHERE table_name = ?1 AND field_name = ?2"), {table, field});
 }
 
 void SchemaStore::forgetCaptions(const QString &table)
 {
     if (hasTable(CaptionsTable))
         run(m_db, QStringLiteral("DELETE FROM corvalin_captions WHERE table_name = ?1"), {table});
+    if (hasTable(KindsTable))
+        run(m_db, QStringLiteral("DELETE FROM corvalin_kinds WHERE table_name = ?1"), {table});
+}
+
+void SchemaStore::setKind(const QString &table, const QString &field, FieldKind kind,
+                          const std::optional<std::pair<qint64, qint64>> &range)
+{
+    const TableDef def = tableDef(table);
+    FieldDef named = def.field(field);
+    if (named.kind == kind && named.range == range)
+        return;
+    named.kind = kind;
+    named.range = range;
+    Savepoint step(m_db, QStringLiteral("corvalin_kind"));
+    if (hasTable(KindsTable))
+        run(m_db, QStringLiteral("DELETE FROM corvalin_kinds WHERE table_name = ?1 AND field_name = ?2"), {def.name, named.name});
+    storeKind(def.name, named);
+    step.release();
+    invalidate();
+}
+
+void SchemaStore::storeKind(const QString &table, const FieldDef &field)
+{
+    if (field.kind == FieldKind::Any && !field.range)
+        return;
+    Statement::exec(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS corvalin_kinds (table_name TEXT NOT NULL COLLATE NOCASE, "
+                                         "field_name TEXT NOT NULL COLLATE NOCASE, kind TEXT NOT NULL, least INTEGER, most INTEGER, "
+                                         "PRIMARY KEY (table_name, field_name))"));
+    run(m_db, QStringLiteral("INSERT INTO corvalin_kinds (table_name, field_name, kind, least, most) VALUES (?1, ?2, ?3, ?4, ?5)"),
+        {table, field.name, FieldKinds::storedName(field.kind), field.range ? QVariant(field.range->first) : QVariant(),
+         field.range ? QVariant(field.range->second) : QVariant()});
 }

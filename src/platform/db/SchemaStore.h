@@ -14,7 +14,7 @@ struct sqlite3;
 // and indexes. Which index is a table's primary one is kept in a small table
 // of the layer's own, corvalin_keys, since the auto-increment key needs no
 // index of its own in SQLite. Field captions are kept in another,
-// corvalin_captions.
+// corvalin_captions, their kinds in a third, corvalin_kinds.
 class SchemaStore
 {
 public:
@@ -31,10 +31,17 @@ public:
     void createTable(const TableDef &def);
     void addField(const QString &table, const FieldDef &field);
     void createIndex(const QString &table, const IndexDef &index);
+    void dropIndex(const QString &table, const QString &index);
     void dropTable(const QString &table);
     // The words a message names the field by; nothing is written when it has
     // them already. Throws DbError (item not found) for a field not there.
     void setCaption(const QString &table, const QString &field, const QString &caption);
+    // The field's kind and declared range, kept in corvalin_kinds: the
+    // layer's writes hold a stored table's fields to them, whether or not
+    // the table was made with their CHECKs. Nothing is written when the
+    // file has them already.
+    void setKind(const QString &table, const QString &field, FieldKind kind,
+                 const std::optional<std::pair<qint64, qint64>> &range);
 
     // Forget what was read: after a rollback, or DDL run as plain SQL.
     void invalidate() { m_cache.clear(); }
@@ -49,6 +56,8 @@ private:
     bool hasKeysTable();
     bool hasTable(const QString &internalTable);
     void storeCaption(const QString &table, const FieldDef &field);
+    void storeKind(const QString &table, const FieldDef &field);
+    void readKinds(TableDef &def);
     void forgetCaption(const QString &table, const QString &field);
     void forgetCaptions(const QString &table);
     int schemaVersion();

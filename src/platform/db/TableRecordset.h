@@ -35,6 +35,7 @@ protected:
     void updateRow(const QVariantList &buffer, const std::vector<bool> &changed) override;
     void removeRow() override;
     bool isUpdatable(int) const override { return true; }
+    QString columnTable(int) const override { return m_def.name; }
     void release() override;
     void settle() override;
     void chooseIndex(const QString &indexName) override;

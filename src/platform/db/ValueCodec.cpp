@@ -4,6 +4,7 @@
 #include "platform/db/FieldWords.h"
 #include "platform/db/Currency.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldKinds.h"
 #include "platform/db/RawRow.h"
 #include "platform/db/StoredValue.h"
 
@@ -37,7 +38,7 @@ void appendNumbers(QString &text, std::initializer_list<std::pair<int, int>> num
     }
 }
 
-bool isNull(const QVariant &value)
+bool isNoValue(const QVariant &value)
 {
     return !value.isValid() || value.isNull();
 }
@@ -220,16 +221,23 @@ QVariant storedText(const FieldDef &field, const QVariant &value)
 QVariant ValueCodec::defaultStored(const FieldDef &field, const QString &text)
 {
     if (field.type != FieldType::Currency)
-        return toStored(field, text);
+        return storedForm(field, text);
     const std::optional<Currency> amount = Currency::fromString(text);
     if (!amount)
         conversionError(field, text);
     return qlonglong(amount->scaled());
 }
 
-QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value)
+QVariant ValueCodec::toStored(const FieldDef &field, const QVariant &value, const QString &table)
 {
-    if (isNull(value))
+    const QVariant stored = storedForm(field, value);
+    FieldKinds::hold(field, stored, table);
+    return stored;
+}
+
+QVariant ValueCodec::storedForm(const FieldDef &field, const QVariant &value)
+{
+    if (isNoValue(value))
         return {};
     switch (field.type) {
     case FieldType::Boolean:
@@ -265,7 +273,7 @@ QVariant ValueCodec::fromRaw(FieldType type, const RawRow &row, int column)
 
 QVariant ValueCodec::parameter(const QVariant &value)
 {
-    if (isNull(value))
+    if (isNoValue(value))
         return {};
     switch (value.metaType().id()) {
     case QMetaType::Bool:
@@ -274,9 +282,10 @@ QVariant ValueCodec::parameter(const QVariant &value)
     case QMetaType::Double:
         return value.toDouble();
     case QMetaType::QDate:
-        return dateText(value.toDate());
+        // No date is none, never an empty text.
+        return value.toDate().isValid() ? QVariant(dateText(value.toDate())) : QVariant();
     case QMetaType::QDateTime:
-        return storedDateText(value.toDateTime());
+        return value.toDateTime().isValid() ? QVariant(storedDateText(value.toDateTime())) : QVariant();
     case QMetaType::QString:
     case QMetaType::QByteArray:
         return value;

@@ -14,9 +14,10 @@ class RawRow;
 class ValueCodec
 {
 public:
-    // The stored form of a value for the field; throws DbError when the value
-    // does not fit (too long, out of range, not a value of the type).
-    static QVariant toStored(const FieldDef &field, const QVariant &value);
+    // The stored form of a value for the field of table; throws DbError when
+    // the value does not fit (too long, out of range, not a value of the
+    // type, outside the field's kind: 3317 naming table, field and value).
+    static QVariant toStored(const FieldDef &field, const QVariant &value, const QString &table = {});
     // The program's form: bool, int, float, Currency, QDate (QDateTime when
     // a time is stored), QString; Null as a null QVariant, except an unset
     // Boolean, which reads False.
@@ -40,4 +41,6 @@ private:
     // as stored: a currency default is an exact decimal written in code
     // ("2.5"), which toStored, refusing text for money, would not take.
     static QVariant defaultStored(const FieldDef &field, const QString &text);
+    // toStored without the kind's rule.
+    static QVariant storedForm(const FieldDef &field, const QVariant &value);
 };

@@ -64,7 +64,7 @@ TEST_F(SwimStoreActionTest, OneReturnOrClickStoresOneSwimUntilTheSwimChanges)
 {
     kid = addKid("Ann", "Lee");
     const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
-    addSwim(kid, meet, 1, 100, 70.0f);
+    addSwim(kid, meet, 1, 100, 110.0f);
     for (const Member &member : members()) {
         SCOPED_TRACE(member.name);
         db.execute("DELETE FROM SwimEvents WHERE Distance <> 100");

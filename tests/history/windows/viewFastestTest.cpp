@@ -59,7 +59,7 @@ TEST_F(viewFastestTest, RanksOnlyRealTimesOfActiveSwimmersByKeyWithTheirAges)
     addSwim(dq, meet, 1, 50, 20000);
     addSwim(dq, meet, 1, 50, 10000);
     addSwim(zero, meet, 1, 50, 0);
-    addSwim(zero, meet, 1, 100, 70.0f);
+    addSwim(zero, meet, 1, 100, 110.0f);
 
     viewFastest window;
     window.setDB(db);

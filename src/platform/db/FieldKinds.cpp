@@ -1,0 +1,208 @@
+#include "platform/db/FieldKinds.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/FieldWords.h"
+#include "platform/db/SqlText.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+constexpr double NoTime = 10000;
+constexpr double Disqualified = 20000;
+constexpr double Scratch = 30000;
+const QString FirstDay = QStringLiteral("1900-01-01");
+const QString KindSuffix = QStringLiteral(" kind");
+
+bool fitsType(const FieldDef &field)
+{
+    switch (field.kind) {
+    case FieldKind::SwimTime: return field.type == FieldType::Single;
+    case FieldKind::PastDate: return field.type == FieldType::Date;
+    case FieldKind::Name: return field.type == FieldType::Text;
+    case FieldKind::Any: break;
+    }
+    return false;
+}
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+bool isSwimTime(double t)
+{
+    if (t == 0 || t == NoTime || t == Disqualified || t == Scratch)
+        return true;
+    // The seconds of a packed time: what is left below its whole minutes.
+    return t > 0 && t < NoTime && t - 100 * std::trunc(t / 100) < 60;
+}
+
+QString today()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+bool isPastDate(const QString &stored)
+{
+    const QString day = stored.left(10);
+    return day >= FirstDay && day <= today();
+}
+
+bool isName(const QString &text)
+{
+    return text == text.trimmed() && std::none_of(text.cbegin(), text.cend(), isControl);
+}
+
+} // namespace
+
+QString FieldKinds::shown(const FieldDef &field, const QVariant &stored)
+{
+    if (field.type == FieldType::Date) {
+        const QDate date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
+        return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : stored.toString();
+    }
+    if (field.type != FieldType::Text)
+        return QString::number(stored.toDouble(), 'g', 10);
+    QString text;
+    for (const QChar c : stored.toString()) {
+        if (isControl(c) && c.unicode() < 0x80)
+            text += u'^' + QChar(c.unicode() ^ 0x40);
+        else
+            text += isControl(c) ? QStringLiteral("^?") : QString(c);
+    }
+    return u'"' + text + u'"';
+}
+
+namespace {
+
+bool holdsKind(const FieldDef &field, const QVariant &stored)
+{
+    if (!fitsType(field))
+        return true;
+    switch (field.kind) {
+    case FieldKind::SwimTime: return isSwimTime(stored.toDouble());
+    case FieldKind::PastDate: return isPastDate(stored.toString());
+    case FieldKind::Name: return isName(stored.toString());
+    case FieldKind::Any: break;
+    }
+    return true;
+}
+
+bool holdsRange(const FieldDef &field, const QVariant &stored)
+{
+    if (!field.range || (field.type != FieldType::Integer && field.type != FieldType::Long))
+        return true;
+    const qint64 value = stored.toLongLong();
+    return value >= field.range->first && value <= field.range->second;
+}
+
+} // namespace
+
+QString FieldKinds::packedTimeSql(const QString &column)
+{
+    // CAST truncates toward zero, as the seconds of a packed time are taken.
+    return QStringLiteral("(%1 > 0 AND %1 < 10000 AND %1 - 100 * CAST(%1 / 100 AS INTEGER) < 60)").arg(column);
+}
+
+QString FieldKinds::checkText(const FieldDef &field)
+{
+    if (!fitsType(field))
+        return {};
+    const QString c = SqlText::name(field.name);
+    switch (field.kind) {
+    case FieldKind::SwimTime:
+        return QStringLiteral("%1 IN (0, 10000, 20000, 30000) OR %2").arg(c, packedTimeSql(c));
+    case FieldKind::PastDate:
+        return QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' AND %1 >= '%2'").arg(c, FirstDay);
+    case FieldKind::Name:
+        // trim() takes blanks; the class holds C0, DEL and C1 controls.
+        return QStringLiteral("%1 = trim(%1) AND %1 NOT GLOB ('*[' || char(1) || '-' || char(31) || char(127) || '-' "
+                              "|| char(159) || ']*')")
+            .arg(c);
+    case FieldKind::Any: break;
+    }
+    return {};
+}
+
+QString FieldKinds::checkName(const QString &table, const QString &field)
+{
+    return FieldDef::checkName(table, field) + KindSuffix;
+}
+
+std::optional<QString> FieldKinds::checkedColumn(const QString &constraintName)
+{
+    if (!constraintName.endsWith(KindSuffix))
+        return std::nullopt;
+    return constraintName.chopped(KindSuffix.size());
+}
+
+void FieldKinds::hold(const FieldDef &field, const QVariant &stored, const QString &table)
+{
+    if (stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored)))
+        return;
+    const QString where = table.isEmpty() ? QString() : table + QStringLiteral(": ");
+    throw DbError(DbError::ValidationRule,
+                  QStringLiteral("%1the %2 cannot be %3; it takes %4.").arg(where, FieldWords::name(field), shown(field, stored), takes(field)),
+                  DbError::Kind::Constraint);
+}
+
+QString FieldKinds::takes(const FieldDef &field)
+{
+    QString words;
+    if (fitsType(field)) {
+        switch (field.kind) {
+        case FieldKind::SwimTime:
+            words = QStringLiteral("a swim time (minutes x 100 and seconds below 60, such as 105.32 for 1:05.32), NT, DQ, "
+                                   "SCR or none");
+            break;
+        case FieldKind::PastDate:
+            words = QStringLiteral("a date from 01-01-1900 to today, or none");
+            break;
+        case FieldKind::Name:
+            words = QStringLiteral("a name with no blank at either end and no control character");
+            break;
+        case FieldKind::Any: break;
+        }
+    }
+    if (words.isEmpty() && field.range)
+        words = QStringLiteral("a whole number from %1 to %2").arg(field.range->first).arg(field.range->second);
+    return words;
+}
+
+QString FieldKinds::outsideSql(const FieldDef &field)
+{
+    const QString c = SqlText::name(field.name);
+    QStringList outside;
+    if (const QString rule = checkText(field); !rule.isEmpty())
+        outside << QStringLiteral("NOT (%1)").arg(rule);
+    if (fitsType(field) && field.kind == FieldKind::PastDate)
+        outside << QStringLiteral("substr(%1, 1, 10) > %2").arg(c, SqlText::literal(today()));
+    if (field.range && (field.type == FieldType::Integer || field.type == FieldType::Long))
+        outside << QStringLiteral("%1 NOT BETWEEN %2 AND %3").arg(c).arg(field.range->first).arg(field.range->second);
+    if (outside.isEmpty())
+        return {};
+    return QStringLiteral("%1 IS NOT NULL AND (%2)").arg(c, outside.join(QStringLiteral(" OR ")));
+}
+
+QString FieldKinds::storedName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::SwimTime: return QStringLiteral("swim time");
+    case FieldKind::PastDate: return QStringLiteral("past date");
+    case FieldKind::Name: return QStringLiteral("name");
+    case FieldKind::Any: break;
+    }
+    return {};
+}
+
+FieldKind FieldKinds::fromStoredName(const QString &name)
+{
+    for (const FieldKind kind : {FieldKind::SwimTime, FieldKind::PastDate, FieldKind::Name})
+        if (name == storedName(kind))
+            return kind;
+    return FieldKind::Any;
+}

@@ -1,0 +1,298 @@
+#include "foundation/FieldRange.h"
+#include "foundation/Indexer.h"
+#include "foundation/dbUpdate.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldKinds.h"
+#include "platform/db/FieldWords.h"
+#include "platform/db/Recordset.h"
+#include "shell/ClubUpgrades.h"
+#include "support/ClubLayouts.h"
+#include "support/DatabaseCreatorTestAccess.h"
+#include "support/dbUpdateTestAccess.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Impossible
+{
+    QVariant value;
+    // The engine's CHECK holds it too; a date after today only the layer's
+    // write, since a CHECK cannot read the clock.
+    bool engineHolds = true;
+};
+
+// Values no field of the kind can hold: a swim's seconds of 60 or more, a
+// negative time or one past the codes; dates before 1900 or after today;
+// names with a blank at an end, blanks only, or a control character; whole
+// numbers beside the declared range.
+QList<Impossible> impossibleValues(const FieldDef &field)
+{
+    switch (field.kind) {
+    case FieldKind::SwimTime:
+        return {{75.5}, {99.7}, {160.0}, {-1.0}, {9999.0}, {10001.0}, {40000.0}};
+    case FieldKind::PastDate:
+        return {{QDate(1899, 12, 31)}, {QDate(1, 1, 1)}, {QDate::currentDate().addDays(1), false},
+                {QDate(2099, 1, 1), false}, {QDate(9999, 12, 31), false}};
+    case FieldKind::Name:
+        return {{" Blue"}, {"Blue "}, {" "}, {"   "}, {"A\tB"}, {"A\nB"}, {QString("A") + QChar(0x7f)},
+                {QString("A") + QChar(0x85)}};
+    case FieldKind::Any:
+        break;
+    }
+    if (!field.range)
+        return {};
+    // Beyond the type's own ends the type refuses it first.
+    QList<Impossible> beside;
+    const auto [least, most] = FieldDef{.type = field.type}.wholeRange();
+    if (field.range->first > least)
+        beside << Impossible{field.range->first - 1};
+    if (field.range->second < most)
+        beside << Impossible{field.range->second + 1};
+    return beside;
+}
+
+int rows(Database &db, const QString &table)
+{
+    return int(db.scalarWhole(QString("SELECT count(*) FROM \"%1\"").arg(table)));
+}
+
+// A write of the value through the layer is refused naming the table, the
+// field and what it takes; through plain SQL the engine refuses it where
+// its CHECK can; neither stores anything.
+void expectRefused(Database &db, const QString &table, const FieldDef &field, const Impossible &impossible)
+{
+    SCOPED_TRACE((table + "." + field.name + " = " + impossible.value.toString()).toStdString());
+    const int before = rows(db, table);
+    auto rs = db.openRecordset(table, RecordsetType::Table);
+    rs->addNew();
+    try {
+        rs->setValue(field.name, impossible.value);
+        rs->update();
+        ADD_FAILURE() << "the layer took it";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), DbError::ValidationRule) << e.message().toStdString();
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+        EXPECT_TRUE(e.message().startsWith(QString("%1: the %2 cannot be ").arg(table, FieldWords::name(field))))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QString("; it takes %1.").arg(FieldKinds::takes(field)))) << e.message().toStdString();
+    }
+    rs->cancelUpdate();
+    rs->close();
+    if (impossible.engineHolds) {
+        QVariant bound = impossible.value;
+        if (bound.metaType().id() == QMetaType::QDate)
+            bound = bound.toDate().toString(Qt::ISODate);
+        try {
+            db.execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {bound});
+            ADD_FAILURE() << "the engine took it";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+            // A relation's key meets its relation's trigger first.
+            if (e.constraint().rule == ConstraintFault::Rule::Kind || e.constraint().rule == ConstraintFault::Rule::WholeRange) {
+                EXPECT_EQ(e.constraint().table, table);
+                EXPECT_EQ(e.constraint().fields, QStringList{field.name});
+                EXPECT_TRUE(e.message().startsWith(QString("The %1 takes ").arg(FieldWords::name(field)))) << e.message().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(rows(db, table), before);
+}
+
+class FieldKindsTest : public ClubDbTest
+{
+};
+
+} // namespace
+
+// Every field of a kind in a new club file, whichever window or import
+// writes it, is held at the one place every write passes.
+TEST_F(FieldKindsTest, EveryFieldOfAKindInANewClubFileRefusesItsImpossibleValues)
+{
+    db.close();
+    QFile::remove(dbPath());
+    std::unique_ptr<Database> club = DatabaseCreatorTestAccess::create(dbPath());
+    QStringList held;
+    for (const QString &table : club->tableNames()) {
+        for (const FieldDef &field : club->tableDef(table).fields) {
+            const QList<Impossible> values = impossibleValues(field);
+            if (values.isEmpty())
+                continue;
+            held << table + "." + field.name;
+            for (const Impossible &value : values)
+                expectRefused(*club, table, field, value);
+        }
+    }
+    held.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(held.join(' ').toStdString(),
+              "FeeType.FeeName Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.Regdate Kids.Startdate "
+              "Meets.FinalCourse Meets.MeetName Meets.ResultCourse Meets.SeedCourse MtEvents.CourseKey MtEvents.Dist "
+              "MtEvents.LFastcut MtEvents.LSlowcut MtEvents.Maxage MtEvents.Minage MtEvents.SFastcut MtEvents.SSlowcut "
+              "MtEvents.StrokeKey MtEvents.YFastcut MtEvents.YSlowcut Parents.Frname1 Parents.Frname2 Parents.Lname1 "
+              "Parents.Lname2 RelayKid.SwimTime Relays.courseKey Relays.distance Relays.maxage Relays.minage "
+              "Relays.strokeKey Relays.SwimTime Squads.SquadName SwimEvents.courseKey SwimEvents.Distance "
+              "SwimEvents.strokeKey SwimEvents.swimtime");
+}
+
+// What each kind takes, at its edges, through the layer and the engine alike.
+TEST_F(FieldKindsTest, EachKindTakesItsValuesUpToItsEdges)
+{
+    Indexer builder;
+    builder.makeTable(db, "Sample");
+    builder.createKey("SampleKey");
+    builder.createTime("Time", "time");
+    builder.createPastDate("Day", "day");
+    builder.createName("Name", 20, "name");
+    builder.createInteger("Age", "age", FieldRange::EventAge);
+    builder.addTable();
+    struct Case
+    {
+        const char *field;
+        QVariant value;
+    };
+    const Case taken[] = {
+        {"Time", 0.0},       {"Time", 32.1},      {"Time", 59.99},     {"Time", 105.32},       {"Time", 9959.99},
+        {"Time", 10000.0},   {"Time", 20000.0},   {"Time", 30000.0},   {"Time", QVariant()},   {"Day", QDate(1900, 1, 1)},
+        {"Day", QDate(1900, 1, 2)}, {"Day", QDate::currentDate()},    {"Name", "Blue Team"},  {"Name", ""},
+        {"Name", QString::fromUtf8("\u00c9t\u00e9")}, {"Age", 0},     {"Age", 120},
+    };
+    for (const Case &c : taken) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.toString().toStdString());
+        auto rs = db.openRecordset("Sample", RecordsetType::Table);
+        rs->addNew();
+        EXPECT_NO_THROW(rs->setValue(c.field, c.value); rs->update());
+        QVariant bound = c.value.metaType().id() == QMetaType::QDate ? QVariant(c.value.toDate().toString(Qt::ISODate)) : c.value;
+        EXPECT_NO_THROW(db.execute(QString("INSERT INTO Sample (\"%1\") VALUES (?)").arg(c.field), {bound}));
+    }
+    for (const FieldDef &field : db.tableDef("Sample").fields)
+        for (const Impossible &value : impossibleValues(field))
+            expectRefused(db, "Sample", field, value);
+}
+
+// A file of an earlier release holds values its fields can no longer take:
+// they are named when it opens, left as they are, and their rows still take
+// changes to their other fields; the value itself must be mended to be saved.
+TEST_F(FieldKindsTest, ValuesAnOlderFileHoldsOutsideTheirKindsAreNamedAndKeptAndTheirRowsStillEdited)
+{
+    layouts::build(db, "Kids", layouts::kids(), int(layouts::kids().size()));
+    layouts::build(db, "SwimEvents", layouts::swimEvents(), int(layouts::swimEvents().size()));
+    layouts::build(db, "Version", Layout{layouts::key("vkey"), layouts::text("Vernum", 10)}, 2);
+    db.execute("INSERT INTO Version (Vernum) VALUES ('6.7')");
+    db.execute("INSERT INTO Kids (Frname, Lname, Birthday) VALUES ('Ann', ' Lee', '2099-01-01'), ('Bob', 'Ray', '2010-05-06')");
+    db.execute("INSERT INTO SwimEvents (kidKey, strokeKey, Distance, swimtime) VALUES (2, 1, 50, 75.5)");
+    db.close();
+    dbUpdate opener(clubTableUpgrades());
+    bool ok = false;
+    auto opened = dbUpdateTestAccess::openDB(opener, dbPath(), ok);
+    ASSERT_TRUE(opened) << (opener.refusal() ? opener.refusal()->detail.toStdString() : std::string());
+    EXPECT_EQ(opener.notices(),
+              QStringList({"Kids, KidKey 1: the last name is \" Lee\", which it cannot be; it takes a name with no blank at "
+                           "either end and no control character. Mend it where it is edited: nothing else of the row is held back.",
+                           "Kids, KidKey 1: the birthday is 01-01-2099, which it cannot be; it takes a date from 01-01-1900 to "
+                           "today, or none. Mend it where it is edited: nothing else of the row is held back.",
+                           "SwimEvents, eventKey 1: the time is 75.5, which it cannot be; it takes a swim time (minutes x 100 and "
+                           "seconds below 60, such as 105.32 for 1:05.32), NT, DQ, SCR or none. Mend it where it is edited: "
+                           "nothing else of the row is held back."}));
+    EXPECT_EQ(opened->scalar("SELECT Birthday FROM Kids WHERE KidKey = 1").toDate(), QDate(2099, 1, 1));
+
+    auto kids = opened->openRecordset("SELECT * FROM Kids WHERE KidKey = 1");
+    kids->edit();
+    kids->setValue("Frname", "Anne");
+    kids->update();
+    EXPECT_EQ(opened->scalar("SELECT Frname FROM Kids WHERE KidKey = 1").toString(), "Anne");
+    kids->edit();
+    try {
+        kids->setValue("Birthday", QDate(2099, 1, 1));
+        ADD_FAILURE() << "an impossible birthday saved again";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(), "Kids: the birthday cannot be 01-01-2099; it takes a date from 01-01-1900 to today, or none.");
+    }
+    kids->setValue("Birthday", QDate(2015, 1, 1));
+    kids->update();
+    opened->execute("UPDATE SwimEvents SET Place = 3 WHERE eventKey = 1");
+    EXPECT_EQ(opened->scalar("SELECT Place FROM SwimEvents").toInt(), 3);
+    opened.reset();
+
+    dbUpdate again(clubTableUpgrades());
+    opened = dbUpdateTestAccess::openDB(again, dbPath(), ok);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(again.notices().size(), 2) << again.notices().join('\n').toStdString();
+}
+
+namespace {
+
+// What the sqlite3 shell sees: a connection of the engine alone, none of
+// the program's functions registered.
+class PlainConnection
+{
+public:
+    explicit PlainConnection(const QString &path) { sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~PlainConnection() { sqlite3_close_v2(m_db); }
+    PlainConnection(const PlainConnection &) = delete;
+    PlainConnection &operator=(const PlainConnection &) = delete;
+
+    // The first column of the statement's first row, else the engine's error.
+    QString run(const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(m_db));
+        const int rc = sqlite3_step(statement);
+        QString result = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
+                         : rc == SQLITE_DONE ? QString("done")
+                                             : QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+void expectAnyToolChecksAndWrites(const QString &path)
+{
+    PlainConnection shell(path);
+    EXPECT_EQ(shell.run("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(shell.run("INSERT INTO Squads (SquadName) VALUES ('Blue')"), "done");
+    EXPECT_EQ(shell.run("INSERT INTO Squads (SquadName) VALUES ('GOLD')"), "UNIQUE constraint failed: Squads.SquadName");
+    EXPECT_EQ(shell.run("SELECT count(*) FROM Squads WHERE SquadName = 'gold'"), "1");
+}
+
+} // namespace
+
+// Squad names are one in any letter case by the file's own index, which any
+// SQLite tool checks and keeps; a file whose index was on the program's own
+// fold_case gets that index in its place when opened.
+TEST_F(FieldKindsTest, AnySqliteToolChecksTheClubFileAndAddsASquad)
+{
+    db.close();
+    QFile::remove(dbPath());
+    writeFile(folders.path("teamlist.dat"), "Gold,1,2\r\nSilver,3,4\r\n");
+    DatabaseCreatorTestAccess::create(dbPath()).reset();
+    expectAnyToolChecksAndWrites(dbPath());
+
+    db.open(dbPath());
+    db.dropIndex("Squads", "SquadNameOnce");
+    db.execute("CREATE UNIQUE INDEX \"Squads.SquadNameOnce\" ON Squads (fold_case(\"SquadName\"))");
+    db.execute("DELETE FROM Squads WHERE SquadName = 'Blue'");
+    db.close();
+    {
+        PlainConnection shell(dbPath());
+        EXPECT_EQ(shell.run("PRAGMA integrity_check"), "unknown function: fold_case()");
+    }
+    dbUpdate opener(clubTableUpgrades());
+    bool ok = false;
+    auto opened = dbUpdateTestAccess::openDB(opener, dbPath(), ok);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opener.notices().isEmpty()) << opener.notices().join('\n').toStdString();
+    const TableDef squads = opened->tableDef("Squads");
+    ASSERT_GE(squads.indexIndex("SquadNameOnce"), 0);
+    EXPECT_FALSE(squads.indexes[squads.indexIndex("SquadNameOnce")].caseFolded);
+    opened.reset();
+    expectAnyToolChecksAndWrites(dbPath());
+}
