@@ -220,7 +220,7 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     if (path.isEmpty())
         path = Folders::join(QFileInfo(meetFile).absolutePath(), ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling));
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open())
         return fail(unreadableEntryFile(path, file));
     EntryLines lines(file.readAll());
     EntryFileReading reading{path, lines, meet, {}};

@@ -2,6 +2,7 @@
 
 #include "foundation/FieldRange.h"
 #include "foundation/Profile.h"
+#include "platform/Passkey.h"
 
 #include <QString>
 
@@ -71,7 +72,7 @@ public:
     QString getMeetFile() const;
     // The current meet changes by one road, which records its file too: only
     // MeetChange (and the tests) can make the key to record it.
-    class MeetFileKey
+    class MeetFileKey : public Passkey
     {
         friend class MeetChange;
         friend struct SetupdataTestAccess;
