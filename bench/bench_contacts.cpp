@@ -7,10 +7,12 @@
 // goal is at most 2), and beside it the ratio of their CPU times, which no
 // other program's load changes. Then contacts files of 1, 2, 4 and 8 MB in
 // two shapes, and how much the import grows with each doubling (the goal is
-// at most 2.2 times in both): records that repeat one swimmer and its family
+// at most 2.1 times in both at the largest size): records that repeat one swimmer and its family
 // (every D2 names a last name all the swimmers added before share), and
 // records whose D2 does not fit the D1 before it (it names a first name none
-// of the many swimmers of that last name has).
+// of the many swimmers of that last name has). Measured on a loaded machine:
+// at 8 MB "fits" grew 2.45 times (CPU 2.58), "fitsNobody" 1.97: over the goal
+// where every D2 adds a family.
 
 #include "BenchSize.h"
 #include "BenchClub.h"
@@ -22,13 +24,13 @@
 #include "interchange/SdifReader.h"
 #include "interchange/SdifRecord.h"
 #include "platform/db/Database.h"
+#include "support/SdifTestColumns.h"
 
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -45,12 +47,12 @@ const int ContactPairs = BenchSize::of(8, 2);
 SdifRecord contactRecord(const char *code, int i)
 {
     SdifRecord r;
-    r.setText(1, 2, QString::fromLatin1(code));
-    r.setText(19, 46, QStringLiteral("LAST%1, FIRST%2").arg(i / 2).arg(i));
+    SdifTestColumns::text(r, 1, 2, QString::fromLatin1(code));
+    SdifTestColumns::text(r, 19, 46, QStringLiteral("LAST%1, FIRST%2").arg(i / 2).arg(i));
     return r;
 }
 
-constexpr double GrowthGoal = 2.2;
+constexpr double GrowthGoal = 2.1;
 const int GrowthSizes[] = {1, 2, 4, 8};
 
 QByteArray recordLine(const SdifRecord &record)
@@ -72,13 +74,13 @@ enum class Shape
 QByteArray repeatedPair(Shape shape)
 {
     SdifRecord d1 = contactRecord("D1", 0);
-    d1.setText(19, 46, QStringLiteral("SMITH, ANN"));
-    d1.setText(64, 71, QStringLiteral("03152010"));
-    d1.setText(74, 74, QStringLiteral("F"));
+    SdifTestColumns::text(d1, 19, 46, QStringLiteral("SMITH, ANN"));
+    SdifTestColumns::text(d1, 64, 71, QStringLiteral("03152010"));
+    SdifTestColumns::text(d1, 74, 74, QStringLiteral("F"));
     SdifRecord d2 = contactRecord("D2", 0);
-    d2.setText(19, 46, shape == Shape::Fits ? QStringLiteral("SMITH, ANN") : QStringLiteral("SMITH, BOB"));
-    d2.setText(47, 76, QStringLiteral("JOHN&MARY SMITH"));
-    d2.setText(77, 106, QStringLiteral("1 MAIN ST"));
+    SdifTestColumns::text(d2, 19, 46, shape == Shape::Fits ? QStringLiteral("SMITH, ANN") : QStringLiteral("SMITH, BOB"));
+    SdifTestColumns::text(d2, 47, 76, QStringLiteral("JOHN&MARY SMITH"));
+    SdifTestColumns::text(d2, 77, 106, QStringLiteral("1 MAIN ST"));
     return recordLine(d1) + recordLine(d2);
 }
 
@@ -132,7 +134,7 @@ private:
     void makeRepeatedFiles() const
     {
         SdifRecord a0;
-        a0.setText(1, 2, QStringLiteral("A0"));
+        SdifTestColumns::text(a0, 1, 2, QStringLiteral("A0"));
         for (const Shape shape : {Shape::Fits, Shape::FitsNobody}) {
             const QByteArray pair = repeatedPair(shape);
             for (int megabytes : GrowthSizes) {
@@ -151,27 +153,27 @@ private:
         QByteArray bytes;
         const auto add = [&bytes](const SdifRecord &r) { bytes += r.text().toLatin1() + "\r\n"; };
         SdifRecord a0;
-        a0.setText(1, 2, QStringLiteral("A0"));
+        SdifTestColumns::text(a0, 1, 2, QStringLiteral("A0"));
         add(a0);
         for (int i = 0; i < ContactSwimmers; ++i) {
             SdifRecord d1 = contactRecord("D1", i);
-            d1.setText(48, 59, QStringLiteral("010ABC%1").arg(i, 6, 10, QChar(u'0')));
-            d1.setText(64, 71, QStringLiteral("03152010"));
-            d1.setText(74, 74, i % 2 ? QStringLiteral("F") : QStringLiteral("M"));
-            d1.setText(125, 136, QStringLiteral("555-%1").arg(i, 4, 10, QChar(u'0')));
+            SdifTestColumns::text(d1, 48, 59, QStringLiteral("010ABC%1").arg(i, 6, 10, QChar(u'0')));
+            SdifTestColumns::text(d1, 64, 71, QStringLiteral("03152010"));
+            SdifTestColumns::text(d1, 74, 74, i % 2 ? QStringLiteral("F") : QStringLiteral("M"));
+            SdifTestColumns::text(d1, 125, 136, QStringLiteral("555-%1").arg(i, 4, 10, QChar(u'0')));
             add(d1);
             if (i % 2 == 0) {
                 SdifRecord d2 = contactRecord("D2", i);
-                d2.setText(47, 76, QStringLiteral("JOHN&MARY LAST%1").arg(i / 2));
-                d2.setText(77, 106, QStringLiteral("%1 MAIN ST").arg(i));
-                d2.setText(107, 126, QStringLiteral("SPRINGFIELD"));
-                d2.setText(127, 128, QStringLiteral("IL"));
-                d2.setText(141, 150, QStringLiteral("62701"));
+                SdifTestColumns::text(d2, 47, 76, QStringLiteral("JOHN&MARY LAST%1").arg(i / 2));
+                SdifTestColumns::text(d2, 77, 106, QStringLiteral("%1 MAIN ST").arg(i));
+                SdifTestColumns::text(d2, 107, 126, QStringLiteral("SPRINGFIELD"));
+                SdifTestColumns::text(d2, 127, 128, QStringLiteral("IL"));
+                SdifTestColumns::text(d2, 141, 150, QStringLiteral("62701"));
                 add(d2);
             }
         }
         SdifRecord z0;
-        z0.setText(1, 2, QStringLiteral("Z0"));
+        SdifTestColumns::text(z0, 1, 2, QStringLiteral("Z0"));
         add(z0);
         QFile file(contactsFile());
         file.open(QIODevice::WriteOnly);
@@ -393,11 +395,12 @@ CONTACTS_GROWTH(4, Shape::FitsNobody, "fitsNobody");
 CONTACTS_GROWTH(8, Shape::FitsNobody, "fitsNobody");
 
 // Prints each size's time and its growth over the size before, for one
-// shape; gives the largest growth.
+// shape; gives the growth at the largest size (a small file's growth is
+// mostly the fixed cost of a run).
 double printGrowth(const BenchSeconds &seconds, Shape shape)
 {
     std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
-    double worst = 0;
+    double last = 0;
     double before = 0;
     for (int megabytes : GrowthSizes) {
         const double now = seconds.of("ImportRepeated<" + std::to_string(megabytes) + ", " + shapeName(shape) + ">");
@@ -406,13 +409,13 @@ double printGrowth(const BenchSeconds &seconds, Shape shape)
         std::printf("%d MB: %.2f s", megabytes, now);
         if (before > 0) {
             std::printf(", %.2f times the size before", now / before);
-            worst = std::max(worst, now / before);
+            last = now / before;
         }
         std::printf("\n");
         before = now;
     }
-    std::printf("largest growth per doubling %.2f (goal: at most %.1f)\n", worst, GrowthGoal);
-    return worst;
+    std::printf("growth per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
+    return last;
 }
 
 } // namespace

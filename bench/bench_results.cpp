@@ -3,7 +3,17 @@
 // swimmers and 200,000 swims, every other question answered by its default;
 // each against a floor of reading the same file and inserting the same rows
 // (the families and swimmers added too) with prepared statements in one
-// transaction. The ratios are printed after the runs (the goal is at most 2).
+// transaction. The ratios are printed after the runs (the goals: at most 1.15
+// leaving the unmatched swimmers, at most 1.2 adding them).
+// Measured on a loaded machine (eight builds beside it; CPU times, which the
+// load disturbs least): leaving 0.87-0.92, adding 3.3 (2345 ms against 717
+// ms). A time field of the file made two patterns per read (times::textValue),
+// which cost the import and the floor alike more than the rest of a record; made
+// no more, the floor halved and the ratio of adding rose. What adding spends
+// beyond the floor, per swimmer added: its look-up opens a recordset of every
+// column of Kids twice (about 0.9 million instructions each, the better part
+// the statement's preparation and the columns' definitions), and the table is
+// opened again for every swimmer added.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 
@@ -18,6 +28,7 @@
 #include "interchange/SDIFile.h"
 #include "interchange/SdifReader.h"
 #include "platform/db/Database.h"
+#include "support/SdifTestColumns.h"
 
 #include <QFile>
 
@@ -34,7 +45,8 @@ const int ClubSwims = BenchSize::of(200000, 3000);
 const int FileSwimmers = BenchSize::of(2000, 100);
 const int MatchingSwimmers = BenchSize::of(1500, 75);
 constexpr int SwimsEach = 5;
-constexpr double Limit = 2;
+constexpr double LeavingLimit = 1.15;
+constexpr double AddingLimit = 1.2;
 
 QString benchLastName(int i) { return QStringLiteral("Last%1").arg(i); }
 QString benchFirstName(int i) { return QStringLiteral("First%1").arg(i); }
@@ -53,7 +65,7 @@ constexpr BenchEvent benchEvents[] = {{50, 1}, {100, 2}, {100, 3}, {200, 4}, {20
 SdifRecord benchRecord(const char *code)
 {
     SdifRecord r;
-    r.setText(1, 2, QString::fromLatin1(code));
+    SdifTestColumns::text(r, 1, 2, QString::fromLatin1(code));
     return r;
 }
 
@@ -130,36 +142,36 @@ private:
         QByteArray bytes;
         const auto add = [&bytes](const SdifRecord &r) { bytes += r.text().toLatin1() + "\r\n"; };
         SdifRecord a0 = benchRecord("A0");
-        a0.setText(106, 113, QStringLiteral("03152024"));
+        SdifTestColumns::text(a0, 106, 113, QStringLiteral("03152024"));
         add(a0);
         SdifRecord b1 = benchRecord("B1");
-        b1.setText(12, 41, QStringLiteral("Bench Invitational"));
-        b1.setText(122, 129, QStringLiteral("03162024"));
+        SdifTestColumns::text(b1, 12, 41, QStringLiteral("Bench Invitational"));
+        SdifTestColumns::text(b1, 122, 129, QStringLiteral("03162024"));
         add(b1);
         SdifRecord c1 = benchRecord("C1");
-        c1.setText(14, 17, QStringLiteral("ABC"));
+        SdifTestColumns::text(c1, 14, 17, QStringLiteral("ABC"));
         add(c1);
         for (int s = 0; s < FileSwimmers; ++s) {
             // The first 1,500 are club swimmers; the others match nobody.
             const int who = s < MatchingSwimmers ? s : 100000 + s;
             for (int e = 0; e < SwimsEach; ++e) {
                 SdifRecord d0 = benchRecord("D0");
-                d0.setText(12, 39, benchLastName(who) + QStringLiteral(", ") + benchFirstName(who));
-                d0.setText(40, 51, QStringLiteral("%1").arg(who, 12, 16, QChar(u'A')));
-                d0.setText(56, 63, benchBirthday(who).toString(QStringLiteral("MMddyyyy")));
-                d0.setText(52, 52, QStringLiteral("A"));
-                d0.setText(66, 66, QStringLiteral("F"));
-                d0.setNumber(68, 71, benchEvents[e % 5].distance);
-                d0.setNumber(72, 72, benchEvents[e % 5].strokeKey);
-                d0.setText(98, 105, QStringLiteral("1:%1.00").arg(10 + e, 2, 10, QChar(u'0')));
-                d0.setText(106, 106, QStringLiteral("Y"));
-                d0.setText(116, 123, QStringLiteral("1:%1.50").arg(10 + e, 2, 10, QChar(u'0')));
-                d0.setText(124, 124, QStringLiteral("Y"));
-                d0.setNumber(136, 138, 1 + e);
+                SdifTestColumns::text(d0, 12, 39, benchLastName(who) + QStringLiteral(", ") + benchFirstName(who));
+                SdifTestColumns::text(d0, 40, 51, QStringLiteral("%1").arg(who, 12, 16, QChar(u'A')));
+                SdifTestColumns::text(d0, 56, 63, benchBirthday(who).toString(QStringLiteral("MMddyyyy")));
+                SdifTestColumns::text(d0, 52, 52, QStringLiteral("A"));
+                SdifTestColumns::text(d0, 66, 66, QStringLiteral("F"));
+                SdifTestColumns::number(d0, 68, 71, benchEvents[e % 5].distance);
+                SdifTestColumns::number(d0, 72, 72, benchEvents[e % 5].strokeKey);
+                SdifTestColumns::text(d0, 98, 105, QStringLiteral("1:%1.00").arg(10 + e, 2, 10, QChar(u'0')));
+                SdifTestColumns::text(d0, 106, 106, QStringLiteral("Y"));
+                SdifTestColumns::text(d0, 116, 123, QStringLiteral("1:%1.50").arg(10 + e, 2, 10, QChar(u'0')));
+                SdifTestColumns::text(d0, 124, 124, QStringLiteral("Y"));
+                SdifTestColumns::number(d0, 136, 138, 1 + e);
                 add(d0);
                 if (e == 0) {
                     SdifRecord d3 = benchRecord("D3");
-                    d3.setText(3, 16, benchId(who));
+                    SdifTestColumns::text(d3, 3, 16, benchId(who));
                     add(d3);
                 }
             }
@@ -310,9 +322,9 @@ BENCHMARK(FloorAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 2");
-        const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 2");
-        if (leaving > Limit || adding > Limit)
+        const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 1.15");
+        const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 1.2");
+        if (leaving > LeavingLimit || adding > AddingLimit)
             std::printf("over the goal\n");
         return 0;
     });

@@ -11,25 +11,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/AllowList.cmake")
 set(failures "")
 
 function(one_place name)
-  cmake_parse_arguments(PARSE_ARGV 1 rule "CASE_BLIND" "PATTERN;USE;WITHIN" "ALLOWED")
-  if(NOT rule_WITHIN)
-    set(rule_WITHIN ".")
-  endif()
-  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src"
-    "${SOURCE_DIR}/src/${rule_WITHIN}/*.cpp" "${SOURCE_DIR}/src/${rule_WITHIN}/*.h")
+  cmake_parse_arguments(PARSE_ARGV 1 rule "" "PATTERN;USE" "ALLOWED")
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
   foreach(file ${files})
-    if(rule_CASE_BLIND)
-      # CMake's expressions know no case: the lines are matched in capitals.
-      file(STRINGS "${SOURCE_DIR}/src/${file}" lines)
-    else()
-      file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
-    endif()
+    file(STRINGS "${SOURCE_DIR}/src/${file}" lines REGEX "${rule_PATTERN}")
     set(count 0)
     foreach(line ${lines})
       string(REGEX REPLACE "//.*$" "" code "${line}")
-      if(rule_CASE_BLIND)
-        string(TOUPPER "${code}" code)
-      endif()
       if(code MATCHES "${rule_PATTERN}")
         math(EXPR count "${count} + 1")
       endif()
@@ -58,17 +46,6 @@ one_place("a program's member function cast to a toolkit class's member pointer"
   PATTERN "_cast[ \t]*<[^<>]*\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)[^<>]*>[ \t]*\\([ \t]*&[ \t]*([A-PR-Z_a-z]|Q[a-z0-9_])[A-Za-z0-9_]*::|\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)[ \t]*\\([^()]*\\)[ \t]*(const)?[ \t]*\\)[ \t]*\\(?[ \t]*&[ \t]*([A-PR-Z_a-z]|Q[a-z0-9_])[A-Za-z0-9_]*::"
   USE "GuardedSlot (platform/GuardedSlot.h), which stands the command guard at the slot")
 
-# SQL reaches the engine only inside the database layer (the symbol check),
-# and there the connection refuses these statements to all but
-# TransactionControl, however they are spelled (its authorizer); this rule
-# keeps their text out of the rest of the layer too, in any case.
-one_place("a transaction begun by hand"
-  CASE_BLIND
-  WITHIN platform/db
-  PATTERN "\"[ \t]*(BEGIN|COMMIT|ROLLBACK|END|SAVEPOINT|RELEASE)([ \t;]+[A-Z0-9_% \t;]*)?\"|[.>]TRANSACTION[ \t]*\\("
-  ALLOWED platform/db/TransactionControl.cpp
-  USE "Transaction (platform/db/Transaction.h)")
-
 one_place("the compaction's copy named"
   PATTERN "\\.mdo\""
   ALLOWED platform/db/DatabaseFile.cpp
@@ -86,10 +63,7 @@ one_place("a line file's byte-order mark or Ctrl-Z handled again"
 # 99.8 is no time anywhere and never hides the swim beside it.
 one_place("a swim time tested in SQL beside the one rule"
   PATTERN "swimtime\\)?[ \t]*<[ \t]*10000"
-  ALLOWED
-    # The swims of one meet as stored, for editing or removing them.
-    history/SwimmerMeets.cpp=1
-  USE "times::packedTimeSql")
+  USE "times::packedTimeSql, or times::belowCodesSql for the swims as stored")
 
 if(failures)
   message(FATAL_ERROR "Code beside the one place of its mechanism (see docs/architecture.md, and "

@@ -378,5 +378,26 @@ function(corvalin_symbol_check)
     COMMAND_EXPAND_LISTS
     VERBATIM)
   list(APPEND stamps "${stamp}")
+  # The layers on the archives: what a layer's library references of the
+  # program's own is defined in a layer it depends on (corvalin_checks layers).
+  get_property(layers GLOBAL PROPERTY CORVALIN_LAYERS)
+  set(layer_archives)
+  set(layer_libraries)
+  foreach(layer ${layers})
+    if(TARGET corvalin_${layer} AND "corvalin_${layer}" IN_LIST libraries)
+      list(APPEND layer_archives "${layer}=$<TARGET_FILE:corvalin_${layer}>")
+      list(APPEND layer_libraries corvalin_${layer})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY CORVALIN_LAYER_ARCHIVES "${layer_archives}")
+  set(stamp "${CMAKE_BINARY_DIR}/checks/layers.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_BINARY_DIR}/checks/corvalin_checks" layers --nm ${CMAKE_NM}
+            --layers "${CMAKE_BINARY_DIR}/layers.txt" -- ${layer_archives}
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${layer_libraries} corvalin_checks "${CMAKE_BINARY_DIR}/layers.txt"
+    COMMENT "Checking what each layer's library references of the program's own"
+    VERBATIM)
+  list(APPEND stamps "${stamp}")
   add_custom_target(corvalin_symbol_check ALL DEPENDS ${stamps})
 endfunction()

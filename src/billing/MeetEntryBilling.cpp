@@ -229,7 +229,7 @@ bool MeetEntryBilling::readEntries(const Meet &meet, const QString &meetFile, co
     if (path.isEmpty())
         path = Folders::join(QFileInfo(meetFile).absolutePath(), ExchangeFiles::hostName(ExchangeFiles::Kind::Sibling));
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open())
         return fail(unreadableEntryFile(path, file));
     const EntryFileOwner madeFor =
         ExchangeFiles(QFileInfo(meetFile).absolutePath(), EntryFileOwner::ofMeetFile(meetFile, ClubIdentity::of(m_db)))

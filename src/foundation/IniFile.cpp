@@ -50,12 +50,12 @@ IniFile::IniFile(const QString &path, ReplacingFileSet *set) : m_path(path), m_s
 std::optional<QByteArray> IniFile::value(const QString &section, const QString &key) const
 {
     SizeLimitedFile file(m_path);
-    if (m_path.isEmpty() || RefusedFiles::refused(m_path) || !file.open(QIODevice::ReadOnly))
+    if (m_path.isEmpty() || RefusedFiles::refused(m_path) || !file.open())
         return std::nullopt;
     const IniLine::Name sectionName = IniLine::nameOf(section);
     const IniLine::Name keyName = IniLine::nameOf(key);
     std::optional<QByteArray> found;
-    IniLineReader(file).forEachKey([&](const IniLine::Name &in, const IniLine &line) {
+    IniLineReader(file.bytes()).forEachKey([&](const IniLine::Name &in, const IniLine &line) {
         if (in == sectionName && line.name() == keyName)
             found = line.value();
         return bool(found);
@@ -77,11 +77,11 @@ bool IniFile::write(const std::vector<Write> &writes) const
     const bool adds = std::any_of(writes.begin(), writes.end(), [](const Write &write) { return bool(write.value); });
     if (!existed && !adds)
         return true; // nothing to remove
-    if (existed && !in.open(QIODevice::ReadOnly))
+    if (existed && !in.open())
         return fail(in.errorString());
     if (existed && readOnlyIniFile(m_path))
-        return leaveReadOnly(writes, in);
-    return replace(writes, existed ? &in : nullptr);
+        return leaveReadOnly(writes, in.bytes());
+    return replace(writes, existed ? &in.bytes() : nullptr);
 }
 
 bool IniFile::writeAfresh(const std::vector<Write> &writes) const

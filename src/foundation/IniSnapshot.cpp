@@ -7,9 +7,9 @@
 IniSnapshot::IniSnapshot(const QString &path)
 {
     SizeLimitedFile file(path);
-    if (path.isEmpty() || RefusedFiles::refused(path) || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || RefusedFiles::refused(path) || !file.open())
         return;
-    IniLineReader(file).forEachKey([this](const IniLine::Name &section, const IniLine &line) {
+    IniLineReader(file.bytes()).forEachKey([this](const IniLine::Name &section, const IniLine &line) {
         const IniLine::Name name = entry(section, line.name());
         if (!m_values.count(name)) { // the first one counts
             m_values.emplace(name, line.value());

@@ -10,7 +10,7 @@ LscList::Lines LscList::read(const QString &path)
 {
     Lines lines;
     SizeLimitedFile list(path);
-    if (RefusedFiles::refused(path) || !list.open(QIODevice::ReadOnly))
+    if (RefusedFiles::refused(path) || !list.open())
         return lines;
     static const QRegularExpression lsc(QStringLiteral("^[A-Za-z]{2}(\\s|$)"));
     for (const QString &line : TextFileLines::decodedLines(list.readAll())) {

@@ -2,6 +2,7 @@
 
 #include "foundation/FieldRange.h"
 #include "foundation/Profile.h"
+#include "platform/Passkey.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ public:
     // A key written by its name, past the declared setters below: only the
     // classes that keep keys of their own (a printer's fonts under their
     // names, the registration batch) can make this key to write one.
-    class WriteKey
+    class WriteKey : public Passkey
     {
         friend class clsPrinters;
         friend class RegistrationExport;
@@ -81,7 +82,7 @@ public:
     QString getMeetFile() const;
     // The current meet changes by one road, which records its file too: only
     // MeetChange (and the tests) can make the key to record it.
-    class MeetFileKey
+    class MeetFileKey : public Passkey
     {
         friend class MeetChange;
         friend struct SetupdataTestAccess;

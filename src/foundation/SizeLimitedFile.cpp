@@ -1,6 +1,9 @@
 #include "foundation/SizeLimitedFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+SizeLimitedFile::SizeLimitedFile(const QString &path) : m_path(path), m_buffer(&m_content) {}
 
 QString SizeLimitedFile::refusal(qint64 size)
 {
@@ -22,16 +25,53 @@ std::optional<QByteArray> SizeLimitedFile::firstBytes(const QString &path, qint6
     return file.read(count);
 }
 
-bool SizeLimitedFile::open(OpenMode mode)
+bool SizeLimitedFile::open()
 {
-    if (!QFile::open(mode))
-        return false;
-    if (!(mode & QIODevice::ReadOnly) || (mode & QIODevice::WriteOnly))
-        return true;
-    const QString refused = refusal(size());
-    if (refused.isEmpty())
-        return true;
     close();
-    setErrorString(refused);
-    return false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    // The size of the opened file, so a file swapped after a look at its name is judged too.
+    if (const QString refused = refusal(file.size()); !refused.isEmpty()) {
+        m_error = refused;
+        return false;
+    }
+    // One byte past the limit, for a file that grows, or tells no size, while it is read.
+    m_content = file.read(largest + 1);
+    if (file.error() != QFileDevice::NoError || m_content.size() > largest) {
+        m_error = m_content.size() > largest ? refusal(m_content.size()) : file.errorString();
+        m_content.clear();
+        return false;
+    }
+    m_error.clear();
+    return m_buffer.open(QIODevice::ReadOnly);
+}
+
+void SizeLimitedFile::close()
+{
+    m_buffer.close();
+    m_content.clear();
+}
+
+bool SizeLimitedFile::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+qint64 SizeLimitedFile::size() const
+{
+    return QFileInfo(m_path).size();
+}
+
+QByteArray SizeLimitedFile::readAll()
+{
+    if (!m_buffer.isOpen())
+        return {};
+    if (m_buffer.pos() == 0) {
+        m_buffer.seek(m_content.size());
+        return m_content;
+    }
+    return m_buffer.readAll();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Passkey.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +73,7 @@ public:
     // The club database is opened by DatabaseLife alone (start-up, Open,
     // after a compaction), which asks the windows and holds it: only it (and
     // the tests) can make the key to open one.
-    class OpenKey
+    class OpenKey : public Passkey
     {
         friend class DatabaseLife;
         friend struct dbUpdateTestAccess;

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,11 @@ QString times::swimOrCodeSql(const QString &column)
     return QStringLiteral("(%1 OR %2 >= %3)").arg(packedTimeSql(column), column).arg(double(noTime));
 }
 
+QString times::belowCodesSql(const QString &column)
+{
+    return QStringLiteral("%1 < %2").arg(column).arg(double(noTime));
+}
+
 bool times::isEntryTime(float packed) { return packed == 0 || isCode(packed) || isPackedTime(packed); }
 
 float times::getSingle() const { return m_time; }
@@ -121,7 +127,10 @@ std::optional<float> times::textValue(const QString &typed)
     // Whole minutes, a colon, then seconds; or a packed number alone.
     static const QRegularExpression form(QStringLiteral("^(?:([0-9]{1,9}):)?([0-9]{0,9}(?:\\.[0-9]*)?)$"));
     const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch() || !match.captured(2).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    // The form admits digits only, so any letter but the point is a digit
+    // (a pattern made per call cost more than the rest of an import's record).
+    if (!match.hasMatch() || !std::any_of(match.capturedView(2).begin(), match.capturedView(2).end(),
+                                          [](QChar c) { return c != u'.'; }))
         return std::nullopt;
     // After a colon, seconds take two digits at most: "1:053" is no time.
     if (!match.captured(1).isEmpty() && match.captured(2).section(QLatin1Char('.'), 0, 0).size() > 2)
@@ -142,7 +151,8 @@ std::optional<float> times::textValue(const QString &typed)
         minutes += 1;
         hundredths -= 6000;
     }
-    const bool typedAboveZero = secondsText.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool typedAboveZero =
+        std::any_of(secondsText.begin(), secondsText.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     const float held = float(100 * double(minutes) + double(hundredths) / 100);
     if (held >= noTime || (typedAboveZero && held == 0))
         return std::nullopt;

@@ -45,6 +45,9 @@ public:
     static QString packedTimeSql(const QString &column);
     // The same, or NT and up (NT, DQ, SCR): a swim listed with its code.
     static QString swimOrCodeSql(const QString &column);
+    // Anything stored below NT, 0 and a damaged time included: the swims as
+    // stored, to be seen, edited or removed.
+    static QString belowCodesSql(const QString &column);
     // What an entry time field can hold: 0, NT, DQ, SCR or a swim's packed
     // time.
     static bool isEntryTime(float packed);

@@ -168,7 +168,7 @@ QList<FastestSwims::AgeRange> FastestSwims::defaultAgeGroups()
 QList<FastestSwims::AgeRange> FastestSwims::presetGroups(const QString &fileName)
 {
     SizeLimitedFile file(Folders::programFile(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open())
         return defaultAgeGroups();
     return readAgeGroups(file.readAll());
 }

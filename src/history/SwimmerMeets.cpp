@@ -30,7 +30,7 @@ QList<SwimmerMeets::Swim> SwimmerMeets::swims(Database &db, qint32 kidKey, qint3
 {
     auto rows = db.openRecordset(
         QStringLiteral("SELECT eventKey, Distance, strokeKey, swimtime, SplitEventKey FROM SwimEvents "
-                       "WHERE swimtime < 10000 AND meetKey = ? AND kidKey = ? "
+                       "WHERE ") + times::belowCodesSql(QStringLiteral("swimtime")) + QStringLiteral(" AND meetKey = ? AND kidKey = ? "
                        "ORDER BY strokeKey, Distance, eventKey"),
         RecordsetType::Snapshot, {meetKey, kidKey});
     QList<Swim> list;

@@ -108,7 +108,7 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
     SizeLimitedFile file(path);
     if (path.isEmpty() || !file.exists())
         return false;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open())
         throw SequentialTextDamaged(file.errorString().toStdString());
     if (m_status)
         m_status(QFileInfo(path).absoluteFilePath());

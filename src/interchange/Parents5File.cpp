@@ -131,7 +131,7 @@ std::optional<QByteArray> readParents5Records(const QString &path, ImportReport 
 {
     const QString name = QFileInfo(path).fileName();
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open()) {
         report.problems << QStringLiteral("%1 could not be opened: %2").arg(name, file.errorString());
         return std::nullopt;
     }

@@ -192,7 +192,7 @@ SdifFileContents SdifReader::read(const QString &path, const SdifTaken &taken, L
     SdifFileContents contents;
     contents.shownPath = QDir::toNativeSeparators(path);
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open()) {
         stopReading(contents, 0, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
         return contents;
     }

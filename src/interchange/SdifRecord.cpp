@@ -88,15 +88,3 @@ qint16 SdifRecord::courseCode(int n) const
         return 0;
     }
 }
-
-void SdifRecord::setText(int first, int last, const QString &text)
-{
-    const int width = last - first + 1;
-    m_text.replace(first - 1, width, text.left(width).leftJustified(width, u' '));
-}
-
-void SdifRecord::setNumber(int first, int last, qint64 value)
-{
-    const int width = last - first + 1;
-    m_text.replace(first - 1, width, QString::number(value).right(width).rightJustified(width, u' '));
-}

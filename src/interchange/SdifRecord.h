@@ -52,11 +52,6 @@ public:
     // (3); 0 for "X" and anything else.
     qint16 courseCode(int n) const;
 
-    // Writing: the text left-justified into the columns, cut to their width.
-    void setText(int first, int last, const QString &text);
-    // A number right-justified into the columns.
-    void setNumber(int first, int last, qint64 value);
-
 private:
     QString m_text;
 };

@@ -254,7 +254,7 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
 {
     ImportReport report;
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open()) {
         report.problems << QStringLiteral("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return report;
     }

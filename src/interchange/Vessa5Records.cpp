@@ -55,7 +55,7 @@ std::vector<Record> readSiblingFile(const QString &path, int length, Read read, 
 {
     std::vector<Record> records;
     SizeLimitedFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open()) {
         if (file.exists())
             throw SiblingFileRefused{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), file.errorString())};
         return records;

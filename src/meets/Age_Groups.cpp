@@ -31,7 +31,7 @@ AgeGroup ageGroupOf(qint16 minage, qint16 maxage)
 std::optional<QStringList> agesLines(const QString &path)
 {
     SizeLimitedFile in(path);
-    if (RefusedFiles::refused(path) || !QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
+    if (RefusedFiles::refused(path) || !QFileInfo(path).isFile() || !in.open())
         return std::nullopt;
     return TextFileLines::decodedLines(in.readAll());
 }

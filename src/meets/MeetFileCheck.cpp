@@ -22,7 +22,7 @@ QString MeetFileCheck::refusal(const QString &path)
     // read, is the reader's to handle.
     if (!file.exists() || !SizeLimitedFile::refusal(file.size()).isEmpty())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open())
         return QStringLiteral("%1 could not be read: %2.").arg(shown, file.errorString());
     const QByteArray content = file.readAll();
     if (content.trimmed().isEmpty())

@@ -145,7 +145,7 @@ class Vs4TextFile
 public:
     explicit Vs4TextFile(const QString &path) : m_file(path) {}
 
-    bool open() { return m_file.open(QIODevice::ReadOnly); }
+    bool open() { return m_file.open(); }
     QString errorString() const { return m_file.errorString(); }
     bool atEnd() { return m_lines.atEnd(); }
     // The next line without its line break; nothing at the end of the file.
@@ -155,7 +155,7 @@ public:
 
 private:
     SizeLimitedFile m_file;
-    TextLineReader m_lines{m_file};
+    TextLineReader m_lines{m_file.bytes()};
     int m_lineNumber = 0;
 };
 

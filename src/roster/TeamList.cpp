@@ -85,7 +85,7 @@ QList<TeamListRecord> TeamList::read(const QString &path)
 {
     const QString found = Folders::findPath(Folders::fromWindowsPath(path));
     SizeLimitedFile in(found);
-    if (RefusedFiles::refused(found) || !in.open(QIODevice::ReadOnly))
+    if (RefusedFiles::refused(found) || !in.open())
         return {};
     return parse(TextFileLines::decodedLines(in.readAll()).join(u'\n'));
 }

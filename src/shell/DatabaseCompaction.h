@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Passkey.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,7 +22,7 @@ public:
     // Compact database asks the windows first, closes the database for them
     // and opens the compacted file: only DatabaseLife (and the tests) can
     // make the key to make a compaction.
-    class CompactionKey
+    class CompactionKey : public Passkey
     {
         friend class DatabaseLife;
         friend struct DatabaseCompactionTestAccess;

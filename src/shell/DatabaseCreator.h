@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Passkey.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,7 +26,7 @@ public:
     // A club database is made by Create database alone, which asks the
     // windows first and holds the result: only DatabaseLife (and the tests)
     // can make the key to make one.
-    class CreateKey
+    class CreateKey : public Passkey
     {
         friend class DatabaseLife;
         friend struct DatabaseCreatorTestAccess;

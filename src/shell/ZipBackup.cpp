@@ -22,7 +22,7 @@ bool backupEntries(Database &db, QList<Zipper::Entry> &entries, QString &failure
     entries.append({QFileInfo(db.path()).fileName(), db.image(), Zipper::modeOf(db.path())});
     for (const QString &path : ZipBackup::clubFiles(db.path())) {
         SizeLimitedFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.open()) {
             failure = QStringLiteral("could not read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
                       file.errorString();
             return false;

@@ -1,6 +1,5 @@
 #include "foundation/MixedCase.h"
 #include "foundation/Tokenizer.h"
-#include "foundation/fdebug.h"
 #include "foundation/file.h"
 #include "support/TestFolders.h"
 
@@ -140,13 +139,3 @@ TEST(MixedCase, Names)
     }
 }
 
-TEST(fdebug, AppendsLinesToTheLogInTheCurrentFolder)
-{
-    TestFolders folders;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folders.scratch());
-    fdebug::dprint("first");
-    fdebug::dprint(QString::fromUtf8("zweite Zeile \u00e9"));
-    QDir::setCurrent(before);
-    EXPECT_EQ(readFile(folders.path("logfile.log")), QByteArray("first\r\nzweite Zeile \xe9\r\n"));
-}

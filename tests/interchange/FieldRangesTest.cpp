@@ -1,5 +1,6 @@
 #include "foundation/FieldRange.h"
 #include "interchange/SdifRecord.h"
+#include "support/SdifTestColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(FieldRanges, EveryDeclaredFieldRefusesItsImpossibleValues)
             if (!field->isWhole() || text.size() > 4)
                 continue;
             SdifRecord record;
-            record.setText(1, 4, text.rightJustified(4));
+            SdifTestColumns::text(record, 1, 4, text.rightJustified(4));
             EXPECT_FALSE(field->holds(record.whole(1, 4)));
         }
         // Both ends are the field's own, read from a file or typed alike; a
@@ -50,7 +51,7 @@ TEST(FieldRanges, EveryDeclaredFieldRefusesItsImpossibleValues)
             EXPECT_TRUE(field->refusal(written(end)).isEmpty());
             if (field->isWhole() && written(end).size() <= 4) {
                 SdifRecord record;
-                record.setText(1, 4, written(end).rightJustified(4));
+                SdifTestColumns::text(record, 1, 4, written(end).rightJustified(4));
                 EXPECT_TRUE(field->holds(record.whole(1, 4)));
             }
         }

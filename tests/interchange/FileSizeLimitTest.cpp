@@ -72,10 +72,11 @@ TEST_F(FileSizeLimitTest, AFileAtTheLimitIsRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(SizeLimitedFile::largest));
     file.close();
     SizeLimitedFile full(path);
-    EXPECT_TRUE(full.open(QIODevice::ReadOnly)) << full.errorString().toStdString();
-    // Writing is never limited.
-    SizeLimitedFile written(oversized("written.txt"));
-    EXPECT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(full.open()) << full.errorString().toStdString();
+    EXPECT_EQ(full.readAll().size(), SizeLimitedFile::largest);
+    SizeLimitedFile over(oversized("over.txt"));
+    EXPECT_FALSE(over.open());
+    EXPECT_EQ(over.errorString(), SizeLimitedFile::refusal(SizeLimitedFile::largest + 1));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "foundation/Setupdata.h"
 #include "platform/db/Recordset.h"
+#include "support/SdifTestColumns.h"
 
 #include <QFile>
 
@@ -89,10 +90,10 @@ QString ResultsFixture::writeLines(const QString &name, const std::vector<SdifRe
 SdifRecord ResultsFixture::record(const char *code, std::initializer_list<std::pair<int, QString>> fields)
 {
     SdifRecord r;
-    r.setText(1, 2, QString::fromLatin1(code));
+    SdifTestColumns::text(r, 1, 2, QString::fromLatin1(code));
     for (const auto &[column, text] : fields) {
         if (!text.isEmpty())
-            r.setText(column, column + int(text.size()) - 1, text);
+            SdifTestColumns::text(r, column, column + int(text.size()) - 1, text);
     }
     return r;
 }
@@ -121,12 +122,12 @@ SdifRecord ResultsFixture::d0(const SwimLine &s)
                                  {52, QString(s.attached)},
                                  {66, s.sex}, {89, s.seed}, {97, s.seedCourse}, {98, s.prelim}, {106, s.prelimCourse},
                                  {116, s.finals}, {124, s.finalsCourse}});
-    r.setNumber(68, 71, s.distance);
-    r.setNumber(72, 72, s.stroke);
+    SdifTestColumns::number(r, 68, 71, s.distance);
+    SdifTestColumns::number(r, 72, 72, s.stroke);
     if (s.place)
-        r.setNumber(136, 138, s.place);
+        SdifTestColumns::number(r, 136, 138, s.place);
     if (s.points)
-        r.setNumber(139, 142, s.points);
+        SdifTestColumns::number(r, 139, 142, s.points);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "ResultsFixture.h"
 
 #include "interchange/SDIFile.h"
+#include "support/SdifTestColumns.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ protected:
     static SdifRecord laterD0(const QString &name, const QString &born, const QString &finals)
     {
         SdifRecord r = d0({.name = name, .finals = finals, .finalsCourse = "Y"});
-        r.setText(40, 51, QStringLiteral("404D210BC644"));
-        r.setText(56, 63, born);
+        SdifTestColumns::text(r, 40, 51, QStringLiteral("404D210BC644"));
+        SdifTestColumns::text(r, 56, 63, born);
         return r;
     }
 
@@ -163,13 +164,13 @@ TEST_F(SdifRealFiles, SwimmersAddedTakeTheirBirthdayFromItsOwnColumns)
                            .finalsCourse = "Y"});
     SdifRecord datedWithColumns = d0({.name = "Ruiz, Ana", .initials = "RA", .birth = "010110", .finals = "32.00",
                                       .finalsCourse = "Y"});
-    datedWithColumns.setText(56, 63, QStringLiteral("01012010"));
+    SdifTestColumns::text(datedWithColumns, 56, 63, QStringLiteral("01012010"));
     const QString path = writeLines(
         "born.sd3", {a0(), c1("ABC"), laterD0("Vale, Dana Q", "10192011", "30.00"),
                      laterD0("Wolfe, Eli", "13452011", "33.00"), dated, datedWithColumns,
                      [] {
                          SdifRecord r = laterD0("Young, Kim", "03042012", "34.00");
-                         r.setText(40, 51, QStringLiteral("101916WAVKAG"));
+                         SdifTestColumns::text(r, 40, 51, QStringLiteral("101916WAVKAG"));
                          return r;
                      }()});
     const ImportReport report = run(path);
@@ -191,7 +192,7 @@ TEST_F(SdifRealFiles, RelayLegsWithMiddleInitialsAreStoredAndUnfoundLegsReported
     const qint32 mia = addSwimmer("Hernandez-Linare", "Mia", "", QDate(2012, 3, 3));
     const auto f0 = [](const QString &name, const QString &born, int leg) {
         SdifRecord r = record("F0", {{23, name}, {51, "404D210BC644"}, {66, born}});
-        r.setNumber(79, 79, leg);
+        SdifTestColumns::number(r, 79, 79, leg);
         return r;
     };
     const SdifRecord e0 = record("E0", {{12, "A"}, {21, "F"}, {22, " 200"}, {26, "6"}, {31, "1112"},

@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 
 #include "interchange/SDIFile.h"
+#include "support/SdifTestColumns.h"
 
 #include <QDir>
 #include <QStringList>
@@ -38,10 +39,10 @@ protected:
         std::vector<SdifRecord> result;
         for (qsizetype start = 0; start < splits.size(); start += 10) {
             SdifRecord r = record("G0", {{16, "Lee, Anna"}});
-            r.setNumber(57, 58, splits.size());
+            SdifTestColumns::number(r, 57, 58, splits.size());
             for (qsizetype i = start; i < qMin(start + 10, splits.size()); ++i) {
                 const int first = 64 + 8 * int(i - start);
-                r.setText(first, first + 7, splits[i].rightJustified(8));
+                SdifTestColumns::text(r, first, first + 7, splits[i].rightJustified(8));
             }
             result.push_back(r);
         }
@@ -151,7 +152,7 @@ TEST_F(SdifSplitsAndRelays, RelaysWithTheirMatchedLegs)
     const qint32 bo = addSwimmer("Ray", "Bo", "RB", QDate(2012, 2, 2), {}, "M");
     const auto f0 = [](const QString &name, const QString &birth, int leg) {
         SdifRecord r = record("F0", {{23, name}, {57, birth}});
-        r.setNumber(79, 79, leg);
+        SdifTestColumns::number(r, 79, 79, leg);
         return r;
     };
     importer.importBetter();
@@ -184,7 +185,7 @@ TEST_F(SdifSplitsAndRelays, ALegThatFitsTwoClubSwimmersAlikeIsStoredOnNeither)
     const qint32 bo = addSwimmer("Ray", "Bo", "RB", QDate(2012, 2, 2), {}, "M");
     const auto f0 = [](const QString &name, const QString &birth, int leg) {
         SdifRecord r = record("F0", {{23, name}, {57, birth}});
-        r.setNumber(79, 79, leg);
+        SdifTestColumns::number(r, 79, 79, leg);
         return r;
     };
     const ImportReport report = run({a0(), c1("ABC"), e0(u'A', "", "", "1:50.00", "L"), f0("Ray, Bo", "020212", 1),
@@ -205,26 +206,26 @@ TEST_F(SdifSplitsAndRelays, ValuesNoSwimCanBeAreSkippedAndNamedWithTheirLine)
         return d0({.name = "Lee, Anna", .birth = "050412", .distance = distance, .finals = finals, .finalsCourse = "L"});
     };
     SdifRecord lettersDistance = swim("1:01.00");
-    lettersDistance.setText(68, 71, "abcd");
+    SdifTestColumns::text(lettersDistance, 68, 71, "abcd");
     SdifRecord betterPrelim = swim("1:01.00");
-    betterPrelim.setText(98, 105, "-1:01.00");
-    betterPrelim.setText(106, 106, "L");
+    SdifTestColumns::text(betterPrelim, 98, 105, "-1:01.00");
+    SdifTestColumns::text(betterPrelim, 106, 106, "L");
     // Whole-number columns take digits only: "1e2" was a 100, "50.0" a 50.
     const auto written = [&](const char *distance) {
         SdifRecord r = swim("1:01.00");
-        r.setText(68, 71, distance);
+        SdifTestColumns::text(r, 68, 71, distance);
         return r;
     };
     SdifRecord seed = swim("");
-    seed.setText(89, 96, "1e30");
+    SdifTestColumns::text(seed, 89, 96, "1e30");
     // Splits ending at the swim's time, under a count that is none.
     const auto counted = [](const char *count) {
         SdifRecord r = g0({"30.00", "1:01.00"}).front();
-        r.setText(57, 58, count);
+        SdifTestColumns::text(r, 57, 58, count);
         return r;
     };
     SdifRecord goodSeed = swim("");
-    goodSeed.setText(89, 96, "1:10.00");
+    SdifTestColumns::text(goodSeed, 89, 96, "1:10.00");
     struct Case
     {
         const char *label;
@@ -293,16 +294,16 @@ TEST_F(SdifSplitsAndRelays, RelaysLegsPlacesAndPointsNoResultCanHaveAreSkippedAn
 {
     const auto relay = [](const QString &distance, const QString &strokeDigit, const QString &ages) {
         SdifRecord r = e0(u'A', "", "", "1:50.00", "L");
-        r.setText(22, 25, distance.rightJustified(4));
-        r.setText(26, 26, strokeDigit);
-        r.setText(31, 34, ages);
+        SdifTestColumns::text(r, 22, 25, distance.rightJustified(4));
+        SdifTestColumns::text(r, 26, 26, strokeDigit);
+        SdifTestColumns::text(r, 31, 34, ages);
         return r;
     };
     const auto leg = [](const QString &number) { return record("F0", {{23, "Lee, Anna"}, {57, "050412"}, {79, number}}); };
     const auto standing = [](const QString &place, const QString &points) {
         SdifRecord r = d0({.name = "Lee, Anna", .birth = "050412", .distance = 100, .finals = "1:01.00", .finalsCourse = "L"});
-        r.setText(136, 138, place.rightJustified(3));
-        r.setText(139, 142, points.rightJustified(4));
+        SdifTestColumns::text(r, 136, 138, place.rightJustified(3));
+        SdifTestColumns::text(r, 139, 142, points.rightJustified(4));
         return r;
     };
     const char *relays = "SELECT Distance, strokeKey, minage, maxage FROM Relays";
@@ -375,7 +376,7 @@ TEST_F(SdifSplitsAndRelays, AFileOfNothingTheClubKeepsAddsNoMeet)
     const QString noResults = " holds no swim or relay of the club ABC that could be stored: nothing was imported, "
                               "and the meet was not added.";
     SdifRecord farRelay = e0(u'A', "", "", "1:50.00", "L");
-    farRelay.setText(22, 25, "9999");
+    SdifTestColumns::text(farRelay, 22, 25, "9999");
     struct Case
     {
         const char *label;

@@ -32,3 +32,27 @@ std::string SourceTree::belowRoot(const std::string &path)
     m_known.emplace(path, below);
     return below;
 }
+
+bool SourceTree::isSystem(const std::string &path)
+{
+    if (path.empty() || path.front() == '<')
+        return true;
+    if (!belowRoot(path).empty())
+        return false;
+    std::error_code error;
+    const std::string real = fs::weakly_canonical(fs::path(path), error).string();
+    for (const char *folder : {"/usr/include/", "/usr/lib/", "/usr/local/include/"}) {
+        if (real.compare(0, std::char_traits<char>::length(folder), folder) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string SourceTree::shown(const std::string &path)
+{
+    const std::string below = belowRoot(path);
+    if (!below.empty())
+        return below;
+    std::error_code error;
+    return fs::weakly_canonical(fs::path(path), error).string();
+}

@@ -15,6 +15,14 @@ public:
     // The same below the repository itself ("tests/support/X.h",
     // "src/roster/Kids.h"), or empty for a file outside it.
     std::string belowRoot(const std::string &path);
+    // A file of the system's folders (/usr/include, /usr/lib, where the C++
+    // library, Qt and every Debian package keep their headers), or a name
+    // the compiler gives no file ("<built-in>"). A file of the repository
+    // never is, wherever the repository stands.
+    bool isSystem(const std::string &path);
+    // A file as a message names it: below the repository ("src/roster/Kids.h",
+    // "packaging/Guard.h"), else its whole path.
+    std::string shown(const std::string &path);
 
 private:
     std::string m_root;

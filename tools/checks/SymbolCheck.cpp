@@ -2,28 +2,11 @@
 
 #include "AllowList.h"
 #include "Command.h"
+#include "NmListing.h"
 #include "SymbolName.h"
 
 #include <cstdio>
 #include <set>
-#include <sstream>
-
-namespace {
-
-std::set<std::string> undefinedOf(const std::string &output)
-{
-    std::set<std::string> names;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t marker = line.find(" U ");
-        if (marker != std::string::npos)
-            names.insert(line.substr(marker + 3));
-    }
-    return names;
-}
-
-} // namespace
 
 int SymbolCheck::run(const Options &options)
 {
@@ -41,7 +24,8 @@ int SymbolCheck::run(const Options &options)
         return 1;
     }
     std::set<std::string> refused;
-    for (const std::string &mangled : undefinedOf(output)) {
+    const NmListing listing(output);
+    for (const std::string &mangled : listing.references()) {
         const SymbolName symbol = SymbolName::of(mangled);
         if (!symbol.external)
             continue;

@@ -4,11 +4,13 @@
 #include "Command.h"
 #include "DependencyFile.h"
 #include "Layers.h"
+#include "LineDirectives.h"
 #include "SourceTree.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +35,14 @@ std::set<std::string> linesOf(const std::string &path)
             lines.insert(line);
     }
     return lines;
+}
+
+std::string contentOf(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream whole;
+    whole << file.rdbuf();
+    return whole.str();
 }
 
 // A file of the tests, benchmarks, fuzz targets or tools: the program is
@@ -92,6 +102,12 @@ std::vector<std::string> UnitCheck::includeFaults(const Options &options, const 
     SourceTree tree(options.sourceDir);
     std::set<std::string> named;
     for (const std::string &file : files) {
+        if (!tree.isSystem(file)) {
+            for (const long line : LineDirectives::in(contentOf(file)))
+                faults.push_back("sets the line at " + tree.shown(file) + ":" + std::to_string(line)
+                                 + " (#line): the compiler would name another file for what follows, unseen by the "
+                                 "scan of its words");
+        }
         if (isQtSql(file)) {
             faults.push_back("reads " + file + ", of Qt's SQL module, which the program does not link "
                              "(the database layer opens SQLite itself)");
@@ -137,14 +153,17 @@ std::vector<std::string> UnitCheck::scanFaults(const Options &options)
     if (Command(preprocess).capture(unit) != 0)
         return {"its preprocessed text could not be read for the scan of its words"};
     SourceTree tree(options.sourceDir);
-    UnitScan scan(tree, options.catchPlaces);
+    std::set<std::string> catchPlaces;
+    for (const std::string &place : options.catchPlaces)
+        catchPlaces.insert("src/" + place);
+    UnitScan scan(tree, catchPlaces);
     scan.scan(unit);
     std::vector<std::string> faults;
     for (const std::string &name : scan.accessNames())
         faults.push_back("names " + name + ", the tests' access to a private member: the program reaches its "
                          "members through their friends");
     for (const std::string &place : scan.catches())
-        faults.push_back("catches at src/" + place + ": let CommandGuard::run tell the error, ErrorResult::orElse "
+        faults.push_back("catches at " + place + ": let CommandGuard::run tell the error, ErrorResult::orElse "
                          "give a value in its place, OnFailure undo work on the way out");
     return faults;
 }

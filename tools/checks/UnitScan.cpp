@@ -94,8 +94,10 @@ void UnitScan::lineMarker(const std::string &line)
     const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
     if (close == std::string::npos)
         return;
-    m_file = m_tree.belowSrc(line.substr(open + 1, close - open - 1));
-    m_counted = !m_file.empty() && m_allowed.count(m_file) == 0;
+    const std::string path = line.substr(open + 1, close - open - 1);
+    m_scanned = !m_tree.isSystem(path);
+    m_file = m_scanned ? m_tree.shown(path) : std::string();
+    m_counted = m_scanned && m_allowed.count(m_file) == 0;
 }
 
 size_t UnitScan::skipLiteral(const std::string &unit, size_t at, char quote)
@@ -131,8 +133,8 @@ void UnitScan::identifier(const std::string &word)
                             || (word.size() >= suffix.size()
                                 && word.compare(word.size() - suffix.size(), suffix.size(), suffix) == 0);
     const bool granted = m_before[0] == "friend" && (m_before[1] == "struct" || m_before[1] == "class");
-    if (accessName && !granted && !m_file.empty())
-        m_accessNames.push_back(word + " at src/" + m_file + ":" + std::to_string(m_line));
+    if (accessName && !granted && m_scanned)
+        m_accessNames.push_back(word + " at " + m_file + ":" + std::to_string(m_line));
     m_before[0] = m_before[1];
     m_before[1] = word;
 }

@@ -7,7 +7,8 @@
 class SourceTree;
 
 // The catches and the tests' access names (*TestAccess, EngineProbe) of one
-// preprocessed unit (the compiler's -E output) that stand in a file of src/:
+// preprocessed unit (the compiler's -E output) that stand in a file outside
+// the system's folders (src/, another folder of the repository, anywhere):
 // read after the preprocessor, so a word behind a backslash-newline, in a
 // macro of any name, or in an included .inl file is the word the compiler
 // compiles, and one in a comment or a text is none. Its place is where the
@@ -19,9 +20,10 @@ class UnitScan
 public:
     UnitScan(SourceTree &tree, std::set<std::string> allowed) : m_tree(tree), m_allowed(std::move(allowed)) {}
     void scan(const std::string &unit);
-    // "roster/Kids.cpp:12" for every catch outside the allowed files.
+    // "src/roster/Kids.cpp:12" for every catch outside the allowed files
+    // (named as "src/platform/CommandGuard.cpp").
     const std::vector<std::string> &catches() const { return m_found; }
-    // "EngineProbe at roster/Kids.cpp:12" for every access name.
+    // "EngineProbe at src/roster/Kids.cpp:12" for every access name.
     const std::vector<std::string> &accessNames() const { return m_accessNames; }
 
 private:
@@ -33,7 +35,8 @@ private:
     SourceTree &m_tree;
     std::set<std::string> m_allowed;
     std::string m_file;
-    bool m_counted = false;
+    bool m_scanned = false; // a file outside the system's folders
+    bool m_counted = false; // and no catch place
     long m_line = 1;
     std::vector<std::string> m_found;
     std::vector<std::string> m_accessNames;

@@ -2,8 +2,10 @@
 //   corvalin_checks unit --source-dir S --layers F --layer L [--own F] [--catch-places a,b]
 //                        --compiler C -- <compile command>
 //   corvalin_checks symbols --nm NM --library L --allow F --scopes a,b [--list] (--archive A | -- OBJECTS...)
+//   corvalin_checks layers --nm NM --layers F -- LAYER=ARCHIVE...
 // See docs/architecture.md, "Checks".
 
+#include "ArchiveLayerCheck.h"
 #include "SymbolCheck.h"
 #include "UnitCheck.h"
 
@@ -85,6 +87,25 @@ int symbols(int argc, char **argv)
     return SymbolCheck::run(options);
 }
 
+int archiveLayers(int argc, char **argv)
+{
+    int next = 0;
+    std::map<std::string, std::string> given = optionsOf(argc, argv, next);
+    ArchiveLayerCheck::Options options;
+    options.nm = given["--nm"];
+    options.layersFile = given["--layers"];
+    for (int i = next; i < argc; ++i) {
+        const std::string entry = argv[i];
+        const size_t equals = entry.find('=');
+        if (equals == std::string::npos) {
+            std::fprintf(stderr, "corvalin_checks layers: %s is no LAYER=ARCHIVE\n", entry.c_str());
+            return 2;
+        }
+        options.archives.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+    return ArchiveLayerCheck::run(options);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,6 +115,8 @@ int main(int argc, char **argv)
         return unit(argc, argv);
     if (what == "symbols")
         return symbols(argc, argv);
-    std::fprintf(stderr, "usage: corvalin_checks unit|symbols ... (see docs/architecture.md, \"Checks\")\n");
+    if (what == "layers")
+        return archiveLayers(argc, argv);
+    std::fprintf(stderr, "usage: corvalin_checks unit|symbols|layers ... (see docs/architecture.md, \"Checks\")\n");
     return 2;
 }

@@ -63,10 +63,10 @@ QString scratchWork(bool scratched)
 QByteArray squadFileStamp(const QString &path)
 {
     SizeLimitedFile squadFile(path);
-    if (!squadFile.open(QIODevice::ReadOnly))
+    if (!squadFile.open())
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&squadFile);
+    hash.addData(squadFile.readAll());
     return hash.result();
 }
 

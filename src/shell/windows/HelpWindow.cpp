@@ -51,7 +51,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 void HelpWindow::showPage(const QString &path)
 {
     SizeLimitedFile page(path);
-    if (!page.open(QIODevice::ReadOnly))
+    if (!page.open())
         throw std::runtime_error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), page.errorString()).toStdString());
     page.close();
     m_text->setSource(QUrl::fromLocalFile(path));

@@ -1,0 +1,11 @@
+// fails with: invalid initialization of reference of type .*QFile&
+#include "foundation/SizeLimitedFile.h"
+
+#include <QFile>
+
+// The reader of every file handed on as a file, to be opened for writing.
+bool writeThroughTheFile(SizeLimitedFile &reader)
+{
+    QFile &file = reader;
+    return file.open(QIODevice::WriteOnly);
+}
