@@ -19,8 +19,10 @@ void EntryPassFiles::keep(const MeetEntryFolder &folder)
     KeptFolder kept{folder.folder(), folder.meet(), {}};
     for (const QString &path : folder.ownFiles()) {
         SizeLimitedFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open())
             kept.files.insert(path, file.readAll());
+        else
+            kept.unread << path;
     }
     m_kept.push_back(kept);
 }
@@ -31,7 +33,7 @@ QStringList EntryPassFiles::putBack()
     for (const KeptFolder &kept : m_kept) {
         const MeetEntryFolder now(kept.folder, kept.meet);
         for (const QString &path : now.ownFiles()) {
-            if (!kept.files.contains(path) && !QFile::remove(path))
+            if (!kept.files.contains(path) && !kept.unread.contains(path) && !QFile::remove(path))
                 failed << QStringLiteral("Could not remove %1").arg(QDir::toNativeSeparators(path));
         }
         for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file) {

@@ -32,6 +32,8 @@ private:
         QString folder;
         EntryFileOwner meet;
         QMap<QString, QByteArray> files;
+        // Files there that could not be read: never removed, never put back.
+        QStringList unread;
     };
     std::vector<KeptFolder> m_kept;
 };
