@@ -37,11 +37,13 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -588,6 +590,271 @@ QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
     return faults;
 }
 
+// The grid has a cell of its first row to type into.
+bool typedInto(const QAbstractItemView &view)
+{
+    const QAbstractItemModel *model = view.model();
+    if (!model || model->rowCount() == 0 || view.editTriggers() == QAbstractItemView::NoEditTriggers)
+        return false;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->flags(model->index(0, column)) & Qt::ItemIsEditable)
+            return true;
+    }
+    return false;
+}
+
+// The page of every tab widget a grid lies on is shown, so the grid can be
+// typed into as the user reaches it.
+void showPageOf(QWidget &view)
+{
+    for (QWidget *at = &view; at && !at->isWindow(); at = at->parentWidget()) {
+        if (auto *pages = qobject_cast<QStackedWidget *>(at->parentWidget()))
+            pages->setCurrentWidget(at);
+    }
+}
+
+// The actions the user starts from the window's menus or by a shortcut: each
+// item of its menus and each action of its controls, as the window holds them.
+QList<QAction *> actionsOf(QWidget &window)
+{
+    QList<QAction *> found;
+    const auto take = [&found](QAction *action) {
+        if (action && !found.contains(action) && !action->isSeparator() && !action->menu() && action->isEnabled() &&
+            action->isVisible())
+            found << action;
+    };
+    for (QAction *action : window.findChildren<QAction *>())
+        take(action);
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        for (QAction *action : control->actions())
+            take(action);
+    }
+    return found;
+}
+
+// Starts the action as the user does: its shortcut typed where the focus is,
+// where it has one the focus reaches; else its menu opened from the menu bar
+// and the item clicked. False when the user cannot reach it so.
+bool startAsTheUser(QWidget &window, QAction &action)
+{
+    if (!action.shortcut().isEmpty() && action.shortcutContext() != Qt::WidgetShortcut) {
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.shortcut());
+        return true;
+    }
+    for (QMenuBar *bar : window.findChildren<QMenuBar *>()) {
+        for (QMenu *menu : bar->findChildren<QMenu *>()) {
+            if (!menu->actions().contains(&action) || !bar->actions().contains(menu->menuAction()))
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&action).center());
+            // A menu that a held action left open goes as the user's Esc takes it.
+            if (menu->isVisible())
+                menu->close();
+            return true;
+        }
+    }
+    // A shortcut of one control alone: its control is clicked first, which
+    // leaves the cell as any click elsewhere does.
+    if (!action.shortcut().isEmpty()) {
+        for (QObject *object : action.associatedObjects()) {
+            if (auto *control = qobject_cast<QWidget *>(object); control && control->window() == &window && control->isVisible()) {
+                QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(1, 1));
+                QTest::keySequence(control, action.shortcut());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// How the user starts one action of the window, by its name.
+struct StartedAction
+{
+    QString name;
+    std::function<void()> start;
+    // One of the main window's ways out: it may ask about the window's work.
+    bool wayOut = false;
+};
+
+// Every action of the window: each item of its menus and each shortcut, each
+// button, and the main window's ways out (Exit, the title bar, Open, Create,
+// Compact), each with No and no file queued as its answers.
+QList<StartedAction> everyAction(QWidget &window, ScriptedUi &ui, const std::vector<WayOut> &ways)
+{
+    const auto answerNothing = [&ui] {
+        for (int i = 0; i < 4; ++i)
+            ui.answerWith("");
+    };
+    QList<StartedAction> actions;
+    for (QAction *action : actionsOf(window)) {
+        const QPointer<QAction> held(action);
+        actions.append({QStringLiteral("the item %1").arg(action->objectName().isEmpty() ? action->text() : action->objectName()),
+                        [&window, held, answerNothing] {
+                            answerNothing();
+                            if (held && !startAsTheUser(window, *held))
+                                ADD_FAILURE() << "no way of the user's to " << held->text().toStdString();
+                        }});
+    }
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || !button->isEnabled() || button->window() != &window || qobject_cast<QAbstractItemView *>(button->parentWidget()))
+            continue;
+        const QPointer<QAbstractButton> held(button);
+        actions.append({QStringLiteral("the button %1").arg(button->objectName()), [held, answerNothing] {
+                            answerNothing();
+                            if (held)
+                                QTest::mouseClick(held, Qt::LeftButton);
+                        }});
+    }
+    for (const WayOut &way : ways)
+        actions.append({QString::fromLatin1(way.what), [go = way.go] { go(false); }, true});
+    return actions;
+}
+
+// The visible windows of the program, but menus.
+QSet<QWidget *> visibleWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !qobject_cast<QMenu *>(top))
+            shown.insert(top);
+    }
+    return shown;
+}
+
+// The cell opens holding a text its column refuses, typed key by key ("abc"),
+// or pasted with a tab where the column takes any text: true once it is
+// refused in words and open again holding it.
+bool openRefused(QAbstractItemView &view, ScriptedUi &ui, QString &typed)
+{
+    for (const QString &text : {QStringLiteral("abc"), QStringLiteral("a\tb")}) {
+        QLineEdit *box = openCellBox(view);
+        if (!box)
+            return false;
+        text.contains(u'\t') ? pasteInto(*box, text) : typeInto(*box, text);
+        ui.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        auto *open = qobject_cast<QLineEdit *>(view.indexWidget(view.currentIndex()));
+        if (!ui.messages().isEmpty() && open && open->isVisible() && open->text() == text) {
+            typed = text;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Something but the refusal was shown: a question, a file or printer chosen.
+// A way out of the main window chooses its file before it lets the windows go.
+bool ranBesideItsRefusal(const ScriptedUi &ui, bool wayOut)
+{
+    return std::any_of(ui.shown().begin(), ui.shown().end(), [wayOut](const ScriptedUi::Shown &shown) {
+        return shown.kind != "message" && !(wayOut && (shown.kind == "openFile" || shown.kind == "saveFile"));
+    });
+}
+
+// What a refusal of the text says of it: the text itself, a tab named.
+bool namesTheText(const QString &said, const QString &typed)
+{
+    return said.contains(typed) || said.contains(QString(typed).replace(u'\t', QStringLiteral("[tab]")));
+}
+
+// The save-like action of a window with a grid, and a text its first typed
+// column takes: started with the text still being typed, it runs with the
+// cell's value taken.
+const QMap<QString, QPair<QString, QString>> SavedByAction{
+    {"Mtimes", {"mnuSave", "1:05.32"}},
+};
+
+QStringList savedWithTheCellTaken(QWidget &window, QAbstractItemView &view, ScriptedUi &ui)
+{
+    const QString name = classOf(window);
+    if (!SavedByAction.contains(name))
+        return {};
+    const auto [actionName, text] = SavedByAction.value(name);
+    auto *action = window.findChild<QAction *>(actionName);
+    QLineEdit *box = openCellBox(view);
+    if (!action || !box)
+        return {name + ": no action " + actionName + " or no cell to type in"};
+    const QPersistentModelIndex cell(view.currentIndex());
+    typeInto(*box, text);
+    ui.clear();
+    for (int i = 0; i < 4; ++i)
+        ui.answerWith("");
+    if (!startAsTheUser(window, *action))
+        return {name + ": " + actionName + " cannot be started"};
+    settle();
+    // The walk's typing in the window's other boxes may be refused; the cell is not.
+    const QStringList said = ui.messages();
+    const bool refused = std::any_of(said.begin(), said.end(), [&text](const QString &words) { return words.contains(text); });
+    if (refused || !cellShowsTyped(cell.data().toString(), text))
+        return {QStringLiteral("%1: %2 with \"%3\" in the cell ran with %4 in it, saying %5")
+                    .arg(name, actionName, text, cell.data().toString(), ui.messages().join(" / "))};
+    return {};
+}
+
+// Every action of the window started as the user starts it while a cell
+// holds a text its column refuses: the refusal is said in words naming the
+// text (said again where the offscreen platform gives a menu the window's
+// activation, which takes the cell as the menu opens; under X it is said
+// once), or (a way out of a window whose grid holds work) the user is asked,
+// default No; the action does not run (nothing asked or chosen
+// beside it, no window opened or gone), and the cell is open again holding
+// the text, nothing of it stored.
+QStringList actionsRunPastARefusedCell(QWidget &window, ScriptedUi &ui, const std::vector<WayOut> &ways)
+{
+    QStringList faults;
+    const QString name = classOf(window);
+    for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        if (!typedInto(*view) || view->window() != &window)
+            continue;
+        showPageOf(*view);
+        settle();
+        QString typed;
+        if (!openRefused(*view, ui, typed))
+            continue;
+        const QModelIndex cell = view->currentIndex();
+        const QVariant stored = cell.data();
+        for (const StartedAction &action : everyAction(window, ui, ways)) {
+            const QString where = QStringLiteral("%1: %2 with \"%3\" in the cell").arg(name, action.name, typed);
+            QLineEdit *box = openCellBox(*view);
+            if (!box || view->currentIndex() != cell) {
+                faults << where + ": the cell did not open again";
+                break;
+            }
+            typed.contains(u'\t') ? pasteInto(*box, typed) : typeInto(*box, typed);
+            const QSet<QWidget *> before = visibleWindows();
+            ui.clear();
+            action.start();
+            settle();
+            const QStringList said = ui.messages();
+            const QStringList asked = ui.questions();
+            if (!asked.isEmpty()) {
+                if (!action.wayOut || !said.isEmpty() || asked.size() != 1 || ui.shown().back().byDefault != Ui::DefaultNo)
+                    faults << where + ": asked " + asked.join(" / ") + " beside " + said.join(" / ");
+            } else if (said.isEmpty() || said.count(said.first()) != said.size() || !namesTheText(said.first(), typed))
+                faults << where + ": said " + (said.isEmpty() ? QStringLiteral("nothing") : said.join(" / "));
+            else if (ranBesideItsRefusal(ui, action.wayOut))
+                faults << where + ": ran beside its refusal (" + ui.shown().front().kind + ")";
+            if (visibleWindows() != before)
+                faults << where + ": a window opened or went";
+            if (!window.isVisible())
+                return faults << where + ": the window went";
+            auto *open = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+            if (!open || !open->isVisible() || view->currentIndex() != cell || open->text() != typed)
+                faults << where + ": the cell is not open holding it";
+            if (cell.data() != stored)
+                faults << where + ": stored " + cell.data().toString();
+            if (open)
+                QTest::keyClick(open, Qt::Key_Escape);
+            settle();
+        }
+        return faults << savedWithTheCellTaken(window, *view, ui);
+    }
+    return faults;
+}
+
 // Walks the windows that the commands open and tries every way out of each.
 class Walk
 {
@@ -660,6 +927,11 @@ public:
     {
         if (window.isVisible())
             m_faults << cellDroppedByAButton(window, m_ui);
+    }
+    void startEveryActionWithACellRefused(QWidget &window)
+    {
+        if (window.isVisible())
+            m_faults << actionsRunPastARefusedCell(window, m_ui, m_ways);
     }
     void closeWithACellOpen(QWidget &window)
     {
@@ -796,6 +1068,7 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
         walk.examine(*window);
         walk.typeTheValues(*window);
         walk.pressButtonsWithACellOpen(*window);
+        walk.startEveryActionWithACellRefused(*window);
         const QPointer<QWidget> still(window);
         walk.closeWithACellOpen(*window);
         ui.clear();
