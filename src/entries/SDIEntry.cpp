@@ -147,7 +147,11 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
     for (int i = 1; i <= m_entries->count(); ++i)
         if (m_entries->getSwimmer(i).relayOnly() && EntryFileAges::holds(m_entries->getSwimmer(i)))
             appendRelayOnly(out, m_entries->getSwimmer(i));
-    FixedRecord last = trailer(m_entries->count());
+    // A swimmer left out for an age or birthday no file holds is no swimmer of the file.
+    int written = 0;
+    for (int i = 1; i <= m_entries->count(); ++i)
+        written += EntryFileAges::holds(m_entries->getSwimmer(i)) ? 1 : 0;
+    FixedRecord last = trailer(written);
     appendRecord(out, last);
     m_kids = nullptr;
     return out;

@@ -245,6 +245,10 @@ TEST_F(EntryFilesFixture, FinalizeNamesEveryChangedTextAndLeavesOutAgesNoFileHol
                 EXPECT_EQ(record.mid(11, 30), QByteArray("Winter  Cup 5").leftJustified(30, ' '));
             }
             teams += record.startsWith("E0") ? 1 : 0;
+            // Hy-Tek's trailer counts the swimmers the file holds: none left.
+            if (record.startsWith("Z0") && name.endsWith(".cl2")) {
+                EXPECT_EQ(record.mid(63, 6), QByteArray("     0"));
+            }
         }
         EXPECT_EQ(teams, 1);
     }

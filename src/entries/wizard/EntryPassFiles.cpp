@@ -16,7 +16,7 @@ void EntryPassFiles::keep(const MeetEntryFolder &folder)
                    kept.meet.club() == folder.meet().club();
         }))
         return;
-    KeptFolder kept{folder.folder(), folder.meet(), {}};
+    KeptFolder kept{folder.folder(), folder.meet(), {}, {}};
     for (const QString &path : folder.ownFiles()) {
         SizeLimitedFile file(path);
         if (file.open())
