@@ -9,6 +9,7 @@
 #include "interchange/Parents5File.h"
 #include "interchange/SDIFile.h"
 #include "interchange/SDITeam.h"
+#include "support/SdifTestColumns.h"
 #include "interchange/TeamFile.h"
 #include "interchange/UssNumbersImport.h"
 #include "interchange/Vessa5Data.h"
@@ -156,7 +157,7 @@ CorpusImporter ImportCorpus::results()
     // date (each case its own: the run's reset keeps the swimmers added).
     const auto added = [&](const QString &name, const QString &born) {
         SdifRecord d0Added = d0(SwimLine{.name = name, .finals = "1:00.00", .finalsCourse = "Y"});
-        d0Added.setText(56, 63, born);
+        SdifTestColumns::text(d0Added, 56, 63, born);
         QByteArray bytes = plain;
         return bytes.replace(line(z0()), line(d0Added) + line(z0()));
     };
