@@ -116,8 +116,8 @@ TEST_F(SwimStoreActionTest, AStoredSwimIsStoredAgainOnlyWhenItsTimeIsTypedWholeA
     for (const Member &member : members()) {
         SCOPED_TRACE(member.name);
         db.execute("DELETE FROM SwimEvents");
-        addSwim(kid, winter, 1, 100, 70.0f);
-        addSwim(kid, spring, 1, 100, 71.0f);
+        addSwim(kid, winter, 1, 100, 110.0f);
+        addSwim(kid, spring, 1, 100, 111.0f);
         ui.clear();
         const std::unique_ptr<UnsavedWork> window = member.open(db, kid);
         window->show();
@@ -161,8 +161,8 @@ TEST_F(SwimStoreActionTest, ATimeTypedForOneSwimmerIsNotOfferedToTheNext)
     kid = addKid("Ann", "Lee");
     const qint32 other = addKid("Bea", "Lee");
     const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
-    addSwim(kid, meet, 1, 100, 70.0f);
-    addSwim(other, meet, 1, 100, 72.0f);
+    addSwim(kid, meet, 1, 100, 110.0f);
+    addSwim(other, meet, 1, 100, 112.0f);
     for (const Member &member : members()) {
         SCOPED_TRACE(member.name);
         ui.clear();
@@ -189,7 +189,7 @@ TEST_F(SwimStoreActionTest, ATimeThatWouldShowAsAnotherIsRefusedNamingIt)
 {
     kid = addKid("Ann", "Lee");
     const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
-    addSwim(kid, meet, 1, 100, 70.0f);
+    addSwim(kid, meet, 1, 100, 110.0f);
     for (const Member &member : members()) {
         SCOPED_TRACE(member.name);
         const std::unique_ptr<UnsavedWork> window = member.open(db, kid);
