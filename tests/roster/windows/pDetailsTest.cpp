@@ -248,6 +248,30 @@ TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
     }
 }
 
+// The names are stored as read, without the blanks typed around them; a last
+// name of blanks only is refused in words, and nothing is stored.
+TEST_F(pDetailsTest, NamesAreStoredTrimmedAndALastNameOfBlanksIsRefused)
+{
+    auto editor = addFamily();
+    type(*editor, "frname1", "  John ");
+    type(*editor, "lname1", " Blue Team ");
+    type(*editor, "frname2", " Mary");
+    click(*editor, "OK");
+    const qint32 key = lastFamily();
+    EXPECT_EQ(family("Frname1", key), "John");
+    EXPECT_EQ(family("Lname1", key), "Blue Team");
+    EXPECT_EQ(family("Frname2", key), "Mary");
+
+    auto again = editFamily(key);
+    ui.clear();
+    type(*again, "lname1", "   ");
+    click(*again, "OK");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().first(), "\"   \" is no last name 1: the last name 1 cannot be blank. Nothing was stored.");
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(family("Lname1", key), "Blue Team");
+}
+
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
