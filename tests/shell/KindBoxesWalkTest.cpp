@@ -14,6 +14,7 @@
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
+#include "shell/windows/SwimmersTab.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,12 +29,21 @@
 
 namespace {
 
-// Boxes named like a name or a date that hold no value of those kinds,
-// each with the reason.
+// Boxes named like a name or a date that are not of those kinds, each with
+// the reason.
 const QMap<QString, QString> NamedLikeAKindButNone{
-    {"Setupform/TeamName", "the team's name in the settings, no club row"},
-    {"newMeet/txMeetLocation", "a place, not a name"},
-    {"EnterResults/txMeetname", "read only: the meet chosen"},
+    {"Setupform/team_name", "the team's own name, kept in the settings"},
+    {"Setupform/mailName", "where registrations are mailed, kept in the settings"},
+    {"Setupform/ContactName", "the team's contact, kept in the settings"},
+    {"Setupform/txTmContactName", "the team's contact, kept in the settings"},
+    {"Setupform/coachName", "the coach, kept in the settings"},
+    {"editTimeStds/endFileName", "a file's name"},
+    {"pageFormat/nameColumn", "the width of the name column"},
+    {"newMeet/txMeetLocation", "a place"},
+    // Dates of forms of their own, read by their windows' readers.
+    {"entryWizard/txageDate", "a day or its serial number, read by the wizard's reader"},
+    {"entryWizard/txSinceDate", "a day or its serial number (0: every swim), read by the wizard's reader"},
+    {"prRoster/txDate", "the first day of an attendance sheet, stepped by its buttons"},
 };
 
 // The texts no box of the kind takes. A birthday or a day joined after
@@ -170,6 +180,15 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
     w.show();
     w.fillSquads();
 
+    // The family and the swimmer chosen, whatever the command before did.
+    const auto chooseBoth = [&w] {
+        const QList<QListWidgetItem *> family = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
+        if (!family.isEmpty())
+            clickLine(family.first());
+        const QList<QListWidgetItem *> squad = w.swimmersTab().lsSquads()->findItems("Walkers", Qt::MatchExactly);
+        if (!squad.isEmpty())
+            clickLine(squad.first());
+    };
     QStringList faults;
     QSet<QString> walked;
     QList<QPointer<QWidget>> seen;
@@ -179,11 +198,17 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
         seen << window;
         walked << QString::fromLatin1(window->metaObject()->className());
         faults << kindFaults(*window);
-        for (const char *opener : {"kid_details", "Addkid"}) {
-            auto *button = window->findChild<QAbstractButton *>(opener);
-            if (button && button->isEnabled()) {
-                whenModalOpens([&](QWidget &opened) { walk(&opened); });
-                button->click();
+        // The swimmer editor, opened from the family editor (a new family
+        // is stored first: it needs its last name).
+        if (QString::fromLatin1(window->metaObject()->className()) == "pDetails") {
+            if (auto *last = window->findChild<QLineEdit *>("lname1"); last && last->text().trimmed().isEmpty())
+                typeInto(*last, "Walker");
+            for (const char *opener : {"kid_details", "Addkid"}) {
+                auto *button = window->findChild<QAbstractButton *>(opener);
+                if (button && button->isEnabled()) {
+                    whenModalOpens([&](QWidget &opened) { walk(&opened); });
+                    button->click();
+                }
             }
         }
         const QPointer<QWidget> still(window);
@@ -203,9 +228,7 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
         if (id == Ledra6Menus::Command::Exit || id == Ledra6Menus::Command::OpenDatabase
             || id == Ledra6Menus::Command::CreateDatabase || id == Ledra6Menus::Command::CompactDatabase)
             continue;
-        const QList<QListWidgetItem *> family = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
-        if (!family.isEmpty())
-            clickLine(family.first());
+        chooseBoth();
         QAction *command = w.menus().action(id);
         if (!command->isEnabled())
             continue;
@@ -222,6 +245,6 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
 
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     // The walk met the windows holding boxes of these kinds.
-    for (const char *name : {"kDetails", "pDetails", "newMeet", "PrintTimes", "UssRegister", "EnterResults"})
+    for (const char *name : {"kDetails", "pDetails", "Mtimes", "ImportMeet", "PrintTimes", "UssRegister"})
         EXPECT_TRUE(walked.contains(name)) << name;
 }
