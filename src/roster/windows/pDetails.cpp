@@ -50,9 +50,8 @@ void pDetails::buildForm()
         C::label(this, QLatin1String(captions[i]), 120, top + 30, 2235, 255);
         *boxes[i].first = C::textBox(this, boxes[i].second, 2400, top, widths[i], 315);
     }
-    // The family is listed by its last name: it cannot be blanks only.
     new NameValidator(m_frname1, QStringLiteral("first name 1"), false);
-    new NameValidator(m_lname1, QStringLiteral("last name 1"), true);
+    new NameValidator(m_lname1, QStringLiteral("last name 1"), false);
     new NameValidator(m_frname2, QStringLiteral("first name 2"), false);
     new NameValidator(m_lname2, QStringLiteral("last name 2"), false);
     m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 120, 4200, 1215, 255);

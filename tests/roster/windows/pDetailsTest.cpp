@@ -248,28 +248,21 @@ TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
     }
 }
 
-// The names are stored as read, without the blanks typed around them; a last
-// name of blanks only is refused in words, and nothing is stored.
-TEST_F(pDetailsTest, NamesAreStoredTrimmedAndALastNameOfBlanksIsRefused)
+// The names are stored as read, without the blanks typed around them; a name
+// of blanks only is none.
+TEST_F(pDetailsTest, NamesAreStoredWithoutTheBlanksTypedAroundThem)
 {
     auto editor = addFamily();
     type(*editor, "frname1", "  John ");
     type(*editor, "lname1", " Blue Team ");
     type(*editor, "frname2", " Mary");
+    type(*editor, "lname2", "   ");
     click(*editor, "OK");
     const qint32 key = lastFamily();
     EXPECT_EQ(family("Frname1", key), "John");
     EXPECT_EQ(family("Lname1", key), "Blue Team");
     EXPECT_EQ(family("Frname2", key), "Mary");
-
-    auto again = editFamily(key);
-    ui.clear();
-    type(*again, "lname1", "   ");
-    click(*again, "OK");
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().first(), "\"   \" is no last name 1: the last name 1 cannot be blank. Nothing was stored.");
-    EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(family("Lname1", key), "Blue Team");
+    EXPECT_EQ(family("Lname2", key).toString(), "");
 }
 
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
