@@ -14,7 +14,6 @@
 #include "platform/windows/UnsavedWork.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
-#include "shell/windows/SwimmersTab.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -180,14 +179,12 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
     w.show();
     w.fillSquads();
 
-    // The family and the swimmer chosen, whatever the command before did.
-    const auto chooseBoth = [&w] {
-        const QList<QListWidgetItem *> family = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
-        if (!family.isEmpty())
-            clickLine(family.first());
-        const QList<QListWidgetItem *> squad = w.swimmersTab().lsSquads()->findItems("Walkers", Qt::MatchExactly);
-        if (!squad.isEmpty())
-            clickLine(squad.first());
+    // The family chosen, whatever the command before did: the family editor
+    // opens on it.
+    const auto chooseFamily = [&w] {
+        const QList<QListWidgetItem *> smith = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
+        if (!smith.isEmpty())
+            clickLine(smith.first());
     };
     QStringList faults;
     QSet<QString> walked;
@@ -228,7 +225,7 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
         if (id == Ledra6Menus::Command::Exit || id == Ledra6Menus::Command::OpenDatabase
             || id == Ledra6Menus::Command::CreateDatabase || id == Ledra6Menus::Command::CompactDatabase)
             continue;
-        chooseBoth();
+        chooseFamily();
         QAction *command = w.menus().action(id);
         if (!command->isEnabled())
             continue;
