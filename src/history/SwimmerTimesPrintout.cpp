@@ -176,13 +176,12 @@ void SwimmerTimesPrintout::printGridBlock(qint16 first, qint16 last, qint16 cour
     m_pages.testPage(18);
 }
 
-void SwimmerTimesPrintout::printBestTimes(qint32 kidKey, const QString &dateText, const QDate &today)
+void SwimmerTimesPrintout::printBestTimes(qint32 kidKey, const QDate &since, const QDate &today)
 {
     const Swimmer swimmer = readSwimmer(kidKey);
     if (!swimmer.found)
         return;
     m_pages.setDocumentTitle(QStringLiteral("Best times of ") + swimmer.nickname + u' ' + swimmer.lastName);
-    const QDate since = DateText::read(dateText).value_or(QDate(1980, 1, 1));
     Setupdata setup;
     m_pages.setSubHeadFont();
     m_pages.Centerit(setup.Teamname());
@@ -236,7 +235,7 @@ void SwimmerTimesPrintout::bestTimesForSwimmer(Database &db, qint32 kidKey)
 {
     const WaitCursor hourglass;
     clsPrinters pages;
-    SwimmerTimesPrintout(db, pages).printBestTimes(kidKey, QStringLiteral("1-1-1990"));
+    SwimmerTimesPrintout(db, pages).printBestTimes(kidKey, QDate(1990, 1, 1));
 }
 
 void SwimmerTimesPrintout::allTimesForSwimmer(Database &db, qint32 kidKey, bool yards, bool longCourse, bool shortCourse)

@@ -26,9 +26,8 @@ public:
     // can share it; an inactive or unknown swimmer prints nothing.
     void PrintTimes(qint32 kidKey, const QDate &since, bool yards, bool longCourse, bool shortCourse,
                     const QDate &today = QDate::currentDate());
-    // The best-times sheet for meets after the date text (1-1-1980 when it
-    // is no date); ends the document.
-    void printBestTimes(qint32 kidKey, const QString &dateText, const QDate &today = QDate::currentDate());
+    // The best-times sheet for meets from the day since; ends the document.
+    void printBestTimes(qint32 kidKey, const QDate &since, const QDate &today = QDate::currentDate());
 
     // The commands for the chosen swimmer, each a document of its own on a
     // new page printer, under the hourglass: the best-times sheet since

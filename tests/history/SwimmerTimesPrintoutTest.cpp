@@ -223,7 +223,7 @@ TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)
     Setupdata().setTeamname("Corvalin Sharks");
     clsPrinters pages;
     SwimmerTimesPrintout printout(db, pages);
-    printout.printBestTimes(ann, "1-1-1990", QDate(2024, 6, 1));
+    printout.printBestTimes(ann, QDate(1990, 1, 1), QDate(2024, 6, 1));
     // The club gave no town: no lone comma under its name.
     EXPECT_EQ(lines(rec), QStringList({"Corvalin Sharks", "Best times 06-01-2024", "Ann Lee F 01-01-2012 | 12",
                                     "010112ANNLEE", "SC Yards | LC Meters | SC Meters",
@@ -235,7 +235,7 @@ TEST_F(SwimmerTimesPrintoutTest, BestTimesSheetPutsThreeCoursesSideBySide)
     RecordingPrinter later;
     clsPrinters laterPages;
     SwimmerTimesPrintout since(db, laterPages);
-    since.printBestTimes(ann, "3-1-2024", QDate(2024, 6, 1));
+    since.printBestTimes(ann, QDate(2024, 3, 1), QDate(2024, 6, 1));
     EXPECT_EQ(lines(later).mid(4), QStringList({"SC Yards | LC Meters | SC Meters", "50 Free | 32.50 | 200 Free | 2:40.12"}));
 }
 

@@ -1,6 +1,7 @@
 #include "history/windows/PrintTimes.h"
 
 #include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
 #include "foundation/Setupdata.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/clsPrinters.h"
@@ -46,6 +47,7 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     sinceRow->addWidget(new QLabel(QStringLiteral("Meets since"), this));
     m_since = new QLineEdit(QStringLiteral("1-1-1990"), this);
     m_since->setObjectName(QStringLiteral("sinceDate"));
+    new DateValidator(m_since, DateKind::SwimsSince);
     sinceRow->addWidget(m_since);
     grid->addLayout(sinceRow, 0, 1);
 
@@ -170,9 +172,9 @@ void PrintTimes::printIt()
     }
     // The swims listed start at the day typed: a text that is no such day
     // is said, never read as some other day.
-    const std::optional<QDate> since = DateKind::SwimsSince.read(m_since->text());
+    const std::optional<QDate> since = DateValidator::read(*m_since);
     if (!m_bestTimes->isChecked() && !since) {
-        Ui::instance().message(DateKind::SwimsSince.refusal(m_since->text()) +
+        Ui::instance().message(DateValidator::refusal(*m_since) +
                                QStringLiteral(" Type the first day of the swims to print as mm-dd-yyyy."));
         m_since->setFocus();
         return;

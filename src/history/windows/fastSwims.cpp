@@ -1,5 +1,8 @@
 #include "history/windows/fastSwims.h"
 
+#include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
+
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/clsPrinters.h"
@@ -77,6 +80,7 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
     dateRow->addWidget(new QLabel(QStringLiteral("Compute ages from"), this));
     m_ageDate = new QLineEdit(QDate::currentDate().toString(fastSwimsDateFormat), this);
     m_ageDate->setObjectName(QStringLiteral("ageDate"));
+    new DateValidator(m_ageDate, DateKind::MeetDate);
     dateRow->addWidget(m_ageDate);
     grid->addLayout(dateRow, 4, 1);
 
@@ -124,9 +128,9 @@ void fastSwims::printIt()
             options.courseKey = qint16(i + 1);
     options.byAge = m_byAge->isChecked();
     if (options.byAge) {
-        options.ageDate = DateText::read(m_ageDate->text()).value_or(QDate());
+        options.ageDate = DateValidator::read(*m_ageDate).value_or(QDate());
         if (!options.ageDate.isValid()) {
-            Ui::instance().message(QStringLiteral("Illegal date"));
+            Ui::instance().message(DateValidator::refusal(*m_ageDate) + QStringLiteral(" Type the day ages are counted on as mm-dd-yyyy."));
             return;
         }
         for (int i = 0; i < m_ageGroups->count(); ++i)

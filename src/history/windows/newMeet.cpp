@@ -1,6 +1,8 @@
 #include "history/windows/newMeet.h"
 
 #include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
+#include "foundation/windows/NameValidator.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
@@ -31,6 +33,8 @@ newMeet::newMeet(const TableDef &meets, QWidget *parent) : UnsavedWork(parent)
     FormControls::fitToColumns(meets, {{m_nameEdit, "MeetName"}, {m_locationEdit, "MeetLocation"}});
     m_dateEdit = new QLineEdit(QDate::currentDate().toString(newMeetDateFormat), this);
     m_dateEdit->setObjectName(QStringLiteral("txMeetDate"));
+    new NameValidator(m_nameEdit, QStringLiteral("meet name"), true);
+    new DateValidator(m_dateEdit, DateKind::MeetDate);
     form->addRow(QStringLiteral("Meet name"), m_nameEdit);
     form->addRow(QStringLiteral("Meet location"), m_locationEdit);
     form->addRow(QStringLiteral("Meet date"), m_dateEdit);
@@ -78,9 +82,9 @@ void newMeet::create()
     }
     if (FormControls::refusesTooLong(*this))
         return;
-    const std::optional<QDate> date = DateKind::MeetDate.read(m_dateEdit->text());
+    const std::optional<QDate> date = DateValidator::read(*m_dateEdit);
     if (!date) {
-        Ui::instance().message(DateKind::MeetDate.refusal(m_dateEdit->text()) + QStringLiteral(" Type the meet's date as mm-dd-yyyy."));
+        Ui::instance().message(DateValidator::refusal(*m_dateEdit) + QStringLiteral(" Type the meet's date as mm-dd-yyyy."));
         m_dateEdit->setFocus();
         return;
     }
@@ -91,7 +95,7 @@ void newMeet::create()
                                     QStringLiteral("Duplicate meet"), Ui::DefaultNo))
         return;
     m_ok = true;
-    m_name = m_nameEdit->text().trimmed();
+    m_name = NameValidator::read(m_nameEdit->text());
     m_location = m_locationEdit->text().trimmed();
     m_date = *date;
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,8 @@
 #include "history/windows/viewFastest.h"
 
+#include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
+
 #include "foundation/AgeText.h"
 #include "foundation/DateText.h"
 #include "foundation/stroke.h"
@@ -52,6 +55,7 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     ageColumn->addWidget(new QLabel(QStringLiteral("Calculate ages from"), this), 4, 0, 1, 2);
     m_ageDate = new QLineEdit(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")), this);
     m_ageDate->setObjectName(QStringLiteral("ageDate"));
+    new DateValidator(m_ageDate, DateKind::MeetDate);
     ageColumn->addWidget(m_ageDate, 5, 0, 1, 2);
     ageColumn->setRowStretch(3, 1);
     layout->addLayout(ageColumn);
@@ -140,11 +144,11 @@ void viewFastest::showIt()
     FastestSwims::EventChoice choice;
     if (!typedAge(m_minage, choice.minage) || !typedAge(m_maxage, choice.maxage))
         return;
-    choice.ageDate = DateText::read(m_ageDate->text()).value_or(QDate());
+    choice.ageDate = DateValidator::read(*m_ageDate).value_or(QDate());
     if (!choice.ageDate.isValid()) {
         // The ages listed were reckoned on another date: they go.
         m_grid->setRowCount(0);
-        Ui::instance().message(QStringLiteral("Illegal date"));
+        Ui::instance().message(DateValidator::refusal(*m_ageDate) + QStringLiteral(" Type the day ages are counted on as mm-dd-yyyy."));
         return;
     }
     const QListWidgetItem *distance = m_distances->currentItem();

@@ -1,5 +1,9 @@
 #include "interchange/windows/ImportMeet.h"
 
+#include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
+#include "foundation/windows/NameValidator.h"
+
 #include "foundation/DateText.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
@@ -191,6 +195,8 @@ void ImportMeet::buildForm()
     m_meetName = FormControls::textBox(this, "txMeetname", 1200, 2640, 5440, 315);
     FormControls::label(this, QStringLiteral("Meet date"), 120, 3060, 1000, 285);
     m_date = FormControls::textBox(this, "txDate", 1200, 3000, 1500, 315);
+    new NameValidator(m_meetName, QStringLiteral("meet name"), false);
+    new DateValidator(m_date, DateKind::MeetDate);
     FormControls::label(this, QStringLiteral("Location"), 120, 3420, 1000, 285);
     m_location = FormControls::textBox(this, "txLocation", 1200, 3360, 5440, 315);
     m_progress = FormGeometry::named(new QProgressBar(this), "progress", 120, 3900, 6520, 300);
@@ -424,9 +430,9 @@ void ImportMeet::importClicked()
         return;
     // Each run takes the box as it stands now, ticked or not.
     m_sdif->addUnmatched(m_addUnmatched->isChecked());
-    const std::optional<QDate> date = DateText::read(m_date->text());
+    const std::optional<QDate> date = DateValidator::read(*m_date);
     if (!date) {
-        Ui::instance().message(QStringLiteral("Illegal date"));
+        Ui::instance().message(DateValidator::refusal(*m_date) + QStringLiteral(" Type the meet's date as mm-dd-yyyy."));
         return;
     }
     if (*format == ResultsFormat::Sdif && !mayKeepTheFilesCourse())
@@ -510,11 +516,11 @@ ImportReport ImportMeet::runImport(ResultsFormat format, const QDate &date)
     ImportReport report;
     if (format == ResultsFormat::Sibling) {
         m_sibling->setDB(*m_db);
-        report = m_sibling->import(pickedPath(), m_meetName->text(), m_location->text(), date, courseText(),
+        report = m_sibling->import(pickedPath(), NameValidator::read(m_meetName->text()), m_location->text(), date, courseText(),
                                    m_splits->isChecked(), *this);
     } else {
         m_sdif->setDB(*m_db);
-        report = m_sdif->import(pickedPath(), m_meetName->text(), m_location->text(), date, courseText(),
+        report = m_sdif->import(pickedPath(), NameValidator::read(m_meetName->text()), m_location->text(), date, courseText(),
                                 m_splits->isChecked(), m_useSeed->isChecked(), *this);
     }
     giveBack();

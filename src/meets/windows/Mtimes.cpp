@@ -1,5 +1,9 @@
 #include "meets/windows/Mtimes.h"
 
+#include "foundation/DateKind.h"
+#include "foundation/windows/DateValidator.h"
+#include "foundation/windows/NameValidator.h"
+
 #include "meets/windows/MeetChange.h"
 
 #include "foundation/ClubIdentity.h"
@@ -179,6 +183,8 @@ void Mtimes::buildMeetPage(QWidget *page)
     m_name = C::textBox(page, "mtName", 240, 1170, 4935, 315);
     C::label(page, QStringLiteral("Meet date( mm-dd-yyyy)"), 240, 1560, 2415, 255);
     m_date = C::textBox(page, "mtDate", 240, 1830, 1695, 315);
+    new NameValidator(m_name, QStringLiteral("meet name"), false);
+    new DateValidator(m_date, DateKind::MeetDate);
     C::label(page, QStringLiteral("Location"), 240, 2220, 2415, 255);
     m_location = C::textBox(page, "mtLocation", 240, 2490, 4935, 315);
     QGroupBox *seed = MeetForm::frame(page, QStringLiteral("Seed course"), 240, 2940, 2415, 1095);
@@ -351,12 +357,12 @@ void Mtimes::takeForm()
 {
     m_meet->setSessions(m_sessions->sessions());
     m_meet->setLocation(m_location->text());
-    if (const auto date = DateText::read(m_date->text()))
+    if (const auto date = DateValidator::read(*m_date))
         m_meet->setMeetDate(*date);
     for (std::size_t i = 0; i < m_seedCourse.size(); ++i)
         if (m_seedCourse[i]->isChecked())
             m_meet->setCourseKey(qint32(i + 1));
-    m_meet->setMeetname(m_name->text());
+    m_meet->setMeetname(NameValidator::read(m_name->text()));
     m_meet->setMeetTypeKey(m_typeList->currentRow() < 0 ? 1 : m_typeList->currentRow() + 1);
     m_meet->setDB(m_db);
 }
@@ -405,9 +411,8 @@ bool Mtimes::mayShareFolder(const QString &target, const QString &title) const
 // would be a blank in the file, unsaid: refused too.
 QString Mtimes::formRefusal() const
 {
-    if (!DateText::read(m_date->text()))
-        return QStringLiteral("\"%1\" is not a date. Type the meet's date as mm-dd-yyyy. Nothing was saved.")
-            .arg(m_date->text().trimmed());
+    if (!DateValidator::read(*m_date))
+        return DateValidator::refusal(*m_date) + QStringLiteral(" Type the meet's date as mm-dd-yyyy. Nothing was saved.");
     const QString meetFile = QStringLiteral("the meet file");
     const auto refusalOf = [&meetFile](const QString &what, const QString &typed) {
         const QString notOneLine = TypedLine::refusal(what, typed);

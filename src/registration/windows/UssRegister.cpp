@@ -1,9 +1,12 @@
 #include "registration/windows/UssRegister.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/FolderCopy.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
+#include "foundation/windows/DateValidator.h"
+#include "foundation/windows/NameValidator.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
 #include "platform/SaveTarget.h"
@@ -34,6 +37,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -103,6 +107,11 @@ void UssRegister::buildBoxes(QGridLayout &grid)
     for (const auto &[member, name] : boxes)
         this->*member = ussBox(this, name);
     m_dateLastReg->setReadOnly(true);
+    new NameValidator(m_lname, QStringLiteral("last name"), false);
+    new NameValidator(m_frname, QStringLiteral("legal first name"), true);
+    new NameValidator(m_middle, QStringLiteral("middle name"), false);
+    new NameValidator(m_nick, QStringLiteral("preferred name"), false);
+    new DateValidator(m_bday, DateKind::Birthday);
     m_sex = new QPushButton(QStringLiteral("F"), this);
     m_sex->setObjectName(QStringLiteral("Sex"));
     m_sex->setAutoDefault(false);
@@ -450,9 +459,11 @@ QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
     const Recordset &row = *m_rows;
     // Only what the user changed is written: showing a swimmer and moving on
     // leaves the row as it was (an unset column stays unset).
+    // A name is stored as read, without the blanks typed around it.
     const auto putText = [&](const char *column, const QLineEdit *box) {
-        if (box->text() != RegistrationRows::text(row, column))
-            changes.append({column, box->text()});
+        const QString typed = NameValidator::of(*box) ? NameValidator::read(box->text()) : box->text();
+        if (typed != RegistrationRows::text(row, column))
+            changes.append({column, typed});
     };
     const auto putFlag = [&](const char *column, bool set) {
         if (set != RegistrationRows::flag(row, column))
@@ -463,7 +474,7 @@ QList<std::pair<const char *, QVariant>> UssRegister::swimmerChanges() const
         {m_address, "Address"}, {m_phone, "Phone"},   {m_city, "Town"},     {m_state, "State"},   {m_zip, "Zip"}};
     for (const auto &t : texts)
         putText(t.column, t.box);
-    if (const auto birthday = DateText::read(m_bday->text()); birthday && *birthday != row.dateValue("Birthday"))
+    if (const auto birthday = DateValidator::read(*m_bday); birthday && *birthday != row.dateValue("Birthday"))
         changes.append({"Birthday", *birthday});
     if (m_sex->text() != RegistrationRows::text(row, "Sex"))
         changes.append({"Sex", m_sex->text()});
@@ -485,12 +496,12 @@ void UssRegister::sayBirthdayKept() const
     const QDate stored = m_rows->dateValue("Birthday");
     const QString shown = SwimmerAge::shown(stored, BirthdayMask);
     const QString typed = m_bday->text().trimmed();
-    if (typed == shown || DateText::read(typed))
+    if (typed == shown || DateValidator::read(*m_bday))
         return;
     const QString name = RegistrationRows::text(*m_rows, "Nickname") + u' ' + RegistrationRows::text(*m_rows, "Lname");
-    Ui::instance().message(QStringLiteral("\"%1\" is not a date, so the birthday of %2 was not changed (%3). Type a "
-                                          "birthday as 7/4/2005.")
-                               .arg(typed, name, shown.isEmpty() ? QStringLiteral("none is stored") : QStringLiteral("it stays ") + shown));
+    Ui::instance().message(DateValidator::refusal(*m_bday)
+                           + QStringLiteral(" The birthday of %1 was not changed (%2). Type a birthday as 7/4/2005.")
+                                 .arg(name, shown.isEmpty() ? QStringLiteral("none is stored") : QStringLiteral("it stays ") + shown));
 }
 
 void UssRegister::saveSwimmer()
@@ -498,6 +509,13 @@ void UssRegister::saveSwimmer()
     if (const QString refusal = FormControls::tooLongIn(*this); !refusal.isEmpty())
         throw std::runtime_error(refusal.toStdString());
     const QList<std::pair<const char *, QVariant>> changes = swimmerChanges();
+    // A name typed is held to its kind; one stored before is left as it is.
+    const std::pair<const QLineEdit *, const char *> names[] = {{m_lname, "Lname"}, {m_frname, "Frname"}, {m_middle, "Middle"}, {m_nick, "Nickname"}};
+    for (const auto &[box, column] : names) {
+        const bool typed = std::any_of(changes.begin(), changes.end(), [column](const auto &change) { return qstrcmp(change.first, column) == 0; });
+        if (const QString refusal = NameValidator::of(*box)->refusal(box->text()); typed && !refusal.isEmpty())
+            throw std::runtime_error(refusal.toStdString());
+    }
     sayBirthdayKept();
     if (changes.isEmpty())
         return;

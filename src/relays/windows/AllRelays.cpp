@@ -4,6 +4,7 @@
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "foundation/windows/AgeRangeValidator.h"
+#include "foundation/windows/NameValidator.h"
 #include "foundation/windows/TimeValidator.h"
 #include "foundation/windows/TypedStoreAction.h"
 #include "foundation/AgeRangeText.h"
@@ -135,6 +136,7 @@ void AllRelays::buildWindow()
     m_time->setValidator(new TimeValidator(m_time));
     m_name = new QLineEdit(QStringLiteral("A"), addFrame);
     m_name->setObjectName(QStringLiteral("txRlaName"));
+    new NameValidator(m_name, QStringLiteral("relay name"), false);
     auto *add = new QPushButton(QStringLiteral("&Add"), addFrame);
     add->setObjectName(QStringLiteral("AddRelay"));
     auto *addLayout = new QGridLayout(addFrame);
@@ -290,6 +292,11 @@ bool AllRelays::addRelay()
     const std::optional<float> time = typedRelayTime(m_time->text());
     if (!time)
         return false;
+    if (const QString refusal = NameValidator::of(*m_name)->refusal(m_name->text()); !refusal.isEmpty()) {
+        Ui::instance().message(refusal);
+        m_name->setFocus();
+        return false;
+    }
     QListWidgetItem *distanceLine = m_distances->currentItem();
     const qint16 distance = distanceLine ? stroke::distanceValue(distanceLine->text()).value_or(0) : qint16(0);
     const qint16 strokeKey = m_stroke->checkedId() == 0 ? 6 : 7;
@@ -297,7 +304,7 @@ bool AllRelays::addRelay()
     CommandGuard::run(QStringLiteral("read or change the relays"), [&] {
         Relays relays;
         relays.setDB(*m_db);
-        relays.AddRelay(m_name->text(), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
+        relays.AddRelay(NameValidator::read(m_name->text()), ages->minage(), ages->maxage(), ages->isSenior(), sex(), courseKey(), strokeKey,
                         distance, *time, KeptNumber::of(meetLine));
         added = true;
     });

@@ -2,8 +2,10 @@
 
 #include "foundation/DateKind.h"
 #include "foundation/DateText.h"
+#include "foundation/windows/DateValidator.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/windows/NameValidator.h"
 #include "foundation/Setupdata.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
@@ -48,12 +50,6 @@ QString shownBirthday(const QDate &date)
     return SwimmerAge::shown(date, DateMask);
 }
 
-// The box's date as its kind reads it: nothing for a text that is no day of
-// the kind (a birthday after today, a year 0001).
-std::optional<QDate> dateOf(const QLineEdit *box, const DateKind &kind)
-{
-    return kind.read(box->text());
-}
 
 } // namespace
 
@@ -98,6 +94,13 @@ void kDetails::buildForm()
     C::label(this, QStringLiteral("ID Number:"), 120, 3390, 1400, 255);
     m_idNum = C::textBox(this, "IDNum", 1560, 3360, 1935, 315);
     m_squad = C::dropDown(this, "squad", 120, 3840, 2055, 315);
+    // Each box's kind, read through it when the swimmer is stored.
+    new NameValidator(m_frname, QStringLiteral("first name"), true);
+    new NameValidator(m_nick, QStringLiteral("nickname"), false);
+    new NameValidator(m_lname, QStringLiteral("last name"), false);
+    new DateValidator(m_bday, DateKind::Birthday);
+    new DateValidator(m_regdate, DateKind::Registered);
+    new DateValidator(m_joindate, DateKind::Joined);
 
     m_attached = C::checkBox(this, "Attached", QStringLiteral("Attached"), 3480, 120, 2175, 255);
     m_attached->setChecked(true);
@@ -384,7 +387,7 @@ void kDetails::tellWithoutBirthday()
 {
     // The start text stands for no birthday: a swimmer left at it is stored
     // without an age or an ID, which the volunteer must know.
-    if (m_classYear->count() > 0 || SwimmerAge::isKnown(dateOf(m_bday, DateKind::Birthday).value_or(QDate())))
+    if (m_classYear->count() > 0 || SwimmerAge::isKnown(DateValidator::read(*m_bday).value_or(QDate())))
         return;
     const QString name = (m_frname->text().trimmed() + u' ' + m_lname->text().trimmed()).trimmed();
     Ui::instance().message(QStringLiteral("%1 was added with no birthday yet (%2 stands for none): no age and no ID "
@@ -424,7 +427,7 @@ std::optional<QString> kDetails::storedIdOfShownSwimmer() const
 
 void kDetails::buildIdNumber(const QString &storedId)
 {
-    const std::optional<QDate> born = dateOf(m_bday, DateKind::Birthday);
+    const std::optional<QDate> born = DateValidator::read(*m_bday);
     // An ID another program stored since the form showed none is kept.
     if (!born || !m_idNum->text().trimmed().isEmpty() || m_idChanged || !storedId.trimmed().isEmpty())
         return;
@@ -441,18 +444,16 @@ bool kDetails::stores(const QWidget *control) const
 
 bool kDetails::refusesDates()
 {
-    struct DateBox { QLineEdit *box; const DateKind &kind; const char *what; bool blankAllowed; };
-    const DateBox boxes[] = {{m_bday, DateKind::Birthday, "birthday", false},
-                             {m_regdate, DateKind::Registered, "registration date", true},
-                             {m_joindate, DateKind::Joined, "date joined team", true}};
+    struct DateBox { QLineEdit *box; const char *what; bool blankAllowed; };
+    const DateBox boxes[] = {{m_bday, "birthday", false}, {m_regdate, "registration date", true}, {m_joindate, "date joined team", true}};
     for (const DateBox &date : boxes) {
         if (date.box->isHidden() && date.box == m_bday)
             continue;
         const QString typed = date.box->text();
-        if (!stores(date.box) || dateOf(date.box, date.kind) || (date.blankAllowed && typed.trimmed().isEmpty()))
+        if (!stores(date.box) || DateValidator::read(*date.box) || (date.blankAllowed && typed.trimmed().isEmpty()))
             continue;
         const QString how = QStringLiteral("Type the %1 as mm-dd-yyyy. Nothing was stored.").arg(QLatin1String(date.what));
-        Ui::instance().message(typed.trimmed().isEmpty() ? how : date.kind.refusal(typed) + u' ' + how);
+        Ui::instance().message(typed.trimmed().isEmpty() ? how : DateValidator::refusal(*date.box) + u' ' + how);
         date.box->setFocus();
         return true;
     }
@@ -474,8 +475,8 @@ QString kDetails::validationMessage()
     const bool typesBirthday = !m_bday->isHidden();
     if (typesBirthday && m_bday->text().trimmed().isEmpty())
         lines << QStringLiteral("No birthday");
-    else if (typesBirthday && !dateOf(m_bday, DateKind::Birthday))
-        lines << DateKind::Birthday.refusal(m_bday->text());
+    else if (typesBirthday && !DateValidator::read(*m_bday))
+        lines << DateValidator::refusal(*m_bday);
     return lines.join(u'\r');
 }
 
@@ -492,27 +493,27 @@ void kDetails::storeFields()
     kids &swimmers = *m_kids;
     // A name is stored as read, without the blanks typed around it.
     if (stores(m_frname))
-        swimmers.setFrname(m_frname->text().trimmed());
+        swimmers.setFrname(NameValidator::read(m_frname->text()));
     if (stores(m_lname))
-        swimmers.setLastName(m_lname->text().trimmed());
+        swimmers.setLastName(NameValidator::read(m_lname->text()));
     const bool nickFromFirst = m_nick->text().trimmed().isEmpty();
     if (stores(m_nick) || (nickFromFirst && stores(m_frname)))
-        swimmers.setNickname((nickFromFirst ? m_frname->text() : m_nick->text()).trimmed());
+        swimmers.setNickname(NameValidator::read(nickFromFirst ? m_frname->text() : m_nick->text()));
     if (m_classYear->count() > 0) {
         if (m_classYear->currentIndex() >= 0 && stores(m_classYear))
             swimmers.setBirthday(ClassYear::codeDate(m_classYear->currentIndex()));
     } else if (stores(m_bday)) {
-        swimmers.setBirthday(dateOf(m_bday, DateKind::Birthday).value_or(QDate()));
+        swimmers.setBirthday(DateValidator::read(*m_bday).value_or(QDate()));
     }
     // The first name may have brought an initial ("Anna M."): the box's stands.
     if (stores(m_initial) || stores(m_frname))
         swimmers.setInitial(m_initial->text());
     if (stores(m_regdate))
-        swimmers.setRegdate(dateOf(m_regdate, DateKind::Registered).value_or(QDate()));
+        swimmers.setRegdate(DateValidator::read(*m_regdate).value_or(QDate()));
     if (stores(m_idNum))
         swimmers.setIdNumber(m_idNum->text());
     if (stores(m_joindate))
-        swimmers.setStartDate(dateOf(m_joindate, DateKind::Joined).value_or(QDate()));
+        swimmers.setStartDate(DateValidator::read(*m_joindate).value_or(QDate()));
     // With no squad listed the swimmer keeps the squad it has.
     if (m_squad->currentIndex() >= 0 && stores(m_squad))
         swimmers.setSquadkey(KeptNumber::current(*m_squad));

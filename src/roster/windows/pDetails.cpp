@@ -7,6 +7,7 @@
 #include "foundation/Categories.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/windows/NameValidator.h"
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
@@ -52,6 +53,10 @@ void pDetails::buildForm()
         // A refusal names the box by the caption the user reads beside it.
         caption->setBuddy(*boxes[i].first);
     }
+    new NameValidator(m_frname1, QStringLiteral("first name 1"), false);
+    new NameValidator(m_lname1, QStringLiteral("last name 1"), false);
+    new NameValidator(m_frname2, QStringLiteral("first name 2"), false);
+    new NameValidator(m_lname2, QStringLiteral("last name 2"), false);
     m_active = C::checkBox(this, "Active", QStringLiteral("Active"), 120, 4200, 1215, 255);
     C::label(this, QStringLiteral("Category"), 120, 4650, 2235, 255);
     m_category = C::dropDown(this, "Category", 2400, 4620, 1815, 315);
@@ -210,6 +215,8 @@ void pDetails::storeFamily()
     // The empty parentheses a new family starts with when no area code is
     // set are no phone number.
     const auto shown = [this](const QLineEdit *box) {
+        if (NameValidator::of(*box))
+            return NameValidator::read(box->text());
         return box == m_phone && box->text().trimmed() == u"()" ? QString() : box->text();
     };
     for (const auto &[box, set] : boxes)
@@ -237,7 +244,7 @@ void pDetails::addKid()
     editor.setAdding(true);
     if (!editor.getSquadErr()) {
         if (m_adding) {
-            if (FormControls::refusesTooLong(*this))
+            if (refusesTyped())
                 return;
             storeFamily();
             m_storedByAddKid = true;
@@ -275,9 +282,25 @@ void pDetails::handOver(kDetails &editor)
     editor.setFamilyNames(m_frname1->text(), m_lname1->text());
 }
 
-void pDetails::okClicked()
+bool pDetails::refusesTyped()
 {
     if (FormControls::refusesTooLong(*this))
+        return true;
+    for (QLineEdit *box : {m_frname1, m_lname1, m_frname2, m_lname2}) {
+        // A name stored before and left alone is not asked about.
+        const bool typed = m_adding || m_shown.changed(*box);
+        if (const QString refusal = NameValidator::of(*box)->refusal(box->text()); typed && !refusal.isEmpty()) {
+            Ui::instance().message(refusal + QStringLiteral(" Nothing was stored."));
+            box->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void pDetails::okClicked()
+{
+    if (refusesTyped())
         return;
     if (!m_adding && !m_storedByAddKid && !familyStillStored()) {
         Ui::instance().message(QStringLiteral("The family shown is no longer stored: another program deleted it. "

@@ -68,6 +68,8 @@ private:
     void okClicked();
     // Whether the family shown is in the database now.
     bool familyStillStored() const;
+    // Before the family is stored: a name box refusing its text says so.
+    bool refusesTyped();
     // Gives the swimmer editor the family, its swimmers and the names typed.
     void handOver(kDetails &editor);
 

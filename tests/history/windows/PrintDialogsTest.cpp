@@ -114,7 +114,7 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     settle();
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_TRUE(ui.messages()[0].startsWith("Type how many swimmers"));
-    EXPECT_EQ(ui.messages()[1], "Illegal date");
+    EXPECT_EQ(ui.messages()[1], "\"13-45-2003\" is not a date. Type the day ages are counted on as mm-dd-yyyy.");
     EXPECT_TRUE(printed().isEmpty());
 
     typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "6/1/2024"); // any form the date boxes take

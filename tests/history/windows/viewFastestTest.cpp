@@ -108,7 +108,8 @@ TEST_F(viewFastestTest, TypedAgesAndDatesAreCheckedAndGroupsFillTheAgeBoxes)
     EXPECT_EQ(ui.messages(),
               QStringList({"\"eight\" is not an age. Type a whole number of years from 0 to 120, as 12.",
                            "\"10abc\" is not an age. Type a whole number of years from 0 to 120, as 12.",
-                           "\"130\" is not an age. Type a whole number of years from 0 to 120, as 12.", "Illegal date"}));
+                           "\"130\" is not an age. Type a whole number of years from 0 to 120, as 12.",
+                           "\"13-45-2024\" is not a date. Type the day ages are counted on as mm-dd-yyyy."}));
 }
 
 TEST_F(viewFastestTest, CaptionsShowWhole)

@@ -143,7 +143,7 @@ TEST_F(ImportWindows, PickingAFileShowsItsMeetAndImportChecksInitialsAndDate)
     ui.clear();
     typeInto(*text("txDate"), "tomorrow");
     click("Import");
-    EXPECT_EQ(ui.messages(), QStringList({"Illegal date"}));
+    EXPECT_EQ(ui.messages(), QStringList({"\"tomorrow\" is not a date. Type the meet's date as mm-dd-yyyy."}));
 
     // An .sdi file is shown, not imported: said.
     writeSdif("regs.sdi");

@@ -132,14 +132,18 @@ TEST_F(UssRegisterTest, EthnicityCitizenshipAndBirthdayRules)
     EXPECT_EQ(column("SELECT Sex FROM Kids WHERE KidKey = ?", ana), "M");
 }
 
-// A birthday typed that is no date keeps the stored one, and the user is told
-// so when moving on, instead of the text being dropped without a word.
+// A birthday typed that is no date, or no day a swimmer is born on, keeps
+// the stored one, and the user is told so when moving on, instead of the
+// text being dropped without a word.
 TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
 {
     chooseSquad(0);
-    struct Case { const char *typed; bool named; QDate stored; };
+    struct Case { QString typed; bool named; QDate stored; };
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("M/d/yyyy");
     const Case cases[] = {
         {"13/45/2010", true, QDate(2012, 3, 7)}, {"not a date", true, QDate(2012, 3, 7)}, {"", true, QDate(2012, 3, 7)},
+        {"2/30/2008", true, QDate(2012, 3, 7)},  {"1/1/0001", true, QDate(2012, 3, 7)},   {"1/1/1899", true, QDate(2012, 3, 7)},
+        {"12/31/9999", true, QDate(2012, 3, 7)}, {tomorrow, true, QDate(2012, 3, 7)},
         {"3/7/2012", false, QDate(2012, 3, 7)},  {"7/4/2011", false, QDate(2011, 7, 4)},
     };
     for (const Case &c : cases) {
@@ -149,13 +153,12 @@ TEST_F(UssRegisterTest, ABirthdayThatIsNoDateIsNamedWhenMovingOn)
         find<QRadioButton>("MSex")->click();
         find<QRadioButton>("Fsex")->click();
         settle();
-        EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), c.stored) << c.typed;
-        ASSERT_EQ(ui.messages().size(), c.named ? 1 : 0) << c.typed;
+        EXPECT_EQ(column("SELECT Birthday FROM Kids WHERE KidKey = ?", ana).toDate(), c.stored) << c.typed.toStdString();
+        ASSERT_EQ(ui.messages().size(), c.named ? 1 : 0) << c.typed.toStdString();
         if (c.named) {
             const QString message = ui.messages().first();
-            EXPECT_TRUE(message.startsWith(QString("\"%1\" is not a date, so the birthday of ").arg(c.typed)))
-                << message.toStdString();
-            EXPECT_TRUE(message.endsWith("was not changed (it stays 3/7/2012). Type a birthday as 7/4/2005."))
+            EXPECT_TRUE(message.startsWith(QString("\"%1\" is not a ").arg(c.typed))) << message.toStdString();
+            EXPECT_TRUE(message.endsWith(" was not changed (it stays 3/7/2012). Type a birthday as 7/4/2005."))
                 << message.toStdString();
         }
     }

@@ -248,6 +248,23 @@ TEST_F(pDetailsTest, ALineBreakOrTabPastedIntoANameOrAddressIsRefusedInWords)
     }
 }
 
+// The names are stored as read, without the blanks typed around them; a name
+// of blanks only is none.
+TEST_F(pDetailsTest, NamesAreStoredWithoutTheBlanksTypedAroundThem)
+{
+    auto editor = addFamily();
+    type(*editor, "frname1", "  John ");
+    type(*editor, "lname1", " Blue Team ");
+    type(*editor, "frname2", " Mary");
+    type(*editor, "lname2", "   ");
+    click(*editor, "OK");
+    const qint32 key = lastFamily();
+    EXPECT_EQ(family("Frname1", key), "John");
+    EXPECT_EQ(family("Lname1", key), "Blue Team");
+    EXPECT_EQ(family("Frname2", key), "Mary");
+    EXPECT_EQ(family("Lname2", key).toString(), "");
+}
+
 TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
 {
     const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
