@@ -34,7 +34,7 @@ bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
         hint = DatabaseRefusal::notOpened(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
         return false;
     }
-    take(std::move(db), true);
+    take(std::move(db));
     changed(Change::Opened);
     return true;
 }
@@ -49,16 +49,14 @@ bool DatabaseLife::open(const QString &path)
                   [this] { return !m_db || mayLetGo(); });
     if (!db)
         return false;
-    // Also the database Create left held but not open for the commands: no
-    // second connection to the same file stays behind.
-    take(std::move(db), true);
+    take(std::move(db));
     changed(Change::Opened);
     return true;
 }
 
 bool DatabaseLife::create(const QString &path, QString *notes)
 {
-    // With none held, a window opened meanwhile takes the new one.
+    // With none held there is nothing to ask.
     if (m_db && !mayLetGo())
         return false;
     const bool wasOpen = isOpen();
@@ -75,8 +73,11 @@ bool DatabaseLife::create(const QString &path, QString *notes)
         });
         db = DatabaseCreator::create({}, path, notes);
     }
-    // Made while no database was open, it waits for Open database.
-    take(std::move(db), wasOpen);
+    // Made while no database was open, it waits for Open database: its
+    // connection closes here, so nothing holds the file meanwhile.
+    if (!wasOpen)
+        return true;
+    take(std::move(db));
     changed(Change::Created);
     return true;
 }
@@ -91,22 +92,21 @@ bool DatabaseLife::compact()
         // The original is at its path: after a failure the program works on with it.
         const OnFailure reopen([&] {
             if (!m_db) {
-                take(openOrSay(path, QString()), true);
+                take(openOrSay(path, QString()));
                 changed(m_db ? Change::Opened : Change::Closed);
             }
         });
         compaction.run([this] { close(); });
     }
-    take(openOrSay(path, QString()), true);
+    take(openOrSay(path, QString()));
     changed(m_db ? Change::Compacted : Change::Closed);
     return true;
 }
 
-void DatabaseLife::take(std::unique_ptr<Database> db, bool forCommands)
+void DatabaseLife::take(std::unique_ptr<Database> db)
 {
     close();
     m_db = std::move(db);
-    m_forCommands = forCommands;
 }
 
 void DatabaseLife::changed(Change change)
@@ -146,5 +146,4 @@ void DatabaseLife::close()
         m_openWindows->closeHolders();
     // Deleted, not kept: every holder has let go of it (m_beforeClose).
     m_db.reset();
-    m_forCommands = false;
 }
