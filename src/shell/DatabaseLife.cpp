@@ -35,7 +35,7 @@ bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
         hint = DatabaseRefusal::notOpened(path, m_update.refusal().value_or(dbUpdate::Refusal{}));
         return false;
     }
-    take(std::move(db), true);
+    take(std::move(db));
     changed(Change::Opened);
     return true;
 }
@@ -50,16 +50,14 @@ bool DatabaseLife::open(const QString &path)
                   [this] { return !m_db || mayLetGo(); });
     if (!db)
         return false;
-    // Also the database Create left held but not open for the commands: no
-    // second connection to the same file stays behind.
-    take(std::move(db), true);
+    take(std::move(db));
     changed(Change::Opened);
     return true;
 }
 
 bool DatabaseLife::create(const QString &path, QString *notes)
 {
-    // With none held, a window opened meanwhile takes the new one.
+    // With none held there is nothing to ask.
     if (m_db && !mayLetGo())
         return false;
     const bool wasOpen = isOpen();
@@ -76,8 +74,11 @@ bool DatabaseLife::create(const QString &path, QString *notes)
         });
         db = DatabaseCreator::create({}, path, notes);
     }
-    // Made while no database was open, it waits for Open database.
-    take(std::move(db), wasOpen);
+    // Made while no database was open, it waits for Open database: its
+    // connection closes here, so nothing holds the file meanwhile.
+    if (!wasOpen)
+        return true;
+    take(std::move(db));
     changed(Change::Created);
     return true;
 }
@@ -97,24 +98,22 @@ bool DatabaseLife::compact()
         // The original is at its path: after a failure the program works on with it.
         const OnFailure reopenOriginal([&] {
             if (!m_db) {
-                take(reopen(QStringLiteral("The database was not compacted: the file is as it was before.")), true);
+                take(reopen(QStringLiteral("The database was not compacted: the file is as it was before.")));
                 changed(m_db ? Change::Opened : Change::Closed);
             }
         });
         compaction.run([this] { close(); });
     }
     take(reopen(QStringLiteral("The database was compacted; the file as it was before is kept as ") +
-                QDir::toNativeSeparators(DatabaseFile::compactionCopy(path)) + u'.'),
-         true);
+                QDir::toNativeSeparators(DatabaseFile::compactionCopy(path)) + u'.'));
     changed(m_db ? Change::Compacted : Change::Closed);
     return true;
 }
 
-void DatabaseLife::take(std::unique_ptr<Database> db, bool forCommands)
+void DatabaseLife::take(std::unique_ptr<Database> db)
 {
     close();
     m_db = std::move(db);
-    m_forCommands = forCommands;
 }
 
 void DatabaseLife::changed(Change change)
@@ -154,5 +153,4 @@ void DatabaseLife::close()
         m_openWindows->closeHolders();
     // Deleted, not kept: every holder has let go of it (m_beforeClose).
     m_db.reset();
-    m_forCommands = false;
 }

@@ -32,9 +32,9 @@ public:
 
     // The database held; none when none is.
     Database *database() const { return m_db.get(); }
-    // True while the commands work on the database held (dbOpen): a database
-    // Create made while none was open waits for Open database.
-    bool isOpen() const { return m_db && m_forCommands; }
+    // True while a database is held (dbOpen): a database Create made while
+    // none was open is not held; it waits for Open database.
+    bool isOpen() const { return m_db != nullptr; }
 
     // The program's open windows: asked before the database goes (mayLetGo),
     // and those that hold it closed with it.
@@ -61,8 +61,8 @@ public:
     bool open(const QString &path);
     // Create database at path: the windows are asked first (false on a No);
     // the database held is closed first only when it is the file replaced
-    // (else once the new one opened), the new one is held, open for the
-    // commands when one was open before. Raises why it could not be made:
+    // (else once the new one opened). The new one is held when one was open
+    // before; else it is closed, none is held and it waits for Open database. Raises why it could not be made:
     // the database held stays open then, unless it was the file replaced.
     // What teamlist.dat held that made no squad goes into notes.
     bool create(const QString &path, QString *notes = nullptr);
@@ -77,12 +77,11 @@ private:
     std::unique_ptr<Database> openOrSay(const QString &path, const QString &afterward,
                                         const std::function<bool()> &mayGoOn = {},
                                         dbUpdate::LockWait lockWait = dbUpdate::LockWait::Probe);
-    void take(std::unique_ptr<Database> db, bool forCommands);
+    void take(std::unique_ptr<Database> db);
     void changed(Change change);
 
     dbUpdate m_update;
     std::unique_ptr<Database> m_db;
-    bool m_forCommands = false;
     OpenWindows *m_openWindows = nullptr;
     std::function<void()> m_beforeClose;
     std::function<void(Change)> m_changed;

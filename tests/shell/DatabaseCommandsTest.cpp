@@ -54,6 +54,19 @@ QStringList familyNames(Ledra6 &w)
     return names;
 }
 
+// The files under folder this process holds open, as /proc names them.
+QStringList descriptorsUnder(const QString &folder)
+{
+    QStringList held;
+    const QDir descriptors("/proc/self/fd");
+    for (const QFileInfo &descriptor : descriptors.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString target = descriptor.symLinkTarget();
+        if (target.startsWith(QDir(folder).canonicalPath() + u'/'))
+            held << target;
+    }
+    return held;
+}
+
 } // namespace
 
 TEST_F(Ledra6Test, CreateDatabaseBuildsCorvalinMdbInTheChosenFolderAndLeavesTheGuardOn)
@@ -96,11 +109,16 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     QDir().mkpath(folder);
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
-    Database *created = w.database();
-    ASSERT_TRUE(created && created->isOpen());
+    settle();
+    // Said not to be open, it is not: no connection, no descriptor on the
+    // file, its journal or its shared memory.
+    EXPECT_EQ(w.database(), nullptr);
+    EXPECT_FALSE(w.dbOpen());
+    EXPECT_FALSE(Database::openFiles().contains(folder + "/Corvalin.mdb")) << Database::openFiles().join("|").toStdString();
+    EXPECT_EQ(descriptorsUnder(folder), QStringList());
     // As a new club's first start finds it: no team settings yet. The empty
     // database takes the program's without being sent to look for a backup.
-    ASSERT_TRUE(QFile::remove(folder + "/Valin6.ini"));
+    QFile::remove(folder + "/Valin6.ini");
     ui.clear();
     ui.answerWith(folder + "/Corvalin.mdb");
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
@@ -108,8 +126,8 @@ TEST_F(Ledra6Test, OpenDatabaseAfterCreateLeavesOneConnectionToTheFile)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + "/Valin6.ini"));
     ASSERT_TRUE(w.dbOpen());
-    EXPECT_NE(w.database(), created);
-    // Create's connection is closed (and gone), not left beside the new one.
+    EXPECT_EQ(w.familiesTab().parentList()->count(), 0);
+    EXPECT_TRUE(descriptorsUnder(folder).contains(folder + "/Corvalin.mdb")) << descriptorsUnder(folder).join("|").toStdString();
     EXPECT_EQ(Database::openFiles().count(w.database()->path()), 1) << Database::openFiles().join("|").toStdString();
 
     // Another program reads the file while the window works on it; then the

@@ -13,6 +13,7 @@
 #include "support/windows/Settle.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QFileInfo>
@@ -126,6 +127,45 @@ TEST_F(Ledra6Test, EveryStatusPanelShowsItsTextWholeAtEachSize)
     EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
     EXPECT_LE(window->minimumSizeHint().width(), window->screen()->availableGeometry().width());
     EXPECT_EQ(window->panelToolTip(4), message);
+}
+
+// What Create database leaves in the status bar while none is open, beside
+// a long meet's name: the message's words whole at 1024 x 768 and at
+// 1920 x 1080 (there with the whole path), and once the new database is
+// opened its whole path where it fits.
+TEST_F(Ledra6Test, TheCreateMessageAndTheNewPathShowWholeAtEachSize)
+{
+    recordMeet(12, "Riverside Dolphins Long Course Summer Championships");
+    start();
+    const QString folder = folders.path("volunteer/Documents/Swimming/Riverside Dolphins Aquatic Club/Records");
+    QDir().mkpath(folder);
+    ui.answerWith(folder + "/Corvalin.mdb");
+    window->menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    const QString created = window->panelText(4);
+    ASSERT_TRUE(created.endsWith(" was created and is not open yet)")) << created.toStdString();
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        window->resize(size);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        EXPECT_EQ(cutPanels(*window), QStringList()) << size.width();
+        // Its words stay whole; only folders of the path may give way.
+        EXPECT_TRUE(window->statusBar()->findChild<QLabel *>("Panel4")->text().endsWith("/Corvalin.mdb was created and is not open yet)"))
+            << size.width();
+        EXPECT_EQ(window->panelToolTip(4), created);
+    }
+    EXPECT_EQ(window->statusBar()->findChild<QLabel *>("Panel4")->text(), created);
+    // Made narrower by hand, the window keeps the room its panels need.
+    window->resize(400, 768);
+    settle();
+    EXPECT_EQ(cutPanels(*window), QStringList());
+    ui.answerWith(folder + "/Corvalin.mdb");
+    window->menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
+    ASSERT_TRUE(window->dbOpen());
+    EXPECT_EQ(cutPanels(*window), QStringList());
+    EXPECT_EQ(window->statusBar()->findChild<QLabel *>("Panel4")->text(), folder + "/Corvalin.mdb");
+    EXPECT_EQ(window->panelToolTip(4), folder + "/Corvalin.mdb");
 }
 
 // A meet name as long as its column takes beside a long message, in a font

@@ -20,6 +20,8 @@ namespace {
 
 // The field a box is stored in, set by fitToColumns.
 constexpr const char *storedFieldProperty = "corvalinStoredField";
+// Set on a box whose text is stored without the blanks around it.
+constexpr const char *storedTrimmedProperty = "corvalinStoredTrimmed";
 
 // The field a box was fitted to, read as the FieldDef it was kept as: a
 // window converts no variant.
@@ -120,10 +122,25 @@ QString FormControls::boxCaption(const QWidget &form, const QWidget &box)
     return {};
 }
 
-QString FormControls::typedWords(const FieldDef &field, const QString &typed)
+QString FormControls::typedWords(const FieldDef &field, const QString &typed, const QString &kept)
 {
     const QString notOneLine = TypedLine::refusal(QStringLiteral("The ") + FieldWords::name(field), typed);
-    return notOneLine.isEmpty() ? tooLongWords(field, typed) : notOneLine;
+    return notOneLine.isEmpty() ? tooLongWords(field, kept) : notOneLine;
+}
+
+QString FormControls::typedWords(const FieldDef &field, const QString &typed)
+{
+    return typedWords(field, typed, typed);
+}
+
+void FormControls::storeTrimmed(QLineEdit *box)
+{
+    box->setProperty(storedTrimmedProperty, true);
+}
+
+QString FormControls::stored(const QLineEdit &box)
+{
+    return box.property(storedTrimmedProperty).toBool() ? box.text().trimmed() : box.text();
 }
 
 QString FormControls::tooLongIn(const QWidget &form)
@@ -137,7 +154,8 @@ QString FormControls::tooLongIn(const QWidget &form)
         // A box with a caption is named as the user sees it, not by its column.
         if (const QString caption = boxCaption(form, *box); !caption.isEmpty())
             field.caption = QStringLiteral("box \"%1\"").arg(caption);
-        const QString refusal = typedWords(field, box->text());
+        // A pasted line break is refused though the store would trim it.
+        const QString refusal = typedWords(field, box->text(), stored(*box));
         if (!refusal.isEmpty()) {
             box->setFocus();
             return refusal;

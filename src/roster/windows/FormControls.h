@@ -51,6 +51,13 @@ public:
     // break or tab, TypedLine), then a text too long; empty when the field
     // takes it.
     static QString typedWords(const FieldDef &field, const QString &typed);
+    // The same, measuring the length of kept, the text as it is stored.
+    static QString typedWords(const FieldDef &field, const QString &typed, const QString &kept);
+    // The box's text is stored without the blanks around it, and its
+    // length counted so (a name).
+    static void storeTrimmed(QLineEdit *box);
+    // The box's text as it is stored.
+    static QString stored(const QLineEdit &box);
     // Before a form stores: the refusal of the first of its boxes fitted to
     // a column whose text holds a control character or is longer than the
     // column holds, that box taking the focus; empty when every box fits.

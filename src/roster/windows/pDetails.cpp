@@ -125,6 +125,8 @@ void pDetails::showEvent(QShowEvent *event)
                                        {{m_frname1, "Frname1"}, {m_lname1, "Lname1"}, {m_frname2, "Frname2"}, {m_lname2, "Lname2"},
                                         {m_address, "Address"}, {m_town, "Town"}, {m_state, "State"}, {m_zip, "Zip"},
                                         {m_phone, "Phone"}, {m_altphone, "AltPhone"}, {m_email, "Email"}});
+            for (QLineEdit *name : {m_frname1, m_lname1, m_frname2, m_lname2})
+                FormControls::storeTrimmed(name);
             load();
         });
     }
@@ -217,7 +219,7 @@ void pDetails::storeFamily()
     const auto shown = [this](const QLineEdit *box) {
         if (NameValidator::of(*box))
             return NameValidator::read(box->text());
-        return box == m_phone && box->text().trimmed() == u"()" ? QString() : box->text();
+        return box == m_phone && box->text().trimmed() == u"()" ? QString() : FormControls::stored(*box);
     };
     for (const auto &[box, set] : boxes)
         if (stores(box))

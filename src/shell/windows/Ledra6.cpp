@@ -167,8 +167,11 @@ void Ledra6::setPanel(int panel, const QString &text)
     const QScreen *shownOn = screen();
     const int room = shownOn ? shownOn->availableGeometry().width() : width();
     fitPanelsTo(room);
-    // The window widens rather than cut a panel's text.
+    // The window widens rather than cut a panel's text, and is not made
+    // narrower by hand than its panels need: the layout's own least width
+    // leaves the status bar out.
     const int needed = std::min(statusBar()->minimumSizeHint().width(), room - (frameGeometry().width() - width()));
+    setMinimumWidth(needed);
     if (needed > width())
         resize(needed, height());
     // Grown, it moves left as far as its right edge passed the screen's.

@@ -278,6 +278,32 @@ TEST_F(pDetailsTest, ATextLongerThanItsColumnIsRefusedInWordsAndTheBoxKeepsIt)
     }
 }
 
+// The blanks typed around a name are no part of it: a name as long as its
+// column fits with them, and is stored without them; one character more is
+// refused, quoted as it would be stored.
+TEST_F(pDetailsTest, ANameIsMeasuredAndStoredWithoutTheBlanksAroundIt)
+{
+    const qint32 jones = RosterTables::addFamily(db, "Jones", "Mary");
+    const std::pair<const char *, const char *> names[] = {
+        {"frname1", "Frname1"}, {"lname1", "Lname1"}, {"frname2", "Frname2"}, {"lname2", "Lname2"}};
+    for (const auto &[box, column] : names) {
+        SCOPED_TRACE(box);
+        const QString whole(20, u'W');
+        auto editor = editFamily(jones);
+        ui.clear();
+        typeInto(*child<QLineEdit>(*editor, box), "  " + whole + "W ");
+        click(*editor, "OK");
+        settle();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages()[0].startsWith("\"" + whole + "W\" is too long.")) << ui.messages()[0].toStdString();
+        typeInto(*child<QLineEdit>(*editor, box), "  " + whole + " ");
+        click(*editor, "OK");
+        settle();
+        EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join("|").toStdString();
+        EXPECT_EQ(family(column, jones), whole);
+    }
+}
+
 // OK writes only what was typed: the address and town another program set
 // while the form stood open stay (they were written back blank). A family
 // another program deleted meanwhile is said to be gone, in the words the
