@@ -11,8 +11,15 @@
 // (every D2 names a last name all the swimmers added before share), and
 // records whose D2 does not fit the D1 before it (it names a first name none
 // of the many swimmers of that last name has). Measured on a loaded machine:
-// at 8 MB "fits" grew 2.45 times (CPU 2.58), "fitsNobody" 1.97: over the goal
-// where every D2 adds a family.
+// at 8 MB "fits" grew 2.45-3.50 times (CPU 2.58), "fitsNobody" 1.97-2.60:
+// over the goal, the more the busier the machine. The instructions do not
+// grow faster than the file: "fits" runs 176 thousand a pair of records at
+// 2 MB and 175 thousand at 8 MB (callgrind: 3.41 and 13.58 billion for
+// three imports, 1.99 per doubling),
+// of which the swimmers' rows written 53 thousand, the family's row 26
+// thousand and the reading 28 thousand; only the engine's index searches grow
+// (4.5 times for 4 times the rows, as a deeper tree does). What grows beyond
+// that is time spent waiting on memory, not work per record.
 
 #include "BenchSize.h"
 #include "BenchClub.h"

@@ -6,14 +6,16 @@
 // transaction. The ratios are printed after the runs (the goals: at most 1.15
 // leaving the unmatched swimmers, at most 1.2 adding them).
 // Measured on a loaded machine (eight builds beside it; CPU times, which the
-// load disturbs least): leaving 0.87-0.92, adding 3.3 (2345 ms against 717
-// ms). A time field of the file made two patterns per read (times::textValue),
-// which cost the import and the floor alike more than the rest of a record; made
-// no more, the floor halved and the ratio of adding rose. What adding spends
-// beyond the floor, per swimmer added: its look-up opens a recordset of every
-// column of Kids twice (about 0.9 million instructions each, the better part
-// the statement's preparation and the columns' definitions), and the table is
-// opened again for every swimmer added.
+// load disturbs least): leaving 0.39-0.40 (148 ms against 373 ms), adding
+// 0.33-0.37 (174 ms against 532 ms); before, adding was 3.3-4.0 (1660 ms
+// against 553 ms). Instructions per record (callgrind, small size): a look-up
+// 27 thousand, reading keys and names through kept statements (it opened an
+// all-column recordset of Kids up to twice, about 0.9 million each); a swim
+// stored 42 thousand; a swimmer added about 0.2 million beside its look-up
+// and swims, its family and row written on tables held open for the run.
+// Adding had cost a reopening of Kids and a recordset of every family,
+// updated and read back, per swimmer added; the settings read per swimmer
+// for its country, 68 thousand.
 // The file is written as real meet software writes it: 14-character IDs in
 // D3, hashed IDs in the D0 ID columns and the birth date in its own columns.
 

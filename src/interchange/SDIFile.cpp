@@ -16,7 +16,6 @@
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/SwimRows.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/Parents.h"
@@ -216,6 +215,7 @@ void SDIFile::startRun(Database &db)
     m_addedWithoutBirthday.clear();
     m_parents.reset();
     m_addedSquad.reset();
+    m_addedCountry.reset();
     m_relays = std::make_unique<Relays>();
     m_relays->setDB(db);
     m_legs = std::make_unique<RelayKid>();
@@ -317,9 +317,9 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
     } else {
         const SdifName parts = SdifName::split(name);
         const SdifIdentity who = SdifIdentity::read(d0, 40, 56);
-        bool found = false;
-        std::unique_ptr<Recordset> match =
-            m_kids->findSwimmer(parts.last, parts.first, who.initials, who.birthText, id, found);
+        const std::optional<qint32> match =
+            m_kids->findSwimmerKey(parts.last, parts.first, who.initials, who.birthText, id);
+        bool found = match.has_value();
         // Two of the club's swimmers the record fits alike: which one swam,
         // the user says in the unmatched list.
         const std::vector<qint32> &fitting = m_kids->fittingSwimmers();
@@ -331,7 +331,7 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         found = found && !twoFit;
         m_found = found;
         if (found) {
-            m_kidKey = match->value(QStringLiteral("KidKey")).toInt();
+            m_kidKey = *match;
             storeSwims(d0, line, m_kidKey, true);
         } else if (m_addUnmatched && !twoFit) {
             m_kidKey = addSwimmer(d0, parts, who);
@@ -366,22 +366,24 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
 {
     if (!m_addedSquad)
         m_addedSquad = squadForAddedSwimmers(*m_db, m_report);
+    if (!m_addedCountry)
+        m_addedCountry = Setupdata().Countrycode();
     if (!m_parents) {
         m_parents = std::make_unique<Parents>();
         m_parents->setDB(*m_db);
-        m_parents->openTable();
+        m_parents->openForAdding();
     }
     const QString lastName = name.last.trimmed();
     const QString firstName = name.first.trimmed();
     m_parents->addNew();
     m_parents->setLname1(lastName);
     m_parents->setFrname1(firstName);
-    m_parents->update();
-    const qint32 family = m_parents->parentkey();
+    const qint32 family = m_parents->addStored();
 
     const QDate today = QDate::currentDate();
     kids &kid = *m_kids;
-    kid.closeTable();
+    // The table stays open for the run, and nothing added is read back: a
+    // reopening or a read per swimmer added cost more than the row itself.
     kid.openTable();
     kid.addNew();
     kid.setFrname(firstName);
@@ -394,17 +396,17 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
     kid.setBirthday(who.birthday.value_or(QDate(1900, 1, 1)));
     kid.setSquadkey(*m_addedSquad);
     kid.setStartDate(today);
-    kid.setCitizen(Setupdata().Countrycode());
+    kid.setCitizen(*m_addedCountry);
     if (who.datedId) {
         kid.setAll_initials(who.initials);
         kid.setInitial(who.initials.right(1).trimmed());
     } else {
         kid.setInitial(name.middle);
     }
-    kid.updateRecord();
+    const qint32 key = kid.addStored();
     ++m_report.swimmersAdded;
     noteCutName(m_report, lastName, firstName);
-    return kid.kidkey();
+    return key;
 }
 
 QString SDIFile::where(int line) const

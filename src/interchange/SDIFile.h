@@ -170,6 +170,8 @@ private:
     bool m_addUnmatched = false;
     // The squad of the swimmers this run adds, found at the first.
     std::optional<qint32> m_addedSquad;
+    // Their country, read from the settings at the first.
+    std::optional<QString> m_addedCountry;
     std::optional<QString> m_lsc;
 
     QString m_meetName;

@@ -12,7 +12,6 @@
 #include "interchange/SplitRules.h"
 #include "interchange/SwimRows.h"
 #include "meets/AgeGroup.h"
-#include "platform/db/Recordset.h"
 #include "relays/RelayKid.h"
 #include "relays/Relays.h"
 #include "roster/kids.h"
@@ -207,10 +206,9 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
     const SdifName parts = SdifName::split(name);
     const SdifIdentity who = SdifIdentity::read(f0, 51, 66);
     const QString initials = who.datedId ? QString(f0.column(56)) : QString();
-    bool found = false;
-    const std::unique_ptr<Recordset> match =
-        m_kids->findSwimmer(parts.last, parts.first, initials, who.birthText, QString(), found);
-    if (!found) {
+    const std::optional<qint32> match =
+        m_kids->findSwimmerKey(parts.last, parts.first, initials, who.birthText, QString());
+    if (!match) {
         m_report.problems << QStringLiteral("The relay swimmer \"%1\" (leg %2) is not one of the club's swimmers: "
                                             "the leg was not stored.")
                                  .arg(name)
@@ -222,6 +220,6 @@ void SDIFile::enter_relayname(const SdifRecord &f0)
                                                    QStringLiteral("leg %1 was not stored.").arg(leg));
         return;
     }
-    m_legs->addSwimmer(m_lastRelay, match->value(QStringLiteral("KidKey")).toInt(), leg);
+    m_legs->addSwimmer(m_lastRelay, *match, leg);
     ++m_report.legs;
 }

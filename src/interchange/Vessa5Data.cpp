@@ -192,13 +192,12 @@ std::optional<qint32> Vessa5Data::matchSwimmer(int record)
         if (born.day)
             birthText = DateText::format(*born.day, QStringLiteral("mmddyy"));
     }
-    bool found = false;
     // The fields lose their trailing blanks: the finder looks names up as
     // whole texts.
-    const std::unique_ptr<Recordset> match =
-        m_kids->findSwimmer(siblingTrimEnd(s.lastName), siblingTrimEnd(s.firstName),
-                            siblingTrimEnd(s.initials), birthText, QString(), found);
-    if (!found)
+    const std::optional<qint32> match =
+        m_kids->findSwimmerKey(siblingTrimEnd(s.lastName), siblingTrimEnd(s.firstName),
+                               siblingTrimEnd(s.initials), birthText, QString());
+    if (!match)
         return std::nullopt;
     if (FittingSwimmers::alike(m_kids->fittingSwimmers())) {
         if (m_fitAlike.insert(record).second)
@@ -207,7 +206,7 @@ std::optional<qint32> Vessa5Data::matchSwimmer(int record)
                                                        QStringLiteral("its swims and relay legs were not stored on either."));
         return std::nullopt;
     }
-    return match->value(QStringLiteral("KidKey")).toInt();
+    return match;
 }
 
 // A time the program takes (not 0, no exclusion mark) and a swim can be.

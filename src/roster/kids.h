@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -135,10 +136,16 @@ public:
     // last name matches and its initials, first name, nickname or a first
     // name containing the given one fits; else a second pass over the last
     // name by first name or nickname. When found, the recordset (Kids rows,
-    // updatable) stands on the match; otherwise it is not to be used.
+    // updatable) stands on the match; otherwise there is none (null).
     std::unique_ptr<Recordset> findSwimmer(const QString &lastName, const QString &firstName, const QString &initials,
                                            const QString &birthDate, const QString &idNumber, bool &found);
-    // The keys of every swimmer the last findSwimmer's finding pass took,
+    // The key of the swimmer findSwimmer stands on, by the same passes,
+    // reading only the keys and names; nothing when none fits. For imports
+    // that need no more than the key.
+    std::optional<qint32> findSwimmerKey(const QString &lastName, const QString &firstName, const QString &initials,
+                                         const QString &birthDate, const QString &idNumber);
+    // The keys of every swimmer the last finding pass took (findSwimmer,
+    // findSwimmerKey),
     // the one it stands on first: more than one when the file's swimmer
     // cannot be told from a namesake.
     const std::vector<qint32> &fittingSwimmers() const { return m_fitting; }

@@ -16,11 +16,18 @@
 
 namespace {
 
+// Only the columns the passes read: a look-up per imported record must not
+// pay for every column of Kids.
+const QString CandidateColumns =
+    QStringLiteral("Kids.KidKey, Kids.Lname, Kids.Frname, Kids.Nickname, Kids.All_Initials");
+
 // Candidates come in the order the swimmers were added: the finders pin
 // which of several fitting swimmers wins, so the order must not depend on the
 // plan the engine picks.
-const QString ByIdNumber = QStringLiteral("SELECT * FROM Kids WHERE Kids.IDNumber = ? ORDER BY Kids.KidKey");
-const QString ByBirthday = QStringLiteral("SELECT * FROM Kids WHERE Kids.Birthday = ? ORDER BY Kids.KidKey");
+const QString ByIdNumber =
+    QStringLiteral("SELECT %1 FROM Kids WHERE Kids.IDNumber = ? ORDER BY Kids.KidKey").arg(CandidateColumns);
+const QString ByBirthday =
+    QStringLiteral("SELECT %1 FROM Kids WHERE Kids.Birthday = ? ORDER BY Kids.KidKey").arg(CandidateColumns);
 
 // The swimmers of one last name, in any letter case of any letter (by its
 // index for a plain ASCII name), and the further condition.
@@ -31,74 +38,57 @@ QString ofLastName(const QString &lastName, const QString &columns = QStringLite
         .arg(columns, CaseFold::equals(QStringLiteral("Kids.Lname"), lastName), further);
 }
 
-// The name columns of a list of candidates, found once for the walk.
-struct SwimmerCandidateColumns
+// A candidate's key and the columns the passes compare (Null as "").
+struct SwimmerCandidate
 {
-    explicit SwimmerCandidateColumns(const Recordset &rs)
-        : lastName(rs.fieldIndex("Lname")), firstName(rs.fieldIndex("Frname")), nickname(rs.fieldIndex("Nickname")),
-          initials(rs.fieldIndex("All_Initials"))
-    {
-    }
-    int lastName;
-    int firstName;
-    int nickname;
-    int initials;
+    qint32 key;
+    QString lastName;
+    QString firstName;
+    QString nickname;
+    QString initials;
 };
+using SwimmerCandidates = std::vector<SwimmerCandidate>;
 
-// A stored column as text (Null as "").
-QString stored(const Recordset &rs, int column)
+SwimmerCandidates readCandidates(Database &db, const QString &sql, const QVariantList &params)
 {
-    return rs.value(column).toString();
-}
-
-// A stored column matches a given text, by the one name rule.
-bool matches(const Recordset &rs, int column, const QString &given)
-{
-    return KidNameMatch::sameName(stored(rs, column), given);
+    SwimmerCandidates candidates;
+    db.readRows(sql, params, [&candidates](const Statement &row) {
+        candidates.push_back({qint32(row.columnInt64(0)), row.column(1).toString(), row.column(2).toString(),
+                              row.column(3).toString(), row.column(4).toString()});
+    });
+    return candidates;
 }
 
 // The first-pass tests of one candidate, in their order.
-bool fitsFirstPass(const Recordset &rs, const SwimmerCandidateColumns &c, const QString &lastName,
-                   const QString &firstName, const QString &initials)
+bool fitsFirstPass(const SwimmerCandidate &c, const QString &lastName, const QString &firstName,
+                   const QString &initials)
 {
-    if (!matches(rs, c.lastName, lastName))
+    using KidNameMatch::sameName;
+    if (!sameName(c.lastName, lastName))
         return false;
-    if (matches(rs, c.initials, initials) && (!initials.trimmed().isEmpty() || matches(rs, c.firstName, firstName)))
+    if (sameName(c.initials, initials) && (!initials.trimmed().isEmpty() || sameName(c.firstName, firstName)))
         return true;
-    if (matches(rs, c.nickname, firstName) || matches(rs, c.firstName, firstName))
+    if (sameName(c.nickname, firstName) || sameName(c.firstName, firstName))
         return true;
-    return KidNameMatch::holdsName(stored(rs, c.firstName), firstName);
+    return KidNameMatch::holdsName(c.firstName, firstName);
 }
 
-bool fitsSecondPass(const Recordset &rs, const SwimmerCandidateColumns &c, const QString &lastName,
-                    const QString &firstName)
+bool fitsSecondPass(const SwimmerCandidate &c, const QString &lastName, const QString &firstName)
 {
-    return (matches(rs, c.firstName, firstName) && matches(rs, c.lastName, lastName))
-           || matches(rs, c.nickname, firstName);
+    using KidNameMatch::sameName;
+    return (sameName(c.firstName, firstName) && sameName(c.lastName, lastName)) || sameName(c.nickname, firstName);
 }
 
-// Walks every candidate; true when one fits, standing on the first that
-// does. The keys of all that fit go into fitting, so that a caller can tell
-// a swimmer from namesakes that fit as well.
+// The keys of every candidate that fits, in the candidates' order: the
+// first is the one taken, more than one tell a swimmer from namesakes that
+// fit as well.
 template<typename Fits>
-bool firstFitting(Recordset &rs, Fits fits, std::vector<qint32> &fitting)
+void fittingKeys(const SwimmerCandidates &candidates, Fits fits, std::vector<qint32> &fitting)
 {
     fitting.clear();
-    if (rs.bof() && rs.eof())
-        return false;
-    const SwimmerCandidateColumns columns(rs);
-    const int key = rs.fieldIndex("KidKey");
-    std::optional<Recordset::Bookmark> first;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (!fits(rs, columns))
-            continue;
-        if (!first)
-            first = rs.bookmark();
-        fitting.push_back(rs.value(key).toInt());
-    }
-    if (first)
-        rs.setBookmark(*first);
-    return first.has_value();
+    for (const SwimmerCandidate &c : candidates)
+        if (fits(c))
+            fitting.push_back(c.key);
 }
 
 // The birth-date text MMDDYY as a date: its first four and last two
@@ -132,11 +122,22 @@ QString startPattern(const QString &text)
 
 } // namespace
 
-std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const QString &givenFirstName,
+std::unique_ptr<Recordset> kids::findSwimmer(const QString &lastName, const QString &firstName,
                                              const QString &initials, const QString &birthDate, const QString &idNumber,
                                              bool &found)
 {
-    found = false;
+    const std::optional<qint32> key = findSwimmerKey(lastName, firstName, initials, birthDate, idNumber);
+    found = key.has_value();
+    if (!key)
+        return nullptr;
+    return database().openRecordset(QStringLiteral("SELECT * FROM Kids WHERE Kids.KidKey = ?"), RecordsetType::Dynaset,
+                                    {*key});
+}
+
+std::optional<qint32> kids::findSwimmerKey(const QString &givenLastName, const QString &givenFirstName,
+                                           const QString &initials, const QString &birthDate,
+                                           const QString &idNumber)
+{
     // Names are compared as they would be stored: a long name read from a
     // file finds the swimmer added from it.
     const QString lastName = givenLastName.isEmpty() || givenLastName.front() == QChar(0)
@@ -144,37 +145,37 @@ std::unique_ptr<Recordset> kids::findSwimmer(const QString &givenLastName, const
                                  : storedLastName(givenLastName);
     const QString firstName = storedFirstName(givenFirstName);
     Database &db = database();
-    std::unique_ptr<Recordset> candidates;
+    std::optional<SwimmerCandidates> candidates;
     const bool named = !lastName.isEmpty();
     if (!idNumber.trimmed().isEmpty()) {
-        candidates = named ? db.openRecordset(ofLastName(lastName, QStringLiteral("*"), QStringLiteral(" AND Kids.IDNumber = ?")),
-                                              RecordsetType::Dynaset, {lastName, idNumber})
-                           : db.openRecordset(ByIdNumber, RecordsetType::Dynaset, {idNumber});
+        candidates = named ? readCandidates(db, ofLastName(lastName, CandidateColumns, QStringLiteral(" AND Kids.IDNumber = ?")),
+                                            {lastName, idNumber})
+                           : readCandidates(db, ByIdNumber, {idNumber});
     } else if (!birthDate.trimmed().isEmpty()) {
         if (const std::optional<QDate> born = ::birthDate(birthDate))
-            candidates = named ? db.openRecordset(ofLastName(lastName, QStringLiteral("*"), QStringLiteral(" AND Kids.Birthday = ?")),
-                                                  RecordsetType::Dynaset, {lastName, *born})
-                               : db.openRecordset(ByBirthday, RecordsetType::Dynaset, {*born});
+            candidates = named ? readCandidates(db, ofLastName(lastName, CandidateColumns, QStringLiteral(" AND Kids.Birthday = ?")),
+                                                {lastName, *born})
+                               : readCandidates(db, ByBirthday, {*born});
     }
     const bool byLastName = !candidates;
     if (byLastName)
-        candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
+        candidates = readCandidates(db, ofLastName(lastName, CandidateColumns), {lastName});
 
-    found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
-        return fitsFirstPass(rs, columns, lastName, firstName, initials);
+    fittingKeys(*candidates, [&](const SwimmerCandidate &c) {
+        return fitsFirstPass(c, lastName, firstName, initials);
     }, m_fitting);
     // An empty last name (or an empty fixed-width field, code 0) has no
     // swimmers of its own to look through.
-    if (found || lastName.isEmpty() || lastName.front() == QChar(0))
-        return candidates;
+    if (!m_fitting.empty() || lastName.isEmpty() || lastName.front() == QChar(0))
+        return m_fitting.empty() ? std::nullopt : std::optional<qint32>(m_fitting.front());
 
     // The swimmers of that last name: the ones just walked, when they were.
     if (!byLastName)
-        candidates = db.openRecordset(ofLastName(lastName), RecordsetType::Dynaset, {lastName});
-    found = firstFitting(*candidates, [&](const Recordset &rs, const SwimmerCandidateColumns &columns) {
-        return fitsSecondPass(rs, columns, lastName, firstName);
+        candidates = readCandidates(db, ofLastName(lastName, CandidateColumns), {lastName});
+    fittingKeys(*candidates, [&](const SwimmerCandidate &c) {
+        return fitsSecondPass(c, lastName, firstName);
     }, m_fitting);
-    return candidates;
+    return m_fitting.empty() ? std::nullopt : std::optional<qint32>(m_fitting.front());
 }
 
 namespace {
