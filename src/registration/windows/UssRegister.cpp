@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -512,7 +513,7 @@ void UssRegister::saveSwimmer()
     // A name typed is held to its kind; one stored before is left as it is.
     const std::pair<const QLineEdit *, const char *> names[] = {{m_lname, "Lname"}, {m_frname, "Frname"}, {m_middle, "Middle"}, {m_nick, "Nickname"}};
     for (const auto &[box, column] : names) {
-        const bool typed = std::any_of(changes.begin(), changes.end(), [column](const auto &change) { return qstrcmp(change.first, column) == 0; });
+        const bool typed = std::any_of(changes.begin(), changes.end(), [column](const auto &change) { return std::string_view(change.first) == column; });
         if (const QString refusal = NameValidator::of(*box)->refusal(box->text()); typed && !refusal.isEmpty())
             throw std::runtime_error(refusal.toStdString());
     }
