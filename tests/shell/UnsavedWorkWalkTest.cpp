@@ -467,7 +467,7 @@ QStringList valuesStoredOtherwise(QWidget &window, ScriptedUi &ui, QSet<QPair<QS
 }
 
 // The first cell of a grid that opens a box to type in, with the box open.
-QLineEdit *openCellBox(QAbstractItemView &view)
+QLineEdit *openFirstEditableCell(QAbstractItemView &view)
 {
     QAbstractItemModel *model = view.model();
     if (!view.isVisible() || !model || model->rowCount() == 0)
@@ -521,7 +521,7 @@ bool cellStoredOrRefused(const QAbstractItemModel *model, int column, const QStr
 QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
 {
     for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
-        QLineEdit *box = openCellBox(*view);
+        QLineEdit *box = openFirstEditableCell(*view);
         if (!box)
             continue;
         const QModelIndex cell = view->currentIndex();
@@ -560,7 +560,7 @@ QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
         for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
             if (!button->isVisible() || !button->isEnabled() || button->window() != &window || view->isAncestorOf(button))
                 continue;
-            QLineEdit *box = openCellBox(*view);
+            QLineEdit *box = openFirstEditableCell(*view);
             if (!box)
                 break;
             const int column = view->currentIndex().column();
@@ -729,7 +729,7 @@ QSet<QWidget *> visibleWindows()
 bool openRefused(QAbstractItemView &view, ScriptedUi &ui, QString &typed)
 {
     for (const QString &text : {QStringLiteral("abc"), QStringLiteral("a\tb")}) {
-        QLineEdit *box = openCellBox(view);
+        QLineEdit *box = openFirstEditableCell(view);
         if (!box)
             return false;
         text.contains(u'\t') ? pasteInto(*box, text) : typeInto(*box, text);
@@ -774,7 +774,7 @@ QStringList savedWithTheCellTaken(QWidget &window, QAbstractItemView &view, Scri
         return {};
     const auto [actionName, text] = SavedByAction.value(name);
     auto *action = window.findChild<QAction *>(actionName);
-    QLineEdit *box = openCellBox(view);
+    QLineEdit *box = openFirstEditableCell(view);
     if (!action || !box)
         return {name + ": no action " + actionName + " or no cell to type in"};
     const QPersistentModelIndex cell(view.currentIndex());
@@ -818,7 +818,7 @@ QStringList actionsRunPastARefusedCell(QWidget &window, ScriptedUi &ui, const st
         const QVariant stored = cell.data();
         for (const StartedAction &action : everyAction(window, ui, ways)) {
             const QString where = QStringLiteral("%1: %2 with \"%3\" in the cell").arg(name, action.name, typed);
-            QLineEdit *box = openCellBox(*view);
+            QLineEdit *box = openFirstEditableCell(*view);
             if (!box || view->currentIndex() != cell) {
                 faults << where + ": the cell did not open again";
                 break;
