@@ -321,8 +321,8 @@ CorpusImporter ImportCorpus::sibling()
     const QByteArray plain = siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1),
                                           siblingSwimmer("Bea", "Ray", "F", 120202, "RB", "ABC", 2)});
     GoodFile good{plain, 76, {}, 76 + 30};
-    const auto beaSwims = [this, folder](float finals) {
-        return [this, folder, finals] {
+    const auto beaSwims = [folder](float finals) {
+        return [folder, finals] {
             writeFile(folder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0), siblingEntry(1, 0, finals, 0)}));
         };
     };

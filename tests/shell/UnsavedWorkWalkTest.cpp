@@ -772,7 +772,9 @@ QStringList savedWithTheCellTaken(QWidget &window, QAbstractItemView &view, Scri
     const QString name = classOf(window);
     if (!SavedByAction.contains(name))
         return {};
-    const auto [actionName, text] = SavedByAction.value(name);
+    const QPair<QString, QString> saved = SavedByAction.value(name);
+    const QString &actionName = saved.first;
+    const QString &text = saved.second;
     auto *action = window.findChild<QAction *>(actionName);
     QLineEdit *box = openFirstEditableCell(view);
     if (!action || !box)

@@ -512,8 +512,10 @@ void UssRegister::saveSwimmer()
     const QList<std::pair<const char *, QVariant>> changes = swimmerChanges();
     // A name typed is held to its kind; one stored before is left as it is.
     const std::pair<const QLineEdit *, const char *> names[] = {{m_lname, "Lname"}, {m_frname, "Frname"}, {m_middle, "Middle"}, {m_nick, "Nickname"}};
-    for (const auto &[box, column] : names) {
+    for (const auto &name : names) {
+        const std::string_view column(name.second);
         const bool typed = std::any_of(changes.begin(), changes.end(), [column](const auto &change) { return std::string_view(change.first) == column; });
+        const QLineEdit *box = name.first;
         if (const QString refusal = NameValidator::of(*box)->refusal(box->text()); typed && !refusal.isEmpty())
             throw std::runtime_error(refusal.toStdString());
     }
