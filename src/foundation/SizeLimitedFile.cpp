@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 SizeLimitedFile::SizeLimitedFile(const QString &path) : m_path(path), m_buffer(&m_content) {}
 
 QString SizeLimitedFile::refusal(qint64 size)
@@ -38,8 +40,16 @@ bool SizeLimitedFile::open()
         m_error = refused;
         return false;
     }
-    // One byte past the limit, for a file that grows, or tells no size, while it is read.
-    m_content = file.read(largest + 1);
+    // Read as large as the file says it is, then on to one byte past the
+    // limit for a file that grows, or tells no size, while it is read; never
+    // a buffer of the limit's size for every small settings file.
+    m_content = file.read(std::min(largest, file.size()) + 1);
+    while (m_content.size() <= largest && file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(std::min<qint64>(64 * 1024, largest + 1 - m_content.size()));
+        if (more.isEmpty())
+            break;
+        m_content.append(more);
+    }
     if (file.error() != QFileDevice::NoError || m_content.size() > largest) {
         m_error = m_content.size() > largest ? refusal(m_content.size()) : file.errorString();
         m_content.clear();
