@@ -1,4 +1,4 @@
-// fails with: dbUpdate::OpenKey.* is not a valid type for a template non-type parameter
+// fails with: (dbUpdate::OpenKey.* is not a valid type for a template non-type parameter|non-type template parameter has non-literal type .dbUpdate::OpenKey.)
 #include "foundation/dbUpdate.h"
 
 // A key made where access is not checked: the template argument of an

@@ -1,4 +1,4 @@
-// fails with: putProfile.* is private
+// fails with: putProfile.* is (a )?private
 #include "foundation/Setupdata.h"
 
 // A class off the list writes a settings key by its name without the key.

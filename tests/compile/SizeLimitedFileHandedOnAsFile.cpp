@@ -1,4 +1,4 @@
-// fails with: invalid initialization of reference of type .*QFile&
+// fails with: (invalid initialization of reference of type .*QFile&|reference to type .QFile. cannot bind to a value of unrelated type .SizeLimitedFile.)
 #include "foundation/SizeLimitedFile.h"
 
 #include <QFile>
