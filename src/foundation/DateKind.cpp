@@ -9,6 +9,7 @@ const DateKind DateKind::Registered("registration date", 1900, 1, 1, 0);
 const DateKind DateKind::Joined("date joined", 1900, 1, 1, 0);
 const DateKind DateKind::MeetDate("meet date", 1900, 1, 1, 2099);
 const DateKind DateKind::SwimsSince("date", 1900, 1, 1, 2099);
+const DateKind DateKind::AttendanceStart("starting date", 1900, 1, 1, 2099);
 
 QDate DateKind::last() const
 {

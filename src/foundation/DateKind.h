@@ -58,6 +58,8 @@ public:
     // A meet's date and the first day of swims a printout lists.
     static const DateKind MeetDate;
     static const DateKind SwimsSince;
+    // The first day of a squad's attendance sheets.
+    static const DateKind AttendanceStart;
 
 private:
     bool isNoBirthday(const QDate &date) const;

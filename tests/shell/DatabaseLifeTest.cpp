@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -178,9 +179,10 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
     EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
 }
 
-// Open database tries the chosen file before it asks the windows: a file
-// that does not open leaves the bill typed and the database open.
-TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
+// Open database asks the windows before its file dialog shows: a No
+// chooses no file and keeps the bill typed. A file that does not open is
+// then refused, and the database held stays open.
+TEST_F(Ledra6Test, OpenAsksBeforeItsFileDialogAndRefusesAFileThatDoesNotOpen)
 {
     makeClub({{"Smith", "John", "", true}});
     const QString locked = folders.path("locked/Corvalin.mdb");
@@ -196,8 +198,16 @@ TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
     }
     Ledra6 &w = start();
     w.show();
-    QWidget *bills = typeBill(w);
+    const QPointer<QWidget> bills = typeBill(w);
     ASSERT_NE(bills, nullptr);
+    ui.answerNo();
+    w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+    settle();
+    EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
+    EXPECT_EQ(ui.shown().size(), 1u) << "a file dialog shown after the No";
+    ASSERT_TRUE(bills && bills->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
+
     OutsideWriter writer(locked);
     ASSERT_TRUE(writer.held());
     struct Case { const char *what; QString path; QString says; };
@@ -209,17 +219,18 @@ TEST_F(Ledra6Test, AFileThatDoesNotOpenIsRefusedBeforeAnyWindowIsAsked)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ui.clear();
+        // The bill is let go at the first; then no window holds work.
+        if (bills)
+            ui.answerYes();
         ui.answerWith(c.path);
         w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
         settle();
-        EXPECT_TRUE(ui.questions().isEmpty()) << ui.questions().join("; ").toStdString();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages()[0].startsWith(c.path + c.says)) << ui.messages()[0].toStdString();
         EXPECT_TRUE(ui.messages()[0].endsWith(dbPath() + " stays open.")) << ui.messages()[0].toStdString();
-        EXPECT_TRUE(bills->isVisible());
-        EXPECT_EQ(control<QLineEdit>(*bills, "Amt")->text().trimmed(), "20");
         EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
         EXPECT_TRUE(w.dbOpen());
+        EXPECT_EQ(ui.pendingAnswers(), 0);
     }
 }
 
@@ -240,8 +251,8 @@ bool swimsHavePoints(const QString &path)
 
 } // namespace
 
-// The windows are asked before the chosen file is brought up to date: a No
-// writes nothing into it.
+// The windows are asked before a file is chosen, so before it is brought up
+// to date: a No writes nothing into it.
 TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
 {
     makeClub({{"Smith", "John", "", true}});
@@ -257,8 +268,8 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     Ledra6 &w = start();
     w.show();
     ASSERT_NE(typeBill(w), nullptr);
-    ui.answerWith(older);
     ui.answerNo();
+    ui.answerWith(older);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     settle();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});
@@ -267,8 +278,8 @@ TEST_F(Ledra6Test, OpenAsksTheWindowsBeforeBringingTheChosenFileUpToDate)
     EXPECT_FALSE(swimsHavePoints(older));
 
     ui.clear();
-    ui.answerWith(older);
     ui.answerYes();
+    ui.answerWith(older);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     settle();
     EXPECT_EQ(ui.questions(), QStringList{DropBillQuestion});

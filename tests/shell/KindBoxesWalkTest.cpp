@@ -1,5 +1,5 @@
 #include "Ledra6Fixture.h"
-#include "support/windows/ListClicks.h"
+#include "WalkRoads.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
@@ -10,16 +10,13 @@
 #include "foundation/windows/DateValidator.h"
 #include "foundation/windows/NameValidator.h"
 #include "foundation/windows/TimeValidator.h"
-#include "platform/db/Database.h"
 #include "platform/windows/UnsavedWork.h"
-#include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPointer>
@@ -39,10 +36,6 @@ const QMap<QString, QString> NamedLikeAKindButNone{
     {"editTimeStds/endFileName", "a file's name"},
     {"pageFormat/nameColumn", "the width of the name column"},
     {"newMeet/txMeetLocation", "a place"},
-    // Dates of forms of their own, read by their windows' readers.
-    {"entryWizard/txageDate", "a day or its serial number, read by the wizard's reader"},
-    {"entryWizard/txSinceDate", "a day or its serial number (0: every swim), read by the wizard's reader"},
-    {"prRoster/txDate", "the first day of an attendance sheet, stepped by its buttons"},
 };
 
 // The texts no box of the kind takes. A birthday or a day joined after
@@ -156,36 +149,23 @@ QStringList kindFaults(QWidget &window)
 
 } // namespace
 
-// Every window the commands open (and Kid details, opened from the family
-// editor): each box of a date, name or time kind, found by the kind it was
-// made with, is typed the texts no value of its kind can be, and its kind
-// refuses each in words naming it; a name with blanks around it is read
-// without them. A box named like a date or a name made without a kind is a
-// fault.
+// Every window the commands open, the tabs' buttons open and those windows
+// open from their buttons (Kid details from the family editor, Add new meet
+// from Enter results): each box of a date, name or time kind, found by the
+// kind it was made with, is typed the texts no value of its kind can be, and
+// its kind refuses each in words naming it; a name with blanks around it is
+// read without them. A box named like a date or a name made without a kind
+// is a fault.
 TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
 {
     makeClub({{"Smith", "John", "", true}});
-    {
-        Database db;
-        db.open(dbPath());
-        db.execute("INSERT INTO Squads (SquadName) VALUES ('Walkers')");
-        db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey, ParentKey) VALUES ('Anne', 'Annie', "
-                   "'Smith', 'F', -1, (SELECT max(SquadKey) FROM Squads), (SELECT min(ParentKey) FROM Parents))");
-        db.close();
-    }
+    addWalkingSwimmer(dbPath());
     recordDatabase(dbPath());
     recordMeet(2, "Spring");
     Ledra6 &w = start();
     w.show();
     w.fillSquads();
 
-    // The family chosen, whatever the command before did: the family editor
-    // opens on it.
-    const auto chooseFamily = [&w] {
-        const QList<QListWidgetItem *> smith = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
-        if (!smith.isEmpty())
-            clickLine(smith.first());
-    };
     QStringList faults;
     QSet<QString> walked;
     QList<QPointer<QWidget>> seen;
@@ -193,19 +173,20 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
         if (!window || window == &w || seen.contains(window) || !window->isVisible() || qobject_cast<QMenu *>(window))
             return;
         seen << window;
-        walked << QString::fromLatin1(window->metaObject()->className());
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        walked << name;
         faults << kindFaults(*window);
-        // The swimmer editor, opened from the family editor (a new family
-        // is stored first: it needs its last name).
-        if (QString::fromLatin1(window->metaObject()->className()) == "pDetails") {
+        // A new family is stored before its swimmer editor opens: it needs
+        // its last name.
+        if (name == "pDetails") {
             if (auto *last = window->findChild<QLineEdit *>("lname1"); last && last->text().trimmed().isEmpty())
                 typeInto(*last, "Walker");
-            for (const char *opener : {"kid_details", "Addkid"}) {
-                auto *button = window->findChild<QAbstractButton *>(opener);
-                if (button && button->isEnabled()) {
-                    whenModalOpens([&](QWidget &opened) { walk(&opened); });
-                    button->click();
-                }
+        }
+        for (const QString &opener : OpenedFrom.values(name)) {
+            auto *button = window->findChild<QAbstractButton *>(opener);
+            if (button && button->isEnabled()) {
+                whenModalOpens([&](QWidget &opened) { walk(&opened); });
+                button->click();
             }
         }
         const QPointer<QWidget> still(window);
@@ -219,29 +200,39 @@ TEST_F(Ledra6Test, EveryBoxOfADateNameOrTimeKindRefusesTheImpossibleTexts)
     modals.setInterval(5);
     QObject::connect(&modals, &QTimer::timeout, [&] { walk(QApplication::activeModalWidget()); });
     modals.start();
+    const auto take = [&](const std::function<void()> &open) {
+        chooseWalkingFamilyAndSwimmer(w);
+        ui.clear();
+        for (int answer = 0; answer < 8; ++answer)
+            ui.answerWith("");
+        open();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            walk(top);
+        settle();
+        ASSERT_TRUE(w.isVisible());
+    };
     const QMetaEnum ids = QMetaEnum::fromType<Ledra6Menus::Command>();
     for (int i = 0; i < ids.keyCount(); ++i) {
         const auto id = Ledra6Menus::Command(ids.value(i));
         if (id == Ledra6Menus::Command::Exit || id == Ledra6Menus::Command::OpenDatabase
             || id == Ledra6Menus::Command::CreateDatabase || id == Ledra6Menus::Command::CompactDatabase)
             continue;
-        chooseFamily();
+        SCOPED_TRACE(ids.key(i));
+        chooseWalkingFamilyAndSwimmer(w);
         QAction *command = w.menus().action(id);
-        if (!command->isEnabled())
-            continue;
-        ui.clear();
-        for (int answer = 0; answer < 8; ++answer)
-            ui.answerWith("");
-        command->trigger();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            walk(top);
-        settle();
-        ASSERT_TRUE(w.isVisible()) << ids.key(i);
+        if (command->isEnabled())
+            take([command] { command->trigger(); });
+    }
+    for (QAbstractButton *button : windowButtonsOfTheTabs(w)) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        take([button] { button->click(); });
     }
     modals.stop();
 
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     // The walk met the windows holding boxes of these kinds.
-    for (const char *name : {"kDetails", "pDetails", "Mtimes", "ImportMeet", "PrintTimes", "UssRegister"})
+    for (const char *name : {"kDetails", "pDetails", "Mtimes", "ImportMeet", "PrintTimes", "UssRegister", "EnterResults", "newMeet",
+                             "entryWizard", "prRoster", "showMeets", "AllRelays"})
         EXPECT_TRUE(walked.contains(name)) << name;
 }

@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "WalkRoads.h"
 #include "WaysOut.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
@@ -105,14 +106,6 @@ const QMap<QString, QString> StoredAsTyped{
 
 // Cancel buttons that drop what was typed, as the user asks by pressing them.
 const QStringList ExplicitCancel{"pDetails", "kDetails", "Setupform", "newMeet", "pageFormat", "Printerdata"};
-
-// Windows opened from another window's button: the walk presses it before
-// it types into the window, and walks the window it opens.
-const QMultiMap<QString, QString> OpenedFrom{
-    {"pDetails", "kid_details"},
-    {"pDetails", "Addkid"},
-    {"EnterResults", "addNew"},
-};
 
 // The commands that are the ways out themselves, tried on every window.
 const QSet<Ledra6Menus::Command> WaysOutThemselves{Ledra6Menus::Command::Exit, Ledra6Menus::Command::OpenDatabase,
@@ -745,13 +738,19 @@ bool openRefused(QAbstractItemView &view, ScriptedUi &ui, QString &typed)
     return false;
 }
 
-// Something but the refusal was shown: a question, a file or printer chosen.
-// A way out of the main window chooses its file before it lets the windows go.
-bool ranBesideItsRefusal(const ScriptedUi &ui, bool wayOut)
+// Something but the refusal was shown: a question, a file or printer chosen
+// (also the file a way out of the main window opens or creates: it takes the
+// cell before its dialog shows).
+bool ranBesideItsRefusal(const ScriptedUi &ui)
 {
-    return std::any_of(ui.shown().begin(), ui.shown().end(), [wayOut](const ScriptedUi::Shown &shown) {
-        return shown.kind != "message" && !(wayOut && (shown.kind == "openFile" || shown.kind == "saveFile"));
-    });
+    return std::any_of(ui.shown().begin(), ui.shown().end(), [](const ScriptedUi::Shown &shown) { return shown.kind != "message"; });
+}
+
+// A file dialog was shown.
+bool choseAFile(const ScriptedUi &ui)
+{
+    return std::any_of(ui.shown().begin(), ui.shown().end(),
+                       [](const ScriptedUi::Shown &shown) { return shown.kind == "openFile" || shown.kind == "saveFile"; });
 }
 
 // What a refusal of the text says of it: the text itself, a tab named.
@@ -835,9 +834,11 @@ QStringList actionsRunPastARefusedCell(QWidget &window, ScriptedUi &ui, const st
             if (!asked.isEmpty()) {
                 if (!action.wayOut || !said.isEmpty() || asked.size() != 1 || ui.shown().back().byDefault != Ui::DefaultNo)
                     faults << where + ": asked " + asked.join(" / ") + " beside " + said.join(" / ");
+                else if (choseAFile(ui))
+                    faults << where + ": chose a file beside its question";
             } else if (said.isEmpty() || said.count(said.first()) != said.size() || !namesTheText(said.first(), typed))
                 faults << where + ": said " + (said.isEmpty() ? QStringLiteral("nothing") : said.join(" / "));
-            else if (ranBesideItsRefusal(ui, action.wayOut))
+            else if (ranBesideItsRefusal(ui))
                 faults << where + ": ran beside its refusal (" + ui.shown().front().kind + ")";
             if (visibleWindows() != before)
                 faults << where + ": a window opened or went";
@@ -886,7 +887,7 @@ public:
             return;
         }
         ++m_withWork;
-        // Each way queues its own answers: a file to open or create, then No.
+        // Each way queues its own answers: No, then a file to open or create.
         const auto tryWay = [&](const QString &way, const std::function<void()> &take) {
             m_ui.clear();
             take();
@@ -894,6 +895,9 @@ public:
                 m_faults << name + ": " + way + " asked nothing";
             else if (m_ui.shown().back().byDefault != Ui::DefaultNo)
                 m_faults << name + ": " + way + " asks with Yes as default";
+            // The work is asked about before a file is chosen: after a No nothing else shows.
+            if (choseAFile(m_ui))
+                m_faults << name + ": " + way + " chose a file though the work was kept";
             if (!window.isVisible() || work->unsavedWork() != held)
                 m_faults << name + ": " + way + " dropped the work after a No";
             if (!m_main.isVisible() || !m_main.dbOpen())
@@ -998,24 +1002,6 @@ void answerTheCommand(ScriptedUi &ui)
         ui.answerWith("");
 }
 
-// A swimmer of the Smith family in a squad of her own, for the windows that
-// open on a swimmer, and a meet of the history she swam, for the windows
-// that list meets.
-void addWalkingSwimmer(const QString &path)
-{
-    Database db;
-    db.open(path);
-    db.execute("INSERT INTO Squads (SquadName) VALUES ('Walkers')");
-    db.execute("INSERT INTO Kids (Frname, Nickname, Lname, Sex, Active, SquadKey, ParentKey) "
-               "VALUES ('Anne', 'Annie', 'Smith', 'F', -1, (SELECT max(SquadKey) FROM Squads), (SELECT min(ParentKey) FROM Parents))");
-    db.execute("INSERT INTO Meets (MeetName, MeetLocation, MeetDate, ResultCourse) VALUES ('Walk Open', 'Pool', ?, 1)",
-               {QDate(2005, 4, 9)});
-    // Her swim there lists the meet for the windows that add times to it.
-    db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
-               "VALUES ((SELECT max(KidKey) FROM Kids), (SELECT max(MeetKey) FROM Meets), 1, 200, 230.0, 1)");
-    db.close();
-}
-
 } // namespace
 
 // Every command of the command table on a club with a family and a swimmer
@@ -1036,17 +1022,7 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
     Ledra6 &w = start();
     w.show();
     w.fillSquads();
-    // By name: a window walked may have added a family.
-    const auto chooseBoth = [&w] {
-        const QList<QListWidgetItem *> family = w.familiesTab().parentList()->findItems("Smith", Qt::MatchStartsWith);
-        if (!family.isEmpty())
-            clickLine(family.first());
-        const QList<QListWidgetItem *> squad = w.swimmersTab().lsSquads()->findItems("Walkers", Qt::MatchExactly);
-        if (!squad.isEmpty())
-            clickLine(squad.first());
-        if (w.swimmersTab().lsSwimmers()->count() > 0)
-            clickLine(w.swimmersTab().lsSwimmers(), 0);
-    };
+    const auto chooseBoth = [&w] { chooseWalkingFamilyAndSwimmer(w); };
     const QString elsewhere = folders.path("elsewhere");
     QDir().mkpath(elsewhere);
     Walk walk(w, ui, waysOut(w, ui, dbPath(), elsewhere + "/Corvalin.mdb"));
@@ -1057,7 +1033,8 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
         if (!window || window == &w || examined.contains(window) || !window->isVisible() || qobject_cast<QMenu *>(window))
             return;
         examined.append(window);
-        // The windows it opens first, while it holds nothing typed.
+        // The windows it opens first, while it holds nothing typed: the
+        // walk presses their buttons before it types into the window.
         for (const QString &opener : OpenedFrom.values(classOf(*window))) {
             if (auto *button = window->findChild<QAbstractButton *>(opener)) {
                 answerTheCommand(ui);
@@ -1103,8 +1080,7 @@ TEST_F(Ledra6Test, EveryWindowTheMenusOpenAsksAtEveryWayOutAboutItsTypedWork)
             take([command] { command->trigger(); });
     }
     // The windows the tabs' own buttons open: the swimmer's meets, all relays.
-    for (QAbstractButton *button : {w.swimmersTab().findChild<QAbstractButton *>("btShowMeets"),
-                                    w.relaysTab().findChild<QAbstractButton *>("rlShowMeets")}) {
+    for (QAbstractButton *button : windowButtonsOfTheTabs(w)) {
         ASSERT_NE(button, nullptr);
         SCOPED_TRACE(button->objectName().toStdString());
         take([button] { button->click(); });

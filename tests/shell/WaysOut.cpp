@@ -14,9 +14,9 @@ std::vector<WayOut> waysOut(Ledra6 &w, ScriptedUi &ui, const QString &openPath, 
     using Id = Ledra6Menus::Command;
     const auto command = [&w, answer](Id id, std::function<void()> chooseFile = {}) {
         return [&w, answer, id, chooseFile](bool drop) {
+            answer(drop);
             if (chooseFile)
                 chooseFile();
-            answer(drop);
             w.menus().action(id)->trigger();
         };
     };

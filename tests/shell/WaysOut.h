@@ -9,8 +9,8 @@ class Ledra6;
 class ScriptedUi;
 
 // One way the program or its database goes, as a user takes it: go queues
-// any file the way chooses, then the answer to the question about unsaved
-// work (drop: Yes), then takes the way.
+// the answer to the question about unsaved work (drop: Yes), then any file
+// the way chooses once the work is let go, then takes the way.
 struct WayOut
 {
     const char *what;

@@ -5,7 +5,9 @@
 #include "platform/GuardedSlot.h"
 #include "entries/wizard/WizardControls.h"
 #include "foundation/windows/AgeValidator.h"
+#include "foundation/windows/DateValidator.h"
 #include "foundation/AgeText.h"
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "platform/Ui.h"
@@ -24,14 +26,19 @@
 
 namespace {
 
-// A date typed in step 3. A plain number counts days from 30 December 1899,
-// as the program always read it, so "0" takes every swim.
-std::optional<QDate> wizardDateOf(const QString &text)
+// "0", as the since date starts, takes every swim: day 0 of the old date
+// numbers, before any meet a club file holds.
+const QDate EverySwim(1899, 12, 30);
+
+// The day typed in a box of the step, through the kind it was made with;
+// nothing, said and the box focused, when the kind refuses it.
+std::optional<QDate> wizardDateOf(QLineEdit &box, const QString &hint)
 {
-    // From 1 January 100 to 31 December 9999, the dates a serial number names.
-    if (const std::optional<qint32> days = Numbers::typedWhole(text, -657434, 2958465))
-        return QDate(1899, 12, 30).addDays(*days);
-    return DateText::read(text.trimmed());
+    if (const std::optional<QDate> day = DateValidator::read(box))
+        return day;
+    Ui::instance().message(DateValidator::refusal(box) + u' ' + hint);
+    box.setFocus();
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,7 +50,9 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     m_txMinage = WizardControls::textBox("txMinage");
     m_txMinage->setValidator(new AgeValidator(m_txMinage));
     m_txageDate = WizardControls::textBox("txageDate");
+    new DateValidator(m_txageDate, DateKind::MeetDate);
     m_txSinceDate = WizardControls::textBox("txSinceDate");
+    new DateValidator(m_txSinceDate, DateKind::SwimsSince);
     m_txSinceDate->setText(QStringLiteral("0"));
     texts->addRow(QStringLiteral("Minimum age for Senior events"), m_txMinage);
     texts->addRow(QStringLiteral("Calculate ages from this date"), m_txageDate);
@@ -153,14 +162,15 @@ void EntryOptionsStep::setAgeDate(const QDate &date)
 
 bool EntryOptionsStep::readOptions(MeetEntryOptions &options) const
 {
-    const std::optional<QDate> since = wizardDateOf(m_txSinceDate->text());
-    const std::optional<QDate> ageDate = wizardDateOf(m_txageDate->text());
-    for (const auto &[date, box] : {std::pair{since, m_txSinceDate}, std::pair{ageDate, m_txageDate}})
-        if (!date) {
-            Ui::instance().message(QStringLiteral("\"%1\" is not a date. Type it as mm-dd-yyyy.").arg(box->text()));
-            box->setFocus();
-            return false;
-        }
+    const std::optional<QDate> since =
+        m_txSinceDate->text().trimmed() == u'0'
+            ? std::optional<QDate>(EverySwim)
+            : wizardDateOf(*m_txSinceDate, QStringLiteral("Type the first day of the swims to use as mm-dd-yyyy, or 0 for every swim."));
+    if (!since)
+        return false;
+    const std::optional<QDate> ageDate = wizardDateOf(*m_txageDate, QStringLiteral("Type the day ages are counted on as mm-dd-yyyy."));
+    if (!ageDate)
+        return false;
     options.allowNT = m_ckNoTime->isChecked();
     options.minageSenior = seniorMinimum();
     options.convert = m_yesConv->isChecked();

@@ -1,9 +1,12 @@
 #include "roster/windows/prRoster.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
+#include "foundation/windows/DateValidator.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
 #include "platform/GuardedSlot.h"
+#include "platform/Ui.h"
 #include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
@@ -52,6 +55,7 @@ void prRoster::buildForm()
                     3735, 2655);
     m_days = FormGeometry::named(new QListWidget(m_dates), "lsDays", 120, 300, 1215, 2175);
     m_date = FormGeometry::named(new QLineEdit(m_dates), "txDate", 1560, 300, 1455, 315);
+    new DateValidator(m_date, DateKind::AttendanceStart);
     auto *previous = FormGeometry::named(new QPushButton(QStringLiteral("<<"), m_dates), "Prev", 1560, 840, 615, 375);
     auto *next = FormGeometry::named(new QPushButton(QStringLiteral(">>"), m_dates), "btNext", 2400, 840, 615, 375);
 
@@ -116,6 +120,19 @@ void prRoster::printEntire()
 
 void prRoster::printSelected()
 {
+    // The sheets start on the day the box shows, also one typed there; a
+    // text that is no such day is said, and nothing printed.
+    if (!m_rosterOption->isChecked()) {
+        const std::optional<QDate> typed = DateValidator::read(*m_date);
+        if (!typed) {
+            Ui::instance().message(DateValidator::refusal(*m_date) +
+                                   QStringLiteral(" Type the first day of the attendance sheets as mm/dd/yyyy, or pick it "
+                                                  "with the days and the week buttons."));
+            m_date->setFocus();
+            return;
+        }
+        m_startDate = *typed;
+    }
     for (int i = 0; i < m_squadList->count(); ++i) {
         const QListWidgetItem *item = m_squadList->item(i);
         if (!item->isSelected())

@@ -33,7 +33,8 @@ public:
     void setDB(Database &db);
     void setParents(Parents &parents);
 
-    // The first day of the attendance sheets.
+    // The first day of the attendance sheets: the day last picked, or the
+    // one typed when the sheets were last printed.
     QDate startingDate() const { return m_startDate; }
 
 private:

@@ -172,8 +172,13 @@ void Ledra6::beforeDatabaseCloses()
     m_menus->button(Ledra6Menus::Button::Results)->setEnabled(false);
 }
 
+// Open and Create ask about the work in the windows, and take a cell
+// still being typed, before their file dialog shows: the dialog is no place
+// to learn that the typing is refused or to be dropped.
 void Ledra6::openDatabase()
 {
+    if (m_life.isOpen() && !m_life.mayLetGo())
+        return;
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(),
         .filter = QStringLiteral("Databases|*.mdb"),
@@ -187,6 +192,8 @@ void Ledra6::openDatabase()
 
 void Ledra6::createDatabase()
 {
+    if (m_life.isOpen() && !m_life.mayLetGo())
+        return;
     const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QStringLiteral("Select folder for database"),
                                                                      .filter = QStringLiteral("Record files|*.mdb"),
                                                                      .initialFolder = Folders::existingOrHome(m_setup.getTeamsPath()),

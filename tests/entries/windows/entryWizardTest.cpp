@@ -291,13 +291,35 @@ TEST_F(entryWizardTest, StepsAndTheirRules)
                                                 "whole years, such as 15.").arg(typed));
         EXPECT_EQ(Setupdata().SrMinage(), seniorBefore);
     }
-    // A date that is none stays on step 3; the senior age is stored first.
+    // A date that is none, or no day of its kind, stays on step 3, said in
+    // words naming it; the senior age is stored first.
     typeInto(*child<QLineEdit>(wizard, "txMinage"), "16");
-    typeInto(*child<QLineEdit>(wizard, "txSinceDate"), "soon");
-    next();
-    EXPECT_EQ(wizard.currentStep(), 3);
-    EXPECT_EQ(ui.messages().last(), "\"soon\" is not a date. Type it as mm-dd-yyyy.");
-    EXPECT_EQ(Setupdata().SrMinage(), 16);
+    const QString sinceHint = " Type the first day of the swims to use as mm-dd-yyyy, or 0 for every swim.";
+    const QString ageHint = " Type the day ages are counted on as mm-dd-yyyy.";
+    const struct
+    {
+        const char *since;
+        const char *ageDate;
+        QString said;
+    } refused[] = {
+        {"soon", "07-04-2024", "\"soon\" is not a date." + sinceHint},
+        {"45000", "07-04-2024", "\"45000\" is not a date." + sinceHint},
+        {"02-30-2008", "07-04-2024", "\"02-30-2008\" is not a date." + sinceHint},
+        {"1-1-2100", "07-04-2024", "\"1-1-2100\" is not a date: a date is a day from 01-01-1900 to 12-31-2099." + sinceHint},
+        {"0", "0", "\"0\" is not a date." + ageHint},
+        {"0", "", "\"\" is not a date." + ageHint},
+        {"1-1-2000", "1-1-1899",
+         "\"1-1-1899\" is not a meet date: a meet date is a day from 01-01-1900 to 12-31-2099." + ageHint},
+    };
+    for (const auto &c : refused) {
+        typeInto(*child<QLineEdit>(wizard, "txSinceDate"), c.since);
+        typeInto(*child<QLineEdit>(wizard, "txageDate"), c.ageDate);
+        next();
+        EXPECT_EQ(wizard.currentStep(), 3) << c.since << " " << c.ageDate;
+        EXPECT_EQ(ui.messages().last(), c.said);
+        EXPECT_EQ(Setupdata().SrMinage(), 16);
+    }
+    typeInto(*child<QLineEdit>(wizard, "txageDate"), "07-04-2024");
 
     // Back one step at a time, Back off on step 1.
     back();
@@ -801,4 +823,33 @@ TEST_F(entryWizardTest, ACancelledPassLeavesTheEntryFilesAsItFoundThem)
     settle();
     EXPECT_EQ(readFile(gold), goldBefore);
     EXPECT_EQ(readFile(meetFolder + "relays.ini"), relaysBefore);
+}
+
+// The since date typed is the day after which swims count: "0" takes every
+// swim, a day of the kind only those of later meets.
+TEST_F(entryWizardTest, TheSinceDateTypedDecidesWhichSwimsCount)
+{
+    addSwim(dan, oldMeet, 3, 100, 54.21f, 1);
+    addSwim(dan, yardsMeet, 3, 100, 57.43f, 1);
+    const QString silver = SquadEntryFile::pathFor(meetFolder, "Silver");
+    for (const auto &[since, best] : {std::pair{"0", "54.21"}, std::pair{" 12-31-2023 ", "57.43"}}) {
+        SCOPED_TRACE(since);
+        QFile::remove(silver);
+        entryWizard pass;
+        pass.setDB(db);
+        pass.setMeet(meet);
+        pass.show();
+        const auto step = [&pass] { child<QPushButton>(pass, "btNext")->click(); };
+        step();
+        chooseSquads(pass, {1});
+        step();
+        typeInto(*child<QLineEdit>(pass, "txSinceDate"), since);
+        step();
+        ASSERT_EQ(pass.currentStep(), 4) << ui.messages().join('\n').toStdString();
+        const QString file = QString::fromLatin1(readFile(silver));
+        EXPECT_TRUE(file.contains(best)) << file.toStdString();
+        // The old meet's swim counts only with every swim: a meet on the day typed does not.
+        EXPECT_EQ(file.contains("54.21"), best == QString("54.21")) << file.toStdString();
+        pass.closeDropping();
+    }
 }

@@ -80,8 +80,43 @@ TEST_F(prRosterTest, DayPickAndWeekButtonsMoveTheStartingDate)
     click("btNext");
     EXPECT_EQ(shownDate(), "12/21/2026");
     EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
-    typeInto(*control<QLineEdit>("txDate"), "1/1/2027"); // typing is not read
-    EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 21));
+}
+
+// A starting date typed is the day the sheets start on, as the box shows
+// it; a text that is no such day is said in words naming it, and nothing
+// is printed.
+TEST_F(prRosterTest, AStartingDateTypedIsTheOnePrintedAndOneOfNoDayIsRefused)
+{
+    click("opAttendance");
+    selectSquads({0});
+    const QString hint = " Type the first day of the attendance sheets as mm/dd/yyyy, or pick it with the days and the week buttons.";
+    const std::pair<const char *, QString> refused[] = {
+        {"1/32/2027", "\"1/32/2027\" is not a date." + hint},
+        {"next week", "\"next week\" is not a date." + hint},
+        {"", "\"\" is not a date." + hint},
+        {"1/1/2100", "\"1/1/2100\" is not a starting date: a starting date is a day from 01-01-1900 to 12-31-2099." + hint},
+    };
+    for (const auto &[typed, said] : refused) {
+        ui.clear();
+        typeInto(*control<QLineEdit>("txDate"), typed);
+        EXPECT_EQ(control<QLineEdit>("txDate")->text(), typed);
+        click("PrintSel");
+        EXPECT_EQ(ui.messages(), QStringList{said});
+        EXPECT_TRUE(texts().isEmpty()) << typed;
+        EXPECT_EQ(dialog.startingDate(), QDate(2026, 12, 16));
+    }
+    ui.clear();
+    typeInto(*control<QLineEdit>("txDate"), " 1/4/2027 ");
+    click("PrintSel");
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_TRUE(texts().contains("Week of Monday, January 4, 2027"));
+    EXPECT_EQ(dialog.startingDate(), QDate(2027, 1, 4));
+    // A roster takes no date: what the box holds is not read.
+    typeInto(*control<QLineEdit>("txDate"), "soon");
+    click("opRoster");
+    ui.clear();
+    click("PrintSel");
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST_F(prRosterTest, PrintPrintsTheSelectedSquadsInListOrderAsOneJob)
