@@ -464,19 +464,21 @@ TEST_F(Ledra6Test, OpenDatabaseAsksBeforeDroppingABillTypedInReceiveFunds)
     QDir().mkpath(folders.path("other"));
     DatabaseCreatorTestAccess::create(other);
 
-    ui.answerWith(other);
+    // Asked before the file dialog: a No chooses no file.
+    ui.clear();
     ui.answerNo();
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     settle();
     EXPECT_EQ(ui.questions(), QStringList({"The bill typed for the family Smith, John has not been posted.\r"
                                            "Close the window and drop it?"}));
+    EXPECT_EQ(ui.shown().size(), 1u);
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), bills);
     EXPECT_TRUE(bills->isVisible());
     EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
     EXPECT_EQ(QFileInfo(Setupdata().getDatabase()), QFileInfo(dbPath()));
 
-    ui.answerWith(other);
     ui.answerYes();
+    ui.answerWith(other);
     w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.findChild<QWidget *>("Paybills"), nullptr);
