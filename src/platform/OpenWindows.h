@@ -12,6 +12,10 @@ public:
     // in turn, default No; on a No nothing closes and false comes back. Then
     // the windows that hold the database close.
     virtual bool mayLetGo() = 0;
+    // The same questions, and the windows let go closed, but the windows
+    // that only hold the database stay open: asked before a file is chosen
+    // for a way out that may yet not be taken.
+    virtual bool mayDropWork() = 0;
     // The database closes: the windows that hold it go with it.
     virtual void closeHolders() = 0;
 };

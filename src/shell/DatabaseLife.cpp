@@ -22,6 +22,11 @@ bool DatabaseLife::mayLetGo()
     return !m_openWindows || m_openWindows->mayLetGo();
 }
 
+bool DatabaseLife::mayDropWork()
+{
+    return !m_openWindows || m_openWindows->mayDropWork();
+}
+
 bool DatabaseLife::openAtStartup(const QString &recorded, QString &hint)
 {
     const QString path = Folders::findPath(recorded);

@@ -43,6 +43,11 @@ public:
     // turn; on a No nothing closes and false is returned. Then the windows
     // that hold the database close. Also File > Exit and the title bar.
     bool mayLetGo();
+    // Before Open or Create shows its file dialog: every window holding
+    // unsaved work is asked as by mayLetGo (false on a No), a cell being
+    // typed taken first; the windows that only hold the database stay until
+    // it goes.
+    bool mayDropWork();
     // What the main window does just before the database closes: its
     // objects let go of it, since a closed database is deleted.
     void setBeforeClose(std::function<void()> work) { m_beforeClose = std::move(work); }

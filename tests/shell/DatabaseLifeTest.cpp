@@ -181,7 +181,8 @@ TEST_F(Ledra6Test, ADatabaseAnotherProgramHoldsLockedForWritingIsRefusedAtStartU
 
 // Open database asks the windows before its file dialog shows: a No
 // chooses no file and keeps the bill typed. A file that does not open is
-// then refused, and the database held stays open.
+// then refused, and the database held stays open with the windows that hold
+// nothing typed.
 TEST_F(Ledra6Test, OpenAsksBeforeItsFileDialogAndRefusesAFileThatDoesNotOpen)
 {
     makeClub({{"Smith", "John", "", true}});
@@ -231,6 +232,19 @@ TEST_F(Ledra6Test, OpenAsksBeforeItsFileDialogAndRefusesAFileThatDoesNotOpen)
         EXPECT_EQ(QFileInfo(w.database()->path()), QFileInfo(dbPath()));
         EXPECT_TRUE(w.dbOpen());
         EXPECT_EQ(ui.pendingAnswers(), 0);
+    }
+    // A window holding nothing typed stays open past a dialog cancelled and
+    // a file that does not open: only a file taken lets it go.
+    w.menus().action(Ledra6Menus::Command::ReceiveFunds)->trigger();
+    const QPointer<QWidget> untyped = w.findChild<QWidget *>("Paybills");
+    ASSERT_TRUE(untyped && untyped->isVisible());
+    for (const QString &chosen : {QString(), folders.path("missing/Corvalin.mdb")}) {
+        ui.clear();
+        ui.answerWith(chosen);
+        w.menus().action(Ledra6Menus::Command::OpenDatabase)->trigger();
+        settle();
+        EXPECT_TRUE(ui.questions().isEmpty());
+        EXPECT_TRUE(untyped && untyped->isVisible()) << chosen.toStdString();
     }
 }
 

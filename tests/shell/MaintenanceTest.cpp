@@ -551,6 +551,7 @@ TEST_F(MaintenanceTest, TheReopenAfterACompactionWaitsForAnotherProgramsWriteAnd
             std::thread writer;
             bool began = false;
             bool mayLetGo() override { return true; }
+            bool mayDropWork() override { return true; }
             void closeHolders() override
             {
                 // Only the compaction's close: not the test's own at the end.

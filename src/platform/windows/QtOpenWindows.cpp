@@ -7,9 +7,14 @@ void QtOpenWindows::holds(QWidget *window)
     m_holders.append(window);
 }
 
+bool QtOpenWindows::mayDropWork()
+{
+    return UnsavedWork::mayLetAllGo();
+}
+
 bool QtOpenWindows::mayLetGo()
 {
-    if (!UnsavedWork::mayLetAllGo())
+    if (!mayDropWork())
         return false;
     for (const QPointer<QWidget> &window : std::as_const(m_holders)) {
         if (window && window->isVisible() && !window->close())

@@ -15,6 +15,7 @@ public:
     // A modeless window that holds the database: closed before it goes.
     void holds(QWidget *window);
     bool mayLetGo() override;
+    bool mayDropWork() override;
     void closeHolders() override;
 
 private:

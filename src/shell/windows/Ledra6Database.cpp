@@ -174,10 +174,11 @@ void Ledra6::beforeDatabaseCloses()
 
 // Open and Create ask about the work in the windows, and take a cell
 // still being typed, before their file dialog shows: the dialog is no place
-// to learn that the typing is refused or to be dropped.
+// to learn that the typing is refused or to be dropped. The windows that
+// only hold the database stay until a file is taken.
 void Ledra6::openDatabase()
 {
-    if (m_life.isOpen() && !m_life.mayLetGo())
+    if (m_life.isOpen() && !m_life.mayDropWork())
         return;
     const QString path = Ui::instance().openFile(FileDialogRequest{
         .title = QString(),
@@ -192,7 +193,7 @@ void Ledra6::openDatabase()
 
 void Ledra6::createDatabase()
 {
-    if (m_life.isOpen() && !m_life.mayLetGo())
+    if (m_life.isOpen() && !m_life.mayDropWork())
         return;
     const QString chosen = Ui::instance().saveFile(FileDialogRequest{.title = QStringLiteral("Select folder for database"),
                                                                      .filter = QStringLiteral("Record files|*.mdb"),
