@@ -90,6 +90,22 @@ TEST_F(HyPointTest, AthletesJoinFamiliesByLastAndMothersNameAndKeepTheirBestTime
     EXPECT_EQ(count("Parents"), 2);
 }
 
+// Access keeps a name as it was typed, blanks around it included: the
+// family and the swimmer are stored without them, as any name is, and the
+// athlete is not refused for them.
+TEST_F(HyPointTest, NamesTypedWithBlanksAroundThemAreStoredWithout)
+{
+    athlete({"1", " Amy ", "Moss ", "", "", "0", ""}, " Jo ");
+    source.tables["Athletes (Personal Information)"].rows.back()[7] = "Rob ";
+    const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT Lname1, Frname1, Frname2 FROM Parents"), QStringList({"Moss|Jo|Rob"}));
+    EXPECT_EQ(rows("SELECT Lname, Frname, Nickname FROM Kids"), QStringList({"Moss|Amy|Amy"}));
+    // A second run finds the family so stored.
+    HyPoint::importSwimmers(db, source, "athletes.mdb");
+    EXPECT_EQ(count("Parents"), 1);
+}
+
 // Athletes were added to squad 1 also in a club without it.
 // Two stored families of the athlete's last name and mother's name: the
 // athlete joins neither, gets a new family, and the outcome names both.
