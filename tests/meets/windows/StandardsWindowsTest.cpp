@@ -549,6 +549,16 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     ui.answerNo();
     click(dialog, "Saveas");
     EXPECT_EQ(readFile(folders.path("dist.txt")), "kept");
+
+    // A file that cannot be written is said with the system's reason.
+    ui.clear();
+    const QString nowhere = folders.path("no such folder/dist.txt");
+    ui.answerWith(nowhere);
+    click(dialog, "Saveas");
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString said = ui.messages().first();
+    EXPECT_TRUE(said.startsWith("Could not write the file " + nowhere + ": ")) << said.toStdString();
+    EXPECT_GT(said.size(), QString("Could not write the file " + nowhere + ": ").size()) << said.toStdString();
 }
 
 // A swimmer without a birthday (here the 1-1-1900 an import stores) is no
