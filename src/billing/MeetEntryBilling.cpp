@@ -3,6 +3,7 @@
 #include "billing/Bills.h"
 #include "foundation/ClubIdentity.h"
 #include "foundation/Meets.h"
+#include "foundation/Numbers.h"
 #include "foundation/SizeLimitedFile.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/times.h"
@@ -45,22 +46,21 @@ public:
             return std::nullopt;
         return m_lines[m_next++];
     }
+    // A number as the program wrote it: the whole line, never its start.
     std::optional<double> number()
     {
         const std::optional<QString> line = text();
-        bool ok = false;
-        const double value = line ? line->trimmed().toDouble(&ok) : 0;
-        return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+        return line ? Numbers::storedValue(*line) : std::nullopt;
     }
-    // A number cut to a whole T, as the file's keys, ages and event numbers
-    // are; none when it does not fit (a damaged file, not another swimmer).
+    // A key or an age: digits only, as the program wrote them; a fraction or
+    // an exponent is a damaged file, never cut to another swimmer's key.
     template <typename T>
-    static std::optional<T> whole(const std::optional<double> &value)
+    std::optional<T> whole()
     {
-        if (!value || *value <= double(std::numeric_limits<T>::min()) - 1 ||
-            *value >= double(std::numeric_limits<T>::max()) + 1)
-            return std::nullopt;
-        return T(*value);
+        const std::optional<QString> line = text();
+        const std::optional<qint32> value =
+            line ? Numbers::storedWhole(*line, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()) : std::nullopt;
+        return value ? std::optional<T>(T(*value)) : std::nullopt;
     }
     bool skip(int count)
     {
@@ -75,6 +75,16 @@ private:
     QStringList m_lines;
     qsizetype m_next = 0;
 };
+
+// The event number of a line, rounded as the sibling program reads it;
+// none beyond a 16-bit number (65537 is no event 1).
+std::optional<qint16> eventOfLine(double number)
+{
+    const double rounded = std::round(number);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(rounded);
+}
 
 bool endsBlock(const QString &line)
 {
@@ -123,8 +133,8 @@ std::optional<EntryBlockHead> readBlockHead(EntryLines &lines)
     const std::optional<QString> first = lines.text(), last = lines.text();
     const std::optional<QString> sex = lines.skip(1) ? lines.text() : std::nullopt;
     const std::optional<double> birth = lines.number();
-    const std::optional<qint32> key = EntryLines::whole<qint32>(lines.number());
-    const std::optional<qint16> age = EntryLines::whole<qint16>(lines.number());
+    const std::optional<qint32> key = lines.whole<qint32>();
+    const std::optional<qint16> age = lines.whole<qint16>();
     if (!sex || !birth || !key || !age)
         return std::nullopt;
     return EntryBlockHead{*first, *last, *sex, *birth, *key, *age};
@@ -147,14 +157,13 @@ std::unique_ptr<billkid> newCharge(kids *swimmers, const Meet &meet, const Entry
 // ends the reading, or none.
 QString readEntryEvent(EntryFileReading &reading, const QString &line, billkid &charge)
 {
-    bool ok = false;
-    const double eventNumber = line.trimmed().toDouble(&ok);
+    const std::optional<double> eventNumber = Numbers::storedValue(line);
     const std::optional<double> time = reading.lines.number();
-    if (!ok || !time || !reading.lines.skip(3))
+    if (!eventNumber || !time || !reading.lines.skip(3))
         return damagedEntryFile(reading);
     if (*time >= times(0).SCRATCH())
         return {};
-    const std::optional<qint16> number = EntryLines::whole<qint16>(std::round(eventNumber));
+    const std::optional<qint16> number = eventOfLine(*eventNumber);
     const Meet::EventPtr event = number ? reading.meet.getEvent(*number) : nullptr;
     if (!event)
         return QStringLiteral("Event %1 of the entry file is not in the meet.")

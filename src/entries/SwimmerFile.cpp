@@ -2,6 +2,7 @@
 #include "entries/Swimmer.h"
 
 #include "entries/SquadFileFields.h"
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "foundation/Tokenizer.h"
@@ -228,8 +229,10 @@ bool Swimmer::readSwimmerPlace(const Profile::Snapshot &squadFile, const QString
     m_squadKey = *squadKey;
     const QString birthdayText = swimmerSectionValue(squadFile, section, "Birthday", QStringLiteral("1-1-80"));
     const std::optional<QDate> birthday = DateText::read(birthdayText);
-    if (!birthday && !birthdayText.trimmed().isEmpty()) {
-        reason = QStringLiteral("its birthday \"%1\" is not a date").arg(birthdayText);
+    // A day no birthday can be (after today) is no age for an entry.
+    if (const DateKind::Taken born = DateKind::Birthday.take(birthdayText, birthday);
+        born.refused() && !birthdayText.trimmed().isEmpty()) {
+        reason = QStringLiteral("its birthday ") + born.refusal;
         return false;
     }
     m_birthday = birthday.value_or(QDate());

@@ -189,11 +189,10 @@ qint16 hyPointCourse(const QString &unit)
 // wrap in it).
 std::optional<qint16> hyPointDistance(qint16 strokeKey, const QString &text)
 {
-    bool whole = false;
-    const int distance = text.trimmed().toInt(&whole);
-    if (!whole || !stroke::isSwimDistance(strokeKey, distance))
+    const std::optional<qint16> distance = stroke::distanceValue(text);
+    if (!distance || !stroke::isSwimDistance(strokeKey, *distance))
         return std::nullopt;
-    return qint16(distance);
+    return distance;
 }
 
 // The tables an import reads: the athletes with their personal

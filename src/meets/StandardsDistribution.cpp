@@ -98,12 +98,13 @@ QStringList StandardsDistribution::lines(const TimeStandards &standards) const
     return result;
 }
 
-bool StandardsDistribution::save(const QString &path, const QStringList &lines)
+QString StandardsDistribution::save(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += Windows1252::encode(line) + "\r\n";
-    return ReplacingFile::write(path, bytes);
+    QString reason;
+    return ReplacingFile::write(path, bytes, &reason) ? QString() : reason;
 }
 
 std::optional<qint16> StandardsDistribution::ageAt(const QDate &birth, const QDate &meetDate)

@@ -29,8 +29,9 @@ public:
     // One line per class in stored order (name, a tab, the count of key p),
     // then a blank, a tab and the swims slower than every class.
     QStringList lines(const TimeStandards &standards) const;
-    // The lines, each ended by CR LF. False when the file could not be written.
-    static bool save(const QString &path, const QStringList &lines);
+    // The lines, each ended by CR LF. Empty, or the reason the file could
+    // not be written (the old one, if any, is then as it was).
+    static QString save(const QString &path, const QStringList &lines);
     // The swimmers with swims passed over for want of a birthday, named for
     // the user; empty when none.
     QString noBirthdayText() const;

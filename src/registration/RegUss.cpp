@@ -24,7 +24,7 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
     const QString frname = R::text(row, "Frname");
     const QString initial = R::text(row, "Initial").trimmed();
     const QString name = RegistrationRecords::swimmerName(lname, frname, initial);
-    d1.put(19, 28, name);
+    d1.put(19, 28, name, FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
 
     QString initials = R::text(row, "All_Initials");
     const bool rebuild = initials.size() < 3;
@@ -39,7 +39,7 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
     d1.put(61, 3, citizen.size() == 3 ? citizen : settings.Countrycode());
     d1.put(64, 8, RegistrationRecords::birthDate(birthday));
     d1.put(74, 1, R::text(row, "Sex"));
-    // Cut to 12 as stored, "(860) 555-1234" would lose its last digits.
+    // Normalised first, "(860) 555-1234" fits the 12 columns.
     d1.put(125, 12, RegistrationFile::fixPhone(R::text(row, "Phone")));
     const QString status = RegistrationRecords::status(R::flag(row, "Active"), row.value("Regdate").toDate());
     d1.put(157, 1, status);
@@ -52,7 +52,7 @@ RegistrationExport::Swimmer regUssSwimmer(Recordset &row, const Setupdata &setti
     row.update();
 
     const FixedRecord d2 = RegistrationRecords::mailing(d1, R::family(row), settings, false);
-    return {d1.bytes() + d2.bytes(), status, name, d1.field(48, 12), d1.field(64, 8).trimmed().isEmpty(),
+    return {{d1, d2}, status, name, d1.field(48, 12), d1.field(64, 8).trimmed().isEmpty(),
             {lname, frname, initial}};
 }
 

@@ -27,6 +27,19 @@ void reached(RegistrationExport::Step step)
 
 } // namespace
 
+namespace {
+
+// Writes the record and names what its columns changed (a text cut to its
+// width, a letter without a plain form), after whose it is.
+void writeRegistrationRecord(QIODevice &out, const FixedRecord &record, const QString &whose, QStringList &changed)
+{
+    out.write(record.bytes());
+    for (const QString &change : record.changes())
+        changed << (whose.isEmpty() ? change : whose + QStringLiteral(": ") + change);
+}
+
+} // namespace
+
 void RegistrationExport::setStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
 QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters &printer, const QString &path,
@@ -48,11 +61,12 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
     Transaction stamps(db);
     RegistrationSummary::printHeader(printer, settings);
     settings.putProfile({}, QStringLiteral("Team"), QStringLiteral("Batch"), QStringLiteral(" 1"));
-    out.write(header.bytes());
-    out.write(RegistrationRecords::club(settings).bytes());
+    writeRegistrationRecord(out, header, {}, counts.changedFields);
+    writeRegistrationRecord(out, RegistrationRecords::club(settings), {}, counts.changedFields);
     for (; !rows.eof(); rows.moveNext()) {
         const Swimmer swimmer = build(rows);
-        out.write(swimmer.records);
+        for (const FixedRecord &record : swimmer.records)
+            writeRegistrationRecord(out, record, swimmer.name, counts.changedFields);
         ++counts.written;
         if (const QString name = FixedText::nameProblem(swimmer.name, swimmer.nameParts,
                                                         QStringLiteral("the registration file holds"));
@@ -67,7 +81,7 @@ QString RegistrationExport::write(Database &db, Setupdata &settings, clsPrinters
             counts.withoutBirthday << swimmer.name;
         (swimmer.status == u"R" ? counts.renewCount : counts.newCount) += 1;
     }
-    out.write(RegistrationRecords::terminator(settings, counts).bytes());
+    writeRegistrationRecord(out, RegistrationRecords::terminator(settings, counts), {}, counts.changedFields);
     QString failure;
     if (file.keep()) {
         reached(Step::FileWritten);

@@ -3,7 +3,7 @@
 #include "foundation/FixedRecord.h"
 #include "registration/RegistrationRecords.h"
 
-#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +26,8 @@ public:
     // One swimmer's records and its line of the summary.
     struct Swimmer
     {
-        QByteArray records;
+        // Written as they stand; what their columns changed is named.
+        QList<FixedRecord> records;
         QString status; // "N", "R" or "D" (not listed)
         QString name;
         QString id;

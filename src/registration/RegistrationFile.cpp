@@ -37,7 +37,7 @@ QString RegistrationFile::writeRegFile(Recordset &rows, const QString &path, con
         buildRegRecords(row, d1, d3, today);
         const FixedRecord d2 =
             RegistrationRecords::mailing(d1, RegistrationRows::family(row), m_settings, RegistrationRows::flag(row, "OtherFINA"));
-        return RegistrationExport::Swimmer{d1.bytes() + d2.bytes() + d3.bytes(), d1.field(157, 1), regSummaryName(row),
+        return RegistrationExport::Swimmer{{d1, d2, d3}, d1.field(157, 1), regSummaryName(row),
                                            RegistrationRows::text(row, "IDNumber").trimmed(),
                                            d1.field(64, 8).trimmed().isEmpty(),
                                            {RegistrationRows::text(row, "Lname"), RegistrationRows::text(row, "Frname"),
@@ -54,7 +54,9 @@ void RegistrationFile::buildRegRecords(Recordset &rows, FixedRecord &d1, FixedRe
     const QString lname = R::text(rows, "Lname");
     const QString frname = R::text(rows, "Frname");
     const QString initial = R::text(rows, "Initial").trimmed();
-    d1.put(19, 28, RegistrationRecords::swimmerName(lname, frname, initial));
+    // The export names a name the file cannot hold.
+    d1.put(19, 28, RegistrationRecords::swimmerName(lname, frname, initial), FixedRecord::Align::Left,
+           FixedRecord::Said::ByCaller);
 
     QString initials = R::text(rows, "All_Initials");
     const bool rebuild = initials.size() < 3;
@@ -75,7 +77,7 @@ void RegistrationFile::buildRegRecords(Recordset &rows, FixedRecord &d1, FixedRe
     d3.clear();
     const QString id = R::text(rows, "IDNumber").trimmed();
     d3.put(1, 2, QStringLiteral("D3"));
-    d3.put(17, 15, R::text(rows, "Nickname"));
+    d3.put(17, 15, R::text(rows, "Nickname"), FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
     d3.put(3, 14, id);
     d1.put(48, 12, d3.field(3, 12).trimmed());
     static const struct { int column; const char *flag; } surveyFlags[] = {
@@ -107,7 +109,8 @@ QString RegistrationFile::fixPhone(const QString &phone)
         if (close >= 0)
             text = text.left(close) + u' ' + text.mid(close + 1).trimmed();
     }
-    return text.left(12);
+    // Its column cuts a number longer than 12 and names it.
+    return text;
 }
 
 QString RegistrationFile::ethnicityCode(const Recordset &rows)

@@ -45,7 +45,8 @@ void RegistrationRecords::putClub(FixedRecord &d1, const Setupdata &settings)
     const QString initials = settings.TeamInitials();
     d1.put(1, 2, QStringLiteral("D1"));
     d1.put(3, 1, QStringLiteral("1"));
-    d1.put(12, 6, settings.LSC() + initials);
+    // The fifth initial has a column of its own.
+    d1.put(12, 6, settings.LSC() + initials.left(4));
     d1.put(18, 1, initials.mid(4, 1));
 }
 
@@ -84,7 +85,10 @@ FixedRecord RegistrationRecords::terminator(const Setupdata &settings, const Cou
     FixedRecord z0;
     z0.put(1, 2, QStringLiteral("Z0"));
     z0.put(12, 2, QStringLiteral("01"));
-    z0.put(14, 30, settings.Teamname().trimmed() + QStringLiteral(" Registration"));
+    // The title takes what room there is: the team name's own column in C1
+    // names a name cut.
+    z0.put(14, 30, settings.Teamname().trimmed() + QStringLiteral(" Registration"), FixedRecord::Align::Left,
+           FixedRecord::Said::ByCaller);
     z0.put(44, 3, QStringLiteral("  0"));
     z0.put(47, 3, QStringLiteral("  0"));
     z0.put(50, 4, QStringLiteral("   0"));

@@ -24,6 +24,9 @@ public:
         QStringList withoutBirthday;
         // Why a swimmer's name is not whole in the file, per swimmer.
         QStringList unwritableNames;
+        // What the records' columns changed of the values given them (an
+        // address cut to its width), the swimmer's name first.
+        QStringList changedFields;
     };
     // The family columns of a swimmer's mailing record.
     struct Family

@@ -230,11 +230,13 @@ void Parents::setActive(bool active)
 }
 
 QString Parents::frname1() const { return text(QStringLiteral("Frname1")); }
-void Parents::setFrname1(const QString &t) { setText(QStringLiteral("Frname1"), withoutInitial(t)); }
+// Whoever gives the name (a box, an import), it is stored as the table holds
+// names: without blanks at its ends, which the table would refuse.
+void Parents::setFrname1(const QString &t) { setText(QStringLiteral("Frname1"), storedFrname1(t)); }
 QString Parents::frname2() const { return text(QStringLiteral("Frname2")); }
 void Parents::setFrname2(const QString &t) { setText(QStringLiteral("Frname2"), t.trimmed()); }
 QString Parents::lname1() const { return text(QStringLiteral("Lname1")); }
-void Parents::setLname1(const QString &t) { setText(QStringLiteral("Lname1"), t); }
+void Parents::setLname1(const QString &t) { setText(QStringLiteral("Lname1"), storedLname1(t)); }
 // A name is stored without blanks at its ends, after the cut too.
 QString Parents::storedLname1(const QString &t) { return WholeCharacters::left(t.trimmed(), ParentNameSize).trimmed(); }
 QString Parents::storedFrname1(const QString &t) { return WholeCharacters::left(withoutInitial(t).trimmed(), ParentNameSize).trimmed(); }

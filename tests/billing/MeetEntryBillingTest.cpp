@@ -382,6 +382,11 @@ TEST_F(MeetEntryBillingTest, KeysAgesAndEventNumbersOutsideTheirRangeAreDamageNo
     const Case cases[] = {
         {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n1e20\r\n9\r\n" + swims, "damaged near line"},
         {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n" + QByteArray::number(anna) + "\r\n70000\r\n" + swims, "damaged near line"},
+        // A key or an age with a fraction or an exponent is no key the
+        // program wrote: "2.9" once billed swimmer 2.
+        {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n" + QByteArray::number(anna) + ".9\r\n9\r\n" + swims, "damaged near line"},
+        {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n" + QByteArray::number(anna) + "e0\r\n9\r\n" + swims, "damaged near line"},
+        {"Anna\r\nSmith\r\nXX\r\nF\r\n150101\r\n" + QByteArray::number(anna) + "\r\n9.5\r\n" + swims, "damaged near line"},
         // 65537 once wrapped round to event 1.
         {swimmer("Anna", anna, 9, "F", {{65537, "75"}}), "Event 65537 of the entry file is not in the meet."},
         {swimmer("Anna", anna, 9, "F", {{0, "75"}}), "Event 0 of the entry file is not in the meet."},

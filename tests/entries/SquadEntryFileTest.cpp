@@ -191,22 +191,27 @@ TEST_F(SquadEntryFileTest, RewrittenSmallerLeavesNothingStale)
 TEST_F(SquadEntryFileTest, DamagedSwimmersAreLeftOutAndSaid)
 {
     writeFile(meetFolder + "Gold.ini",
-              "[Meet]\nEntryCount= 5\n"
+              "[Meet]\nEntryCount= 6\n"
               "[Swimmer 1]\nNickName=Annie\nFirstName=Ann\nLastName=O'Brien\nKidkey= 1\nSquadKey= 1\nEventCount= 1\nEvent 1= 9, 30, 0, OK\n"
               "[Swimmer 2]\nNickName=Bo\nKidkey= 2\nSquadKey=none\n"
               "[Swimmer 3]\nNickName=Cat\nKidkey= 3\nSquadKey= 1\nBirthday=31-31-2010\n"
-              "[Swimmer 4]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
+              "[Swimmer 4]\nNickName=Eve\nKidkey= 5\nSquadKey= 1\nBirthday=01-01-2099\n"
+              "[Swimmer 5]\nNickName=\nFirstName=Dee\nKidkey= 4\nSquadKey= 1\nBirthday=\nEventCount= 1\nEvent 1= 1, 40, 0, ok\n"
               "BestFree= 15, 30, 105\nAttached=TRUE\n");
     ASSERT_EQ(addKid("Dee", "", "F", QDate(), 1), 4);
     const auto listHolder = newList();
     clsEntries &list = *listHolder;
     ASSERT_TRUE(read(list, "Gold"));
     const QStringList problems = list.takeProblems();
-    ASSERT_EQ(problems.size(), 4) << problems.join("\n").toStdString();
+    ASSERT_EQ(problems.size(), 5) << problems.join("\n").toStdString();
     EXPECT_EQ(problems[0], "The entry of Ann O'Brien in event 9 was left out: the meet has no event 9 now.");
     EXPECT_TRUE(problems[1].contains("squad key \"none\"")) << problems[1].toStdString();
     EXPECT_TRUE(problems[2].contains("is not a date")) << problems[2].toStdString();
-    EXPECT_TRUE(problems[3].contains("no section [Swimmer 5]")) << problems[3].toStdString();
+    // A day after today is no birthday: no age is made of it.
+    EXPECT_TRUE(problems[3].contains("its birthday \"01-01-2099\" is not a birthday: a birthday is a day from 01-02-1900 "
+                                     "to today"))
+        << problems[3].toStdString();
+    EXPECT_TRUE(problems[4].contains("no section [Swimmer 6]")) << problems[4].toStdString();
     // A swimmer without a nickname is still read whole.
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.getSwimmer(1).entryCount(), 0);

@@ -90,6 +90,22 @@ TEST_F(HyPointTest, AthletesJoinFamiliesByLastAndMothersNameAndKeepTheirBestTime
     EXPECT_EQ(count("Parents"), 2);
 }
 
+// Access keeps a name as it was typed, blanks around it included: the
+// family and the swimmer are stored without them, as any name is, and the
+// athlete is not refused for them.
+TEST_F(HyPointTest, NamesTypedWithBlanksAroundThemAreStoredWithout)
+{
+    athlete({"1", " Amy ", "Moss ", "", "", "0", ""}, " Jo ");
+    source.tables["Athletes (Personal Information)"].rows.back()[7] = "Rob ";
+    const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT Lname1, Frname1, Frname2 FROM Parents"), QStringList({"Moss|Jo|Rob"}));
+    EXPECT_EQ(rows("SELECT Lname, Frname, Nickname FROM Kids"), QStringList({"Moss|Amy|Amy"}));
+    // A second run finds the family so stored.
+    HyPoint::importSwimmers(db, source, "athletes.mdb");
+    EXPECT_EQ(count("Parents"), 1);
+}
+
 // Athletes were added to squad 1 also in a club without it.
 // Two stored families of the athlete's last name and mother's name: the
 // athlete joins neither, gets a new family, and the outcome names both.
@@ -195,18 +211,20 @@ TEST_F(HyPointTest, DistancesAndTimesNoSwimCanBeAreSkippedAndNamed)
     time("7", "far", "Back", "35.00", "Y");
     time("7", "400", "Fly", "4:30.00", "Y");
     time("7", "100", "Breast", "-5", "Y");
+    time("7", "+100", "Breast", "1:20.00", "Y");
     time("7", "1650", "Free", "17:30.00", "Y");
     const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
     ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
     EXPECT_EQ(rows("SELECT strokeKey, Distance, swimtime FROM SwimEvents ORDER BY eventKey"), QStringList({"1|1650|1730"}));
     // Distances are no times: counted apart.
     EXPECT_EQ(report.timesSkipped, 1);
-    EXPECT_EQ(report.otherValuesSkipped, 3);
+    EXPECT_EQ(report.otherValuesSkipped, 4);
     EXPECT_EQ(report.problems,
-              QStringList({"3 distances could not be read and were skipped: "
+              QStringList({"4 distances could not be read and were skipped: "
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"50000\" of Free; "
                            "athletes.mdb, athlete 7 (Moss, Amy): distance \"far\" of Back; "
-                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly.",
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"400\" of Fly; "
+                           "athletes.mdb, athlete 7 (Moss, Amy): distance \"+100\" of Breast.",
                            "1 time could not be read and was skipped: "
                            "athletes.mdb, athlete 7 (Moss, Amy): time \"-5\"."}));
 }

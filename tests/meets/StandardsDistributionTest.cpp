@@ -69,7 +69,7 @@ TEST_F(StandardsDistributionTest, CountsEachSwimUnderTheClassItReaches)
     distribution.compute(club.db, standards);
     EXPECT_EQ(distribution.lines(standards), QStringList({"A\t 2", "B\t 2", " \t 1"}));
 
-    ASSERT_TRUE(StandardsDistribution::save(folders.path("TimesDist.txt"), distribution.lines(standards)));
+    ASSERT_EQ(StandardsDistribution::save(folders.path("TimesDist.txt"), distribution.lines(standards)), "");
     EXPECT_EQ(readFile(folders.path("TimesDist.txt")), "A\t 2\r\nB\t 2\r\n \t 1\r\n");
 }
 

@@ -127,6 +127,28 @@ TEST_F(RegistrationFileTest, FamilyWithTwoSwimmersIsWrittenByteForByte)
         {"registration date", 149, 8, "12142026"}, {"member code", 157, 1, "R"}};
     for (const auto &f : sdif)
         EXPECT_EQ(d1.mid(f.start - 1, f.width).trimmed(), f.value) << f.name;
+    // The fifth initial and the file's title fill their columns as the
+    // layout has them: nothing the user gave was changed.
+    EXPECT_EQ(counts.changedFields, QStringList());
+}
+
+// A value longer than its column (a phone with a digit too many, the
+// parents' names together) goes in cut, and the run names it with the
+// swimmer whose records hold it, so the club can mend it before the file is
+// sent.
+TEST_F(RegistrationFileTest, AValueItsColumnCutsIsNamed)
+{
+    const qint32 family = addFamily({.lname1 = "Fernandez-Lopez", .frname1 = "Maria Guadalupe", .phone = "(860) 555-12345"});
+    addSwimmer(family, {.nickname = "Ana", .lname = "Lopez", .birthday = QDate(2012, 3, 7)});
+    const QByteArray written = write();
+    const QByteArray d1 = written.mid(2 * 162, 160), d2 = written.mid(3 * 162, 160);
+    EXPECT_EQ(d1.mid(124, 12), "860 555-1234");
+    EXPECT_EQ(d2.mid(46, 30), "Maria Guadalupe Fernandez-Lope");
+    EXPECT_EQ(counts.changedFields,
+              QStringList({"Lopez, Ana: \"860 555-12345\" goes to columns 125-136 of the D1 record as \"860 555-1234\": "
+                           "cut to 12 characters",
+                           "Lopez, Ana: \"Maria Guadalupe Fernandez-Lopez\" goes to columns 47-76 of the D2 record as "
+                           "\"Maria Guadalupe Fernandez-Lope\": cut to 30 characters"}));
 }
 
 TEST_F(RegistrationFileTest, StampsTheSwimmersAndPrintsTheSummary)
@@ -239,7 +261,7 @@ TEST(RegistrationFileRules, PhoneNormalisation)
 {
     const struct { const char *typed, *written; } cases[] = {
         {"(860) 555-1234", "860 555-1234"}, {"(860)555-1234", "860 555-1234"}, {" 860-555-1234 ", "860-555-1234"},
-        {"555-1234", "555-1234"},           {"", ""},                           {"(860)  555-12345", "860 555-1234"}};
+        {"555-1234", "555-1234"},           {"", ""},                           {"(860)  555-12345", "860 555-12345"}};
     for (const auto &c : cases)
         EXPECT_EQ(RegistrationFile::fixPhone(c.typed), c.written) << c.typed;
 }

@@ -108,6 +108,6 @@ void TimeStdsDist::saveAs()
     QStringList lines;
     for (int i = 0; i < m_tlist->count(); ++i)
         lines << m_tlist->item(i)->text();
-    if (!StandardsDistribution::save(path, lines))
-        Ui::instance().message(QStringLiteral("Could not write the file ") + path);
+    if (const QString failure = StandardsDistribution::save(path, lines); !failure.isEmpty())
+        Ui::instance().message(QStringLiteral("Could not write the file ") + path + QStringLiteral(": ") + failure);
 }

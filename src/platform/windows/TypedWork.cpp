@@ -53,6 +53,13 @@ bool isCellEditor(const QWidget &box)
     return viewport && qobject_cast<const QAbstractItemView *>(viewport->parentWidget());
 }
 
+// The lines of a list, tree or grid: the view's viewport, where its clicks land.
+bool isViewOf(const QObject &watched)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(watched.parent());
+    return view && view->viewport() == &watched;
+}
+
 // The grids whose refused cell is still to reopen.
 QSet<const QAbstractItemView *> &refusedCells()
 {
@@ -234,7 +241,13 @@ bool TypedWork::startsAnAction(const QObject &watched, const QEvent &event)
     case QEvent::Shortcut:
         return true;
     case QEvent::MouseButtonPress:
-        return qobject_cast<const QAbstractButton *>(&watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+        if (static_cast<const QMouseEvent &>(event).button() != Qt::LeftButton)
+            return false;
+        // A line chosen in a list acts as a button does (another view, another
+        // record): a cell refused meanwhile must not reopen in what it shows.
+        return qobject_cast<const QAbstractButton *>(&watched) || isViewOf(watched);
+    case QEvent::MouseButtonDblClick:
+        return isViewOf(watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
     case QEvent::MouseButtonRelease:
         if (const auto *menu = qobject_cast<const QMenu *>(&watched)) {
             const QAction *item = menu->actionAt(static_cast<const QMouseEvent &>(event).position().toPoint());

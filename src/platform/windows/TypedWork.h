@@ -60,8 +60,8 @@ private:
     class Hub;
     // From the one filter: an event reaching the window or one of its controls.
     void seen(QObject &watched, const QEvent &event);
-    // The event starts an action of the window: a button pressed, a menu
-    // item chosen, a shortcut.
+    // The event starts an action of the window: a button pressed, a line of
+    // a list or grid clicked, a menu item chosen, a shortcut.
     static bool startsAnAction(const QObject &watched, const QEvent &event);
     // Takes the open cells of the grids that store each cell, or of every grid.
     void takeOpenCells(bool everyGrid);

@@ -601,6 +601,9 @@ void UssRegister::writeRegFile(const QString &path)
     if (const QStringList names = file.counts().unwritableNames; !names.isEmpty())
         Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every name in it is whole:\n%2")
                                    .arg(path, names.join(u'\n')));
+    if (const QStringList changed = file.counts().changedFields; !changed.isEmpty())
+        Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every value in it is whole:\n%2")
+                                   .arg(path, changed.join(u'\n')));
     readLastRegistered();
     hide();
 }

@@ -455,6 +455,54 @@ TEST_F(StandardsWindowsTest, EditorStoresAViewWhenLeftAndInsertsMissingRowsOnly)
     EXPECT_FLOAT_EQ(timeOf(path, "ClassKey = 2 AND Sex = 'F' AND CourseKey = 1 AND StrokeKey = 1 AND Distance = 50"), 31.5f);
 }
 
+// A cut refused as the user clicks another age group keeps its view: the
+// text reopens in the cell it was typed in, never in the same place of the
+// other group's grid, where mending it would store it as that group's cut.
+TEST_F(StandardsWindowsTest, ACutRefusedAsAnotherAgeGroupIsChosenKeepsItsView)
+{
+    const QString path = folders.path("TimesTwoGroups.mdb");
+    {
+        TimeStandards maker;
+        AgeGroup younger, older;
+        younger.setMinage(9);
+        younger.setMaxage(10);
+        older.setMinage(11);
+        older.setMaxage(12);
+        StandardsBuilder::buildDatabase(*maker.createDb(path), {{"A"}, {younger, older}, {1}, {"F"}});
+    }
+    TimeStdEditor editor;
+    ui.answerWith(path);
+    editor.show();
+    settle();
+    auto *ages = control<QListWidget>(editor, "ageList");
+    ASSERT_EQ(ages->count(), 2);
+    const QString firstView = editor.windowTitle();
+    auto *grid = control<QTableWidget>(editor, "tGrid");
+    const QModelIndex cell = grid->model()->index(0, 2);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit *open = openCellBox(*grid);
+    ASSERT_NE(open, nullptr);
+    typeInto(*open, "abc");
+    clickLine(ages, 1);
+    settle();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains("\"abc\"")) << ui.messages().first().toStdString();
+    EXPECT_EQ(editor.windowTitle(), firstView);
+    EXPECT_EQ(ages->currentRow(), 0);
+    QLineEdit *reopened = openCellBox(*grid);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->text(), "abc");
+    EXPECT_EQ(grid->currentIndex(), cell);
+    // Dropped with Esc, the click chooses the other group.
+    QTest::keyClick(reopened, Qt::Key_Escape);
+    settle();
+    clickLine(ages, 1);
+    settle();
+    EXPECT_NE(editor.windowTitle(), firstView);
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
 // Cuts pair by event, never by their place in a class: class A's extra rows
 // (distances 0 and -50) shift none of class B's cuts, a time typed is stored
 // on its own row, and rows that are no times show as none, named, and stay as
@@ -549,6 +597,16 @@ TEST_F(StandardsWindowsTest, DistributionOfASmallClub)
     ui.answerNo();
     click(dialog, "Saveas");
     EXPECT_EQ(readFile(folders.path("dist.txt")), "kept");
+
+    // A file that cannot be written is said with the system's reason.
+    ui.clear();
+    const QString nowhere = folders.path("no such folder/dist.txt");
+    ui.answerWith(nowhere);
+    click(dialog, "Saveas");
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString said = ui.messages().first();
+    EXPECT_TRUE(said.startsWith("Could not write the file " + nowhere + ": ")) << said.toStdString();
+    EXPECT_GT(said.size(), QString("Could not write the file " + nowhere + ": ").size()) << said.toStdString();
 }
 
 // A swimmer without a birthday (here the 1-1-1900 an import stores) is no

@@ -288,6 +288,24 @@ TEST_F(UssRegisterTest, NamesTheSwimmerWhoseNameTheFileCannotHold)
                                     "registration file holds no name."));
 }
 
+// A value its column cuts (a phone with a digit too many) is named to the
+// user with the swimmer whose records hold it.
+TEST_F(UssRegisterTest, NamesAValueItsColumnCuts)
+{
+    db.execute("UPDATE Parents SET Phone = ? WHERE Parentkey = ?", {"(860) 555-12345", family});
+    chooseSquad(0);
+    const QString path = folders.path("Gold.sd3");
+    ui.answerWith(path);
+    menu("mnuSaveReg");
+    ASSERT_FALSE(ui.messages().isEmpty());
+    const QString said = ui.messages().back();
+    EXPECT_TRUE(said.startsWith("The registration file " + path + " is written, but not every value in it is whole:\n"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("Lopez, Ana: \"860 555-12345\" goes to columns 125-136 of the D1 record as \"860 555-1234\": "
+                              "cut to 12 characters"))
+        << said.toStdString();
+}
+
 TEST_F(UssRegisterTest, CopiesChosenFilesToAChosenFolder)
 {
     writeFile(folders.path("Gold.sd3"), "gold");
