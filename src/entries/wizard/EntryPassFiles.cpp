@@ -3,9 +3,11 @@
 #include "foundation/SizeLimitedFile.h"
 #include "meets/MeetEntryFolder.h"
 #include "platform/ReplacingFile.h"
+#include "platform/ReplacingFileSet.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -30,18 +32,49 @@ void EntryPassFiles::keep(const MeetEntryFolder &folder)
 QStringList EntryPassFiles::putBack()
 {
     QStringList failed;
-    for (const KeptFolder &kept : m_kept) {
-        const MeetEntryFolder now(kept.folder, kept.meet);
-        for (const QString &path : now.ownFiles()) {
-            if (!kept.files.contains(path) && !kept.unread.contains(path) && !QFile::remove(path))
-                failed << QStringLiteral("Could not remove %1").arg(QDir::toNativeSeparators(path));
-        }
-        for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file) {
-            QString error;
-            if (!ReplacingFile::write(file.key(), file.value(), &error))
-                failed << QStringLiteral("Could not put back %1: %2").arg(QDir::toNativeSeparators(file.key()), error);
-        }
-    }
+    for (const KeptFolder &kept : m_kept)
+        failed += putBackFolder(kept);
     m_kept.clear();
     return failed;
+}
+
+// The folder's files go back as one set: a kill or a full disk leaves every
+// one as the pass left it or, once the meet is read again, every one as it
+// was. The files the pass made are set aside with the others and removed
+// once the set is in place.
+QStringList EntryPassFiles::putBackFolder(const KeptFolder &kept)
+{
+    const QString failed = QStringLiteral("Could not put back the entry files in %1: ").arg(QDir::toNativeSeparators(kept.folder));
+    const QString unchanged = QStringLiteral(". The files there are as the entry left them.");
+    // A folder under a file's name would stop the set half way through its renames.
+    for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file)
+        if (QFileInfo(file.key()).isDir())
+            return {failed + QStringLiteral("a folder has the name %1").arg(QFileInfo(file.key()).fileName()) + unchanged};
+    ReplacingFileSet set(kept.folder);
+    QStringList made;
+    const MeetEntryFolder now(kept.folder, kept.meet);
+    for (const QString &path : now.ownFiles()) {
+        if (kept.files.contains(path) || kept.unread.contains(path))
+            continue;
+        const QString aside = ReplacingFileSet::asideName(path);
+        QString error;
+        if (!set.setAside(path, &error))
+            return {failed + error + unchanged};
+        made << aside;
+    }
+    for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file) {
+        QString error;
+        if (!ReplacingFile::write(file.key(), file.value(), &error, &set))
+            return {failed + QStringLiteral("%1 (%2)").arg(error, QFileInfo(file.key()).fileName()) + unchanged};
+    }
+    if (!set.commit())
+        return {failed + set.errorString()
+                + (set.pending() ? QStringLiteral(". They are put back when the meet is next read.") : unchanged)};
+    QStringList notRemoved;
+    for (const QString &path : made) {
+        QFile file(path);
+        if (!file.remove())
+            notRemoved << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return notRemoved;
 }

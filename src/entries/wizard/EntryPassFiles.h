@@ -21,7 +21,8 @@ public:
     // Keeps the folder's own files as they stand, once per folder and pass.
     void keep(const MeetEntryFolder &folder);
     // Puts every kept file back as it was and removes the meet's own files
-    // made since; the files that could not be, each with its reason.
+    // made since, each folder's files all or none; what could not be done,
+    // each folder with its reason.
     QStringList putBack();
     // The pass finished (or was put back): nothing more to put back.
     void forget() { m_kept.clear(); }
@@ -35,5 +36,7 @@ private:
         // Files there that could not be read: never removed, never put back.
         QStringList unread;
     };
+    static QStringList putBackFolder(const KeptFolder &kept);
+
     std::vector<KeptFolder> m_kept;
 };
