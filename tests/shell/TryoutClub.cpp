@@ -182,9 +182,10 @@ void TryoutClub::addSwimmer(qint32 family, int index)
         return;
     }
     bills.addNewBill(kid, 1, "Winter season training fees for the whole family", amountOf("125.00"));
-    if (m_size == Size::Full && familyIndex == 1)
+    // The second family owes -0.01: its first swimmer's payment is a cent over.
+    if (m_size == Size::Full && index == 2)
         bills.addNewBill(kid, 1, "Payment by cheque, thank you", amountOf("-125.01"));
-    else if (index % 3 == 0)
+    else if (index % 3 == 0 || (m_size == Size::Full && familyIndex == 1))
         bills.addNewBill(kid, 1, "Payment by cheque, thank you", amountOf("-125.00"));
 }
 
