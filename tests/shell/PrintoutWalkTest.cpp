@@ -50,6 +50,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -541,6 +542,27 @@ protected:
     }
 };
 
+// What every page of a printout holds on the tryout clubs: its head, the
+// end of a meet's line that must stay whole, or the swimmer's name.
+const QHash<QString, QString> EveryPageHolds{
+    {"entire roster", "Featherstonehaugh Aquatic Dolphins of the Upper Valley"},
+    {"squad roster", "Gold Performance Grp"},
+    {"attendance sheet", "Gold Performance Grp - Attendance Sheet"},
+    {"entry sheets", "Aquatic Center"},
+    {"entry sheets with the relays", "Aquatic Center"},
+    {"entry sheets, long form", "Aquatic Center"},
+    {"USS number list", "Aquatic Center"},
+    {"fastest swims", "Top 10 Times"},
+    {"times at one meet", "4/12/2025"},
+    {"every time at one meet", "4/12/2025"},
+    {"squad best times", "Gold Performance Grp"},
+    {"squad times, landscape", "Gold Performance Grp"},
+    {"best times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
+    {"all times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
+    {"balance report", "Family balances"},
+    {"statements", "Featherstonehaugh Aquatic Dolphins of the Upper Valley"},
+};
+
 QString tryoutName(TryoutClub::Size size)
 {
     return size == TryoutClub::Size::Full ? QStringLiteral("full club") : QStringLiteral("one family");
@@ -560,6 +582,10 @@ TEST_P(PrintoutPages, KeepToTheirColumnsAndPagesOnAFullClubAndOnAClubOfOneFamily
             printout.print(club, pages);
         }
         EXPECT_EQ(printout.layout.faults(recorded.record()), QStringList());
+        const QString head = EveryPageHolds.value(QString::fromLatin1(printout.name));
+        if (!head.isEmpty()) {
+            EXPECT_EQ(pagesWithout(recorded.record(), head), QList<int>()) << "pages without " << head.toStdString();
+        }
     }
     keepPdf(club, printout, QString("%1, %2").arg(QString::fromLatin1(printout.name), tryoutName(size)));
 }

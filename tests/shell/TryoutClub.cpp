@@ -98,9 +98,9 @@ void TryoutClub::addMeets()
     m_latestMeet = meets.getKey();
     // Enough meets for one swimmer's times to fill more than a page.
     if (m_size == Size::Full) {
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < 60; ++i) {
             meets.AddMeet(QString("Autumn Time Trial %1 of the Valley and the Lakes").arg(i + 1), "Łódź",
-                          QDate(2023, 9, 2).addDays(i * 14), qint16(1 + i % 3));
+                          QDate(2022, 9, 3).addDays(i * 14), qint16(1 + i % 3));
             m_pastMeets << meets.getKey();
         }
     }
