@@ -560,7 +560,7 @@ const QHash<QString, QString> EveryPageHolds{
     {"best times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
     {"all times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
     {"balance report", "Family balances"},
-    {"statements", "Featherstonehaugh Aquatic Dolphins of the Upper Valley"},
+    {"statements", "Bill date"},
 };
 
 QString tryoutName(TryoutClub::Size size)

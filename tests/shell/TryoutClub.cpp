@@ -177,8 +177,14 @@ void TryoutClub::addSwimmer(qint32 family, int index)
     bills.setDB(m_db);
     bills.openNewBills();
     if (m_size == Size::Full && familyIndex == 0) {
-        if (index == 0)
+        if (index == 0) {
             bills.addNewBill(kid, 1, "Winter season training fees for the whole family", amountOf("1234567.89"));
+            // Enough lines for the family's statement to run over a page.
+            for (int i = 0; i < 40; ++i) {
+                bills.addNewBill(kid, 1, "Lane rental for the Łódź 山田 O'Neil 😀 relay camp", amountOf("10.00"));
+                bills.addNewBill(kid, 1, "Payment by cheque, thank you", amountOf("-10.00"));
+            }
+        }
         return;
     }
     bills.addNewBill(kid, 1, "Winter season training fees for the whole family", amountOf("125.00"));
