@@ -295,11 +295,8 @@ QStringList clsEntries::seedCardLines(const Swimmer &swimmer, const kidEntry &en
         m_meet && number >= 1 && number <= m_meet->eventCount() ? m_meet->getEvent(number) : Meet::EventPtr();
     const QString meetName = m_meet ? m_meet->Meetname() : QString();
     const QString names = swimmer.Nickname() + u' ' + swimmer.LastName();
-    times shown;
     return {
-        showEvents ? QStringLiteral("Event:") + Numbers::str(int(number)) + gap + names + gap +
-                         EntrySheetText::formatted(shown, entry.getTime())
-                   : names,
+        showEvents ? QStringLiteral("Event:") + Numbers::str(int(number)) + gap + names : names,
         (event ? event->AgeString() : QString()) + gap + swimmer.ageText() + gap +
             Setupdata().TeamInitials(),
         showEvents ? (event ? event->Strokename() : QString()) + gap + meetName : meetName,
@@ -317,8 +314,13 @@ void clsEntries::printLabels(bool showEvents)
             continue;
         for (int e = 1; e <= swimmer->entryCount(); ++e) {
             const kidEntry &entry = swimmer->getEntry(e);
-            if (!entry.isScratched())
-                labels.printLabel(seedCardLines(*swimmer, entry, showEvents));
+            if (entry.isScratched())
+                continue;
+            // The entry time ends the first line whole: a long name gives way to it.
+            times shown;
+            const QString time =
+                showEvents ? QStringLiteral("   ") + EntrySheetText::formatted(shown, entry.getTime()) : QString();
+            labels.printLabel(seedCardLines(*swimmer, entry, showEvents), time);
         }
     }
     labels.endDoc();

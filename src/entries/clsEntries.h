@@ -139,6 +139,8 @@ private:
     // Brings a swimmer read back up to the swimmer record and says what
     // changed the entry; false when the swimmer is no longer stored.
     bool followRoster(Swimmer &swimmer, const Profile::Snapshot &snapshot, const QString &path, int n);
+    // A seed card's four lines; the entry time that ends the first line with
+    // events is the label's kept end, printed after it.
     QStringList seedCardLines(const Swimmer &swimmer, const kidEntry &entry, bool showEvents) const;
 
     Database *m_db = nullptr;

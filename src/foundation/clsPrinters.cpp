@@ -84,17 +84,25 @@ qint16 clsPrinters::width() const { return rounded16(printer().width()); }
 
 void clsPrinters::printHeader()
 {
+    // A centred head wider than the line wraps at its blanks, as a first
+    // page's title does, so no later page loses its end.
+    const auto centred = [this](const QString &head) {
+        if (textWidth(head) <= printableRight())
+            Centerit(head);
+        else
+            centerWrapped(head);
+    };
     setHeaderFont();
     const QString header = page().header;
     const QString subHeader = page().subHeader;
     if (page().centerHead)
-        Centerit(header);
+        centred(header);
     else
         printer().print(cutToWidth(header, printableRight() - X()));
     if (!subHeader.isEmpty()) {
         setSubHeadFont();
         if (page().centerHead)
-            Centerit(subHeader);
+            centred(subHeader);
         else
             printer().print(cutToWidth(subHeader, printableRight() - X()));
     }

@@ -48,6 +48,8 @@ public:
     // A second head line, in the sub-header font under the header, after
     // every page break (a report's meet and date); empty for none.
     void setSubHeader(const QString &subHeader);
+    // Centred heads too wide for the line wrap at blanks; heads not centred
+    // are cut at the printable edge.
     void setCenterHead(bool center);
     // Names the document being printed ("Family balances"), unless it has a
     // name already: a document of several printouts is named after the first.

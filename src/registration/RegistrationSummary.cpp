@@ -1,6 +1,7 @@
 #include "registration/RegistrationSummary.h"
 
 #include "foundation/FixedRecord.h"
+#include "foundation/PlaceLine.h"
 #include "foundation/Setupdata.h"
 #include "foundation/clsPrinters.h"
 
@@ -13,7 +14,7 @@ void RegistrationSummary::printHeader(clsPrinters &printer, const Setupdata &set
     printer.Centerit(settings.Address1());
     if (!settings.Address2().isEmpty())
         printer.Centerit(settings.Address2());
-    printer.Centerit(settings.teamTown() + QStringLiteral(", ") + settings.TeamState() + u' ' + settings.TeamZip());
+    printer.Centerit(PlaceLine::of(settings.teamTown(), settings.TeamState(), settings.TeamZip()));
     printer.setPageFont();
     printer.Centerit(settings.ContactName() + u' ' + settings.teamphone());
     printer.newLine();

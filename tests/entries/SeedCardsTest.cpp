@@ -1,5 +1,7 @@
 #include "EntryPrintClub.h"
 
+#include "foundation/Setupdata.h"
+
 namespace {
 
 class SeedCardsTest : public EntryPrintClub
@@ -58,4 +60,20 @@ TEST_F(SeedCardsTest, AFullSheetStartsANewPage)
     ASSERT_EQ(printed.size(), 25);
     EXPECT_EQ(printed[19].page, 1);
     EXPECT_EQ(printed[20].page, 2);
+}
+
+// Names as wide as their columns fill the first line of a narrow card: the
+// name gives way and the entry time stays whole, in every column of the sheet.
+TEST_F(SeedCardsTest, ALongNameGivesWayToTheWholeEntryTime)
+{
+    Setupdata().setLabelColumns(3);
+    for (int i = 0; i < 3; ++i)
+        enter("WWWWWWWWWWWWWW", QString("Wolfeschlegel-2%1").arg(i), "F", {2013, 5, 1}, {{3, 120.57f}});
+    entries.printLabels(true);
+    const QList<Card> printed = cards();
+    ASSERT_EQ(printed.size(), 3);
+    for (const Card &card : printed) {
+        EXPECT_TRUE(card.lines[0].startsWith("Event: 3   WWW")) << card.lines[0].toStdString();
+        EXPECT_TRUE(card.lines[0].endsWith("   1:20.57")) << card.lines[0].toStdString();
+    }
 }

@@ -387,3 +387,44 @@ TEST_F(PagePrinterOutput, AFontTheMachineLacksPrintsInASubstitute)
     EXPECT_GT(pages.textWidth("Smith"), 0);
     EXPECT_EQ(pages.X(), Numbers::toLong(Printer::current().textWidth("Smith")));
 }
+
+// A centred head wider than the line (a meet's name, date and place) wraps
+// at its blanks after every break, as the first page's title does: every
+// later page shows it whole, within the printable area.
+TEST_F(PagePrinterOutput, ACentredHeadTooWideForTheLineWrapsOnEveryPage)
+{
+    clsPrinters pages;
+    pages.setCenterHead(true);
+    pages.setHeader("Featherstonehaugh Aquatic Dolphins of the Upper Valley - FADUV");
+    const QString meet = "Entries in Spring Championship Invitational of the Valley and the Lakes 04-12-2025 "
+                         "Winnipesaukee Harbor Regional Aquatic Center";
+    ASSERT_GT(pages.textWidth(meet), pages.printableRight());
+    pages.setSubHeader(meet);
+    pages.lPrintcr("first page");
+    for (int page = 2; page <= 3; ++page) {
+        pages.newPage();
+        pages.lPrintcr(QString("row on page %1").arg(page));
+    }
+    for (int page = 2; page <= 3; ++page) {
+        QStringList heads;
+        double rowY = 0;
+        double lastHeadY = 0;
+        for (const PrintPrimitive &text : rec->primitives(PrintPrimitive::Text)) {
+            if (text.page != page)
+                continue;
+            if (text.text.startsWith("row on page")) {
+                rowY = text.from.y();
+                continue;
+            }
+            EXPECT_GE(text.from.x(), 0) << text.text.toStdString();
+            EXPECT_LE(text.from.x() + pages.textWidth(text.text), pages.printableRight()) << text.text.toStdString();
+            if (!text.text.isEmpty() && !text.text.startsWith("Page") && !text.text.startsWith("Featherstonehaugh")) {
+                heads << text.text;
+                lastHeadY = text.from.y();
+            }
+        }
+        EXPECT_EQ(heads.join(' '), meet) << "page " << page;
+        EXPECT_EQ(heads.size(), 2) << "page " << page;
+        EXPECT_GT(rowY, lastHeadY) << "page " << page << ": the rows start under the head";
+    }
+}

@@ -172,6 +172,34 @@ TEST_F(RegistrationFileTest, StampsTheSwimmersAndPrintsTheSummary)
     EXPECT_EQ(counts.newCount, 0);
 }
 
+// The summary's address line under the club's name: the comma stands only
+// after a town, so a club that keeps no town prints no lone comma.
+TEST_F(RegistrationFileTest, TheSummarysAddressLinePrintsNoCommaWithoutATown)
+{
+    addLopez();
+    const struct
+    {
+        const char *town, *state, *zip, *line;
+    } clubs[] = {{"", "", "", ""}, {"", "CT", "06001", "CT 06001"}, {"Avon", "", "", "Avon"},
+                 {"Avon", "CT", "06001", "Avon, CT 06001"}};
+    for (const auto &club : clubs) {
+        const Setupdata setup;
+        setup.setTeamTown(club.town);
+        setup.setTeamState(club.state);
+        setup.setTeamZip(club.zip);
+        const qsizetype before = texts().size();
+        write();
+        QStringList printed;
+        for (const QString &text : texts().mid(before))
+            printed << text.trimmed();
+        if (*club.line) {
+            EXPECT_TRUE(printed.contains(club.line)) << printed.join("\n").toStdString();
+        }
+        for (const QString &text : printed)
+            EXPECT_FALSE(text.startsWith(u',') || text.endsWith(u',')) << text.toStdString();
+    }
+}
+
 // No birthday (none, or the 1-1-1900 an import stores) goes to the national
 // body as a date: D1's birth date is blank, and the swimmers are named.
 TEST_F(RegistrationFileTest, ASwimmerWithoutABirthdayIsWrittenWithoutADateAndNamed)

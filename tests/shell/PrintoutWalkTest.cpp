@@ -1,4 +1,5 @@
 #include "Ledra6Fixture.h"
+#include "TryoutClub.h"
 #include "support/PrintedLayout.h"
 #include "support/windows/Controls.h"
 
@@ -28,6 +29,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/printer/Printer.h"
+#include "platform/printer/Printers.h"
+#include "platform/printer/PrintoutsBackend.h"
 #include "platform/printer/RecordingPrinter.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
@@ -47,12 +50,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
+#include <tuple>
 #include <ostream>
 #include <stdexcept>
 
@@ -68,10 +73,7 @@ class PrintoutClub
 public:
     explicit PrintoutClub(const QString &path) : folder(QFileInfo(path).path())
     {
-        const Setupdata setup;
-        setup.setTeamname("Featherstonehaugh Aquatic Dolphins of the Upper Valley");
-        setup.setTeamInitials("FADUV");
-        setup.setLabelColumns(3);
+        setUp();
         db.open(path);
         db.execute("DELETE FROM Squads");
         db.execute("INSERT INTO Squads (SquadKey, SquadName) VALUES (1, 'Gold Performance Grp')");
@@ -83,6 +85,31 @@ public:
         meetKey = db.scalar("SELECT max(Meetkey) FROM Meets").toInt();
         for (int i = 0; i < 4; ++i)
             addFamily(i);
+        openLists();
+    }
+
+    // A club the program's own record classes made.
+    PrintoutClub(const QString &path, TryoutClub::Size size) : folder(QFileInfo(path).path())
+    {
+        setUp();
+        db.open(path);
+        const TryoutClub club(db, size);
+        olderMeet = club.olderMeet();
+        meetKey = club.latestMeet();
+        kidKey = club.swimmer();
+        openLists();
+    }
+
+    static void setUp()
+    {
+        const Setupdata setup;
+        setup.setTeamname("Featherstonehaugh Aquatic Dolphins of the Upper Valley");
+        setup.setTeamInitials("FADUV");
+        setup.setLabelColumns(3);
+    }
+
+    void openLists()
+    {
         families.setDB(db);
         families.openTable();
         squads.buildTable(db);
@@ -476,3 +503,99 @@ TEST_F(Ledra6Test, EveryPrintCommandOfTheMenusIsWalked)
     }
     EXPECT_EQ(missing, QList<Command>());
 }
+
+namespace {
+
+class PrintoutPages : public Ledra6Test,
+                      public ::testing::WithParamInterface<std::tuple<Printout, TryoutClub::Size>>
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(dataFolder());
+        TryoutClub::writeSquadList(dataFolder());
+        makeClub({});
+    }
+
+    // With CORVALIN_PRINTOUTS=<folder>, the printout goes to the PDF printer
+    // as well and its files and messages are kept there, to be looked at.
+    void keepPdf(PrintoutClub &club, const Printout &printout, const QString &name)
+    {
+        const QString keep = qEnvironmentVariable("CORVALIN_PRINTOUTS");
+        if (keep.isEmpty())
+            return;
+        ASSERT_TRUE(Printers::select("PDF"));
+        const qsizetype told = ui.messages().size();
+        {
+            clsPrinters pages;
+            printout.print(club, pages);
+        }
+        Printer::current().endDoc();
+        QDir().mkpath(keep);
+        const QDir printed(PrintoutsBackend::dataFolder() + "/Printouts");
+        int n = 0;
+        for (const QString &file : printed.entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            QFile::copy(printed.filePath(file), QString("%1/%2 %3.pdf").arg(keep, name).arg(++n));
+        QFile messages(keep + "/" + name + ".txt");
+        if (messages.open(QIODevice::WriteOnly))
+            messages.write(ui.messages().mid(told).join("\n").toUtf8());
+    }
+};
+
+// What every page of a printout holds on the tryout clubs: its head, the
+// end of a meet's line that must stay whole, or the swimmer's name.
+const QHash<QString, QString> EveryPageHolds{
+    {"entire roster", "Featherstonehaugh Aquatic Dolphins of the Upper Valley"},
+    {"squad roster", "Gold Performance Grp"},
+    {"attendance sheet", "Gold Performance Grp - Attendance Sheet"},
+    {"entry sheets", "Aquatic Center"},
+    {"entry sheets with the relays", "Aquatic Center"},
+    {"entry sheets, long form", "Aquatic Center"},
+    {"USS number list", "Aquatic Center"},
+    {"fastest swims", "Top 10 Times"},
+    {"times at one meet", "4/12/2025"},
+    {"every time at one meet", "4/12/2025"},
+    {"squad best times", "Gold Performance Grp"},
+    {"squad times, landscape", "Gold Performance Grp"},
+    {"best times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
+    {"all times for swimmer", "Maximilianus-00 Wolfeschlegel-00"},
+    {"balance report", "Family balances"},
+    {"statements", "Bill date"},
+};
+
+QString tryoutName(TryoutClub::Size size)
+{
+    return size == TryoutClub::Size::Full ? QStringLiteral("full club") : QStringLiteral("one family");
+}
+
+} // namespace
+
+TEST_P(PrintoutPages, KeepToTheirColumnsAndPagesOnAFullClubAndOnAClubOfOneFamily)
+{
+    const Printout &printout = std::get<0>(GetParam());
+    const TryoutClub::Size size = std::get<1>(GetParam());
+    PrintoutClub club(dbPath(), size);
+    {
+        RecordingPrinter recorded;
+        {
+            clsPrinters pages;
+            printout.print(club, pages);
+        }
+        EXPECT_EQ(printout.layout.faults(recorded.record()), QStringList());
+        const QString head = EveryPageHolds.value(QString::fromLatin1(printout.name));
+        if (!head.isEmpty()) {
+            EXPECT_EQ(pagesWithout(recorded.record(), head), QList<int>()) << "pages without " << head.toStdString();
+        }
+    }
+    keepPdf(club, printout, QString("%1, %2").arg(QString::fromLatin1(printout.name), tryoutName(size)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPrintout, PrintoutPages,
+                         ::testing::Combine(::testing::ValuesIn(Printouts),
+                                            ::testing::Values(TryoutClub::Size::Full, TryoutClub::Size::OneFamily)),
+                         [](const ::testing::TestParamInfo<std::tuple<Printout, TryoutClub::Size>> &info) {
+                             QString name = QString::fromLatin1(std::get<0>(info.param).name) + " " +
+                                            tryoutName(std::get<1>(info.param));
+                             name.replace(QRegularExpression("[^A-Za-z]"), "_");
+                             return name.toStdString();
+                         });

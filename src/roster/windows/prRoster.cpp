@@ -7,6 +7,7 @@
 #include "foundation/windows/FormGrowth.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
+#include "platform/printer/Printer.h"
 #include "platform/windows/KeptNumber.h"
 
 #include <QCheckBox>
@@ -143,5 +144,10 @@ void prRoster::printSelected()
         else
             m_roster.print_attendance(key, m_startDate);
     }
+    // A squad without active swimmers prints no roster: say so rather than
+    // send the volunteer to a printer that gives nothing.
+    const bool printed = Printer::current().documentBegun();
     m_roster.closePrinter();
+    if (!printed && m_rosterOption->isChecked())
+        Ui::instance().message(QStringLiteral("No chosen squad has an active swimmer: there is no roster to print."));
 }

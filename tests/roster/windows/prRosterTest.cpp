@@ -167,3 +167,25 @@ TEST_F(prRosterTest, PrintWithNoSquadSelectedEndsAnEmptyJob)
 }
 
 } // namespace
+
+namespace {
+
+// A squad whose swimmers are all inactive, or that has none, prints no
+// roster: the volunteer is told, not left at a printer that gives nothing.
+TEST_F(prRosterTest, ARosterOfSquadsWithoutActiveSwimmersSaysThereIsNothingToPrint)
+{
+    selectSquads({2});
+    click("PrintSel");
+    settle();
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList({"No chosen squad has an active swimmer: there is no roster to print."}));
+
+    // With a squad that prints, nothing is said.
+    selectSquads({0});
+    click("PrintSel");
+    settle();
+    EXPECT_TRUE(texts().contains("Dolphins - Gold"));
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
+} // namespace
