@@ -142,12 +142,21 @@ std::optional<QString> FieldKinds::checkedColumn(const QString &constraintName)
 
 void FieldKinds::hold(const FieldDef &field, const QVariant &stored, const QString &table)
 {
-    if (stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored)))
-        return;
+    if (!holds(field, stored))
+        throw refusal(field, stored, table);
+}
+
+bool FieldKinds::holds(const FieldDef &field, const QVariant &stored)
+{
+    return stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored));
+}
+
+DbError FieldKinds::refusal(const FieldDef &field, const QVariant &stored, const QString &table)
+{
     const QString where = table.isEmpty() ? QString() : table + QStringLiteral(": ");
-    throw DbError(DbError::ValidationRule,
-                  QStringLiteral("%1the %2 cannot be %3; it takes %4.").arg(where, FieldWords::name(field), shown(field, stored), takes(field)),
-                  DbError::Kind::Constraint);
+    return DbError(DbError::ValidationRule,
+                   QStringLiteral("%1the %2 cannot be %3; it takes %4.").arg(where, FieldWords::name(field), shown(field, stored), takes(field)),
+                   DbError::Kind::Constraint);
 }
 
 QString FieldKinds::takes(const FieldDef &field)
