@@ -14,14 +14,9 @@ namespace {
 const QString GuardTriggerPrefix = QStringLiteral("corvalin kind ");
 const QString GuardFunction = QStringLiteral("corvalin_kind");
 
-// The refusal a trigger made, until the layer turns the engine's error into
-// a DbError: the engine carries only its words.
-struct KindRefusal
-{
-    sqlite3 *db;
-    DbError error;
-};
-thread_local std::optional<KindRefusal> pendingKindRefusal;
+// The guard whose trigger refused a value last, until the layer turns the
+// engine's error into a DbError: the engine carries only its words.
+thread_local KindGuard *refusingKindGuard = nullptr;
 
 // A value as the engine hands it to a function, in the layer's stored form.
 QVariant guardedValue(sqlite3_value *value)
@@ -54,13 +49,15 @@ KindGuard::KindGuard(sqlite3 *db) : m_db(db)
 
 KindGuard::~KindGuard()
 {
+    if (refusingKindGuard == this)
+        refusingKindGuard = nullptr;
     sqlite3_create_function_v2(m_db, GuardFunction.toUtf8().constData(), 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void KindGuard::checkValue(sqlite3_context *context, int, sqlite3_value **values)
 {
     sqlite3_result_null(context);
-    const auto *guard = static_cast<const KindGuard *>(sqlite3_user_data(context));
+    auto *guard = static_cast<KindGuard *>(sqlite3_user_data(context));
     const auto number = std::size_t(sqlite3_value_int(values[0]));
     if (number >= guard->m_fields.size() || sqlite3_value_type(values[1]) == SQLITE_NULL)
         return;
@@ -68,20 +65,23 @@ void KindGuard::checkValue(sqlite3_context *context, int, sqlite3_value **values
     const QVariant stored = guardedValue(values[1]);
     if (FieldKinds::holds(field, stored))
         return;
-    pendingKindRefusal.emplace(KindRefusal{guard->m_db, FieldKinds::refusal(field, stored, table)});
-    sqlite3_result_error(context, pendingKindRefusal->error.message().toUtf8().constData(), -1);
+    guard->m_refusal.reset();
+    guard->m_refusal.emplace(FieldKinds::refusal(field, stored, table));
+    refusingKindGuard = guard;
+    sqlite3_result_error(context, guard->m_refusal->message().toUtf8().constData(), -1);
     sqlite3_result_error_code(context, SQLITE_CONSTRAINT_FUNCTION);
 }
 
 std::optional<DbError> KindGuard::takeRefusal(sqlite3 *db)
 {
-    if (!pendingKindRefusal || pendingKindRefusal->db != db)
+    KindGuard *guard = refusingKindGuard;
+    if (!guard || guard->m_db != db || !guard->m_refusal)
         return std::nullopt;
-    std::optional<DbError> refusal;
-    if (QString::fromUtf8(sqlite3_errmsg(db)) == pendingKindRefusal->error.message())
-        refusal = pendingKindRefusal->error;
-    pendingKindRefusal.reset();
-    return refusal;
+    refusingKindGuard = nullptr;
+    const bool same = QString::fromUtf8(sqlite3_errmsg(db)) == guard->m_refusal->message();
+    std::optional<DbError> refusal(std::move(guard->m_refusal));
+    guard->m_refusal.reset();
+    return same ? refusal : std::nullopt;
 }
 
 int KindGuard::fieldNumber(const QString &table, const FieldDef &field)

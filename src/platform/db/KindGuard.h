@@ -61,4 +61,6 @@ private:
     QHash<QString, int> m_numbers; // by "table.field" in lower case
     std::vector<std::pair<QString, FieldDef>> m_fields;
     int m_follows = 0;
+    // The refusal the engine's error now in hand stands for.
+    std::optional<DbError> m_refusal;
 };
