@@ -8,6 +8,7 @@
 #include "shell/ClubUpgrades.h"
 #include "support/ClubLayouts.h"
 #include "support/DatabaseCreatorTestAccess.h"
+#include "support/PlainConnection.h"
 #include "support/dbUpdateTestAccess.h"
 
 #include <QDate>
@@ -18,46 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What the sqlite3 shell sees: a connection of the engine alone, none of
-// the program's functions registered.
-class PlainConnection
-{
-public:
-    explicit PlainConnection(const QString &path) { sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
-    ~PlainConnection() { sqlite3_close_v2(m_db); }
-    PlainConnection(const PlainConnection &) = delete;
-    PlainConnection &operator=(const PlainConnection &) = delete;
-
-    // The first column of the statement's first row, else the engine's error.
-    QString run(const char *sql, const QVariant &bound = {})
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            return QString::fromUtf8(sqlite3_errmsg(m_db));
-        if (bound.isValid())
-            bindPlain(statement, bound);
-        const int rc = sqlite3_step(statement);
-        QString result = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
-                         : rc == SQLITE_DONE ? QString("done")
-                                             : QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_finalize(statement);
-        return result;
-    }
-
-private:
-    static void bindPlain(sqlite3_stmt *statement, const QVariant &value)
-    {
-        switch (value.metaType().id()) {
-        case QMetaType::Double: sqlite3_bind_double(statement, 1, value.toDouble()); break;
-        case QMetaType::Int:
-        case QMetaType::LongLong: sqlite3_bind_int64(statement, 1, value.toLongLong()); break;
-        default: sqlite3_bind_text(statement, 1, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT); break;
-        }
-    }
-
-    sqlite3 *m_db = nullptr;
-};
 
 struct Impossible
 {
@@ -153,9 +114,7 @@ void expectRefused(Database &db, const QString &table, const FieldDef &field, co
     expectRawInsertRefused(db, table, field, impossible.value);
     if (impossible.engineHolds) {
         PlainConnection tool(db.path());
-        EXPECT_NE(tool.run(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name).toUtf8().constData(),
-                           boundForm(impossible.value)),
-                  "done");
+        EXPECT_NE(tool.run(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {impossible.value}), "done");
     }
     EXPECT_EQ(rows(db, table), before);
 }
