@@ -114,7 +114,10 @@ void expectRefused(Database &db, const QString &table, const FieldDef &field, co
     expectRawInsertRefused(db, table, field, impossible.value);
     if (impossible.engineHolds) {
         PlainConnection tool(db.path());
-        EXPECT_NE(tool.run(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {impossible.value}), "done");
+        const QString answer = tool.run(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {impossible.value});
+        EXPECT_NE(answer, "done");
+        // The program's own hold stays with its connection.
+        EXPECT_FALSE(answer.contains("corvalin")) << answer.toStdString();
     }
     EXPECT_EQ(rows(db, table), before);
 }
@@ -143,6 +146,8 @@ TEST_F(FieldKindsTest, EveryFieldOfAKindInANewClubFileRefusesItsImpossibleValues
                 expectRefused(*club, table, field, value);
         }
     }
+    // Another program writes the file beside the open one as it always did.
+    EXPECT_EQ(PlainConnection(dbPath()).run("INSERT INTO Squads (SquadName) VALUES ('Teal')"), "done");
     held.sort(Qt::CaseInsensitive);
     EXPECT_EQ(held.join(' ').toStdString(),
               "FeeType.FeeName Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.Regdate Kids.Startdate "
