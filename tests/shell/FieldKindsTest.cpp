@@ -194,6 +194,32 @@ TEST_F(FieldKindsTest, EachKindTakesItsValuesUpToItsEdges)
             expectRefused(db, "Sample", field, value);
 }
 
+// A CHECK of a kind the file keeps no kind for (its row of corvalin_kinds
+// taken away by another program) still refuses through the engine, and the
+// refusal names its field in the field's words.
+TEST_F(FieldKindsTest, AKindsCheckTheLayerKeepsNoKindForRefusesInTheFieldsWords)
+{
+    Indexer builder;
+    builder.makeTable(db, "Sample");
+    builder.createKey("SampleKey");
+    builder.createTime("Time", "time");
+    builder.addTable();
+    db.close();
+    ASSERT_EQ(PlainConnection(dbPath()).run("DELETE FROM corvalin_kinds"), "done");
+    db.open(dbPath());
+    try {
+        db.execute("INSERT INTO Sample (Time) VALUES (?)", {75.5});
+        ADD_FAILURE() << "the engine took it";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+        EXPECT_EQ(e.constraint().rule, ConstraintFault::Rule::Kind);
+        EXPECT_EQ(e.constraint().table, "Sample");
+        EXPECT_EQ(e.constraint().fields, QStringList{"Time"});
+        EXPECT_TRUE(e.message().startsWith("The time takes ")) << e.message().toStdString();
+    }
+    EXPECT_EQ(rows(db, "Sample"), 0);
+}
+
 // A file of an earlier release has none of the kinds' CHECKs: its kinds are
 // given when it opens, and from then every write through the program's
 // connection holds them, plain INSERT and UPDATE text included; an UPDATE
