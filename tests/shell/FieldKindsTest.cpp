@@ -267,6 +267,13 @@ TEST_F(FieldKindsTest, EveryFieldOfAKindInAnOlderFileRefusesItsImpossibleValuesT
             }
         }
     }
+    // A date in no date's form, which a recordset never writes, as the CHECK of a new file refuses it.
+    try {
+        opened->execute("UPDATE Kids SET Birthday = '2020x' WHERE KidKey = 1");
+        ADD_FAILURE() << "a birthday in no date's form was stored";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(), "Kids: the birthday cannot be 2020x; it takes a date from 01-01-1900 to today, or none.");
+    }
     EXPECT_TRUE(held.contains("Kids.Birthday") && held.contains("Kids.Lname") && held.contains("SwimEvents.swimtime") &&
                 held.contains("SwimEvents.courseKey") && held.contains("Relays.SwimTime"))
         << held.join(' ').toStdString();

@@ -46,10 +46,21 @@ QString today()
     return QDate::currentDate().toString(Qt::ISODate);
 }
 
+// The form the engine's CHECK holds: four, two and two digits.
+bool isIsoDay(const QString &day)
+{
+    if (day.size() != 10)
+        return false;
+    for (qsizetype i = 0; i < day.size(); ++i)
+        if (i == 4 || i == 7 ? day[i] != u'-' : !day[i].isDigit() || day[i].unicode() > 0x7f)
+            return false;
+    return true;
+}
+
 bool isPastDate(const QString &stored)
 {
     const QString day = stored.left(10);
-    return day >= FirstDay && day <= today();
+    return isIsoDay(day) && day >= FirstDay && day <= today();
 }
 
 bool isName(const QString &text)
