@@ -11,6 +11,7 @@
 #include "platform/ReplacingFileSet.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledAtStep.h"
+#include "support/PlainConnection.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFolders.h"
 
@@ -162,9 +163,11 @@ TEST_F(EntryFilesFixture, FinalizeFoldsEveryNameOnceAndNamesWhatTheFilesCouldNot
 {
     // Names with a line break or a tab stand as a file of an earlier release
     // holds them: the tables made now refuse them.
-    db.execute("PRAGMA ignore_check_constraints = ON");
-    db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
-               {QString::fromUtf8("\u0141\u00f3d\u017a\nLee"), QString("An\tn"), ann});
+    PlainConnection earlier(db.path());
+    earlier.ignoreChecks();
+    ASSERT_EQ(earlier.run("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
+                          {QString::fromUtf8("\u0141\u00f3d\u017a\nLee"), QString("An\tn"), ann}),
+              "done");
     db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
                {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), bea});
     db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {QDate(1900, 1, 1), cal});

@@ -82,10 +82,9 @@ TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)
 
     // Stored values no swim can have (seconds of 60 or more, NT) are no row;
     // a file of an earlier release may hold them (the tables made now refuse them).
-    db.execute("PRAGMA ignore_check_constraints = ON");
-    for (const double notASwim : {99.8, 75.5, 10000.0})
-        db.execute("INSERT INTO SwimEvents (kidKey, meetKey, strokeKey, Distance, swimtime, courseKey) "
-                   "VALUES (?, ?, 3, 200, ?, 2)", {kid, longCourse, notASwim});
+    writeAsEarlierRelease();
+    for (const float notASwim : {99.8f, 75.5f, 10000.0f})
+        addSwim(kid, longCourse, 3, 200, notASwim, 2);
 
     const QList<HandEntry::SwimRow> rows = entry.meetTimes(kid, longCourse);
     ASSERT_EQ(rows.size(), 2);

@@ -76,7 +76,7 @@ TEST_F(ImprovedTimesPrintoutTest, AllTimesListsEverySwimOfTheSquadAtTheMeet)
     // Stored values that are no swim's time (seconds of 60 or more) are no
     // swims: listed as times they would read "99.80". Only a file of an
     // earlier release holds them: the tables made now refuse them.
-    db.execute("PRAGMA ignore_check_constraints = ON");
+    writeAsEarlierRelease();
     addSwim(ann, meet, 3, 50, 99.8f);
     addSwim(ann, meet, 4, 100, 175.5f);
     addSwim(ann, meet, 2, 100, 10000);

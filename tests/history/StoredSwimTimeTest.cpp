@@ -7,15 +7,15 @@
 #include "platform/db/Recordset.h"
 
 // The impossible times stand as a file of an earlier release holds them: the
-// tables made now refuse them (their CHECK), so the engine is told to let
-// them in.
+// tables made now and the program's own writes refuse them, so they are
+// written as that release wrote them.
 class StoredSwimTime : public HistoryDb
 {
 protected:
     void SetUp() override
     {
         HistoryDb::SetUp();
-        db.execute("PRAGMA ignore_check_constraints = ON");
+        writeAsEarlierRelease();
     }
 };
 

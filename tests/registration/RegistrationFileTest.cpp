@@ -7,6 +7,7 @@
 #include "registration/RegistrationRows.h"
 #include "interchange/SDITeam.h"
 #include "support/KilledAtStep.h"
+#include "support/PlainConnection.h"
 
 #include <QFile>
 
@@ -318,9 +319,11 @@ TEST_F(RegistrationFileTest, NamesAreFoldedAndANameTheFileCannotHoldIsNamed)
     addLopez();
     // Names with a tab or a line break stand as a file of an earlier release
     // holds them: the tables made now refuse them.
-    db.execute("PRAGMA ignore_check_constraints = ON");
-    db.execute("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
-               {QString::fromUtf8("\u0141\u00f3d\u017a\tLee"), QString("An\na"), ana});
+    PlainConnection earlier(db.path());
+    earlier.ignoreChecks();
+    ASSERT_EQ(earlier.run("UPDATE Kids SET Lname = ?, Nickname = ? WHERE KidKey = ?",
+                          {QString::fromUtf8("\u0141\u00f3d\u017a\tLee"), QString("An\na"), ana}),
+              "done");
     db.execute("UPDATE Kids SET Frname = ?, Lname = ?, Nickname = ? WHERE KidKey = ?",
                {QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71\u7530"), QString::fromUtf8("\u5c71"), ben});
     const QByteArray written = write();

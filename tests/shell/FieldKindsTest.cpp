@@ -8,6 +8,7 @@
 #include "shell/ClubUpgrades.h"
 #include "support/ClubLayouts.h"
 #include "support/DatabaseCreatorTestAccess.h"
+#include "support/PlainConnection.h"
 #include "support/dbUpdateTestAccess.h"
 
 #include <QDate>
@@ -62,9 +63,39 @@ int rows(Database &db, const QString &table)
     return int(db.scalarWhole(QString("SELECT count(*) FROM \"%1\"").arg(table)));
 }
 
+// A value as SQL text binds it: a date as its ISO text.
+QVariant boundForm(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QDate ? QVariant(value.toDate().toString(Qt::ISODate)) : value;
+}
+
+// The layer's refusal of a value outside its field's kind: DbError 3317
+// naming the table, the field and what it takes.
+void expectKindRefusal(const DbError &e, const QString &table, const FieldDef &field)
+{
+    EXPECT_EQ(e.number(), DbError::ValidationRule) << e.message().toStdString();
+    EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+    EXPECT_TRUE(e.message().startsWith(QString("%1: the %2 cannot be ").arg(table, FieldWords::name(field))))
+        << e.message().toStdString();
+    EXPECT_TRUE(e.message().endsWith(QString("; it takes %1.").arg(FieldKinds::takes(field)))) << e.message().toStdString();
+}
+
+// Plain INSERT text through the program's connection meets the same
+// refusal as a recordset, in a file with the kinds' CHECKs or without.
+void expectRawInsertRefused(Database &db, const QString &table, const FieldDef &field, const QVariant &value)
+{
+    try {
+        db.execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {boundForm(value)});
+        ADD_FAILURE() << "a plain INSERT took it";
+    } catch (const DbError &e) {
+        expectKindRefusal(e, table, field);
+    }
+}
+
 // A write of the value through the layer is refused naming the table, the
-// field and what it takes; through plain SQL the engine refuses it where
-// its CHECK can; neither stores anything.
+// field and what it takes, through a recordset and plain SQL alike; another
+// program (any SQLite tool) meets the engine's CHECK where it can hold it;
+// nothing is stored.
 void expectRefused(Database &db, const QString &table, const FieldDef &field, const Impossible &impossible)
 {
     SCOPED_TRACE((table + "." + field.name + " = " + impossible.value.toString()).toStdString());
@@ -76,30 +107,17 @@ void expectRefused(Database &db, const QString &table, const FieldDef &field, co
         rs->update();
         ADD_FAILURE() << "the layer took it";
     } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), DbError::ValidationRule) << e.message().toStdString();
-        EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
-        EXPECT_TRUE(e.message().startsWith(QString("%1: the %2 cannot be ").arg(table, FieldWords::name(field))))
-            << e.message().toStdString();
-        EXPECT_TRUE(e.message().endsWith(QString("; it takes %1.").arg(FieldKinds::takes(field)))) << e.message().toStdString();
+        expectKindRefusal(e, table, field);
     }
     rs->cancelUpdate();
     rs->close();
+    expectRawInsertRefused(db, table, field, impossible.value);
     if (impossible.engineHolds) {
-        QVariant bound = impossible.value;
-        if (bound.metaType().id() == QMetaType::QDate)
-            bound = bound.toDate().toString(Qt::ISODate);
-        try {
-            db.execute(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {bound});
-            ADD_FAILURE() << "the engine took it";
-        } catch (const DbError &e) {
-            EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
-            // A relation's key meets its relation's trigger first.
-            if (e.constraint().rule == ConstraintFault::Rule::Kind || e.constraint().rule == ConstraintFault::Rule::WholeRange) {
-                EXPECT_EQ(e.constraint().table, table);
-                EXPECT_EQ(e.constraint().fields, QStringList{field.name});
-                EXPECT_TRUE(e.message().startsWith(QString("The %1 takes ").arg(FieldWords::name(field)))) << e.message().toStdString();
-            }
-        }
+        PlainConnection tool(db.path());
+        const QString answer = tool.run(QString("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, field.name), {impossible.value});
+        EXPECT_NE(answer, "done");
+        // The program's own hold stays with its connection.
+        EXPECT_FALSE(answer.contains("corvalin")) << answer.toStdString();
     }
     EXPECT_EQ(rows(db, table), before);
 }
@@ -128,6 +146,8 @@ TEST_F(FieldKindsTest, EveryFieldOfAKindInANewClubFileRefusesItsImpossibleValues
                 expectRefused(*club, table, field, value);
         }
     }
+    // Another program writes the file beside the open one as it always did.
+    EXPECT_EQ(PlainConnection(dbPath()).run("INSERT INTO Squads (SquadName) VALUES ('Teal')"), "done");
     held.sort(Qt::CaseInsensitive);
     EXPECT_EQ(held.join(' ').toStdString(),
               "FeeType.FeeName Kids.Birthday Kids.Frname Kids.Lname Kids.Nickname Kids.Regdate Kids.Startdate "
@@ -172,6 +192,91 @@ TEST_F(FieldKindsTest, EachKindTakesItsValuesUpToItsEdges)
     for (const FieldDef &field : db.tableDef("Sample").fields)
         for (const Impossible &value : impossibleValues(field))
             expectRefused(db, "Sample", field, value);
+}
+
+// A CHECK of a kind the file keeps no kind for (its row of corvalin_kinds
+// taken away by another program) still refuses through the engine, and the
+// refusal names its field in the field's words.
+TEST_F(FieldKindsTest, AKindsCheckTheLayerKeepsNoKindForRefusesInTheFieldsWords)
+{
+    Indexer builder;
+    builder.makeTable(db, "Sample");
+    builder.createKey("SampleKey");
+    builder.createTime("Time", "time");
+    builder.addTable();
+    db.close();
+    ASSERT_EQ(PlainConnection(dbPath()).run("DELETE FROM corvalin_kinds"), "done");
+    db.open(dbPath());
+    try {
+        db.execute("INSERT INTO Sample (Time) VALUES (?)", {75.5});
+        ADD_FAILURE() << "the engine took it";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+        EXPECT_EQ(e.constraint().rule, ConstraintFault::Rule::Kind);
+        EXPECT_EQ(e.constraint().table, "Sample");
+        EXPECT_EQ(e.constraint().fields, QStringList{"Time"});
+        EXPECT_TRUE(e.message().startsWith("The time takes ")) << e.message().toStdString();
+    }
+    EXPECT_EQ(rows(db, "Sample"), 0);
+}
+
+// A file of an earlier release has none of the kinds' CHECKs: its kinds are
+// given when it opens, and from then every write through the program's
+// connection holds them, plain INSERT and UPDATE text included; an UPDATE
+// leaves the row as it was.
+TEST_F(FieldKindsTest, EveryFieldOfAKindInAnOlderFileRefusesItsImpossibleValuesThroughPlainSql)
+{
+    layouts::build(db, "Kids", layouts::kids(), int(layouts::kids().size()));
+    layouts::build(db, "SwimEvents", layouts::swimEvents(), int(layouts::swimEvents().size()));
+    layouts::build(db, "Relays", layouts::relays(), layouts::oldRelayColumns);
+    layouts::build(db, "Version", Layout{layouts::key("vkey"), layouts::text("Vernum", 10)}, 2);
+    db.execute("INSERT INTO Version (Vernum) VALUES ('6.7')");
+    db.execute("INSERT INTO Kids (Frname, Lname, Birthday) VALUES ('Ann', 'Lee', '2010-05-06')");
+    db.execute("INSERT INTO SwimEvents (kidKey, strokeKey, Distance, swimtime, courseKey) VALUES (1, 1, 50, 30.5, 1)");
+    db.execute("INSERT INTO Relays (Sex, minage, maxage, courseKey, strokeKey, distance, SwimTime) "
+               "VALUES ('F', 9, 10, 1, 6, 200, 150.2)");
+    db.close();
+    dbUpdate opener(clubTableUpgrades());
+    bool ok = false;
+    auto opened = dbUpdateTestAccess::openDB(opener, dbPath(), ok);
+    ASSERT_TRUE(opened) << (opener.refusal() ? opener.refusal()->detail.toStdString() : std::string());
+    EXPECT_FALSE(opened->scalar("SELECT sql FROM sqlite_schema WHERE name = 'Kids'").toString().contains(" kind\""));
+
+    QStringList held;
+    for (const QString &table : {QString("Kids"), QString("SwimEvents"), QString("Relays")}) {
+        for (const FieldDef &field : opened->tableDef(table).fields) {
+            const QList<Impossible> values = impossibleValues(field);
+            if (values.isEmpty())
+                continue;
+            held << table + "." + field.name;
+            const QString read = QString("SELECT quote(\"%1\") FROM \"%2\" WHERE _rowid_ = 1").arg(field.name, table);
+            const QString stored = opened->scalar(read).toString();
+            for (const Impossible &value : values) {
+                SCOPED_TRACE((table + "." + field.name + " = " + value.value.toString()).toStdString());
+                const int before = rows(*opened, table);
+                expectRawInsertRefused(*opened, table, field, value.value);
+                EXPECT_EQ(rows(*opened, table), before);
+                try {
+                    opened->execute(QString("UPDATE \"%1\" SET \"%2\" = ? WHERE _rowid_ = 1").arg(table, field.name),
+                                    {boundForm(value.value)});
+                    ADD_FAILURE() << "a plain UPDATE took it";
+                } catch (const DbError &e) {
+                    expectKindRefusal(e, table, field);
+                }
+                EXPECT_EQ(opened->scalar(read).toString(), stored);
+            }
+        }
+    }
+    // A date in no date's form, which a recordset never writes, as the CHECK of a new file refuses it.
+    try {
+        opened->execute("UPDATE Kids SET Birthday = '2020x' WHERE KidKey = 1");
+        ADD_FAILURE() << "a birthday in no date's form was stored";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(), "Kids: the birthday cannot be 2020x; it takes a date from 01-01-1900 to today, or none.");
+    }
+    EXPECT_TRUE(held.contains("Kids.Birthday") && held.contains("Kids.Lname") && held.contains("SwimEvents.swimtime") &&
+                held.contains("SwimEvents.courseKey") && held.contains("Relays.SwimTime"))
+        << held.join(' ').toStdString();
 }
 
 // A file of an earlier release holds values its fields can no longer take:
@@ -225,34 +330,6 @@ TEST_F(FieldKindsTest, ValuesAnOlderFileHoldsOutsideTheirKindsAreNamedAndKeptAnd
 }
 
 namespace {
-
-// What the sqlite3 shell sees: a connection of the engine alone, none of
-// the program's functions registered.
-class PlainConnection
-{
-public:
-    explicit PlainConnection(const QString &path) { sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
-    ~PlainConnection() { sqlite3_close_v2(m_db); }
-    PlainConnection(const PlainConnection &) = delete;
-    PlainConnection &operator=(const PlainConnection &) = delete;
-
-    // The first column of the statement's first row, else the engine's error.
-    QString run(const char *sql)
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            return QString::fromUtf8(sqlite3_errmsg(m_db));
-        const int rc = sqlite3_step(statement);
-        QString result = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
-                         : rc == SQLITE_DONE ? QString("done")
-                                             : QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_finalize(statement);
-        return result;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
 
 void expectAnyToolChecksAndWrites(const QString &path)
 {

@@ -164,7 +164,7 @@ QVariant editMeets::storedValue(int column, const QString &typed) const
     if (column == CourseColumn) {
         const qsizetype course = meetsGridCourses.indexOf(typed.trimmed().toUpper());
         if (course < 0)
-            Ui::instance().message(QStringLiteral("Type the course as YDS, LCM or SCM."));
+            Ui::instance().message(QStringLiteral("\"%1\" is not a course. Type the course as YDS, LCM or SCM.").arg(typed.trimmed()));
         return course < 0 ? QVariant() : QVariant(int(course + 1));
     }
     // A name, location or date is stored as its reader reads it: a name

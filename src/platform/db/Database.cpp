@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KindGuard.h"
 #include "platform/db/StoredNumber.h"
 #include "platform/db/QueryRecordset.h"
 #include "platform/db/RelationStore.h"
@@ -246,6 +247,8 @@ void Database::configureConnection()
             if (!m_readOnly) {
                 sqlite3_wal_hook(m_db, &Database::walCommitted, this);
                 watchOthers();
+                m_kinds = std::make_unique<KindGuard>(m_db);
+                m_kinds->followAll(*m_schema);
             }
         },
         [this](const DbError &error) {
@@ -262,9 +265,11 @@ void Database::close()
         recordset->detach();
     m_recordsets.clear();
     m_statements.clear();
+    m_kinds.reset();
     m_schema.reset();
     m_relations.reset();
     m_transactionLevel = 0;
+    m_kindFollows.clear();
     m_journalHolds = false;
     m_othersWatch.reset();
     sqlite3 *db = m_db;

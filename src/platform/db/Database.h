@@ -20,6 +20,7 @@
 
 struct sqlite3;
 class DatabaseChanges;
+class KindGuard;
 class QTimer;
 class Recordset;
 class RelationStore;
@@ -214,6 +215,13 @@ private:
     int m_transactionLevel = 0;
     std::unique_ptr<SchemaStore> m_schema;
     std::unique_ptr<RelationStore> m_relations;
+    // Holds every write of a field of a kind (none on a read-only connection).
+    std::unique_ptr<KindGuard> m_kinds;
+    // The guard's follows when each open transaction level began.
+    std::vector<int> m_kindFollows;
+    // After a schema change or a rollback: the guard follows the file's kinds.
+    void followKinds(const QString &table);
+    void followAllKinds();
     std::map<QString, Statement> m_statements;
     std::vector<Recordset *> m_recordsets;
     // Context of the idle tidy: gone with the database, and its timers with it.

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/KindGuard.h"
 #include "platform/db/KindScan.h"
 #include "platform/db/RelationStore.h"
 #include "platform/db/Savepoint.h"
@@ -31,6 +32,7 @@ void Database::createTable(const TableDef &def)
     ensureOpen();
     settleAll();
     m_schema->createTable(def);
+    followKinds(def.name);
 }
 
 void Database::addField(const QString &table, const FieldDef &field)
@@ -38,6 +40,7 @@ void Database::addField(const QString &table, const FieldDef &field)
     ensureOpen();
     settleAll();
     m_schema->addField(table, field);
+    followKinds(table);
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)
@@ -52,6 +55,7 @@ void Database::setCaption(const QString &table, const QString &field, const QStr
     ensureOpen();
     settleAll();
     m_schema->setCaption(table, field, caption);
+    followKinds(table);
 }
 
 void Database::setKind(const QString &table, const QString &field, FieldKind kind,
@@ -60,6 +64,7 @@ void Database::setKind(const QString &table, const QString &field, FieldKind kin
     ensureOpen();
     settleAll();
     m_schema->setKind(table, field, kind, range);
+    followKinds(table);
 }
 
 void Database::dropIndex(const QString &table, const QString &index)
@@ -87,6 +92,20 @@ void Database::dropTable(const QString &table)
         }
     }
     m_schema->dropTable(def.name);
+    if (m_kinds)
+        m_kinds->forget(def.name);
+}
+
+void Database::followKinds(const QString &table)
+{
+    if (m_kinds)
+        m_kinds->follow(*m_schema, table);
+}
+
+void Database::followAllKinds()
+{
+    if (m_kinds)
+        m_kinds->followAll(*m_schema);
 }
 
 QList<RelationDef> Database::relations() const

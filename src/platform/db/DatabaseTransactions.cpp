@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/KindGuard.h"
 #include "platform/db/SchemaStore.h"
 #include "platform/db/Statement.h"
 #include "platform/db/TransactionControl.h"
@@ -37,6 +38,8 @@ void Database::syncTransactionLevel()
     if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_db)) {
         m_transactionLevel = 0;
         m_schema->invalidate();
+        m_kindFollows.clear();
+        followAllKinds();
     }
 }
 
@@ -49,6 +52,7 @@ void Database::beginTrans()
     else
         TransactionControl::savepoint(m_db, savepointName(m_transactionLevel));
     ++m_transactionLevel;
+    m_kindFollows.push_back(m_kinds ? m_kinds->follows() : 0);
 }
 
 void Database::commitTrans()
@@ -63,6 +67,7 @@ void Database::commitTrans()
     else
         TransactionControl::release(m_db, savepointName(m_transactionLevel - 1));
     --m_transactionLevel;
+    m_kindFollows.pop_back();
 }
 
 void Database::rollback()
@@ -78,6 +83,10 @@ void Database::rollback()
         TransactionControl::rollbackTo(m_db, savepointName(m_transactionLevel - 1));
     --m_transactionLevel;
     m_schema->invalidate();
+    const int followsBefore = m_kindFollows.back();
+    m_kindFollows.pop_back();
+    if (m_kinds && m_kinds->follows() != followsBefore)
+        followAllKinds();
 }
 
 int Database::tryWriteLock(std::optional<int> waitMs)

@@ -46,10 +46,21 @@ QString today()
     return QDate::currentDate().toString(Qt::ISODate);
 }
 
+// The form the engine's CHECK holds: four, two and two digits.
+bool isIsoDay(const QString &day)
+{
+    if (day.size() != 10)
+        return false;
+    for (qsizetype i = 0; i < day.size(); ++i)
+        if (i == 4 || i == 7 ? day[i] != u'-' : !day[i].isDigit() || day[i].unicode() > 0x7f)
+            return false;
+    return true;
+}
+
 bool isPastDate(const QString &stored)
 {
     const QString day = stored.left(10);
-    return day >= FirstDay && day <= today();
+    return isIsoDay(day) && day >= FirstDay && day <= today();
 }
 
 bool isName(const QString &text)
@@ -142,12 +153,21 @@ std::optional<QString> FieldKinds::checkedColumn(const QString &constraintName)
 
 void FieldKinds::hold(const FieldDef &field, const QVariant &stored, const QString &table)
 {
-    if (stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored)))
-        return;
+    if (!holds(field, stored))
+        throw refusal(field, stored, table);
+}
+
+bool FieldKinds::holds(const FieldDef &field, const QVariant &stored)
+{
+    return stored.isNull() || (holdsKind(field, stored) && holdsRange(field, stored));
+}
+
+DbError FieldKinds::refusal(const FieldDef &field, const QVariant &stored, const QString &table)
+{
     const QString where = table.isEmpty() ? QString() : table + QStringLiteral(": ");
-    throw DbError(DbError::ValidationRule,
-                  QStringLiteral("%1the %2 cannot be %3; it takes %4.").arg(where, FieldWords::name(field), shown(field, stored), takes(field)),
-                  DbError::Kind::Constraint);
+    return DbError(DbError::ValidationRule,
+                   QStringLiteral("%1the %2 cannot be %3; it takes %4.").arg(where, FieldWords::name(field), shown(field, stored), takes(field)),
+                   DbError::Kind::Constraint);
 }
 
 QString FieldKinds::takes(const FieldDef &field)

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class DbError;
 struct FieldDef;
 
 // The rules of each field kind, in one place for the engine and the layer:
@@ -30,6 +31,10 @@ public:
     // stored form of a value is outside the field's kind or declared range;
     // Null always passes.
     static void hold(const FieldDef &field, const QVariant &stored, const QString &table);
+    // Whether hold would take it.
+    static bool holds(const FieldDef &field, const QVariant &stored);
+    // The refusal hold throws.
+    static DbError refusal(const FieldDef &field, const QVariant &stored, const QString &table);
     // The value as a message shows it: a date as the windows show it, a
     // text in quotes with each control character in caret form (^I a tab).
     static QString shown(const FieldDef &field, const QVariant &stored);

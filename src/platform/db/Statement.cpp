@@ -2,6 +2,7 @@
 
 #include "platform/db/ConstraintReport.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KindGuard.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/ValueCodec.h"
 
@@ -49,8 +50,11 @@ QString engineMessage(sqlite3 *db, int code)
 // refuses names its constraint and is said in the user's words.
 DbError engineError(sqlite3 *db, int code)
 {
-    if ((code & 0xff) == SQLITE_CONSTRAINT)
+    if ((code & 0xff) == SQLITE_CONSTRAINT) {
+        if (std::optional<DbError> refusal = KindGuard::takeRefusal(db))
+            return *refusal;
         return ConstraintReport::error(db, code);
+    }
     return DbError(DbError::NotFromDao, engineMessage(db, code), code);
 }
 

@@ -167,7 +167,7 @@ TEST_F(editMeetsTest, DatesAndCoursesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(db.scalar("SELECT ResultCourse FROM Meets WHERE Meetkey = ?", {older}), 3);
     EXPECT_EQ(grid->item(1, 3)->text(), "SCM");
     EXPECT_EQ(ui.messages(), QStringList({"\"13-45-2023\" is not a date. Type the meet's date as mm-dd-yyyy.",
-                                          "Type the course as YDS, LCM or SCM."}));
+                                          "\"metres\" is not a course. Type the course as YDS, LCM or SCM."}));
 
     typeIntoCell(*grid, 0, 1, "Aquatic Center");
     EXPECT_EQ(db.scalar("SELECT MeetLocation FROM Meets WHERE Meetkey = ?", {newer}), "Aquatic Center");

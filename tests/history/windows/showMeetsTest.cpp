@@ -28,7 +28,7 @@ protected:
         // The meets and swims stand as a file of an earlier release holds
         // them, a meet name with blanks and times of 60 seconds and more
         // among them: the tables made now refuse those.
-        db.execute("PRAGMA ignore_check_constraints = ON");
+        writeAsEarlierRelease();
         ann = addKid("Ann", "Lee");
         other = addKid("Bob", "Ray", "M");
         spring = addMeet("  SPRING Open ", QDate(2024, 3, 9), 2);

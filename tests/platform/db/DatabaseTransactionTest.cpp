@@ -1,6 +1,8 @@
 #include "DbFixture.h"
 #include "support/EngineProbe.h"
 
+#include <QDate>
+
 #include <sqlite3.h>
 
 #include "platform/db/DbError.h"
@@ -131,4 +133,49 @@ TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
     addKid("Bo", "Lee");
     db.rollback();
     EXPECT_EQ(kids(), 1);
+}
+
+// Plain SQL through the connection is held to the kinds the file declares
+// now: a kind given holds from then on, one taken back by a rollback no
+// longer does, and a table dropped and made again is held by its new fields.
+TEST_F(Transactions, PlainWritesFollowTheKindsAsTransactionsGiveAndTakeThem)
+{
+    const qint64 kid = addKid("Ann", "Lee");
+    // The refusal's words; empty when stored.
+    const auto setBirthday = [&](const QString &day) {
+        try {
+            db.execute("UPDATE Kids SET Birthday = ? WHERE KidKey = ?", {day, kid});
+        } catch (const DbError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString refused = "Kids: the birthday cannot be 01-01-2099; it takes a date from 01-01-1900 to today, or none.";
+    EXPECT_EQ(setBirthday("2099-01-01"), "");
+
+    db.beginTrans();
+    db.setKind("Kids", "Birthday", FieldKind::PastDate, std::nullopt);
+    EXPECT_EQ(setBirthday("2099-01-01"), refused);
+    db.rollback();
+    EXPECT_EQ(setBirthday("2098-01-01"), "");
+
+    {
+        Transaction given(db);
+        db.setKind("Kids", "Birthday", FieldKind::PastDate, std::nullopt);
+        given.commit();
+    }
+    EXPECT_EQ(setBirthday("2099-01-01"), refused);
+    EXPECT_EQ(db.scalar("SELECT Birthday FROM Kids WHERE KidKey = ?", {kid}).toDate(), QDate(2098, 1, 1));
+    try {
+        db.execute("INSERT INTO Kids (Frname, Birthday) VALUES ('Bob', ?)", {QDate::currentDate().addDays(1)});
+        ADD_FAILURE() << "a birthday after today was stored";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), DbError::ValidationRule);
+    }
+    EXPECT_EQ(db.execute("UPDATE Kids SET Frname = 'Anne' WHERE KidKey = ?", {kid}), 1);
+
+    db.dropTable("Kids");
+    makeKids();
+    db.execute("INSERT INTO Kids (Frname, Birthday) VALUES ('Cy', '2099-01-01')");
+    EXPECT_EQ(db.scalarWhole("SELECT count(*) FROM Kids"), 1);
 }
