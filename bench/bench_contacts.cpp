@@ -42,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -232,9 +233,20 @@ struct ContactsFile
     int families = 0;
 };
 
+// Whether a run's time ends with the import or with the database's close.
+enum class Until
+{
+    Imported,
+    // The engine checkpoints the log into the file at the commit of a
+    // transaction of more than 1000 pages, and otherwise at the close: the
+    // import alone timed that write only for the larger files.
+    Closed,
+};
+
 // The import into a fresh copy of the empty club, the benchmark's timers
 // running for it alone; nothing when it did not store the roster.
-std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State &state, const ContactsFile &file)
+std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State &state, const ContactsFile &file,
+                                   Until until = Until::Imported)
 {
     bench.freshCopy();
     Database db;
@@ -245,6 +257,8 @@ std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State 
         SDITeam team;
         team.setDB(db);
         report = team.readContacts(file.path);
+        if (until == Until::Closed)
+            db.close();
     });
     state.PauseTiming();
     db.close();
@@ -399,8 +413,13 @@ void Growth(benchmark::State &state)
         for (std::size_t i = 0; i < std::size(GrowthSizes); ++i) {
             const int megabytes = GrowthSizes[round % 2 == 0 ? i : std::size(GrowthSizes) - 1 - i];
             const int pairs = repeatedPairs(megabytes, S);
+            // Every run starts from a heap given back to the system, as a
+            // program's first import does: a run after a larger one found
+            // its pages mapped already, and the largest file alone paid for
+            // mapping them (here a page fault costs 40 microseconds).
+            malloc_trim(0);
             const std::optional<RunTimes> times =
-                importOnce(bench, state, {bench.repeatedFile(megabytes, S), pairs, S == Shape::Fits ? pairs : 0});
+                importOnce(bench, state, {bench.repeatedFile(megabytes, S), pairs, S == Shape::Fits ? pairs : 0}, Until::Closed);
             if (!times) {
                 state.SkipWithError("the import did not store the roster");
                 state.ResumeTiming();
