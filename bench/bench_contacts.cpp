@@ -38,9 +38,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -61,6 +65,7 @@ SdifRecord contactRecord(const char *code, int i)
 
 constexpr double GrowthGoal = 2.1;
 const int GrowthSizes[] = {1, 2, 4, 8};
+const int GrowthRounds = BenchSize::of(5, 1);
 
 QByteArray recordLine(const SdifRecord &record)
 {
@@ -190,36 +195,6 @@ private:
     BenchFolder m_folder;
 };
 
-// Imports the file into a fresh copy of the empty club, each time.
-void importInto(benchmark::State &state, const QString &contacts, int swimmers, int families)
-{
-    ContactsBench &bench = ContactsBench::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.freshCopy();
-        Database db;
-        db.open(bench.workFile());
-        state.ResumeTiming();
-        SDITeam team;
-        team.setDB(db);
-        const ImportReport report = team.readContacts(contacts);
-        state.PauseTiming();
-        db.close();
-        if (!report.stored || report.swimmersAdded != swimmers || report.familiesAdded != families) {
-            state.SkipWithError("the import did not store the roster");
-            break;
-        }
-        state.ResumeTiming();
-    }
-}
-
-template <int Megabytes, Shape S>
-void ImportRepeated(benchmark::State &state)
-{
-    const int pairs = repeatedPairs(Megabytes, S);
-    importInto(state, ContactsBench::instance().repeatedFile(Megabytes, S), pairs, S == Shape::Fits ? pairs : 0);
-}
-
 // One run's wall time and the CPU time of its thread, in seconds.
 struct RunTimes
 {
@@ -250,9 +225,28 @@ RunTimes timed(const Work &work)
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), threadCpuSeconds() - cpu};
 }
 
+// A contacts file and the swimmers and families its import must store.
+struct ContactsFile
+{
+    QString path;
+    int swimmers = 0;
+    int families = 0;
+};
+
+// Whether a run's time ends with the import or with the database's close.
+enum class Until
+{
+    Imported,
+    // The engine checkpoints the log into the file at the commit of a
+    // transaction of more than 1000 pages, and otherwise at the close: the
+    // import alone timed that write only for the larger files.
+    Closed,
+};
+
 // The import into a fresh copy of the empty club, the benchmark's timers
 // running for it alone; nothing when it did not store the roster.
-std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State &state)
+std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State &state, const ContactsFile &file,
+                                   Until until = Until::Imported)
 {
     bench.freshCopy();
     Database db;
@@ -262,11 +256,13 @@ std::optional<RunTimes> importOnce(const ContactsBench &bench, benchmark::State 
     const RunTimes times = timed([&] {
         SDITeam team;
         team.setDB(db);
-        report = team.readContacts(bench.contactsFile());
+        report = team.readContacts(file.path);
+        if (until == Until::Closed)
+            db.close();
     });
     state.PauseTiming();
     db.close();
-    if (!report.stored || report.swimmersAdded != ContactSwimmers || report.familiesAdded != ContactFamilies)
+    if (!report.stored || report.swimmersAdded != file.swimmers || report.familiesAdded != file.families)
         return std::nullopt;
     return times;
 }
@@ -365,7 +361,7 @@ void Import(benchmark::State &state)
         state.PauseTiming();
         const bool floorFirst = paired.pairs % 2 == 1;
         std::optional<RunTimes> floor = floorFirst ? floorOnce(bench) : std::nullopt;
-        const std::optional<RunTimes> import = importOnce(bench, state);
+        const std::optional<RunTimes> import = importOnce(bench, state, {bench.contactsFile(), ContactSwimmers, ContactFamilies});
         if (!floorFirst)
             floor = floorOnce(bench);
         if (!import || !floor) {
@@ -386,40 +382,85 @@ void Import(benchmark::State &state)
 }
 
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(ContactPairs)->UseManualTime();
-// Named by size and shape ("ImportRepeated<8, fitsNobody>") for the growth.
-#define CONTACTS_GROWTH(megabytes, shape, name)                                                                      \
-    BENCHMARK_TEMPLATE2(ImportRepeated, megabytes, shape)                                                              \
-        ->Name("ImportRepeated<" #megabytes ", " name ">")                                                            \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(3)
-CONTACTS_GROWTH(1, Shape::Fits, "fits");
-CONTACTS_GROWTH(2, Shape::Fits, "fits");
-CONTACTS_GROWTH(4, Shape::Fits, "fits");
-CONTACTS_GROWTH(8, Shape::Fits, "fits");
-CONTACTS_GROWTH(1, Shape::FitsNobody, "fitsNobody");
-CONTACTS_GROWTH(2, Shape::FitsNobody, "fitsNobody");
-CONTACTS_GROWTH(4, Shape::FitsNobody, "fitsNobody");
-CONTACTS_GROWTH(8, Shape::FitsNobody, "fitsNobody");
+// The least times of the growth runs, by shape and size in megabytes.
+std::map<std::pair<Shape, int>, RunTimes> &leastTimes()
+{
+    static std::map<std::pair<Shape, int>, RunTimes> times;
+    return times;
+}
 
-// Prints each size's time and its growth over the size before, for one
-// shape; gives the growth at the largest size (a small file's growth is
-// mostly the fixed cost of a run).
-double printGrowth(const BenchSeconds &seconds, Shape shape)
+void keepLeast(Shape shape, int megabytes, const RunTimes &times)
+{
+    const auto [at, added] = leastTimes().emplace(std::pair{shape, megabytes}, times);
+    if (!added) {
+        at->second.wall = std::min(at->second.wall, times.wall);
+        at->second.cpu = std::min(at->second.cpu, times.cpu);
+    }
+}
+
+// Each iteration a round: the file of every size imported in turn, smallest
+// first in one round and largest first in the next, so a load that comes and
+// goes weighs on every size alike. The least of each size's rounds is kept:
+// another program's load only ever adds to a run.
+template <Shape S>
+void Growth(benchmark::State &state)
+{
+    ContactsBench &bench = ContactsBench::instance();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double wall = 0;
+        for (std::size_t i = 0; i < std::size(GrowthSizes); ++i) {
+            const int megabytes = GrowthSizes[round % 2 == 0 ? i : std::size(GrowthSizes) - 1 - i];
+            const int pairs = repeatedPairs(megabytes, S);
+            // Every run starts from a heap given back to the system, as a
+            // program's first import does: a run after a larger one found
+            // its pages mapped already, and the largest file alone paid for
+            // mapping them (here a page fault costs 40 microseconds).
+            malloc_trim(0);
+            const std::optional<RunTimes> times =
+                importOnce(bench, state, {bench.repeatedFile(megabytes, S), pairs, S == Shape::Fits ? pairs : 0}, Until::Closed);
+            if (!times) {
+                state.SkipWithError("the import did not store the roster");
+                state.ResumeTiming();
+                return;
+            }
+            keepLeast(S, megabytes, *times);
+            wall += times->wall;
+        }
+        state.SetIterationTime(wall);
+        ++round;
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_TEMPLATE(Growth, Shape::Fits)->Name("Growth<fits>")->Unit(benchmark::kMillisecond)->Iterations(GrowthRounds)->UseManualTime();
+BENCHMARK_TEMPLATE(Growth, Shape::FitsNobody)
+    ->Name("Growth<fitsNobody>")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(GrowthRounds)
+    ->UseManualTime();
+
+// Prints each size's least time, wall and CPU, and its growth over the size
+// before, for one shape; gives the wall time's growth at the largest size (a
+// small file's growth is mostly the fixed cost of a run).
+double printGrowth(Shape shape)
 {
     std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
     double last = 0;
-    double before = 0;
+    const RunTimes *before = nullptr;
     for (int megabytes : GrowthSizes) {
-        const double now = seconds.of("ImportRepeated<" + std::to_string(megabytes) + ", " + shapeName(shape) + ">");
-        if (now <= 0)
+        const auto at = leastTimes().find({shape, megabytes});
+        if (at == leastTimes().end())
             continue;
-        std::printf("%d MB: %.2f s", megabytes, now);
-        if (before > 0) {
-            std::printf(", %.2f times the size before", now / before);
-            last = now / before;
+        const RunTimes &now = at->second;
+        std::printf("%d MB: %.3f s (CPU %.3f s)", megabytes, now.wall, now.cpu);
+        if (before) {
+            last = now.wall / before->wall;
+            std::printf(", %.2f times the size before (CPU %.2f)", last, now.cpu / before->cpu);
         }
         std::printf("\n");
-        before = now;
+        before = &now;
     }
     std::printf("growth per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
     return last;
@@ -429,7 +470,7 @@ double printGrowth(const BenchSeconds &seconds, Shape shape)
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
+    return runBenchmarks(argc, argv, [](const BenchSeconds &) {
         const PairedTimes &paired = pairedTimes();
         if (paired.pairs > 0) {
             const double wall = printAgainstFloor("Import", paired.import.wall / paired.pairs, paired.floor.wall / paired.pairs,
@@ -440,7 +481,7 @@ int main(int argc, char **argv)
                 std::printf("over the goal\n");
         }
         for (const Shape shape : {Shape::Fits, Shape::FitsNobody})
-            if (printGrowth(seconds, shape) > GrowthGoal)
+            if (printGrowth(shape) > GrowthGoal)
                 std::printf("over the growth goal\n");
         return 0;
     });

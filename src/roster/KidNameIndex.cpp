@@ -16,9 +16,23 @@ qint32 lowestKeyOf(const std::set<qint32> &keys) { return keys.empty() ? 0 : *ke
 
 void KidNameIndex::load(Database &db)
 {
+    m_held.clear();
+    m_unsorted.clear();
+    m_lastNames.clear();
+    m_firstNames.clear();
+    m_nicknameEnds.clear();
+    m_unread = &db;
+}
+
+void KidNameIndex::readStored()
+{
+    if (!m_unread)
+        return;
+    Database &db = *m_unread;
+    m_unread = nullptr;
     db.readRows(QStringLiteral("SELECT Kids.KidKey, Kids.Lname, Kids.Frname, Kids.Nickname FROM Kids"), {},
                 [this](const Statement &row) {
-        add(qint32(row.columnInt64(0)), row.column(1).toString(), row.column(2).toString(), row.column(3).toString());
+        hold(qint32(row.columnInt64(0)), row.column(1).toString(), row.column(2).toString(), row.column(3).toString());
     });
 }
 
@@ -32,6 +46,13 @@ void KidNameIndex::forEachEntry(const Names &names, Action action)
 }
 
 void KidNameIndex::add(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname)
+{
+    // Before the first lookup the database holds them as stored.
+    if (!m_unread)
+        hold(kidKey, lastName, firstName, nickname);
+}
+
+void KidNameIndex::hold(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname)
 {
     const Names names{nameIndexLastName(lastName), KidNameMatch::folded(firstName), KidNameMatch::folded(nickname)};
     // A swimmer renamed only in letter case (an import's proper case) is
@@ -83,6 +104,7 @@ void KidNameIndex::remove(qint32 kidKey)
 
 qint32 KidNameIndex::findKeybyName(const QString &lastName, const QString &firstName)
 {
+    readStored();
     sortIn();
     const QString stored = kids::storedLastName(lastName);
     if (stored.isEmpty())

@@ -16,15 +16,18 @@ class Database;
 // size. Here a lookup is a search of sorted keys, by the same rule
 // (KidNameMatch): the stored first names, and every ending of every stored
 // nickname (a nickname holds a name when one of its endings begins with it),
-// all folded as names compare. The names are sorted in only when a lookup
-// asks: most files name the swimmer just added, whom no lookup needs.
+// all folded as names compare. The names are read from the database only
+// when a lookup first asks: most files name the swimmer just added, whom no
+// lookup needs, and holding every added swimmer's names in memory made a run
+// slower the larger its file.
 class KidNameIndex
 {
 public:
-    // The names of every stored swimmer.
+    // The names of every swimmer the database holds when a lookup first asks.
     void load(Database &db);
-    // A swimmer the run added or renamed: its names as stored replace the
-    // ones held for its key.
+    // A swimmer the run wrote or renamed in the database: its names as stored
+    // replace the ones held for its key (nothing before the first lookup,
+    // which reads them as stored).
     void add(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname);
     // As kids::findKeybyName: the key of the first swimmer (lowest key) of
     // that last name whose nickname holds the first name or whose first name
@@ -51,12 +54,17 @@ private:
     // keys it belongs to.
     template<typename Action>
     void forEachEntry(const Names &names, Action action);
+    // Reads the stored names at the first lookup.
+    void readStored();
+    void hold(qint32 kidKey, const QString &lastName, const QString &firstName, const QString &nickname);
     void remove(qint32 kidKey);
     // Sorts in the names held since the last lookup.
     void sortIn();
     // The smallest key among the names that begin with the text.
     static qint32 lowestBeginningWith(const KeysByName &keys, const QString &text);
 
+    // The database the names are read from; none once read.
+    Database *m_unread = nullptr;
     std::unordered_map<qint32, Names> m_held;
     // The keys whose names are held but not yet sorted in.
     std::vector<qint32> m_unsorted;

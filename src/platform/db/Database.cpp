@@ -329,6 +329,7 @@ Statement &Database::keepStatement(const QString &sql, Statement statement)
 
 int Database::execute(const QString &sql, const QVariantList &params)
 {
+    const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     settleAll();
     statement.bindParameters(params);
@@ -349,6 +350,7 @@ Database::ChangeStamp Database::changeStamp()
 
 QVariant Database::scalar(const QString &sql, const QVariantList &params)
 {
+    const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     statement.bindParameters(params);
     Statement::Reset reset(statement);
@@ -361,6 +363,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params)
 
 qint64 Database::scalarWhole(const QString &sql, const QVariantList &params)
 {
+    const KindGuard::Plain plain(m_kinds.get());
     Statement &statement = cachedStatement(sql);
     statement.bindParameters(params);
     Statement::Reset reset(statement);
@@ -378,6 +381,7 @@ void Database::readRows(const QString &sql, const QVariantList &params, const st
     Statement statement = cached ? std::move(cached.mapped()) : Statement(m_db, sql);
     const int connection = m_connection;
     {
+        const KindGuard::Plain plain(m_kinds.get());
         statement.bindParameters(params);
         Statement::Reset reset(statement);
         while (statement.step())

@@ -13,6 +13,7 @@ namespace {
 
 const QString GuardTriggerPrefix = QStringLiteral("corvalin kind ");
 const QString GuardFunction = QStringLiteral("corvalin_kind");
+const QString PlainFunction = QStringLiteral("corvalin_kind_plain");
 
 // The guard whose trigger refused a value last, until the layer turns the
 // engine's error into a DbError: the engine carries only its words.
@@ -45,6 +46,8 @@ KindGuard::KindGuard(sqlite3 *db) : m_db(db)
 {
     sqlite3_create_function_v2(db, GuardFunction.toUtf8().constData(), 2, SQLITE_UTF8, this, &KindGuard::checkValue, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(db, PlainFunction.toUtf8().constData(), 0, SQLITE_UTF8, this, &KindGuard::plainRuns, nullptr,
+                               nullptr, nullptr);
 }
 
 KindGuard::~KindGuard()
@@ -52,6 +55,12 @@ KindGuard::~KindGuard()
     if (refusingKindGuard == this)
         refusingKindGuard = nullptr;
     sqlite3_create_function_v2(m_db, GuardFunction.toUtf8().constData(), 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, PlainFunction.toUtf8().constData(), 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void KindGuard::plainRuns(sqlite3_context *context, int, sqlite3_value **)
+{
+    sqlite3_result_int(context, static_cast<KindGuard *>(sqlite3_user_data(context))->m_plain > 0 ? 1 : 0);
 }
 
 void KindGuard::checkValue(sqlite3_context *context, int, sqlite3_value **values)
@@ -111,13 +120,13 @@ void KindGuard::follow(SchemaStore &schema, const QString &table)
         // One trigger a column, so an UPDATE is held only on what it sets:
         // a row holding an old value outside still takes its other fields.
         const QString name = SqlText::name(GuardTriggerPrefix + QStringLiteral("update ") + def.name + u'.' + field.name);
-        wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW BEGIN SELECT %4; END")
-                                .arg(name, SqlText::name(field.name), on, check));
+        wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4() BEGIN SELECT %5; END")
+                                .arg(name, SqlText::name(field.name), on, PlainFunction, check));
     }
     if (!inserted.isEmpty()) {
         const QString name = SqlText::name(GuardTriggerPrefix + QStringLiteral("insert ") + def.name);
-        wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN SELECT %3; END")
-                                .arg(name, on, inserted.join(QStringLiteral(", "))));
+        wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3() BEGIN SELECT %4; END")
+                                .arg(name, on, PlainFunction, inserted.join(QStringLiteral(", "))));
     }
     replaceTriggers(def.name, wanted);
 }

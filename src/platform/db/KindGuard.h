@@ -22,10 +22,34 @@ class SchemaStore;
 // connection's temporary schema (never stored in the file, so any SQLite
 // tool reads and writes it as before) pass each value a statement inserts,
 // or each column an UPDATE sets, to the layer's rule; a value outside is
-// refused with the words of the layer's own refusal (DbError 3317).
+// refused with the words of the layer's own refusal (DbError 3317). The
+// layer's own writers hold each value before they write it, so the
+// triggers check only while plain SQL text runs (`Plain`): checking the
+// same values twice cost an import a third of its time.
 class KindGuard
 {
 public:
+    // Plain SQL text running on the guard's connection: its writes are held.
+    class Plain
+    {
+    public:
+        explicit Plain(KindGuard *guard) : m_guard(guard)
+        {
+            if (m_guard)
+                ++m_guard->m_plain;
+        }
+        ~Plain()
+        {
+            if (m_guard)
+                --m_guard->m_plain;
+        }
+        Plain(const Plain &) = delete;
+        Plain &operator=(const Plain &) = delete;
+
+    private:
+        KindGuard *m_guard;
+    };
+
     explicit KindGuard(sqlite3 *db);
     ~KindGuard();
     KindGuard(const KindGuard &) = delete;
@@ -49,6 +73,7 @@ public:
 
 private:
     static void checkValue(sqlite3_context *context, int count, sqlite3_value **values);
+    static void plainRuns(sqlite3_context *context, int count, sqlite3_value **values);
     // The number the triggers name a field by, the same for the
     // connection's life, so a trigger's text changes only with the fields
     // it holds.
@@ -61,6 +86,7 @@ private:
     QHash<QString, int> m_numbers; // by "table.field" in lower case
     std::vector<std::pair<QString, FieldDef>> m_fields;
     int m_follows = 0;
+    int m_plain = 0;
     // The refusal the engine's error now in hand stands for.
     std::optional<DbError> m_refusal;
 };
