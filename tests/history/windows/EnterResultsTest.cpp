@@ -10,6 +10,7 @@
 #include "platform/db/TableDef.h"
 #include "support/windows/Typing.h"
 
+#include <QDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,22 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
     const QString asked = "A meet with this name and date is already stored.\rDo you want to add it anyway?";
     EXPECT_EQ(ui.questions(), QStringList({asked, asked}));
     EXPECT_EQ(storedAfterNo, 1);
+    EXPECT_EQ(stored(), 2);
+
+    // Typed with blanks around it, the name is the stored one's all the same
+    // (it is stored without them): asked, and No adds nothing.
+    ui.clear();
+    ui.answerNo();
+    whenModalOpens([](QWidget &dialog) {
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "  Spring Invitational ");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
+        dialog.findChild<QPushButton *>("Create")->click();
+        static_cast<QDialog &>(dialog).done(QDialog::Rejected);
+    });
+    child<QPushButton>("addNew")->click();
+    settle();
+    EXPECT_EQ(ui.questions(), QStringList({asked}));
     EXPECT_EQ(stored(), 2);
 }
 
