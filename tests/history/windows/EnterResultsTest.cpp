@@ -151,6 +151,9 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
                 storedAfterNo = stored();
                 dialog.findChild<QPushButton *>("Create")->click();
             }
+            // Still open after a second No: nothing was added.
+            if (dialog.isVisible())
+                static_cast<QDialog &>(dialog).done(QDialog::Rejected);
         });
         child<QPushButton>("addNew")->click();
         settle();
@@ -170,16 +173,9 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
     // (it is stored without them): asked, and No adds nothing.
     ui.clear();
     ui.answerNo();
-    whenModalOpens([](QWidget &dialog) {
-        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "  Spring Invitational ");
-        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
-        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "3/15/2003");
-        dialog.findChild<QPushButton *>("Create")->click();
-        static_cast<QDialog &>(dialog).done(QDialog::Rejected);
-    });
-    child<QPushButton>("addNew")->click();
-    settle();
-    EXPECT_EQ(ui.questions(), QStringList({asked}));
+    ui.answerNo();
+    add("  Spring Invitational ");
+    EXPECT_EQ(ui.questions(), QStringList({asked, asked}));
     EXPECT_EQ(stored(), 2);
 }
 
