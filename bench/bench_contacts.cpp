@@ -5,21 +5,31 @@
 // a floor run a pair, so a load that comes and goes on a busy machine weighs
 // on both alike; the ratio of their wall times is printed after the runs (the
 // goal is at most 2), and beside it the ratio of their CPU times, which no
-// other program's load changes. Then contacts files of 1, 2, 4 and 8 MB in
-// two shapes, and how much the import grows with each doubling (the goal is
-// at most 2.1 times in both at the largest size): records that repeat one swimmer and its family
-// (every D2 names a last name all the swimmers added before share), and
-// records whose D2 does not fit the D1 before it (it names a first name none
-// of the many swimmers of that last name has). Measured on a loaded machine:
-// at 8 MB "fits" grew 2.45-3.50 times (CPU 2.58), "fitsNobody" 1.97-2.60:
-// over the goal, the more the busier the machine. The instructions do not
-// grow faster than the file: "fits" runs 176 thousand a pair of records at
-// 2 MB and 175 thousand at 8 MB (callgrind: 3.41 and 13.58 billion for
-// three imports, 1.99 per doubling),
-// of which the swimmers' rows written 53 thousand, the family's row 26
-// thousand and the reading 28 thousand; only the engine's index searches grow
-// (4.5 times for 4 times the rows, as a deeper tree does). What grows beyond
-// that is time spent waiting on memory, not work per record.
+// other program's load changes. At rest: 96-98 ms against 75-76, 1.26-1.30
+// (it was 1.89-1.95: the checks of a birthday and a date joined asked the
+// time zone for today's date, a system call each, three a swimmer, a third
+// of the import's time).
+//
+// Then contacts files of 1, 2, 4 and 8 MB in two shapes, and how much the
+// import grows with each doubling (the goal is at most 2.1 times in both at
+// the largest size): records that repeat one swimmer and its family (every
+// D2 names a last name all the swimmers added before share), and records
+// whose D2 does not fit the D1 before it (it names a first name none of the
+// many swimmers of that last name has). Each size is run in turn in rounds,
+// timed to the database's close, from a heap given back to the system, and
+// the least of its rounds kept. At rest: "fits" 1.99-2.04 at 8 MB,
+// "fitsNobody" 2.02 (CPU alike). What each record adds does not grow with
+// the file: "fits" runs 175 thousand instructions a pair of records at 2 MB
+// and at 8 MB (callgrind), of which the swimmer's row 53 thousand, the
+// family's 26 thousand and the reading 28 thousand; only the engine's index
+// searches grow, as a deeper tree does. What made the larger files slower
+// than their size was outside the records: the engine checkpoints its log at
+// the commit of a transaction of over 1000 pages (from about 6 MB of
+// contacts) and otherwise at the close, outside the import's time; a run
+// after a larger one found its memory mapped already, while the largest
+// paid for mapping 30 MB (a page fault costs 40 microseconds here); and the
+// names of every added swimmer were held in memory for look-ups that most
+// files never ask for (they are now read from the database at the first).
 
 #include "BenchSize.h"
 #include "BenchClub.h"

@@ -17,6 +17,8 @@ packages=(
   imagemagick
   # Keys and clicks sent to the program under Xvfb when it is tried by hand.
   xdotool
+  # A window manager under Xvfb, for the title bar's close box and focus.
+  openbox
   mdbtools-dev libmdb3
 )
 

@@ -1,6 +1,7 @@
 #include "foundation/DateKind.h"
 
 #include "foundation/DateText.h"
+#include "platform/db/Today.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ const DateKind DateKind::AttendanceStart("starting date", 1900, 1, 1, 2099);
 
 QDate DateKind::last() const
 {
-    return m_lastYear == 0 ? QDate::currentDate() : QDate(m_lastYear, 12, 31);
+    return m_lastYear == 0 ? Today::date() : QDate(m_lastYear, 12, 31);
 }
 
 bool DateKind::holds(const QDate &date) const

@@ -13,7 +13,6 @@ class LeadingNumber
 {
     friend class Setupdata;
     friend class Printerdata;
-    friend class pageFormat;
     friend class AgeGroup;
     friend class LeadingNumberTest;
     friend struct LeadingNumberFuzz;

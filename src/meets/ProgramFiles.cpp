@@ -12,8 +12,8 @@ QString ProgramFiles::nameProblem(const QString &typed)
     if (typed.trimmed().isEmpty())
         return QStringLiteral("The name is empty.");
     if (typed.contains(u'/') || typed.contains(u'\\'))
-        return QStringLiteral("The name may not hold \"/\" or \"\\\".");
+        return QStringLiteral("The name \"%1\" may not hold \"/\" or \"\\\".").arg(typed);
     if (typed.contains(QStringLiteral("..")))
-        return QStringLiteral("The name may not hold \"..\".");
+        return QStringLiteral("The name \"%1\" may not hold \"..\".").arg(typed);
     return {};
 }

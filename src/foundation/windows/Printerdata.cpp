@@ -3,6 +3,7 @@
 #include "foundation/windows/FontPreview.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/FieldRange.h"
 #include "foundation/LabelProfile.h"
 #include "foundation/LeadingNumber.h"
 #include "foundation/Numbers.h"
@@ -12,6 +13,7 @@
 #include "foundation/clsPrinters.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
+#include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Printers.h"
@@ -109,6 +111,7 @@ Printerdata::Printerdata(QWidget *parent) : UnsavedWork(parent)
     FormGeometry::setUpForm(this, 7140, 5010);
 
     auto *tabs = named(new QTabWidget(this), "SSTab1");
+    m_tabs = tabs;
     FormGeometry::place(tabs, 120, 120, 6735, 4335);
     auto *pageTab = new QWidget;
     auto *labelTab = new QWidget;
@@ -418,13 +421,23 @@ Printerdata::Kind Printerdata::chosenKind() const
 // be stored.
 void Printerdata::accept()
 {
+    // The margin is read whole through its field's declaration, as Page
+    // Format reads the same setting: a text that is no margin is named, and
+    // nothing is stored.
+    const std::optional<double> margin = FieldRange::LeftMargin.read(m_txLmargin->text());
+    if (!margin) {
+        Ui::instance().message(FieldRange::LeftMargin.refusal(m_txLmargin->text()) + u'.');
+        m_tabs->setCurrentIndex(0);
+        m_txLmargin->setFocus();
+        return;
+    }
     bool stored = false;
-    CommandGuard::run(QStringLiteral("save the printers and fonts"), [this, &stored] { stored = store(); });
+    CommandGuard::run(QStringLiteral("save the printers and fonts"), [this, &stored, &margin] { stored = store(float(*margin)); });
     if (stored)
         QDialog::accept();
 }
 
-bool Printerdata::store()
+bool Printerdata::store(float margin)
 {
     if (!m_printer || !m_labels)
         return true;
@@ -434,7 +447,7 @@ bool Printerdata::store()
     SettingsBatch batch;
     const Kind kind = chosenKind();
     m_fonts[std::size_t(kind)] = fontFromControls(m_page, m_fonts[std::size_t(kind)], false);
-    m_printer->setLeftMargin(LeadingNumber::singleValue(m_txLmargin->text()));
+    m_printer->setLeftMargin(margin);
     m_printer->setHeaderFont(m_fonts[HeaderKind]);
     m_printer->setSubHeadFont(m_fonts[SubHeadKind]);
     m_printer->setPageFont(m_fonts[PageKind]);

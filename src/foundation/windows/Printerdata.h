@@ -17,6 +17,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QTabWidget;
 
 // "Set Fonts for Printers": the printer for pages and the printer for
 // labels, the header, sub-header and page fonts, the label font, the left
@@ -78,8 +79,9 @@ private:
                               const char *italicName, const char *pictureName);
     void connectPreview(const FontControls &controls, void (Printerdata::*preview)());
     void load();
-    // Stores what OK stores; false when a setting could not be (and the user was told).
-    bool store();
+    // Stores what OK stores, the margin read from its box; false when a
+    // setting could not be (and the user was told).
+    bool store(float margin);
     void fillPrinterLists();
 
     std::optional<PrinterInfo> printerRowChosen(QListWidget *printers, QListWidget *fonts);
@@ -97,6 +99,7 @@ private:
     Kind chosenKind() const;
     void restorePagePrinter();
 
+    QTabWidget *m_tabs = nullptr;
     clsPrinters *m_printer = nullptr;
     std::optional<PrinterInfo> m_chosenPagePrinter;
     std::optional<PrinterInfo> m_chosenLabelPrinter;

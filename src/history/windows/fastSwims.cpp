@@ -117,7 +117,9 @@ void fastSwims::printIt()
     FastestSwims::Options options;
     const std::optional<qint32> top = Numbers::typedWhole(m_top->currentText(), 1, 999);
     if (!top) {
-        Ui::instance().message(QStringLiteral("Type how many swimmers to print in each list: a whole number from 1 to 999."));
+        Ui::instance().message(QStringLiteral("\"%1\" is not a count of swimmers. Type how many swimmers to print in each list: "
+                                              "a whole number from 1 to 999.")
+                                   .arg(m_top->currentText()));
         return;
     }
     options.top = *top;

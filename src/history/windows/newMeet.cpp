@@ -88,14 +88,16 @@ void newMeet::create()
         m_dateEdit->setFocus();
         return;
     }
-    // Return must not make the same meet twice.
-    if (m_stored && m_stored(m_nameEdit->text(), *date)
+    // Return must not make the same meet twice: the name is compared as it
+    // will be stored, without the blanks around it.
+    const QString name = NameValidator::read(m_nameEdit->text());
+    if (m_stored && m_stored(name, *date)
         && !Ui::instance().question(QStringLiteral("A meet with this name and date is already stored.\r"
                                                    "Do you want to add it anyway?"),
                                     QStringLiteral("Duplicate meet"), Ui::DefaultNo))
         return;
     m_ok = true;
-    m_name = NameValidator::read(m_nameEdit->text());
+    m_name = name;
     m_location = m_locationEdit->text().trimmed();
     m_date = *date;
     for (int i = 0; i < 3; ++i)

@@ -62,14 +62,12 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The event column takes what the others leave, so the three course
     // columns show whole at the designed size and the event names get the
-    // room of a larger window.
-    const int widths[] = {45, 30, 55, 0};
-    for (int column = 0; column < 3; ++column)
-        m_grid->setColumnWidth(column, widths[column]);
-    m_grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    // A cut of ten minutes or more ("12:00.00") shows whole.
-    for (int column = 4; column < 7; ++column)
+    // room of a larger window. The others are as wide as their cells and
+    // heads ask: a cut of ten minutes or more ("12:00.00") shows whole, and
+    // so does a head drawn in bold for the row chosen, in the desktop's font.
+    for (int column = 0; column < m_grid->columnCount(); ++column)
         m_grid->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
 
     QGroupBox *showCuts = MeetForm::frame(page, QStringLiteral("Show cuts"), 6480, 120, 1215, 855);
     m_showSlow = FormGeometry::named(new QRadioButton(QStringLiteral("Slow"), showCuts), "showSlow", 120, 240, 975, 255);

@@ -208,7 +208,12 @@ bool editTimeStds::checksPass()
 {
     bool pass = true;
     if (const QString problem = ProgramFiles::nameProblem(m_endFileName->text()); !problem.isEmpty()) {
-        showStatus(m_endFileName->text().trimmed().isEmpty() ? QStringLiteral("Must enter a filename") : problem);
+        // A name that is refused is named whole in a message: the status
+        // line has room for the fixed texts only.
+        if (m_endFileName->text().trimmed().isEmpty())
+            showStatus(QStringLiteral("Must enter a filename"));
+        else
+            Ui::instance().message(problem + QStringLiteral(" No file was created."));
         pass = false;
     }
     if (m_lsTimeClasses->count() == 0) {

@@ -4,6 +4,7 @@
 #include "platform/db/FieldDef.h"
 #include "platform/db/FieldWords.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Today.h"
 
 #include <QDate>
 
@@ -43,7 +44,7 @@ bool isSwimTime(double t)
 
 QString today()
 {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return Today::date().toString(Qt::ISODate);
 }
 
 // The form the engine's CHECK holds: four, two and two digits.

@@ -125,7 +125,7 @@ TEST_F(PrinterdataTest, EachFontKindKeepsWhatWasChosenForIt)
     EXPECT_EQ(chosen("prfontsize"), "14");
     click("opPage");
     choose("prfonts", "Arial");
-    typeInto(*child<QLineEdit>("txLmargin"), "1in");
+    typeInto(*child<QLineEdit>("txLmargin"), "1");
     click("OK");
     EXPECT_EQ(stored("Printer", "HeaderFont"), "Times New Roman, 14,True,False");
     EXPECT_EQ(stored("Printer", "SubheadFont"), "Arial, 9,True,True");
@@ -146,10 +146,37 @@ TEST_F(PrinterdataTest, AMarginRefusedStoresNothing)
     typeInto(*child<QLineEdit>("txLmargin"), "9");
     click("OK");
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().startsWith("Could not save the settings: [Printer] LeftMargin"))
-        << ui.messages().first().toStdString();
+    EXPECT_EQ(ui.messages().first(), "\"9\" is not a left margin in inches: it is a number from 0 to 3.");
     EXPECT_EQ(readFile(valin6()), before);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// The margin box takes what Page Format's box of the same setting takes: a
+// text that is no margin (no number, a number with more after it, one off
+// the page) is refused in words naming it, with the box shown to mend, and
+// nothing is stored; never read as 0 or as the number it starts with.
+TEST_F(PrinterdataTest, AMarginThatIsNoNumberIsNamedAndNothingStored)
+{
+    open();
+    const QByteArray before = readFile(valin6());
+    child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    for (const char *typed : {"abc", "", "1in", "-0.5", "1e3", "3.5"}) {
+        ui.clear();
+        typeInto(*child<QLineEdit>("txLmargin"), typed);
+        click("OK");
+        settle();
+        ASSERT_EQ(ui.messages().size(), 1) << typed;
+        EXPECT_EQ(ui.messages().first(),
+                  QStringLiteral("\"%1\" is not a left margin in inches: it is a number from 0 to 3.").arg(typed));
+        EXPECT_EQ(readFile(valin6()), before) << typed;
+        EXPECT_TRUE(dialog->isVisible()) << typed;
+        EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 0) << typed;
+        EXPECT_EQ(child<QLineEdit>("txLmargin")->text(), QString::fromLatin1(typed));
+    }
+    typeInto(*child<QLineEdit>("txLmargin"), " 1.25 ");
+    click("OK");
+    EXPECT_EQ(stored("Printer", "LeftMargin"), "1.25");
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(PrinterdataTest, ASizeBetweenRowsShowsTheNextLargerRow)

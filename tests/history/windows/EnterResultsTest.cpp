@@ -10,6 +10,7 @@
 #include "platform/db/TableDef.h"
 #include "support/windows/Typing.h"
 
+#include <QDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,6 +151,9 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
                 storedAfterNo = stored();
                 dialog.findChild<QPushButton *>("Create")->click();
             }
+            // Still open after a second No: nothing was added.
+            if (dialog.isVisible())
+                static_cast<QDialog &>(dialog).done(QDialog::Rejected);
         });
         child<QPushButton>("addNew")->click();
         settle();
@@ -163,6 +167,15 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
     const QString asked = "A meet with this name and date is already stored.\rDo you want to add it anyway?";
     EXPECT_EQ(ui.questions(), QStringList({asked, asked}));
     EXPECT_EQ(storedAfterNo, 1);
+    EXPECT_EQ(stored(), 2);
+
+    // Typed with blanks around it, the name is the stored one's all the same
+    // (it is stored without them): asked, and No adds nothing.
+    ui.clear();
+    ui.answerNo();
+    ui.answerNo();
+    add("  Spring Invitational ");
+    EXPECT_EQ(ui.questions(), QStringList({asked, asked}));
     EXPECT_EQ(stored(), 2);
 }
 

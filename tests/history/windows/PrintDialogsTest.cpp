@@ -105,22 +105,30 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     fastSwims dialog;
     dialog.setDB(db);
     auto *top = dialog.findChild<QComboBox *>("topCount");
-    top->setEditText("ten");
-    dialog.findChild<QPushButton *>("Printit")->click();
-    top->setEditText("5");
+    // Each count refused names the text typed into the box.
+    for (const QString typed : {"ten", "0", "1000", "12abc", "-5", ""}) {
+        typeInto(*top->lineEdit(), typed);
+        dialog.findChild<QPushButton *>("Printit")->click();
+        settle();
+        ASSERT_EQ(ui.messages().size(), 1) << typed.toStdString();
+        EXPECT_EQ(ui.messages()[0], "\"" + typed + "\" is not a count of swimmers. Type how many swimmers to print in each list: "
+                                    "a whole number from 1 to 999.");
+        ui.clear();
+    }
+    EXPECT_TRUE(printed().isEmpty());
+    typeInto(*top->lineEdit(), "5");
     dialog.findChild<QCheckBox *>("byAge")->click();
     typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "13-45-2003");
     dialog.findChild<QPushButton *>("Printit")->click();
     settle();
-    ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_TRUE(ui.messages()[0].startsWith("Type how many swimmers"));
-    EXPECT_EQ(ui.messages()[1], "\"13-45-2003\" is not a date. Type the day ages are counted on as mm-dd-yyyy.");
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0], "\"13-45-2003\" is not a date. Type the day ages are counted on as mm-dd-yyyy.");
     EXPECT_TRUE(printed().isEmpty());
 
     typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "6/1/2024"); // any form the date boxes take
     dialog.findChild<QPushButton *>("Printit")->click();
     settle();
-    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(printed().first(), "Top 5 Times");
     EXPECT_TRUE(printed().contains("Girls  10&U 50 Yd Free"));
 }

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QFileInfo>
 #include <QPushButton>
@@ -1154,4 +1156,31 @@ TEST_F(MtimesTest, FileSaveFromTheMenuTakesTheCutStillBeingTyped)
     ASSERT_TRUE(saved.readMeet(meetFile("Winter")));
     open(saved);
     EXPECT_EQ(control<QTableWidget>(*editor, "cutGrid")->item(0, 4)->text(), "35.50");
+}
+
+// The heads of the row chosen in the cuts grid are drawn in bold: every head
+// still shows whole then, also in a screen font wider than the form was
+// drawn in (a desktop's font for grid heads).
+TEST_F(MtimesTest, TheCutGridsHeadsShowWholeInBoldWhenARowIsChosen)
+{
+    Meet meet;
+    saveWinter(meet);
+    open(meet);
+    auto *grid = control<QTableWidget>(*editor, "cutGrid");
+    QHeaderView *heads = grid->horizontalHeader();
+    QFont wide = heads->font();
+    wide.setPixelSize(16);
+    heads->setFont(wide);
+    control<QTabWidget>(*editor, "SSTab1")->setCurrentIndex(4);
+    settle();
+    ASSERT_GE(grid->rowCount(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 4)).center());
+    settle();
+    QFont bold = heads->font();
+    bold.setBold(true);
+    const int margins = 2 * heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString head = grid->horizontalHeaderItem(column)->text();
+        EXPECT_GE(heads->sectionSize(column), QFontMetrics(bold).horizontalAdvance(head) + margins) << head.toStdString();
+    }
 }

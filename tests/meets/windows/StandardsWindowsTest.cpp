@@ -259,9 +259,14 @@ TEST_F(StandardsWindowsTest, CreatorChecksItsInputsAndBuildsTheFile)
     click(creator, "opCourse2"); // no SCM
     click(creator, "createFile");
     EXPECT_EQ(control<QLabel>(creator, "Status")->text(), "Must enter a filename");
+    // A name that would leave the folder is refused in words naming it.
     type(creator, "endFileName", "../x");
     click(creator, "createFile");
+    EXPECT_EQ(ui.messages().last(), "The name \"../x\" may not hold \"/\" or \"\\\". No file was created.");
     EXPECT_FALSE(QFileInfo::exists(folders.data() + "/Times../x.mdb"));
+    type(creator, "endFileName", "..x");
+    click(creator, "createFile");
+    EXPECT_EQ(ui.messages().last(), "The name \"..x\" may not hold \"..\". No file was created.");
     type(creator, "endFileName", " 24");
     click(creator, "createFile");
     EXPECT_EQ(creator.result(), QDialog::Accepted);
