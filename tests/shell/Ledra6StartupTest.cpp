@@ -168,6 +168,30 @@ TEST_F(Ledra6Test, TheCreateMessageAndTheNewPathShowWholeAtEachSize)
     EXPECT_EQ(window->panelToolTip(4), folder + "/Corvalin.mdb");
 }
 
+// Without a meet, the Create message shows whole at the window's first
+// size: the window widens for it as far as the screen allows, past half of
+// it (in a font that makes the message wider than half this screen, as the
+// usual font does on a screen of 1280 pixels).
+TEST_F(Ledra6Test, TheCreateMessageShowsWholeAtTheFirstSizeWithoutAMeet)
+{
+    start();
+    QFont large = window->font();
+    large.setPixelSize(26);
+    for (StatusPanel *panel : window->statusBar()->findChildren<StatusPanel *>())
+        panel->setFont(large);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ui.answerWith(folders.path("club") + "/Corvalin.mdb");
+    QDir().mkpath(folders.path("club"));
+    window->menus().action(Ledra6Menus::Command::CreateDatabase)->trigger();
+    settle();
+    ASSERT_TRUE(window->panelText(4).endsWith(" was created and is not open yet)")) << window->panelText(4).toStdString();
+    EXPECT_EQ(cutPanels(*window), QStringList());
+    const QLabel *panel = window->statusBar()->findChild<QLabel *>("Panel4");
+    EXPECT_TRUE(panel->text().endsWith("/Corvalin.mdb was created and is not open yet)")) << panel->text().toStdString();
+    EXPECT_LE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+}
+
 // A meet name as long as its column takes beside a long message, in a font
 // large enough that half the screen each is more than the screen: the window
 // stays on the screen, the message giving way first.

@@ -182,8 +182,9 @@ void Ledra6::setPanel(int panel, const QString &text)
     }
 }
 
-// Half the screen each is too much for two long texts side by side: the
-// message gives way first, then the meet's name, until the bar fits.
+// Each panel may ask for the whole screen, too much for two long texts side
+// by side: the message gives way first, then the meet's name, until the bar
+// fits.
 void Ledra6::fitPanelsTo(int room)
 {
     QLayout *panels = statusBar()->layout();

@@ -82,10 +82,12 @@ QSize StatusPanel::sizeHint() const
 QSize StatusPanel::minimumSizeHint() const
 {
     const int shortest = around() + fontMetrics().horizontalAdvance(forms().last());
-    // A panel never asks for more than half the screen, so a long meet name
-    // beside a long message cannot push the window past the screen's edge.
+    // A panel never asks for more than the screen; beside another long text
+    // the window gives each its share (Ledra6::fitPanelsTo). Half the screen
+    // each cut the Create message on a screen of 1280 pixels with no meet's
+    // name beside it.
     const QScreen *shownOn = screen();
-    int most = shownOn ? shownOn->availableGeometry().width() / 2 : shortest;
+    int most = shownOn ? shownOn->availableGeometry().width() : shortest;
     if (m_most > 0)
         most = std::min(most, m_most);
     return {std::max(StatusPanelNarrowest, std::min(shortest, most)), QLabel::minimumSizeHint().height()};
