@@ -149,8 +149,16 @@ const SdifColumnList UssD0Columns = {{1, 2}, {12, 39}, {40, 51}, {56, 63}};
 const SdifColumnList UssD3Columns = {{1, 2}, {3, 16}};
 const SdifColumnList UssC1Columns = {{1, 2}, {14, 17}, {150, 150}};
 
-// The shortest ID number: the 12 characters of the 1997 layout.
+// The lengths of a whole ID number: the 12 characters of the 1997 layout,
+// the 14 of the later ones. A last ID of any other length the file ends
+// inside was cut by it.
 constexpr qsizetype ShortestUssId = 12;
+constexpr qsizetype LongestUssId = 14;
+
+bool isCutUssId(const QString &id)
+{
+    return id.size() < LongestUssId && id.size() != ShortestUssId;
+}
 
 // Whether each record is the club's own: every record of a file that names
 // no club before it, else those after the club's C1. Another club's records
@@ -229,8 +237,7 @@ ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
                 clubSwimmers = clubSwimmers || own[at];
             } else if (record.code() == u"D3" && current && own[at]) {
                 // The file ends inside the last ID: too short to be one.
-                const bool cut = at + 1 == contents.records.size() && contents.lastOpen &&
-                                 record.trimmed(3, 16).size() < ShortestUssId;
+                const bool cut = at + 1 == contents.records.size() && contents.lastOpen && isCutUssId(record.trimmed(3, 16));
                 if (cut)
                     run.refuse(*current, where,
                                QStringLiteral("the file ends inside the ID number \"%1\"").arg(record.trimmed(3, 16)));

@@ -9,6 +9,7 @@
 #include "foundation/times.h"
 #include "interchange/FittingSwimmers.h"
 #include "interchange/FormerVersionDate.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SkippedValues.h"
@@ -78,9 +79,14 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
     m_unmatched.clear();
     m_matched.clear();
     m_fitAlike.clear();
+    const QString name = HeldName::held(meetName);
+    if (name.isEmpty()) {
+        m_report.problems << HeldName::noMeetNameText();
+        return m_report;
+    }
     if (!loadMeet(meetFile))
         return m_report;
-    m_meet->setMeetname(meetName.trimmed());
+    m_meet->setMeetname(name);
     m_meet->setLocation(location.trimmed());
     m_meet->setMeetDate(date);
     m_meet->setCourse(courseText);

@@ -1,7 +1,9 @@
 #include "meets/MeetFiles.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/FieldRange.h"
+#include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
 #include "foundation/WrittenFields.h"
@@ -142,9 +144,17 @@ QDate Vs6Values::date(const QString &section, const QString &key)
 {
     const QDate today = QDate::currentDate();
     const QString value = text(section, key, DateText::format(today, "mm-dd-yyyy"));
-    if (const auto date = DateText::read(value))
+    // Held to the meet-date kind: a day no meet is held on is named, as a
+    // text that is no date is. The zero date is the meet's own none, as a
+    // meet never dated saves it.
+    if (const auto date = DateKind::MeetDate.read(value))
         return *date;
-    m_problems << meetFileProblem(section, key, value, QStringLiteral("today's date"));
+    if (const auto none = DateText::read(value); none == Meets::zeroDate())
+        return *none;
+    QString why = DateKind::MeetDate.refusal(value);
+    if (why.endsWith(u'.'))
+        why.chop(1);
+    m_problems << meetFileProblem(section, key, value, QStringLiteral("today's date")) + QStringLiteral(" (") + why + u')';
     return today;
 }
 

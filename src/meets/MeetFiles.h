@@ -77,7 +77,8 @@ public:
     // A cut time: a stored number from 0 to below NT; 0 (no cut) when
     // missing, and, noted, when it is none.
     float cutTime(const QString &section, const QString &key);
-    // Today's date when the key is missing or holds no date.
+    // A meet date (DateKind::MeetDate); today when the key is missing, and,
+    // noted, when it holds no date or a day outside the kind.
     QDate date(const QString &section, const QString &key);
     // A price as the amount reader takes it, never below zero; one that is
     // none reads 0 and is noted (a missing key is no problem: the default).

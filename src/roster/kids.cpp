@@ -32,7 +32,8 @@ constexpr int FirstNameSize = 15;
 // stays as given.
 QString cutName(const QString &name, int size)
 {
-    return name.trimmed().size() > size ? WholeCharacters::left(name.trimmed(), size) : name;
+    // A cut that ends at a blank leaves no blank at the name's end.
+    return name.trimmed().size() > size ? WholeCharacters::left(name.trimmed(), size).trimmed() : name;
 }
 
 QString withoutMiddleInitial(QString name, QString *initial = nullptr)
@@ -473,7 +474,7 @@ void kids::setFrname(const QString &given)
 
 QString kids::storedFirstName(const QString &text)
 {
-    return WholeCharacters::left(withoutMiddleInitial(text).trimmed(), FirstNameSize);
+    return WholeCharacters::left(withoutMiddleInitial(text).trimmed(), FirstNameSize).trimmed();
 }
 
 bool kids::firstNameCut(const QString &text)
@@ -492,7 +493,7 @@ void kids::setLastName(const QString &t)
 
 QString kids::storedLastName(const QString &t)
 {
-    return WholeCharacters::left(t.trimmed(), LastNameSize);
+    return WholeCharacters::left(t.trimmed(), LastNameSize).trimmed();
 }
 
 QString kids::Initial() const { return text("Initial"); }

@@ -89,6 +89,8 @@ TEST_F(SdifImport, TheTimeChoiceAndTheCourseOfTheColumnTheTimeCameFrom)
         {"finals without a finals time", &SDIFile::importFinals, false, "", "", "58.00", "Y", "", "", {}},
         {"course X is no valid round", &SDIFile::importFinals, false, "", "", "", "", "58.00", "X", {}},
         {"digit course codes", &SDIFile::importBetter, false, "", "", "58.00", "3", "", "", {"58|2"}},
+        {"a course letter in lower case", &SDIFile::importFinals, false, "", "", "", "", "58.00", "y", {"58|1"}},
+        {"lower case in both rounds", &SDIFile::importBetter, false, "", "", "59.00", "l", "58.00", "s", {"58|3"}},
         {"finals taken keeps the finals course", &SDIFile::importBetter, false, "", "", "59.00", "Y", "58.00", "1",
          {"58|3"}},
         {"both, prelims first", &SDIFile::importBothTimes, false, "", "", "59.00", "Y", "58.00", "L",

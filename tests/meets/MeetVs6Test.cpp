@@ -337,6 +337,27 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
+// A meet date is a day of the meet-date kind: a year the kind does not
+// hold is named, and today read, as for a text that is no date.
+TEST(MeetVs6, AMeetDateOutsideTheKindIsNamed)
+{
+    TestFolders folders;
+    for (const char *date : {"01-01-2150", "12-31-1899"}) {
+        SCOPED_TRACE(date);
+        ScriptedUi &ui = ScriptedUi::install();
+        writeFile(folders.path("Far.vs6"), crlfLines({"[Meet]", "Name=Far", QStringLiteral("Date=") + date, "EventCount=0"}));
+        Meet meet;
+        EXPECT_FALSE(meet.readMeet(folders.path("Far.vs6")));
+        EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("[Meet] Date=%1 could not be read; today's date is used "
+                                                                  "(\"%1\" is not a meet date: a meet date is a day from "
+                                                                  "01-01-1900 to 12-31-2099)")
+                                                       .arg(date)))
+            << ui.messages().first().toStdString();
+    }
+}
+
 // A count below 0 is no count: named, and the default read, so a later save
 // writes what was read.
 TEST(MeetVs6, CountsBelowZeroAreNamed)
