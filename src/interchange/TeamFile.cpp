@@ -156,7 +156,8 @@ QDate teamFileBirthDate(const TeamFileSwimmer &s, const QString &fileName, QStri
 bool teamFileSwimmerNamed(const TeamFileSwimmer &s, const QString &fileName, QStringList &problems)
 {
     const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(s.line);
-    const QString whose = QStringLiteral("; the swimmer %1 %2 was not added, nor were the times").arg(s.first, s.last);
+    const QString whose =
+        QStringLiteral("; the swimmer %1 was not added, nor were the times").arg((s.first + u' ' + s.last).trimmed());
     if (s.first.isEmpty() || s.last.isEmpty()) {
         problems << HeldName::emptyText(where, s.first.isEmpty() ? QStringLiteral("the first name")
                                                                   : QStringLiteral("the last name"),
