@@ -301,7 +301,9 @@ bool Meet::finishSave(const QString &path) const
     const QString folder = QFileInfo(Profile::pathOf(path)).absolutePath();
     QString error;
     const QString club = database() ? ClubIdentity::of(*database()) : QString();
-    if (ReplacingFileSet::finish(folder, MeetFilesSave::journalFiles(path, club), &error))
+    // Whichever meet's or club's save of the folder it was: each of them
+    // finishes what it would.
+    if (ReplacingFileSet::finish(folder, MeetFilesSave::anyJournalFiles(Profile::pathOf(path), club), &error))
         return true;
     Ui::instance().message(QStringLiteral("The last save of the meet's files in %1 could not be finished: %2. "
                                           "Its entry files may name events by their old numbers.")

@@ -139,15 +139,23 @@ TEST_F(EntryFilesFixture, AnotherClubsExchangeFilesAreKeptApartUnlessReplacingIs
     EXPECT_EQ(clubA.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + "ABC.Ent");
     EXPECT_EQ(clubB.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + namesB[0]);
 
-    // Club B's copy to a drive takes its own files.
+    // Club B's copy to a drive takes its own files, under the names the
+    // host reads (not cfile01~<mark>.cl2, which no host looks for).
     const QString drive = folders.path("stickB");
     QDir().mkpath(drive);
     EXPECT_EQ(clubB.copyTo(drive), "");
     QStringList copied = QDir(drive).entryList(QDir::Files);
     copied.sort();
-    QStringList expected = {namesB[1], namesB[2]};
-    expected.sort();
-    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(copied, QStringList({"CTABC.sd3", "cfile01.cl2"}));
+    EXPECT_EQ(readFile(drive + "/cfile01.cl2"), readFile(meetFolder + namesB[1]));
+    EXPECT_EQ(readFile(drive + "/CTABC.sd3"), readFile(meetFolder + namesB[2]));
+    // The meet folder itself is no place for that copy: there the host's
+    // names are club A's files.
+    EXPECT_EQ(clubB.copyTo(meetFolder),
+              "No entry file was copied to " + QDir::toNativeSeparators(meetFolder) + ": it is the meet's folder, where the "
+              "names meet software reads (CTABC.sd3, cfile01.cl2) are another entry's files. Choose a drive or another folder.");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readFile(meetFolder + namesA[i]), bytesA[i]) << namesA[i].toStdString();
 
     // Replacing, chosen, writes the host's names, which are club B's then.
     ASSERT_TRUE(clubB.finalize(false, true));

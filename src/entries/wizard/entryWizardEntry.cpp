@@ -124,8 +124,13 @@ void entryWizard::finishEntry()
         }
     }
     // Step 6's choice settles the edits: saved, or left unsaved knowingly.
-    if (!m_saveStep->saves() || saveEntries())
+    // What it saved stands whichever way the wizard is left from here: a
+    // pass put back now would leave the squad files and relays.ini older
+    // than the exchange files just written.
+    if (!m_saveStep->saves() || saveEntries()) {
         m_state.editsSaved();
+        m_passFiles.forget();
+    }
     if (!m_saveStep->finalizes())
         return;
     const ExportRelays relays = exportRelays(*m_relays);

@@ -489,12 +489,12 @@ bool Mtimes::saveChosen(const QString &title)
 // the new.
 bool Mtimes::saveFiles(bool replacing)
 {
+    // Saved over the file it was read from, the meet's own entry files
+    // follow it, also an event changed where it stands: they say the events
+    // they are made for.
     std::optional<EventRenumbering> renumbering;
-    if (!m_readFile.isEmpty() && vs6Path() == m_readFile) {
-        EventRenumbering made(m_meet->getPath(), m_readEvents, *m_meet);
-        if (made.changesAnything())
-            renumbering = made;
-    }
+    if (!m_readFile.isEmpty() && vs6Path() == m_readFile)
+        renumbering = EventRenumbering(m_meet->getPath(), m_readEvents, *m_meet);
     QString said;
     const bool saved = MeetFilesSave::save(*m_meet, renumbering, m_followEntries, said, replacing);
     if (!said.isEmpty())
@@ -502,7 +502,7 @@ bool Mtimes::saveFiles(bool replacing)
     if (!saved)
         return false;
     m_lastFile = vs6Path();
-    if (renumbering)
+    if (renumbering && renumbering->changesAnything())
         m_renumbering = renumbering;
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
     m_changed = false;
