@@ -51,8 +51,9 @@ public:
     // Whether swims or relays of the meet are stored: a meet only billed
     // (its ledger rows hang on its key) has none.
     bool hasResults(qint32 key) const;
-    // True when a meet of this name (letter case aside) is stored for this day.
-    bool isStored(const QString &name, const QDate &date);
+    // True when a meet other than the one keyed has this name (letter case
+    // aside) and day: renaming or redating that one would make a twin.
+    bool isStoredBesides(const QString &name, const QDate &date, qint32 key) const;
     // Appends a meet to the keyed table (openTable first) with the course in
     // all three course fields and Billed set; the view stands on it after.
     void AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey);

@@ -20,7 +20,8 @@
 #include <exception>
 
 namespace {
-const QString SeedCardsNoMeet = QStringLiteral("No meet selected");
+// Each refusal says what to do next.
+const QString SeedCardsNoMeet = QStringLiteral("No meet selected: open one with File > Open meet, then print its seed cards.");
 }
 
 seedCards::seedCards(QWidget *parent) : QDialog(parent)
@@ -100,7 +101,9 @@ void seedCards::fillSquads()
         item->setData(Qt::UserRole, path);
     }
     if (m_squads->count() == 0) {
-        Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to print."));
+        Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to "
+                                              "print. Enter the team with Meets > Enter team in meet and save its entry, "
+                                              "then print its seed cards."));
         return;
     }
     m_ready = true;

@@ -14,6 +14,7 @@
 #include "foundation/Profile.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
+#include "interchange/windows/RosterImports.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
 #include "platform/GuardedSlot.h"
 #include "meets/Meet.h"
@@ -111,11 +112,8 @@ void ImportMeet::showFor(QWidget *owner, Database &db, const std::function<void(
 
 bool ImportMeet::showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
 {
-    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
-        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
-                                              "parameters/squads and enter at least one squad name"));
+    if (!RosterImports::squadsDeclared(db))
         return false;
-    }
     ImportMeet dialog(owner);
     dialog.setDB(db);
     dialog.setStatusSink(status);

@@ -70,11 +70,8 @@ void ImportTimes::setDB(Database &db)
 
 bool ImportTimes::showFor(QWidget *owner, Database &db, const RosterImports::Status &status)
 {
-    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
-        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
-                                              "parameters/squads and enter at least one squad name"));
+    if (!RosterImports::squadsDeclared(db))
         return false;
-    }
     ImportTimes dialog(owner);
     dialog.setDB(db);
     dialog.m_mainStatus = status;

@@ -190,7 +190,7 @@ void AllRelays::buildWindow()
 
 QString AllRelays::ownWork() const
 {
-    if (m_time->text().trimmed().isEmpty() || m_time->text() == m_typed->storedText())
+    if (m_time->text().trimmed().isEmpty() || !m_typed->pending())
         return {};
     return QStringLiteral("The relay time typed in Show all relays has not been added.\rClose the window without adding it?");
 }

@@ -468,7 +468,10 @@ QString kDetails::validationMessage()
     if (m_frname->text().trimmed().isEmpty())
         lines << QStringLiteral("No first name");
     if (m_initial->text().trimmed().isEmpty() && setup().requireMidInitial())
-        lines << QStringLiteral("No initial");
+        // Said whole: the box to fill, and the setting that asks for it.
+        lines << QStringLiteral("No initial: type the swimmer's middle initial in the box \"Initial\", or turn off "
+                                "\"Require kid middle initial\" (requireMidInitial) under Setup > Program parameters, "
+                                "on the tab \"Defaults\".");
     if (m_squad->currentText().trimmed().isEmpty())
         lines << QStringLiteral("No squad");
     // A birthday typed that is no day a swimmer is born on is named as typed.

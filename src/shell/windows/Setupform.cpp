@@ -5,6 +5,7 @@
 #include "foundation/FieldRange.h"
 #include "foundation/LscList.h"
 #include "foundation/Numbers.h"
+#include "foundation/Profile.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/TeamInitials.h"
 #include "foundation/Setupdata.h"
@@ -477,6 +478,12 @@ bool Setupform::refusedTyping() const
             why = Windows1252::refusal(t.label, t.box->text(), QStringLiteral("the settings file"));
         if (why.isEmpty() && t.refusal)
             why = t.refusal(t.box->text());
+        // A setting reads back at most this long: a longer one would be
+        // cut unsaid and show cut at the next opening.
+        if (why.isEmpty() && t.box->text().trimmed().size() > Profile::valueLength)
+            why = QStringLiteral("\"%1\" is too long. %2 takes at most %3 characters.")
+                      .arg(t.box->text().trimmed(), t.label)
+                      .arg(Profile::valueLength);
         if (why.isEmpty())
             continue;
         Ui::instance().message(why);
@@ -560,6 +567,9 @@ QString Setupform::ownWork() const
         std::any_of(m_texts.begin(), m_texts.end(), [](const TextSetting &t) { return t.box->text() != t.loaded; }) ||
         std::any_of(m_checks.begin(), m_checks.end(), [](const CheckSetting &c) { return c.box->isChecked() != c.loaded; }) ||
         m_lsc->currentText() != m_loadedLsc || m_method != m_loadedMethod;
-    return changed ? QStringLiteral("The program parameters changed have not been saved.\rClose the window and drop them?")
+    // The grids store each edit as it is made: the question drops only the rest.
+    return changed ? QStringLiteral("The program parameters changed have not been saved.\r"
+                                    "The squads and fees typed in their grids are stored already and stay.\r"
+                                    "Close the window and drop the parameters?")
                    : QString();
 }
