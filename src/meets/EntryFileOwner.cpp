@@ -83,10 +83,11 @@ bool EntryFileOwner::madeForEvent(const Meet &meet, qint16 number) const
 EntryFileOwner EntryFileOwner::readFrom(const Profile::Snapshot &file)
 {
     EntryFileOwner owner;
-    owner.m_meetFile = file.getProfile(OwnerSection, MeetFileKey, QString()).trimmed();
-    owner.m_club = file.getProfile(OwnerSection, ClubKey, QString()).trimmed();
-    owner.m_events = file.getProfile(OwnerSection, EventsKey, QString()).trimmed();
-    const QString key = file.getProfile(OwnerSection, SquadKeyKey, QString());
+    // The program's own keys, read whole: a meet of ten events marks 80 characters.
+    owner.m_meetFile = file.getWholeProfile(OwnerSection, MeetFileKey, QString()).trimmed();
+    owner.m_club = file.getWholeProfile(OwnerSection, ClubKey, QString()).trimmed();
+    owner.m_events = file.getWholeProfile(OwnerSection, EventsKey, QString()).trimmed();
+    const QString key = file.getWholeProfile(OwnerSection, SquadKeyKey, QString());
     if (!key.trimmed().isEmpty())
         owner.m_squadKey = Numbers::storedWhole(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     return owner;
