@@ -289,13 +289,12 @@ bool Meet::readMeet(const QString &path)
         }
     }
     // Converts a .vs4 meet read to its end; a partly read one is left alone.
+    // A conversion refused is named; the meet read stays in use.
     file ini;
     ini.setFile(m_ini.filename());
-    if (!ini.exists() && m_unreadVs4.isEmpty() && !saveMeet()) {
+    if (!ini.exists() && m_unreadVs4.isEmpty() && !saveMeet())
         Ui::instance().message(QStringLiteral("The meet file %1 was read, but its .vs6 file %2 could not be written: %3.")
                                    .arg(path, Profile::pathOf(m_ini.filename()), m_saveError));
-        return false;
-    }
     return whole && finished;
 }
 
@@ -349,8 +348,10 @@ bool Meet::readVs6()
     m_location = values.text(MeetFiles::meetSection, "Location", "here");
     m_course = values.course(MeetFiles::meetSection, "SeedCourse", "YDS");
     m_meetType = values.text(MeetFiles::meetSection, "MeetType", MeetFiles::ageGroupType);
-    const int events = values.sectionCount(MeetFiles::meetSection, "EventCount", &MeetFiles::eventSection, largestEventCount);
-    const int sessions = values.count(MeetFiles::meetSection, "Numsessions", "1", largestEventCount);
+    const int events =
+        values.sectionCount(MeetFiles::meetSection, "EventCount", QStringLiteral("0"), &MeetFiles::eventSection, largestEventCount);
+    const int sessions = values.sectionCount(MeetFiles::meetSection, "Numsessions", QStringLiteral("1"),
+                                             &MeetFiles::sessionSection, largestEventCount);
     for (int n = 1; n <= sessions; ++n) {
         const QString section = MeetFiles::sessionSection(n);
         auto session = std::make_shared<clsSession>();

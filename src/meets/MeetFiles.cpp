@@ -141,17 +141,21 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
     return most;
 }
 
-int Vs6Values::sectionCount(const QString &section, const QString &key, QString (*numbered)(int), int most)
+int Vs6Values::sectionCount(const QString &section, const QString &key, const QString &defaultValue,
+                            QString (*numbered)(int), int most)
 {
     const std::optional<QString> stored = m_ini.findProfile(section, key);
     if (stored && wholeText(*stored))
-        return count(section, key, QStringLiteral("0"), most);
+        return count(section, key, defaultValue, most);
     int found = 0;
     while (found < most && !m_ini.sectionKeys(numbered(found + 1)).empty())
         ++found;
-    // A meet without the line and without events lost nothing.
-    if (!stored && found == 0)
-        return 0;
+    if (found == 0) {
+        // No line and no sections lose nothing: the default's meet.
+        if (!stored)
+            return wholeText(defaultValue).value_or(0);
+        return noted(section, key, *stored, defaultValue);
+    }
     const QString counted = QStringLiteral("the %1 [%2 n] sections found are read").arg(found).arg(numbered(0).section(u' ', 0, 0));
     m_problems << (stored ? QStringLiteral("[%1] %2=%3 could not be read; %4").arg(section, key, *stored, counted)
                           : QStringLiteral("[%1] has no %2 line; %3").arg(section, key, counted));

@@ -62,9 +62,10 @@ public:
     int count(const QString &section, const QString &key, const QString &defaultValue, int most);
     // A count of numbered sections ("EventCount" of "[Event n]"): a line
     // missing or holding no whole number, the sections there from 1 on are
-    // counted and the line named, so a save keeps every one of them; other
-    // counts as count reads them.
-    int sectionCount(const QString &section, const QString &key, QString (*numbered)(int), int most);
+    // counted and the line named, so a save keeps every one of them (none
+    // there: the default); other counts as count reads them.
+    int sectionCount(const QString &section, const QString &key, const QString &defaultValue, QString (*numbered)(int),
+                     int most);
     // An event's distance: the whole text must be the number, and one an
     // event can hold.
     qint16 distance(const QString &section, const QString &key, const QString &defaultValue);

@@ -403,7 +403,8 @@ TEST(MeetVs4, AValueItsReaderWouldRefuseOrReadAsAnotherSavesNeitherFile)
 }
 
 // A .vs4 read whole whose texts the .vs6 cannot hold is not converted into
-// one that says otherwise: no .vs6 is written, and the letters are named.
+// one that says otherwise: no .vs6 is written, and the letters are named;
+// the meet read is still the meet.
 TEST(MeetVs4, AConversionWritesNoLetterItsFileCannotHold)
 {
     TestFolders folders;
@@ -413,7 +414,7 @@ TEST(MeetVs4, AConversionWritesNoLetterItsFileCannotHold)
     lines[2] = QStringLiteral("Łódź Pool");
     writeFile(vs4, lines.join("\r\n").toUtf8() + "\r\n");
     Meet meet;
-    EXPECT_FALSE(meet.readMeet(vs4));
+    EXPECT_TRUE(meet.readMeet(vs4));
     EXPECT_EQ(meet.location(), QStringLiteral("Łódź Pool"));
     EXPECT_FALSE(QFileInfo::exists(folders.path("Lodz/Lodz.vs6")));
     ASSERT_EQ(ui.messages().size(), 1);

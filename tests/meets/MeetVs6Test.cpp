@@ -524,23 +524,28 @@ TEST(MeetVs6, CoursesSexesAndAgesAreReadAsTheFileMeans)
         << ui.messages().first().toStdString();
 }
 
-// A file whose [Meet] lost its EventCount line reads the events it holds and
-// names the line; the next save keeps every one of them.
-TEST(MeetVs6, AFileWithoutItsEventCountReadsTheEventsThereAndSaysSo)
+// A file whose [Meet] lost its count lines reads the events and sessions it
+// holds and names the lines; the next save keeps every one of them.
+TEST(MeetVs6, AFileWithoutItsCountLinesReadsTheSectionsThereAndSaysSo)
 {
     TestFolders folders;
     ScriptedUi &ui = ScriptedUi::install();
     const QString path = folders.path("Lost.vs6");
-    writeFile(path, crlfLines({"[Meet]", "Name=Lost", "[Event 1]", "Distance= 50", "[Event 2]", "Distance= 200"}));
+    writeFile(path, crlfLines({"[Meet]", "Name=Lost", "[Session 1]", "Name=AM", "LastEvent= 1", "[Session 2]", "Name=PM",
+                               "LastEvent= 2", "[Event 1]", "Distance= 50", "[Event 2]", "Distance= 200"}));
     Meet meet;
     EXPECT_FALSE(meet.readMeet(path));
     ASSERT_EQ(meet.eventCount(), 2);
     EXPECT_EQ(meet.getEvent(2)->Distance(), 200);
+    ASSERT_EQ(meet.numsessions(), 2);
+    EXPECT_EQ(meet.sessionNames(2), "PM");
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().contains("[Meet] has no EventCount line; the 2 [Event n] sections found are read"))
-        << ui.messages().first().toStdString();
+    for (const char *part : {"[Meet] has no EventCount line; the 2 [Event n] sections found are read",
+                             "[Meet] has no Numsessions line; the 2 [Session n] sections found are read"})
+        EXPECT_TRUE(ui.messages().first().contains(part)) << part << "\n" << ui.messages().first().toStdString();
     ASSERT_TRUE(meet.saveMeet()) << meet.saveError().toStdString();
-    expectKeys(path, {{"Meet", "EventCount", " 2"}, {"Event 1", "Distance", " 50"}, {"Event 2", "Distance", " 200"}});
+    expectKeys(path, {{"Meet", "EventCount", " 2"}, {"Meet", "Numsessions", " 2"}, {"Event 1", "Distance", " 50"},
+                      {"Event 2", "Distance", " 200"}, {"Session 2", "Name", "PM"}});
 }
 
 // The .vs6 writer holds every value to what its reader gives back: a price
