@@ -143,6 +143,18 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
     return savedKey(meets);
 }
 
+qint32 Meets::findResultsKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
+                             bool &isNew)
+{
+    const qint32 key = findKey(name, date, location, courseText, isNew);
+    if (isNew || key <= 0 || hasResults(key))
+        return key;
+    const qint16 courseKey = course().getKey(courseText);
+    givenDatabase(m_db).execute(QStringLiteral("UPDATE Meets SET SeedCourse = ?, ResultCourse = ? WHERE MeetKey = ?"),
+                                {courseKey, courseKey, key});
+    return key;
+}
+
 std::optional<qint32> Meets::keyOf(const QString &name, const QDate &date)
 {
     Database &db = givenDatabase(m_db);

@@ -45,6 +45,12 @@ public:
     // "USS FEE" or "TRANSFER" in any case is never added: the key is then 0.
     qint32 findKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
                    bool &isNew);
+    // The meet of an import's swims, as findKey finds or adds it. A meet
+    // found without results (billing added it with the meet file's course)
+    // takes the course of the swims: a meet row and its swims never differ
+    // in course.
+    qint32 findResultsKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
+                          bool &isNew);
     // The key of the meet of this name (letter case aside) swum on this day,
     // as findKey finds it; none when there is none (nothing is added).
     std::optional<qint32> keyOf(const QString &name, const QDate &date);

@@ -292,8 +292,9 @@ QString Setupdata::Teamname() const { return text(kTeamName); }
 void Setupdata::setTeamname(const QString &v) const { putText(kTeamName, v); }
 QString Setupdata::LSC() const { return text(kLsc).left(2).toUpper(); }
 void Setupdata::setLSC(const QString &v) const { putText(kLsc, v.left(2)); }
-QString Setupdata::TeamInitials() const { return text(kInitials); }
-void Setupdata::setTeamInitials(const QString &v) const { putText(kInitials, v); }
+// Club codes are capitals in every file: initials typed "abc" are the club ABC.
+QString Setupdata::TeamInitials() const { return text(kInitials).toUpper(); }
+void Setupdata::setTeamInitials(const QString &v) const { putText(kInitials, v.toUpper()); }
 QString Setupdata::Address1() const { return text(kAddress1); }
 void Setupdata::setAddress1(const QString &v) const { putText(kAddress1, v); }
 QString Setupdata::Address2() const { return text(kAddress2); }

@@ -5,6 +5,7 @@
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/course.h"
 #include "foundation/dates.h"
 #include "foundation/stroke.h"
@@ -77,7 +78,7 @@ std::vector<const SdifColumnList *> SDIFile::takenColumns(const std::vector<Sdif
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SdifRecord &record = records[i];
         const QString code = record.code();
-        const bool own = !club.isEmpty() && club == team;
+        const bool own = TeamInitials::sameClub(club, team);
         if (code == u"C1") {
             club = sdifClubCode(record);
             used[i] = &ResultsC1Columns;
@@ -165,7 +166,7 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
         // The swims keep the file's course, whatever course was chosen: the
         // meet is stored with theirs.
         bool isNew = false;
-        m_meetKey = meets.findKey(name, date, location, course().getCourseString(m_fileCourseKey), isNew);
+        m_meetKey = meets.findResultsKey(name, date, location, course().getCourseString(m_fileCourseKey), isNew);
         // A meet only billed so far has no results: importing them is no duplicate.
         if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
@@ -302,7 +303,7 @@ void SDIFile::pushBack(const SdifRecord &record)
 
 bool SDIFile::ownClub() const
 {
-    return !m_clubCode.isEmpty() && m_clubCode == m_teamInitials;
+    return TeamInitials::sameClub(m_clubCode, m_teamInitials);
 }
 
 

@@ -6,6 +6,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -170,7 +171,7 @@ std::vector<bool> ussOwnRecords(const std::vector<SdifRecord> &records, const QS
     bool ours = true;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].code() == u"C1")
-            ours = !team.isEmpty() && sdifClubCode(records[i]) == team;
+            ours = TeamInitials::sameClub(sdifClubCode(records[i]), team);
         own[i] = ours;
     }
     return own;
@@ -199,6 +200,14 @@ bool holdsCode(const std::vector<SdifRecord> &records, const char *code)
 // Why a file gives no swimmer an ID: it holds no swimmer of the club.
 QString noClubSwimmerText(const std::vector<SdifRecord> &records, const QString &fileName, const QString &team)
 {
+    // Without initials no club of the file can be told as this one.
+    const auto named = std::find_if(records.begin(), records.end(), [](const SdifRecord &r) {
+        return r.code() == u"C1" && !sdifClubCode(r).isEmpty();
+    });
+    if (team.trimmed().isEmpty() && named != records.end())
+        return QStringLiteral("%1 holds the swimmers of the club \"%2\", and this club has no team initials: enter them "
+                              "in Setup > Program parameters, then import the file again. No ID number was stored.")
+            .arg(fileName, sdifClubCode(*named));
     if (holdsCode(records, "D0"))
         return QStringLiteral("%1 holds no swimmer (D0 record) of the club \"%2\": no ID number was stored.")
             .arg(fileName, team);

@@ -3,6 +3,7 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/stroke.h"
@@ -98,7 +99,7 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         Meets meets;
         meets.setDB(db);
         bool isNew = false;
-        m_meetKey = meets.findKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
+        m_meetKey = meets.findResultsKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
         // A meet only billed so far has no results: importing them is no duplicate.
         if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
@@ -138,7 +139,7 @@ void Vessa5Data::walkSwimmers(ImportHost &host)
         if (!host.progress(swimmerName(i), i, m_records.swimmerCount()))
             throw ImportStopped();
         const Vessa5Swimmer &s = m_records.swimmer(i);
-        if (m_teamInitials.isEmpty() || s.team.trimmed() != m_teamInitials)
+        if (!TeamInitials::sameClub(s.team, m_teamInitials))
             continue;
         if (isRelayRecord(i)) {
             importRelays(i);

@@ -93,13 +93,11 @@ std::optional<qint16> EntryFileOwner::firstEventChanged(const Meet &meet, const 
 EntryFileOwner EntryFileOwner::readFrom(const Profile::Snapshot &file)
 {
     EntryFileOwner owner;
-    owner.m_meetFile = file.getProfile(OwnerSection, MeetFileKey, QString()).trimmed();
-    owner.m_club = file.getProfile(OwnerSection, ClubKey, QString()).trimmed();
-    // Eight characters an event: read whole, whatever the meet's size.
-    for (const auto &[key, value] : file.sectionKeys(OwnerSection))
-        if (key.compare(EventsKey, Qt::CaseInsensitive) == 0)
-            owner.m_events = value.trimmed();
-    const QString key = file.getProfile(OwnerSection, SquadKeyKey, QString());
+    // The program's own keys, read whole: a meet of ten events marks 80 characters.
+    owner.m_meetFile = file.getWholeProfile(OwnerSection, MeetFileKey, QString()).trimmed();
+    owner.m_club = file.getWholeProfile(OwnerSection, ClubKey, QString()).trimmed();
+    owner.m_events = file.getWholeProfile(OwnerSection, EventsKey, QString()).trimmed();
+    const QString key = file.getWholeProfile(OwnerSection, SquadKeyKey, QString());
     if (!key.trimmed().isEmpty())
         owner.m_squadKey = Numbers::storedWhole(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     return owner;

@@ -281,6 +281,32 @@ TEST_F(EntryFilesFixture, FinalizeNamesEveryChangedTextAndLeavesOutAgesNoFileHol
                                              "\"Hartford \": no plain-letter form for \u00a9")}));
 }
 
+// A name longer than its column (the longest stored names are 33
+// characters, "last, first") is named once per finalize, in each record it
+// is cut in (D0, F0), however many entries, records and files carry it: no
+// column cuts a name unsaid.
+TEST_F(EntryFilesFixture, FinalizeNamesEveryCutNameOnce)
+{
+    db.execute("UPDATE Kids SET Lname = ?, Frname = ? WHERE KidKey = ?", {"Worthington-Smyt", "Alexandrina-Ros", ann});
+    entries.clear();
+    Swimmer &annEntered = enter(ann);
+    addEntry(annEntered, 1, 32.1f);
+    addEntry(annEntered, 3, 150.1f);
+    enter(bea).setRelayOnly(true);
+
+    MeetEntryFiles files(db, entries, meet, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    for (const char *record : {"D0", "F0"}) {
+        SCOPED_TRACE(record);
+        const QStringList named = files.notes().filter(QStringLiteral("of the %1 record").arg(record));
+        ASSERT_EQ(named.size(), 1) << files.notes().join('\n').toStdString();
+        EXPECT_TRUE(named[0].endsWith(": cut to 28 characters")) << named[0].toStdString();
+    }
+    EXPECT_TRUE(files.notes().contains("\"Worthington-Smyt, Alexandrina-Ros\" goes to columns 23-50 of the F0 record as "
+                                       "\"Worthington-Smyt, Alexandrin\": cut to 28 characters"))
+        << files.notes().join('\n').toStdString();
+}
+
 // A meet replaced by another of its name (Save As onto its file) takes its
 // finalized files with it: billing the new meet never reads the old entry's
 // event numbers against the new events.
