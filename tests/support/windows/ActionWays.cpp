@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -117,9 +118,13 @@ void runButton(QAbstractButton &button, WindowAction::Way way)
     case Way::Click:
         QTest::mouseClick(&button, Qt::LeftButton);
         break;
-    case Way::AccessKey:
+    case Way::AccessKey: {
+        // The key shows the button pressed a moment before it clicks.
         QTest::keyClick(button.window(), mnemonicKey(button.text()), Qt::AltModifier);
+        const QPointer<QAbstractButton> held(&button);
+        EXPECT_TRUE(QTest::qWaitFor([held] { return !held || !held->isDown(); })) << "the button stays pressed";
         break;
+    }
     case Way::Shortcut:
         QTest::keySequence(button.window(), button.shortcut());
         break;
