@@ -544,10 +544,10 @@ QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
     return {};
 }
 
-// Each button of the window pressed while a cell is still being typed finds
-// the cell taken as Return takes it, before the button acts: the grid shows
-// it, or it is refused in words. Only pressed: the button is released off
-// itself, so nothing it does runs.
+// Each button of the window pressed while a cell is still being typed leaves
+// the cell open as typed, or taken as Return takes it (the focus left it):
+// the grid shows it, or it is refused in words; never dropped unsaid. Only
+// pressed: the button is released off itself, so nothing it does runs.
 QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
 {
     QStringList faults;
@@ -571,10 +571,11 @@ QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
             QLineEdit *open = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
             if (open && !open->isVisible())
                 open = nullptr;
-            if (open && open->text() == typed && ui.messages().isEmpty())
-                faults << QStringLiteral("%1: the button %2 was pressed with \"%3\" still being typed, untaken")
-                              .arg(name, button->objectName(), typed);
-            else if (!cellStoredOrRefused(model, column, typed, ui))
+            // A press released off the button runs nothing: the cell may stay
+            // open as typed (a click takes it as its command runs, walked
+            // below); it is never dropped unsaid.
+            const bool keptOpen = open && open->text() == typed && ui.messages().isEmpty();
+            if (!keptOpen && !cellStoredOrRefused(model, column, typed, ui))
                 faults << QStringLiteral("%1: the button %2 dropped the cell being typed, \"%3\", unsaid")
                               .arg(name, button->objectName(), typed);
             // A refused text reopened is dropped, as Esc drops it.
@@ -604,7 +605,11 @@ bool typedInto(const QAbstractItemView &view)
 void showPageOf(QWidget &view)
 {
     for (QWidget *at = &view; at && !at->isWindow(); at = at->parentWidget()) {
-        if (auto *pages = qobject_cast<QStackedWidget *>(at->parentWidget()))
+        auto *pages = qobject_cast<QStackedWidget *>(at->parentWidget());
+        // A tab widget's page by its tab, so the tab shown is the page's.
+        if (auto *tabs = pages ? qobject_cast<QTabWidget *>(pages->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(at);
+        else if (pages)
             pages->setCurrentWidget(at);
     }
 }

@@ -9,7 +9,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -25,20 +24,14 @@ bool hasAccessKey(const QString &text)
     return !QKeySequence::mnemonic(text).isEmpty();
 }
 
-// The tab a tab widget shows for the volunteer, and whether it is being
-// turned back to it.
-class TabsShown : public QObject
-{
-public:
-    explicit TabsShown(QTabWidget &tabs) : QObject(&tabs), last(tabs.currentIndex()) { setObjectName(Name); }
-    static constexpr const char *Name = "corvalinTabsShown";
-    int last;
-    bool turningBack = false;
-};
+// What a held tab widget keeps: the tab it shows the volunteer, and whether
+// it is being turned back to it.
+const char *const ShownTab = "corvalinShownTab";
+const char *const TurningBack = "corvalinTurningBack";
 
-TabsShown *shownOf(const QTabWidget &tabs)
+bool held(const QTabWidget &tabs)
 {
-    return static_cast<TabsShown *>(tabs.findChild<QObject *>(QLatin1String(TabsShown::Name), Qt::FindDirectChildrenOnly));
+    return tabs.property(ShownTab).isValid();
 }
 
 } // namespace
@@ -50,21 +43,22 @@ WindowAction::WindowAction(QObject &source, int tab) : QObject(&source), m_sourc
 
 void WindowAction::holdTabs(QTabWidget &tabs)
 {
-    if (shownOf(tabs))
+    if (held(tabs))
         return;
-    auto *shown = new TabsShown(tabs);
+    tabs.setProperty(ShownTab, tabs.currentIndex());
     addTabCommands(tabs);
     // The tab has changed by now, however it was asked (a click, a key, a
     // call): the page left hides, and a cell open in it is taken as it loses
     // its focus. A refused one must reopen in a page the volunteer sees.
     // Connected before any slot of the window's own (on() holds first).
-    connect(&tabs, &QTabWidget::currentChanged, shown, GuardedSlot(QStringLiteral("show the page"), [at = &tabs, shown](int now) {
-                const int left = std::exchange(shown->last, now);
-                if (shown->turningBack || left == now || left < 0 || TypedWork::takeOpenWorkOf(*at->window()))
+    connect(&tabs, &QTabWidget::currentChanged, &tabs, GuardedSlot(QStringLiteral("show the page"), [at = &tabs](int now) {
+                const int left = at->property(ShownTab).toInt();
+                at->setProperty(ShownTab, now);
+                if (at->property(TurningBack).toBool() || left == now || left < 0 || TypedWork::takeOpenWorkOf(*at->window()))
                     return;
-                shown->turningBack = true;
+                at->setProperty(TurningBack, true);
                 at->setCurrentIndex(left);
-                shown->turningBack = false;
+                at->setProperty(TurningBack, false);
             }));
 }
 
@@ -77,14 +71,13 @@ void WindowAction::addTabCommands(QTabWidget &tabs)
 
 bool WindowAction::shownToStay(const QTabWidget &tabs, int tab)
 {
-    const TabsShown *shown = shownOf(tabs);
-    return tabs.currentIndex() == tab && !(shown && shown->turningBack);
+    return tabs.currentIndex() == tab && !tabs.property(TurningBack).toBool();
 }
 
 QList<WindowAction *> WindowAction::of(const QWidget &window)
 {
     for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
-        if (shownOf(*tabs))
+        if (held(*tabs))
             addTabCommands(*tabs);
     }
     QList<WindowAction *> commands = window.findChildren<WindowAction *>();
