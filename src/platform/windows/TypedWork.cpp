@@ -75,7 +75,17 @@ bool searchesAway(const QObject &watched, const QEvent &event)
         (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const QModelIndex at = view->currentIndex();
-    return !at.isValid() || !(at.flags() & Qt::ItemIsEditable) || !(at.flags() & Qt::ItemIsEnabled);
+    if (at.isValid() && (at.flags() & Qt::ItemIsEditable) && (at.flags() & Qt::ItemIsEnabled))
+        return false;
+    // The search runs down the current column: one holding no cell to type
+    // into finds nothing to open, and a list is searched as ever.
+    const QAbstractItemModel *model = view->model();
+    const int column = at.isValid() ? at.column() : 0;
+    for (int row = 0; model && row < model->rowCount(at.parent()); ++row) {
+        if (model->index(row, column, at.parent()).flags() & Qt::ItemIsEditable)
+            return true;
+    }
+    return false;
 }
 
 // The grids whose refused cell is still to reopen.

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -24,14 +25,14 @@ bool hasAccessKey(const QString &text)
     return !QKeySequence::mnemonic(text).isEmpty();
 }
 
-// What a held tab widget keeps: the tab it shows the volunteer, and whether
-// it is being turned back to it.
-const char *const ShownTab = "corvalinShownTab";
+// Set on a tab widget once held, and while it is turned back to the tab it
+// showed.
+const char *const Held = "corvalinTabsHeld";
 const char *const TurningBack = "corvalinTurningBack";
 
 bool held(const QTabWidget &tabs)
 {
-    return tabs.property(ShownTab).isValid();
+    return tabs.property(Held).toBool();
 }
 
 } // namespace
@@ -45,15 +46,15 @@ void WindowAction::holdTabs(QTabWidget &tabs)
 {
     if (held(tabs))
         return;
-    tabs.setProperty(ShownTab, tabs.currentIndex());
+    tabs.setProperty(Held, true);
     addTabCommands(tabs);
     // The tab has changed by now, however it was asked (a click, a key, a
     // call): the page left hides, and a cell open in it is taken as it loses
     // its focus. A refused one must reopen in a page the volunteer sees.
     // Connected before any slot of the window's own (on() holds first).
-    connect(&tabs, &QTabWidget::currentChanged, &tabs, GuardedSlot(QStringLiteral("show the page"), [at = &tabs](int now) {
-                const int left = at->property(ShownTab).toInt();
-                at->setProperty(ShownTab, now);
+    auto shown = std::make_shared<int>(tabs.currentIndex());
+    connect(&tabs, &QTabWidget::currentChanged, &tabs, GuardedSlot(QStringLiteral("show the page"), [at = &tabs, shown](int now) {
+                const int left = std::exchange(*shown, now);
                 if (at->property(TurningBack).toBool() || left == now || left < 0 || TypedWork::takeOpenWorkOf(*at->window()))
                     return;
                 at->setProperty(TurningBack, true);
