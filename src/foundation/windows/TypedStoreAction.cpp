@@ -1,6 +1,7 @@
 #include "foundation/windows/TypedStoreAction.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -22,7 +23,7 @@ TypedStoreAction::TypedStoreAction(QLineEdit &box, QAbstractButton &add, std::fu
     // Text the program puts in the box (a stroke chosen empties it) is not
     // typed: Add waits for the user's next key.
     connect(&m_box, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("follow the box"), [this] { update(); }));
-    connect(&m_add, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
+    WindowAction::on(&m_add, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
     update();
 }
 
