@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when code beside a mechanism's one place does its work again
-# (docs/architecture.md, "Platform choices"): each rule names what it looks
+# (docs/architecture.md, "Rules"): each rule names what it looks
 # for in src/, the files allowed to hold it (the one place; "file=N" allows N
 # lines) and what to use instead. Comments do not count. Run by ctest (test
 # one_place) with -DSOURCE_DIR=<repository>.

@@ -1,4 +1,5 @@
 #include "entries/MeetEntryFiles.h"
+#include "platform/FileRemoval.h"
 
 #include "entries/EntryFileAges.h"
 #include "entries/SDIEntry.h"
@@ -261,9 +262,8 @@ QStringList MeetEntryFiles::removeFiles(const QStringList &names) const
     const QDir folder(m_meet.getPath());
     QStringList failed;
     for (const QString &name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.remove())
-            failed << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        if (const QString stays = FileRemoval::remove(folder.filePath(name)); !stays.isEmpty())
+            failed << stays;
     }
     return failed;
 }

@@ -22,6 +22,8 @@ using Key = Setupdata::Key;
 // missing setting never sends a file to a folder of its own under home.
 constexpr Key kDatabase{"Directory", "Database", ""};
 constexpr Key kMeetFile{"Meet", "Meetfile", ""};
+constexpr Key kResultsFolder{"Import", "ResultsFolder", ""};
+constexpr Key kEntryCopyFolder{"Team", "EntryCopyFolder", ""};
 constexpr Key kIdPref{"ID Numbers", "Method", "USS 1997"};
 constexpr Key kTeamsPath{"Team", "Path", ""};
 constexpr Key kMeetsPath{"Meets", "Path", ""};
@@ -263,6 +265,16 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 }
 
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
+
+void Setupdata::setResultsFolder(const QString &path) const
+{
+    putPathProfile(kResultsFolder.section, kResultsFolder.name, path);
+}
+
+void Setupdata::setEntryCopyFolder(const QString &path) const
+{
+    putPathProfile(kEntryCopyFolder.section, kEntryCopyFolder.name, path);
+}
 void Setupdata::setMeetFile(MeetFileKey, const QString &path) const
 {
     putPathProfile(kMeetFile.section, kMeetFile.name, path);

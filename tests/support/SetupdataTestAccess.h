@@ -13,4 +13,10 @@ struct SetupdataTestAccess
     {
         setup.putProfile({}, section, key, value);
     }
+    // A key of Ledra6.ini written by its name, as the program's own setters do.
+    static void putAppProfile(const Setupdata &setup, const QString &section, const QString &key,
+                              const std::optional<QString> &value)
+    {
+        setup.putAppProfile(section, key, value);
+    }
 };

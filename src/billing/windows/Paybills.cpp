@@ -62,14 +62,6 @@ QString paybillsFamilyLine(const Parents &family)
     return family.lname1() + QStringLiteral(", ") + family.frname1() + QStringLiteral(" and ") + family.frname2();
 }
 
-// The family as the questions name it: the name line, without the " and "
-// that ends it when there is no second first name.
-QString paybillsFamilyName(const Parents &family)
-{
-    return family.frname2().trimmed().isEmpty() ? family.lname1() + QStringLiteral(", ") + family.frname1()
-                                                  : paybillsFamilyLine(family);
-}
-
 } // namespace
 
 Paybills::Paybills(QWidget *parent) : UnsavedWork(parent)
@@ -253,7 +245,8 @@ bool Paybills::readFamily(qint32 keepSwimmer)
     }
     m_parents = std::move(parents);
     m_name->setText(paybillsFamilyLine(*m_parents));
-    m_familyEntry = paybillsFamilyName(*m_parents);
+    // The questions name the family as the families list does ("Adams, Pat & Sam").
+    m_familyEntry = m_parents->listEntry();
     fillSwimmers(keepSwimmer);
     offerFeeTypes();
     showFeeBills(checkedFeeType());

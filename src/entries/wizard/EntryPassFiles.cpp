@@ -1,4 +1,5 @@
 #include "entries/wizard/EntryPassFiles.h"
+#include "platform/FileRemoval.h"
 
 #include "foundation/SizeLimitedFile.h"
 #include "meets/MeetEntryFolder.h"
@@ -76,9 +77,8 @@ QStringList EntryPassFiles::putBackFolder(const KeptFolder &kept)
                 + (set.pending() ? QStringLiteral(". They are put back when the meet is next read.") : unchanged)};
     QStringList notRemoved;
     for (const QString &path : made) {
-        QFile file(path);
-        if (!file.remove())
-            notRemoved << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        if (const QString stays = FileRemoval::remove(path); !stays.isEmpty())
+            notRemoved << stays;
     }
     return notRemoved;
 }

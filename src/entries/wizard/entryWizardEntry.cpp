@@ -218,7 +218,7 @@ void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
         if (folder.isEmpty())
             return;
         SettingsWrites::save(
-            [&] { setup.putPathProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
+            [&] { setup.setEntryCopyFolder(folder); });
         const QString failure = files.copyTo(folder);
         if (failure.isEmpty()) {
             m_printStep->showFinished(m_printStep->finished() + QStringLiteral("; copied to ")

@@ -1,5 +1,6 @@
 #include "history/windows/fastSwims.h"
 
+#include "foundation/CellReader.h"
 #include "foundation/DateKind.h"
 #include "foundation/windows/DateValidator.h"
 
@@ -147,5 +148,15 @@ void fastSwims::printIt()
     }
     const WaitCursor wait;
     clsPrinters pages;
-    FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
+    if (!FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate()))
+        Ui::instance().message(nothingToPrint(options));
+}
+
+QString fastSwims::nothingToPrint(const FastestSwims::Options &options)
+{
+    const QString course = CellReader::courseText(options.courseKey);
+    QString who = options.activeOnly || options.byAge ? QStringLiteral("No active swimmer") : QStringLiteral("No swimmer");
+    if (options.byAge)
+        who += QStringLiteral(" of the chosen age groups");
+    return who + QStringLiteral(" has a %1 time to rank: there is nothing to print.").arg(course);
 }

@@ -100,7 +100,13 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grid->setMinimumWidth(360);
-    layout->addWidget(m_grid, 1);
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(m_grid, 1);
+    m_leftOut = new QLabel(this);
+    m_leftOut->setObjectName(QStringLiteral("lbLeftOut"));
+    m_leftOut->setWordWrap(true);
+    gridColumn->addWidget(m_leftOut);
+    layout->addLayout(gridColumn, 1);
     resize(900, 420);
 
     m_groups = FastestSwims::presetGroups(QStringLiteral("AgeGrps.dat"));
@@ -149,6 +155,7 @@ void viewFastest::showIt()
     if (!choice.ageDate.isValid()) {
         // The ages listed were reckoned on another date: they go.
         m_grid->setRowCount(0);
+        m_leftOut->clear();
         Ui::instance().message(DateValidator::refusal(*m_ageDate) + QStringLiteral(" Type the day ages are counted on as mm-dd-yyyy."));
         return;
     }
@@ -158,7 +165,23 @@ void viewFastest::showIt()
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);
-    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
+    QStringList withoutBirthday;
+    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice, &withoutBirthday))
         historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
                                   SwimmerMeets::storedTime(ranked.swimmer.time)});
+    m_leftOut->setText(leftOutText(withoutBirthday));
+}
+
+QString viewFastest::leftOutText(const QStringList &withoutBirthday)
+{
+    if (withoutBirthday.isEmpty())
+        return {};
+    // An import adds swimmers without birthdays: a long list is named in part.
+    constexpr qsizetype Named = 5;
+    QString names = withoutBirthday.mid(0, Named).join(QStringLiteral(", "));
+    if (withoutBirthday.size() > Named)
+        names += QStringLiteral(" and %1 more").arg(withoutBirthday.size() - Named);
+    return QStringLiteral("Left out: %1, with a time here but no birthday to count an age from. "
+                          "Type the birthday in the swimmer's details to list them.")
+        .arg(names);
 }

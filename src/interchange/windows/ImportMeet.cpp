@@ -89,7 +89,7 @@ void rememberResultsFolder(const QString &folder)
     if (lastResultsFolder() == folder)
         return;
     lastResultsFolder() = folder;
-    Setupdata().putPathProfile(LastFolderSection, LastFolderKey, folder);
+    Setupdata().setResultsFolder(folder);
 }
 
 } // namespace

@@ -11,9 +11,13 @@ namespace {
 // inside a step.
 thread_local int roadOpen = 0;
 
-int authorize(void *, int action, const char *, const char *, const char *, const char *)
+int authorize(void *, int action, const char *name, const char *, const char *, const char *)
 {
     if ((action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) && roadOpen == 0)
+        return SQLITE_DENY;
+    // The kinds and ranges the file declares hold for every writer: no
+    // statement turns the file's checks off, however it is spelled.
+    if (action == SQLITE_PRAGMA && name != nullptr && sqlite3_stricmp(name, "ignore_check_constraints") == 0)
         return SQLITE_DENY;
     return SQLITE_OK;
 }

@@ -143,12 +143,11 @@ QStringList printLabels::shorterNameLines(const QString &frname1, const QString 
         return trimmed.isEmpty() ? trimmed : trimmed.left(1) + u'.';
     };
     QStringList forms{nameLine(initial(frname1), lname1, initial(frname2), lname2)};
-    if (!lname2.trimmed().isEmpty()) {
+    // Both surnames stay as long as they fit at some size; the family name
+    // alone comes last, whole where nothing longer fits.
+    if (!lname2.trimmed().isEmpty())
         forms << lname1.trimmed() + QStringLiteral(" & ") + lname2.trimmed();
-        forms << lname1.trimmed();
-    } else {
-        forms << lname1.trimmed();
-    }
+    forms << lname1.trimmed();
     return forms;
 }
 

@@ -296,7 +296,7 @@ void Ledra6::helpOnValin()
 
 void Ledra6::gettingStarted()
 {
-    Ui::instance().message(HelpCommands::gettingStartedText());
+    Ui::instance().message(HelpCommands::gettingStartedText(dbOpen() ? database()->path() : QString()));
 }
 
 void Ledra6::about()
