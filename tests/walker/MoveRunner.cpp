@@ -5,6 +5,7 @@
 #include "WindowControls.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/OpenCell.h"
+#include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
 #include "foundation/windows/TypedStoreAction.h"
@@ -44,7 +45,8 @@ QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &see
 {
     if (auto *box = qobject_cast<QLineEdit *>(&control)) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
-        return box;
+        settle();
+        return box->isVisible() && box->isEnabled() ? box : nullptr;
     }
     auto *grid = qobject_cast<QAbstractItemView *>(&control);
     if (!grid || !grid->model())
@@ -55,9 +57,15 @@ QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &see
     grid->setFocus();
     grid->setCurrentIndex(cell);
     grid->edit(cell);
+    // Leaving a cell runs what the grid queued; a cell refused there holds
+    // the user in it, and the step's cell did not open.
+    settle();
+    QLineEdit *box = openCellBox(*grid);
+    if (!box || grid->currentIndex() != cell)
+        return nullptr;
     seen.grid = grid;
     seen.cell = cell;
-    return openCellBox(*grid);
+    return box;
 }
 
 bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &draw)
@@ -70,7 +78,8 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
     QLineEdit *box = openBox(*control, move, seen);
     if (!box)
         return false;
-    if (draw)
+    // A correction types the digits it was made with.
+    if (draw && move.input != Input::Correct)
         move.text = draw(*box);
     seen.box = box;
     seen.before = box->text();
@@ -122,7 +131,8 @@ bool MoveRunner::clickOrKey(QWidget &window, QWidget &control, const QString &ca
 {
     if (way == Way::AccessKey) {
         const QChar key = WindowControls::accessKey(caption);
-        if (key.isNull())
+        // A key of the keyboard's letters and digits: testlib has no other.
+        if (key.isNull() || key.unicode() > 0x7f || !key.isLetterOrNumber())
             return false;
         QWidget *focus = QApplication::focusWidget() && QApplication::focusWidget()->window() == &window ? QApplication::focusWidget() : &window;
         QTest::keyClick(focus, key.toLatin1(), Qt::AltModifier);

@@ -27,11 +27,13 @@ bool namesTheText(const QString &said, const QString &typed)
 {
     if (typed.trimmed().isEmpty())
         return false;
+    // Quoted, as every refusal quotes the text it names.
+    const auto quoted = [&said](const QString &text) { return said.contains(u'"' + text + u'"'); };
     QString caret = typed;
     caret.replace(u'\t', QStringLiteral("^I")).replace(u'\n', QStringLiteral("^J")).replace(u'\r', QStringLiteral("^M"));
     QString words = typed;
     words.replace(u'\t', QStringLiteral("[tab]"));
-    return said.contains(typed) || said.contains(caret) || said.contains(words) || said.contains(typed.trimmed());
+    return quoted(typed) || quoted(caret) || quoted(words) || quoted(typed.trimmed());
 }
 
 } // namespace
@@ -139,13 +141,12 @@ QStringList WalkChecks::refusedCellFaults(const QPointer<QWidget> &window, const
 
 QStringList WalkChecks::goodValueFaults(const QPointer<QWidget> &window, const Move &move, const MoveSeen &seen)
 {
-    // A text typed into a box that stores on Return, good for its kind and
-    // not the value it last stored (a digit corrected is a new value).
-    if (!seen.typed || !seen.storeBox || !seen.good || move.way != Way::Return || seen.grid)
+    // A text typed into a box that has stored before (so the window has
+    // what a store needs), good for its kind and not the value it last
+    // stored: a digit corrected is a new value.
+    if (!seen.typed || !seen.storeBox || seen.storedBefore.isEmpty() || !seen.good || move.way != Way::Return || seen.grid)
         return {};
-    if (move.input == Input::Correct && seen.shows == seen.before)
-        return {};
-    if (seen.shows == seen.storedBefore && move.input == Input::Correct)
+    if (move.input == Input::Correct && (seen.shows == seen.before || seen.shows == seen.storedBefore))
         return {};
     if (!window || !window->isVisible() || !seen.box || !m_club.ui().shown().isEmpty())
         return {};

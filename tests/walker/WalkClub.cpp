@@ -33,13 +33,14 @@ WalkClub::WalkClub()
 {
     const QString folder = m_folders.path("club");
     QDir().mkpath(folder);
+    Setupdata().setDatabase(dbPath());
+    TryoutClub::writeSquadList(folder);
+    makeClub();
+    // The team's settings, in the folder of its database.
     const Setupdata setup;
-    setup.setDatabase(dbPath());
     setup.setTeamname(QStringLiteral("Walkers Aquatic Club"));
     setup.setTeamInitials(QStringLiteral("WAC"));
     setup.setCountrycode(QStringLiteral("USA"));
-    TryoutClub::writeSquadList(folder);
-    makeClub();
     addWalkingSwimmer(dbPath());
     makeMeet();
     offerFiles();
@@ -92,6 +93,17 @@ void WalkClub::offerFiles() const
     contacts += sdifLine("D1", {{19, ","}, {74, "M"}});
     contacts += sdifLine("Z0", {{3, "1"}});
     writeFile(m_folders.path("offered/contacts.cl2"), contacts);
+    // A meet's results beside the database, where Import results of meet
+    // opens: an unmatched swimmer with a tab in her name.
+    QByteArray results = sdifLine("A0", {{3, "1"}, {106, "06022024"}});
+    results += sdifLine("B1", {{12, "Walk Summer Open"}, {86, "Springfield"}, {106, "IL"}, {122, "06012024"}});
+    results += sdifLine("C1", {{12, "CT"}, {14, "WAC"}});
+    results += sdifLine("D0", {{12, "Tabby,\tAnn"}, {40, "CT"}, {42, "4"}, {43, "TAA"}, {46, "010212"}, {66, "F"}, {68, "  50"}, {72, "1"},
+                               {116, "31.20"}, {124, "Y"}});
+    results += sdifLine("D0", {{12, "Smith, Anne"}, {40, "CT"}, {42, "4"}, {43, "ASS"}, {46, "030411"}, {66, "F"}, {68, " 100"}, {72, "2"},
+                               {116, "1:15.40"}, {124, "Y"}});
+    results += sdifLine("Z0", {{3, "1"}});
+    writeFile(m_folders.path("club/summer.sd3"), results);
 }
 
 QString WalkClub::meetsFolder() const

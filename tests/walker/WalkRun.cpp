@@ -69,12 +69,14 @@ Visit WalkRun::makeVisit()
     return {all.at(std::uniform_int_distribution<qsizetype>(0, all.size() - 1)(*m_random)), {}};
 }
 
-QStringList WalkRun::settled()
+QStringList WalkRun::settled(const std::function<void()> &work)
 {
     testing::TestPartResultArray results;
     {
         const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
                                                                  &results);
+        if (work)
+            work();
         settle();
     }
     QStringList faults;
@@ -183,8 +185,7 @@ bool WalkRun::step(QWidget &window, Move &move)
     MoveRunner::Draw draw;
     if (m_maker)
         draw = [this, &move](QLineEdit &box) { return m_maker->draw(move, box); };
-    MoveRunner::run(window, move, seen, draw);
-    QStringList faults = settled();
+    QStringList faults = settled([&] { MoveRunner::run(window, move, seen, draw); });
     faults << m_checks.after(held, move, seen);
     if (m_maker)
         m_maker->ran(move);

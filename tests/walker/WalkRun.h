@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -41,7 +42,7 @@ private:
     bool step(QWidget &window, Move &move);
     bool open(const QString &command);
     // Settles, each failure of the test's waiting turned into a fault.
-    QStringList settled();
+    QStringList settled(const std::function<void()> &work = {});
     void fail(const QString &where, const QStringList &faults);
 
     WalkClub m_club;

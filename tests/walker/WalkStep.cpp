@@ -4,19 +4,21 @@
 
 namespace {
 
-// A C++ string literal of the text: every character past plain ASCII, and
-// each control character, escaped so the test reads the same text back.
+// A C++ string literal of the text in UTF-8: every byte past plain ASCII,
+// and each control character, escaped (the literal broken after it, so no
+// digit that follows joins the escape).
 QString literal(const QString &text)
 {
-    QString out = QStringLiteral("u\"");
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '"' || u == '\\')
-            out += u'\\' + QString(c);
-        else if (u >= 0x20 && u < 0x7f)
-            out += c;
+    QString out = QStringLiteral("\"");
+    for (const char byte : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(byte);
+        if (u == '"' || u == '\\') {
+            out += u'\\';
+            out += QChar(u);
+        } else if (u >= 0x20 && u < 0x7f)
+            out += QChar(u);
         else
-            out += QStringLiteral("\\x%1\"u\"").arg(u, 4, 16, QLatin1Char('0'));
+            out += QStringLiteral("\\x%1\"\"").arg(u, 2, 16, QLatin1Char('0'));
     }
     return out + u'"';
 }
