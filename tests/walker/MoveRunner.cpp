@@ -1,6 +1,5 @@
 #include "MoveRunner.h"
 
-#include "ModalCloser.h"
 #include "WalkValues.h"
 #include "WindowControls.h"
 #include "support/windows/ListClicks.h"
@@ -37,7 +36,6 @@ bool MoveRunner::run(QWidget &window, Move &move, MoveSeen &seen, const Draw &dr
 {
     if (move.input != Input::None && !type(window, move, seen, draw))
         return false;
-    const ModalCloser closer(window);
     return act(window, move, seen.box);
 }
 

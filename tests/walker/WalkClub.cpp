@@ -62,6 +62,8 @@ void WalkClub::makeClub() const
 {
     std::unique_ptr<Database> db = DatabaseCreatorTestAccess::create(dbPath());
     const TryoutClub club(*db, TryoutClub::Size::Full);
+    // A swimmer of the former version's numbers, whose bill file is offered.
+    db->execute(QStringLiteral("UPDATE Kids SET Billnum = 7 WHERE KidKey = (SELECT min(KidKey) FROM Kids)"));
 }
 
 void WalkClub::makeMeet() const
@@ -93,6 +95,10 @@ void WalkClub::offerFiles() const
     contacts += sdifLine("D1", {{19, ","}, {74, "M"}});
     contacts += sdifLine("Z0", {{3, "1"}});
     writeFile(m_folders.path("offered/contacts.cl2"), contacts);
+    // The former version's bills: a description with blanks around it, as
+    // old files hold them, and one with a tab.
+    writeFile(m_folders.path("offered/bills.007"), "240315,240316,1\r\n City Open \r\n-12.5\r\n"
+                                                    "240401,240402,1\r\nUSS\tDEP\r\n20\r\n");
     // A meet's results beside the database, where Import results of meet
     // opens: an unmatched swimmer with a tab in her name.
     QByteArray results = sdifLine("A0", {{3, "1"}, {106, "06022024"}});

@@ -135,7 +135,11 @@ bool WalkRun::take(Visit &visit)
     modal.start();
     const bool opened = open(visit.command);
     modal.stop();
-    fail(visit.command, settled());
+    {
+        // What the command left to run opens no window that waits.
+        const ModalCloser closer(m_club.main());
+        fail(visit.command, settled());
+    }
     if (opened && !walked) {
         for (QWidget *window : visibleWindows() - before) {
             if (!walked) {
@@ -154,6 +158,8 @@ bool WalkRun::take(Visit &visit)
 
 void WalkRun::walkIn(QWidget &window, Visit &visit)
 {
+    // Every other dialog its steps open, or its closing opens, is closed.
+    const ModalCloser closer(window);
     const QPointer<QWidget> held(&window);
     if (m_maker) {
         m_maker->newWindow();

@@ -1,0 +1,31 @@
+#include "Walker.h"
+
+#include <gtest/gtest.h>
+
+// Walks the walker found failing, each cut to its fewest steps and pasted
+// here as it printed them. Those of faults not yet mended on this branch wait
+// disabled; each is enabled with its mend.
+
+// Program parameters: a squad name pasted with a tab is refused in words,
+// and a click on another tab drops it (the tab changes, the text is gone).
+// Seed 11, after 596 steps.
+TEST(WalkerReplay, DISABLED_ATabClickKeepsARefusedSquadName)
+{
+    expectNoFaults({
+        {"ProgramParameters", {
+            {"", -1, -1, Input::None, "", 0, Way::Tab, "tab:QTabBar#0:3", 1843391166u},
+            {"squadgrid", 2, 1, Input::Paste, "Blue\x09""Team", 0, Way::Tab, "tab:QTabBar#0:2", 1518786102u},
+        }},
+    });
+}
+
+// Import bills: a description with blanks around it (" City Open ", as the
+// former version's files hold them) reaches the database, whose refusal of
+// the meet's name refuses the whole import in the layer's words, naming no
+// line. Seed 105, after 254 steps.
+TEST(WalkerReplay, DISABLED_ABillDescriptionWithBlanksAroundIsHeldBeforeTheDatabase)
+{
+    expectNoFaults({
+        {"ImportBills", {}},
+    });
+}
