@@ -29,3 +29,17 @@ TEST(WalkerReplay, DISABLED_ABillDescriptionWithBlanksAroundIsHeldBeforeTheDatab
         {"ImportBills", {}},
     });
 }
+
+// The swimmer's meets: a time stored from the box, then its last digits
+// corrected (2:10.07, Backspace twice, 17), is a new value, yet Return
+// stores nothing and says nothing. Seed 21, after 55 steps.
+TEST(WalkerReplay, DISABLED_ACorrectedTimeIsStoredByReturn)
+{
+    expectNoFaults({
+        {"button:btShowMeets", {
+            {"meetList", 0, -1, Input::Choose, "", 0, Way::Trigger, "button:Opstroke2", 1113926224u},
+            {"txTime", -1, -1, Input::Whole, "2:10.07", 0, Way::Return, "", 1177897451u},
+            {"txTime", -1, -1, Input::Correct, "17", 2, Way::Return, "", 840140227u},
+        }},
+    });
+}
