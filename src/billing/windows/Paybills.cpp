@@ -20,6 +20,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "billing/SquadFeeBilling.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -147,11 +148,11 @@ void Paybills::buildForm()
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("&Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
-    connect(post, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("post the bill"), [this] { postBill(); }));
+    WindowAction::on(post, this, GuardedSlot(QStringLiteral("post the bill"), [this] { postBill(); }));
     // The message is kept however the window closes; the order is a printout's.
     holdsNoWork(*m_message);
     holdsNoWork(*m_byDate);
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
     closesAsking(close);
     for (QRadioButton *option : m_feeTypes)
         followFeeOption(*option);

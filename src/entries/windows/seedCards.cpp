@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "roster/Squads.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_omitEvents);
     layout->addLayout(buttons);
 
-    connect(printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the seed cards"), [this] {
+    WindowAction::on(printButton, this, GuardedSlot(QStringLiteral("print the seed cards"), [this] {
                 // Without a squad there is no card: the window stays for the choice.
                 if (m_ready && m_squads->selectedItems().isEmpty()) {
                     Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
@@ -59,7 +60,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
                 accept();
             }));
     // Esc rejects a dialog as Cancel does.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 void seedCards::setDB(Database &db)

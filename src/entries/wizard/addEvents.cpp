@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,7 +31,7 @@ addEvents::addEvents(QWidget *parent) : UnsavedWork(parent), m_entry(std::make_u
     ListChoice::connect(m_list, this, GuardedSlot(QStringLiteral("show the event's cut"), [this] { eventClicked(); }));
     connect(m_seedTime, &QLineEdit::textEdited, this,
             GuardedSlot(QStringLiteral("take the seed time"), [this] { m_seedTyped = true; }));
-    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the event"), [this] { addClicked(); }));
+    WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the event"), [this] { addClicked(); }));
     cancelsDropping(cancel);
 
     // The event list takes the room of a larger window.

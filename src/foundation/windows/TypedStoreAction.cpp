@@ -1,6 +1,7 @@
 #include "foundation/windows/TypedStoreAction.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -18,7 +19,7 @@ TypedStoreAction::TypedStoreAction(QLineEdit &box, QAbstractButton &add, std::fu
         m_replacing = false;
         update();
     }));
-    connect(&m_add, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
+    WindowAction::on(&m_add, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
     update();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,8 +110,8 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
             GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
     ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)
-        connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
-    connect(newMeetButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
+        WindowAction::on(button, m_time, &QLineEdit::clear);
+    WindowAction::on(newMeetButton, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
     closesAsking(close);
 }
 

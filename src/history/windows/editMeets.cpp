@@ -14,6 +14,7 @@
 #include "platform/ErrorResult.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -124,7 +125,7 @@ editMeets::editMeets(QWidget *parent) : UnsavedWork(parent)
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(640, 420);
-    connect(remove, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
+    WindowAction::on(remove, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
     closesAsking(close);
     holdsNoWork(*m_grid);
     connect(m_grid, &QTableWidget::cellChanged, this,

@@ -10,6 +10,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,9 +96,9 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
     buttons->addWidget(close);
     grid->addLayout(buttons, 5, 0, 1, 2);
 
-    connect(m_byAge, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("choose the age groups"), [this] { byAgeClicked(); }));
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the fastest swims"), [this] { printIt(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(m_byAge, this, GuardedSlot(QStringLiteral("choose the age groups"), [this] { byAgeClicked(); }));
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the fastest swims"), [this] { printIt(); }));
+    WindowAction::on(close, this, &QDialog::reject);
 }
 
 void fastSwims::byAgeClicked()

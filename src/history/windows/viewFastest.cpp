@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,8 +107,8 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     for (const FastestSwims::AgeRange &group : m_groups)
         m_ageGroups->addItem(group.label);
     ListChoice::connect(m_ageGroups, this, GuardedSlot(QStringLiteral("choose the age group"), [this] { ageGroupChosen(); }));
-    connect(show, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the fastest times"), [this] { showIt(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(show, this, GuardedSlot(QStringLiteral("read the fastest times"), [this] { showIt(); }));
+    WindowAction::on(close, this, &QDialog::reject);
     m_distances->setCurrentRow(1);
     if (!m_groups.isEmpty()) {
         m_ageGroups->setCurrentRow(0);

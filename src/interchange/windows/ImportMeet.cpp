@@ -25,6 +25,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/OnFailure.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -204,7 +205,7 @@ void ImportMeet::buildForm()
 
     m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
-    connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
+    WindowAction::on(m_import, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
     // Stops an import running, through mayLeave.
     closesAsking(cancel);
     // The folder and the file only choose what the window shows.

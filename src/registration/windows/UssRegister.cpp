@@ -22,6 +22,7 @@
 #include "roster/windows/FormControls.h"
 #include "platform/ErrorResult.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -190,8 +191,8 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
     ok->setDefault(true);
     for (QPushButton *button : {prev, next})
         button->setAutoDefault(false);
-    connect(prev, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(-1); }));
-    connect(next, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(1); }));
+    WindowAction::on(prev, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(-1); }));
+    WindowAction::on(next, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(1); }));
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_fsex);
@@ -212,10 +213,10 @@ void UssRegister::connectControls()
 {
     ListChoice::connect(m_squadList, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { squadChosen(); }));
     const GuardedSlot sexChosenSlot(QStringLiteral("list the swimmers"), [this] { sexChosen(); });
-    connect(m_fsex, &QRadioButton::clicked, this, sexChosenSlot);
-    connect(m_msex, &QRadioButton::clicked, this, sexChosenSlot);
+    WindowAction::on(m_fsex, this, sexChosenSlot);
+    WindowAction::on(m_msex, this, sexChosenSlot);
     ListChoice::connect(m_lsKids, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }));
-    connect(m_sex, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
+    WindowAction::on(m_sex, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     }));
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
@@ -231,7 +232,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, GuardedSlot(what, std::move(work)));
+            WindowAction::on(action, this, GuardedSlot(what, std::move(work)));
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),

@@ -20,6 +20,7 @@
 #include "relays/RelayTimes.h"
 #include "relays/Relays.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -177,7 +178,7 @@ void AllRelays::buildWindow()
     connect(m_course, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
     connect(m_sex, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
     m_typed = new TypedStoreAction(*m_time, *add, [this] { return addRelay(); });
-    connect(change, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
+    WindowAction::on(change, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
     closesAsking(close);
     // Enter in a box stores nothing by itself: no button is pressed by it.
     for (QPushButton *button : {add, change, close})

@@ -14,6 +14,7 @@
 #include "roster/Labels.h"
 #include "roster/Squads.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -76,18 +77,18 @@ void printLabels::buildForm()
     printit->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
 
-    connect(m_bySquad, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by squad"), [this] {
+    WindowAction::on(m_bySquad, this, GuardedSlot(QStringLiteral("label by squad"), [this] {
                 m_squadList->setEnabled(true);
                 m_categoryList->setEnabled(false);
             }));
-    connect(m_byCategory, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by category"), [this] {
+    WindowAction::on(m_byCategory, this, GuardedSlot(QStringLiteral("label by category"), [this] {
                 m_categoryList->setEnabled(true);
                 m_squadList->setEnabled(false);
             }));
-    connect(all, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all"), [this](bool selected) { selectAll(selected); }));
-    connect(printit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the labels"), [this] { print(); }));
+    WindowAction::on(all, this, GuardedSlot(QStringLiteral("select all"), [this](bool selected) { selectAll(selected); }));
+    WindowAction::on(printit, this, GuardedSlot(QStringLiteral("print the labels"), [this] { print(); }));
     // Escape closes a QDialog as Cancel does.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(cancel, this, &QDialog::reject);
 
     // The squad and category lists share the room of a larger window.
     using Share = FormGrowth::Share;

@@ -20,6 +20,7 @@
 #include "shell/IdNumbers.h"
 #include "shell/SquadFeeRows.h"
 #include "platform/db/KeyLockedTableModel.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +163,7 @@ void Setupform::buildTabs()
     buildRegistrationTab();
     m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, GuardedSlot(QStringLiteral("read the squads"), [this](int tab) {
+    WindowAction::on(m_tabs, this, GuardedSlot(QStringLiteral("read the squads"), [this](int tab) {
         // The squad grid is read again each time its tab is shown.
         if (tab == 3 && m_squads)
             m_squads->select();
@@ -177,7 +178,7 @@ QDialogButtonBox *Setupform::buildButtons()
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the settings"), [this] { finish(true); }));
+    WindowAction::on(ok, this, GuardedSlot(QStringLiteral("save the settings"), [this] { finish(true); }));
     cancelsDropping(cancel);
     return buttons;
 }
@@ -306,13 +307,13 @@ void Setupform::buildIdTab()
         options->addWidget(option);
         const QString method = QString::fromLatin1(m.method);
         m_methods.insert(method, option);
-        connect(option, &QRadioButton::clicked, this,
+        WindowAction::on(option, this,
                 GuardedSlot(QStringLiteral("choose the ID number method"), [this, method] { m_method = method; }));
     }
     auto *build = new QPushButton(QStringLiteral("&Build them now"), frame);
     build->setObjectName(QStringLiteral("BuildIDs"));
     options->addWidget(build, 0, Qt::AlignLeft);
-    connect(build, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("build the ID numbers"), [this] { buildIds(); }));
+    WindowAction::on(build, this, GuardedSlot(QStringLiteral("build the ID numbers"), [this] { buildIds(); }));
     layout->addWidget(frame);
     layout->addStretch();
     m_tabs->addTab(page, QStringLiteral("ID Numbers"));
@@ -331,7 +332,7 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
     auto *add = new QPushButton(addCaption, page);
     add->setObjectName(QString::fromLatin1(addName));
     layout->addWidget(add, 0, Qt::AlignLeft);
-    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the row"), [grid] {
+    WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the row"), [grid] {
         auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
         if (!model)
             return;
