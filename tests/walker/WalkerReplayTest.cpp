@@ -7,9 +7,10 @@
 // disabled; each is enabled with its mend.
 
 // Program parameters: a squad name pasted with a tab is refused in words,
-// and a click on another tab drops it (the tab changes, the text is gone).
-// Seed 11, after 596 steps.
-TEST(WalkerReplay, DISABLED_ATabClickKeepsARefusedSquadName)
+// and a click on another tab dropped it (the tab changed, the text was
+// gone) until every tab became a command of its window. Seed 11, after 596
+// steps.
+TEST(WalkerReplay, ATabClickKeepsARefusedSquadName)
 {
     expectNoFaults({
         {"ProgramParameters", {
