@@ -24,7 +24,7 @@ TEST(WalkerReplay, ATabClickKeepsARefusedSquadName)
 // former version's files hold them) reaches the database, whose refusal of
 // the meet's name refuses the whole import in the layer's words, naming no
 // line. Seed 105, after 254 steps.
-TEST(WalkerReplay, DISABLED_ABillDescriptionWithBlanksAroundIsHeldBeforeTheDatabase)
+TEST(WalkerReplay, ABillDescriptionWithBlanksAroundIsHeldBeforeTheDatabase)
 {
     expectNoFaults({
         {"ImportBills", {}},
@@ -34,13 +34,24 @@ TEST(WalkerReplay, DISABLED_ABillDescriptionWithBlanksAroundIsHeldBeforeTheDatab
 // The swimmer's meets: a time stored from the box, then its last digits
 // corrected (2:10.07, Backspace twice, 17), is a new value, yet Return
 // stores nothing and says nothing. Seed 21, after 55 steps.
-TEST(WalkerReplay, DISABLED_ACorrectedTimeIsStoredByReturn)
+TEST(WalkerReplay, ACorrectedTimeIsStoredByReturn)
 {
     expectNoFaults({
         {"button:btShowMeets", {
             {"meetList", 0, -1, Input::Choose, "", 0, Way::Trigger, "button:Opstroke2", 1113926224u},
             {"txTime", -1, -1, Input::Whole, "2:10.07", 0, Way::Return, "", 1177897451u},
             {"txTime", -1, -1, Input::Correct, "17", 2, Way::Return, "", 840140227u},
+        }},
+    });
+}
+
+// The family editor: Active ticked, a last name typed, then Return.
+TEST(WalkerReplay, AFamilySavedByReturnAfterActiveIsTickedSettles)
+{
+    expectNoFaults({
+        {"ParentDetail", {
+            {"", -1, -1, Input::None, "", 0, Way::Click, "button:Active", 1299295279u},
+            {"lname1", -1, -1, Input::Whole, "X", 0, Way::Return, "", 77597033u},
         }},
     });
 }

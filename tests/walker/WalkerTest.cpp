@@ -33,7 +33,7 @@ int walkSteps()
 {
     bool given = false;
     const int steps = qEnvironmentVariable("CORVALIN_WALK_STEPS").toInt(&given);
-    return given && steps > 0 ? steps : 200;
+    return given && steps > 0 ? steps : 300;
 }
 
 } // namespace

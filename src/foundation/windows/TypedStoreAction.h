@@ -29,6 +29,8 @@ public:
     // Stores through store() when the box holds a value typed and not yet
     // stored; true when stored.
     bool storeTyped();
+    // The text last stored, empty before the first store.
+    const QString &storedText() const { return m_stored; }
     // Whether the box holds a value typed and not stored (what Add would
     // store, whether or not the window is ready for it).
     bool pending() const;
