@@ -55,3 +55,15 @@ TEST(WalkerReplay, AFamilySavedByReturnAfterActiveIsTickedSettles)
         }},
     });
 }
+
+// Edit meets: a location longer than the column takes, then Delete meet by a
+// call: the refused text stays open in its cell and no meet goes. Seed 7,
+// after 312 steps.
+TEST(WalkerReplay, ALocationTooLongStaysOpenWhenDeleteMeetIsCalled)
+{
+    expectNoFaults({
+        {"EditMeets", {
+            {"mtGrid", 2, 1, Input::Whole, QString(300, u'x'), 0, Way::Trigger, "button:deleteMeet", 3368500805u},
+        }},
+    });
+}

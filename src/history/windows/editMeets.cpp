@@ -86,6 +86,13 @@ public:
         return editor;
     }
 
+protected:
+    QString columnRefusal(const QModelIndex &index, const QString &read) const override
+    {
+        const int field = m_meets.fieldIndex(QString::fromLatin1(meetsGridFields[index.column()]));
+        return field < 0 ? QString() : FormControls::tooLongWords(m_meets.fields[field], read);
+    }
+
 private:
     const TableDef &m_meets;
 };
