@@ -34,19 +34,24 @@ const TypedStoreAction *storeOf(QWidget &window, const QLineEdit &box)
 
 bool MoveRunner::run(QWidget &window, Move &move, MoveSeen &seen, const Draw &draw)
 {
+    // Typing can close the window (a line break is a Return).
+    const QPointer<QWidget> held(&window);
     if (move.input != Input::None && !type(window, move, seen, draw))
         return false;
-    return act(window, move, seen.box);
+    return held && act(*held, move, seen.box);
 }
 
 QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &seen)
 {
-    if (auto *box = qobject_cast<QLineEdit *>(&control)) {
+    // A click or what it settles may delete the box or the grid (an editor
+    // already closing, a window closed by what the click ran).
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(&control)) {
+        const QPointer<QLineEdit> box(lineEdit);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
         settle();
-        return box->isVisible() && box->isEnabled() ? box : nullptr;
+        return box && box->isVisible() && box->isEnabled() ? box.data() : nullptr;
     }
-    auto *grid = qobject_cast<QAbstractItemView *>(&control);
+    const QPointer<QAbstractItemView> grid(qobject_cast<QAbstractItemView *>(&control));
     if (!grid || !grid->model())
         return nullptr;
     const QModelIndex cell = grid->model()->index(move.row, move.column, grid->rootIndex());
@@ -58,6 +63,8 @@ QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &see
     // Leaving a cell runs what the grid queued; a cell refused there holds
     // the user in it, and the step's cell did not open.
     settle();
+    if (!grid)
+        return nullptr;
     QLineEdit *box = openCellBox(*grid);
     if (!box || grid->currentIndex() != cell)
         return nullptr;
@@ -73,7 +80,7 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
         return false;
     if (move.input == Input::Choose)
         return choose(*control, move);
-    QLineEdit *box = openBox(*control, move, seen);
+    const QPointer<QLineEdit> box(openBox(*control, move, seen));
     if (!box)
         return false;
     // A correction types the digits it was made with.
@@ -99,8 +106,11 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
         typeInto(*box, move.text);
     }
     seen.typed = true;
-    seen.shows = box->text();
-    seen.good = WalkValues::holdsGoodValue(*box);
+    // A line break typed may have stored and closed the box.
+    if (box) {
+        seen.shows = box->text();
+        seen.good = WalkValues::holdsGoodValue(*box);
+    }
     return true;
 }
 
