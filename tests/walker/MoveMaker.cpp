@@ -1,6 +1,7 @@
 #include "MoveMaker.h"
 
 #include "WalkValues.h"
+#include "TableCommands.h"
 #include "WindowControls.h"
 
 #include <QAbstractItemView>
@@ -102,26 +103,21 @@ QString MoveMaker::draw(Move &move, QLineEdit &box)
 void MoveMaker::chooseAction(QWidget &window, Move &move)
 {
     const bool typing = move.input == Input::Whole || move.input == Input::Correct;
-    const QStringList actions = WindowControls::actions(window);
-    if (actions.isEmpty() || (typing && roll(100) < 40)) {
+    const QList<TableCommands::Command> commands = TableCommands::reachable(window, m_skipped);
+    if (commands.isEmpty() || (typing && roll(100) < 40)) {
         move.way = Way::Return;
         return;
     }
-    // A tab is one of many actions, yet the user goes to it often.
-    QStringList tabs;
-    for (const QString &action : actions) {
-        if (action.startsWith(QLatin1String("tab:")))
-            tabs << action;
+    // A tab is one of many commands, yet the user goes to it often.
+    QList<TableCommands::Command> tabs;
+    for (const TableCommands::Command &command : commands) {
+        if (command.name.startsWith(QLatin1String("tab:")))
+            tabs << command;
     }
-    const QStringList &from = !tabs.isEmpty() && roll(100) < 30 ? tabs : actions;
-    move.action = from.at(roll(int(from.size())));
-    const int way = roll(100);
-    if (move.action.startsWith(QLatin1String("button:")))
-        move.way = way < 50 ? Way::Click : way < 75 ? Way::AccessKey : Way::Trigger;
-    else if (move.action.startsWith(QLatin1String("action:")))
-        move.way = way < 50 ? Way::Trigger : Way::Shortcut;
-    else
-        move.way = way < 70 ? Way::Tab : Way::AccessKey;
+    const QList<TableCommands::Command> &from = !tabs.isEmpty() && roll(100) < 30 ? tabs : commands;
+    const TableCommands::Command &command = from.at(roll(int(from.size())));
+    move.action = command.name;
+    move.way = command.ways.at(roll(int(command.ways.size())));
 }
 
 void MoveMaker::ran(const Move &move)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TableCommands.h"
 #include "WalkStep.h"
 
 #include <QPointer>
@@ -12,9 +13,9 @@ class QWidget;
 
 // Makes the next step in a window from the walk's random numbers: a control
 // the user can reach now and a value of its kind, or a line chosen, or none;
-// then an action of the window by one of its ways. A step after one that
-// typed into a box corrects it now and then (its last characters erased and
-// retyped), as a volunteer does.
+// then a command of the window's own table by one of its ways. A step after
+// one that typed into a box corrects it now and then (its last characters
+// erased and retyped), as a volunteer does.
 class MoveMaker
 {
 public:
@@ -25,6 +26,8 @@ public:
     QString draw(Move &move, QLineEdit &box);
     // The step ran: the next may correct its box.
     void ran(const Move &move);
+    // The ways and kinds of command met in the tables and skipped.
+    const TableCommands::Skipped &skipped() const { return m_skipped; }
     // A new window: nothing to correct.
     void newWindow()
     {
@@ -42,4 +45,5 @@ private:
     // The controls shown at the step before: one the last action showed (a
     // tab's page) is where the user goes next, mostly.
     QStringList m_seenInputs;
+    TableCommands::Skipped m_skipped;
 };

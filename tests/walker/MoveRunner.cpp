@@ -1,5 +1,6 @@
 #include "MoveRunner.h"
 
+#include "TableCommands.h"
 #include "WalkValues.h"
 #include "WindowControls.h"
 #include "support/windows/ListClicks.h"
@@ -9,13 +10,10 @@
 
 #include "foundation/windows/TypedStoreAction.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -80,15 +78,17 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
         return false;
     if (move.input == Input::Choose)
         return choose(*control, move);
+    // Opening the box settles: what that runs may close the window.
+    const QPointer<QWidget> held(&window);
     const QPointer<QLineEdit> box(openBox(*control, move, seen));
-    if (!box)
+    if (!box || !held)
         return false;
     // A correction types the digits it was made with.
     if (draw && move.input != Input::Correct)
         move.text = draw(*box);
     seen.box = box;
     seen.before = box->text();
-    if (const TypedStoreAction *store = storeOf(window, *box)) {
+    if (const TypedStoreAction *store = storeOf(*held, *box)) {
         seen.storeBox = true;
         seen.storedBefore = store->storedText();
     }
@@ -98,9 +98,10 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
         break;
     case Input::Correct:
         QTest::keyClick(box, Qt::Key_End);
-        for (int i = 0; i < move.erase; ++i)
+        for (int i = 0; i < move.erase && box; ++i)
             QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, move.text);
+        if (box)
+            typeKeys(*box, move.text);
         break;
     default:
         typeInto(*box, move.text);
@@ -116,12 +117,15 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
 
 bool MoveRunner::choose(QWidget &control, const Move &move)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(&control)) {
-        if (move.row >= combo->count())
+    if (auto *chosen = qobject_cast<QComboBox *>(&control)) {
+        if (move.row >= chosen->count())
             return false;
+        // A line chosen may replace what the window shows, the combo box
+        // with it.
+        const QPointer<QComboBox> combo(chosen);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < move.row; ++i)
+        for (int i = 0; i < move.row && combo; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
         return true;
     }
@@ -135,62 +139,15 @@ bool MoveRunner::choose(QWidget &control, const Move &move)
     return true;
 }
 
-bool MoveRunner::clickOrKey(QWidget &window, QWidget &control, const QString &caption, Way way)
-{
-    if (way == Way::AccessKey) {
-        const QChar key = WindowControls::accessKey(caption);
-        // A key of the keyboard's letters and digits: testlib has no other.
-        if (key.isNull() || key.unicode() > 0x7f || !key.isLetterOrNumber())
-            return false;
-        QWidget *focus = QApplication::focusWidget() && QApplication::focusWidget()->window() == &window ? QApplication::focusWidget() : &window;
-        QTest::keyClick(focus, key.toLatin1(), Qt::AltModifier);
-        return true;
-    }
-    QTest::mouseClick(&control, Qt::LeftButton);
-    return true;
-}
-
 bool MoveRunner::act(QWidget &window, const Move &move, QWidget *typedInto)
 {
-    if (move.way == Way::Return) {
+    if (move.action.isEmpty()) {
+        // Return in the box or cell typed into.
         QWidget *at = typedInto ? typedInto : QApplication::focusWidget();
         if (!at || at->window() != &window)
             return false;
         QTest::keyClick(at, Qt::Key_Return);
         return true;
     }
-    const QString kind = move.action.section(u':', 0, 0);
-    const QString name = move.action.section(u':', 1, 1);
-    if (kind == QLatin1String("button")) {
-        QAbstractButton *button = WindowControls::button(window, name);
-        if (!button || !button->isVisible() || !button->isEnabled())
-            return false;
-        if (move.way == Way::Trigger) {
-            button->click();
-            return true;
-        }
-        return clickOrKey(window, *button, button->text(), move.way);
-    }
-    if (kind == QLatin1String("action")) {
-        QAction *action = WindowControls::action(window, name);
-        if (!action || !action->isEnabled())
-            return false;
-        if (move.way == Way::Shortcut && !action->shortcut().isEmpty()) {
-            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-            QTest::keySequence(focus, action->shortcut());
-        } else
-            action->trigger();
-        return true;
-    }
-    if (kind == QLatin1String("tab")) {
-        QTabBar *bar = WindowControls::tabBar(window, name);
-        const int index = move.action.section(u':', 2, 2).toInt();
-        if (!bar || !bar->isVisible() || index >= bar->count())
-            return false;
-        if (move.way == Way::AccessKey)
-            return clickOrKey(window, *bar, bar->tabText(index), move.way);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        return true;
-    }
-    return false;
+    return TableCommands::run(window, move.action, move.way);
 }

@@ -44,5 +44,4 @@ private:
     static QLineEdit *openBox(QWidget &control, const Move &move, MoveSeen &seen);
     static bool choose(QWidget &control, const Move &move);
     static bool act(QWidget &window, const Move &move, QWidget *typedInto);
-    static bool clickOrKey(QWidget &window, QWidget &control, const QString &caption, Way way);
 };

@@ -12,6 +12,8 @@
 #include "shell/windows/Ledra6.h"
 
 #include <QAbstractItemView>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,6 +36,16 @@ bool namesTheText(const QString &said, const QString &typed)
     QString words = typed;
     words.replace(u'\t', QStringLiteral("[tab]"));
     return quoted(typed) || quoted(caret) || quoted(words) || quoted(typed.trimmed());
+}
+
+QByteArray digestOf(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    // One it cannot read is read once by its reader, which says why.
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArrayLiteral("unreadable");
+    return hash.result();
 }
 
 } // namespace
@@ -108,9 +120,12 @@ QStringList WalkChecks::meetFileFaults()
     QDirIterator files(m_club.meetsFolder(), {QStringLiteral("*.vs6")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
-        if (m_readFiles.value(file.filePath()) == file.lastModified())
+        // By what it holds: a file written twice within the clock's tick
+        // keeps its time, and would be read or not by the machine's speed.
+        const QByteArray digest = digestOf(file.filePath());
+        if (m_readFiles.value(file.filePath()) == digest)
             continue;
-        m_readFiles.insert(file.filePath(), file.lastModified());
+        m_readFiles.insert(file.filePath(), digest);
         const qsizetype shownBefore = m_club.ui().shown().size();
         Meet meet;
         const bool read = meet.readMeet(file.filePath());

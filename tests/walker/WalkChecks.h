@@ -2,7 +2,7 @@
 
 #include "support/PlainConnection.h"
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -48,5 +48,5 @@ private:
     WalkClub &m_club;
     PlainConnection m_plain;
     qint64 m_versionBefore = 0;
-    QMap<QString, QDateTime> m_readFiles;
+    QMap<QString, QByteArray> m_readFiles; // each file's digest when last read
 };

@@ -2,6 +2,7 @@
 
 #include "ModalCloser.h"
 #include "MoveRunner.h"
+#include "TableCommands.h"
 #include "WalkerUi.h"
 #include "shell/WalkRoads.h"
 #include "support/windows/Settle.h"
@@ -16,6 +17,8 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +32,21 @@ QSet<QWidget *> visibleWindows()
             shown.insert(top);
     }
     return shown;
+}
+
+// The windows shown since, in an order of their own (a set's is not the
+// same from run to run), each held: walking one may close another.
+QList<QPointer<QWidget>> shownSince(const QSet<QWidget *> &before)
+{
+    QList<QWidget *> opened = (visibleWindows() - before).values();
+    const auto key = [](const QWidget *window) {
+        return QStringList{QString::fromLatin1(window->metaObject()->className()), window->objectName(), window->windowTitle()};
+    };
+    std::stable_sort(opened.begin(), opened.end(), [&key](const QWidget *a, const QWidget *b) { return key(a) < key(b); });
+    QList<QPointer<QWidget>> held;
+    for (QWidget *window : opened)
+        held << QPointer<QWidget>(window);
+    return held;
 }
 
 QString classOf(const QWidget &window)
@@ -71,17 +89,24 @@ Visit WalkRun::makeVisit()
 
 QStringList WalkRun::settled(const std::function<void()> &work)
 {
+    // A failure while the step's keys and clicks run is the way's (a menu
+    // that did not open); one while the events settle, a hang.
+    QStringList faults = intercepted(QStringLiteral("way"), work);
+    faults << intercepted(QStringLiteral("hang"), [] { settle(); });
+    return faults;
+}
+
+QStringList WalkRun::intercepted(const QString &check, const std::function<void()> &work)
+{
     testing::TestPartResultArray results;
-    {
+    if (work) {
         const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
                                                                  &results);
-        if (work)
-            work();
-        settle();
+        work();
     }
     QStringList faults;
     for (int i = 0; i < results.size(); ++i)
-        faults << QStringLiteral("hang: ") + QString::fromUtf8(results.GetTestPartResult(i).summary());
+        faults << check + QStringLiteral(": ") + QString::fromUtf8(results.GetTestPartResult(i).summary());
     return faults;
 }
 
@@ -141,7 +166,9 @@ bool WalkRun::take(Visit &visit)
         fail(visit.command, settled());
     }
     if (opened && !walked) {
-        for (QWidget *window : visibleWindows() - before) {
+        for (const QPointer<QWidget> &window : shownSince(before)) {
+            if (!window || !window->isVisible())
+                continue;
             if (!walked) {
                 walked = true;
                 walkIn(*window, visit);
@@ -191,7 +218,10 @@ bool WalkRun::step(QWidget &window, Move &move)
     MoveRunner::Draw draw;
     if (m_maker)
         draw = [this, &move](QLineEdit &box) { return m_maker->draw(move, box); };
-    QStringList faults = settled([&] { MoveRunner::run(window, move, seen, draw); });
+    QStringList faults;
+    for (const QString &control : TableCommands::besideTheTable(window))
+        faults << QStringLiteral("action beside the table: %1 acts, yet is no command of the window's table").arg(control);
+    faults << settled([&] { MoveRunner::run(window, move, seen, draw); });
     faults << m_checks.after(held, move, seen);
     if (m_maker)
         m_maker->ran(move);

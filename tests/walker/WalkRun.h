@@ -32,6 +32,8 @@ public:
     const QStringList &faults() const { return m_faults; }
     int steps() const { return m_steps; }
     void allowSteps(int steps) { m_allowed = steps; }
+    // What the tables held that the walker could not run (a made walk's).
+    TableCommands::Skipped skipped() const { return m_maker ? m_maker->skipped() : TableCommands::Skipped(); }
 
     // The commands a walk opens windows by: all but those that leave or
     // replace the club (Exit, Open, Create) or leave the program.
@@ -43,6 +45,7 @@ private:
     bool open(const QString &command);
     // Settles, each failure of the test's waiting turned into a fault.
     QStringList settled(const std::function<void()> &work = {});
+    static QStringList intercepted(const QString &check, const std::function<void()> &work);
     void fail(const QString &where, const QStringList &faults);
 
     WalkClub m_club;

@@ -74,6 +74,7 @@ Walker::Outcome Walker::generate(quint32 seed, int steps)
     }
     outcome.faults = run.faults();
     outcome.steps = run.steps();
+    outcome.skipped = run.skipped();
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TableCommands.h"
 #include "WalkStep.h"
 
 #include <QStringList>
@@ -17,6 +18,7 @@ public:
         Walk walk;          // the steps taken, up to the first that failed
         QStringList faults; // that step's faults, each naming its check and window
         int steps = 0;      // the steps taken
+        TableCommands::Skipped skipped; // what the tables held that the walker could not run
     };
 
     // Makes and runs a walk of so many steps from the seed.

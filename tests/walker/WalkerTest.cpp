@@ -12,6 +12,7 @@
 #include "foundation/DateKind.h"
 #include "foundation/Numbers.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,12 @@ int walkSteps()
     return given && steps > 0 ? steps : 300;
 }
 
+// A short mark of the walk made, to tell two runs of a seed apart.
+std::string walkDigest(const Walk &walk)
+{
+    return QCryptographicHash::hash(walkAsCode(walk).toUtf8(), QCryptographicHash::Sha1).toHex().left(12).toStdString();
+}
+
 } // namespace
 
 // The walk: from its seed, steps across the windows the menus open, each
@@ -46,7 +53,10 @@ TEST(Walker, WalksTheWindowsWithoutAFault)
     const int steps = walkSteps();
     std::cout << "The walker's seed: " << seed << " (CORVALIN_WALK_SEED), " << steps << " steps (CORVALIN_WALK_STEPS)" << std::endl;
     const Walker::Outcome outcome = Walker::generate(seed, steps);
-    std::cout << "Walked " << outcome.steps << " steps." << std::endl;
+    std::cout << "Walked " << outcome.steps << " steps; the walk's digest " << walkDigest(outcome.walk) << " (alike on every run of the seed)."
+              << std::endl;
+    for (auto skipped = outcome.skipped.cbegin(); skipped != outcome.skipped.cend(); ++skipped)
+        std::cout << "Skipped " << skipped.value() << " times: " << skipped.key().toStdString() << std::endl;
     if (outcome.faults.isEmpty())
         return;
     std::cout << "Fault after " << outcome.steps << " steps: " << outcome.faults.join(u'\n').toStdString() << std::endl;

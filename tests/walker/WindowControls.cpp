@@ -1,12 +1,8 @@
 #include "WindowControls.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTabBar>
 
 namespace {
 
@@ -66,67 +62,7 @@ QList<QWidget *> WindowControls::inputs(QWidget &window)
     return found;
 }
 
-QStringList WindowControls::actions(QWidget &window)
-{
-    QStringList found;
-    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
-        if (reachable(window, *button) && !insideAView(*button) && !qobject_cast<QTabBar *>(button->parentWidget()))
-            found << QStringLiteral("button:") + nameOf(window, *button);
-    }
-    QList<QAction *> all = window.findChildren<QAction *>();
-    for (QWidget *control : window.findChildren<QWidget *>())
-        all << control->actions();
-    for (QAction *action : all) {
-        const QString name = QStringLiteral("action:") + nameOf(window, *action);
-        if (action->isEnabled() && action->isVisible() && !action->isSeparator() && !action->menu() && !found.contains(name))
-            found << name;
-    }
-    for (QTabBar *bar : window.findChildren<QTabBar *>()) {
-        if (!reachable(window, *bar))
-            continue;
-        for (int i = 0; i < bar->count(); ++i) {
-            if (i != bar->currentIndex() && bar->isTabEnabled(i))
-                found << QStringLiteral("tab:%1:%2").arg(nameOf(window, *bar)).arg(i);
-        }
-    }
-    return found;
-}
-
 QWidget *WindowControls::input(QWidget &window, const QString &name)
 {
     return byName<QWidget>(window, name);
-}
-
-QAbstractButton *WindowControls::button(QWidget &window, const QString &name)
-{
-    return byName<QAbstractButton>(window, name);
-}
-
-QAction *WindowControls::action(QWidget &window, const QString &name)
-{
-    for (QAction *action : window.findChildren<QAction *>()) {
-        if (nameOf(window, *action) == name)
-            return action;
-    }
-    for (QWidget *control : window.findChildren<QWidget *>()) {
-        for (QAction *action : control->actions()) {
-            if (nameOf(window, *action) == name)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
-QTabBar *WindowControls::tabBar(QWidget &window, const QString &name)
-{
-    return byName<QTabBar>(window, name);
-}
-
-QChar WindowControls::accessKey(const QString &caption)
-{
-    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2)) {
-        if (caption.at(at + 1) != u'&')
-            return caption.at(at + 1).toUpper();
-    }
-    return {};
 }

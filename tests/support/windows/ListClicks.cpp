@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 void clickLine(QAbstractItemView *view, const QModelIndex &index)
@@ -12,7 +13,13 @@ void clickLine(QAbstractItemView *view, const QModelIndex &index)
         view->resize(view->width() < 300 ? 300 : view->width(), view->height() < 300 ? 300 : view->height());
     if (!view->viewport()->rect().contains(view->visualRect(index).center()))
         view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    // The press may run what replaces the list (a line chosen is a command):
+    // the release goes only where the list still stands.
+    const QPointer<QWidget> viewport(view->viewport());
+    const QPoint at = view->visualRect(index).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    if (viewport)
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void clickLine(QListWidget *list, int row)

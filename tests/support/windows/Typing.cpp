@@ -6,32 +6,33 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Each character as its key; one a keyboard has no key for (a letter of
-// another script, an emoji) as an input method gives it: the key's text.
 void typeKeys(QWidget &widget, const QString &text)
 {
-    for (qsizetype at = 0; at < text.size();) {
+    // A key may close the box (a window closed by what it set off): the
+    // keys after it go nowhere.
+    const QPointer<QWidget> held(&widget);
+    for (qsizetype at = 0; at < text.size() && held;) {
         const qsizetype width = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(at, width);
         if (width == 1 && character.at(0).unicode() < 0x7f)
-            QTest::keyClicks(&widget, character);
+            QTest::keyClicks(held, character);
         else
-            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, held, Qt::Key_unknown, character, Qt::NoModifier);
         at += width;
     }
 }
 
-} // namespace
-
 void typeInto(QLineEdit &box, const QString &text)
 {
+    const QPointer<QLineEdit> held(&box);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (!held)
+        return;
     if (text.isEmpty())
         QTest::keyClick(&box, Qt::Key_Backspace);
     else
@@ -41,8 +42,10 @@ void typeInto(QLineEdit &box, const QString &text)
 void pasteInto(QLineEdit &box, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
+    const QPointer<QLineEdit> held(&box);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    if (held)
+        QTest::keyClick(held, Qt::Key_V, Qt::ControlModifier);
 }
 
 void typeIntoCell(QAbstractItemView &grid, const QModelIndex &cell, const QString &text)

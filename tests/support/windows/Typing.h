@@ -5,11 +5,17 @@
 class QAbstractItemView;
 class QLineEdit;
 class QModelIndex;
+class QWidget;
 
 // Types text into the box key by key, as a volunteer does over what the box
 // held: all of it chosen (Ctrl+A) and typed over, or erased when text is
 // empty. A validator's or a mask's say on each key stands.
 void typeInto(QLineEdit &box, const QString &text);
+
+// Types text key by key where the cursor stands, each character as its
+// key (one a keyboard has no key for as an input method gives it); the keys
+// stop when the widget goes.
+void typeKeys(QWidget &widget, const QString &text);
 
 // Pastes text over what the box held, as a volunteer pastes from a mail or
 // a spreadsheet: the text on the clipboard, all of the box chosen (Ctrl+A),
