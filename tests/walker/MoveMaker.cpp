@@ -4,6 +4,7 @@
 #include "TableCommands.h"
 #include "WindowControls.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,6 +68,10 @@ bool MoveMaker::chooseInput(QWidget &window, Move &move)
         move.input = Input::Whole;
         return true;
     }
+    if (auto *tick = qobject_cast<QAbstractButton *>(control)) {
+        move.input = Input::Choose;
+        return tick->isCheckable();
+    }
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (combo->count() == 0)
             return false;
@@ -103,6 +108,11 @@ QString MoveMaker::draw(Move &move, QLineEdit &box)
 void MoveMaker::chooseAction(QWidget &window, Move &move)
 {
     const bool typing = move.input == Input::Whole || move.input == Input::Correct;
+    // Now and then a value is left as it stands, for the next step to leave.
+    if (move.input != Input::None && roll(100) < 10) {
+        move.way = Way::None;
+        return;
+    }
     const QList<TableCommands::Command> commands = TableCommands::reachable(window, m_skipped);
     if (commands.isEmpty() || (typing && roll(100) < 40)) {
         move.way = Way::Return;

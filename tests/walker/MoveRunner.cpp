@@ -10,6 +10,7 @@
 
 #include "foundation/windows/TypedStoreAction.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -117,6 +118,10 @@ bool MoveRunner::type(QWidget &window, Move &move, MoveSeen &seen, const Draw &d
 
 bool MoveRunner::choose(QWidget &control, const Move &move)
 {
+    if (auto *tick = qobject_cast<QAbstractButton *>(&control)) {
+        QTest::mouseClick(tick, Qt::LeftButton);
+        return true;
+    }
     if (auto *chosen = qobject_cast<QComboBox *>(&control)) {
         if (move.row >= chosen->count())
             return false;
@@ -141,6 +146,8 @@ bool MoveRunner::choose(QWidget &control, const Move &move)
 
 bool MoveRunner::act(QWidget &window, const Move &move, QWidget *typedInto)
 {
+    if (move.way == Way::None)
+        return true;
     if (move.action.isEmpty()) {
         // Return in the box or cell typed into.
         QWidget *at = typedInto ? typedInto : QApplication::focusWidget();

@@ -182,8 +182,10 @@ WindowAction::Way TableCommands::tableWay(Way way)
     case Way::Return:
         return WindowAction::Way::Return;
     case Way::Trigger:
-        return WindowAction::Way::Trigger;
+    case Way::None:
+        break;
     }
+    // No command runs with Way::None: run() finds the ways differ.
     return WindowAction::Way::Trigger;
 }
 

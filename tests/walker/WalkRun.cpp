@@ -177,6 +177,8 @@ bool WalkRun::take(Visit &visit)
         }
     }
     if (!walked) {
+        if (!visit.moves.isEmpty())
+            m_notRun << QStringLiteral("%1 opened no window for its %2 steps").arg(visit.command).arg(visit.moves.size());
         ++m_steps;
         fail(visit.command, m_checks.after(nullptr, Move(), MoveSeen()));
     }
@@ -221,7 +223,10 @@ bool WalkRun::step(QWidget &window, Move &move)
     QStringList faults;
     for (const QString &control : TableCommands::besideTheTable(window))
         faults << QStringLiteral("action beside the table: %1 acts, yet is no command of the window's table").arg(control);
-    faults << settled([&] { MoveRunner::run(window, move, seen, draw); });
+    bool ran = false;
+    faults << settled([&] { ran = MoveRunner::run(window, move, seen, draw); });
+    if (!ran)
+        m_notRun << QStringLiteral("%1, step %2 (%3)").arg(where).arg(m_steps).arg(moveInWords(move));
     faults << m_checks.after(held, move, seen);
     if (m_maker)
         m_maker->ran(move);

@@ -30,6 +30,8 @@ public:
     Visit makeVisit();
 
     const QStringList &faults() const { return m_faults; }
+    // The steps that found their control or command gone or off: nothing ran.
+    const QStringList &notRun() const { return m_notRun; }
     int steps() const { return m_steps; }
     void allowSteps(int steps) { m_allowed = steps; }
     // What the tables held that the walker could not run (a made walk's).
@@ -53,6 +55,7 @@ private:
     std::optional<std::mt19937> m_random;
     std::optional<MoveMaker> m_maker;
     QStringList m_faults;
+    QStringList m_notRun;
     int m_steps = 0;
     int m_allowed = 1 << 30;
 };

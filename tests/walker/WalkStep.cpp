@@ -44,6 +44,7 @@ const char *wayName(Way way)
     case Way::Return: return "Way::Return";
     case Way::Tab: return "Way::Tab";
     case Way::Trigger: return "Way::Trigger";
+    case Way::None: return "Way::None";
     }
     return "";
 }
@@ -72,7 +73,9 @@ QString walkAsCode(const Walk &walk)
 QString moveInWords(const Move &move)
 {
     QString words;
-    if (move.input == Input::Choose)
+    if (move.input == Input::Choose && move.row < 0)
+        words = QStringLiteral("%1 clicked").arg(move.control);
+    else if (move.input == Input::Choose)
         words = QStringLiteral("line %1 of %2 chosen").arg(move.row).arg(move.control);
     else if (move.input != Input::None) {
         const QString where = move.row < 0 ? move.control : QStringLiteral("%1 cell %2,%3").arg(move.control).arg(move.row).arg(move.column);
@@ -81,6 +84,8 @@ QString moveInWords(const Move &move)
                                                            : QStringLiteral("typed");
         words = QStringLiteral("\"%1\" %2 into %3").arg(move.text, how, where);
     }
+    if (move.way == Way::None)
+        return words + QStringLiteral(", left so");
     const QString way = QString::fromLatin1(wayName(move.way)).mid(5);
     const QString action = move.action.isEmpty() ? QString() : u' ' + move.action;
     return (words.isEmpty() ? QString() : words + QStringLiteral(", then ")) + way + action;

@@ -10,7 +10,7 @@ enum class Input {
     Whole,   // all of the box chosen and typed over, key by key
     Paste,   // pasted over all of it (tabs and line breaks come in)
     Correct, // End, so many Backspaces, then the text typed: a digit corrected
-    Choose,  // a line of a list or a combo box chosen by a click
+    Choose,  // a line of a list or a combo box chosen, a box ticked, by a click
 };
 
 // How the action runs, as the user (or an accessibility client) starts it.
@@ -21,6 +21,7 @@ enum class Way {
     Return,    // Return in the box or cell typed into
     Tab,       // a click on another tab of a tab bar
     Trigger,   // QAction::trigger() or QAbstractButton::click(): a call
+    None,      // no command: the value left as it stands for the next step
 };
 
 // One step in an open window: a value typed into a control (a box, a grid's

@@ -89,6 +89,7 @@ Walker::Outcome Walker::replay(const Walk &walk)
     }
     outcome.faults = run.faults();
     outcome.steps = run.steps();
+    outcome.notRun = run.notRun();
     return outcome;
 }
 
@@ -134,4 +135,5 @@ void expectNoFaults(const Walk &walk)
 {
     const Walker::Outcome outcome = Walker::replay(walk);
     EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.notRun.isEmpty()) << "steps that found nothing to run:\n" << outcome.notRun.join(u'\n').toStdString();
 }

@@ -19,6 +19,7 @@ public:
         QStringList faults; // that step's faults, each naming its check and window
         int steps = 0;      // the steps taken
         TableCommands::Skipped skipped; // what the tables held that the walker could not run
+        QStringList notRun;             // the steps that found nothing to run
     };
 
     // Makes and runs a walk of so many steps from the seed.
@@ -33,5 +34,7 @@ public:
     static QString kindOf(const QString &fault);
 };
 
-// A walk pasted into a test: it must run without a fault.
+// A walk pasted into a test: it must run without a fault, every step of it
+// (a step that finds its control or command gone walks nothing: the walk no
+// longer shows what it was pasted for).
 void expectNoFaults(const Walk &walk);

@@ -38,7 +38,8 @@ TEST(WalkerReplay, ACorrectedTimeIsStoredByReturn)
 {
     expectNoFaults({
         {"button:btShowMeets", {
-            {"meetList", 0, -1, Input::Choose, "", 0, Way::Trigger, "button:Opstroke2", 1113926224u},
+            {"meetList", 0, -1, Input::Choose, "", 0, Way::None, "", 1113926224u},
+            {"Opstroke2", -1, -1, Input::Choose, "", 0, Way::None, "", 1113926224u},
             {"txTime", -1, -1, Input::Whole, "2:10.07", 0, Way::Return, "", 1177897451u},
             {"txTime", -1, -1, Input::Correct, "17", 2, Way::Return, "", 840140227u},
         }},
@@ -50,7 +51,7 @@ TEST(WalkerReplay, AFamilySavedByReturnAfterActiveIsTickedSettles)
 {
     expectNoFaults({
         {"ParentDetail", {
-            {"", -1, -1, Input::None, "", 0, Way::Click, "button:Active", 1299295279u},
+            {"Active", -1, -1, Input::Choose, "", 0, Way::None, "", 1299295279u},
             {"lname1", -1, -1, Input::Whole, "X", 0, Way::Return, "", 77597033u},
         }},
     });

@@ -1,5 +1,6 @@
 #include "WindowControls.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ QList<QWidget *> WindowControls::inputs(QWidget &window)
         if (auto *box = qobject_cast<QLineEdit *>(control); box && !box->isReadOnly())
             found << control;
         else if (qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control))
+            found << control;
+        else if (auto *tick = qobject_cast<QAbstractButton *>(control); tick && tick->isCheckable())
             found << control;
     }
     return found;

@@ -11,8 +11,9 @@ class QWidget;
 // control of its class in the window.
 namespace WindowControls {
 
-// The boxes, grids, lists and combo boxes the user can reach now (shown,
-// on, typed into: no read-only box, no grid's own cell editor).
+// The boxes, grids, lists, combo boxes, check boxes and radio buttons the
+// user can reach now (shown, on, typed into: no read-only box, no grid's own
+// cell editor).
 QList<QWidget *> inputs(QWidget &window);
 
 QString nameOf(QWidget &window, QObject &control);
