@@ -53,7 +53,8 @@ QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &see
     const QPointer<QAbstractItemView> grid(qobject_cast<QAbstractItemView *>(&control));
     if (!grid || !grid->model())
         return nullptr;
-    const QModelIndex cell = grid->model()->index(move.row, move.column, grid->rootIndex());
+    // Held as the model changes: what the settle runs may reset it.
+    const QPersistentModelIndex cell(grid->model()->index(move.row, move.column, grid->rootIndex()));
     if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable))
         return nullptr;
     grid->setFocus();
@@ -62,7 +63,7 @@ QLineEdit *MoveRunner::openBox(QWidget &control, const Move &move, MoveSeen &see
     // Leaving a cell runs what the grid queued; a cell refused there holds
     // the user in it, and the step's cell did not open.
     settle();
-    if (!grid)
+    if (!grid || !cell.isValid())
         return nullptr;
     QLineEdit *box = openCellBox(*grid);
     if (!box || grid->currentIndex() != cell)
