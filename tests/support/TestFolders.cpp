@@ -6,8 +6,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+QString templateUnder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/XXXXXX");
+}
+
+} // namespace
+
 TestFolders::TestFolders()
     : m_previous{Folders::shippedFolder(), Folders::configFolder(), Folders::homeFolder(), Folders::dataFolder()}
+{
+    pointFolders();
+}
+
+TestFolders::TestFolders(const QString &under)
+    : m_previous{Folders::shippedFolder(), Folders::configFolder(), Folders::homeFolder(), Folders::dataFolder()},
+      m_root(templateUnder(under))
+{
+    pointFolders();
+}
+
+void TestFolders::pointFolders()
 {
     for (const char *sub : {"program", "config", "home", "scratch"})
         QDir(m_root.path()).mkpath(sub);

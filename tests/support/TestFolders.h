@@ -12,6 +12,9 @@ class TestFolders
 {
 public:
     TestFolders();
+    // The folders made in a folder of the test's choosing (made if need be),
+    // not the system's temporary one.
+    explicit TestFolders(const QString &under);
     ~TestFolders();
 
     QString program() const;
@@ -25,6 +28,8 @@ public:
     QString path(const QString &name) const;
 
 private:
+    void pointFolders();
+
     QString m_previous[4];
     QTemporaryDir m_root;
 };

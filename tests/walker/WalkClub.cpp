@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "shell/windows/Ledra6.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 
@@ -29,7 +30,17 @@ QByteArray sdifLine(const char *code, std::initializer_list<std::pair<int, QStri
 
 } // namespace
 
-WalkClub::WalkClub()
+// Away from the system's temporary folder, which other programs change all
+// the time: a folder tree shown in a window (Import results of meet) reads
+// and watches every folder above the one it shows, and its events would
+// come as fast as those changes, so the walk would hang or not by what else
+// the machine runs.
+QString WalkClub::quietFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../walker-folders"));
+}
+
+WalkClub::WalkClub() : m_folders(quietFolder())
 {
     const QString folder = m_folders.path("club");
     QDir().mkpath(folder);

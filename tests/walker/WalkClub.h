@@ -31,6 +31,7 @@ public:
     void chooseFamilyAndSwimmer();
 
 private:
+    static QString quietFolder();
     void makeClub() const;
     void makeMeet() const;
     void offerFiles() const;
