@@ -56,7 +56,7 @@ void declareFamilyFields(Indexer &builder)
     builder.createKey(QStringLiteral("Parentkey"));
     builder.createName(QStringLiteral("Frname1"), ParentNameSize, "first name 1");
     builder.createName(QStringLiteral("Frname2"), ParentNameSize, "first name 2");
-    builder.createRequiredName(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
+    builder.createName(QStringLiteral("Lname1"), ParentNameSize, "last name 1");
     builder.createName(QStringLiteral("Lname2"), ParentNameSize, "last name 2");
     builder.createText(QStringLiteral("Address"), 30, "address");
     builder.createText(QStringLiteral("Town"), 20, "town");

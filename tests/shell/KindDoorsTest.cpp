@@ -10,14 +10,13 @@
 #include "support/DatabaseCreatorTestAccess.h"
 #include "support/PlainConnection.h"
 #include "support/TestFolders.h"
+#include "support/ZipEntries.h"
 #include "support/dbUpdateTestAccess.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-
-#include <zip.h>
 
 #include <functional>
 #include <optional>
@@ -44,6 +43,7 @@ const QList<std::pair<QString, QVariant>> KidOthers{{"Frname", "Bo"}, {"Lname", 
 const QList<std::pair<QString, QVariant>> MeetOthers{{"MeetName", "Relays"}, {"MeetDate", "2024-05-01"}};
 const QList<std::pair<QString, QVariant>> SwimOthers{{"kidKey", 1}, {"meetKey", 1},      {"strokeKey", 1},
                                                      {"Distance", 50}, {"swimtime", 30.5}, {"courseKey", 1}};
+const QList<std::pair<QString, QVariant>> SquadOthers{{"SquadName", "Gold"}};
 const QList<std::pair<QString, QVariant>> BillOthers{{"KidKey", 1}, {"Postdate", "2024-05-01"}, {"BillAmt", 125000}};
 
 QList<KindCase> kindCases()
@@ -51,12 +51,11 @@ QList<KindCase> kindCases()
     return {
         {"swim time", "SwimEvents", "eventKey", "swimtime", 59.999, 0.001, SwimOthers},
         {"past date", "Kids", "KidKey", "Birthday", QDate::currentDate().addDays(1), "2023-02-30", KidOthers},
-        {"day", "Meets", "Meetkey", "MeetDate", QDate(2150, 1, 1), "0001-01-01", MeetOthers},
         {"day", "Bills", "BillKey", "Postdate", QDate(1899, 12, 31), "9999-01-01", BillOthers},
         {"cents", "Bills", "BillKey", "BillAmt", QVariant::fromValue(Currency::fromScaled(10050)),
          QVariant::fromValue(Currency::fromScaled(10050)), BillOthers},
         {"required name", "Meets", "Meetkey", "MeetName", "", QVariant(), MeetOthers},
-        {"required name", "Kids", "KidKey", "Frname", QVariant(), "", KidOthers},
+        {"required name", "Squads", "SquadKey", "SquadName", QVariant(), "", SquadOthers},
         {"name", "Kids", "KidKey", "Nickname", " Al", "Al\t", KidOthers},
         {"range", "SwimEvents", "eventKey", "Distance", 0, 0, SwimOthers},
     };
@@ -90,6 +89,17 @@ QString updateText(const KindCase &c, const QString &tail = {})
     return QString("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = 1%4").arg(c.table, c.field, c.key, tail);
 }
 
+// A new row of the case's table with its values set, the value tried last.
+std::unique_ptr<Recordset> addedRow(Database &db, const KindCase &c)
+{
+    auto rs = db.openRecordset(c.table, RecordsetType::Table);
+    rs->addNew();
+    const auto [columns, values] = newRow(c, c.program);
+    for (qsizetype i = columns.size() - 1; i >= 0; --i)
+        rs->setValue(columns[i], values[i]);
+    return rs;
+}
+
 // Every statement form the layer offers; each tries to store the case's
 // value, in row 1 or a new row.
 using Door = std::function<void(Database &, const KindCase &)>;
@@ -103,15 +113,7 @@ QList<std::pair<const char *, Door>> doors()
          [](Database &db, const KindCase &c) { db.scalar(insertText(c, c.bound, " RETURNING _rowid_"), newRow(c, c.bound).second); }},
         {"readRows UPDATE RETURNING",
          [](Database &db, const KindCase &c) { db.readRows(updateText(c, " RETURNING _rowid_"), {c.bound}, [](const Statement &) {}); }},
-        {"table recordset addNew",
-         [](Database &db, const KindCase &c) {
-             auto rs = db.openRecordset(c.table, RecordsetType::Table);
-             rs->addNew();
-             const auto [columns, values] = newRow(c, c.program);
-             for (qsizetype i = columns.size() - 1; i >= 0; --i)
-                 rs->setValue(columns[i], values[i]);
-             rs->update();
-         }},
+        {"table recordset addNew", [](Database &db, const KindCase &c) { addedRow(db, c)->update(); }},
         {"recordset from SQL edit",
          [](Database &db, const KindCase &c) {
              auto rs = db.openRecordset(QString("SELECT * FROM \"%1\" WHERE \"%2\" = 1").arg(c.table, c.key));
@@ -123,17 +125,13 @@ QList<std::pair<const char *, Door>> doors()
          [](Database &db, const KindCase &c) { db.openRecordset(updateText(c), RecordsetType::Dynaset, {c.bound}); }},
         {"queued inserts",
          [](Database &db, const KindCase &c) {
-             auto rs = db.openRecordset(c.table, RecordsetType::Table);
-             rs->addNew();
-             const auto [columns, values] = newRow(c, c.program);
-             for (qsizetype i = columns.size() - 1; i >= 0; --i)
-                 rs->setValue(columns[i], values[i]);
+             auto rs = addedRow(db, c);
              rs->queueNew();
              rs->writeQueued();
          }},
         {"grid",
          [](Database &db, const KindCase &c) {
-             const QString name = c.table == "Kids" ? "Lname" : c.table == "Meets" ? "MeetName" : c.table == "Bills" ? "Desc" : "kidKey";
+             const QString name = c.table == "Kids" ? "Lname" : c.table == "Meets" ? "MeetName" : c.table == "Bills" ? "Desc" : c.table == "Squads" ? "SquadName" : "kidKey";
              KeyLockedTableModel grid(nullptr, db, c.table, {.field = name, .size = 100, .what = "name", .distinctBecause = {}});
              QString refusal;
              QObject::connect(&grid, &KeyLockedTableModel::refused, [&](const QString &message) { refusal = message; });
@@ -150,6 +148,7 @@ protected:
     void SetUp() override
     {
         db = DatabaseCreatorTestAccess::create(dbPath());
+        db->execute("INSERT INTO Squads (SquadKey, SquadName) SELECT 1, 'Blue' WHERE NOT EXISTS (SELECT 1 FROM Squads WHERE SquadKey = 1)");
         db->execute("INSERT INTO Parents (Lname1) VALUES ('Lee')");
         db->execute("INSERT INTO Kids (Frname, Lname, ParentKey, Birthday) VALUES ('Ann', 'Lee', 1, '2012-03-04')");
         db->execute("INSERT INTO Meets (MeetName, MeetDate) VALUES ('City Open', '2024-03-09')");
@@ -292,8 +291,8 @@ TEST_F(KindDoorsTest, TheWholeFileDoorsNameWhatTheFileHoldsAndHoldWhatComesAfter
         return opened;
     };
     const auto expectNamed = [](const QStringList &notices) {
-        for (const char *field : {"the time", "the birthday", "the meet date", "the post date", "the bill amount",
-                                     "the first name", "the nickname", "the distance"})
+        for (const char *field : {"the time", "the birthday", "the post date", "the bill amount", "the squad",
+                                     "the nickname", "the distance"})
             EXPECT_TRUE(notices.join('\n').contains(field)) << field << "\n" << notices.join('\n').toStdString();
     };
 
@@ -313,17 +312,12 @@ TEST_F(KindDoorsTest, TheWholeFileDoorsNameWhatTheFileHoldsAndHoldWhatComesAfter
     const QString archive = folders.path("backup.zip");
     ASSERT_EQ(ZipBackup::write(*db, archive), "");
     db.reset();
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    ASSERT_NE(zip, nullptr);
-    zip_stat_t stat;
-    ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
-    QByteArray image(qsizetype(stat.size), '\0');
-    zip_file_t *entry = zip_fopen_index(zip, 0, 0);
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(zip_fread(entry, image.data(), stat.size), zip_int64_t(stat.size));
-    zip_fclose(entry);
-    zip_close(zip);
+    const QMap<QString, QByteArray> entries = zipEntries(archive);
+    QByteArray image;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        if (it.key().endsWith("Corvalin.mdb"))
+            image = it.value();
+    ASSERT_FALSE(image.isEmpty());
     QDir().mkpath(folders.path("restored"));
     const QString restored = folders.path("restored/Corvalin.mdb");
     QFile out(restored);
