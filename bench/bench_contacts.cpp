@@ -5,7 +5,10 @@
 // a floor run a pair, so a load that comes and goes on a busy machine weighs
 // on both alike; the ratio of their wall times is printed after the runs (the
 // goal is at most 2), and beside it the ratio of their CPU times, which no
-// other program's load changes. At rest: 96-98 ms against 75-76, 1.26-1.30
+// other program's load changes (the floor opened as the program opens its
+// file, openBenchFloor). Under load 22 (seven other builds on 8 cores): wall
+// 1.35 (566 ms against 420), CPU 1.43 (117 ms against 82). At rest: 96-98 ms
+// against 75-76, 1.26-1.30
 // (it was 1.89-1.95: the checks of a birthday and a date joined asked the
 // time zone for today's date, a system call each, three a swimmer, a third
 // of the import's time).
@@ -17,8 +20,16 @@
 // whose D2 does not fit the D1 before it (it names a first name none of the
 // many swimmers of that last name has). Each size is run in turn in rounds,
 // timed to the database's close, from a heap given back to the system, and
-// the least of its rounds kept. At rest: "fits" 1.99-2.04 at 8 MB,
-// "fitsNobody" 2.02 (CPU alike). What each record adds does not grow with
+// the least of its rounds kept; the goal is held on the CPU time, and each
+// size prints its page faults beside it. At rest: "fits" 1.99-2.04 at 8 MB,
+// "fitsNobody" 2.02 (wall; CPU alike). Under load 22-26 (seven other builds
+// on 8 cores): CPU 2.38 for "fits" (0.665 s to 1.580 s; wall 2.55) and 2.03
+// for "fitsNobody" (wall 2.25), over the goal for "fits". The page faults are
+// not the cause: 1537, 3140, 6396 and 12908 minor faults from 1 to 8 MB, twice
+// as many each doubling, and no major fault. Not found: most likely the
+// larger runs' pages leave the caches the other builds share (this machine
+// has no hardware counters to show it); the instruction count, which no load
+// changes, is what to measure there (callgrind, as in bench_results). What each record adds does not grow with
 // the file: "fits" runs 175 thousand instructions a pair of records at 2 MB
 // and at 8 MB (callgrind), of which the swimmer's row 53 thousand, the
 // family's 26 thousand and the reading 28 thousand; only the engine's index
@@ -33,6 +44,7 @@
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloor.h"
 #include "BenchSeconds.h"
 #include "roster/RosterTables.h"
 
@@ -53,6 +65,7 @@
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -205,16 +218,21 @@ private:
     BenchFolder m_folder;
 };
 
-// One run's wall time and the CPU time of its thread, in seconds.
+// One run's wall time and the CPU time of its thread, in seconds, and the
+// page faults it took (minor: a page mapped; major: one read from disk).
 struct RunTimes
 {
     double wall = 0;
     double cpu = 0;
+    long minorFaults = 0;
+    long majorFaults = 0;
 
     RunTimes &operator+=(const RunTimes &other)
     {
         wall += other.wall;
         cpu += other.cpu;
+        minorFaults += other.minorFaults;
+        majorFaults += other.majorFaults;
         return *this;
     }
 };
@@ -226,13 +244,24 @@ double threadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+rusage threadUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage;
+}
+
 template <typename Work>
 RunTimes timed(const Work &work)
 {
     const auto start = std::chrono::steady_clock::now();
+    const rusage before = threadUsage();
     const double cpu = threadCpuSeconds();
     work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), threadCpuSeconds() - cpu};
+    const double cpuAfter = threadCpuSeconds();
+    const rusage after = threadUsage();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuAfter - cpu,
+            after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt};
 }
 
 // A contacts file and the swimmers and families its import must store.
@@ -330,14 +359,12 @@ int floorRows(sqlite3 *db, const QString &contactsFile)
 std::optional<RunTimes> floorOnce(const ContactsBench &bench)
 {
     bench.freshCopy();
-    sqlite3 *db = nullptr;
-    sqlite3_open(bench.workFile().toUtf8().constData(), &db);
     // The connection as the program sets up its own: the same durability, and
     // each statement's journal in memory (left to a temporary file, the
     // floor wrote that file for every row and paid for more than the rows).
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-                     "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536",
-                 nullptr, nullptr, nullptr);
+    sqlite3 *db = openBenchFloor(bench.workFile());
+    if (db == nullptr)
+        return std::nullopt;
     int rows = 0;
     const RunTimes times = timed([&] { rows = floorRows(db, bench.contactsFile()); });
     sqlite3_close(db);
@@ -405,6 +432,8 @@ void keepLeast(Shape shape, int megabytes, const RunTimes &times)
     if (!added) {
         at->second.wall = std::min(at->second.wall, times.wall);
         at->second.cpu = std::min(at->second.cpu, times.cpu);
+        at->second.minorFaults = std::min(at->second.minorFaults, times.minorFaults);
+        at->second.majorFaults = std::min(at->second.majorFaults, times.majorFaults);
     }
 }
 
@@ -451,9 +480,11 @@ BENCHMARK_TEMPLATE(Growth, Shape::FitsNobody)
     ->Iterations(GrowthRounds)
     ->UseManualTime();
 
-// Prints each size's least time, wall and CPU, and its growth over the size
-// before, for one shape; gives the wall time's growth at the largest size (a
-// small file's growth is mostly the fixed cost of a run).
+// Prints each size's least time, wall and CPU, and its page faults, and its
+// growth over the size before, for one shape; gives the growth of the CPU
+// time at the largest size, the program's own work, which another program's
+// load on the machine changes least (a small file's growth is mostly the
+// fixed cost of a run).
 double printGrowth(Shape shape)
 {
     std::printf("%s:\n", shape == Shape::Fits ? "each D2 fits the D1 before it" : "no D2 fits any swimmer");
@@ -464,15 +495,16 @@ double printGrowth(Shape shape)
         if (at == leastTimes().end())
             continue;
         const RunTimes &now = at->second;
-        std::printf("%d MB: %.3f s (CPU %.3f s)", megabytes, now.wall, now.cpu);
+        std::printf("%d MB: %.3f s (CPU %.3f s, %ld minor and %ld major page faults)", megabytes, now.wall, now.cpu,
+                    now.minorFaults, now.majorFaults);
         if (before) {
-            last = now.wall / before->wall;
-            std::printf(", %.2f times the size before (CPU %.2f)", last, now.cpu / before->cpu);
+            last = now.cpu / before->cpu;
+            std::printf(", %.2f times the size before (wall %.2f)", last, now.wall / before->wall);
         }
         std::printf("\n");
         before = &now;
     }
-    std::printf("growth per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
+    std::printf("growth of the CPU time per doubling at the largest size %.2f (goal: at most %.1f)\n", last, GrowthGoal);
     return last;
 }
 
@@ -483,10 +515,11 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, [](const BenchSeconds &) {
         const PairedTimes &paired = pairedTimes();
         if (paired.pairs > 0) {
+            const int rows = ContactSwimmers + ContactFamilies;
             const double wall = printAgainstFloor("Import", paired.import.wall / paired.pairs, paired.floor.wall / paired.pairs,
-                                                  "goal: a ratio of at most 2");
+                                                  "goal: a ratio of at most 2", rows);
             printAgainstFloor("CPU time: import", paired.import.cpu / paired.pairs, paired.floor.cpu / paired.pairs,
-                              "the same runs' own work");
+                              "the same runs' own work", rows);
             if (wall > 2)
                 std::printf("over the goal\n");
         }

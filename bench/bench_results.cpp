@@ -3,12 +3,23 @@
 // swimmers and 200,000 swims, every other question answered by its default;
 // each against a floor of reading the same file and inserting the same rows
 // (the families and swimmers added too) with prepared statements in one
-// transaction. The ratios are printed after the runs (the goals: at most 1.15
-// leaving the unmatched swimmers, at most 1.2 adding them).
-// Measured on a loaded machine (eight builds beside it; CPU times, which the
-// load disturbs least): leaving 0.39-0.40 (148 ms against 373 ms), adding
-// 0.33-0.37 (174 ms against 532 ms); before, adding was 3.3-4.0 (1660 ms
-// against 553 ms). Instructions per record (callgrind, small size): a look-up
+// transaction, on the file opened as the program opens it (openBenchFloor:
+// the same journal mode, sync, page cache, temporary store and foreign keys).
+// The ratios are printed after the runs, in wall and CPU time, with each
+// side's rows a second (the goals: at most 1.15 leaving the unmatched
+// swimmers, at most 1.2 adding them).
+// The floor had opened the file with the engine's defaults (a full sync at
+// each commit, a 2 MB page cache), so the import "beat" it threefold
+// (0.39); on equal settings, under load 22-24 on 8 cores (seven other builds),
+// leaving: wall 1.17 (614 ms against 523), CPU 1.11 (175 ms against 157);
+// adding: wall 0.88-0.92, CPU 0.80-1.00 (191-212 ms against 212-238). The
+// wall times there are three times the CPU times (the run queue), so only the
+// CPU figures mean much; at rest they are still to be taken. Instructions
+// (callgrind, small size, a whole iteration with the club's copy, open and
+// close, untimed on both sides): leaving 974 million against 932 (1.04),
+// adding 1082 million against 1039 (1.04); the program's open alone is 100
+// million of them (its kinds and relations read), the floor's 10.
+// Instructions per record (callgrind, small size, earlier): a look-up
 // 27 thousand, reading keys and names through kept statements (it opened an
 // all-column recordset of Kids up to twice, about 0.9 million each); a swim
 // stored 42 thousand; a swimmer added about 0.2 million beside its look-up
@@ -21,6 +32,7 @@
 
 #include "BenchSize.h"
 #include "BenchClub.h"
+#include "BenchFloor.h"
 #include "BenchSeconds.h"
 #include "interchange/ResultsTables.h"
 #include "roster/RosterTables.h"
@@ -255,8 +267,11 @@ void runFloor(benchmark::State &state, bool addUnmatched)
     for (auto _ : state) {
         state.PauseTiming();
         bench.freshCopy();
-        sqlite3 *db = nullptr;
-        sqlite3_open(bench.workFile().toUtf8().constData(), &db);
+        sqlite3 *db = openBenchFloor(bench.workFile());
+        if (db == nullptr) {
+            state.SkipWithError("the floor could not open the club");
+            break;
+        }
         state.ResumeTiming();
         const SdifFileContents contents = SdifReader::read(bench.resultsFile(), SdifReader::everyColumn);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -324,8 +339,12 @@ BENCHMARK(FloorAdding)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, [](const BenchSeconds &seconds) {
-        const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 1.15");
-        const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 1.2");
+        // The rows each run stores: the swims, and a family and a swimmer
+        // for each swimmer added.
+        const int leavingRows = MatchingSwimmers * SwimsEach;
+        const int addingRows = FileSwimmers * SwimsEach + 2 * (FileSwimmers - MatchingSwimmers);
+        const double leaving = printAgainstFloor(seconds, "Import", "Floor", "goal: a ratio of at most 1.15", leavingRows);
+        const double adding = printAgainstFloor(seconds, "ImportAdding", "FloorAdding", "goal: a ratio of at most 1.2", addingRows);
         if (leaving > LeavingLimit || adding > AddingLimit)
             std::printf("over the goal\n");
         return 0;

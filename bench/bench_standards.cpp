@@ -2,6 +2,8 @@
 // over its classes, each against its floor: the same lookups as one SQL query
 // over the same files. Both must stay under 2 s; the figures and ratios are
 // printed after the runs.
+#include "BenchFloor.h"
+#include "BenchSeconds.h"
 #include "BenchSize.h"
 #include "meets/ClubSwims.h"
 #include "meets/CutTimes.h"
@@ -126,6 +128,9 @@ double assignCuts()
 }
 
 // Runs one statement to its end with plain sqlite3; gives the rows.
+// The rows the last floor run read or classed.
+int floorRows = 0;
+
 int runQuery(sqlite3 *db, const char *sql, const char *text = nullptr)
 {
     sqlite3_stmt *statement = nullptr;
@@ -144,13 +149,12 @@ double assignFloor()
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(theFixture->standardsPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    runQuery(db,
-             "SELECT Times.Maxage, Times.Sex, Times.Distance, Times.StrokeKey, Times.CourseKey, Times.Time "
-             "FROM Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey WHERE TimeClass.className = ? "
-             "ORDER BY Times.CourseKey",
-             "Class 10");
+    sqlite3 *db = openBenchFloor(theFixture->standardsPath);
+    floorRows = runQuery(db,
+                         "SELECT Times.Maxage, Times.Sex, Times.Distance, Times.StrokeKey, Times.CourseKey, Times.Time "
+                         "FROM Times INNER JOIN TimeClass ON Times.ClassKey = TimeClass.ClassKey WHERE TimeClass.className = ? "
+                         "ORDER BY Times.CourseKey",
+                         "Class 10");
     sqlite3_close(db);
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -173,8 +177,7 @@ double distributionFloor()
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(theFixture->clubPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *db = openBenchFloor(theFixture->clubPath);
     const QByteArray attach = "ATTACH DATABASE '" + theFixture->standardsPath.toUtf8() + "' AS std";
     runQuery(db, attach.constData());
     runQuery(db, "CREATE TEMP TABLE cuts AS SELECT * FROM std.Times");
@@ -188,8 +191,14 @@ double distributionFloor()
              "% 100 ORDER BY c.Time, c.ClassKey LIMIT 1) AS cls "
              "FROM SwimEvents s JOIN Kids k ON k.KidKey = s.kidKey JOIN Meets m ON m.Meetkey = s.meetKey "
              "WHERE s.swimtime > 0 AND s.swimtime < 10000) GROUP BY cls");
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The swims classed, counted outside the time.
+    sqlite3_stmt *count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM SwimEvents WHERE swimtime > 0 AND swimtime < 10000", -1, &count, nullptr);
+    floorRows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
+    sqlite3_finalize(count);
     sqlite3_close(db);
-    return double(timer.nsecsElapsed()) / 1e9;
+    return seconds;
 }
 
 void BM_AssignCuts(benchmark::State &state)
@@ -221,8 +230,8 @@ bool compare(const char *what, double (*run)(), double (*floor)(), int turns)
     const double measured = medianOf(run, turns);
     const double floorTime = medianOf(floor, turns);
     const bool ok = measured < LimitSeconds;
-    std::printf("%-40s %8.1f ms, floor (one SQL query) %8.1f ms, ratio %.2f, limit %.0f s: %s\n", what,
-                measured * 1000, floorTime * 1000, measured / floorTime, LimitSeconds, ok ? "OK" : "TOO SLOW");
+    std::printf("%s: limit %.0f s, %s\n", what, LimitSeconds, ok ? "OK" : "TOO SLOW");
+    printAgainstFloor("  the program", measured, floorTime, "the floor is one SQL query", floorRows);
     return ok;
 }
 

@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when code beside a mechanism's one place does its work again
-# (docs/architecture.md, "Platform choices"): each rule names what it looks
+# (docs/architecture.md, "Rules"): each rule names what it looks
 # for in src/, the files allowed to hold it (the one place; "file=N" allows N
 # lines) and what to use instead. Comments do not count. Run by ctest (test
 # one_place) with -DSOURCE_DIR=<repository>.
@@ -45,6 +45,14 @@ endfunction()
 one_place("a program's member function cast to a toolkit class's member pointer"
   PATTERN "_cast[ \t]*<[^<>]*\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)[^<>]*>[ \t]*\\([ \t]*&[ \t]*([A-PR-Z_a-z]|Q[a-z0-9_])[A-Za-z0-9_]*::|\\(Q[A-Z][A-Za-z0-9_]*::\\*\\)[ \t]*\\([^()]*\\)[ \t]*(const)?[ \t]*\\)[ \t]*\\(?[ \t]*&[ \t]*([A-PR-Z_a-z]|Q[a-z0-9_])[A-Za-z0-9_]*::"
   USE "GuardedSlot (platform/GuardedSlot.h), which stands the command guard at the slot")
+
+# A window's command is wired through its action, which takes the open cell
+# or box first however the command runs; TypedWork's own watch of a check
+# box marks typing and runs no command.
+one_place("a button's click, an item's trigger or a tab's change connected beside its action"
+  PATTERN "&Q[A-Za-z]*(Button|Box|Action)::(clicked|triggered)|&QTab(Widget|Bar)::currentChanged"
+  ALLOWED "platform/windows/WindowAction.h=3" "platform/windows/WindowAction.cpp=1" "platform/windows/TypedWork.cpp=1"
+  USE "WindowAction::on (platform/windows/WindowAction.h)")
 
 one_place("the compaction's copy named"
   PATTERN "\\.mdo\""

@@ -5,6 +5,7 @@
 # target for a short time on its seed corpus. ccache keeps rebuilds quick.
 #   bash scripts/sanitize.sh             build, test, fuzz 20 s per target (fuzz/ci-seconds.txt: less)
 #   FUZZ_SECONDS=0 bash scripts/sanitize.sh   build and test only
+#   WALK_STEPS=5000 WALK_SEED=7 bash scripts/sanitize.sh   a longer walk, from another seed
 # A longer fuzzing run afterwards: bash scripts/fuzz.sh 3600
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:dete
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 (cd "$build" && ctest --output-on-failure --parallel "$jobs")
+
+# The walker's long walk (its short one ran with the suite): many more steps
+# from a seed of its own, under the sanitizers. A failure prints the seed and
+# the shortest walk that fails alike, as a test to paste.
+(cd "$build" && CORVALIN_WALK_STEPS="${WALK_STEPS:-1500}" CORVALIN_WALK_SEED="${WALK_SEED:-2026}" \
+  ctest --output-on-failure -L walker -R '^walker$')
 
 seconds="${FUZZ_SECONDS:-20}"
 if [ "$seconds" != "0" ]; then

@@ -1,5 +1,6 @@
 #include "billing/MeetEntryBilling.h"
 
+#include "billing/BilledMeets.h"
 #include "billing/Bills.h"
 #include "foundation/ClubIdentity.h"
 #include "foundation/Meets.h"
@@ -273,10 +274,7 @@ int MeetEntryBilling::postedBefore(const Meet &meet) const
     Meets meets;
     meets.setDB(m_db);
     const std::optional<qint32> key = meets.keyOf(meet.Meetname(), meet.MeetDate());
-    if (!key)
-        return 0;
-    return m_db.scalar(QStringLiteral("SELECT count(*) FROM Bills WHERE MeetKey = ? AND BillType = ?"), {*key, FamilyAccount})
-        .toInt();
+    return key ? BilledMeets::posted(m_db, *key) : 0;
 }
 
 void MeetEntryBilling::post(const Meet &meet)
@@ -286,6 +284,13 @@ void MeetEntryBilling::post(const Meet &meet)
     Bills ledger;
     ledger.setDB(m_db);
     ledger.openNewBills();
-    for (const auto &charge : m_charges)
+    int posted = 0;
+    for (const auto &charge : m_charges) {
         ledger.billkid(charge->billkey(), charge->Billamt(), meet, FamilyAccount);
+        posted += isBilled(*charge) ? 1 : 0;
+    }
+    Meets meets;
+    meets.setDB(m_db);
+    if (const std::optional<qint32> key = meets.keyOf(meet.Meetname(), meet.MeetDate()))
+        BilledMeets::add(m_db, *key, posted);
 }

@@ -1,4 +1,5 @@
 #include "entries/MeetEntryBuild.h"
+#include "platform/FileRemoval.h"
 #include "foundation/FieldRange.h"
 
 #include "entries/SquadEntryFile.h"
@@ -92,7 +93,8 @@ bool MeetEntryBuild::readSquadEntry(const ChosenSquad &squad, const QString &pat
     if (!QFile::exists(path))
         return false;
     if (m_options.replacePrevious) {
-        QFile::remove(path);
+        // A file that stays is read no more: its squad is built afresh.
+        FileRemoval::remove(path);
         return false;
     }
     tell(QStringLiteral("Reading: ") + squadName);

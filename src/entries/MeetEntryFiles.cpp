@@ -1,4 +1,5 @@
 #include "entries/MeetEntryFiles.h"
+#include "platform/FileRemoval.h"
 
 #include "entries/EntryFileAges.h"
 #include "entries/SDIEntry.h"
@@ -13,6 +14,7 @@
 #include "foundation/TeamInitials.h"
 #include "foundation/TextFileLines.h"
 #include "meets/Meet.h"
+#include "meets/MeetFilesSave.h"
 #include "platform/Folders.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
@@ -50,6 +52,12 @@ bool writtenAsEntryFile(const QString &path)
     return false;
 }
 
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 MeetEntryFiles::MeetEntryFiles(Database &db, clsEntries &entries, const Meet &meet, const ExportRelays &relays)
@@ -75,6 +83,14 @@ bool MeetEntryFiles::finalize(bool noEvents, bool replacingOthers)
         m_errors << QStringLiteral("Could not write the entry files in %1: %2 Set them in Setup > Program parameters; "
                                    "no file was written.")
                         .arg(QDir::toNativeSeparators(m_meet.getPath()), refused);
+        return false;
+    }
+    // Another save left in the folder goes first: whose each file is, and
+    // the record of it, are read after it.
+    if (QString error; !MeetFilesSave::finishPending(m_meet.getFile().getFile(), ClubIdentity::of(m_db), &error)) {
+        m_errors << QStringLiteral("Could not write the entry files in %1: an earlier save there could not be finished: "
+                                   "%2. The files there are as they were.")
+                        .arg(QDir::toNativeSeparators(m_meet.getPath()), error);
         return false;
     }
     const ExchangeFiles folder = exchangeFiles();
@@ -171,13 +187,27 @@ QStringList MeetEntryFiles::notesOn(clsEntries &entries, bool noEvents)
 QString MeetEntryFiles::copyTo(const QString &folder) const
 {
     const ExchangeFiles exchange = exchangeFiles();
-    QStringList files;
-    for (const ExchangeFiles::Kind kind : {ExchangeFiles::Kind::Sdif, ExchangeFiles::Kind::Hytek})
-        if (const QString own = exchange.fileOf(kind); !own.isEmpty())
-            files << own;
-    if (files.isEmpty())
+    // The host reads the copy under its own names only: a file kept apart
+    // beside another entry's (cfile01~<mark>.cl2) goes under the host's name.
+    std::vector<FolderCopy::Named> files;
+    QStringList apart;
+    for (const ExchangeFiles::Kind kind : {ExchangeFiles::Kind::Sdif, ExchangeFiles::Kind::Hytek}) {
+        const QString own = exchange.fileOf(kind);
+        if (own.isEmpty())
+            continue;
+        const QString host = ExchangeFiles::hostName(kind);
+        files.emplace_back(own, host);
+        if (QFileInfo(own).fileName().compare(host, Qt::CaseInsensitive) != 0)
+            apart << host;
+    }
+    if (files.empty())
         return QStringLiteral("No entry file was copied to %1: this entry has none in %2; finalize it first.")
             .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(m_meet.getPath()));
+    // There the host's names are another entry's files.
+    if (!apart.isEmpty() && sameFolder(folder, m_meet.getPath()))
+        return QStringLiteral("No entry file was copied to %1: it is the meet's folder, where the names meet software "
+                              "reads (%2) are another entry's files. Choose a drive or another folder.")
+            .arg(QDir::toNativeSeparators(folder), apart.join(QStringLiteral(", ")));
     const FolderCopy::Result result = FolderCopy::copyToFolder(files, folder);
     if (!result.failure.isEmpty())
         return QStringLiteral("Could not copy the entry files to %1: %2").arg(QDir::toNativeSeparators(folder), result.failure);
@@ -232,9 +262,8 @@ QStringList MeetEntryFiles::removeFiles(const QStringList &names) const
     const QDir folder(m_meet.getPath());
     QStringList failed;
     for (const QString &name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.remove())
-            failed << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        if (const QString stays = FileRemoval::remove(folder.filePath(name)); !stays.isEmpty())
+            failed << stays;
     }
     return failed;
 }

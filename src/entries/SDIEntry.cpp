@@ -127,7 +127,7 @@ QByteArray SDIEntry::buildEntry(bool noEvents)
         throw std::logic_error("SDIEntry needs the database, the entry, the meet and the relays");
     const Setupdata setup;
     m_lsc = setup.LSC();
-    m_initials = setup.TeamInitials();
+    m_initials = setup.TeamInitials().trimmed();
     m_relayTeams = 0;
     m_entryRecords = 0;
     m_notes.clear();
@@ -201,18 +201,24 @@ void SDIEntry::appendHeader(QByteArray &out)
     c1.put(108, 20, setup.ContactTown());
     c1.put(128, 2, setup.ContactState());
     c1.put(130, 10, setup.Contactzip());
+    // The club code is columns 14-17 and 150 to every reader, ours included.
+    putFifthInitial(c1);
     appendRecord(out, c1);
 
     FixedRecord c2("C2");
     c2.put(3, 1, QStringLiteral("1"));
-    // The fifth initial goes to column 150.
-    c2.put(12, 6, lscCode() + m_initials.trimmed().left(4));
+    c2.put(12, 6, lscCode() + m_initials.left(4));
     c2.put(18, 30, setup.getCoachName());
     c2.put(48, 12, setup.contactphone());
     c2.put(89, 16, setup.shortTeamName());
-    if (m_initials.size() > 4)
-        c2.put(150, 1, m_initials.mid(4, 1));
+    putFifthInitial(c2);
     appendRecord(out, c2);
+}
+
+void SDIEntry::putFifthInitial(FixedRecord &team) const
+{
+    if (m_initials.size() > 4)
+        team.put(150, 1, m_initials.mid(4, 1));
 }
 
 // Columns 1-66 and 81-88 of a swimmer's D0, shared by entries and relay-only.

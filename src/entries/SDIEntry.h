@@ -57,6 +57,8 @@ public:
 
 private:
     void appendHeader(QByteArray &out);
+    // The fifth team initial, in column 150 of a team record (C1, C2).
+    void putFifthInitial(FixedRecord &team) const;
     void appendIndividual(QByteArray &out, Swimmer &swimmer);
     void appendRelayOnly(QByteArray &out, Swimmer &swimmer);
     void writeRelayEntries(QByteArray &out);

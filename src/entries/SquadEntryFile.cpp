@@ -163,7 +163,9 @@ int SquadEntryFile::save(const QString &path, const QString &squadName, const Me
             *error = refused;
         return -1;
     }
-    const EntryFileOwner writer = owner.value_or(EntryFileOwner::ofMeetsClub(meet));
+    // The file says the events it was made for: read against a meet whose
+    // events changed since, nothing of it is taken as the new ones.
+    const EntryFileOwner writer = owner.value_or(EntryFileOwner::ofMeetsClub(meet)).withEventsOf(meet);
     if (QFileInfo::exists(path)) {
         const EntryFileOwner stored = EntryFileOwner::readFrom(path);
         if (writer.claimOn(stored, QFileInfo(path).absolutePath()) == EntryFileOwner::Claim::Other) {
@@ -226,6 +228,11 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
     std::vector<Profile::Write> writes;
     for (int n = 1; n <= swimmers; ++n)
         renumberSection(stored, SquadFileFields::swimmerSection(n), renumbering, dropped, writes);
+    // Following the meet, the file is made for its events as they are now
+    // (one that says none, and moves nothing, stays as it is).
+    const QString madeFor = EntryFileOwner::readFrom(stored).events();
+    if ((!madeFor.isEmpty() || !writes.empty()) && madeFor != renumbering.events())
+        writes.push_back({SquadFileMeetSection, QStringLiteral("Events"), renumbering.events()});
     if (writes.empty() || !writeFile)
         return true;
     if (!squadFile.putProfiles(writes, set)) {
@@ -233,4 +240,20 @@ bool SquadEntryFile::renumberEvents(const QString &path, const EventRenumbering 
         return false;
     }
     return true;
+}
+
+std::vector<qint16> SquadEntryFile::eventsNamedIn(const Profile::Snapshot &file)
+{
+    std::vector<qint16> numbers;
+    const int swimmers = SquadFileFields::swimmerCount(file);
+    for (int n = 1; n <= swimmers; ++n) {
+        const QString section = SquadFileFields::swimmerSection(n);
+        const QHash<QString, QString> values = squadFileSectionValues(file, section);
+        const int count = SquadFileFields::entryCount(file, section).value_or(0);
+        for (int i = 1; i <= count; ++i)
+            if (const std::optional<qint16> number =
+                    kidEntry::eventNumberIn(squadFileValue(values, squadFileEntryKey("Event", i)).value_or(QString())))
+                numbers.push_back(*number);
+    }
+    return numbers;
 }

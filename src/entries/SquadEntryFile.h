@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Profile.h"
 #include "meets/EntryFileOwner.h"
 
 #include <QString>
@@ -51,6 +52,9 @@ public:
     static int save(const QString &path, const QString &squadName, const Meet &meet,
                     const std::vector<Swimmer *> &swimmers, const std::vector<KeptSection> &kept = {},
                     QString *error = nullptr, const std::optional<EntryFileOwner> &owner = std::nullopt);
+
+    // The event numbers the file's entries name, in file order.
+    static std::vector<qint16> eventsNamedIn(const Profile::Snapshot &file);
 
     // Moves every entry of the file to its event's new number; an entry of
     // an event deleted is dropped and named in `dropped` ("Ann Lee in event

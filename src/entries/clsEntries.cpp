@@ -85,6 +85,16 @@ bool clsEntries::readEntry(const file &squadFile)
                           .arg(QDir::toNativeSeparators(squadFile.getFile()), reader.whose(stored));
         return true;
     }
+    // Made for events the meet has changed since (another club's
+    // renumbering, a new meet file): its entries would land in other events.
+    if (const std::optional<qint16> changed = stored.firstEventChanged(meet, SquadEntryFile::eventsNamedIn(snapshot))) {
+        m_problems << QStringLiteral("The squad entry file %1 was not read: it was made for other events than the meet "
+                                     "has now (its event %2 has changed since). Nothing of it is taken as the meet's "
+                                     "events now; a save of that squad's entry replaces it.")
+                          .arg(QDir::toNativeSeparators(squadFile.getFile()))
+                          .arg(*changed);
+        return false;
+    }
     m_readSquads.insert(squadFile.getFile(), stored.squadKey());
     QString countProblem;
     const int n = SquadFileFields::swimmerCount(snapshot, &countProblem);

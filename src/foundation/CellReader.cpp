@@ -72,7 +72,8 @@ CellReader::Read CellReader::read(const CellColumn &column, const QString &typed
         if (const std::optional<Currency> amount = Numbers::amountValue(typed, Numbers::AmountSign::NotBelowZero))
             read.amount = *amount;
         else
-            read.refusal = Numbers::amountRefusal(typed, Numbers::AmountSign::NotBelowZero) + u'.';
+            read.refusal = Numbers::amountRefusal(typed, Numbers::AmountSign::NotBelowZero)
+                           + QStringLiteral(": the amount stays as it was.");
         break;
     case CellKind::Factor:
     case CellKind::Reciprocal:

@@ -15,9 +15,10 @@ void FixedRecord::put(int column, int width, const QString &text, Align align, S
         return;
     const FixedText::Fitted fitted = FixedText::fit(text, width);
     const QString &cut = fitted.text;
-    if (!fitted.why.isEmpty() && said == Said::ByRecord)
+    const QString &why = said == Said::ByRecord ? fitted.why : fitted.cut;
+    if (!why.isEmpty())
         m_changes << QStringLiteral("\"%1\" goes to columns %2-%3 of the %4 record as \"%5\": %6")
-                         .arg(text, QString::number(column), QString::number(column + width - 1), field(1, 2), cut, fitted.why);
+                         .arg(text, QString::number(column), QString::number(column + width - 1), field(1, 2), cut, why);
     const QString placed = align == Align::Left ? cut.leftJustified(width, u' ') : cut.rightJustified(width, u' ');
     const int start = column - 1;
     const int room = std::min(width, length() - start);

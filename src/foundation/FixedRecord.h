@@ -12,7 +12,9 @@ class FixedRecord
 public:
     enum class Align { Left, Right };
     // Who names a text the field changed: the record (changes()), or its
-    // caller, which names it in words of its own (a swimmer's name).
+    // caller, which names the letters without a plain form in words of its
+    // own (a swimmer's name). A text cut to the width the record names
+    // either way: no caller sees the column.
     enum class Said { ByRecord, ByCaller };
 
     explicit FixedRecord(int length = 160);

@@ -13,7 +13,8 @@ FixedText::Fitted FixedText::fit(const QString &text, int width)
     if (!lost.isEmpty())
         why << QStringLiteral("no plain-letter form for %1").arg(lost.join(QStringLiteral(" ")));
     if (width >= 0 && fitted.text.size() > width) {
-        why << QStringLiteral("cut to %1 characters").arg(width);
+        fitted.cut = QStringLiteral("cut to %1 characters").arg(width);
+        why << fitted.cut;
         fitted.text.truncate(width);
     }
     fitted.why = why.join(QStringLiteral(", "));

@@ -17,6 +17,9 @@ public:
         // that have no plain form and were left out, a text cut to the
         // width; empty when it holds it.
         QString why;
+        // Why, of the width alone ("cut to 28 characters"); empty when the
+        // text, folded, fits.
+        QString cut;
     };
     // width < 0: a line of its own, no width (the .Ent file).
     static Fitted fit(const QString &text, int width = -1);

@@ -18,9 +18,17 @@ FolderCopy::Result FolderCopy::copyToChosenFolder(const QStringList &files, cons
 
 FolderCopy::Result FolderCopy::copyToFolder(const QStringList &files, const QString &folder)
 {
+    std::vector<Named> named;
+    for (const QString &file : files)
+        named.emplace_back(file, QFileInfo(file).fileName());
+    return copyToFolder(named, folder);
+}
+
+FolderCopy::Result FolderCopy::copyToFolder(const std::vector<Named> &files, const QString &folder)
+{
     Result result;
-    for (const QString &file : files) {
-        const QString target = Folders::join(folder, QFileInfo(file).fileName());
+    for (const auto &[file, name] : files) {
+        const QString target = Folders::join(folder, name);
         // A file onto itself: nothing to copy.
         if (QFileInfo::exists(target) && QFileInfo(target).canonicalFilePath() == QFileInfo(file).canonicalFilePath()) {
             result.copied << target;

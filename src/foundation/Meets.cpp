@@ -143,6 +143,18 @@ qint32 Meets::findKey(const QString &name, const QDate &date, const QString &loc
     return savedKey(meets);
 }
 
+qint32 Meets::findResultsKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
+                             bool &isNew)
+{
+    const qint32 key = findKey(name, date, location, courseText, isNew);
+    if (isNew || key <= 0 || hasResults(key))
+        return key;
+    const qint16 courseKey = course().getKey(courseText);
+    givenDatabase(m_db).execute(QStringLiteral("UPDATE Meets SET SeedCourse = ?, ResultCourse = ? WHERE MeetKey = ?"),
+                                {courseKey, courseKey, key});
+    return key;
+}
+
 std::optional<qint32> Meets::keyOf(const QString &name, const QDate &date)
 {
     Database &db = givenDatabase(m_db);
@@ -157,6 +169,15 @@ std::optional<qint32> Meets::keyOf(const QString &name, const QDate &date)
     return m_view->value(MeetKeyField).toInt();
 }
 
+bool Meets::isStoredBesides(const QString &name, const QDate &date, qint32 key) const
+{
+    Database &db = givenDatabase(m_db);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Meets WHERE %1 AND MeetDate >= ? AND MeetDate < ? AND Meetkey <> ?")
+                         .arg(CaseFold::equals(QStringLiteral("MeetName"), name)),
+                     {name, date, date.addDays(1), key})
+               .toInt() > 0;
+}
+
 bool Meets::hasResults(qint32 key) const
 {
     Database &db = givenDatabase(m_db);
@@ -167,7 +188,6 @@ bool Meets::hasResults(qint32 key) const
            db.scalar(QStringLiteral("SELECT count(*) FROM Relays WHERE Meetkey = ?"), {key}).toInt() > 0;
 }
 
-bool Meets::isStored(const QString &name, const QDate &date) { return keyOf(name, date).has_value(); }
 
 void Meets::AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
 {

@@ -45,14 +45,21 @@ public:
     // "USS FEE" or "TRANSFER" in any case is never added: the key is then 0.
     qint32 findKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
                    bool &isNew);
+    // The meet of an import's swims, as findKey finds or adds it. A meet
+    // found without results (billing added it with the meet file's course)
+    // takes the course of the swims: a meet row and its swims never differ
+    // in course.
+    qint32 findResultsKey(const QString &name, const QDate &date, const QString &location, const QString &courseText,
+                          bool &isNew);
     // The key of the meet of this name (letter case aside) swum on this day,
     // as findKey finds it; none when there is none (nothing is added).
     std::optional<qint32> keyOf(const QString &name, const QDate &date);
     // Whether swims or relays of the meet are stored: a meet only billed
     // (its ledger rows hang on its key) has none.
     bool hasResults(qint32 key) const;
-    // True when a meet of this name (letter case aside) is stored for this day.
-    bool isStored(const QString &name, const QDate &date);
+    // True when a meet other than the one keyed has this name (letter case
+    // aside) and day: renaming or redating that one would make a twin.
+    bool isStoredBesides(const QString &name, const QDate &date, qint32 key) const;
     // Appends a meet to the keyed table (openTable first) with the course in
     // all three course fields and Billed set; the view stands on it after.
     void AddMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey);

@@ -26,6 +26,11 @@ QString Profile::Snapshot::getProfile(const QString &section, const QString &key
     return valueText(m_ini.value(section, key), defaultValue);
 }
 
+QString Profile::Snapshot::getWholeProfile(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return valueText(m_ini.value(section, key), defaultValue, -1);
+}
+
 std::optional<QString> Profile::Snapshot::findProfile(const QString &section, const QString &key) const
 {
     const std::optional<QByteArray> stored = m_ini.value(section, key);

@@ -69,6 +69,10 @@ public:
     {
     public:
         QString getProfile(const QString &section, const QString &key, const QString &defaultValue) const;
+        // The whole value, whatever its length: the program's own records
+        // (whose an entry file is, the events it was made for) read back
+        // as they were written.
+        QString getWholeProfile(const QString &section, const QString &key, const QString &defaultValue) const;
         // The value as getProfile gives it; nothing when the key is missing.
         std::optional<QString> findProfile(const QString &section, const QString &key) const;
         // The section's keys and whole values in file order, to write back

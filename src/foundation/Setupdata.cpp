@@ -22,6 +22,8 @@ using Key = Setupdata::Key;
 // missing setting never sends a file to a folder of its own under home.
 constexpr Key kDatabase{"Directory", "Database", ""};
 constexpr Key kMeetFile{"Meet", "Meetfile", ""};
+constexpr Key kResultsFolder{"Import", "ResultsFolder", ""};
+constexpr Key kEntryCopyFolder{"Team", "EntryCopyFolder", ""};
 constexpr Key kIdPref{"ID Numbers", "Method", "USS 1997"};
 constexpr Key kTeamsPath{"Team", "Path", ""};
 constexpr Key kMeetsPath{"Meets", "Path", ""};
@@ -263,6 +265,16 @@ void Setupdata::useDatabaseFolder(const QString &databasePath)
 }
 
 QString Setupdata::getMeetFile() const { return path(kMeetFile); }
+
+void Setupdata::setResultsFolder(const QString &path) const
+{
+    putPathProfile(kResultsFolder.section, kResultsFolder.name, path);
+}
+
+void Setupdata::setEntryCopyFolder(const QString &path) const
+{
+    putPathProfile(kEntryCopyFolder.section, kEntryCopyFolder.name, path);
+}
 void Setupdata::setMeetFile(MeetFileKey, const QString &path) const
 {
     putPathProfile(kMeetFile.section, kMeetFile.name, path);
@@ -292,8 +304,9 @@ QString Setupdata::Teamname() const { return text(kTeamName); }
 void Setupdata::setTeamname(const QString &v) const { putText(kTeamName, v); }
 QString Setupdata::LSC() const { return text(kLsc).left(2).toUpper(); }
 void Setupdata::setLSC(const QString &v) const { putText(kLsc, v.left(2)); }
-QString Setupdata::TeamInitials() const { return text(kInitials); }
-void Setupdata::setTeamInitials(const QString &v) const { putText(kInitials, v); }
+// Club codes are capitals in every file: initials typed "abc" are the club ABC.
+QString Setupdata::TeamInitials() const { return text(kInitials).toUpper(); }
+void Setupdata::setTeamInitials(const QString &v) const { putText(kInitials, v.toUpper()); }
 QString Setupdata::Address1() const { return text(kAddress1); }
 void Setupdata::setAddress1(const QString &v) const { putText(kAddress1, v); }
 QString Setupdata::Address2() const { return text(kAddress2); }

@@ -45,12 +45,15 @@ public:
     // no value removes the key. A write that cannot be made raises nothing:
     // it is told to the SettingsWrites watchers alive (every setter too).
     void putProfile(WriteKey, const QString &section, const QString &key, const std::optional<QString> &value) const;
-    void putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
     // A path setting of Valin6.ini: read whole (trimmed), not cut to 79
-    // characters; written only when the file can hold every character of it,
-    // else the failure is told to the SettingsWrites watchers.
+    // characters; written (by its own setter) only when the file can hold
+    // every character of it, else the failure is told to the SettingsWrites
+    // watchers.
     QString getPathProfile(const QString &section, const QString &key, const QString &defaultValue) const;
-    void putPathProfile(const QString &section, const QString &key, const QString &path) const;
+    // [Import] ResultsFolder: the folder the results import last read from.
+    void setResultsFolder(const QString &path) const;
+    // [Team] EntryCopyFolder: where the entry files were last copied.
+    void setEntryCopyFolder(const QString &path) const;
     // False, and told to the SettingsWrites watchers, for a path the
     // Windows-1252 settings files cannot hold.
     static bool storablePath(const QString &path);
@@ -267,7 +270,12 @@ public:
     };
 
 private:
+    friend struct SetupdataTestAccess;
+    // Every write of a setting goes by a declared setter (or a key above):
+    // no public member writes any key of either file by its name.
     void putProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
+    void putAppProfile(const QString &section, const QString &key, const std::optional<QString> &value) const;
+    void putPathProfile(const QString &section, const QString &key, const QString &path) const;
     QString text(const Key &key) const;
     QString text(const Key &key, const QString &defaultValue) const;
     void putText(const Key &key, const QString &v) const;

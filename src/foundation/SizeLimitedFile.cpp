@@ -24,7 +24,17 @@ std::optional<QByteArray> SizeLimitedFile::firstBytes(const QString &path, qint6
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.read(count);
+    // In pieces: a read of the whole count at once takes a buffer of that
+    // size for every small file looked at.
+    constexpr qint64 piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < count) {
+        const QByteArray more = file.read(std::min(count - bytes.size(), piece));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    return bytes;
 }
 
 bool SizeLimitedFile::open()

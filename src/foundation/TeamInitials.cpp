@@ -11,6 +11,12 @@ bool teamCodeCharacter(QChar c)
 
 } // namespace
 
+bool TeamInitials::sameClub(const QString &code, const QString &initials)
+{
+    const QString own = initials.trimmed();
+    return !own.isEmpty() && code.trimmed() == own;
+}
+
 QString TeamInitials::refusal(const QString &initials)
 {
     const QString typed = initials.trimmed();

@@ -30,9 +30,11 @@ bool isPaddingOrMark(char byte)
     return byte == ' ' || byte == '\t' || byte == '\0' || byte == '\r' || byte == '\n' || byte == TextLineReader::EndMarkByte;
 }
 
+} // namespace
+
 // The first Ctrl-Z that stands where a line begins or that only padding
 // follows; -1 when none does.
-qsizetype endMarkAtALineStartOrTheEnd(const QByteArray &bytes)
+qsizetype TextFileLines::endMarkAtALineStartOrTheEnd(const QByteArray &bytes)
 {
     qsizetype tail = bytes.size();
     while (tail > 0 && isPaddingOrMark(bytes[tail - 1]))
@@ -44,8 +46,6 @@ qsizetype endMarkAtALineStartOrTheEnd(const QByteArray &bytes)
     }
     return -1;
 }
-
-} // namespace
 
 std::vector<TextFileLines::Line> TextFileLines::split(const QByteArray &given, bool *endMark, CtrlZ ctrlZ)
 {

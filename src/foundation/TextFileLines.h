@@ -38,6 +38,9 @@ public:
         EndsTextAtALineStartOrTheEnd,
     };
     static std::vector<Line> split(const QByteArray &bytes, bool *endMark = nullptr, CtrlZ ctrlZ = CtrlZ::EndsText);
+    // Where the Ctrl-Z that ends the text by EndsTextAtALineStartOrTheEnd
+    // stands; -1 when none does.
+    static qsizetype endMarkAtALineStartOrTheEnd(const QByteArray &bytes);
 
     // The line as UTF-8 when it holds bytes above 127 that make valid UTF-8
     // text ("é" written as two bytes); nothing otherwise.

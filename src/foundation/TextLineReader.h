@@ -10,7 +10,9 @@
 // text is skipped, a Ctrl-Z ends the text, a line ends at CR LF, LF or a CR
 // alone. Only the head of a line is held, so a garbage, binary or huge file
 // costs one line of memory; the rest of a longer line is handed out on
-// request in parts, or passed over. Decode a line with TextFileLines::decode.
+// request in parts, or passed over. CR CR LF is one line end too (a CR LF
+// file copied by a program that wrote each LF as CR LF). Decode a line with
+// TextFileLines::decode.
 class TextLineReader
 {
 public:
@@ -45,6 +47,8 @@ private:
     QByteArray take(qsizetype size);
     // A byte is waiting in the buffer, read from the device when needed.
     bool fill();
+    // count bytes are waiting in the buffer (fewer only at the text's end).
+    bool have(qsizetype count);
     // Passes over a line end at the read position (CR LF as one) and closes
     // the line, as the text's end does; false when neither stands there.
     bool takeLineEnd();

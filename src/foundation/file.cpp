@@ -1,4 +1,5 @@
 #include "foundation/file.h"
+#include "platform/FileRemoval.h"
 
 #include "platform/Folders.h"
 
@@ -63,5 +64,5 @@ bool file::deleteFile() const
     if (!exists())
         return true;
     const QString path = Folders::fromWindowsPath(m_path);
-    return QFile::remove(Folders::findPath(path));
+    return FileRemoval::remove(Folders::findPath(path)).isEmpty();
 }

@@ -133,6 +133,29 @@ QString stroke::eventDistanceRefusal(qint32 strokeKey, qint32 distance)
     return QStringLiteral("No %1 is %2 long: it is %3 or %4.").arg(name).arg(distance).arg(texts.join(QStringLiteral(", ")), last);
 }
 
+QString stroke::courseDistanceRefusal(qint32 strokeKey, qint32 distance, const QString &courseText)
+{
+    if (const QString why = eventDistanceRefusal(strokeKey, distance); !why.isEmpty())
+        return why;
+    if (strokeKey < getFree() || strokeKey > getIM())
+        return {};
+    const bool yards = courseText == u"YDS";
+    QStringList texts;
+    for (const TeamFileEvent &event : teamFileEvents) {
+        const int length = yards ? event.yardsDistance : event.distance;
+        if (event.strokeKey != strokeKey)
+            continue;
+        if (length == distance)
+            return {};
+        texts << QString::number(length);
+    }
+    const QString last = texts.takeLast();
+    return QStringLiteral("No %1 swim in %2 is %3 long: it is %4 or %5.")
+        .arg(stroke().getStrokeName(qint16(strokeKey)), courseText)
+        .arg(distance)
+        .arg(texts.join(QStringLiteral(", ")), last);
+}
+
 namespace {
 
 void declareStrokeFields(Indexer &builder)

@@ -66,6 +66,11 @@ public:
     // empty when it can, and for Diving and the strokes after it, which have
     // no distances of their own.
     static QString eventDistanceRefusal(qint32 strokeKey, qint32 distance);
+    // Why a swim of the stroke in a meet of the course (its text: "YDS",
+    // "LCM", "SCM") cannot be this long: eventDistanceRefusal, and then the
+    // course's own distances (no 1650 in metres, no 1500 in yards), which
+    // every ranking of the course lists; empty when it can be.
+    static QString courseDistanceRefusal(qint32 strokeKey, qint32 distance, const QString &courseText);
 
 private:
     Database *m_db = nullptr;

@@ -188,7 +188,7 @@ QList<FastestSwims::List> FastestSwims::rank(Database &db, const Options &option
     return lists;
 }
 
-QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventChoice &choice)
+QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventChoice &choice, QStringList *withoutBirthday)
 {
     auto rows = db.openRecordset(
         QStringLiteral("SELECT Kids.KidKey, Kids.Frname, Kids.Lname, Kids.Birthday, Min(SwimEvents.swimtime) "
@@ -203,6 +203,8 @@ QList<FastestSwims::AgedRow> FastestSwims::rankEvent(Database &db, const EventCh
     for (; !rows->eof(); rows->moveNext()) {
         // No age group takes a swimmer without a birthday.
         const std::optional<qint16> age = ageOn(storedDay(rows->value(3)), choice.ageDate);
+        if (!age && withoutBirthday != nullptr)
+            withoutBirthday->append((rows->value(1).toString().trimmed() + u' ' + rows->value(2).toString().trimmed()).trimmed());
         if (!age || *age < choice.minage || *age > choice.maxage)
             continue;
         list.append({{rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toString(),

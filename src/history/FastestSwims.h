@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -88,5 +89,7 @@ public:
         Ranked swimmer;
         qint16 age = 0;
     };
-    static QList<AgedRow> rankEvent(Database &db, const EventChoice &choice);
+    // The swimmers with a time in the event but no birthday to count an age
+    // from are left out, and named ("First Last") in withoutBirthday.
+    static QList<AgedRow> rankEvent(Database &db, const EventChoice &choice, QStringList *withoutBirthday = nullptr);
 };

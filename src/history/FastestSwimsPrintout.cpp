@@ -4,6 +4,8 @@
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 
+#include <algorithm>
+
 namespace {
 
 // The tab column of the times, in widths of "n".
@@ -30,9 +32,13 @@ QString FastestSwimsPrintout::rankLine(int rank, const QString &firstName, const
     return line;
 }
 
-void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const FastestSwims::Options &options,
+bool FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const FastestSwims::Options &options,
                                  const QString &topText, const QDate &today)
 {
+    const QList<FastestSwims::List> lists = FastestSwims::rank(db, options);
+    // Pages of headings alone tell the club nothing: no document at all.
+    if (std::none_of(lists.begin(), lists.end(), [](const FastestSwims::List &list) { return !list.rows.isEmpty(); }))
+        return false;
     const QString title = QStringLiteral("Top ") + topText + QStringLiteral(" Times");
     pages.setDocumentTitle(title);
     pages.setHeaderFont();
@@ -45,7 +51,6 @@ void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const Fastest
     pages.Centerit(today.toString(QStringLiteral("MM-dd-yyyy")));
     pages.newLine();
 
-    const QList<FastestSwims::List> lists = FastestSwims::rank(db, options);
     times formatter(4000);
     QString sexPrinted;
     for (const FastestSwims::List &list : lists) {
@@ -69,4 +74,5 @@ void FastestSwimsPrintout::print(Database &db, clsPrinters &pages, const Fastest
         pages.testPage(qint16(options.top + 4));
     }
     pages.endDoc();
+    return true;
 }

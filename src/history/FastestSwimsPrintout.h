@@ -10,8 +10,9 @@ class Database;
 class FastestSwimsPrintout
 {
 public:
-    // topText is the count as the user typed it; it heads the title.
-    static void print(Database &db, clsPrinters &pages, const FastestSwims::Options &options, const QString &topText,
+    // topText is the count as the user typed it; it heads the title. False,
+    // printing nothing, when no swimmer ranks in any list.
+    static bool print(Database &db, clsPrinters &pages, const FastestSwims::Options &options, const QString &topText,
                       const QDate &today);
     // "Girls 11- 12 50 Yd Free"; the age group text is left out over all ages.
     static QString heading(const QString &sex, const QString &ageText, const FastestSwims::Event &event,

@@ -104,17 +104,18 @@ QString HandEntry::addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, cons
     const std::optional<qint16> distance = stroke::distanceValue(distanceText);
     if (!distance)
         return stroke::distanceRefusal(distanceText);
-    // A swim no event can be would stand among the best times for good.
-    if (const QString unswimmable = stroke::eventDistanceRefusal(strokeKey, *distance); !unswimmable.isEmpty())
-        return unswimmable;
     if (meetKey <= 0)
         return QStringLiteral("Select the meet first.");
     const QString courseText = course().getCourseString(meetCourse(meetKey));
+    // A swim no event of its meet's course can be would stand among the
+    // best times for good, in no list of its course.
+    if (const QString unswimmable = stroke::courseDistanceRefusal(strokeKey, *distance, courseText); !unswimmable.isEmpty())
+        return unswimmable;
     m_swims->Addevent(strokeKey, meetKey, kidKey, *distance, *time, courseText);
     return {};
 }
 
-bool HandEntry::meetStored(const QString &name, const QDate &date) { return m_meets->isStored(name, date); }
+std::optional<qint32> HandEntry::storedMeet(const QString &name, const QDate &date) { return m_meets->keyOf(name, date); }
 
 qint32 HandEntry::addMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey)
 {

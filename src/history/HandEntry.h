@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 class Database;
 class Meets;
@@ -43,8 +44,9 @@ public:
     static QString timeRefusal(const QString &timeText);
     QString addTime(qint32 kidKey, qint32 meetKey, qint16 strokeKey, const QString &distanceText,
                     const QString &timeText);
-    // True when a meet of this name (letter case aside) is stored for the day.
-    bool meetStored(const QString &name, const QDate &date);
+    // The meet of this name (letter case aside) stored for the day; none
+    // when there is none.
+    std::optional<qint32> storedMeet(const QString &name, const QDate &date);
     // Adds a meet and gives its key.
     qint32 addMeet(const QString &name, const QString &location, const QDate &date, qint16 courseKey);
 

@@ -1,6 +1,7 @@
 #include "interchange/BillFiles.h"
 
 #include "interchange/FormerVersionDate.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/RecordFileEnd.h"
 #include "interchange/SequentialText.h"
@@ -77,9 +78,12 @@ BillFiles::Record BillFiles::readRecord(SequentialText &text, const QSet<qint32>
     if (!isNumber || !billTypes.contains(record.billType))
         refuse(typeLine, QStringLiteral("the bill type \"%1\" is none of the club's fee types").arg(type));
     const int descriptionLine = text.lineNumber();
-    record.description = text.line();
+    // The description names the meet billed: held as a meet's name.
+    record.description = HeldName::held(text.line(), QStringLiteral("%1, line %2").arg(file).arg(descriptionLine),
+                                        QStringLiteral("the description"), record.notes);
     if (m_descriptionSize > 0 && record.description.size() > m_descriptionSize) {
-        record.description = record.description.left(m_descriptionSize);
+        // A cut that ends at a blank leaves no blank at the name's end.
+        record.description = record.description.left(m_descriptionSize).trimmed();
         note(descriptionLine, QStringLiteral("the description was cut to its first %1 characters, \"%2\"")
                                   .arg(m_descriptionSize)
                                   .arg(record.description));
@@ -120,6 +124,8 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
     m_descriptionSize = ledger.fields.value(ledger.fieldIndex(QStringLiteral("Desc"))).size;
     const QString name = QFileInfo(path).fileName();
     const std::unique_ptr<Recordset> bills = m_db->openRecordset(QStringLiteral("Bills"), RecordsetType::Table);
+    if (text.isNoText())
+        throw SequentialTextDamaged(QStringLiteral("it is no bill file: it holds bytes no text file holds").toStdString());
     // A swimmer's empty file is named; the other swimmers' bills are read.
     if (text.isEmpty())
         report.problems << QStringLiteral("%1: %2: no bills were read from it.").arg(name, RecordFileEnd::emptyText());
@@ -132,12 +138,16 @@ bool BillFiles::addBill(qint16 number, qint32 kidKey, ImportReport &report)
         }
         report.problems += record.notes;
         bool isNew = false;
-        const qint32 meetKey = meets.findKey(record.description, record.billDate, QString(), QString(), isNew);
+        // A bill without a description is of no meet: no meet has an empty name.
+        const qint32 meetKey = record.description.isEmpty()
+                                   ? 0
+                                   : meets.findKey(record.description, record.billDate, QString(), QString(), isNew);
         bills->addNew();
         bills->setValue("KidKey", kidKey);
         bills->setValue("Postdate", record.postDate);
         bills->setValue("BillAmt", QVariant::fromValue(record.amount));
-        bills->setValue("Desc", record.description);
+        // No description is none: the ledger takes no empty text.
+        bills->setValue("Desc", record.description.isEmpty() ? QVariant() : QVariant(record.description));
         bills->setValue("BillType", record.billType);
         bills->setValue("PayType", 1);
         bills->setValue("MeetKey", meetKey);

@@ -2,6 +2,7 @@
 
 #include "interchange/AccessTables.h"
 #include "interchange/FittingSwimmers.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/NamedProblems.h"
 #include "interchange/SdifSwimmerColumns.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -308,6 +310,22 @@ void storeHyPointTimes(HyPointTimes &run, const HyPointAthlete &a, qint32 kidKey
     }
 }
 
+// The athlete's names held as names (HeldName: the Access text may hold a
+// line break), what was taken out said; nothing without a first or a last
+// name.
+std::optional<HyPointAthlete> heldHyPointAthlete(const HyPointAthlete &a, const QString &file, QStringList &said)
+{
+    if (HeldName::held(a.first).isEmpty() || HeldName::held(a.last).isEmpty())
+        return std::nullopt;
+    const QString where = QStringLiteral("%1, athlete %2").arg(file, a.id);
+    HyPointAthlete held = a;
+    for (auto [value, what] : {std::pair{&held.first, "First_name"}, std::pair{&held.last, "Last_name"},
+                               std::pair{&held.nickname, "Nickname"}, std::pair{&held.mother, "Mothers_name"},
+                               std::pair{&held.father, "Fathers_name"}})
+        *value = HeldName::held(*value, where, QString::fromLatin1(what), said);
+    return held;
+}
+
 // Each athlete with a first and last name becomes a swimmer of the squad
 // for added swimmers, in his family, with his times.
 void addHyPointAthletes(Database &db, const HyPointSource &source, const QString &file, NamedProblems &leftOut,
@@ -328,11 +346,14 @@ void addHyPointAthletes(Database &db, const HyPointSource &source, const QString
     NamedProblems sharedIds(QStringLiteral("Athletes of ") + file +
                             QStringLiteral(" whose ID another athlete has too, added without times, as the file does "
                                            "not say whose they are (%1): %2."));
-    for (const HyPointAthlete &a : source.athletes) {
-        if (a.first.trimmed().isEmpty() || a.last.trimmed().isEmpty()) {
-            leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name").arg(a.id, a.last, a.first));
+    for (const HyPointAthlete &given : source.athletes) {
+        const std::optional<HyPointAthlete> held = heldHyPointAthlete(given, file, report.problems);
+        if (!held) {
+            leftOut.add(QStringLiteral("athlete %1 (%2, %3) has no first or last name")
+                            .arg(given.id, HeldName::held(given.last), HeldName::held(given.first)));
             continue;
         }
+        const HyPointAthlete &a = *held;
         if (!squad)
             squad = squadForAddedSwimmers(db, report);
         QStringList notHeld;

@@ -2,6 +2,7 @@
 
 #include "interchange/FixedRecordText.h"
 #include "interchange/FormerVersionDate.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/RecordFileEnd.h"
 
@@ -71,17 +72,42 @@ qint32 parents5SquadKey(Database &db, const QString &name)
     return first.toInt();
 }
 
+// A slot's swimmer's names, held (HeldName). A swimmer whose last name the
+// slot leaves blank has the family's; one whose first name holds nothing
+// but control characters is not imported, named: no swimmer is stored
+// without a first and a last name.
+struct Parents5Names
+{
+    QString first;
+    QString last;
+
+    static std::optional<Parents5Names> read(const Parents5Record &r, int slot, const QString &familyName,
+                                             const QString &where, QStringList &said)
+    {
+        Parents5Names names{HeldName::held(r.text(slot, 15), where, QStringLiteral("a swimmer's first name"), said),
+                            HeldName::held(r.text(slot + 15, 16), where, QStringLiteral("a swimmer's last name"), said)};
+        if (names.last.isEmpty())
+            names.last = familyName;
+        if (!names.first.isEmpty())
+            return names;
+        said << HeldName::emptyText(where, QStringLiteral("the first name of a swimmer of the family %1").arg(familyName),
+                                    QStringLiteral("the swimmer was not imported."));
+        return std::nullopt;
+    }
+};
+
 // Adds the slot's swimmer to the family; true when the swimmer is active.
 // A birthday number that is no date is named where, and makes no ID number.
-bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, int slot, const QString &where,
-                        ImportReport &report)
+bool addParents5Swimmer(Database &db, kids &swimmers, const Parents5Record &r, int slot, const Parents5Names &names,
+                        const QString &where, ImportReport &report)
 {
-    const QString first = r.text(slot, 15).trimmed();
+    const QString &first = names.first;
     swimmers.addNew();
     swimmers.setFrname(first);
-    swimmers.setLastName(r.text(slot + 15, 16).trimmed());
+    swimmers.setLastName(names.last);
     swimmers.setInitial(r.text(slot + 46, 1));
-    const QString nickname = r.text(slot + 31, 15).trimmed();
+    const QString nickname = HeldName::held(r.text(slot + 31, 15), where, QStringLiteral("the nickname of %1").arg(first),
+                                            report.problems);
     swimmers.setNickname(nickname.isEmpty() ? swimmers.frname() : nickname);
     const QString initials = r.text(slot + 47, 3);
     swimmers.setAll_initials(initials);
@@ -179,8 +205,11 @@ void addParents5Family(Database &db, Parents &families, kids &swimmers, const Pa
     for (const int slot : Parents5SlotOffsets) {
         if (!r.slotFilled(slot))
             continue;
+        const std::optional<Parents5Names> names = Parents5Names::read(r, slot, lastName, where, report.problems);
+        if (!names)
+            continue;
         swimmers.setParentkey(familyKey);
-        anyActive = addParents5Swimmer(db, swimmers, r, slot, where, report) || anyActive;
+        anyActive = addParents5Swimmer(db, swimmers, r, slot, *names, where, report) || anyActive;
         ++report.swimmersAdded;
     }
     if (anyActive && families.find(familyKey)) {
@@ -223,15 +252,17 @@ ImportReport Parents5File::importFile(Database &db, const QString &path,
         for (qsizetype at = 0; at + RecordSize <= bytes->size(); at += RecordSize) {
             const Parents5Record r(bytes->constData() + at);
             const QString where = QStringLiteral("%1, record %2").arg(name).arg(at / RecordSize + 1);
-            if (r.skipped()) {
+            const QString lastName =
+                r.skipped() ? QString() : HeldName::held(r.text(20, 16), where, QStringLiteral("the family name"), report.problems);
+            if (lastName.isEmpty()) {
                 // An empty record is the file's own; swimmers without a family are not.
                 if (const QStringList swimmers = r.swimmerNames(); !swimmers.isEmpty())
                     report.problems << QStringLiteral("%1 has no family name: its swimmers (%2) were not imported.")
                                            .arg(where, swimmers.join(QStringLiteral(", ")));
                 continue;
             }
-            const std::pair<QString, QString> firstNames = splitFirstNames(r.text(0, 20));
-            const QString lastName = r.text(20, 16);
+            const std::pair<QString, QString> firstNames =
+                splitFirstNames(HeldName::held(r.text(0, 20), where, QStringLiteral("the parents' first names"), report.problems));
             if (progress && !progress(firstNames.first + u' ' + firstNames.second + u' ' + lastName))
                 throw ImportStopped();
             addParents5Family(db, families, swimmers, r, firstNames, lastName, where, report);

@@ -6,10 +6,11 @@ namespace {
 
 const char CtrlZ = TextLineReader::EndMarkByte;
 
-// What pads a record: a line's blanks and NUL bytes, a fixed record's too.
+// What pads a record: a line's blanks and NUL bytes, a fixed record's too,
+// and the form feed a printout's last page break leaves.
 bool isPaddingByte(char byte)
 {
-    return byte == ' ' || byte == '\t' || byte == '\0' || byte == '\r' || byte == '\n';
+    return byte == ' ' || byte == '\t' || byte == '\0' || byte == '\r' || byte == '\n' || byte == '\f';
 }
 
 } // namespace
@@ -38,6 +39,10 @@ RecordFileEnd::Lines RecordFileEnd::lines(const QByteArray &bytes)
     // A Ctrl-Z is written on purpose after whole text; lines after the last
     // one mean it had its line end.
     read.lastOpen = !lines.empty() && !lines.back().ended && !endMark;
+    if (const qsizetype mark = endMark ? TextFileLines::endMarkAtALineStartOrTheEnd(bytes) : -1; mark >= 0)
+        read.noText = std::any_of(bytes.begin() + mark + 1, bytes.end(), [](char byte) {
+            return TextFileLines::isNoTextByte(static_cast<unsigned char>(byte)) && !isPaddingByte(byte) && byte != CtrlZ;
+        });
     return read;
 }
 
@@ -49,13 +54,17 @@ bool RecordFileEnd::endsInsideField(int present, const RecordColumnList &taken)
 
 RecordFileEnd::FixedRecords RecordFileEnd::fixedRecords(const QByteArray &bytes, int length)
 {
-    const qsizetype whole = bytes.size() / length;
-    // A DOS copy appends a Ctrl-Z after the last whole record: the file ends
-    // there, as a line file does, whatever pads it after.
-    const QByteArray rest = bytes.mid(whole * length);
-    const bool endMark = rest.startsWith(CtrlZ);
-    FixedRecords records{whole, !endMark && !isPadding(rest), whole + 1};
-    while (!records.cut && records.count > 0 && isPadding(bytes.mid((records.count - 1) * length, length)))
+    // Whole records of nothing but padding at the end are none.
+    FixedRecords records{bytes.size() / length, false, 0};
+    while (records.count > 0 && isPadding(bytes.mid((records.count - 1) * length, length)))
         --records.count;
+    // After the last record: padding (NUL bytes of a copy to its block),
+    // then the end, or a Ctrl-Z a DOS copy appends, whatever follows it.
+    // Anything else there is a record cut short.
+    qsizetype at = records.count * length;
+    while (at < bytes.size() && isPaddingByte(bytes[at]))
+        ++at;
+    records.cut = at < bytes.size() && bytes[at] != CtrlZ;
+    records.cutRecord = at / length + 1;
     return records;
 }

@@ -26,9 +26,9 @@ inline bool holdsColumn(const RecordColumnList &read, int column)
 // The one rule of where a record file ends, for every importer (SDIF and
 // .cl2 files, contacts, ID numbers, team and bill files, Parents5.rec, the
 // sibling program's record files). Other programs and editors leave blanks,
-// blank lines, NUL bytes (copies to removable media) or a Ctrl-Z after the
-// last record, and trim a line's trailing blanks: none of that is a record
-// or a cut one. A record is cut only when the bytes stop inside a field the
+// blank lines, a form feed, NUL bytes (copies to removable media) or a
+// Ctrl-Z after the last record, and trim a line's trailing blanks: none of
+// that is a record or a cut one. A record is cut only when the bytes stop inside a field the
 // reader takes; it is then named and nothing of it is stored. An empty file
 // is refused as empty.
 class RecordFileEnd
@@ -44,11 +44,15 @@ public:
         std::vector<TextFileLines::Line> lines;
         // The bytes stop in the last line: no line end and no Ctrl-Z after it.
         bool lastOpen = false;
+        // Bytes no text holds (control bytes, not padding) follow the Ctrl-Z
+        // that ended the text: the file is no text file (an image renamed,
+        // whose header holds a line end and a Ctrl-Z).
+        bool noText = false;
     };
     static Lines lines(const QByteArray &bytes);
 
-    // Bytes that are only padding: blanks, tabs, NUL bytes, line ends (a
-    // Ctrl-Z ends a line file's text before this is asked).
+    // Bytes that are only padding: blanks, tabs, NUL bytes, form feeds, line
+    // ends (a Ctrl-Z ends a line file's text before this is asked).
     static bool isPadding(const QByteArray &bytes);
 
     // Whether a last record `present` columns long that the file ends in
@@ -59,7 +63,8 @@ public:
     // The records of a fixed-length record file: how many there are (whole
     // records of nothing but padding at the end are none), and whether the
     // bytes after the whole records are a record cut short: neither padding
-    // nor a Ctrl-Z (what a DOS copy appends) with anything after it.
+    // nor a Ctrl-Z (what a DOS copy appends, after padding or none) with
+    // anything after it.
     struct FixedRecords
     {
         qsizetype count = 0;

@@ -5,10 +5,12 @@
 #include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/course.h"
 #include "foundation/dates.h"
 #include "foundation/stroke.h"
 #include "interchange/FittingSwimmers.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/NamedProblems.h"
@@ -76,7 +78,7 @@ std::vector<const SdifColumnList *> SDIFile::takenColumns(const std::vector<Sdif
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SdifRecord &record = records[i];
         const QString code = record.code();
-        const bool own = !club.isEmpty() && club == team;
+        const bool own = TeamInitials::sameClub(club, team);
         if (code == u"C1") {
             club = sdifClubCode(record);
             used[i] = &ResultsC1Columns;
@@ -150,17 +152,21 @@ ImportReport SDIFile::import(const QString &path, const QString &meetName, const
     }
     if (!m_db)
         throw std::logic_error("SDIFile::import before setDB");
+    QString name = HeldName::held(meetName);
+    if (name.isEmpty()) {
+        m_report.problems << HeldName::noMeetNameText();
+        return m_report;
+    }
+    name.replace(u'"', u'\'');
     Database &db = *m_db;
     runImportTransaction(db, path, m_report, [&] {
-        QString name = meetName;
-        name.replace(u'"', u'\'');
         Meets meets;
         meets.setDB(db);
         readHeader(contents.records);
         // The swims keep the file's course, whatever course was chosen: the
         // meet is stored with theirs.
         bool isNew = false;
-        m_meetKey = meets.findKey(name, date, location, course().getCourseString(m_fileCourseKey), isNew);
+        m_meetKey = meets.findResultsKey(name, date, location, course().getCourseString(m_fileCourseKey), isNew);
         // A meet only billed so far has no results: importing them is no duplicate.
         if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
@@ -297,7 +303,7 @@ void SDIFile::pushBack(const SdifRecord &record)
 
 bool SDIFile::ownClub() const
 {
-    return !m_clubCode.isEmpty() && m_clubCode == m_teamInitials;
+    return TeamInitials::sameClub(m_clubCode, m_teamInitials);
 }
 
 
@@ -333,8 +339,8 @@ void SDIFile::enterSwimmer(const SdifRecord &d0, int line, const QString &id, Im
         if (found) {
             m_kidKey = *match;
             storeSwims(d0, line, m_kidKey, true);
-        } else if (m_addUnmatched && !twoFit) {
-            m_kidKey = addSwimmer(d0, parts, who);
+        } else if (m_addUnmatched && !twoFit && addable(parts, line, name)) {
+            m_kidKey = addSwimmer(d0, parts, line, who);
             if (who.birthRefusal.isEmpty() && !who.birthday)
                 m_addedWithoutBirthday << QStringLiteral("line %1: %2").arg(line).arg(name);
             else if (!who.birthday)
@@ -362,7 +368,21 @@ void SDIFile::nameAddedWithoutBirthday()
     named.addTo(m_report);
 }
 
-qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who)
+// No swimmer is added without a first and a last name: the record waits in
+// the unmatched list, named.
+bool SDIFile::addable(const SdifName &parts, int line, const QString &name)
+{
+    const bool noLast = HeldName::held(parts.last).isEmpty();
+    if (!noLast && !HeldName::held(parts.first).isEmpty())
+        return true;
+    m_report.problems << HeldName::emptyText(where(line), QStringLiteral("the %1 name of \"%2\"")
+                                                              .arg(noLast ? QStringLiteral("last") : QStringLiteral("first"), name),
+                                             QStringLiteral("no swimmer is added without one, and the swims wait in the "
+                                                            "unmatched list."));
+    return false;
+}
+
+qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, int line, const SdifIdentity &who)
 {
     if (!m_addedSquad)
         m_addedSquad = squadForAddedSwimmers(*m_db, m_report);
@@ -373,8 +393,8 @@ qint32 SDIFile::addSwimmer(const SdifRecord &d0, const SdifName &name, const Sdi
         m_parents->setDB(*m_db);
         m_parents->openForAdding();
     }
-    const QString lastName = name.last.trimmed();
-    const QString firstName = name.first.trimmed();
+    const QString lastName = HeldName::held(name.last, where(line), QStringLiteral("the last name"), m_report.problems);
+    const QString firstName = HeldName::held(name.first, where(line), QStringLiteral("the first name"), m_report.problems);
     m_parents->addNew();
     m_parents->setLname1(lastName);
     m_parents->setFrname1(firstName);

@@ -122,7 +122,8 @@ private:
     bool ownClub() const;
 
     void enterSwimmer(const SdifRecord &d0, int line, const QString &id, ImportHost &host);
-    qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, const SdifIdentity &who);
+    bool addable(const SdifName &parts, int line, const QString &name);
+    qint32 addSwimmer(const SdifRecord &d0, const SdifName &name, int line, const SdifIdentity &who);
     void storeSwims(const SdifRecord &d0, int line, qint32 kidKey, bool forSplits);
     // A D0's place and points: left empty when none a result can have.
     struct Standing

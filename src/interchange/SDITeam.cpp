@@ -1,5 +1,6 @@
 #include "interchange/SDITeam.h"
 
+#include "interchange/HeldName.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/NamedProblems.h"
 #include "interchange/SdifReader.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,13 @@ ContactName splitContactName(const QString &name)
     if (comma < 0)
         return {name.trimmed(), {}};
     return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};
+}
+
+// The names held as names (HeldName), saying what was taken out of them.
+ContactName heldContactName(const ContactName &given, const QString &where, QStringList &said)
+{
+    return {HeldName::held(given.last, where, QStringLiteral("the last name"), said),
+            HeldName::held(given.first, where, QStringLiteral("the first name"), said)};
 }
 
 
@@ -80,7 +89,7 @@ class ContactsRun
 {
 public:
     ContactsRun(Database &db, const QString &fileName, const QDate &today, ImportReport &report)
-        : m_db(db), m_report(report), m_today(today),
+        : m_db(db), m_report(report), m_today(today), m_fileName(fileName),
           m_skipped(QStringLiteral("Records and values of ") + fileName + QStringLiteral(" that were not stored (%1): %2.")),
           m_withoutBirthOrSex(QStringLiteral("Swimmers added without a birth date or a sex, as ") + fileName +
                               QStringLiteral(" gives none (%1): %2. Type them in each swimmer's record: until then "
@@ -138,6 +147,7 @@ private:
     Database &m_db;
     ImportReport &m_report;
     const QDate m_today;
+    const QString m_fileName;
     NamedProblems m_skipped;
     NamedProblems m_withoutBirthOrSex;
     kids m_swimmers;
@@ -151,6 +161,9 @@ private:
     // import a second write of every swimmer with a family).
     bool m_pending = false;
     bool m_pendingUnsaved = false;
+    // The latest D1 was skipped: the D2 after it gives its family, skipped
+    // with it.
+    bool m_swimmerSkipped = false;
     // Its names as stored, for the D2's look-up.
     QString m_pendingLast;
     QString m_pendingFirst;
@@ -175,7 +188,16 @@ void ContactsRun::addSwimmer(const SdifRecord &record, const QString &where)
     if (!m_squad)
         m_squad = squadForAddedSwimmers(m_db, m_report);
     const QString fullName = record.trimmed(19, 46);
-    const ContactName name = splitContactName(fullName);
+    const ContactName name = heldContactName(splitContactName(fullName), m_fileName + QStringLiteral(", ") + where,
+                                             m_report.problems);
+    // No swimmer is stored without a first and a last name.
+    m_swimmerSkipped = name.last.isEmpty() || name.first.isEmpty();
+    if (m_swimmerSkipped) {
+        m_skipped.add(QStringLiteral("%1: \"%2\" has no %3 name: the swimmer was not stored, nor a family for it")
+                          .arg(where, fullName, name.last.isEmpty() ? QStringLiteral("last") : QStringLiteral("first")));
+        m_pending = false;
+        return;
+    }
     m_swimmers.addNew();
     m_swimmers.setLastName(name.last);
     m_swimmers.setFrname(name.first);
@@ -239,7 +261,10 @@ bool ContactsRun::namesASwimmer(const ContactName &name)
 void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
 {
     const QString fullName = record.trimmed(19, 46);
-    const ContactName name = splitContactName(fullName);
+    const ContactName given = splitContactName(fullName);
+    const ContactName name{HeldName::held(given.last), HeldName::held(given.first)};
+    if (std::exchange(m_swimmerSkipped, false))
+        return;
     if (!m_pending) {
         m_skipped.add(QStringLiteral("%1: the contact record of %2 follows no swimmer without a family").arg(where, fullName));
         return;
@@ -250,7 +275,9 @@ void ContactsRun::addFamily(const SdifRecord &record, const QString &where)
     }
     m_families.addNew();
     m_families.setPhone(m_phone);
-    const QString mailing = record.trimmed(47, 76);
+    const QString mailing =
+        HeldName::held(record.trimmed(47, 76), m_fileName + QStringLiteral(", ") + where, QStringLiteral("the mailing name"),
+                       m_report.problems);
     if (mailing.isEmpty()) {
         m_families.setLname1(name.last);
         m_families.setFrname1(name.first);

@@ -74,7 +74,8 @@ std::optional<float> SdifRecord::time(int first, int last) const
 
 qint16 SdifRecord::courseCode(int n) const
 {
-    switch (column(n).unicode()) {
+    // A course letter in either case is that course.
+    switch (column(n).toUpper().unicode()) {
     case 'Y':
     case '2':
         return 1;

@@ -49,7 +49,7 @@ public:
     std::optional<float> time(int first, int last) const;
     // The course key of the SDIF course code in column n: "Y" or "2" yards
     // (1), "L" or "3" long-course metres (2), "S" or "1" short-course metres
-    // (3); 0 for "X" and anything else.
+    // (3), a letter in either case; 0 for "X" and anything else.
     qint16 courseCode(int n) const;
 
 private:

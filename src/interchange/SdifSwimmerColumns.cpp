@@ -56,8 +56,14 @@ SdifIdentity SdifIdentity::read(const SdifRecord &record, int idColumn, int birt
         hold(inId, DateText::readDigits(inId, QStringLiteral("mmddyy")));
     }
     const QString written = record.columns(birthColumn, birthColumn + 7);
-    if (const std::optional<QDate> born = DateText::readDigits(written, QStringLiteral("mmddyyyy")))
+    if (const std::optional<QDate> born = DateText::readDigits(written, QStringLiteral("mmddyyyy"))) {
         hold(written, born);
+    } else if (!who.birthday) {
+        // A birth date that is no date ("02302012") is named as that, not
+        // as none given; blanks or zeros give none.
+        const DateKind::Taken taken = DateKind::Birthday.takeDigits(written, QStringLiteral("mmddyyyy"));
+        who.birthRefusal = taken.refusal;
+    }
     return who;
 }
 

@@ -9,8 +9,10 @@
 SequentialText::SequentialText(const QByteArray &bytes)
 {
     // Blank lines and padding after the last record are no record.
-    for (const TextFileLines::Line &line : RecordFileEnd::lines(bytes).lines)
+    const RecordFileEnd::Lines read = RecordFileEnd::lines(bytes);
+    for (const TextFileLines::Line &line : read.lines)
         m_lines << TextFileLines::decode(line.bytes);
+    m_noText = read.noText;
 }
 
 void SequentialText::beginRecord(const RecordShape &beginsAt)

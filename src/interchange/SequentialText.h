@@ -35,6 +35,8 @@ public:
     bool atEnd() const { return m_line >= m_lines.size(); }
     // Nothing but padding, or nothing at all.
     bool isEmpty() const { return m_lines.isEmpty(); }
+    // The bytes are of no text file (RecordFileEnd::Lines::noText).
+    bool isNoText() const { return m_noText; }
     // A record begins at the current line (for the message of a cut one).
     // Blank lines before it (blanks, tabs or NUL bytes only) are no record:
     // editors leave them between records; the next record begins after them,
@@ -65,4 +67,5 @@ private:
     qsizetype m_line = 0;
     qsizetype m_column = 0;
     qsizetype m_recordLine = 0;
+    bool m_noText = false;
 };

@@ -2,6 +2,7 @@
 
 #include "interchange/FittingSwimmers.h"
 #include "interchange/FormerVersionDate.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SdifSwimmerColumns.h"
 #include "interchange/RecordFileEnd.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,8 +36,12 @@ constexpr int TeamFileEvents = 22;
 
 struct TeamFileSwimmer
 {
+    // Held as names (HeldName), for the look-ups and the swimmer added; the
+    // lines as the file gives them, for what the holding said.
     QString first;
     QString last;
+    QString givenFirst;
+    QString givenLast;
     QString initials;
     QString sex;
     QString id;
@@ -60,8 +66,10 @@ TeamFileSwimmer readTeamFileSwimmer(SequentialText &reader)
     reader.beginRecord(swimmerBeginsAt);
     TeamFileSwimmer s;
     s.line = reader.lineNumber();
-    s.first = reader.line().trimmed();
-    s.last = reader.line().trimmed();
+    s.givenFirst = reader.line();
+    s.givenLast = reader.line();
+    s.first = HeldName::held(s.givenFirst);
+    s.last = HeldName::held(s.givenLast);
     s.initials = reader.line();
     s.sex = reader.line();
     s.idLine = reader.lineNumber();
@@ -143,6 +151,25 @@ QDate teamFileBirthDate(const TeamFileSwimmer &s, const QString &fileName, QStri
     return FormerVersionDate::noDate();
 }
 
+// A swimmer the club does not have is added only with a first and a last
+// name: one without is named, and the times are only read.
+bool teamFileSwimmerNamed(const TeamFileSwimmer &s, const QString &fileName, QStringList &problems)
+{
+    const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(s.line);
+    const QString whose =
+        QStringLiteral("; the swimmer %1 was not added, nor were the times").arg((s.first + u' ' + s.last).trimmed());
+    if (s.first.isEmpty() || s.last.isEmpty()) {
+        problems << HeldName::emptyText(where, s.first.isEmpty() ? QStringLiteral("the first name")
+                                                                  : QStringLiteral("the last name"),
+                                        QStringLiteral("no swimmer is stored without one") + whose + u'.');
+        return false;
+    }
+    HeldName::held(s.givenFirst, where, QStringLiteral("the first name"), problems);
+    HeldName::held(s.givenLast, QStringLiteral("%1, line %2").arg(fileName).arg(s.line + 1), QStringLiteral("the last name"),
+                   problems);
+    return true;
+}
+
 qint32 addTeamFileSwimmer(Database &db, kids &swimmers, const TeamFileSwimmer &s, const TeamFile::Options &options,
                           const QDate &today, const QString &fileName, QStringList &problems)
 {
@@ -204,8 +231,17 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, s
 {
     int stored = 0;
     const stroke strokes;
-    for (QString name = reader.line(); !name.startsWith(QStringLiteral("**")); name = reader.line()) {
+    for (;;) {
+        const int nameLine = reader.lineNumber();
+        const QString given = reader.line();
+        if (given.startsWith(QStringLiteral("**")))
+            break;
         const int dateLine = reader.lineNumber();
+        const QString where = QStringLiteral("%1, line %2").arg(fileName).arg(nameLine);
+        // Held where the meet is stored, said only of a meet the times go to.
+        QStringList heldSaid;
+        const QString name = HeldName::held(given, where, QStringLiteral("the meet name"), heldSaid);
+        bool emptySaid = false;
         const QString dateText = reader.numberText();
         const std::optional<QDate> read = FormerVersionDate::read(dateText);
         // Stored dated 1 January 1980, as the former program did, and named.
@@ -232,12 +268,20 @@ int readTeamFileMeets(SequentialText &reader, Meets &meets, SwimEvents &swims, s
                                 .arg(strokes.getStrokeName(strokeKey), text.trimmed()));
                 continue;
             }
+            if (name.isEmpty()) {
+                if (!std::exchange(emptySaid, true))
+                    problems << HeldName::emptyText(where, QStringLiteral("the meet name"),
+                                                    QStringLiteral("no meet is stored without one, and the times of "
+                                                                   "this meet were not stored."));
+                continue;
+            }
             if (!meetKey) {
+                problems << heldSaid;
                 bool isNew = false;
                 meetKey = meets.findKey(name, date, QString(), course, isNew);
                 if (!read)
                     problems << FormerVersionDate::noDateText(QStringLiteral("%1, line %2").arg(fileName).arg(dateLine),
-                                                              QStringLiteral("the date of the meet %1").arg(name.trimmed()),
+                                                              QStringLiteral("the date of the meet %1").arg(name),
                                                               dateText.trimmed())
                                     + QStringLiteral(": its times were stored under the meet dated 01-01-1980.");
             }
@@ -261,6 +305,12 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
     SequentialText reader(file.readAll());
     if (reader.isEmpty()) {
         report.problems << QStringLiteral("%1: %2.").arg(QFileInfo(path).fileName(), RecordFileEnd::emptyText());
+        return report;
+    }
+    if (reader.isNoText()) {
+        report.problems << QStringLiteral("%1 is no team file: it holds bytes no text file holds (an image or another "
+                                          "kind of file renamed .tea?). Nothing was imported.")
+                               .arg(QFileInfo(path).fileName());
         return report;
     }
     runImportTransaction(db, path, report, [&] {
@@ -287,7 +337,7 @@ ImportReport TeamFile::importFile(Database &db, const QString &path, const Optio
                                                          QStringLiteral("the times were not stored on either."));
             } else if (!stored.empty()) {
                 kidKey = stored.front();
-            } else {
+            } else if (teamFileSwimmerNamed(s, fileName, report.problems)) {
                 kidKey = addTeamFileSwimmer(db, swimmers, s, options, today, fileName, report.problems);
                 ++report.swimmersAdded;
                 ++report.familiesAdded;

@@ -6,6 +6,7 @@
 #include "interchange/SdifSwimmerColumns.h"
 
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "roster/SwimmerAge.h"
@@ -149,8 +150,16 @@ const SdifColumnList UssD0Columns = {{1, 2}, {12, 39}, {40, 51}, {56, 63}};
 const SdifColumnList UssD3Columns = {{1, 2}, {3, 16}};
 const SdifColumnList UssC1Columns = {{1, 2}, {14, 17}, {150, 150}};
 
-// The shortest ID number: the 12 characters of the 1997 layout.
+// The lengths of a whole ID number: the 12 characters of the 1997 layout,
+// the 14 of the later ones. A last ID of any other length the file ends
+// inside was cut by it.
 constexpr qsizetype ShortestUssId = 12;
+constexpr qsizetype LongestUssId = 14;
+
+bool isCutUssId(const QString &id)
+{
+    return id.size() < LongestUssId && id.size() != ShortestUssId;
+}
 
 // Whether each record is the club's own: every record of a file that names
 // no club before it, else those after the club's C1. Another club's records
@@ -162,7 +171,7 @@ std::vector<bool> ussOwnRecords(const std::vector<SdifRecord> &records, const QS
     bool ours = true;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].code() == u"C1")
-            ours = !team.isEmpty() && sdifClubCode(records[i]) == team;
+            ours = TeamInitials::sameClub(sdifClubCode(records[i]), team);
         own[i] = ours;
     }
     return own;
@@ -191,6 +200,14 @@ bool holdsCode(const std::vector<SdifRecord> &records, const char *code)
 // Why a file gives no swimmer an ID: it holds no swimmer of the club.
 QString noClubSwimmerText(const std::vector<SdifRecord> &records, const QString &fileName, const QString &team)
 {
+    // Without initials no club of the file can be told as this one.
+    const auto named = std::find_if(records.begin(), records.end(), [](const SdifRecord &r) {
+        return r.code() == u"C1" && !sdifClubCode(r).isEmpty();
+    });
+    if (team.trimmed().isEmpty() && named != records.end())
+        return QStringLiteral("%1 holds the swimmers of the club \"%2\", and this club has no team initials: enter them "
+                              "in Setup > Program parameters, then import the file again. No ID number was stored.")
+            .arg(fileName, sdifClubCode(*named));
     if (holdsCode(records, "D0"))
         return QStringLiteral("%1 holds no swimmer (D0 record) of the club \"%2\": no ID number was stored.")
             .arg(fileName, team);
@@ -229,8 +246,7 @@ ImportReport UssNumbersImport::importFile(Database &db, const QString &path)
                 clubSwimmers = clubSwimmers || own[at];
             } else if (record.code() == u"D3" && current && own[at]) {
                 // The file ends inside the last ID: too short to be one.
-                const bool cut = at + 1 == contents.records.size() && contents.lastOpen &&
-                                 record.trimmed(3, 16).size() < ShortestUssId;
+                const bool cut = at + 1 == contents.records.size() && contents.lastOpen && isCutUssId(record.trimmed(3, 16));
                 if (cut)
                     run.refuse(*current, where,
                                QStringLiteral("the file ends inside the ID number \"%1\"").arg(record.trimmed(3, 16)));

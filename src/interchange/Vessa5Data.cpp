@@ -3,12 +3,14 @@
 #include "foundation/FieldRange.h"
 #include "foundation/Meets.h"
 #include "foundation/Setupdata.h"
+#include "foundation/TeamInitials.h"
 #include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/stroke.h"
 #include "foundation/times.h"
 #include "interchange/FittingSwimmers.h"
 #include "interchange/FormerVersionDate.h"
+#include "interchange/HeldName.h"
 #include "interchange/ImportHost.h"
 #include "interchange/ImportTransaction.h"
 #include "interchange/SkippedValues.h"
@@ -78,9 +80,14 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
     m_unmatched.clear();
     m_matched.clear();
     m_fitAlike.clear();
+    const QString name = HeldName::held(meetName);
+    if (name.isEmpty()) {
+        m_report.problems << HeldName::noMeetNameText();
+        return m_report;
+    }
     if (!loadMeet(meetFile))
         return m_report;
-    m_meet->setMeetname(meetName.trimmed());
+    m_meet->setMeetname(name);
     m_meet->setLocation(location.trimmed());
     m_meet->setMeetDate(date);
     m_meet->setCourse(courseText);
@@ -92,7 +99,7 @@ ImportReport Vessa5Data::import(const QString &meetFile, const QString &meetName
         Meets meets;
         meets.setDB(db);
         bool isNew = false;
-        m_meetKey = meets.findKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
+        m_meetKey = meets.findResultsKey(m_meet->Meetname(), date, m_meet->location(), courseText, isNew);
         // A meet only billed so far has no results: importing them is no duplicate.
         if (!isNew && meets.hasResults(m_meetKey) && !host.continueDuplicateMeet())
             return false;
@@ -132,7 +139,7 @@ void Vessa5Data::walkSwimmers(ImportHost &host)
         if (!host.progress(swimmerName(i), i, m_records.swimmerCount()))
             throw ImportStopped();
         const Vessa5Swimmer &s = m_records.swimmer(i);
-        if (m_teamInitials.isEmpty() || s.team.trimmed() != m_teamInitials)
+        if (!TeamInitials::sameClub(s.team, m_teamInitials))
             continue;
         if (isRelayRecord(i)) {
             importRelays(i);

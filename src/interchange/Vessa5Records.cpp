@@ -4,6 +4,7 @@
 #include "interchange/RecordFileEnd.h"
 
 #include "foundation/SizeLimitedFile.h"
+#include "foundation/TeamInitials.h"
 #include "platform/Folders.h"
 #include "platform/ErrorResult.h"
 
@@ -198,7 +199,7 @@ bool Vessa5Records::checkChains(const QString &club)
         const std::optional<Broken> broken = brokenChain(s);
         if (!broken)
             continue;
-        if (m_swimmers[size_t(s - 1)].team.trimmed() == club && !club.isEmpty())
+        if (TeamInitials::sameClub(m_swimmers[size_t(s - 1)].team, club))
             return fail(broken->file, broken->record, broken->what);
         m_swimmers[size_t(s - 1)].firstEntry = 0;
     }

@@ -80,13 +80,24 @@ bool EntryFileOwner::madeForEvent(const Meet &meet, qint16 number) const
            m_events.mid((number - 1) * EventMarkSize, EventMarkSize) == eventMark(*event);
 }
 
+std::optional<qint16> EntryFileOwner::firstEventChanged(const Meet &meet, const std::vector<qint16> &numbers) const
+{
+    if (m_events.isEmpty())
+        return std::nullopt;
+    for (const qint16 number : numbers)
+        if (number >= 1 && number <= meet.eventCount() && !madeForEvent(meet, number))
+            return number;
+    return std::nullopt;
+}
+
 EntryFileOwner EntryFileOwner::readFrom(const Profile::Snapshot &file)
 {
     EntryFileOwner owner;
-    owner.m_meetFile = file.getProfile(OwnerSection, MeetFileKey, QString()).trimmed();
-    owner.m_club = file.getProfile(OwnerSection, ClubKey, QString()).trimmed();
-    owner.m_events = file.getProfile(OwnerSection, EventsKey, QString()).trimmed();
-    const QString key = file.getProfile(OwnerSection, SquadKeyKey, QString());
+    // The program's own keys, read whole: a meet of ten events marks 80 characters.
+    owner.m_meetFile = file.getWholeProfile(OwnerSection, MeetFileKey, QString()).trimmed();
+    owner.m_club = file.getWholeProfile(OwnerSection, ClubKey, QString()).trimmed();
+    owner.m_events = file.getWholeProfile(OwnerSection, EventsKey, QString()).trimmed();
+    const QString key = file.getWholeProfile(OwnerSection, SquadKeyKey, QString());
     if (!key.trimmed().isEmpty())
         owner.m_squadKey = Numbers::storedWhole(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     return owner;

@@ -53,6 +53,12 @@ public:
     // for; an owner that says no events (an earlier finalize) says nothing
     // against it.
     bool madeForEvent(const Meet &meet, qint16 number) const;
+    // The first of the events a file names (its entries' and teams' event
+    // numbers) that the meet has and that is not the one the file was made
+    // for: then nothing of the file is to be read as the meet's events. An
+    // event the meet no longer has is left to the file's reader; an owner
+    // that says no events (an earlier version's file) says nothing.
+    std::optional<qint16> firstEventChanged(const Meet &meet, const std::vector<qint16> &numbers) const;
     QString events() const { return m_events; }
 
     // What the file says; a file that cannot be read says nothing.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 EventRenumbering::EventRenumbering(const QString &folder, const std::vector<Meet::EventPtr> &before, const Meet &after)
-    : m_folder(folder), m_owner(EntryFileOwner::ofMeetsClub(after))
+    : m_folder(folder), m_owner(EntryFileOwner::ofMeetsClub(after)), m_events(EntryFileOwner::eventsOf(after))
 {
     const std::vector<Meet::EventPtr> now = eventsOf(after);
     for (const Meet::EventPtr &event : before) {
@@ -18,6 +18,7 @@ EventRenumbering EventRenumbering::droppingOne(const QString &folder, const std:
     EventRenumbering renumbering;
     renumbering.m_folder = folder;
     renumbering.m_owner = EntryFileOwner::ofMeetsClub(meet);
+    renumbering.m_events = EntryFileOwner::eventsOf(meet);
     for (std::size_t i = 0; i < before.size(); ++i)
         renumbering.m_newNumbers.push_back(before[i] == dropped ? qint16(0) : qint16(i + 1));
     return renumbering;

@@ -35,6 +35,9 @@ public:
     qint16 newNumber(qint16 old) const;
     // True when some event has another number now or is gone.
     bool changesAnything() const;
+    // The events the files are made for once they follow
+    // (EntryFileOwner::eventsOf the meet as it stands).
+    QString events() const { return m_events; }
 
     // The meet's events in order, to compare with later.
     static std::vector<Meet::EventPtr> eventsOf(const Meet &meet);
@@ -43,4 +46,5 @@ private:
     QString m_folder;
     EntryFileOwner m_owner;
     std::vector<qint16> m_newNumbers; // index: old number - 1
+    QString m_events;
 };

@@ -122,12 +122,14 @@ std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &owners
     Profile source;
     source.setFilename(ownersPath);
     const Profile::Snapshot record = source.snapshot();
-    const QString digest = record.getProfile(name, ExchangeDigestKey, QString());
+    // The record is the program's own: each key read whole, an event's mark
+    // being 8 characters.
+    const QString digest = record.getWholeProfile(name, ExchangeDigestKey, QString());
     if (digest.isEmpty() || digest != exchangeDigest(path))
         return std::nullopt;
-    return EntryFileOwner::ofMeetFile(record.getProfile(name, QStringLiteral("MeetFile"), QString()),
-                                      record.getProfile(name, QStringLiteral("Club"), QString()))
-        .withEvents(record.getProfile(name, QStringLiteral("Events"), QString()).trimmed());
+    return EntryFileOwner::ofMeetFile(record.getWholeProfile(name, QStringLiteral("MeetFile"), QString()),
+                                      record.getWholeProfile(name, QStringLiteral("Club"), QString()))
+        .withEvents(record.getWholeProfile(name, QStringLiteral("Events"), QString()).trimmed());
 }
 
 std::optional<EntryFileOwner> ExchangeFiles::recordedOwner(const QString &name) const
@@ -158,7 +160,8 @@ bool ExchangeFiles::recordsAnyAsOwn(const QString &ownersPath) const
     for (const Kind kind : kinds) {
         for (const QString &name : {hostFileName(kind), keptApartName(kind)}) {
             const EntryFileOwner owner = EntryFileOwner::ofMeetFile(
-                record.getProfile(name, QStringLiteral("MeetFile"), QString()), record.getProfile(name, QStringLiteral("Club"), QString()));
+                record.getWholeProfile(name, QStringLiteral("MeetFile"), QString()),
+                record.getWholeProfile(name, QStringLiteral("Club"), QString()));
             if (!owner.saysNothing() && m_entry.claimOn(owner, m_folder) == EntryFileOwner::Claim::Own)
                 return true;
         }

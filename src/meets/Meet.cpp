@@ -289,10 +289,12 @@ bool Meet::readMeet(const QString &path)
         }
     }
     // Converts a .vs4 meet read to its end; a partly read one is left alone.
+    // A conversion refused is named; the meet read stays in use.
     file ini;
     ini.setFile(m_ini.filename());
-    if (!ini.exists() && m_unreadVs4.isEmpty())
-        saveMeet();
+    if (!ini.exists() && m_unreadVs4.isEmpty() && !saveMeet())
+        Ui::instance().message(QStringLiteral("The meet file %1 was read, but its .vs6 file %2 could not be written: %3.")
+                                   .arg(path, Profile::pathOf(m_ini.filename()), m_saveError));
     return whole && finished;
 }
 
@@ -301,7 +303,9 @@ bool Meet::finishSave(const QString &path) const
     const QString folder = QFileInfo(Profile::pathOf(path)).absolutePath();
     QString error;
     const QString club = database() ? ClubIdentity::of(*database()) : QString();
-    if (ReplacingFileSet::finish(folder, MeetFilesSave::journalFiles(path, club), &error))
+    // Whichever meet's or club's save of the folder it was: each of them
+    // finishes what it would.
+    if (ReplacingFileSet::finish(folder, MeetFilesSave::anyJournalFiles(Profile::pathOf(path), club), &error))
         return true;
     Ui::instance().message(QStringLiteral("The last save of the meet's files in %1 could not be finished: %2. "
                                           "Its entry files may name events by their old numbers.")
@@ -346,8 +350,10 @@ bool Meet::readVs6()
     m_location = values.text(MeetFiles::meetSection, "Location", "here");
     m_course = values.course(MeetFiles::meetSection, "SeedCourse", "YDS");
     m_meetType = values.text(MeetFiles::meetSection, "MeetType", MeetFiles::ageGroupType);
-    const int events = values.count(MeetFiles::meetSection, "EventCount", "0", largestEventCount);
-    const int sessions = values.count(MeetFiles::meetSection, "Numsessions", "1", largestEventCount);
+    const int events =
+        values.sectionCount(MeetFiles::meetSection, "EventCount", QStringLiteral("0"), &MeetFiles::eventSection, largestEventCount);
+    const int sessions = values.sectionCount(MeetFiles::meetSection, "Numsessions", QStringLiteral("1"),
+                                             &MeetFiles::sessionSection, largestEventCount);
     for (int n = 1; n <= sessions; ++n) {
         const QString section = MeetFiles::sessionSection(n);
         auto session = std::make_shared<clsSession>();
@@ -380,110 +386,6 @@ bool Meet::readTwinPrices()
 }
 
 bool Meet::isAgeGroupMeet() const { return m_meetType == MeetFiles::ageGroupType; }
-
-bool Meet::readVessa5(const QString &path)
-{
-    m_events.clear();
-    m_file.setFile(path);
-    QString failure;
-    QStringList unswimmable;
-    QStringList problems;
-    ErrorResult::orElse<MeetFiles::ReadFailure>(
-        [&] {
-            MeetFiles::Vs4TextFile lines(Profile::pathOf(path));
-            if (!lines.open())
-                throw MeetFiles::ReadFailure{lines.errorString()};
-            if (lines.readLine() != MeetFiles::vs4Header)
-                throw MeetFiles::ReadFailure{QStringLiteral("it does not begin with \"%1\"").arg(MeetFiles::vs4Header)};
-            m_sessions.clear();
-            readVs4Header(lines, problems);
-            readVs4Sessions(lines, lines.requiredLine(QStringLiteral("the sessions line")));
-            for (int position = 1; !lines.atEnd(); ++position) {
-                m_events.push_back(readVs4Event(lines, position, problems));
-                if (auto named = MeetFiles::unswimmableDistance(MeetFiles::eventSection(position), *m_events.back()))
-                    unswimmable << *named;
-            }
-        },
-        [&](const MeetFiles::ReadFailure &stopped) { failure = stopped.reason; });
-    if (failure.isEmpty()) {
-        if (m_unreadVs4 == vs4Path())
-            m_unreadVs4.clear();
-        MeetFiles::showProblems(path, problems, unswimmable);
-        return problems.isEmpty();
-    }
-    m_unreadVs4 = vs4Path();
-    Ui::instance().message(QStringLiteral("Could not read the meet file %1: %2.").arg(path, failure));
-    return false;
-}
-
-void Meet::readVs4Header(MeetFiles::Vs4TextFile &lines, QStringList &problems)
-{
-    const QString header = QStringLiteral("the meet's header");
-    m_name = lines.requiredLine(header).trimmed();
-    m_location = lines.requiredLine(header).trimmed();
-    m_date = MeetFiles::vs4Date(lines.requiredLine(header));
-    const QString courseLine = lines.requiredLine(header).trimmed();
-    const std::optional<qint16> key = ::course::read(courseLine);
-    if (!key)
-        problems << QStringLiteral("the seed course \"%1\" is no course; YDS is used").arg(courseLine);
-    m_course = ::course().getCourseString(key.value_or(::course::YDS()));
-}
-
-void Meet::readVs4Sessions(MeetFiles::Vs4TextFile &lines, const QString &sessionsLine)
-{
-    static const QString label = QStringLiteral("Sessions:");
-    const qsizetype at = sessionsLine.indexOf(label);
-    if (at < 0)
-        return;
-    const auto count = MeetFiles::wholeText(sessionsLine.mid(at + label.size() + 1));
-    if (!count)
-        throw MeetFiles::ReadFailure{QStringLiteral("the sessions line \"%1\" has no session count").arg(sessionsLine)};
-    for (int n = 1; n <= *count; ++n) {
-        const QString inside = QStringLiteral("session %1").arg(n);
-        const QString name = lines.requiredLine(inside);
-        const QString second = lines.requiredLine(inside).trimmed();
-        const qsizetype blank = second.indexOf(u' ');
-        const qint16 last = MeetFiles::lineInteger(blank < 0 ? second : second.left(blank),
-                                                   QStringLiteral("last event of session %1").arg(n));
-        const bool seen = std::any_of(m_sessions.begin(), m_sessions.end(),
-                                      [&](const SessionPtr &session) { return session->SessionName() == name; });
-        if (seen)
-            continue;
-        if (m_sessions.size() >= std::size_t(largestEventCount))
-            throw MeetFiles::ReadFailure{QStringLiteral("it holds more sessions than a meet can have")};
-        auto session = std::make_shared<clsSession>();
-        session->setSessionName(name);
-        session->setLastEvent(last);
-        session->setSex(blank < 0 ? second : second.mid(blank + 1));
-        m_sessions.push_back(session);
-    }
-}
-
-Meet::EventPtr Meet::readVs4Event(MeetFiles::Vs4TextFile &lines, int position, QStringList &problems)
-{
-    if (position > largestEventCount)
-        throw MeetFiles::ReadFailure{QStringLiteral("it holds more events than a meet can have")};
-    const QString inside = QStringLiteral("event %1").arg(position);
-    auto line = [&] { return lines.requiredLine(inside); };
-    auto event = std::make_shared<clsEvents>();
-    event->setName(QString::number(MeetFiles::lineInteger(line(), "number of " + inside)));
-    event->setCourseKey(courseKey());
-    event->setEventnumber(qint16(position));
-    const QString sex = line();
-    if (!MeetFiles::isEventSex(sex))
-        problems << QStringLiteral("the sex \"%1\" of %2 is no sex code; F is used").arg(sex.trimmed(), inside);
-    event->setSex(MeetFiles::isEventSex(sex) ? sex : QStringLiteral("F"));
-    event->setMinage(MeetFiles::lineAge(line(), "minimum age of " + inside));
-    const qint16 maxage = MeetFiles::lineAge(line(), "maximum age of " + inside);
-    event->setMaxage(maxage == 25 ? AgeGroup::senior_Max() : maxage);
-    event->setDistance(MeetFiles::lineDistance(line(), "distance of " + inside));
-    event->setStroke(line());
-    event->setSlowcut(MeetFiles::lineCut(line(), "slow cut of " + inside, problems));
-    event->setFastcut(MeetFiles::lineCut(line(), "fast cut of " + inside, problems));
-    event->setFinal(MeetFiles::lineInteger(line(), "finals flag of " + inside) != 0);
-    line(); // links: not used
-    return event;
-}
 
 // Writing --------------------------------------------------------------------
 
@@ -544,65 +446,4 @@ bool Meet::saveMeet(ReplacingFileSet *set)
         return false;
     }
     return saveVessa5(set);
-}
-
-QString Meet::vs4Path() const
-{
-    if (m_file.Extension().compare(u"vs4", Qt::CaseInsensitive) == 0)
-        return m_file.getFile();
-    return file::changeExtension(m_file.getFile(), QStringLiteral("vs4"));
-}
-
-QStringList Meet::vs4Lines() const
-{
-    QStringList lines{MeetFiles::vs4Header, MeetFiles::textLine(Meetname()), MeetFiles::textLine(location()), DateText::format(m_date, "yymmdd"),
-                      MeetFiles::textLine(course()), QStringLiteral("Sessions: 0")};
-    for (const EventPtr &event : m_events) {
-        const qint16 maxage = MeetFiles::vs4Maxage(event->maxage());
-        const bool freeRelay = event->stroke().toUpper() == u"FREE RELAY";
-        lines << MeetFiles::textLine(event->Name()) << MeetFiles::textLine(event->Sex()) << MeetFiles::numberLine(int(event->minage()))
-              << MeetFiles::numberLine(int(maxage)) << MeetFiles::numberLine(int(event->Distance()))
-              << (freeRelay ? QStringLiteral("RELAY") : MeetFiles::textLine(event->stroke())) << MeetFiles::numberLine(event->slowcut())
-              << MeetFiles::numberLine(event->fastcut()) << MeetFiles::numberLine(event->final() ? 1 : 0) << MeetFiles::numberLine(0);
-    }
-    return lines;
-}
-
-bool Meet::rewritesVessa5() const
-{
-    const QString path = vs4Path();
-    file vs4;
-    vs4.setFile(path);
-    // A .vs4 file that could not be read is kept as it is.
-    return vs4.exists() && path != m_unreadVs4;
-}
-
-QStringList Meet::vs4Unreadable() const
-{
-    if (!rewritesVessa5())
-        return {};
-    std::vector<Profile::Write> values;
-    int n = 0;
-    for (const EventPtr &event : m_events) {
-        const std::vector<Profile::Write> eventValues = MeetFiles::vs4EventValues(++n, *event);
-        values.insert(values.end(), eventValues.begin(), eventValues.end());
-    }
-    return MeetFiles::vs4Unreadable(values);
-}
-
-bool Meet::saveVessa5(ReplacingFileSet *set)
-{
-    if (!rewritesVessa5())
-        return true;
-    if (const QStringList refused = vs4Unreadable(); !refused.isEmpty()) {
-        m_saveError = QStringLiteral("the meet holds values its .vs4 file cannot: ") + refused.join(QStringLiteral("; "));
-        return false;
-    }
-    const QString path = vs4Path();
-    QByteArray bytes;
-    for (const QString &line : vs4Lines())
-        bytes += Windows1252::encode(line) + "\r\n";
-    const QString target = Profile::pathOf(path);
-    // Replaced in one step, and with the other files of a save in one set.
-    return ReplacingFile::write(target, bytes, &m_saveError, set);
 }

@@ -1,9 +1,12 @@
 #include "meets/MeetFiles.h"
 
+#include "foundation/DateKind.h"
 #include "foundation/DateText.h"
 #include "foundation/FieldRange.h"
+#include "foundation/Meets.h"
 #include "foundation/Numbers.h"
 #include "foundation/TextFileLines.h"
+#include "foundation/Windows1252.h"
 #include "foundation/WrittenFields.h"
 #include "foundation/course.h"
 #include "foundation/stroke.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr qint64 longestMeetFileLine = 8192;
 // A message lists at most this many unreadable values.
 constexpr int meetFileProblemsShown = 10;
+// The maximum age a .vs4 line writes for and over (the code 99).
+constexpr qint16 vs4AndOverLine = 25;
 
 // A .vs4 number line held to what an event can hold.
 qint16 heldLine(const QString &line, const QString &what, bool (*holds)(qint16))
@@ -30,6 +35,24 @@ qint16 heldLine(const QString &line, const QString &what, bool (*holds)(qint16))
     if (!holds(value))
         throw MeetFiles::ReadFailure{QStringLiteral("the %1 \"%2\" is out of range").arg(what, line.trimmed())};
     return value;
+}
+
+// Why the .vs6 reader would not give back a value that is no number of its
+// table: letters its code page lacks, a sex it reads as another, a price it
+// refuses; empty when it gives it back.
+QString vs6ValueRefusal(const Profile::Write &write)
+{
+    const QString &value = *write.value;
+    if (const QStringList lacked = Windows1252::lacking(value); !lacked.isEmpty())
+        return QStringLiteral("the meet file's code page (Windows-1252) has no %1").arg(lacked.join(u' '));
+    const bool event = write.section.startsWith(QStringLiteral("Event "), Qt::CaseInsensitive);
+    if (event && write.key.compare(u"Sex", Qt::CaseInsensitive) == 0 && !MeetFiles::isEventSex(value))
+        return QStringLiteral("an event's sex is F, M, N (mixed) or U");
+    const bool price = write.section.compare(MeetFiles::meetSection, Qt::CaseInsensitive) == 0
+                       && write.key.endsWith(QStringLiteral("Price"), Qt::CaseInsensitive);
+    if (price && !Numbers::amountValue(value, Numbers::AmountSign::NotBelowZero))
+        return Numbers::amountRefusal(value, Numbers::AmountSign::NotBelowZero);
+    return {};
 }
 
 QString meetFileProblem(const QString &section, const QString &key, const QString &value, const QString &used)
@@ -70,10 +93,17 @@ const FieldRange *vs6Field(const QString &key)
 
 QStringList Vs6Writer::unreadable() const
 {
-    return WrittenFields::unreadable(m_writes, [](const Profile::Write &write) {
+    QStringList refused = WrittenFields::unreadable(m_writes, [](const Profile::Write &write) {
         const FieldRange *field = vs6Field(write.key);
         return field ? std::vector<WrittenFields::Part>{{field, *write.value}} : std::vector<WrittenFields::Part>{};
     });
+    for (const Profile::Write &write : m_writes) {
+        if (!write.value)
+            continue;
+        if (const QString why = vs6ValueRefusal(write); !why.isEmpty())
+            refused << QStringLiteral("[%1] %2=%3: %4").arg(write.section, write.key, *write.value, why);
+    }
+    return refused;
 }
 
 bool isEventDistance(qint16 distance) { return FieldRange::EventDistance.holds(distance); }
@@ -113,6 +143,27 @@ int Vs6Values::count(const QString &section, const QString &key, const QString &
     return most;
 }
 
+int Vs6Values::sectionCount(const QString &section, const QString &key, const QString &defaultValue,
+                            QString (*numbered)(int), int most)
+{
+    const std::optional<QString> stored = m_ini.findProfile(section, key);
+    if (stored && wholeText(*stored))
+        return count(section, key, defaultValue, most);
+    int found = 0;
+    while (found < most && !m_ini.sectionKeys(numbered(found + 1)).empty())
+        ++found;
+    if (found == 0) {
+        // No line and no sections lose nothing: the default's meet.
+        if (!stored)
+            return wholeText(defaultValue).value_or(0);
+        return noted(section, key, *stored, defaultValue);
+    }
+    const QString counted = QStringLiteral("the %1 [%2 n] sections found are read").arg(found).arg(numbered(0).section(u' ', 0, 0));
+    m_problems << (stored ? QStringLiteral("[%1] %2=%3 could not be read; %4").arg(section, key, *stored, counted)
+                          : QStringLiteral("[%1] has no %2 line; %3").arg(section, key, counted));
+    return found;
+}
+
 qint16 Vs6Values::distance(const QString &section, const QString &key, const QString &defaultValue)
 {
     const QString value = text(section, key, defaultValue);
@@ -142,9 +193,17 @@ QDate Vs6Values::date(const QString &section, const QString &key)
 {
     const QDate today = QDate::currentDate();
     const QString value = text(section, key, DateText::format(today, "mm-dd-yyyy"));
-    if (const auto date = DateText::read(value))
+    // Held to the meet-date kind: a day no meet is held on is named, as a
+    // text that is no date is. The zero date is the meet's own none, as a
+    // meet never dated saves it.
+    if (const auto date = DateKind::MeetDate.read(value))
         return *date;
-    m_problems << meetFileProblem(section, key, value, QStringLiteral("today's date"));
+    if (const auto none = DateText::read(value); none == Meets::zeroDate())
+        return *none;
+    QString why = DateKind::MeetDate.refusal(value);
+    if (why.endsWith(u'.'))
+        why.chop(1);
+    m_problems << meetFileProblem(section, key, value, QStringLiteral("today's date")) + QStringLiteral(" (") + why + u')';
     return today;
 }
 
@@ -352,7 +411,7 @@ const FieldRange *vs4Field(const QString &key)
 
 } // namespace
 
-qint16 vs4Maxage(qint16 maxage) { return maxage == AgeGroup::senior_Max() ? 25 : maxage; }
+qint16 vs4Maxage(qint16 maxage) { return maxage == AgeGroup::senior_Max() ? vs4AndOverLine : maxage; }
 
 std::vector<Profile::Write> vs4EventValues(int n, const clsEvents &event)
 {
@@ -379,6 +438,23 @@ float lineCut(const QString &line, const QString &what, QStringList &problems)
         return float(*value);
     problems << QStringLiteral("the %1 \"%2\" is no cut time; no cut is used").arg(what, line.trimmed());
     return 0;
+}
+
+QString vs4DateRefusal(const QDate &date)
+{
+    if (date.year() >= 1981 && date.year() <= 2080)
+        return {};
+    return QStringLiteral("the meet date %1: a .vs4 file writes the year in two digits, read back as 1981 to 2080 only")
+        .arg(DateText::format(date, "mm-dd-yyyy"));
+}
+
+QString vs4MaxageRefusal(int n, const clsEvents &event)
+{
+    if (event.maxage() != vs4AndOverLine)
+        return {};
+    return QStringLiteral("[%1] Maxage=%2: a .vs4 file writes and-over ages as 25, so this event would read back as "
+                          "%3 and over")
+        .arg(eventSection(n), Numbers::str(int(event.maxage())), QString::number(event.minage()));
 }
 
 QDate vs4Date(const QString &line)

@@ -60,6 +60,12 @@ public:
     // A count of sections: below 0 the default is read, beyond the most a
     // meet holds only that many; the user is told either way.
     int count(const QString &section, const QString &key, const QString &defaultValue, int most);
+    // A count of numbered sections ("EventCount" of "[Event n]"): a line
+    // missing or holding no whole number, the sections there from 1 on are
+    // counted and the line named, so a save keeps every one of them (none
+    // there: the default); other counts as count reads them.
+    int sectionCount(const QString &section, const QString &key, const QString &defaultValue, QString (*numbered)(int),
+                     int most);
     // An event's distance: the whole text must be the number, and one an
     // event can hold.
     qint16 distance(const QString &section, const QString &key, const QString &defaultValue);
@@ -77,7 +83,8 @@ public:
     // A cut time: a stored number from 0 to below NT; 0 (no cut) when
     // missing, and, noted, when it is none.
     float cutTime(const QString &section, const QString &key);
-    // Today's date when the key is missing or holds no date.
+    // A meet date (DateKind::MeetDate); today when the key is missing, and,
+    // noted, when it holds no date or a day outside the kind.
     QDate date(const QString &section, const QString &key);
     // A price as the amount reader takes it, never below zero; one that is
     // none reads 0 and is noted (a missing key is no problem: the default).
@@ -184,5 +191,13 @@ qint16 lineDistance(const QString &line, const QString &what);
 float lineCut(const QString &line, const QString &what, QStringList &problems);
 // A date line yymmdd: years 81 to 99 are 1981 to 1999, 00 to 80 are 2000 to 2080.
 QDate vs4Date(const QString &line);
+// Why a .vs4 cannot hold the meet date: its two digits of the year read
+// back as 1981 to 2080 only ("03-01-2085" would read as 1985); empty when it
+// can.
+QString vs4DateRefusal(const QDate &date);
+// Why a .vs4 cannot hold the event's maximum age: 25 is its line's and-over
+// code, so an event for ages up to 25 would read back as and over; empty
+// when it can.
+QString vs4MaxageRefusal(int n, const clsEvents &event);
 
 } // namespace MeetFiles

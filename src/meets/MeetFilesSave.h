@@ -52,5 +52,15 @@ QStringList entryFilesIn(const QString &folder, const QString &meetFile, const Q
 // and what a finalize writes: the files for meet software that the owners
 // record it puts in place says are this meet's and club's, and that record.
 ReplacingFileSet::Owns journalFiles(const QString &meetPath, const QString &club);
+// The same for the save whose journal the meet's folder holds: of any meet
+// of the folder (its meet files, and those the journal writes) and any club
+// whose files are there or landing there, the one that owns every rename of
+// it, so that a folder two meets or two clubs share is finished by whichever
+// reads it; else this meet's (meetPath) and club's, which refuses it.
+ReplacingFileSet::Owns anyJournalFiles(const QString &meetPath, const QString &club);
+// Finishes a save any meet or club of the meet's folder left there, so that
+// a new save neither writes over its journal nor is built on its old files.
+// False, nothing done, when it could not be finished (error says why).
+bool finishPending(const QString &meetPath, const QString &club, QString *error);
 
 } // namespace MeetFilesSave

@@ -161,6 +161,12 @@ bool ReplacingFileSet::commit()
                         .arg(QDir::toNativeSeparators(m_folder))
                         .arg(count));
     if (!m_files.empty()) {
+        // Another save's renames still to be made: written over, they would
+        // be lost, and its files left half old, half new.
+        if (QFileInfo::exists(journalOf(m_folder)))
+            return fail(QStringLiteral("an earlier save of files in %1 is not finished yet (%2), so this one was not "
+                                       "made")
+                            .arg(QDir::toNativeSeparators(m_folder), journalName()));
         if (!writeJournal())
             return false;
         m_listed = true;
@@ -249,16 +255,24 @@ static QString foreignLine(const std::vector<std::tuple<QString, QString, quint6
     return {};
 }
 
-QStringList ReplacingFileSet::listedTemporaries(const QString &folder)
+std::vector<std::pair<QString, QString>> ReplacingFileSet::listedRenames(const QString &folder)
 {
     QFile journal(journalOf(folder));
     if (journal.size() > LargestJournal || !journal.open(QIODevice::ReadOnly))
         return {};
-    QStringList temporaries;
+    std::vector<std::pair<QString, QString>> renames;
     if (const auto lines = journalLines(folder, journal.readAll())) {
         for (const auto &[temporary, target, inode] : *lines)
-            temporaries << temporary;
+            renames.emplace_back(temporary, target);
     }
+    return renames;
+}
+
+QStringList ReplacingFileSet::listedTemporaries(const QString &folder)
+{
+    QStringList temporaries;
+    for (const auto &[temporary, target] : listedRenames(folder))
+        temporaries << temporary;
     return temporaries;
 }
 

@@ -29,7 +29,9 @@ public:
     ReplacingFileSet(const ReplacingFileSet &) = delete;
     ReplacingFileSet &operator=(const ReplacingFileSet &) = delete;
 
-    // Puts every collected file in place and stops collecting. False when
+    // Puts every collected file in place and stops collecting. A journal
+    // another save left in the folder is never written over: the set is then
+    // refused, nothing of it written (finish that one first). False when
     // that failed (errorString says why): before the journal was in place
     // every old file is as it was; after it (pending()), the files not yet
     // renamed are put in place by the next finish().
@@ -70,6 +72,8 @@ public:
     // The temporary files the folder's journal lists: never cleared as
     // left behind, since finish() still puts them in place.
     static QStringList listedTemporaries(const QString &folder);
+    // The renames the folder's journal lists: (file landing, target), paths.
+    static std::vector<std::pair<QString, QString>> listedRenames(const QString &folder);
 
 private:
     bool writeJournal();

@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-namespace {
-
-QString typedLineControlName(QChar c)
+QString TypedLine::controlName(QChar c)
 {
     if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
         || c == QChar::ParagraphSeparator)
@@ -16,21 +14,25 @@ QString typedLineControlName(QChar c)
     return {};
 }
 
-} // namespace
+QString TypedLine::shown(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const QString kind = controlName(c);
+        shown += kind.isEmpty() ? QString(c) : u'[' + kind + u']';
+    }
+    return shown;
+}
 
 QString TypedLine::refusal(const QString &what, const QString &typed)
 {
-    QString shown;
     QStringList kinds;
     int count = 0;
     for (const QChar c : typed) {
-        const QString kind = typedLineControlName(c);
-        if (kind.isEmpty()) {
-            shown += c;
+        const QString kind = controlName(c);
+        if (kind.isEmpty())
             continue;
-        }
         ++count;
-        shown += u'[' + kind + u']';
         if (!kinds.contains(QStringLiteral("a ") + kind))
             kinds << QStringLiteral("a ") + kind;
     }
@@ -38,5 +40,5 @@ QString TypedLine::refusal(const QString &what, const QString &typed)
         return {};
     return QStringLiteral("%1 \"%2\" holds %3: it is written on one line of the club's files. Remove %4 and save "
                           "again.")
-        .arg(what, shown, kinds.join(QStringLiteral(" and ")), count == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        .arg(what, shown(typed), kinds.join(QStringLiteral(" and ")), count == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }

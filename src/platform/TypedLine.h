@@ -13,4 +13,10 @@ public:
     // naming the text with each control character shown in words
     // (what: "The last name").
     static QString refusal(const QString &what, const QString &typed);
+    // The words of a control character ("tab", "line break"); empty for
+    // any other character.
+    static QString controlName(QChar c);
+    // The text with each control character in its words between brackets
+    // ("Mary[tab]Ann"), as the refusal shows it.
+    static QString shown(const QString &text);
 };

@@ -86,9 +86,10 @@ FixedRecord RegistrationRecords::terminator(const Setupdata &settings, const Cou
     z0.put(1, 2, QStringLiteral("Z0"));
     z0.put(12, 2, QStringLiteral("01"));
     // The title takes what room there is: the team name's own column in C1
-    // names a name cut.
-    z0.put(14, 30, settings.Teamname().trimmed() + QStringLiteral(" Registration"), FixedRecord::Align::Left,
-           FixedRecord::Said::ByCaller);
+    // names a name cut, and the title's end is the program's own word.
+    constexpr int TitleWidth = 30;
+    z0.put(14, TitleWidth, (settings.Teamname().trimmed() + QStringLiteral(" Registration")).left(TitleWidth),
+           FixedRecord::Align::Left, FixedRecord::Said::ByCaller);
     z0.put(44, 3, QStringLiteral("  0"));
     z0.put(47, 3, QStringLiteral("  0"));
     z0.put(50, 4, QStringLiteral("   0"));

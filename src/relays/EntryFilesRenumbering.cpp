@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/Profile.h"
 #include "foundation/SizeLimitedFile.h"
+#include "meets/EntryFileOwner.h"
 #include "meets/EventRenumbering.h"
 #include "meets/ExchangeFiles.h"
 #include "meets/MeetEntryFolder.h"
@@ -68,15 +69,22 @@ bool EntryFilesRenumbering::renumberRelays(const QString &path, const EventRenum
             sections.push_back({keptSection, key, eventKey && event ? Numbers::str(int(now)) : value});
         }
     }
-    if (!changed || !writeFile)
+    // Following the meet, the file is made for its events as they are now
+    // (one that says none, and moves nothing, stays as it is).
+    const QString madeFor = EntryFileOwner::readFrom(stored).events();
+    const bool eventsChanged = !madeFor.isEmpty() && madeFor != renumbering.events();
+    if ((!changed && !eventsChanged) || !writeFile)
         return true;
-    // [Meet] stays as it was (the teams' course, whose file it is) but for the count.
+    // [Meet] stays as it was (the teams' course, whose file it is) but for
+    // the count and the events it is made for.
     std::vector<Profile::Write> writes;
     for (const auto &[key, value] : stored.sectionKeys(QStringLiteral("Meet")))
-        writes.push_back({QStringLiteral("Meet"), key,
-                          key.compare(QStringLiteral("Relays"), Qt::CaseInsensitive) == 0 ? Numbers::str(kept) : value});
+        if (key.compare(QStringLiteral("Events"), Qt::CaseInsensitive) != 0)
+            writes.push_back({QStringLiteral("Meet"), key,
+                              key.compare(QStringLiteral("Relays"), Qt::CaseInsensitive) == 0 ? Numbers::str(kept) : value});
     if (stored.sectionKeys(QStringLiteral("Meet")).empty())
         writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(kept)});
+    writes.push_back({QStringLiteral("Meet"), QStringLiteral("Events"), renumbering.events()});
     writes.insert(writes.end(), sections.begin(), sections.end());
     return Profile::replaceFile(path, writes, &error, set);
 }
@@ -104,6 +112,19 @@ QStringList renumberEntryFiles(const MeetEntryFolder &entries, const EventRenumb
     return failed;
 }
 
+// The meet's own files that say the events they were made for are made for
+// the events as they are now; nothing else of them changes.
+void restampEntryFiles(const MeetEntryFolder &entries, const QString &events, ReplacingFileSet &set)
+{
+    for (const MeetEntryFolder::Found &found : entries.files()) {
+        if (found.claim == EntryFileOwner::Claim::Other || found.owner.events().isEmpty() || found.owner.events() == events)
+            continue;
+        Profile file;
+        file.setFilename(found.path);
+        file.putProfiles({{QStringLiteral("Meet"), QStringLiteral("Events"), events}}, &set);
+    }
+}
+
 } // namespace
 
 QStringList EntryFilesRenumbering::droppedBy(const EventRenumbering &renumbering)
@@ -120,12 +141,19 @@ bool EntryFilesRenumbering::follow(const EventRenumbering &renumbering, Replacin
 {
     said.clear();
     const QString folder = renumbering.folder();
-    if (folder.isEmpty() || !renumbering.changesAnything())
+    if (folder.isEmpty())
         return true;
     QStringList dropped;
     // Only this meet's entry files of this club: another meet's or club's in
-    // the folder keep their own numbers.
+    // the folder keep their own numbers. An event changed where it stands
+    // moves nothing, but the meet's own files are made for it from now on.
     const MeetEntryFolder entries(folder, renumbering.owner());
+    // Where no number changes, a file that cannot follow keeps what it says
+    // for its readers to check: the meet is saved all the same.
+    if (!renumbering.changesAnything()) {
+        restampEntryFiles(entries, renumbering.events(), set);
+        return true;
+    }
     const QStringList failed = renumberEntryFiles(entries, renumbering, &set, dropped);
     QStringList lines;
     if (!failed.isEmpty()) {

@@ -199,7 +199,8 @@ bool RelayEntries::saveRelays(const QString &fileName, QString *error, const std
     std::vector<Profile::Write> writes;
     writes.push_back({QStringLiteral("Meet"), QStringLiteral("Relays"), Numbers::str(int(count()))});
     if (owner) {
-        const std::vector<Profile::Write> keys = owner->writes();
+        // The events the teams were made for, read back against the meet's.
+        const std::vector<Profile::Write> keys = (m_meet ? owner->withEventsOf(*m_meet) : *owner).writes();
         writes.insert(writes.end(), keys.begin(), keys.end());
     }
     // The course the teams' times are of: read back for a meet of another
@@ -238,10 +239,24 @@ QStringList RelayEntries::readRelays(const file &relaysFile)
     m_eventEntries.clear();
     m_currentTeams.reset();
     m_hasTeams = false;
-    QStringList leftOut;
+    std::vector<RelayEventEntryPtr> read;
+    std::vector<qint16> numbers;
     for (int i = 1; i <= events.value_or(0); ++i) {
-        auto entry = std::make_shared<RelayEventEntry>();
-        entry->readEntry(i, stored, unread);
+        read.push_back(std::make_shared<RelayEventEntry>());
+        read.back()->readEntry(i, stored, unread);
+        numbers.push_back(read.back()->getEventNumber());
+    }
+    // Made for events the meet has changed since (another club's
+    // renumbering, a new meet file): its teams would swim other events.
+    if (const std::optional<qint16> changed = m_meet ? EntryFileOwner::readFrom(stored).firstEventChanged(*m_meet, numbers)
+                                                     : std::nullopt)
+        return {QStringLiteral("The relay teams file %1 was not read: it was made for other events than the meet has "
+                               "now (its event %2 has changed since). None of its teams is taken as the meet's events "
+                               "now; the next save of the relay teams replaces it.")
+                    .arg(QDir::toNativeSeparators(relaysFile.getFile()))
+                    .arg(*changed)};
+    QStringList leftOut;
+    for (const RelayEventEntryPtr &entry : read) {
         const qint16 number = entry->getEventNumber();
         // Teams on an event that is not a relay of this meet would go out as
         // another event's entries.

@@ -115,18 +115,16 @@ void Labels::printFitted(const QStringList &forms, const QString &keptEnd, qint3
         while (printer.textWidth(text) > width && printer.fontSize() - ShrinkStep >= std::min(MinimumPoints, font.size))
             printer.setFontSize(printer.fontSize() - ShrinkStep);
     };
-    // The first form that fits whole at the label's size, else the first
-    // that fits shrunk, at the largest size it fits in.
-    for (const bool shrink : {false, true}) {
-        for (const QString &form : forms) {
+    // The first form that fits, at the label's size or shrunk: a later form
+    // drops more (the first names, then a surname), so it waits until every
+    // size of the forms before it is too wide.
+    for (const QString &form : forms) {
+        printer.setFont(font);
+        shrinkFor(form + keptEnd);
+        if (printer.textWidth(form + keptEnd) <= width) {
+            printer.print(form + keptEnd, Printer::KeepLine);
             printer.setFont(font);
-            if (shrink)
-                shrinkFor(form + keptEnd);
-            if (printer.textWidth(form + keptEnd) <= width) {
-                printer.print(form + keptEnd, Printer::KeepLine);
-                printer.setFont(font);
-                return;
-            }
+            return;
         }
     }
     // None does. A kept end that fits stays whole at the label's size and

@@ -25,8 +25,8 @@ public:
     // label or the printable edge: a line too wide prints smaller, down to
     // MinimumPoints, and what is still too wide is cut. When keptEnd is
     // given it ends the first line whole (a balance). A first line too wide
-    // even at MinimumPoints gives way to the first of shorterFirst that
-    // fits; when none does, the shortest is cut before the kept end.
+    // even at MinimumPoints gives way to the first of shorterFirst that fits
+    // at some size; when none does, the shortest is cut before the kept end.
     void printLabel(const QStringList &lines, const QString &keptEnd = QString(), const QStringList &shorterFirst = {});
     // What each job of these labels is called ("Address labels"): names its PDF file.
     void setDocumentTitle(const QString &title) { m_title = title; }

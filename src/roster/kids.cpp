@@ -1,9 +1,6 @@
 #include "roster/kids.h"
-
-#include "foundation/FieldRange.h"
 #include "platform/WholeCharacters.h"
 
-#include "foundation/Indexer.h"
 #include "foundation/Required.h"
 #include "foundation/TableAccess.h"
 #include "platform/db/Database.h"
@@ -34,7 +31,8 @@ constexpr int FirstNameSize = 15;
 // stays as given.
 QString cutName(const QString &name, int size)
 {
-    return name.trimmed().size() > size ? WholeCharacters::left(name.trimmed(), size) : name;
+    // A cut that ends at a blank leaves no blank at the name's end.
+    return name.trimmed().size() > size ? WholeCharacters::left(name.trimmed(), size).trimmed() : name;
 }
 
 QString withoutMiddleInitial(QString name, QString *initial = nullptr)
@@ -56,12 +54,6 @@ QVariant storedText(const QString &text)
     return text.isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
 
-// The fields of an upgrade to add: all of them, or those the table lacks.
-std::function<bool(const char *)> fieldsToAdd(const TableDef &stored, bool onlyMissing)
-{
-    return [stored, onlyMissing](const char *field) { return !onlyMissing || !stored.hasField(QString::fromLatin1(field)); };
-}
-
 } // namespace
 
 kids::kids() = default;
@@ -71,153 +63,6 @@ void kids::setDB(Database &db)
 {
     m_db = &db;
     m_squadNames = std::make_unique<SquadNames>(db);
-}
-
-namespace {
-
-void declareSwimmerFields(Indexer &builder)
-{
-    builder.createKey(QStringLiteral("KidKey"));
-    builder.createLong(QStringLiteral("ParentKey"), FieldCaption::none("the family the swimmer is added to"), FieldRange::RowKey);
-    builder.createName(QStringLiteral("Frname"), 15, "first name");
-    builder.createName(QStringLiteral("Lname"), 16, "last name");
-    builder.createName(QStringLiteral("Nickname"), 15, "nickname");
-    builder.createText(QStringLiteral("Initial"), 1, "middle initial");
-    builder.createText(QStringLiteral("All_Initials"), 3, "initials");
-    builder.createPastDate(QStringLiteral("Birthday"), "birthday");
-    builder.createText(QStringLiteral("Sex"), 1, "sex");
-    builder.createBoolean(QStringLiteral("Active"), "active");
-    builder.createBoolean(QStringLiteral("Attached"), "attached");
-    builder.createPastDate(QStringLiteral("Regdate"), "date registered");
-    builder.createPastDate(QStringLiteral("Startdate"), "date joined team");
-    builder.createText(QStringLiteral("Citizen"), 3, "citizenship");
-    builder.createBoolean(QStringLiteral("MedicalRel"), "medical release");
-    builder.createBoolean(QStringLiteral("ConductCode"), "senior code of conduct");
-    builder.createText(QStringLiteral("IDNumber"), 16, "ID number");
-    builder.createLong(QStringLiteral("SquadKey"), "squad", FieldRange::RowKey);
-    builder.createBoolean(QStringLiteral("Billstat"), "billing status");
-    builder.createInteger(QStringLiteral("Billnum"), "bill number", "a number the club gives, kept as typed");
-    for (const char *field : {"CatKey1", "CatKey2", "CatKey3"})
-        builder.createInteger(QString::fromLatin1(field), FieldCaption::none("no window or reader writes it"), "no window or reader writes it");
-}
-
-void declareSwimmerFields62(Indexer &builder, const std::function<bool(const char *)> &wanted)
-{
-    const auto declare = [&](const char *field, FieldCaption caption, bool byDefault = false) {
-        if (!wanted(field))
-            return;
-        byDefault ? builder.createBooleanTrue(QString::fromLatin1(field), caption)
-                  : builder.createBoolean(QString::fromLatin1(field), caption);
-    };
-    if (wanted("Middle"))
-        builder.createText(QStringLiteral("Middle"), 15, "middle name");
-    declare("Registered", "registered");
-    declare("JrHi", "junior high school");
-    declare("SrHi", "senior high school");
-    declare("YMCA", "YMCA");
-    declare("College", "college");
-    declare("Summer", "summer league");
-    declare("Masters", "masters");
-    declare("Disabled", "disabled sports organization");
-    declare("WaterPolo", "water polo");
-    declare("African", "African American");
-    declare("Asian", "Asian or Pacific Islander");
-    declare("Caucasian", "Caucasian");
-    declare("Hispanic", "Hispanic");
-    declare("NativeAmerican", "Native American");
-    declare("Other", "other ethnic group");
-    declare("UsCitizen", "US citizen", true);
-    declare("DualCitizen", "dual citizen");
-    declare("OtherFINA", "member of another FINA federation");
-    declare("Decline", "declined to state");
-}
-
-void declareSwimmerFields67(Indexer &builder, const std::function<bool(const char *)> &wanted)
-{
-    const auto declare = [&](const char *field, FieldCaption caption) {
-        if (wanted(field))
-            builder.createBoolean(QString::fromLatin1(field), caption);
-    };
-    declare("Blind", "blind or visually impaired");
-    declare("Deaf", "deaf or hard of hearing");
-    declare("Amputee", "physical disability");
-    declare("Cognitive", "cognitive disability");
-}
-
-} // namespace
-
-void kids::createTable()
-{
-    Indexer builder;
-    builder.makeTable(givenDatabase(m_db), getTableName());
-    declareSwimmerFields(builder);
-    builder.makeIndex(QStringLiteral("KidKey"), true);
-    for (const char *index : {"Lname", "SquadKey", "Billnum", "Frname"})
-        builder.makeIndex(QString::fromLatin1(index), false);
-    builder.addTable();
-    upgrade_60_62();
-    upgrade_66_67();
-}
-
-void kids::giveCaptions(Database &db)
-{
-    Indexer::giveCaptions(db, QStringLiteral("Kids"), [](Indexer &builder) {
-        declareSwimmerFields(builder);
-        declareSwimmerFields62(builder, [](const char *) { return true; });
-        declareSwimmerFields67(builder, [](const char *) { return true; });
-    });
-}
-
-void kids::upgrade_60_62()
-{
-    addFields62(false);
-}
-
-void kids::upgrade_66_67()
-{
-    addFields67(false);
-}
-
-void kids::addMissingFields()
-{
-    addFields62(true);
-    addFields67(true);
-}
-
-void kids::addFields62(bool onlyMissing)
-{
-    Database &db = givenDatabase(m_db);
-    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
-    Indexer builder;
-    builder.openTable(db, getTableName());
-    declareSwimmerFields62(builder, wanted);
-    const bool middle = wanted("Middle");
-    const bool citizen = wanted("UsCitizen");
-    if (!middle && !citizen)
-        return;
-
-    // The new fields are empty in stored rows: only a US code makes a citizen.
-    replaceCurrent(db.openRecordset(getTableName(), RecordsetType::Table));
-    Recordset &rows = *m_kids;
-    for (; !rows.eof(); rows.moveNext()) {
-        rows.edit();
-        if (citizen && rows.value(QStringLiteral("Citizen")).toString().toUpper().left(2) == u"US")
-            rows.setValue(QStringLiteral("UsCitizen"), true);
-        if (middle)
-            rows.setValue(QStringLiteral("Middle"), rows.value(QStringLiteral("Initial")));
-        rows.update();
-    }
-    m_kids.reset();
-    m_columns.clear();
-}
-
-void kids::addFields67(bool onlyMissing)
-{
-    Database &db = givenDatabase(m_db);
-    const auto wanted = fieldsToAdd(db.tableDef(getTableName()), onlyMissing);
-    Indexer builder;
-    builder.openTable(db, getTableName());
-    declareSwimmerFields67(builder, wanted);
 }
 
 // The current recordset.
@@ -475,7 +320,7 @@ void kids::setFrname(const QString &given)
 
 QString kids::storedFirstName(const QString &text)
 {
-    return WholeCharacters::left(withoutMiddleInitial(text).trimmed(), FirstNameSize);
+    return WholeCharacters::left(withoutMiddleInitial(text).trimmed(), FirstNameSize).trimmed();
 }
 
 bool kids::firstNameCut(const QString &text)
@@ -494,7 +339,7 @@ void kids::setLastName(const QString &t)
 
 QString kids::storedLastName(const QString &t)
 {
-    return WholeCharacters::left(t.trimmed(), LastNameSize);
+    return WholeCharacters::left(t.trimmed(), LastNameSize).trimmed();
 }
 
 QString kids::Initial() const { return text("Initial"); }

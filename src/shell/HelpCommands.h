@@ -11,6 +11,7 @@ public:
     // the page is not there.
     static QString helpPage();
     // "Getting Started": the steps in this program's menus, each line ended
-    // by a carriage return, an empty line after the first.
-    static QString gettingStartedText();
+    // by a carriage return, an empty line after the first. With a database
+    // open (its path given) the steps that create and open one are left out.
+    static QString gettingStartedText(const QString &openDatabase = QString());
 };

@@ -309,6 +309,60 @@ TEST_F(MeetEntryBillingTest, AnEntryFinalizedForEventsTheMeetNoLongerHasBillsNob
     }
 }
 
+// Most meets have ten events or more: the record of the events an entry was
+// finalized for (eight characters an event) is read back whole, so an entry
+// in event 11 bills.
+TEST_F(MeetEntryBillingTest, AnEntryInALaterEventOfALargeMeetBills)
+{
+    const QString folder = folders.path("meet");
+    QDir().mkpath(folder);
+    for (qint16 number = 6; number <= 12; ++number)
+        addEvent(number, "F", 9, 10, 50, "Back");
+    entries(swimmer("Anna", anna, 9, "F", {{11, "40"}, {12, "41"}}));
+    QString error;
+    const ExchangeFiles finalized(folder, EntryFileOwner::ofMeetFile("Winter.vs6", ClubIdentity::of(db)).withEventsOf(meet));
+    ASSERT_TRUE(finalized.record({"dol.ENT"}, error)) << error.toStdString();
+    ASSERT_GT(EntryFileOwner::eventsOf(meet).size(), 79);
+    ASSERT_TRUE(read(prices("2", "0", "5"))) << billing.problem().toStdString();
+    ASSERT_EQ(billing.charges().size(), 1u);
+    EXPECT_EQ(billing.charges()[0]->eventCount(), 2);
+    // Event 12 replaced since: still refused, by its own number.
+    meet.deleteEvent(12);
+    addEvent(12, "F", 9, 10, 100, "Fly");
+    EXPECT_FALSE(read(prices("2", "0", "5")));
+    EXPECT_TRUE(billing.problem().contains("its event 12 has changed since")) << billing.problem().toStdString();
+}
+
+// A meet once billed stays billed when "Compress bills to single balances"
+// has replaced its rows by one balance a family; an undone run leaves no
+// mark; a second run counts both.
+TEST_F(MeetEntryBillingTest, AMeetBilledOnceIsKnownAfterItsRowsAreCompressed)
+{
+    QDir().mkpath(folders.path("meet"));
+    entries(swimmer("Anna", anna, 9, "F", {{1, "75"}}) + swimmer("Beth", beth, 10, "F", {{1, "80"}}) +
+            swimmer("Nobody", 0, 10, "F", {{1, "80"}}));
+    ASSERT_TRUE(read(prices("2", "0", "5"))) << billing.problem().toStdString();
+    {
+        Transaction undone(db);
+        billing.post(meet);
+        EXPECT_EQ(billing.postedBefore(meet), 2);
+        undone.rollback();
+    }
+    EXPECT_EQ(billing.postedBefore(meet), 0);
+    Transaction saved(db);
+    billing.post(meet);
+    saved.commit();
+    // What the compression leaves: one balance a family, on no meet.
+    db.execute("DELETE FROM Bills");
+    db.execute("INSERT INTO Bills (KidKey, Desc, BillType, PostDate, BillAmt) VALUES (?, 'Brought fwd', 1, ?, -4)",
+               {anna, QDate::currentDate()});
+    EXPECT_EQ(billing.postedBefore(meet), 2);
+    Transaction again(db);
+    billing.post(meet);
+    again.commit();
+    EXPECT_EQ(billing.postedBefore(meet), 4);
+}
+
 // A file that says it is no club's (written from a database without an
 // identity), or one not recorded while another club's entry is in the folder,
 // is not this club's: it is named and not billed, and this club's finalize

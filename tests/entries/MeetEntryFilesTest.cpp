@@ -139,15 +139,23 @@ TEST_F(EntryFilesFixture, AnotherClubsExchangeFilesAreKeptApartUnlessReplacingIs
     EXPECT_EQ(clubA.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + "ABC.Ent");
     EXPECT_EQ(clubB.exchangeFiles().fileOf(ExchangeFiles::Kind::Sibling), meetFolder + namesB[0]);
 
-    // Club B's copy to a drive takes its own files.
+    // Club B's copy to a drive takes its own files, under the names the
+    // host reads (not cfile01~<mark>.cl2, which no host looks for).
     const QString drive = folders.path("stickB");
     QDir().mkpath(drive);
     EXPECT_EQ(clubB.copyTo(drive), "");
     QStringList copied = QDir(drive).entryList(QDir::Files);
     copied.sort();
-    QStringList expected = {namesB[1], namesB[2]};
-    expected.sort();
-    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(copied, QStringList({"CTABC.sd3", "cfile01.cl2"}));
+    EXPECT_EQ(readFile(drive + "/cfile01.cl2"), readFile(meetFolder + namesB[1]));
+    EXPECT_EQ(readFile(drive + "/CTABC.sd3"), readFile(meetFolder + namesB[2]));
+    // The meet folder itself is no place for that copy: there the host's
+    // names are club A's files.
+    EXPECT_EQ(clubB.copyTo(meetFolder),
+              "No entry file was copied to " + QDir::toNativeSeparators(meetFolder) + ": it is the meet's folder, where the "
+              "names meet software reads (CTABC.sd3, cfile01.cl2) are another entry's files. Choose a drive or another folder.");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readFile(meetFolder + namesA[i]), bytesA[i]) << namesA[i].toStdString();
 
     // Replacing, chosen, writes the host's names, which are club B's then.
     ASSERT_TRUE(clubB.finalize(false, true));
@@ -271,6 +279,32 @@ TEST_F(EntryFilesFixture, FinalizeNamesEveryChangedTextAndLeavesOutAgesNoFileHol
                                              "\"Winter  Cup 5\": no plain-letter form for \u00a9 \u20ac"),
                            QString::fromUtf8("\"Hartford \u00a9\" goes to columns 44-63 of the A0 record as "
                                              "\"Hartford \": no plain-letter form for \u00a9")}));
+}
+
+// A name longer than its column (the longest stored names are 33
+// characters, "last, first") is named once per finalize, in each record it
+// is cut in (D0, F0), however many entries, records and files carry it: no
+// column cuts a name unsaid.
+TEST_F(EntryFilesFixture, FinalizeNamesEveryCutNameOnce)
+{
+    db.execute("UPDATE Kids SET Lname = ?, Frname = ? WHERE KidKey = ?", {"Worthington-Smyt", "Alexandrina-Ros", ann});
+    entries.clear();
+    Swimmer &annEntered = enter(ann);
+    addEntry(annEntered, 1, 32.1f);
+    addEntry(annEntered, 3, 150.1f);
+    enter(bea).setRelayOnly(true);
+
+    MeetEntryFiles files(db, entries, meet, relays);
+    ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
+    for (const char *record : {"D0", "F0"}) {
+        SCOPED_TRACE(record);
+        const QStringList named = files.notes().filter(QStringLiteral("of the %1 record").arg(record));
+        ASSERT_EQ(named.size(), 1) << files.notes().join('\n').toStdString();
+        EXPECT_TRUE(named[0].endsWith(": cut to 28 characters")) << named[0].toStdString();
+    }
+    EXPECT_TRUE(files.notes().contains("\"Worthington-Smyt, Alexandrina-Ros\" goes to columns 23-50 of the F0 record as "
+                                       "\"Worthington-Smyt, Alexandrin\": cut to 28 characters"))
+        << files.notes().join('\n').toStdString();
 }
 
 // A meet replaced by another of its name (Save As onto its file) takes its

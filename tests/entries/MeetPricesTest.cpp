@@ -17,6 +17,7 @@ TEST(MeetPrices, TypedPricesAreSavedWithTheMeetOrNotAtAll)
     QDir().mkpath(folders.path("Spring"));
     Meet meet;
     meet.setMeetname("Spring");
+    meet.setMeetDate(QDate(2024, 4, 6));
     meet.Addevent("F", 0, 10, 50, 1, 0, 0, false);
     meet.setFilename(folders.path("Spring/Spring"));
     writeFile(folders.path("Spring/Spring.vs4"), "Corv 4.0\r\n");

@@ -168,11 +168,16 @@ TEST_F(SDIEntryTest, ScratchedAndNoEventsAndRelayOrder)
         EXPECT_TRUE(entries.getSwimmer(i).relayOnly());
 }
 
+// Five initials, typed in lower case, are the club's capitals whole: the
+// fifth in column 150 of C1 (where every reader takes the club code's last
+// letter) and of C2.
 TEST_F(SDIEntryTest, TeamCodesFromShortLscAndLongInitials)
 {
-    Setupdata().setTeamInitials("ABCDE");
+    Setupdata().setTeamInitials("abcde");
+    EXPECT_EQ(Setupdata().TeamInitials(), "ABCDE");
     QList<QByteArray> lines = records(build(false));
     EXPECT_EQ(lines[2].mid(11, 6), "CTABCD");
+    EXPECT_EQ(lines[2].mid(149, 1), "E");
     EXPECT_EQ(lines[3].mid(11, 6), "CTABCD");
     EXPECT_EQ(lines[3].mid(149, 1), "E");
     Setupdata().setLSC("");

@@ -1,6 +1,7 @@
 #include "EntryClub.h"
 
 #include "entries/SquadEntryFile.h"
+#include "meets/EntryFileOwner.h"
 #include "entries/Swimmer.h"
 #include "entries/clsEntries.h"
 #include "foundation/Profile.h"
@@ -100,7 +101,9 @@ TEST_F(SquadEntryFileTest, WrittenAndReadBackEqual)
     EXPECT_EQ(save("Gold", {annie.get(), catherine.get()}), 2);
 
     const QByteArray text = readFile(meetFolder + "Gold.ini");
-    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nMeetFile=Summer.vs6\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"))
+    // The events the entry was made for, one mark an event, go with it.
+    EXPECT_TRUE(text.startsWith("[Meet]\r\nName=Summer Open\r\nDate=07-04-2024\r\nMeetFile=Summer.vs6\r\nEvents="
+                                + EntryFileOwner::eventsOf(meet).toLatin1() + "\r\nEntryCount= 2\r\n[Swimmer 1]\r\nNickName=Annie\r\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Event 1= 1,  30.25,  " + QByteArray::number(yardsMeet) + ", OK\r\nCourse 1=YDS\r\n"));
     EXPECT_TRUE(text.contains("Event 2= 2,  115.5,  2, Scratched\r\n"));

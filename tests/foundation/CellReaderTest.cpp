@@ -65,7 +65,7 @@ TEST(CellReader, EachKindTakesItsValuesAndNamesWhatItRefuses)
         {course, "Lake", "\"Lake\" is not a course. The course is Yds, Lcm or Scm."},
         {course, "L", "\"L\" is not a course. The course is Yds, Lcm or Scm."},
         {fee, "12.50", ""},
-        {fee, "-1", "\"-1\" is below zero, and a price or fee is 0.00 or more."},
+        {fee, "-1", "\"-1\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was."},
     };
     for (const Case &c : cases) {
         const CellReader::Read read = CellReader::read(c.column, c.typed);

@@ -390,7 +390,7 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
     EXPECT_EQ(next.dataFolder(), folder);
     SetupdataTestAccess::setMeetFile(next, folder + "Meets/Summer Open/Summer Open.vs6");
     next.setTimeStandards(folder + "Times2026.mdb");
-    next.putPathProfile("Team", "EntryCopyFolder", folder + "Copies");
+    next.setEntryCopyFolder(folder + "Copies");
     next.setTeamname(longText);
     EXPECT_TRUE(QFile::exists(folder + "Valin6.ini"));
     EXPECT_EQ(next.getMeetFile(), folder + "Meets/Summer Open/Summer Open.vs6");
@@ -418,7 +418,7 @@ TEST_F(SetupdataTest, PathsAreReadWhole)
 TEST_F(SetupdataTest, AppProfileAndTheFamilyFile)
 {
     const Setupdata s;
-    s.putAppProfile("F LCM", "50 1", " 1.11");
+    SetupdataTestAccess::putAppProfile(s, "F LCM", "50 1", " 1.11");
     EXPECT_EQ(s.getAppProfile("f lcm", "50 1", ""), "1.11");
     writeFile(folders.config() + "/corv4.ini", "[Team]\r\nPath=c:\\swim\\\r\n[Meets]\r\nPath=/srv/meets/\r\n");
     EXPECT_EQ(s.getTeamsPath(), folders.home() + "/swim/");
@@ -441,7 +441,7 @@ TEST_F(SetupdataTest, ASettingsFileTooLargeIsToldOnceReadAsMissingAndNeverWritte
         {"Valin6.ini", valin6(), [](const Setupdata &s) { return s.Teamname(); }, "",
          [](const Setupdata &s) { s.setTeamname("Dolphins"); }},
         {"Ledra6.ini", ledra6(), [](const Setupdata &s) { return s.getAppProfile("F LCM", "50 1", "none"); }, "none",
-         [](const Setupdata &s) { s.putAppProfile("F LCM", "50 1", " 1.11"); }},
+         [](const Setupdata &s) { SetupdataTestAccess::putAppProfile(s, "F LCM", "50 1", " 1.11"); }},
         {"corv4.ini", folders.config() + "/corv4.ini", [](const Setupdata &s) { return s.getMeetsPath(); },
          folders.data() + "/Meets/", nullptr},
     };

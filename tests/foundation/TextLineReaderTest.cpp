@@ -48,7 +48,14 @@ TEST(TextLineReader, LinesOfFilesAsSoftwareWritesThem)
         {"a\r\nb\x1A\r\nafter the mark\r\n", {"a", "b"}, false},
         {QByteArray("name\r\n\x1A\0\0\0", 10), {"name"}, true},
         {QByteArray("NUL\0padded\r\n", 12), {QByteArray("NUL\0padded", 10)}, true},
-        {"\r\r\n\n\r", {"", "", "", ""}, true},
+        {"\r\n\n\r", {"", "", ""}, true},
+        // CR CR LF is one line end (a CR LF file copied as text again), also
+        // where the chunks part it; CR CR without an LF is two.
+        {"a\r\r\nb\r\r\n", {"a", "b"}, true},
+        {"a\r\rb", {"a", "", "b"}, false},
+        {chunkEdge + "\r\r\nnext", {chunkEdge, "next"}, false},
+        {chunkEdge.chopped(1) + "\r\r\nnext", {chunkEdge.chopped(1), "next"}, false},
+        {chunkEdge.chopped(1) + "\r\rnext", {chunkEdge.chopped(1), "", "next"}, false},
         {chunkEdge + "\r\nnext", {chunkEdge, "next"}, false},
         {chunkEdge + "\rnext", {chunkEdge, "next"}, false},
         {chunkEdge + "a\r\nnext", {chunkEdge + "a", "next"}, false},

@@ -49,25 +49,35 @@ TEST_F(HandEntryTest, TypedTimesAreStoredAsTheRulesReadThemOrRefusedWithAMessage
     EXPECT_EQ(stored(), expected);
 }
 
-// A swim is of a distance its stroke is swum at, as the importers hold them:
-// 7 free or 32767 free would stand among the best times for good.
-TEST_F(HandEntryTest, ADistanceNoSwimOfTheStrokeCanBeIsRefused)
+// A swim is of a distance its stroke is swum at in its meet's course, as
+// the importers and the rankings hold them: 7 free, 32767 free, or 1650 free
+// in a metres meet would stand among the best times for good, in no list.
+TEST_F(HandEntryTest, ADistanceNoSwimOfTheStrokeAndCourseCanBeIsRefused)
 {
+    const qint32 shortMetres = addMeet("Autumn", QDate(2003, 10, 1), 3);
+    const qint32 longMetres = addMeet("Summer", QDate(2003, 7, 1), 2);
     HandEntry entry(db);
-    struct Case { qint16 strokeKey; const char *distance; bool stored; };
+    struct Case { qint32 meetKey; qint16 strokeKey; const char *distance; bool stored; };
     const Case cases[] = {
-        {1, "7", false},   {1, "32767", false}, {1, "75", false}, {2, "400", false}, {5, "50", false},
-        {1, "1650", true}, {1, "1500", true},   {4, "25", true},  {5, "400", true},  {3, " 200 ", true},
+        {meet, 1, "7", false},   {meet, 1, "32767", false}, {meet, 1, "75", false}, {meet, 2, "400", false},
+        {meet, 5, "50", false},  {meet, 1, "1500", false},  {meet, 1, "400", false}, {shortMetres, 1, "1650", false},
+        {longMetres, 1, "500", false}, {shortMetres, 1, "1000", false},
+        {meet, 1, "1650", true}, {meet, 1, "500", true},    {meet, 4, "25", true},   {meet, 5, "400", true},
+        {meet, 3, " 200 ", true}, {shortMetres, 1, "1500", true}, {longMetres, 1, "400", true}, {shortMetres, 5, "100", true},
     };
     int storedCount = 0;
     for (const Case &c : cases) {
-        const QString message = entry.addTime(kid, meet, c.strokeKey, c.distance, "30.00");
-        EXPECT_EQ(message.isEmpty(), c.stored) << c.distance << ": " << message.toStdString();
+        const QString message = entry.addTime(kid, c.meetKey, c.strokeKey, c.distance, "30.00");
+        EXPECT_EQ(message.isEmpty(), c.stored) << c.meetKey << " " << c.distance << ": " << message.toStdString();
         storedCount += c.stored ? 1 : 0;
     }
     EXPECT_EQ(stored().size(), storedCount);
     EXPECT_EQ(entry.addTime(kid, meet, 1, "7", "30.00"),
               "No Free swim is 7 long: it is 25, 50, 100, 200, 400, 500, 800, 1000, 1500 or 1650.");
+    EXPECT_EQ(entry.addTime(kid, shortMetres, 1, "1650", "30.00"),
+              "No Free swim in SCM is 1650 long: it is 25, 50, 100, 200, 400, 800 or 1500.");
+    EXPECT_EQ(entry.addTime(kid, meet, 1, "1500", "30.00"),
+              "No Free swim in YDS is 1500 long: it is 25, 50, 100, 200, 500, 1000 or 1650.");
 }
 
 TEST_F(HandEntryTest, ASwimTakesTheMeetsCourseAndTheGridShowsDqButNotScratch)

@@ -89,6 +89,12 @@ inline std::vector<FileVariant> fileVariants(const GoodFile &good)
         variants.push_back({"Ctrl-Z after the records", plain + "\x1A", Reads::AsThePlainFile});
         variants.push_back({"Ctrl-Z and NUL padding after the records", plain + "\x1A" + QByteArray(127, '\0'),
                             Reads::AsThePlainFile});
+        // A copy padded to its block, then the DOS copy's mark: more than a
+        // record of padding, and less.
+        variants.push_back({"NUL padding and a Ctrl-Z after the records", plain + QByteArray(good.fixedRecords + 40, '\0') + "\x1A",
+                            Reads::AsThePlainFile});
+        variants.push_back({"a few NUL bytes and a Ctrl-Z after the records", plain + QByteArray(5, '\0') + "\x1A",
+                            Reads::AsThePlainFile});
         return variants;
     }
     QByteArray noEnd = plain;
@@ -96,10 +102,16 @@ inline std::vector<FileVariant> fileVariants(const GoodFile &good)
         noEnd.replace(good.endLine + "\r\n", QByteArray());
     QByteArray lf = plain;
     QByteArray cr = plain;
+    QByteArray crCrLf = plain;
     const std::vector<FileVariant> lines{
         {"trailing blanks trimmed", eachLineTrimmed(plain), Reads::AsThePlainFile},
         {"LF line ends", lf.replace("\r\n", "\n"), Reads::AsThePlainFile},
         {"CR line ends", cr.replace("\r\n", "\r"), Reads::AsThePlainFile},
+        // A CR LF file copied by a program that wrote each LF as CR LF.
+        {"CR CR LF line ends", crCrLf.replace("\r\n", "\r\r\n"), Reads::AsThePlainFile},
+        // A printout's last page break.
+        {"a form feed as the last line", plain + "\f\r\n", Reads::AsThePlainFile},
+        {"a form feed at the end", plain + "\f", Reads::AsThePlainFile},
         {"blank lines at the end", plain + "\r\n   \r\n\r\n", Reads::AsThePlainFile},
         {"Ctrl-Z at the end", plain + "\x1A" + QByteArray(40, '\0'), Reads::AsThePlainFile},
         {"no terminator", noEnd, Reads::AsThePlainFile},

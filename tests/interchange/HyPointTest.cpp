@@ -106,6 +106,23 @@ TEST_F(HyPointTest, NamesTypedWithBlanksAroundThemAreStoredWithout)
     EXPECT_EQ(count("Parents"), 1);
 }
 
+// Access text may hold a line break or a tab: taken out of the name, a blank
+// in its place, and named; an athlete whose name is then empty is left out.
+TEST_F(HyPointTest, ALineBreakInANameIsTakenOutAndNamed)
+{
+    athlete({"1", "Amy", "Van\r\nMoss", "", "A\tmy", "0", ""}, "Jo\nAnn");
+    athlete({"2", "\r\n", "Lee", "", "", "0", ""}, "Eve");
+    const ImportReport report = HyPoint::importSwimmers(db, source, "athletes.mdb");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT Lname1, Frname1 FROM Parents"), QStringList({"Van Moss|Jo Ann"}));
+    EXPECT_EQ(rows("SELECT Lname, Frname, Nickname FROM Kids"), QStringList({"Van Moss|Amy|A my"}));
+    const QString said = report.problems.join('\n');
+    EXPECT_TRUE(said.contains("athletes.mdb, athlete 1: Last_name \"Van[line break][line break]Moss\" was stored as \"Van "
+                              "Moss\"")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Mothers_name \"Jo[line break]Ann\" was stored as \"Jo Ann\"")) << said.toStdString();
+    EXPECT_TRUE(said.contains("athlete 2 (Lee, ) has no first or last name")) << said.toStdString();
+}
+
 // Athletes were added to squad 1 also in a club without it.
 // Two stored families of the athlete's last name and mother's name: the
 // athlete joins neither, gets a new family, and the outcome names both.

@@ -166,6 +166,14 @@ CorpusImporter ImportCorpus::results()
         {"a finals time of 75.5 seconds", withTom(d0(slowTom)), "\"75.5\"", {"Jones|100|105.32"}},
         {"a birth date after today", added("Ness, Nell", "01012099"), "\"01012099\" is not a birthday", withAdded},
         {"a birth date before 1900", added("Ness, Nora", "12311899"), "\"12311899\" is not a birthday", withAdded},
+        {"a birth date on no day", added("Ness, Nina", "02302012"), "Ness, Nina was added without a birth date: "
+                                                                    "\"02302012\" is not a date", withAdded},
+        {"a month 13", added("Ness, Nan", "13012012"), "\"13012012\" is not a date", withAdded},
+        {"a tab in an added swimmer's name", added("Ness, Ne\tll", "01012012"),
+         "the first name \"Ne[tab]ll\" was stored as \"Ne ll\"", withAdded},
+        // Its swims wait in the unmatched list.
+        {"an added swimmer without a first name", added("Zed,", "01012012"), "the first name of \"Zed,\" is empty",
+         {"Jones|100|105.32", "Brown|100|110"}},
     };
     return {"results", good,
             [this](const QByteArray &bytes) {
@@ -197,9 +205,21 @@ CorpusImporter ImportCorpus::contacts()
         return bytes.replace(line(d1("BROWN, TOM", "010TAB000000", "01022011")), line(d1("BROWN, TOM", "010TAB000000", born)));
     };
     const QStringList tomWithout{"Jones|Mary|2010-03-15|Ann|1 MAIN ST", "Brown|Tom|null|Eva|1 MAIN ST"};
+    // Tom's swimmer and contact records named so.
+    const auto tomNamed = [&](const QString &swimmer, const QString &contact) {
+        QByteArray bytes = plain;
+        bytes.replace(line(d1("BROWN, TOM", "010TAB000000", "01022011")), line(d1(swimmer, "010TAB000000", "01022011")));
+        return bytes.replace(line(d2("BROWN, TOM", "EVA")), line(d2(contact, "EVA")));
+    };
+    const QStringList onlyMary{"Jones|Mary|2010-03-15|Ann|1 MAIN ST"};
     std::vector<ImpossibleValue> impossible{
         {"a birth date after today", tomBorn("01012099"), "\"01012099\" is not a birthday", tomWithout},
         {"a birth date before 1900", tomBorn("12311899"), "\"12311899\" is not a birthday", tomWithout},
+        {"a swimmer without a first name", tomNamed("BROWN,", "BROWN,"), "line 4: \"BROWN,\" has no first name", onlyMary},
+        {"a swimmer without any name", tomNamed(",", ","), "line 4: \",\" has no last name", onlyMary},
+        {"a tab in a swimmer's name", tomNamed("BROWN, T\tOM", "BROWN, T\tOM"),
+         "contacts.cl2, line 4: the first name \"T[tab]OM\" was stored as \"T OM\"",
+         {"Jones|Mary|2010-03-15|Ann|1 MAIN ST", "Brown|T om|2011-01-02|Eva|1 MAIN ST"}},
     };
     return {"contacts", good,
             [this](const QByteArray &bytes) {
@@ -236,8 +256,12 @@ CorpusImporter ImportCorpus::ussNumbers()
     const QByteArray cutId = line(a0()) + line(b1("Spring Invite", "Hartford", "CT", "03162024")) + line(c1("ABC")) +
                              line(d0(mary)) + line(d3("031510MARKJONE")) + line(d0(tom)) +
                              d3("010211T").text().trimmed().toLatin1();
+    // Thirteen characters: one short of a whole ID of the later layout.
+    const QByteArray cut13 = cutId.chopped(7) + "010211TOMBROW";
     std::vector<ImpossibleValue> impossible{
         {"an ID cut by the end of the file", cutId, "\"010211T\"", {"Jones|031510MARKJONE", "Brown|null"}},
+        {"an ID cut at 13 characters", cut13, "the file ends inside the ID number \"010211TOMBROW\"",
+         {"Jones|031510MARKJONE", "Brown|null"}},
     };
     return {"USS numbers", good,
             [this](const QByteArray &bytes) { return UssNumbersImport::importFile(db, write("ids.sd3", bytes)); },
@@ -258,9 +282,19 @@ CorpusImporter ImportCorpus::teamFile()
     slowAnn.replace("0,28.1,", "0,75.5,");
     QByteArray calBornLater = plain;
     calBornLater.replace("X2,13,1", "\"010128CDXX\",99,1");
+    const auto edited = [&plain](const QByteArray &from, const QByteArray &to) { return QByteArray(plain).replace(from, to); };
+    const QStringList both{"Baker|50|28.1", "Day|100|101.5"};
     std::vector<ImpossibleValue> impossible{
         {"a time of 75.5 seconds", slowAnn, "75.5", {"Day|100|101.5"}},
-        {"a birth date after today in the ID", calBornLater, "\"010128\" is not a birthday", {"Baker|50|28.1", "Day|100|101.5"}},
+        {"a birth date after today in the ID", calBornLater, "\"010128\" is not a birthday", both},
+        // Nothing to say: the meet is stored as "City Open".
+        {"a meet line ending in a blank", edited("City Open\r\n240315", "City Open \r\n240315"), "", both},
+        {"a tab in a swimmer's name", edited("Cal\r\n", "C\tal\r\n"), "squad.tea, line 10: the first name \"C[tab]al\" was "
+                                                                    "stored as \"C al\"", both},
+        {"a swimmer without a last name", edited("Day\r\n", "\t\r\n"), "squad.tea, line 10: the last name is empty",
+         {"Baker|50|28.1"}},
+        {"a meet without a name", edited("City Open\r\n240315,YDS\r\n0,28", "\r\n240315,YDS\r\n0,28"),
+         "squad.tea, line 6: the meet name is empty", {"Day|100|101.5"}},
     };
     return {"team file", good,
             [this](const QByteArray &bytes) { return TeamFile::importFile(db, write("squad.tea", bytes), {}); },
@@ -275,13 +309,24 @@ CorpusImporter ImportCorpus::billFiles()
     const QByteArray plain = "240315,240316,0\r\nCity Open\r\n-12.5\r\n240401,240402,1\r\nUSS DEP\r\n20\r\n";
     GoodFile good{plain, 0, {}, inside(plain, "USS DEP")};
     good.middle = plain.indexOf("240401");
+    const auto described = [&plain](const QByteArray &description) {
+        return QByteArray(plain).replace("City Open\r\n", description + "\r\n");
+    };
+    std::vector<ImpossibleValue> impossible{
+        {"a description with blanks around it", described(" City Open "), "", {"City Open|-12.5", "USS DEP|20"}},
+        {"a tab in a description", described("City\tOpen"), "bills.007, line 2: the description \"City[tab]Open\" was "
+                                                             "stored as \"City Open\"",
+         {"City Open|-12.5", "USS DEP|20"}},
+        // A bill of no meet: no meet has an empty name.
+        {"an empty description", described(""), "", {"null|-12.5", "USS DEP|20"}},
+    };
     return {"bill files", good,
             [this](const QByteArray &bytes) {
                 write("old/bills.007", bytes);
                 return BillFiles::importFolder(db, folders.path("old"));
             },
             [this] { return rows("SELECT Desc, BillAmt FROM Bills ORDER BY BillKey"); },
-            [this] { clear({"Bills", "Meets"}); }, "begins at line 4", {}, false};
+            [this] { clear({"Bills", "Meets"}); }, "begins at line 4", {}, false, impossible};
 }
 
 CorpusImporter ImportCorpus::parents5()
@@ -295,14 +340,26 @@ CorpusImporter ImportCorpus::parents5()
     // 290101 is 1 January 2029, after today.
     FamilyRecordBytes shawLater;
     shawLater.text(0, "Mary & John").text(20, "Shaw").text(36, "9 Elm St").swimmer(0, "Sue", 7, 1, 290101, "SJA");
+    // Lee's family with its swimmer named so.
+    const auto leeNamed = [&](const QByteArray &first, const QByteArray &last) {
+        FamilyRecordBytes named;
+        named.text(0, "Ann").text(20, "Lee").text(36, "1 Oak St").swimmer(0, first, 8, 1, 860101, "BXL");
+        named.text(127 + 15, last.leftJustified(16, ' '));
+        return shaw.bytes() + named.bytes();
+    };
     std::vector<ImpossibleValue> impossible{
         {"a birthday after today", shawLater.bytes() + lee.bytes(), "\"290101\" is not a birthday",
-         {"Shaw|Sue", "Lee|Bo"}},
+         {"Shaw|Sue", "Shaw|Bo"}},
+        {"a tab in a swimmer's name", leeNamed("Bo\tAnn", "Lee"), "Parents5.rec, record 2: a swimmer's first name "
+                                                                "\"Bo[tab]Ann\" was stored as \"Bo Ann\"",
+         {"Shaw|Sue", "Lee|Bo Ann"}},
+        // Blank in the slot, it is the family's.
+        {"a swimmer without a last name", leeNamed("Bo", "\t"), "", {"Shaw|Sue", "Lee|Bo"}},
     };
     return {"Parents5.rec", good,
             [this](const QByteArray &bytes) { return Parents5File::importFile(db, write("Parents5.rec", bytes)); },
             [this] {
-                return rows("SELECT p.Lname1, k.Frname FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
+                return rows("SELECT k.Lname, k.Frname FROM Kids k JOIN Parents p ON p.Parentkey = k.ParentKey "
                             "ORDER BY k.KidKey");
             },
             [this] { clear({"Kids", "Parents"}); }, "record 2", {}, true, impossible};
@@ -439,7 +496,8 @@ TEST_F(ImportCorpus, EveryImporterStoresTheRestOfAFileWithAnImpossibleValueAndNa
 {
     const std::function<CorpusImporter()> importers[] = {
         [this] { return results(); },  [this] { return contacts(); }, [this] { return ussNumbers(); },
-        [this] { return teamFile(); }, [this] { return parents5(); }, [this] { return sibling(); },
+        [this] { return teamFile(); }, [this] { return billFiles(); }, [this] { return parents5(); },
+        [this] { return sibling(); },
     };
     for (const auto &make : importers) {
         clear({"SwimEvents", "Meets", "Bills", "Kids", "Parents"});

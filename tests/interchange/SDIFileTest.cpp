@@ -89,6 +89,8 @@ TEST_F(SdifImport, TheTimeChoiceAndTheCourseOfTheColumnTheTimeCameFrom)
         {"finals without a finals time", &SDIFile::importFinals, false, "", "", "58.00", "Y", "", "", {}},
         {"course X is no valid round", &SDIFile::importFinals, false, "", "", "", "", "58.00", "X", {}},
         {"digit course codes", &SDIFile::importBetter, false, "", "", "58.00", "3", "", "", {"58|2"}},
+        {"a course letter in lower case", &SDIFile::importFinals, false, "", "", "", "", "58.00", "y", {"58|1"}},
+        {"lower case in both rounds", &SDIFile::importBetter, false, "", "", "59.00", "l", "58.00", "s", {"58|3"}},
         {"finals taken keeps the finals course", &SDIFile::importBetter, false, "", "", "59.00", "Y", "58.00", "1",
          {"58|3"}},
         {"both, prelims first", &SDIFile::importBothTimes, false, "", "", "59.00", "Y", "58.00", "L",
@@ -140,15 +142,16 @@ TEST_F(SdifImport, TheSameFileTwiceAsksAboutTheDuplicateMeet)
     EXPECT_EQ(host.offered[1], QStringList({"Nobody, Nina - ABC"})) << "each run lists only its own swimmers";
 }
 
-// Billing the meet's entries adds the meet (its charges hang on its key): its
-// results are then no duplicate; once they are stored, they are.
+// Billing the meet's entries adds the meet (its charges hang on its key) with
+// the meet file's course: its results are then no duplicate, and the meet
+// takes the course its swims carry; once they are stored, they are.
 TEST_F(SdifImport, AMeetOnlyBilledIsNoDuplicate)
 {
     addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
     Meets meets;
     meets.setDB(db);
     bool isNew = false;
-    meets.findKey("Spring Invite", QDate(2024, 3, 16), "Hartford, CT", "YDS", isNew);
+    meets.findKey("Spring Invite", QDate(2024, 3, 16), "Hartford, CT", "LCM", isNew);
     ASSERT_TRUE(isNew);
     const QString path = writeLines("billed.cl2", {a0(), c1("ABC"),
                                                    d0({.name = "Lee, Anna", .birth = "050412", .finals = "58.00",
@@ -156,6 +159,8 @@ TEST_F(SdifImport, AMeetOnlyBilledIsNoDuplicate)
     ASSERT_TRUE(run(path).stored);
     EXPECT_EQ(host.duplicateQuestions, 0);
     EXPECT_EQ(count("Meets"), 1);
+    EXPECT_EQ(rows("SELECT courseKey FROM SwimEvents"), QStringList({"1"}));
+    EXPECT_EQ(rows("SELECT SeedCourse, ResultCourse FROM Meets"), QStringList({"1|1"}));
     host.duplicateAnswers = {false};
     EXPECT_FALSE(run(path).stored);
     EXPECT_EQ(host.duplicateQuestions, 1);

@@ -105,12 +105,17 @@ TEST_F(SDITeamTest, MailingNamesGiveTheParentsFirstNames)
 
 TEST_F(SDITeamTest, NamesWithoutACommaAndSwimmersWithoutAContactRecord)
 {
-    // No Z0: the last record is still read; after a Z0 nothing is.
-    ASSERT_TRUE(import({a0(), d1("SMITH", "010ABC000000", " ", "01012010", "X"), d2("SMITH", "JOHN")}).stored);
-    EXPECT_EQ(kidRows(), QStringList({"Smith|null|null|C|ABC||true|2010-01-01|USA|1|" + familyRows()[0].section('|', 0, 0)}));
+    // A name without a comma is a last name alone: no swimmer is stored
+    // without a first name, nor the family of its contact record; named.
+    const ImportReport noFirst = import({a0(), d1("SMITH", "010ABC000000", " ", "01012010", "X"), d2("SMITH", "JOHN")});
+    ASSERT_TRUE(noFirst.stored);
+    EXPECT_TRUE(kidRows().isEmpty());
+    EXPECT_TRUE(familyRows().isEmpty());
+    EXPECT_TRUE(noFirst.problems.join('\n').contains("line 2: \"SMITH\" has no first name: the swimmer was not stored, "
+                                                       "nor a family for it"))
+        << noFirst.problems.join('\n').toStdString();
 
-    db.execute(QStringLiteral("DELETE FROM Kids"));
-    db.execute(QStringLiteral("DELETE FROM Parents"));
+    // No Z0: the last record is still read; after a Z0 nothing is.
     const ImportReport report = import({a0(), d1("KIM, JO", "010JOK000000", " ", "01012010", "F"), z0(),
                                         d1("LATE, NED", "010NEL000000", " ", "01012010", "M")});
     EXPECT_EQ(report.swimmersAdded, 1);
@@ -317,7 +322,9 @@ TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
     const QString without = "Swimmers added without a birth date or a sex, as contacts.cl2 gives none (1): line 3: %1 (no "
                             "birth date, no sex). Type them in each swimmer's record: until then no age or sex is known "
                             "for the swimmer.";
-    const QString lateAlone = "LATE|null|null|null|||true|null|USA|1|null";
+    // Cut short before its first name, it has none: no swimmer is stored so.
+    const QString lateNoFirst = "Records and values of contacts.cl2 that were not stored (1): line 3: \"LATE,\" has no "
+                                "first name: the swimmer was not stored, nor a family for it.";
     struct Case
     {
         const char *label;
@@ -333,9 +340,9 @@ TEST_F(SDITeamTest, ARecordIsCutOnlyWhereTheFileEndsInsideAFieldTaken)
         {"trimmed, no line end", whole + late.trimmed(), {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
         {"whole 160 columns, no line end", whole + late, {kim, "LATE|NED|NED|L|NEL|M|true|2010-01-01|USA|1|null"}, {}},
         {"between fields, no line end", whole + betweenFields, {kim, ned}, without.arg("LATE, NED")},
-        {"short, a line end after it", whole + insideName + "\r\n", {kim, lateAlone}, without.arg("LATE,")},
-        {"short, blank lines after it", whole + insideName + "\n  \n\n", {kim, lateAlone}, without.arg("LATE,")},
-        {"short, Ctrl-Z after it", whole + insideName + "\x1A", {kim, lateAlone}, without.arg("LATE,")},
+        {"short, a line end after it", whole + insideName + "\r\n", {kim}, lateNoFirst},
+        {"short, blank lines after it", whole + insideName + "\n  \n\n", {kim}, lateNoFirst},
+        {"short, Ctrl-Z after it", whole + insideName + "\x1A", {kim}, lateNoFirst},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

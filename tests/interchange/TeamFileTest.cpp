@@ -216,9 +216,6 @@ TEST_F(TeamFileTest, SwimmersAreFoundAgainWhenTheFileIsImportedAgain)
         {"99 with spaces around the ID", "Cal\r\nDay\r\nCD\r\nM\r\n\" 031585AB \",99,0\r\n"},
         {"no number, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",0,0\r\n"},
         {"99 without an ID, a long last name", "Cal\r\nVanderbilt-Montgomery\r\nCV\r\nM\r\n\"\",99,0\r\n"},
-        {"no number, no first name", "\r\nDay\r\nD\r\nM\r\n\"\",0,0\r\n"},
-        {"no number, no last name", "Cal\r\n\r\nC\r\nM\r\n\"\",0,0\r\n"},
-        {"99 without an ID, no names", "\r\n\r\n\r\nF\r\n\"\",99,0\r\n"},
     };
     for (const auto &c : cases) {
         db.execute("DELETE FROM Kids");
@@ -228,6 +225,19 @@ TEST_F(TeamFileTest, SwimmersAreFoundAgainWhenTheFileIsImportedAgain)
         EXPECT_TRUE(again.stored) << c.what;
         EXPECT_EQ(again.swimmersAdded, 0) << c.what;
         EXPECT_EQ(count("Kids"), 1) << c.what;
+    }
+    // No swimmer is added without a first and a last name, however often
+    // the file is read: named, and the rest of the file stored.
+    for (const QByteArray &nameless : {QByteArray("\r\nDay\r\nD\r\nM\r\n\"\",0,0\r\n"), QByteArray("Cal\r\n\r\nC\r\nM\r\n\"\",0,0\r\n"),
+                                       QByteArray("\r\n\r\n\r\nF\r\n\"\",99,0\r\n")}) {
+        db.execute("DELETE FROM Kids");
+        for (int run = 0; run < 2; ++run) {
+            const ImportReport report = import(nameless + "**\r\n");
+            EXPECT_TRUE(report.stored);
+            EXPECT_EQ(report.swimmersAdded, 0);
+            EXPECT_TRUE(report.problems.join('\n').contains("squad.tea, line 1: the ")) << report.problems.join('\n').toStdString();
+        }
+        EXPECT_EQ(count("Kids"), 0);
     }
 }
 
@@ -299,6 +309,20 @@ TEST_F(TeamFileTest, DamagedFilesStoreNothing)
         EXPECT_TRUE(report.problems[0].contains("squad.tea")) << c.what;
         EXPECT_EQ(count("Kids") + count("Parents") + count("SwimEvents") + count("Meets"), 0) << c.what;
     }
+}
+
+// An image renamed .tea has a line end and a Ctrl-Z in its first bytes:
+// the bytes after them are of no text, and the file is no team file, not
+// one that ends inside its first record.
+TEST_F(TeamFileTest, AnImageRenamedTeaIsNoTeamFile)
+{
+    const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1F\x15\xC4\x89", 33);
+    const ImportReport report = import(png);
+    EXPECT_FALSE(report.stored);
+    EXPECT_EQ(report.problems, QStringList({"squad.tea is no team file: it holds bytes no text file holds (an image or "
+                                            "another kind of file renamed .tea?). Nothing was imported."}))
+        << report.problems.join('\n').toStdString();
+    EXPECT_EQ(count("Kids") + count("Meets"), 0);
 }
 
 // A date that is no date is named where it stands, as the bill and family

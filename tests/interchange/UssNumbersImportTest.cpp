@@ -3,6 +3,7 @@
 #include "TextFileShapes.h"
 
 #include "interchange/UssNumbersImport.h"
+#include "support/SetupdataTestAccess.h"
 
 namespace {
 
@@ -256,6 +257,35 @@ TEST_F(UssNumbersImportTest, AFileWithoutTheClubsSwimmersSaysWhy)
         ASSERT_EQ(report.problems.size(), 1) << report.problems.join('\n').toStdString();
         EXPECT_TRUE(report.problems[0].startsWith(c.said)) << report.problems[0].toStdString();
         EXPECT_EQ(ids(), QStringList({"Jones|OLDID"}));
+    }
+}
+
+// The club's initials are its capitals however they were typed or written
+// into the settings file by hand; a club without initials is told to set
+// them.
+TEST_F(UssNumbersImportTest, TheClubsInitialsAreItsCapitalsAndNoneAreAskedFor)
+{
+    addSwimmer("Jones", "Mary", "MKJ", QDate(2010, 3, 15));
+    struct Case
+    {
+        const char *initials, *c1;
+        const char *stored;
+        QString said;
+    };
+    const Case cases[] = {
+        {"aaa", "NEAAA", "031510MARKJONE", {}},
+        {"", "NEABC", "null",
+         "ids.sd3 holds the swimmers of the club \"ABC\", and this club has no team initials: enter them in Setup > "
+         "Program parameters, then import the file again. No ID number was stored."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.c1);
+        db.execute("UPDATE Kids SET IDNumber = NULL");
+        SetupdataTestAccess::putByHand(Setupdata(), "Team", "Initials", c.initials);
+        const ImportReport report =
+            import({a0(), record("C1", {{12, c.c1}}), swimOf("Jones, Mary K", "MKJ", "031510"), d3("031510MARKJONE"), z0()});
+        EXPECT_EQ(report.problems, c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(ids(), QStringList{QStringLiteral("Jones|") + c.stored});
     }
 }
 

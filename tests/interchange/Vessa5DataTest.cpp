@@ -1,6 +1,7 @@
 #include "RecordFileBytes.h"
 #include "ResultsFixture.h"
 
+#include "foundation/Meets.h"
 #include "interchange/Vessa5Data.h"
 #include "interchange/Vessa5Records.h"
 
@@ -132,6 +133,25 @@ TEST_F(SiblingImport, TimeChoicesAndAssigningAnUnmatchedSwimmer)
         EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey <> " + QString::number(nell)).toInt(), 0);
     }
     EXPECT_FALSE(QFileInfo::exists(meetFolder + "/Spriswmr.rc5")) << "version-4 files are read, not copied";
+}
+
+// A meet row billing added (the meet file says LCM) takes the course the
+// imported swims are stored with.
+TEST_F(SiblingImport, AMeetOnlyBilledTakesTheCourseOfItsSwims)
+{
+    addSwimmer("Lee", "Anna", "LAM", QDate(2012, 5, 4));
+    writeFile(meetFolder + "/Spriswmr.rc5", siblingFile({siblingSwimmer("Anna", "Lee", "F", 120504, "LAM", "ABC", 1)}));
+    writeFile(meetFolder + "/Sprientr.rc5", siblingFile({siblingEntry(1, 0, 201.5f, 0)}));
+    Meets meets;
+    meets.setDB(db);
+    bool isNew = false;
+    meets.findKey("Sprint", QDate(2024, 7, 1), "Pool", "LCM", isNew);
+    importer.importBetter();
+    const ImportReport report = run("YDS");
+    ASSERT_TRUE(report.stored) << report.problems.join('\n').toStdString();
+    EXPECT_EQ(host.duplicateQuestions, 0);
+    EXPECT_EQ(rows("SELECT DISTINCT courseKey FROM SwimEvents"), QStringList({"1"}));
+    EXPECT_EQ(rows("SELECT SeedCourse, ResultCourse FROM Meets"), QStringList({"1|1"}));
 }
 
 // Points are stored in hundredths; a value below 0 points is no result's.

@@ -70,7 +70,6 @@ TEST(MeetJournal, AJournalRenamingWhatNoSaveOfTheMeetWritesIsRefusedWhole)
         {"x.tmp", "new", "Corvalin.mdb", "x.tmp onto Corvalin.mdb"},
         {"Corvalin.mdb.corvalin-save-abcdef", ownEntries, "Corvalin.mdb", "onto Corvalin.mdb"},
         {"Valin6.ini.corvalin-save-abcdef", ownEntries, "Valin6.ini", "onto Valin6.ini"},
-        {"Winter.vs6.corvalin-save-abcdef", "[Meet]\r\n", "Winter.vs6", "onto Winter.vs6"},
         {"Silver.ini.corvalin-save-abcdef", ownEntries, "Silver.ini", "onto Silver.ini"},
         {"Gold.ini.corvalin-save-abcdef", otherEntries, "Gold.ini", "onto Gold.ini"},
         {"Silver.ini", {}, "Silver.ini.replaced", "Silver.ini onto Silver.ini.replaced"},
@@ -109,6 +108,23 @@ TEST(MeetJournal, AJournalRenamingWhatNoSaveOfTheMeetWritesIsRefusedWhole)
         EXPECT_TRUE(ui.messages()[0].contains(named)) << ui.messages()[0].toStdString();
         EXPECT_TRUE(ui.messages()[0].contains("nothing of it was done")) << ui.messages()[0].toStdString();
     }
+}
+
+// Another meet's save of the folder, stopped with its journal in place, is
+// no bad list to this meet: reading it finishes that save, unsaid.
+TEST(MeetJournal, AnotherMeetsSaveLeftInTheFolderIsFinishedByThisMeetsRead)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString folder = savedGoldCup();
+    writeFile(folder + "Winter.vs6", "[Meet]\r\nName=Winter\r\n");
+    writeFile(folder + "Winter.vs6.corvalin-save-abcdef", "[Meet]\r\nName=Winter Open\r\n");
+    writeFile(folder + ReplacingFileSet::journalName(), "Winter.vs6.corvalin-save-abcdef Winter.vs6 0\n");
+    Meet read;
+    EXPECT_TRUE(read.readMeet(folder + "GoldCup.vs6"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(" | ").toStdString();
+    EXPECT_EQ(readFile(folder + "Winter.vs6"), "[Meet]\r\nName=Winter Open\r\n");
+    EXPECT_FALSE(QFile::exists(folder + ReplacingFileSet::journalName()));
 }
 
 // The renames a save of the meet writes are carried out: its own entry file

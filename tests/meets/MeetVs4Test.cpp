@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStringList header(const QString &date = "050409", const QString &sessions = "Sessions: 0")
@@ -361,22 +363,64 @@ TEST(MeetVs4, AValueThatIsNoneIsNamedAndTheRestRead)
 }
 
 // The .vs4 is written through its reader's check as the .vs6 is: a value
-// its reader would refuse (an event name that is no number) saves neither
-// file, and says which.
-TEST(MeetVs4, AValueItsReaderWouldRefuseSavesNeitherFile)
+// its reader would refuse (an event name that is no number) or read as
+// another (a maximum age of 25, its and-over code; a year its two digits
+// read in another century) saves neither file, and says which.
+TEST(MeetVs4, AValueItsReaderWouldRefuseOrReadAsAnotherSavesNeitherFile)
 {
     TestFolders folders;
     ScriptedUi::install();
-    const QString vs4 = folders.path("Named/Named.vs4");
-    writeFile(vs4, crlfLines(header() + eventLines(" 1 ", "F", " 0 ", " 10 ")));
+    struct Case
+    {
+        const char *what;
+        std::function<void(Meet &)> change;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"name", [](Meet &m) { m.getEvent(1)->setName("Final A"); },
+         "[Event 1] Number=Final A: \"Final A\" is not a meet file's event number"},
+        {"ages 19-25", [](Meet &m) { m.getEvent(1)->setMinage(19); m.getEvent(1)->setMaxage(25); },
+         "[Event 1] Maxage= 25: a .vs4 file writes and-over ages as 25, so this event would read back as 19 and over"},
+        {"2085", [](Meet &m) { m.setMeetDate(QDate(2085, 3, 1)); },
+         "the meet date 03-01-2085: a .vs4 file writes the year in two digits, read back as 1981 to 2080 only"},
+        {"1980", [](Meet &m) { m.setMeetDate(QDate(1980, 12, 31)); }, "the meet date 12-31-1980"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString vs4 = folders.path("Named/Named.vs4");
+        writeFile(vs4, crlfLines(header() + eventLines(" 1 ", "F", " 0 ", " 10 ")));
+        QFile::remove(folders.path("Named/Named.vs6"));
+        Meet meet;
+        ASSERT_TRUE(meet.readMeet(vs4));
+        const QByteArray vs4Before = readFile(vs4);
+        const QByteArray vs6Before = readFile(folders.path("Named/Named.vs6"));
+        c.change(meet);
+        EXPECT_FALSE(meet.saveMeet());
+        EXPECT_TRUE(meet.saveError().contains(c.said)) << meet.saveError().toStdString();
+        EXPECT_EQ(readFile(vs4), vs4Before);
+        EXPECT_EQ(readFile(folders.path("Named/Named.vs6")), vs6Before);
+    }
+}
+
+// A .vs4 read whole whose texts the .vs6 cannot hold is not converted into
+// one that says otherwise: no .vs6 is written, and the letters are named;
+// the meet read is still the meet.
+TEST(MeetVs4, AConversionWritesNoLetterItsFileCannotHold)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString vs4 = folders.path("Lodz/Lodz.vs4");
+    QStringList lines = header() + eventLines(" 1 ", "F", " 0 ", " 10 ");
+    lines[2] = QStringLiteral("Łódź Pool");
+    writeFile(vs4, lines.join("\r\n").toUtf8() + "\r\n");
     Meet meet;
-    ASSERT_TRUE(meet.readMeet(vs4));
-    const QByteArray vs4Before = readFile(vs4);
-    const QByteArray vs6Before = readFile(folders.path("Named/Named.vs6"));
-    meet.getEvent(1)->setName("Final A");
-    EXPECT_FALSE(meet.saveMeet());
-    EXPECT_TRUE(meet.saveError().contains("[Event 1] Number=Final A: \"Final A\" is not a meet file's event number"))
-        << meet.saveError().toStdString();
-    EXPECT_EQ(readFile(vs4), vs4Before);
-    EXPECT_EQ(readFile(folders.path("Named/Named.vs6")), vs6Before);
+    EXPECT_TRUE(meet.readMeet(vs4));
+    EXPECT_EQ(meet.location(), QStringLiteral("Łódź Pool"));
+    EXPECT_FALSE(QFileInfo::exists(folders.path("Lodz/Lodz.vs6")));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains(
+        QStringLiteral("its .vs6 file %1 could not be written: the meet holds values its file cannot: [Meet] "
+                       "Location=Łódź Pool: the meet file's code page (Windows-1252) has no Ł ź.")
+            .arg(folders.path("Lodz/Lodz.vs6"))))
+        << ui.messages().first().toStdString();
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -337,6 +338,27 @@ TEST(MeetVs6, UnreadableValuesAreReportedAndDefaulted)
         EXPECT_TRUE(message.contains(part)) << part;
 }
 
+// A meet date is a day of the meet-date kind: a year the kind does not
+// hold is named, and today read, as for a text that is no date.
+TEST(MeetVs6, AMeetDateOutsideTheKindIsNamed)
+{
+    TestFolders folders;
+    for (const char *date : {"01-01-2150", "12-31-1899"}) {
+        SCOPED_TRACE(date);
+        ScriptedUi &ui = ScriptedUi::install();
+        writeFile(folders.path("Far.vs6"), crlfLines({"[Meet]", "Name=Far", QStringLiteral("Date=") + date, "EventCount=0"}));
+        Meet meet;
+        EXPECT_FALSE(meet.readMeet(folders.path("Far.vs6")));
+        EXPECT_EQ(meet.MeetDate(), QDate::currentDate());
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("[Meet] Date=%1 could not be read; today's date is used "
+                                                                  "(\"%1\" is not a meet date: a meet date is a day from "
+                                                                  "01-01-1900 to 12-31-2099)")
+                                                       .arg(date)))
+            << ui.messages().first().toStdString();
+    }
+}
+
 // A count below 0 is no count: named, and the default read, so a later save
 // writes what was read.
 TEST(MeetVs6, CountsBelowZeroAreNamed)
@@ -521,4 +543,60 @@ TEST(MeetVs6, CoursesSexesAndAgesAreReadAsTheFileMeans)
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().contains("[Meet] SeedCourse=XYZ could not be read; YDS is used"))
         << ui.messages().first().toStdString();
+}
+
+// A file whose [Meet] lost its count lines reads the events and sessions it
+// holds and names the lines; the next save keeps every one of them.
+TEST(MeetVs6, AFileWithoutItsCountLinesReadsTheSectionsThereAndSaysSo)
+{
+    TestFolders folders;
+    ScriptedUi &ui = ScriptedUi::install();
+    const QString path = folders.path("Lost.vs6");
+    writeFile(path, crlfLines({"[Meet]", "Name=Lost", "[Session 1]", "Name=AM", "LastEvent= 1", "[Session 2]", "Name=PM",
+                               "LastEvent= 2", "[Event 1]", "Distance= 50", "[Event 2]", "Distance= 200"}));
+    Meet meet;
+    EXPECT_FALSE(meet.readMeet(path));
+    ASSERT_EQ(meet.eventCount(), 2);
+    EXPECT_EQ(meet.getEvent(2)->Distance(), 200);
+    ASSERT_EQ(meet.numsessions(), 2);
+    EXPECT_EQ(meet.sessionNames(2), "PM");
+    ASSERT_EQ(ui.messages().size(), 1);
+    for (const char *part : {"[Meet] has no EventCount line; the 2 [Event n] sections found are read",
+                             "[Meet] has no Numsessions line; the 2 [Session n] sections found are read"})
+        EXPECT_TRUE(ui.messages().first().contains(part)) << part << "\n" << ui.messages().first().toStdString();
+    ASSERT_TRUE(meet.saveMeet()) << meet.saveError().toStdString();
+    expectKeys(path, {{"Meet", "EventCount", " 2"}, {"Meet", "Numsessions", " 2"}, {"Event 1", "Distance", " 50"},
+                      {"Event 2", "Distance", " 200"}, {"Session 2", "Name", "PM"}});
+}
+
+// The .vs6 writer holds every value to what its reader gives back: a price
+// beyond the largest amount, a sex it reads as F, letters its code page
+// lacks. The file stays as it was, and each value is named.
+TEST(MeetVs6, ValuesItsReaderWouldNotGiveBackAreNeverWritten)
+{
+    TestFolders folders;
+    ScriptedUi::install();
+    struct Case
+    {
+        const char *what;
+        std::function<void(Meet &)> change;
+        QString said;
+    };
+    const Case cases[] = {
+        {"price", [](Meet &m) { m.setEventPrice(Currency::fromUnits(1000000)); }, "[Meet] eventPrice= 1000000: "},
+        {"sex", [](Meet &m) { m.getEvent(1)->setSex("X"); }, "[Event 1] Sex=X: an event's sex is F, M, N (mixed) or U"},
+        {"letters", [](Meet &m) { m.setLocation(QStringLiteral("Łódź Pool")); },
+         QStringLiteral("[Meet] Location=Łódź Pool: the meet file's code page (Windows-1252) has no Ł ź")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Meet meet;
+        fillSpring(meet, folders.path("Spring"));
+        ASSERT_TRUE(meet.saveMeet()) << meet.saveError().toStdString();
+        const QByteArray before = readFile(folders.path("Spring.vs6"));
+        c.change(meet);
+        EXPECT_FALSE(meet.saveMeet());
+        EXPECT_TRUE(meet.saveError().contains(c.said)) << meet.saveError().toStdString();
+        EXPECT_EQ(readFile(folders.path("Spring.vs6")), before);
+    }
 }

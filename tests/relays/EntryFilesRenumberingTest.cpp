@@ -64,15 +64,20 @@ protected:
         EXPECT_TRUE(files.commit());
         return said;
     }
+    // The squad file read into the list as the club of that database reads it.
+    bool readInto(clsEntries &list, Database &club, const QString &name)
+    {
+        list.setDB(club);
+        list.setMeet(meet);
+        file squadFile;
+        squadFile.setFile(meetFolder + name);
+        return list.readEntry(squadFile);
+    }
     // Event, time, bonus, course and scratch of each entry read back, by swimmer.
     QStringList entriesReadBack()
     {
         clsEntries list;
-        list.setDB(db);
-        list.setMeet(meet);
-        file squadFile;
-        squadFile.setFile(meetFolder + "Gold.ini");
-        list.readEntry(squadFile);
+        readInto(list, db, "Gold.ini");
         EXPECT_TRUE(list.takeProblems().isEmpty());
         QStringList read;
         for (int i = 1; i <= list.count(); ++i) {
@@ -192,11 +197,7 @@ TEST_F(EntryFilesRenumberingTest, TheFinalizedEntryFilesAreNamedToBeMadeAgain)
     setup.setLSC("CT");
     setup.setTeamInitials("ABC");
     clsEntries list;
-    list.setDB(db);
-    list.setMeet(meet);
-    file squadFile;
-    squadFile.setFile(meetFolder + "Gold.ini");
-    ASSERT_TRUE(list.readEntry(squadFile));
+    ASSERT_TRUE(readInto(list, db, "Gold.ini"));
     const ExportRelays noTeams;
     MeetEntryFiles files(db, list, meet, noTeams);
     ASSERT_TRUE(files.finalize(false, false)) << files.errors().join('\n').toStdString();
@@ -339,4 +340,73 @@ TEST_F(EntryFilesRenumberingTest, ASaveOfRenumberedEventsInAFolderThatTakesNoNew
     for (const QString &name : QDir(meetFolder).entryList(QDir::Files | QDir::Hidden))
         after[name] = readFile(meetFolder + name);
     EXPECT_TRUE(after == old);
+}
+
+// Club B's squad file and relays file say the events they were made for.
+// Club A's renumbering leaves them as they are (named); read by club B
+// against the renumbered meet, they are named and nothing of them is read as
+// the new events (Zoe's 50 free at 35.50 is not an entry of event 1, now
+// "100 Breast"). Club A's own files follow and are read as before.
+TEST_F(EntryFilesRenumberingTest, AnotherClubsFilesMadeForTheOldEventsAreNamedAndNotRead)
+{
+    const QString stamp = EntryFileOwner::eventsOf(meet);
+    writeFile(meetFolder + "Silver.ini",
+              ("[Meet]\r\nName=Summer Open\r\nMeetFile=Summer.vs6\r\nClub=club-b\r\nEvents=" + stamp
+               + "\r\nEntryCount= 1\r\n[Swimmer 1]\r\nNickName=Zoe\r\nFirstName=Zoe\r\nLastName=Lee\r\nKidkey= 1\r\n"
+                 "Age= 10\r\nSex=F\r\nSquadKey= 2\r\nEventCount= 2\r\nEvent 1= 1,  35.5,  0, OK\r\n"
+                 "Event 2= 3,  10000,  0, OK\r\n")
+                  .toLatin1());
+    writeFile(meetFolder + "relays~b.ini", ("[Meet]\r\nRelays= 1\r\nMeetFile=Summer.vs6\r\nClub=club-b\r\nEvents=" + stamp
+                                            + "\r\n[Relay 1]\r\nEvent= 4\r\nTeams= 1\r\nA= 150.5;\r\n")
+                                               .toLatin1());
+    meet.setDB(&db);
+    auto breast = std::make_shared<clsEvents>();
+    breast->setSex("F");
+    breast->setMinage(9);
+    breast->setMaxage(10);
+    breast->setDistance(100);
+    breast->setStrokeKey(3);
+    renumber([&] { meet.insertEvent(1, breast); });
+    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 2 32.1 YDS", "Ann 4 105.32 LCM B S", "Cal 3 115.5 YDS"}));
+
+    ClubIdentity::of(db);
+    db.copyTo(folders.path("clubB.mdb"));
+    Database clubB;
+    clubB.open(folders.path("clubB.mdb"));
+    clubB.execute("UPDATE corvalin_club SET identity = 'club-b'");
+    clsEntries list;
+    EXPECT_FALSE(readInto(list, clubB, "Silver.ini"));
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.takeProblems(),
+              QStringList({"The squad entry file " + QDir::toNativeSeparators(meetFolder + "Silver.ini")
+                           + " was not read: it was made for other events than the meet has now (its event 1 has "
+                             "changed since). Nothing of it is taken as the meet's events now; a save of that squad's "
+                             "entry replaces it."}));
+    RelayEntries relays;
+    relays.setMeet(meet);
+    file teams;
+    teams.setFile(meetFolder + "relays~b.ini");
+    EXPECT_EQ(relays.readRelays(teams),
+              QStringList({"The relay teams file " + QDir::toNativeSeparators(meetFolder + "relays~b.ini")
+                           + " was not read: it was made for other events than the meet has now (its event 4 has "
+                             "changed since). None of its teams is taken as the meet's events now; the next save of "
+                             "the relay teams replaces it."}));
+    EXPECT_EQ(relays.count(), 0);
+}
+
+// An event changed where it stands (its distance edited) moves no entry:
+// the meet's own files are made for the events as they are now, and read
+// on; a file of an earlier version, which says no events, stays as it is and
+// is read as before.
+TEST_F(EntryFilesRenumberingTest, TheMeetsOwnFilesFollowAnEventChangedWhereItStands)
+{
+    const QByteArray gold = readFile(meetFolder + "Gold.ini");
+    const QByteArray relaysBefore = readFile(meetFolder + "relays.ini");
+    writeFile(meetFolder + "Gold.ini", gold.left(gold.indexOf("EntryCount")) + "Events=" + EntryFileOwner::eventsOf(meet).toLatin1()
+                                           + "\r\n" + gold.mid(gold.indexOf("EntryCount")));
+    renumber([this] { meet.getEvent(3)->setDistance(50); });
+    EXPECT_TRUE(readFile(meetFolder + "Gold.ini").contains("Events=" + EntryFileOwner::eventsOf(meet).toLatin1()));
+    EXPECT_EQ(readFile(meetFolder + "relays.ini"), relaysBefore);
+    EXPECT_EQ(entriesReadBack(), QStringList({"Ann 1 32.1 YDS", "Ann 3 105.32 LCM B S", "Cal 2 115.5 YDS"}));
+    EXPECT_EQ(relayEventsReadBack(), "4: 1 150.5");
 }

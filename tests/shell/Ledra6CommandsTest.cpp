@@ -283,10 +283,13 @@ TEST_F(Ledra6Test, ImportMeetResultsAndEnterTeamNeedADatabaseAndOpenTheirWindows
 
     // The team results need a squad for the swimmers they add.
     w.database()->execute("DELETE FROM Squads");
+    // Both imports that add swimmers say where squads are made, by the tab's name.
     w.menus().action(Ledra6Menus::Command::ImportTeamResults)->trigger();
+    w.menus().action(Ledra6Menus::Command::ImportTeamTimes)->trigger();
     settle();
-    EXPECT_EQ(ui.messages(), QStringList({"You have not declared any squad names\rGo to Setup |Program "
-                                          "parameters/squads and enter at least one squad name"}));
+    const QString where = "You have not declared any squad names\rGo to Setup > Program parameters, on the tab "
+                          "\"Squad names\", and enter at least one squad name";
+    EXPECT_EQ(ui.messages(), QStringList({where, where}));
 }
 
 TEST_F(Ledra6Test, HelpMenu)
@@ -441,6 +444,7 @@ TEST_F(Ledra6Test, SquadCommandsInAClubWithoutSquadsSaySo)
 {
     makeClub({{"Smith", "John", "", true}});
     recordDatabase(dbPath());
+    recordMeet(2, "Spring Open");
     Ledra6 &w = start();
     w.database()->execute("DELETE FROM Squads");
     const QString where = "\rSquads are added under Setup > Program parameters, on the tab \"Squad names\".";
@@ -453,6 +457,10 @@ TEST_F(Ledra6Test, SquadCommandsInAClubWithoutSquadsSaySo)
         {Ledra6Menus::Command::ShowKidsBySquad, "The club has no squads to show swimmers by.", nullptr},
         {Ledra6Menus::Command::SquadLists, "The club has no squads to print lists of.", nullptr},
         {Ledra6Menus::Command::PrintSwimmersTimes, "The club has no squads to print swimmers' times by.", nullptr},
+        {Ledra6Menus::Command::PrintMeetEntries, "The club has no squads to print entries of.", nullptr},
+        {Ledra6Menus::Command::MeetEntryByEvent, "The club has no squads to show entries of.", nullptr},
+        {Ledra6Menus::Command::TimesAtOneMeet, "The club has no squads to print times of.", nullptr},
+        {Ledra6Menus::Command::FixedFees, "The club has no squads to bill fixed fees to.", nullptr},
         {Ledra6Menus::Command::RosterLists, "The club has no squads: only the entire roster can be printed.", "Print roster and attendance sheets"},
         {Ledra6Menus::Command::AddressLabels, "The club has no squads: labels can be printed by category only.", "Print labels"},
     };
@@ -468,6 +476,7 @@ TEST_F(Ledra6Test, SquadCommandsInAClubWithoutSquadsSaySo)
         EXPECT_EQ(titles, c.opens ? QStringList({c.opens}) : QStringList());
     }
     EXPECT_EQ(w.findChild<QWidget *>("Kiddata"), nullptr);
+    EXPECT_EQ(w.findChild<QWidget *>("viewEntries"), nullptr);
 }
 
 TEST_F(Ledra6Test, PrintersSetUpThePagePrinterOfTheNextPrintout)
@@ -538,6 +547,8 @@ TEST_F(Ledra6Test, ModelessWindowsAreOneOfEachAndComeForwardWhenChosenAgain)
     makeClub({{"Smith", "John", "", true}, {"Jones", "Ann", "Bo", true}});
     recordMeet(3, "Spring Splash");
     Ledra6 &w = start();
+    // Meet entry by event shows a club's squads: this one has one.
+    w.database()->execute("INSERT INTO Squads (SquadName) VALUES ('Gold')");
     QListWidget *families = w.familiesTab().parentList();
     const auto choose = [families](const QString &name) {
         QListWidgetItem *row = families->findItems(name, Qt::MatchStartsWith).value(0);

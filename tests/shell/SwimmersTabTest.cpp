@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 TEST_F(Ledra6Test, SwimmersTabListsASquadBySexShowsBestTimesAndOpensResultsEntry)
 {
@@ -258,4 +259,23 @@ TEST_F(Ledra6Test, TheFamilySwimmerAndRelayListsGrowWithTheWindow)
         EXPECT_EQ(growthFaults(w, grids[tab]), QStringList()) << "tab " << tab;
         w.resize(designed);
     }
+}
+
+// The only squad of the list is chosen with an arrow key as any squad of a
+// longer list is: the focus makes it current without choosing it.
+TEST_F(SwimmersTabClub, TheOnlySquadIsChosenWithAnArrowKey)
+{
+    makeJuniorsClub();
+    Ledra6 &w = start();
+    w.fillSquads();
+    QListWidget *squads = w.swimmersTab().lsSquads();
+    ASSERT_EQ(squads->count(), 1);
+    squads->clearSelection();
+    squads->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    settle();
+    ASSERT_EQ(w.swimmersTab().lsSwimmers()->count(), 0);
+    QTest::keyClick(squads, Qt::Key_Down);
+    settle();
+    ASSERT_EQ(w.swimmersTab().lsSwimmers()->count(), 1);
+    EXPECT_EQ(w.swimmersTab().lsSwimmers()->item(0)->text(), "Annie Miller");
 }

@@ -1,6 +1,7 @@
 #include "Ledra6Fixture.h"
 #include "WalkRoads.h"
 #include "WaysOut.h"
+#include "support/windows/ActionWays.h"
 #include "support/windows/ListClicks.h"
 #include "support/windows/NextModal.h"
 #include "support/windows/Settle.h"
@@ -12,6 +13,7 @@
 #include "foundation/windows/DistanceValidator.h"
 #include "foundation/windows/TimeValidator.h"
 #include "platform/windows/UnsavedWork.h"
+#include "platform/windows/WindowAction.h"
 #include "roster/windows/FormControls.h"
 #include "shell/windows/FamiliesTab.h"
 #include "shell/windows/Ledra6Menus.h"
@@ -45,6 +47,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -541,10 +544,10 @@ QStringList cellDroppedAtClose(QWidget &window, ScriptedUi &ui)
     return {};
 }
 
-// Each button of the window pressed while a cell is still being typed finds
-// the cell taken as Return takes it, before the button acts: the grid shows
-// it, or it is refused in words. Only pressed: the button is released off
-// itself, so nothing it does runs.
+// Each button of the window pressed while a cell is still being typed leaves
+// the cell open as typed, or taken as Return takes it (the focus left it):
+// the grid shows it, or it is refused in words; never dropped unsaid. Only
+// pressed: the button is released off itself, so nothing it does runs.
 QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
 {
     QStringList faults;
@@ -568,10 +571,11 @@ QStringList cellDroppedByAButton(QWidget &window, ScriptedUi &ui)
             QLineEdit *open = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
             if (open && !open->isVisible())
                 open = nullptr;
-            if (open && open->text() == typed && ui.messages().isEmpty())
-                faults << QStringLiteral("%1: the button %2 was pressed with \"%3\" still being typed, untaken")
-                              .arg(name, button->objectName(), typed);
-            else if (!cellStoredOrRefused(model, column, typed, ui))
+            // A press released off the button runs nothing: the cell may stay
+            // open as typed (a click takes it as its command runs, walked
+            // below); it is never dropped unsaid.
+            const bool keptOpen = open && open->text() == typed && ui.messages().isEmpty();
+            if (!keptOpen && !cellStoredOrRefused(model, column, typed, ui))
                 faults << QStringLiteral("%1: the button %2 dropped the cell being typed, \"%3\", unsaid")
                               .arg(name, button->objectName(), typed);
             // A refused text reopened is dropped, as Esc drops it.
@@ -601,65 +605,13 @@ bool typedInto(const QAbstractItemView &view)
 void showPageOf(QWidget &view)
 {
     for (QWidget *at = &view; at && !at->isWindow(); at = at->parentWidget()) {
-        if (auto *pages = qobject_cast<QStackedWidget *>(at->parentWidget()))
+        auto *pages = qobject_cast<QStackedWidget *>(at->parentWidget());
+        // A tab widget's page by its tab, so the tab shown is the page's.
+        if (auto *tabs = pages ? qobject_cast<QTabWidget *>(pages->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(at);
+        else if (pages)
             pages->setCurrentWidget(at);
     }
-}
-
-// The actions the user starts from the window's menus or by a shortcut: each
-// item of its menus and each action of its controls, as the window holds them.
-QList<QAction *> actionsOf(QWidget &window)
-{
-    QList<QAction *> found;
-    const auto take = [&found](QAction *action) {
-        if (action && !found.contains(action) && !action->isSeparator() && !action->menu() && action->isEnabled() &&
-            action->isVisible())
-            found << action;
-    };
-    for (QAction *action : window.findChildren<QAction *>())
-        take(action);
-    for (QWidget *control : window.findChildren<QWidget *>()) {
-        for (QAction *action : control->actions())
-            take(action);
-    }
-    return found;
-}
-
-// Starts the action as the user does: its shortcut typed where the focus is,
-// where it has one the focus reaches; else its menu opened from the menu bar
-// and the item clicked. False when the user cannot reach it so.
-bool startAsTheUser(QWidget &window, QAction &action)
-{
-    if (!action.shortcut().isEmpty() && action.shortcutContext() != Qt::WidgetShortcut) {
-        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.shortcut());
-        return true;
-    }
-    for (QMenuBar *bar : window.findChildren<QMenuBar *>()) {
-        for (QMenu *menu : bar->findChildren<QMenu *>()) {
-            if (!menu->actions().contains(&action) || !bar->actions().contains(menu->menuAction()))
-                continue;
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-                return false;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&action).center());
-            // A menu that a held action left open goes as the user's Esc takes it.
-            if (menu->isVisible())
-                menu->close();
-            return true;
-        }
-    }
-    // A shortcut of one control alone: its control is clicked first, which
-    // leaves the cell as any click elsewhere does.
-    if (!action.shortcut().isEmpty()) {
-        for (QObject *object : action.associatedObjects()) {
-            if (auto *control = qobject_cast<QWidget *>(object); control && control->window() == &window && control->isVisible()) {
-                QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(1, 1));
-                QTest::keySequence(control, action.shortcut());
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // How the user starts one action of the window, by its name.
@@ -671,9 +623,23 @@ struct StartedAction
     bool wayOut = false;
 };
 
-// Every action of the window: each item of its menus and each shortcut, each
-// button, and the main window's ways out (Exit, the title bar, Open, Create,
-// Compact), each with No and no file queued as its answers.
+// Whether the command can run as the window stands: enabled and shown (a
+// menu's item though its menu is closed), and no tab already showing.
+bool canRun(const WindowAction &command)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&command.source()))
+        return button->isVisible() && button->isEnabled();
+    if (const auto *item = qobject_cast<const QAction *>(&command.source()))
+        return item->isVisible() && item->isEnabled() && !item->menu() && !item->isSeparator();
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(&command.source()))
+        return tabs->isVisible() && tabs->isTabEnabled(command.tab()) && tabs->currentIndex() != command.tab();
+    return false;
+}
+
+// Every command of the window, each every way it runs (its table: a click,
+// its access key, its shortcut, Return, a call), and the main window's ways
+// out (Exit, the title bar, Open, Create, Compact), each with No and no file
+// queued as its answers.
 QList<StartedAction> everyAction(QWidget &window, ScriptedUi &ui, const std::vector<WayOut> &ways)
 {
     const auto answerNothing = [&ui] {
@@ -681,24 +647,16 @@ QList<StartedAction> everyAction(QWidget &window, ScriptedUi &ui, const std::vec
             ui.answerWith("");
     };
     QList<StartedAction> actions;
-    for (QAction *action : actionsOf(window)) {
-        const QPointer<QAction> held(action);
-        actions.append({QStringLiteral("the item %1").arg(action->objectName().isEmpty() ? action->text() : action->objectName()),
-                        [&window, held, answerNothing] {
-                            answerNothing();
-                            if (held && !startAsTheUser(window, *held))
-                                ADD_FAILURE() << "no way of the user's to " << held->text().toStdString();
-                        }});
-    }
-    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
-        if (!button->isVisible() || !button->isEnabled() || button->window() != &window || qobject_cast<QAbstractItemView *>(button->parentWidget()))
+    for (WindowAction *command : WindowAction::of(window)) {
+        if (!canRun(*command))
             continue;
-        const QPointer<QAbstractButton> held(button);
-        actions.append({QStringLiteral("the button %1").arg(button->objectName()), [held, answerNothing] {
-                            answerNothing();
-                            if (held)
-                                QTest::mouseClick(held, Qt::LeftButton);
-                        }});
+        const QPointer<WindowAction> held(command);
+        for (WindowAction::Way way : command->ways())
+            actions.append({QStringLiteral("%1 by %2").arg(command->caption(), wayName(way)), [held, way, answerNothing] {
+                                answerNothing();
+                                if (held)
+                                    runBy(*held, way);
+                            }});
     }
     for (const WayOut &way : ways)
         actions.append({QString::fromLatin1(way.what), [go = way.go] { go(false); }, true});
@@ -773,26 +731,40 @@ QStringList savedWithTheCellTaken(QWidget &window, QAbstractItemView &view, Scri
         return {};
     const QPair<QString, QString> saved = SavedByAction.value(name);
     const QString &actionName = saved.first;
-    const QString &text = saved.second;
-    auto *action = window.findChild<QAction *>(actionName);
-    QLineEdit *box = openFirstEditableCell(view);
-    if (!action || !box)
-        return {name + ": no action " + actionName + " or no cell to type in"};
-    const QPersistentModelIndex cell(view.currentIndex());
-    typeInto(*box, text);
-    ui.clear();
-    for (int i = 0; i < 4; ++i)
-        ui.answerWith("");
-    if (!startAsTheUser(window, *action))
-        return {name + ": " + actionName + " cannot be started"};
-    settle();
-    // The walk's typing in the window's other boxes may be refused; the cell is not.
-    const QStringList said = ui.messages();
-    const bool refused = std::any_of(said.begin(), said.end(), [&text](const QString &words) { return words.contains(text); });
-    if (refused || !cellShowsTyped(cell.data().toString(), text))
-        return {QStringLiteral("%1: %2 with \"%3\" in the cell ran with %4 in it, saying %5")
-                    .arg(name, actionName, text, cell.data().toString(), ui.messages().join(" / "))};
-    return {};
+    WindowAction *command = nullptr;
+    for (WindowAction *each : WindowAction::of(window))
+        command = each->source().objectName() == actionName ? each : command;
+    if (!command)
+        return {name + ": no command " + actionName};
+    QStringList faults;
+    // Each way it runs, the cell typed anew each time, its last digit another.
+    // A save that closes the window ends the ways tried: trigger() (an
+    // accessibility client's, which no key or click announces) comes first.
+    int typings = 0;
+    QList<WindowAction::Way> ways = command->ways();
+    std::reverse(ways.begin(), ways.end());
+    for (WindowAction::Way way : std::as_const(ways)) {
+        if (!window.isVisible())
+            break;
+        const QString text = saved.second.chopped(1) + QString::number(typings++);
+        QLineEdit *box = openFirstEditableCell(view);
+        if (!box)
+            return faults << name + ": no cell to type in";
+        const QPersistentModelIndex cell(view.currentIndex());
+        typeInto(*box, text);
+        ui.clear();
+        for (int i = 0; i < 4; ++i)
+            ui.answerWith("");
+        runBy(*command, way);
+        settle();
+        // The walk's typing in the window's other boxes may be refused; the cell is not.
+        const QStringList said = ui.messages();
+        const bool refused = std::any_of(said.begin(), said.end(), [&text](const QString &words) { return words.contains(text); });
+        if (refused || !cellShowsTyped(cell.data().toString(), text))
+            faults << QStringLiteral("%1: %2 by %3 with \"%4\" in the cell ran with %5 in it, saying %6")
+                          .arg(name, actionName, wayName(way), text, cell.data().toString(), ui.messages().join(" / "));
+    }
+    return faults;
 }
 
 // Every action of the window started as the user starts it while a cell

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,7 +62,7 @@ BillFees::BillFees(QWidget *parent) : UnsavedWork(parent)
     connect(m_all, &QCheckBox::toggled, this, GuardedSlot(QStringLiteral("choose all squads"), [this](bool all) {
                 all ? m_squads->selectAll() : m_squads->clearSelection();
             }));
-    connect(bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("bill the swimmers"), [this] { billThem(); }));
+    WindowAction::on(bill, this, GuardedSlot(QStringLiteral("bill the swimmers"), [this] { billThem(); }));
     closesAsking(cancel);
     // Each amount is stored as it is typed; the rest chooses what Bill acts on.
     for (QWidget *stored : {static_cast<QWidget *>(m_grid), static_cast<QWidget *>(m_feeType),

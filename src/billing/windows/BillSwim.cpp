@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Transaction.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
     m_bill->setDefault(true);
     m_bill->setEnabled(false);
     auto *quit = FormGeometry::named(new QPushButton(QStringLiteral("&Quit"), this), "Cancel", 3120, 3240, 1400, 375);
-    connect(choose, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the meet"), [this] {
+    WindowAction::on(choose, this, GuardedSlot(QStringLiteral("read the meet"), [this] {
                 const QString path = Ui::instance().openFile({.title = QStringLiteral("Select meet file"),
                                                               .filter = QStringLiteral("Meet files|*.vs4;*.vs6"),
                                                               .initialFolder = Meet::meetsFolder(),
@@ -56,7 +57,7 @@ BillSwim::BillSwim(QWidget *parent) : UnsavedWork(parent)
                 if (!path.isEmpty())
                     chooseMeetFile(path);
             }));
-    connect(m_bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("bill the meet entries"), [this] { billIt(); }));
+    WindowAction::on(m_bill, this, GuardedSlot(QStringLiteral("bill the meet entries"), [this] { billIt(); }));
     closesAsking(quit);
     m_shownPrices = typedPrices();
     workKept();

@@ -12,6 +12,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/db/Transaction.h"
 #include "roster/kids.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -61,8 +62,8 @@ Billresults::Billresults(Database &db, const MeetEntryBilling &charges, const Me
             amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_list->setItem(row, 1, amount);
     }
-    connect(save, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the charges"), [this] { finish(true); }));
-    connect(undo, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("undo the charges"), [this] { finish(false); }));
+    WindowAction::on(save, this, GuardedSlot(QStringLiteral("save the charges"), [this] { finish(true); }));
+    WindowAction::on(undo, this, GuardedSlot(QStringLiteral("undo the charges"), [this] { finish(false); }));
 
     // The list takes the room of a larger window; the buttons stay below it.
     using Share = FormGrowth::Share;

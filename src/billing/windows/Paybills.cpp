@@ -20,6 +20,7 @@
 #include "roster/windows/FormControls.h"
 
 #include "billing/SquadFeeBilling.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,14 +60,6 @@ QList<QRadioButton *> paybillsOptions(QGroupBox *frame, const QStringList &capti
 QString paybillsFamilyLine(const Parents &family)
 {
     return family.lname1() + QStringLiteral(", ") + family.frname1() + QStringLiteral(" and ") + family.frname2();
-}
-
-// The family as the questions name it: the name line, without the " and "
-// that ends it when there is no second first name.
-QString paybillsFamilyName(const Parents &family)
-{
-    return family.frname2().trimmed().isEmpty() ? family.lname1() + QStringLiteral(", ") + family.frname1()
-                                                  : paybillsFamilyLine(family);
 }
 
 } // namespace
@@ -147,11 +140,11 @@ void Paybills::buildForm()
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("&Print Statement"), this), "printStatement", 4560, 5640, 1700, 375);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 6480, 5640, 1200, 375);
 
-    connect(post, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("post the bill"), [this] { postBill(); }));
+    WindowAction::on(post, this, GuardedSlot(QStringLiteral("post the bill"), [this] { postBill(); }));
     // The message is kept however the window closes; the order is a printout's.
     holdsNoWork(*m_message);
     holdsNoWork(*m_byDate);
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the statement"), [this] { printStatement(); }));
     closesAsking(close);
     for (QRadioButton *option : m_feeTypes)
         followFeeOption(*option);
@@ -252,7 +245,8 @@ bool Paybills::readFamily(qint32 keepSwimmer)
     }
     m_parents = std::move(parents);
     m_name->setText(paybillsFamilyLine(*m_parents));
-    m_familyEntry = paybillsFamilyName(*m_parents);
+    // The questions name the family as the families list does ("Adams, Pat & Sam").
+    m_familyEntry = m_parents->listEntry();
     fillSwimmers(keepSwimmer);
     offerFeeTypes();
     showFeeBills(checkedFeeType());

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/Recordset.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -60,7 +61,7 @@ billdata::billdata(QWidget *parent) : QDialog(parent)
     AmountRoom::widen(*m_total, AmountRoom::widestTotal(), AmountRoom::Keep::Right);
     caption->move(m_total->x() - captionGap - caption->width(), caption->y());
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Cancel", 5640, 4200, 1200, 375);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(close, this, &QDialog::reject);
 
     // The bills grid takes the room of a larger window; the options stay
     // beside it and the total below.

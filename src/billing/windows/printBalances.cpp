@@ -8,6 +8,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/WaitCursor.h"
 #include "roster/Parents.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ printBalances::printBalances(QWidget *parent) : QDialog(parent)
     auto *print = FormGeometry::named(new QPushButton(QStringLiteral("Print"), this), "printit", 1440, 1800, 1215, 375);
     print->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 2880, 1800, 1215, 375);
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the balances"), [this] { printIt(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the balances"), [this] { printIt(); }));
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 void printBalances::printIt()

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "roster/Parents.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -37,8 +38,8 @@ printBills::printBills(QWidget *parent) : QDialog(parent)
             GuardedSlot(QStringLiteral("choose the families"), [this](bool all) { m_minArrears->setEnabled(!all); }));
     connect(m_minArrears, &QLineEdit::textEdited, this,
             GuardedSlot(QStringLiteral("choose the families in arrears"), [this] { m_arrears->setChecked(true); }));
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statements"), [this] { printIt(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the statements"), [this] { printIt(); }));
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 namespace {

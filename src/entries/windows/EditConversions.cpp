@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,14 +67,14 @@ EditConversions::EditConversions(QWidget *parent) : UnsavedWork(parent)
     auto *closeButton = FormControls::button(this, "Closit", QStringLiteral("Close"), 5880, 4560, 2175, 375);
 
     for (QRadioButton *option : {m_opF, opM, m_opLCM, opSCM})
-        connect(option, &QRadioButton::clicked, this,
+        WindowAction::on(option, this,
                 GuardedSlot(QStringLiteral("list the conversion factors"), [this] { showList(); }));
-    connect(m_reciprocal, &QCheckBox::clicked, this,
+    WindowAction::on(m_reciprocal, this,
             GuardedSlot(QStringLiteral("show the reciprocals"), [this] { reciprocalClicked(); }));
     holdsNoWork(*m_reciprocal);
-    connect(readFile, &QPushButton::clicked, this,
+    WindowAction::on(readFile, this,
             GuardedSlot(QStringLiteral("read the conversion file"), [this] { readFileClicked(); }));
-    connect(closeButton, &QPushButton::clicked, this,
+    WindowAction::on(closeButton, this,
             GuardedSlot(QStringLiteral("save the conversion factors"), [this] { closeClicked(); }));
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             GuardedSlot(QStringLiteral("change the conversion factors"), [this] { m_changed = true; }));

@@ -18,6 +18,7 @@
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -141,7 +142,7 @@ PrintEntries::PrintEntries(QWidget *parent) : UnsavedWork(parent)
     // Proofs are printed under the ID numbers: without them the box is off.
     connect(m_options->button(WithIds), &QRadioButton::toggled, this,
             GuardedSlot(QStringLiteral("choose the printout"), [this](bool on) { m_proofs->setEnabled(on); }));
-    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the entry"), [this] { print(); }));
+    WindowAction::on(m_print, this, GuardedSlot(QStringLiteral("print the entry"), [this] { print(); }));
     closesAsking(close);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,12 +40,12 @@ chooseRelayOnly::chooseRelayOnly(QWidget *parent) : QDialog(parent)
     const QString choose = QStringLiteral("choose the swimmer");
     ListChoice::connect(m_left, this, GuardedSlot(choose, [this] { m_toRight->setEnabled(true); }));
     ListChoice::connect(m_right, this, GuardedSlot(choose, [this] { m_toLeft->setEnabled(true); }));
-    connect(m_toRight, &QPushButton::clicked, this,
+    WindowAction::on(m_toRight, this,
             GuardedSlot(QStringLiteral("make the swimmer relay only"), [this] { moveRight(); }));
-    connect(m_toLeft, &QPushButton::clicked, this,
+    WindowAction::on(m_toLeft, this,
             GuardedSlot(QStringLiteral("take the swimmer off relay only"), [this] { moveLeft(); }));
-    connect(m_showAll, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { fillLeft(); }));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(m_showAll, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { fillLeft(); }));
+    WindowAction::on(ok, this, &QDialog::accept);
 
     // Both lists take the room of a larger window; the buttons move along.
     using Share = FormGrowth::Share;

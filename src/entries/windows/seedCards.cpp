@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "roster/Squads.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,7 +21,8 @@
 #include <exception>
 
 namespace {
-const QString SeedCardsNoMeet = QStringLiteral("No meet selected");
+// Each refusal says what to do next.
+const QString SeedCardsNoMeet = QStringLiteral("No meet selected: open one with File > Open meet, then print its seed cards.");
 }
 
 seedCards::seedCards(QWidget *parent) : QDialog(parent)
@@ -48,7 +50,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_omitEvents);
     layout->addLayout(buttons);
 
-    connect(printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the seed cards"), [this] {
+    WindowAction::on(printButton, this, GuardedSlot(QStringLiteral("print the seed cards"), [this] {
                 // Without a squad there is no card: the window stays for the choice.
                 if (m_ready && m_squads->selectedItems().isEmpty()) {
                     Ui::instance().message(QStringLiteral("Choose the squad whose seed cards to print."));
@@ -59,7 +61,7 @@ seedCards::seedCards(QWidget *parent) : QDialog(parent)
                 accept();
             }));
     // Esc rejects a dialog as Cancel does.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 void seedCards::setDB(Database &db)
@@ -100,7 +102,9 @@ void seedCards::fillSquads()
         item->setData(Qt::UserRole, path);
     }
     if (m_squads->count() == 0) {
-        Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to print."));
+        Ui::instance().message(QStringLiteral("No squad has a saved entry in this meet's folder: there are no seed cards to "
+                                              "print. Enter the team with Meets > Enter team in meet and save its entry, "
+                                              "then print its seed cards."));
         return;
     }
     m_ready = true;

@@ -22,6 +22,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -100,15 +101,15 @@ viewEntries::viewEntries(QWidget *parent) : UnsavedWork(parent)
     auto *closeButton = entriesButton(this, "cmdClose", QStringLiteral("Close"),
                                       QStringLiteral("Clsoe without saving scratches"), 7920, 5160, 1095);
 
-    connect(m_read, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the squads"), [this] { readSquads(); }));
+    WindowAction::on(m_read, this, GuardedSlot(QStringLiteral("read the squads"), [this] { readSquads(); }));
     ListChoice::connect(m_events, this, GuardedSlot(QStringLiteral("list the event's entries"), [this] { listEvent(); }));
     ListChoice::connect(m_entryList, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
                             m_scratch->setEnabled(true);
                             m_unscratch->setEnabled(true);
                         }));
-    connect(m_scratch, &QPushButton::clicked, this, GuardedSlot(scratchWork(true), [this] { scratchSelected(true); }));
-    connect(m_unscratch, &QPushButton::clicked, this, GuardedSlot(scratchWork(false), [this] { scratchSelected(false); }));
-    connect(saveButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the entries"), [this] { save(); }));
+    WindowAction::on(m_scratch, this, GuardedSlot(scratchWork(true), [this] { scratchSelected(true); }));
+    WindowAction::on(m_unscratch, this, GuardedSlot(scratchWork(false), [this] { scratchSelected(false); }));
+    WindowAction::on(saveButton, this, GuardedSlot(QStringLiteral("save the entries"), [this] { save(); }));
     closesAsking(closeButton);
 
     // The three lists take the room of a larger window; the buttons move along.

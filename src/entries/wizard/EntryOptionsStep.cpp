@@ -11,6 +11,7 @@
 #include "foundation/DateText.h"
 #include "foundation/Numbers.h"
 #include "platform/Ui.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -74,13 +75,13 @@ EntryOptionsStep::EntryOptionsStep(QWidget *parent)
     m_lbStatus = WizardControls::named<QLabel>("lbStatus");
     layout->addWidget(m_lbStatus);
 
-    connect(m_editPrev, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("edit the previous entry"), [this] {
+    WindowAction::on(m_editPrev, this, GuardedSlot(QStringLiteral("edit the previous entry"), [this] {
                 previousChosen(EntryWizardState::Previous::Edit);
             }));
-    connect(m_replacePrev, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("replace the previous entry"), [this] {
+    WindowAction::on(m_replacePrev, this, GuardedSlot(QStringLiteral("replace the previous entry"), [this] {
                 previousChosen(EntryWizardState::Previous::Replace);
             }));
-    connect(m_showConvFactors, &QPushButton::clicked, this,
+    WindowAction::on(m_showConvFactors, this,
             GuardedSlot(QStringLiteral("show the conversion factors"), [this] { EditConversions(this).exec(); }));
 }
 

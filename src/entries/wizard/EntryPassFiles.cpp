@@ -1,7 +1,9 @@
 #include "entries/wizard/EntryPassFiles.h"
+#include "platform/FileRemoval.h"
 
 #include "foundation/SizeLimitedFile.h"
 #include "meets/MeetEntryFolder.h"
+#include "meets/MeetFilesSave.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFileSet.h"
 
@@ -50,6 +52,9 @@ QStringList EntryPassFiles::putBackFolder(const KeptFolder &kept)
     for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file)
         if (QFileInfo(file.key()).isDir())
             return {failed + QStringLiteral("a folder has the name %1").arg(QFileInfo(file.key()).fileName()) + unchanged};
+    // Another save left in the folder goes first: what stands there now is read after it.
+    if (QString error; !MeetFilesSave::finishPending(QDir(kept.folder).absoluteFilePath(kept.meet.meetFile()), kept.meet.club(), &error))
+        return {failed + QStringLiteral("an earlier save there could not be finished: ") + error + unchanged};
     ReplacingFileSet set(kept.folder);
     QStringList made;
     const MeetEntryFolder now(kept.folder, kept.meet);
@@ -72,9 +77,8 @@ QStringList EntryPassFiles::putBackFolder(const KeptFolder &kept)
                 + (set.pending() ? QStringLiteral(". They are put back when the meet is next read.") : unchanged)};
     QStringList notRemoved;
     for (const QString &path : made) {
-        QFile file(path);
-        if (!file.remove())
-            notRemoved << QStringLiteral("Could not remove %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        if (const QString stays = FileRemoval::remove(path); !stays.isEmpty())
+            notRemoved << stays;
     }
     return notRemoved;
 }

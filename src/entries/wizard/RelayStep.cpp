@@ -19,6 +19,7 @@
 #include "relays/windows/MedRelayNames.h"
 #include "relays/windows/RelayNames.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -147,10 +148,10 @@ void RelayStep::buildControls()
     const QString change = QStringLiteral("change the entry");
     connect(m_ageGroups, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { ageGroupChosen(); }));
     connect(m_events, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { relayEventChosen(); }));
-    connect(enter, &QPushButton::clicked, this, GuardedSlot(change, [this] { enterClicked(); }));
-    connect(compute, &QPushButton::clicked, this, GuardedSlot(change, [this] { computeClicked(); }));
-    connect(pick, &QPushButton::clicked, this, GuardedSlot(change, [this] { pickSwimmersClicked(); }));
-    connect(relayOnly, &QPushButton::clicked, this, GuardedSlot(change, [this] { addRelayOnlyClicked(); }));
+    WindowAction::on(enter, this, GuardedSlot(change, [this] { enterClicked(); }));
+    WindowAction::on(compute, this, GuardedSlot(change, [this] { computeClicked(); }));
+    WindowAction::on(pick, this, GuardedSlot(change, [this] { pickSwimmersClicked(); }));
+    WindowAction::on(relayOnly, this, GuardedSlot(change, [this] { addRelayOnlyClicked(); }));
 }
 
 void RelayStep::prepareGrid()

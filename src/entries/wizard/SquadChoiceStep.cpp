@@ -5,6 +5,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/Squads.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -25,7 +26,7 @@ SquadChoiceStep::SquadChoiceStep(QWidget *parent)
                             if (m_chosen)
                                 m_chosen();
                         }));
-    connect(m_allSquads, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool checked) {
+    WindowAction::on(m_allSquads, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool checked) {
                 for (int i = 0; i < m_sqdlist->count(); ++i)
                     m_sqdlist->item(i)->setSelected(checked);
             }));

@@ -11,6 +11,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -105,16 +106,16 @@ void SwimmerEventsStep::buildControls()
     const QString change = QStringLiteral("change the entry");
     const GuardedSlot list(change, [this] { listSwimmers(); });
     connect(m_squadList, &QListWidget::itemSelectionChanged, this, list);
-    connect(m_girls, &QRadioButton::clicked, this, list);
-    connect(m_boys, &QRadioButton::clicked, this, list);
-    connect(m_showAll, &QCheckBox::clicked, this, list);
+    WindowAction::on(m_girls, this, list);
+    WindowAction::on(m_boys, this, list);
+    WindowAction::on(m_showAll, this, list);
     connect(m_swimmerList, &QListWidget::itemSelectionChanged, this, GuardedSlot(change, [this] { showSwimmer(); }));
     ListChoice::connectPress(m_grid, this, GuardedSlot(change, [this](const QModelIndex &index) {
                                  m_model->clickCell(index.row(), index.column());
                              }));
-    connect(m_attached, &QCheckBox::clicked, this, GuardedSlot(change, [this](bool checked) { attachedClicked(checked); }));
-    connect(m_scratchAll, &QCheckBox::clicked, this, GuardedSlot(change, [this](bool checked) { scratchAllClicked(checked); }));
-    connect(m_addEvent, &QPushButton::clicked, this, GuardedSlot(change, [this] { addEventClicked(); }));
+    WindowAction::on(m_attached, this, GuardedSlot(change, [this](bool checked) { attachedClicked(checked); }));
+    WindowAction::on(m_scratchAll, this, GuardedSlot(change, [this](bool checked) { scratchAllClicked(checked); }));
+    WindowAction::on(m_addEvent, this, GuardedSlot(change, [this] { addEventClicked(); }));
 }
 
 void SwimmerEventsStep::prepareGrid()

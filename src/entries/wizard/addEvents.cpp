@@ -1,13 +1,16 @@
 #include "entries/wizard/addEvents.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/TypedTime.h"
 #include "foundation/times.h"
 #include "foundation/windows/FormGeometry.h"
 #include "foundation/windows/FormGrowth.h"
+#include "foundation/windows/TimeValidator.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +25,7 @@ addEvents::addEvents(QWidget *parent) : UnsavedWork(parent), m_entry(std::make_u
     C::label(this, QStringLiteral("Seed time"), 240, 255, 1095, 255);
     m_seedTime = C::textBox(this, "seedTime", 1440, 210, 1335, 315);
     m_seedTime->setText(QStringLiteral("0"));
+    m_seedTime->setValidator(new TimeValidator(m_seedTime));
     m_list = C::listBox(this, "evlist", 240, 720, 4215, 2535);
     auto *add = C::button(this, "Addit", QStringLiteral("Add"), 1920, 3420, 1215, 375);
     auto *cancel = C::button(this, "Cancel", QStringLiteral("Cancel"), 3240, 3420, 1215, 375);
@@ -30,7 +34,7 @@ addEvents::addEvents(QWidget *parent) : UnsavedWork(parent), m_entry(std::make_u
     ListChoice::connect(m_list, this, GuardedSlot(QStringLiteral("show the event's cut"), [this] { eventClicked(); }));
     connect(m_seedTime, &QLineEdit::textEdited, this,
             GuardedSlot(QStringLiteral("take the seed time"), [this] { m_seedTyped = true; }));
-    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the event"), [this] { addClicked(); }));
+    WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the event"), [this] { addClicked(); }));
     cancelsDropping(cancel);
 
     // The event list takes the room of a larger window.
@@ -85,9 +89,11 @@ void addEvents::addClicked()
 {
     const Meet::EventPtr event = chosenEvent();
     if (event && m_meet && m_entry) {
-        const std::optional<float> seed = times::textValue(m_seedTime->text());
+        // Read as every seed box reads: a time the divide limit would read
+        // back as another (45:00.00 as 45.00) is refused naming it.
+        const std::optional<float> seed = TypedTime::value(m_seedTime->text());
         if (!seed) {
-            Ui::instance().message(times::textRefusal(m_seedTime->text()));
+            Ui::instance().message(TypedTime::refusal(m_seedTime->text()));
             return;
         }
         m_chosen = true;

@@ -20,6 +20,7 @@
 #include "platform/Ui.h"
 #include "relays/RelayEntries.h"
 #include "roster/Squads.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -96,14 +97,14 @@ void entryWizard::buildButtons()
 
 void entryWizard::connectControls()
 {
-    connect(m_btNext, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("go on"), [this] { next(); }));
-    connect(m_btBack, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("go back"), [this] { back(); }));
-    connect(m_cancel, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("cancel the meet entry"), [this] {
+    WindowAction::on(m_btNext, this, GuardedSlot(QStringLiteral("go on"), [this] { next(); }));
+    WindowAction::on(m_btBack, this, GuardedSlot(QStringLiteral("go back"), [this] { back(); }));
+    WindowAction::on(m_cancel, this, GuardedSlot(QStringLiteral("cancel the meet entry"), [this] {
                 m_cancelPressed = true;
                 reject();
                 m_cancelPressed = false;
             }));
-    connect(m_meetStep->selectButton(), &QPushButton::clicked, this,
+    WindowAction::on(m_meetStep->selectButton(), this,
             GuardedSlot(QStringLiteral("read the meet"), [this] { selectDifferentMeet(); }));
     m_squadStep->setOnChoice([this] {
         if (m_squadStep->anyChosen())

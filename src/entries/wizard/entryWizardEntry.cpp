@@ -124,8 +124,13 @@ void entryWizard::finishEntry()
         }
     }
     // Step 6's choice settles the edits: saved, or left unsaved knowingly.
-    if (!m_saveStep->saves() || saveEntries())
+    // What it saved stands whichever way the wizard is left from here: a
+    // pass put back now would leave the squad files and relays.ini older
+    // than the exchange files just written.
+    if (!m_saveStep->saves() || saveEntries()) {
         m_state.editsSaved();
+        m_passFiles.forget();
+    }
     if (!m_saveStep->finalizes())
         return;
     const ExportRelays relays = exportRelays(*m_relays);
@@ -213,7 +218,7 @@ void entryWizard::copyEntryFiles(const MeetEntryFiles &files)
         if (folder.isEmpty())
             return;
         SettingsWrites::save(
-            [&] { setup.putPathProfile(QStringLiteral("Team"), QString::fromLatin1(EntryCopyFolderKey), folder); });
+            [&] { setup.setEntryCopyFolder(folder); });
         const QString failure = files.copyTo(folder);
         if (failure.isEmpty()) {
             m_printStep->showFinished(m_printStep->finished() + QStringLiteral("; copied to ")

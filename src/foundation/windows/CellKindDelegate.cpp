@@ -50,8 +50,9 @@ void CellKindDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     if (typed == index.data(Qt::EditRole).toString())
         return;
     const CellReader::Read read = CellReader::read(m_kind, typed);
-    if (!read.taken()) {
-        Ui::instance().message(read.refusal);
+    const QString refusal = read.taken() ? columnRefusal(index, read.text) : read.refusal;
+    if (!refusal.isEmpty()) {
+        Ui::instance().message(refusal);
         reopen(index, typed);
         return;
     }
@@ -61,6 +62,11 @@ void CellKindDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     // A rule of the model's own (a name another row has) refuses in its words.
     if (!model->setData(index, asRead ? read.text : typed, Qt::EditRole))
         reopen(index, typed);
+}
+
+QString CellKindDelegate::columnRefusal(const QModelIndex &, const QString &) const
+{
+    return {};
 }
 
 void CellKindDelegate::reopen(const QModelIndex &index, const QString &typed) const

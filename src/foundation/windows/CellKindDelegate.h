@@ -22,6 +22,12 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+protected:
+    // A rule of the column's own beyond its kind (a field's length known only
+    // to its table), held as the kind is: refused in the cell, which reopens.
+    // Empty when the text read is taken.
+    virtual QString columnRefusal(const QModelIndex &index, const QString &read) const;
+
 private:
     // Opens the cell again, once the grid has closed its editor, with the text.
     void reopen(const QModelIndex &index, const QString &typed) const;

@@ -17,6 +17,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/Printers.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -125,7 +126,7 @@ Printerdata::Printerdata(QWidget *parent) : UnsavedWork(parent)
     ok->setDefault(true);
     auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
     FormGeometry::place(cancel, 3240, 4560, 975, 375);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(ok, this, &QDialog::accept);
     cancelsDropping(cancel);
     growWithForm(tabs, pageTab, labelTab, ok, cancel);
 }
@@ -182,7 +183,7 @@ void Printerdata::buildPageTab(QWidget *page)
     int top = 240;
     for (const auto &[option, kind] : kinds) {
         FormGeometry::place(option, 240, top, 1155, 255);
-        connect(option, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("show the font"), [this, kind = kind] { kindChosen(kind); }));
+        WindowAction::on(option, this, GuardedSlot(QStringLiteral("show the font"), [this, kind = kind] { kindChosen(kind); }));
         top += 360;
     }
 
@@ -248,7 +249,7 @@ void Printerdata::connectPreview(const FontControls &controls, void (Printerdata
     for (QListWidget *rows : {controls.fonts, controls.sizes})
         connect(rows, &QListWidget::currentRowChanged, this, previewSlot);
     for (QCheckBox *box : {controls.bold, controls.italic})
-        connect(box, &QCheckBox::clicked, this, previewSlot);
+        WindowAction::on(box, this, previewSlot);
 }
 
 void Printerdata::showEvent(QShowEvent *event)

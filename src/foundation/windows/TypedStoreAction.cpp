@@ -1,6 +1,7 @@
 #include "foundation/windows/TypedStoreAction.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -14,11 +15,15 @@ TypedStoreAction::TypedStoreAction(QLineEdit &box, QAbstractButton &add, std::fu
         // A key over the whole text, or all of it erased, types the value
         // anew; a digit taken back and typed again does not.
         if (m_replacing || text.isEmpty())
-            m_typedAnew = true;
+            m_typedWhole = true;
         m_replacing = false;
+        m_typed = text;
         update();
     }));
-    connect(&m_add, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
+    // Text the program puts in the box (a stroke chosen empties it) is not
+    // typed: Add waits for the user's next key.
+    connect(&m_box, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("follow the box"), [this] { update(); }));
+    WindowAction::on(&m_add, this, GuardedSlot(QStringLiteral("store what was typed"), [this] { storeTyped(); }));
     update();
 }
 
@@ -29,16 +34,23 @@ bool TypedStoreAction::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool TypedStoreAction::pending() const
+{
+    if (!m_typed || *m_typed != m_box.text())
+        return false;
+    return m_typedWhole || m_box.text() != m_stored;
+}
+
 bool TypedStoreAction::storeTyped()
 {
     // A click or Return that reaches Add while it waits stores nothing again.
-    if (!m_typedAnew || (m_ready && !m_ready()))
+    if (!pending() || (m_ready && !m_ready()))
         return false;
     const QString typed = m_box.text();
     if (!m_store())
         return false;
     m_stored = typed;
-    m_typedAnew = false;
+    m_typedWhole = false;
     update();
     return true;
 }
@@ -47,12 +59,24 @@ void TypedStoreAction::dropTyping()
 {
     m_box.clear();
     m_box.setModified(false);
-    m_typedAnew = false;
+    m_typed.reset();
+    m_typedWhole = false;
     m_stored.clear();
+    update();
+}
+
+void TypedStoreAction::dropUnstored()
+{
+    if (!pending())
+        return;
+    m_box.clear();
+    m_box.setModified(false);
+    m_typed.reset();
+    m_typedWhole = false;
     update();
 }
 
 void TypedStoreAction::update()
 {
-    m_add.setEnabled(m_typedAnew && (!m_ready || m_ready()));
+    m_add.setEnabled(pending() && (!m_ready || m_ready()));
 }

@@ -7,6 +7,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +78,7 @@ pageFormat::pageFormat(QWidget *parent) : UnsavedWork(parent)
     save->setDefault(true);
     QPushButton *cancel = button("Cancel", QStringLiteral("Cancel"), this);
     FormGeometry::place(cancel, 2640, 2520, 975, 375);
-    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(save, this, &QDialog::accept);
     cancelsDropping(cancel);
 
     m_nameColumn->setText(Numbers::str(m_setup.NameColumnWidth()));

@@ -7,12 +7,14 @@
 #include "history/windows/SwimStoreAction.h"
 #include "history/windows/newMeet.h"
 #include "platform/GuardedSlot.h"
+#include "platform/Ui.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,8 +111,8 @@ EnterResults::EnterResults(QWidget *parent) : UnsavedWork(parent)
             GuardedSlot(QStringLiteral("read the meet's times"), [this] { meetChosen(); }));
     ListChoice::connect(m_distances, this, GuardedSlot(QStringLiteral("choose the distance"), [this] { distanceChosen(); }));
     for (QRadioButton *button : m_strokes)
-        connect(button, &QRadioButton::clicked, m_time, &QLineEdit::clear);
-    connect(newMeetButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
+        WindowAction::on(button, m_time, &QLineEdit::clear);
+    WindowAction::on(newMeetButton, this, GuardedSlot(QStringLiteral("add the meet"), [this] { addMeet(); }));
     closesAsking(close);
 }
 
@@ -119,6 +121,16 @@ EnterResults::~EnterResults() = default;
 QString EnterResults::ownWork() const
 {
     return m_swim->unstoredTime();
+}
+
+// Close only hides the window: a time let go must not be back, Add on, at
+// the next showing.
+void EnterResults::leave()
+{
+    m_swim->dropUnstored();
+    // What else was typed stays in its box, let go as work.
+    workKept();
+    UnsavedWork::leave();
 }
 
 void EnterResults::setDB(Database &db)
@@ -144,15 +156,13 @@ void EnterResults::setDB(Database &db)
 void EnterResults::followMeets()
 {
     fillMeetList();
-    for (int row = 0; row < m_meets->count(); ++row) {
-        if (KeptNumber::of(m_meets->item(row)) == m_meetKey) {
-            {
-                const QSignalBlocker quiet(m_meets);
-                m_meets->setCurrentRow(row);
-            }
-            meetChosen();
-            return;
+    if (const int row = rowOf(m_meetKey); row >= 0) {
+        {
+            const QSignalBlocker quiet(m_meets);
+            m_meets->setCurrentRow(row);
         }
+        meetChosen();
+        return;
     }
     // The meet chosen is gone: no time can be added to it.
     m_meetKey = 0;
@@ -230,14 +240,37 @@ void EnterResults::addMeet()
         return;
     if (m_newMeet == nullptr) {
         m_newMeet = new newMeet(m_db->tableDef(QStringLiteral("Meets")), this);
-        m_newMeet->setStoredCheck([this](const QString &name, const QDate &date) { return m_entry && m_entry->meetStored(name, date); });
+        // Asked about only when the meet stored can be chosen in the list.
+        m_newMeet->setStoredCheck([this](const QString &name, const QDate &date) {
+            const std::optional<qint32> stored = m_entry ? m_entry->storedMeet(name, date) : std::nullopt;
+            return stored && rowOf(*stored) >= 0;
+        });
     }
     // Closed by its title bar, the form's earlier Create must not add the meet again.
     if (m_newMeet->exec() != QDialog::Accepted || !m_newMeet->isOK())
         return;
-    m_meetKey = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(), m_newMeet->getMeetDate(),
-                                 m_newMeet->getCourseKey());
+    // A meet stored with no swims (made by billing) is not listed: it is the
+    // one chosen, not made twice.
+    const std::optional<qint32> stored = m_entry->storedMeet(m_newMeet->getMeetName(), m_newMeet->getMeetDate());
+    if (stored && rowOf(*stored) < 0) {
+        m_meetKey = *stored;
+        Ui::instance().message(QStringLiteral("A meet with this name and date is already stored, with no swims yet. "
+                                              "It is chosen in the list as stored, with its own location and course."),
+                               QStringLiteral("Add new meet"));
+    } else {
+        m_meetKey = m_entry->addMeet(m_newMeet->getMeetName(), m_newMeet->getMeetLocation(), m_newMeet->getMeetDate(),
+                                     m_newMeet->getCourseKey());
+    }
     m_madeHere.append(m_meetKey);
     // As every follower of the commit will list it: at the end, chosen.
     followMeets();
+}
+
+int EnterResults::rowOf(qint32 meetKey) const
+{
+    for (int row = 0; row < m_meets->count(); ++row) {
+        if (KeptNumber::of(m_meets->item(row)) == meetKey)
+            return row;
+    }
+    return -1;
 }

@@ -28,6 +28,9 @@ public:
     void setKid(qint32 kidKey, const QString &name);
     QString ownWork() const override;
 
+protected:
+    void leave() override;
+
 private:
     void fillMeetList();
     // Rows committed (a meet renamed, dated, deleted or imported): the meet
@@ -37,6 +40,8 @@ private:
     void showTimes();
     void swimStored();
     void addMeet();
+    // The meet's line in the list, -1 when it is not listed.
+    int rowOf(qint32 meetKey) const;
     void distanceChosen();
 
     Database *m_db = nullptr;

@@ -70,9 +70,9 @@ void historyShowStatus(QLabel *label, const QString &text)
     label->repaint();
 }
 
-QString historyUnaddedTime(const QString &typed, const QString &added, const QString &window)
+QString historyUnaddedTime(const QString &typed, bool pending, const QString &window)
 {
-    if (typed.trimmed().isEmpty() || typed == added)
+    if (typed.trimmed().isEmpty() || !pending)
         return {};
     return QStringLiteral("The time typed in %1 has not been added.\rClose the window without adding it?").arg(window);
 }

@@ -27,5 +27,5 @@ bool historyChoosePrinter(clsPrinters &pages);
 // Shows a status text at once, also inside a long loop.
 void historyShowStatus(QLabel *label, const QString &text);
 // The question about a time typed in a window's box and not added: none when
-// the box is empty or still holds the time last added.
-QString historyUnaddedTime(const QString &typed, const QString &added, const QString &window);
+// the box is empty or Add would store nothing (pending: it would).
+QString historyUnaddedTime(const QString &typed, bool pending, const QString &window);

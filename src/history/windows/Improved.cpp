@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,8 +59,8 @@ Improved::Improved(QWidget *parent) : QDialog(parent)
     grid->addWidget(m_status, 3, 0, 1, 2);
     resize(560, 360);
     ListChoice::connect(m_meets, m_print, GuardedSlot(QStringLiteral("choose the meet"), [this] { m_print->setEnabled(true); }));
-    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the meet's times"), [this] { printIt(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(m_print, this, GuardedSlot(QStringLiteral("print the meet's times"), [this] { printIt(); }));
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 void Improved::setDB(Database &db)

@@ -16,6 +16,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -87,10 +88,10 @@ PrintTimes::PrintTimes(QWidget *parent) : QDialog(parent)
     m_status->setObjectName(QStringLiteral("status"));
     grid->addWidget(m_status, 6, 0, 1, 2);
     ListChoice::connect(m_squads, m_print, GuardedSlot(QStringLiteral("choose the squad"), [this] { m_print->setEnabled(true); }));
-    connect(standards, &QPushButton::clicked, this,
+    WindowAction::on(standards, this,
             GuardedSlot(QStringLiteral("open the time standards"), [this] { chooseStandards(); }));
-    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the swimmer times"), [this] { printIt(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(m_print, this, GuardedSlot(QStringLiteral("print the swimmer times"), [this] { printIt(); }));
+    WindowAction::on(cancel, this, &QDialog::reject);
 }
 
 QWidget *PrintTimes::buildTimesFrame()

@@ -39,10 +39,12 @@ qint16 SwimStoreAction::strokeKey() const { return qint16(historyChosenOption(m_
 
 QString SwimStoreAction::unstoredTime() const
 {
-    return historyUnaddedTime(m_controls.time->text(), m_typed->storedText(), m_windowName);
+    return historyUnaddedTime(m_controls.time->text(), m_typed->pending(), m_windowName);
 }
 
 bool SwimStoreAction::store() { return m_typed->storeTyped(); }
+
+void SwimStoreAction::dropUnstored() { m_typed->dropUnstored(); }
 
 bool SwimStoreAction::storeSwim()
 {

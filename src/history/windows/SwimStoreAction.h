@@ -39,10 +39,12 @@ public:
     // What the window does once a swim is stored (shows it, keeps its work).
     void setOnStored(std::function<void()> stored) { m_onStored = std::move(stored); }
     // The question about a time typed and not stored; empty when the box is
-    // empty or holds the time last stored.
+    // empty or Add would store nothing.
     QString unstoredTime() const;
     // Stores the swim typed, once per typing; true when stored.
     bool store();
+    // The window let its typing go: a time typed and not stored is gone.
+    void dropUnstored();
 
 private:
     bool storeSwim();

@@ -1,6 +1,7 @@
 #include "history/windows/editMeets.h"
 
 #include "foundation/CellReader.h"
+#include "foundation/Meets.h"
 #include "foundation/windows/CellKindDelegate.h"
 
 #include "history/MeetDeletion.h"
@@ -14,6 +15,7 @@
 #include "platform/ErrorResult.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -84,6 +86,13 @@ public:
         return editor;
     }
 
+protected:
+    QString columnRefusal(const QModelIndex &index, const QString &read) const override
+    {
+        const int field = m_meets.fieldIndex(QString::fromLatin1(meetsGridFields[index.column()]));
+        return field < 0 ? QString() : FormControls::tooLongWords(m_meets.fields[field], read);
+    }
+
 private:
     const TableDef &m_meets;
 };
@@ -124,7 +133,7 @@ editMeets::editMeets(QWidget *parent) : UnsavedWork(parent)
     buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(640, 420);
-    connect(remove, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
+    WindowAction::on(remove, this, GuardedSlot(QStringLiteral("delete the meet"), [this] { deleteMeet(); }));
     closesAsking(close);
     holdsNoWork(*m_grid);
     connect(m_grid, &QTableWidget::cellChanged, this,
@@ -190,8 +199,10 @@ void editMeets::cellEdited(int row, int column)
     if (m_filling || m_db == nullptr)
         return;
     const qint32 key = KeptNumber::of(m_grid->item(row, NameColumn));
-    const QVariant value = storedValue(column, m_grid->item(row, column)->text());
+    const QString typed = m_grid->item(row, column)->text();
+    const QVariant taken = storedValue(column, typed);
     const bool stored = CommandGuard::run(QStringLiteral("store the change"), [&] {
+        const QVariant value = taken.isValid() && twinAllowed(column, key, typed) ? taken : QVariant();
         if (value.isValid())
             m_db->execute(QStringLiteral("UPDATE Meets SET %1 = ? WHERE Meetkey = ?").arg(meetsGridFields[column]),
                           {value, key});
@@ -203,6 +214,26 @@ void editMeets::cellEdited(int row, int column)
     // The grid is read again; when that fails too, it keeps what it shows.
     if (!stored)
         ErrorResult::orElse<DbError>([this] { fill(); }, [](const DbError &) {});
+}
+
+bool editMeets::twinAllowed(int column, qint32 key, const QString &typed) const
+{
+    if (column != NameColumn && column != DateColumn)
+        return true;
+    // The name or date as it is stored (taken already: storedValue read it).
+    const CellReader::Read read = CellReader::read(meetsGridKinds[column], typed);
+    auto meet = m_db->openRecordset(QStringLiteral("SELECT MeetName, MeetDate FROM Meets WHERE Meetkey = ?"),
+                                    RecordsetType::Snapshot, {key});
+    if (meet->eof())
+        return true;
+    const QString name = column == NameColumn ? read.text : meet->value(0).toString();
+    const QDate date = column == DateColumn ? read.date : meet->dateValue(1);
+    Meets meets;
+    meets.setDB(*m_db);
+    return !meets.isStoredBesides(name, date, key)
+           || Ui::instance().question(QStringLiteral("A meet with this name and date is already stored.\r"
+                                                     "Do you want to keep the change anyway?"),
+                                      QStringLiteral("Duplicate meet"), Ui::DefaultNo);
 }
 
 void editMeets::showStored(int row, int column, qint32 key)

@@ -26,6 +26,9 @@ private:
     // when it is not a date or a course, or is longer than its column.
     QVariant storedValue(int column, const QString &typed) const;
     void showStored(int row, int column, qint32 key);
+    // Whether the name or date stored would leave the meet as another one
+    // (a twin) only when the user said so, as Add new meet asks.
+    bool twinAllowed(int column, qint32 key, const QString &typed) const;
     void deleteMeet();
 
     Database *m_db = nullptr;

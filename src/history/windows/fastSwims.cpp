@@ -1,5 +1,6 @@
 #include "history/windows/fastSwims.h"
 
+#include "foundation/CellReader.h"
 #include "foundation/DateKind.h"
 #include "foundation/windows/DateValidator.h"
 
@@ -10,6 +11,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/WaitCursor.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,9 +97,9 @@ fastSwims::fastSwims(QWidget *parent) : QDialog(parent)
     buttons->addWidget(close);
     grid->addLayout(buttons, 5, 0, 1, 2);
 
-    connect(m_byAge, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("choose the age groups"), [this] { byAgeClicked(); }));
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the fastest swims"), [this] { printIt(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(m_byAge, this, GuardedSlot(QStringLiteral("choose the age groups"), [this] { byAgeClicked(); }));
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the fastest swims"), [this] { printIt(); }));
+    WindowAction::on(close, this, &QDialog::reject);
 }
 
 void fastSwims::byAgeClicked()
@@ -146,5 +148,15 @@ void fastSwims::printIt()
     }
     const WaitCursor wait;
     clsPrinters pages;
-    FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate());
+    if (!FastestSwimsPrintout::print(*m_db, pages, options, m_top->currentText().trimmed(), QDate::currentDate()))
+        Ui::instance().message(nothingToPrint(options));
+}
+
+QString fastSwims::nothingToPrint(const FastestSwims::Options &options)
+{
+    const QString course = CellReader::courseText(options.courseKey);
+    QString who = options.activeOnly || options.byAge ? QStringLiteral("No active swimmer") : QStringLiteral("No swimmer");
+    if (options.byAge)
+        who += QStringLiteral(" of the chosen age groups");
+    return who + QStringLiteral(" has a %1 time to rank: there is nothing to print.").arg(course);
 }

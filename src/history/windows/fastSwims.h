@@ -22,6 +22,9 @@ public:
 private:
     void byAgeClicked();
     void printIt();
+    // Said when no list has a swimmer: which swimmers were looked at, in
+    // which course.
+    static QString nothingToPrint(const FastestSwims::Options &options);
 
     Database *m_db = nullptr;
     QList<FastestSwims::AgeRange> m_groups;

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseChanges.h"
 #include "platform/printer/PrintCanvas.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -79,8 +80,8 @@ myPlot::myPlot(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_print, 0, Qt::AlignTop);
     buttons->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(buttons);
-    connect(m_print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the chart"), [this] { Printit(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    WindowAction::on(m_print, this, GuardedSlot(QStringLiteral("print the chart"), [this] { Printit(); }));
+    WindowAction::on(close, this, &QDialog::close);
 }
 
 void myPlot::follow(Database &db, std::function<strokeset()> load)

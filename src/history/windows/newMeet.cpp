@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "platform/windows/FormValues.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -59,7 +60,7 @@ newMeet::newMeet(const TableDef &meets, QWidget *parent) : UnsavedWork(parent)
     buttons->addWidget(createButton);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    connect(createButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("create the meet"), [this] { create(); }));
+    WindowAction::on(createButton, this, GuardedSlot(QStringLiteral("create the meet"), [this] { create(); }));
     cancelsDropping(cancelButton);
     m_kept = FormValues::of(*this);
     workKept();

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "roster/kids.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -132,8 +133,8 @@ showMeets::showMeets(QWidget *parent) : UnsavedWork(parent)
         workKept();
         showSwims();
     });
-    connect(remove, &QAction::triggered, this, GuardedSlot(QStringLiteral("delete the time"), [this] { deleteSwim(); }));
-    connect(m_printButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the times"), [this] { printAll(); }));
+    WindowAction::on(remove, this, GuardedSlot(QStringLiteral("delete the time"), [this] { deleteSwim(); }));
+    WindowAction::on(m_printButton, this, GuardedSlot(QStringLiteral("print the times"), [this] { printAll(); }));
     closesAsking(close);
     m_distances->setCurrentRow(1);
 }

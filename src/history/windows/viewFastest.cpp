@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/db/DbError.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,15 +100,21 @@ viewFastest::viewFastest(QWidget *parent) : QDialog(parent)
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grid->setMinimumWidth(360);
-    layout->addWidget(m_grid, 1);
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(m_grid, 1);
+    m_leftOut = new QLabel(this);
+    m_leftOut->setObjectName(QStringLiteral("lbLeftOut"));
+    m_leftOut->setWordWrap(true);
+    gridColumn->addWidget(m_leftOut);
+    layout->addLayout(gridColumn, 1);
     resize(900, 420);
 
     m_groups = FastestSwims::presetGroups(QStringLiteral("AgeGrps.dat"));
     for (const FastestSwims::AgeRange &group : m_groups)
         m_ageGroups->addItem(group.label);
     ListChoice::connect(m_ageGroups, this, GuardedSlot(QStringLiteral("choose the age group"), [this] { ageGroupChosen(); }));
-    connect(show, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("read the fastest times"), [this] { showIt(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(show, this, GuardedSlot(QStringLiteral("read the fastest times"), [this] { showIt(); }));
+    WindowAction::on(close, this, &QDialog::reject);
     m_distances->setCurrentRow(1);
     if (!m_groups.isEmpty()) {
         m_ageGroups->setCurrentRow(0);
@@ -148,6 +155,7 @@ void viewFastest::showIt()
     if (!choice.ageDate.isValid()) {
         // The ages listed were reckoned on another date: they go.
         m_grid->setRowCount(0);
+        m_leftOut->clear();
         Ui::instance().message(DateValidator::refusal(*m_ageDate) + QStringLiteral(" Type the day ages are counted on as mm-dd-yyyy."));
         return;
     }
@@ -157,7 +165,23 @@ void viewFastest::showIt()
     choice.sex = m_sexes[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     choice.courseKey = qint16(historyChosenOption(m_courses, 3) + 1);
     m_grid->setRowCount(0);
-    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice))
+    QStringList withoutBirthday;
+    for (const FastestSwims::AgedRow &ranked : FastestSwims::rankEvent(*m_db, choice, &withoutBirthday))
         historyAppendRow(m_grid, {ranked.swimmer.firstName, ranked.swimmer.lastName, QString::number(ranked.age),
                                   SwimmerMeets::storedTime(ranked.swimmer.time)});
+    m_leftOut->setText(leftOutText(withoutBirthday));
+}
+
+QString viewFastest::leftOutText(const QStringList &withoutBirthday)
+{
+    if (withoutBirthday.isEmpty())
+        return {};
+    // An import adds swimmers without birthdays: a long list is named in part.
+    constexpr qsizetype Named = 5;
+    QString names = withoutBirthday.mid(0, Named).join(QStringLiteral(", "));
+    if (withoutBirthday.size() > Named)
+        names += QStringLiteral(" and %1 more").arg(withoutBirthday.size() - Named);
+    return QStringLiteral("Left out: %1, with a time here but no birthday to count an age from. "
+                          "Type the birthday in the swimmer's details to list them.")
+        .arg(names);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class Database;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -23,6 +24,8 @@ private:
     void showIt();
     // The typed age box as a whole number; false (and a message) when it is not one.
     bool typedAge(const QLineEdit *box, qint16 &age);
+    // Who the list leaves out for want of a birthday, and why; empty for none.
+    static QString leftOutText(const QStringList &withoutBirthday);
 
     Database *m_db = nullptr;
     QList<FastestSwims::AgeRange> m_groups;
@@ -35,4 +38,5 @@ private:
     QRadioButton *m_strokes[5] = {};
     QLineEdit *m_ageDate = nullptr;
     QTableWidget *m_grid = nullptr;
+    QLabel *m_leftOut = nullptr;
 };

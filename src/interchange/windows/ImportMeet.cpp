@@ -14,6 +14,7 @@
 #include "foundation/Profile.h"
 #include "interchange/SDIFile.h"
 #include "interchange/Vessa5Data.h"
+#include "interchange/windows/RosterImports.h"
 #include "interchange/windows/UnmatchedSwmrs.h"
 #include "platform/GuardedSlot.h"
 #include "meets/Meet.h"
@@ -25,6 +26,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/OnFailure.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -87,7 +89,7 @@ void rememberResultsFolder(const QString &folder)
     if (lastResultsFolder() == folder)
         return;
     lastResultsFolder() = folder;
-    Setupdata().putPathProfile(LastFolderSection, LastFolderKey, folder);
+    Setupdata().setResultsFolder(folder);
 }
 
 } // namespace
@@ -111,11 +113,8 @@ void ImportMeet::showFor(QWidget *owner, Database &db, const std::function<void(
 
 bool ImportMeet::showForTeamResults(QWidget *owner, Database &db, const std::function<void(const QString &)> &status)
 {
-    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
-        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
-                                              "parameters/squads and enter at least one squad name"));
+    if (!RosterImports::squadsDeclared(db))
         return false;
-    }
     ImportMeet dialog(owner);
     dialog.setDB(db);
     dialog.setStatusSink(status);
@@ -195,7 +194,7 @@ void ImportMeet::buildForm()
     m_meetName = FormControls::textBox(this, "txMeetname", 1200, 2640, 5440, 315);
     FormControls::label(this, QStringLiteral("Meet date"), 120, 3060, 1000, 285);
     m_date = FormControls::textBox(this, "txDate", 1200, 3000, 1500, 315);
-    new NameValidator(m_meetName, QStringLiteral("meet name"), false);
+    new NameValidator(m_meetName, QStringLiteral("meet name"), true);
     new DateValidator(m_date, DateKind::MeetDate);
     FormControls::label(this, QStringLiteral("Location"), 120, 3420, 1000, 285);
     m_location = FormControls::textBox(this, "txLocation", 1200, 3360, 5440, 315);
@@ -204,7 +203,7 @@ void ImportMeet::buildForm()
 
     m_import = FormControls::button(this, "Import", QStringLiteral("&Import"), 6900, 3360, 1500, 420);
     QPushButton *cancel = FormControls::button(this, "Cancel", QStringLiteral("Cancel"), 8700, 3360, 1500, 420);
-    connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
+    WindowAction::on(m_import, this, GuardedSlot(QStringLiteral("import the results"), [this] { importClicked(); }));
     // Stops an import running, through mayLeave.
     closesAsking(cancel);
     // The folder and the file only choose what the window shows.
@@ -336,84 +335,6 @@ void ImportMeet::fileClicked()
     workKept();
 }
 
-void ImportMeet::showVs4Header()
-{
-    // A file without a date line shows none, not the file picked before's.
-    m_date->clear();
-    MeetFiles::Vs4TextFile file(pickedPath());
-    QStringList lines;
-    if (file.open()) {
-        for (std::optional<QString> line; lines.size() < 5 && (line = file.readLine());)
-            lines << *line;
-    }
-    if (lines.size() >= 2)
-        m_meetName->setText(lines[1]);
-    if (lines.size() >= 3)
-        m_location->setText(lines[2]);
-    if (lines.size() >= 4) {
-        dates date;
-        // A line that is no yymmdd number shows as no date, as 0 does.
-        date.setSDate(float(Numbers::storedValue(lines[3]).value_or(0)));
-        m_date->setText(date.formatDate());
-    }
-    if (lines.size() < 5) {
-        Ui::instance().message(QStringLiteral("Incomplete data file"));
-        return;
-    }
-    const QString course = lines[4].toUpper();
-    const QStringList courses = {QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
-    if (courses.contains(course))
-        selectCourse(qint16(courses.indexOf(course) + 1));
-}
-
-void ImportMeet::showVs6Header()
-{
-    Meet meet;
-    meet.setDB(m_db);
-    meet.readMeet(pickedPath());
-    m_meetName->setText(meet.Meetname());
-    m_location->setText(meet.location());
-    // The meet reader takes today for a file without a date: the import
-    // shows none, so the swims are never stored under a day nobody chose.
-    Profile file;
-    file.setFilename(pickedPath());
-    const bool dated = DateText::read(file.getProfile(MeetFiles::meetSection, QStringLiteral("Date"), QString())).has_value();
-    m_date->setText(dated ? DateText::shortDate(meet.getDate()) : QString());
-    if (meet.courseKey() > 0)
-        selectCourse(meet.courseKey());
-}
-
-void ImportMeet::showSdifHeader()
-{
-    if (!m_sdif)
-        m_sdif = std::make_unique<SDIFile>();
-    const bool whole = m_sdif->readMeet(pickedPath());
-    m_meetName->setText(m_sdif->Meetname());
-    m_location->setText(m_sdif->meetlocation());
-    // A file without a meet date (no SDIF file) shows none rather than the zero date.
-    const QDate date = m_sdif->getDate();
-    m_date->setText(date == Meets::zeroDate() ? QString() : DateText::format(date, QStringLiteral("mm-dd-yyyy")));
-    if (m_sdif->meetCourseKey() > 0)
-        selectCourse(m_sdif->meetCourseKey());
-    if (!whole)
-        Ui::instance().message(m_sdif->headerProblem());
-}
-
-void ImportMeet::selectCourse(qint16 key)
-{
-    if (key >= 1 && key <= 3)
-        m_course[key - 1]->setChecked(true);
-}
-
-QString ImportMeet::courseText() const
-{
-    if (m_course[1]->isChecked())
-        return QStringLiteral("LCM");
-    if (m_course[2]->isChecked())
-        return QStringLiteral("SCM");
-    return QStringLiteral("YDS");
-}
-
 void ImportMeet::importClicked()
 {
     if (m_running)
@@ -428,6 +349,17 @@ void ImportMeet::importClicked()
     const std::optional<ResultsFormat> format = pickedFormat();
     if (!format)
         return;
+    // No meet is stored without a name, nor with a line break in it.
+    if (NameValidator::read(m_meetName->text()).isEmpty()) {
+        Ui::instance().message(QStringLiteral("Type the meet's name."));
+        m_meetName->setFocus();
+        return;
+    }
+    if (const QString refused = NameValidator::of(*m_meetName)->refusal(m_meetName->text()); !refused.isEmpty()) {
+        Ui::instance().message(refused);
+        m_meetName->setFocus();
+        return;
+    }
     // Each run takes the box as it stands now, ticked or not.
     m_sdif->addUnmatched(m_addUnmatched->isChecked());
     const std::optional<QDate> date = DateValidator::read(*m_date);

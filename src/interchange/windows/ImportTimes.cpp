@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,11 +41,11 @@ void ImportTimes::buildForm()
     m_import = FormGeometry::named(new QPushButton(QStringLiteral("&Import Squad"), this), "Import", 1320, 3840, 1935, 495);
     m_import->setEnabled(false);
     auto *close = FormGeometry::named(new QPushButton(QStringLiteral("Close"), this), "Closit", 3960, 3840, 1695, 495);
-    connect(select, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("choose the team file"), [this] { selectFile(); }));
+    WindowAction::on(select, this, GuardedSlot(QStringLiteral("choose the team file"), [this] { selectFile(); }));
     ListChoice::connect(m_teams, this,
                         GuardedSlot(QStringLiteral("choose the squad"), [this] { m_import->setEnabled(!m_path.isEmpty()); }));
-    connect(m_import, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("import the team file"), [this] { importSquad(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(m_import, this, GuardedSlot(QStringLiteral("import the team file"), [this] { importSquad(); }));
+    WindowAction::on(close, this, &QDialog::accept);
 
     // The squad list takes the room of a larger window; the buttons stay below.
     using Share = FormGrowth::Share;
@@ -70,11 +71,8 @@ void ImportTimes::setDB(Database &db)
 
 bool ImportTimes::showFor(QWidget *owner, Database &db, const RosterImports::Status &status)
 {
-    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) == 0) {
-        Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup |Program "
-                                              "parameters/squads and enter at least one squad name"));
+    if (!RosterImports::squadsDeclared(db))
         return false;
-    }
     ImportTimes dialog(owner);
     dialog.setDB(db);
     dialog.m_mainStatus = status;

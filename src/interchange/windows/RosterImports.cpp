@@ -9,6 +9,7 @@
 
 #include "foundation/Setupdata.h"
 #include "platform/Ui.h"
+#include "platform/db/Database.h"
 #include "platform/WaitCursor.h"
 
 #include <QFileInfo>
@@ -115,4 +116,13 @@ bool RosterImports::importHyPoint(Database &db, const Status &status)
     return tell(report,
                 QStringLiteral("%1 and %2 added").arg(swimmersAdded(report), ImportReport::counted(report.swims, "time", "times")),
                 status);
+}
+
+bool RosterImports::squadsDeclared(Database &db)
+{
+    if (db.scalarWhole(QStringLiteral("SELECT count(*) FROM Squads")) > 0)
+        return true;
+    Ui::instance().message(QStringLiteral("You have not declared any squad names\rGo to Setup > Program parameters, "
+                                          "on the tab \"Squad names\", and enter at least one squad name"));
+    return false;
 }

@@ -23,6 +23,10 @@ public:
     static bool importBills(Database &db, const QString &databaseFolder, const Status &status);
     static bool importHyPoint(Database &db, const Status &status);
 
+    // The imports that add swimmers need a squad to put them in: false, after
+    // saying where squads are made, when the club has none.
+    static bool squadsDeclared(Database &db);
+
     // Shows the report: its problems, then "Done" and the summary in the
     // status panel, which a run that stored nothing leaves empty.
     static bool tell(const ImportReport &report, const QString &summary, const Status &status);

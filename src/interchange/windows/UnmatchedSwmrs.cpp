@@ -13,6 +13,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,11 +64,11 @@ void UnmatchedSwmrs::buildForm()
     growth->follow(m_delete, Share{.moveY = 1});
 
     ListChoice::connect(m_unmatched, this, GuardedSlot(QStringLiteral("find the swimmers"), [this] { entryClicked(); }));
-    connect(part, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("find the swimmers"), [this] { partialMatch(); }));
-    connect(m_assign, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("assign the swimmer"), [this] { assign(); }));
+    WindowAction::on(part, this, GuardedSlot(QStringLiteral("find the swimmers"), [this] { partialMatch(); }));
+    WindowAction::on(m_assign, this, GuardedSlot(QStringLiteral("assign the swimmer"), [this] { assign(); }));
     closesAsking(close);
-    connect(print, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the list"), [this] { printNames(); }));
-    connect(m_delete, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteEntry(); }));
+    WindowAction::on(print, this, GuardedSlot(QStringLiteral("print the list"), [this] { printNames(); }));
+    WindowAction::on(m_delete, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteEntry(); }));
 }
 
 void UnmatchedSwmrs::setVessa5(Vessa5Data &importer)

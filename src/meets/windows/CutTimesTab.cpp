@@ -13,6 +13,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -95,14 +96,14 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
         m_assSingle->setEnabled(false);
         refreshGrid();
     });
-    connect(m_showSlow, &QRadioButton::clicked, this, reload);
-    connect(m_showFast, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("show the cuts"), [this] { refreshGrid(); }));
+    WindowAction::on(m_showSlow, this, reload);
+    WindowAction::on(m_showFast, this, GuardedSlot(QStringLiteral("show the cuts"), [this] { refreshGrid(); }));
     const GuardedSlot sexClicked(QStringLiteral("show the events"), [this] {
         const QString sex = chosenSex();
         showEvents([sex](const clsEvents &event) { return sex.isEmpty() || event.Sex() == sex; });
     });
     for (QRadioButton *option : {m_fsex, m_msex, m_opboth})
-        connect(option, &QRadioButton::clicked, this, sexClicked);
+        WindowAction::on(option, this, sexClicked);
     ListChoice::connect(m_cutAgeList, this, GuardedSlot(QStringLiteral("show the events"), [this] {
         const int row = m_cutAgeList->currentRow();
         if (row < 0 || std::size_t(row) >= m_ageGroups.size())
@@ -113,7 +114,7 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
             return event.maxage() == maxage && (sex.isEmpty() || event.Sex() == sex);
         });
     }));
-    connect(showAll, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the events"), [this] {
+    WindowAction::on(showAll, this, GuardedSlot(QStringLiteral("show the events"), [this] {
         m_cutAgeList->setCurrentRow(-1);
         m_cutAgeList->clearSelection();
         showEvents([](const clsEvents &) { return true; });
@@ -121,11 +122,11 @@ CutTimesTab::CutTimesTab(QWidget *page) : QObject(page)
     ListChoice::connect(m_grid, this, GuardedSlot(QStringLiteral("choose the event"), [this] { m_assSingle->setEnabled(true); }));
     connect(m_grid, &QTableWidget::cellChanged, this,
             GuardedSlot(QStringLiteral("store the cut"), [this](int row, int column) { cellEdited(row, column); }));
-    connect(getTimeStd, &QPushButton::clicked, this,
+    WindowAction::on(getTimeStd, this,
             GuardedSlot(QStringLiteral("open the time standards"), [this] { chooseStandards(); }));
     ListChoice::connect(m_classList, this, GuardedSlot(QStringLiteral("choose the class"), [this] { m_assign->setEnabled(true); }));
-    connect(m_assign, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("assign the cut times"), [this] { assignAll(); }));
-    connect(m_assSingle, &QPushButton::clicked, this,
+    WindowAction::on(m_assign, this, GuardedSlot(QStringLiteral("assign the cut times"), [this] { assignAll(); }));
+    WindowAction::on(m_assSingle, this,
             GuardedSlot(QStringLiteral("assign the cut times"), [this] { assignSingle(); }));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -79,10 +80,10 @@ void MeetEventsTab::buildEventsPage(QWidget *page)
 
     connect(m_eventlst, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the event"), [this](int row) { eventSelected(row); }));
-    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the event"), [this] { addEvent(); }));
-    connect(m_insert, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
-    connect(m_edit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the event"), [this] { changeEvent(); }));
-    connect(m_delet, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the event"), [this] { deleteEvent(); }));
+    WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the event"), [this] { addEvent(); }));
+    WindowAction::on(m_insert, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
+    WindowAction::on(m_edit, this, GuardedSlot(QStringLiteral("change the event"), [this] { changeEvent(); }));
+    WindowAction::on(m_delet, this, GuardedSlot(QStringLiteral("delete the event"), [this] { deleteEvent(); }));
 }
 
 void MeetEventsTab::buildCyclePage(QWidget *page)
@@ -98,14 +99,14 @@ void MeetEventsTab::buildCyclePage(QWidget *page)
     C::checkBox(page, "add1", QStringLiteral("Add .01 sec to fast cut"), 120, 3840, 3000, 255);
     m_addcyc->setEnabled(false);
     ListChoice::connect(m_cycsrc, this, GuardedSlot(QStringLiteral("choose the age group"), [this] { m_addcyc->setEnabled(true); }));
-    connect(m_addcyc, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the age group to the cycle"), [this] {
+    WindowAction::on(m_addcyc, this, GuardedSlot(QStringLiteral("add the age group to the cycle"), [this] {
         const int row = m_cycsrc->currentRow();
         if (row < 0)
             return;
         m_cycdest->addItem(m_cycsrc->item(row)->text());
         m_cycle.push_back(row);
     }));
-    connect(clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the cycle"), [this] {
+    WindowAction::on(clear, this, GuardedSlot(QStringLiteral("clear the cycle"), [this] {
         m_cycdest->clear();
         m_cycle.clear();
         m_cyclePosition = 0;

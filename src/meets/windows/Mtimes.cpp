@@ -31,6 +31,7 @@
 #include "platform/db/Database.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -81,7 +82,7 @@ void Mtimes::buildForm()
                                  {m_exceptions[0], m_exceptions[1], m_exceptions[2], m_exceptions[3]});
     m_sessions = new SessionsTab(pages[2]);
     m_cuts = new CutTimesTab(pages[4]);
-    connect(m_tabs, &QTabWidget::currentChanged, this, GuardedSlot(QStringLiteral("list the events"), [this](int index) {
+    WindowAction::on(m_tabs, this, GuardedSlot(QStringLiteral("list the events"), [this](int index) {
         if (m_shownPage == 3)
             m_events->cycleLeft();
         m_shownPage = index;
@@ -91,7 +92,7 @@ void Mtimes::buildForm()
 
     QPushButton *saveButton = FormControls::button(this, "Save", QStringLiteral("&Save"), 6840, MtimesMenuHeight + 5640, 1215, 495);
     QPushButton *quit = FormControls::button(this, "Quit", QStringLiteral("Cancel"), 8160, MtimesMenuHeight + 5640, 1215, 495);
-    connect(saveButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
+    WindowAction::on(saveButton, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
         if (save())
             accept();
     }));
@@ -108,7 +109,7 @@ void Mtimes::connectChanges()
     for (QLineEdit *box : {m_fileName, m_name, m_date, m_location})
         connect(box, &QLineEdit::textEdited, this, changed);
     for (QRadioButton *course : m_seedCourse)
-        connect(course, &QRadioButton::clicked, this, changed);
+        WindowAction::on(course, this, changed);
     ListChoice::connect(m_typeList, this, changed);
     connect(m_events, &MeetEventsTab::changed, this, changed);
     m_events->setEntriesOfEvent([this](const Meet::EventPtr &event) { return entriesOf(event); });
@@ -159,13 +160,13 @@ void Mtimes::buildMenu()
     const auto item = [this, file](const char *name, const QString &caption, const QString &what, auto work) {
         QAction *action = file->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, GuardedSlot(what, [this, work] { (this->*work)(); }));
+        WindowAction::on(action, this, GuardedSlot(what, [this, work] { (this->*work)(); }));
     };
     item("mnuNew", QStringLiteral("New..."), QStringLiteral("start a new meet"), &Mtimes::newMeet);
     item("mnuOpen", QStringLiteral("Open..."), QStringLiteral("open the meet"), &Mtimes::openMeet);
     QAction *saveItem = file->addAction(QStringLiteral("Save"));
     saveItem->setObjectName(QStringLiteral("mnuSave"));
-    connect(saveItem, &QAction::triggered, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
+    WindowAction::on(saveItem, this, GuardedSlot(QStringLiteral("save the meet"), [this] {
         if (save())
             accept();
     }));
@@ -489,12 +490,12 @@ bool Mtimes::saveChosen(const QString &title)
 // the new.
 bool Mtimes::saveFiles(bool replacing)
 {
+    // Saved over the file it was read from, the meet's own entry files
+    // follow it, also an event changed where it stands: they say the events
+    // they are made for.
     std::optional<EventRenumbering> renumbering;
-    if (!m_readFile.isEmpty() && vs6Path() == m_readFile) {
-        EventRenumbering made(m_meet->getPath(), m_readEvents, *m_meet);
-        if (made.changesAnything())
-            renumbering = made;
-    }
+    if (!m_readFile.isEmpty() && vs6Path() == m_readFile)
+        renumbering = EventRenumbering(m_meet->getPath(), m_readEvents, *m_meet);
     QString said;
     const bool saved = MeetFilesSave::save(*m_meet, renumbering, m_followEntries, said, replacing);
     if (!said.isEmpty())
@@ -502,7 +503,7 @@ bool Mtimes::saveFiles(bool replacing)
     if (!saved)
         return false;
     m_lastFile = vs6Path();
-    if (renumbering)
+    if (renumbering && renumbering->changesAnything())
         m_renumbering = renumbering;
     m_readEvents = EventRenumbering::eventsOf(*m_meet);
     m_changed = false;

@@ -8,6 +8,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -56,13 +57,13 @@ SessionsTab::SessionsTab(QWidget *page) : QObject(page)
     m_clear->setToolTip(QStringLiteral("Remove all session names"));
 
     ListChoice::connect(m_evlist, this, GuardedSlot(QStringLiteral("choose the event"), [this] { m_moveit->setEnabled(true); }));
-    connect(m_moveit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("end the session"), [this] { endSession(); }));
+    WindowAction::on(m_moveit, this, GuardedSlot(QStringLiteral("end the session"), [this] { endSession(); }));
     connect(m_sesnames, &QListWidget::currentRowChanged, this, GuardedSlot(QStringLiteral("show the session name"), [this](int row) {
         if (row >= 0)
             m_sestext->setText(m_sesnames->item(row)->text());
     }));
     connect(m_sestext, &QLineEdit::editingFinished, this, GuardedSlot(QStringLiteral("rename the session"), [this] { rename(); }));
-    connect(m_clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the sessions"), [this] {
+    WindowAction::on(m_clear, this, GuardedSlot(QStringLiteral("clear the sessions"), [this] {
         const bool held = !m_sessions.empty();
         m_sessends->clear();
         m_sesnames->clear();

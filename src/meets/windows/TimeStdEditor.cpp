@@ -22,6 +22,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -122,11 +123,11 @@ void TimeStdEditor::buildForm()
     const GuardedSlot viewChanged(QStringLiteral("show the time standards"), [this] { loadView(); });
     ListChoice::connect(m_ageList, this, viewChanged);
     for (QRadioButton *option : {m_fsex, m_msex, m_opCourse[0], m_opCourse[1], m_opCourse[2]})
-        connect(option, &QRadioButton::clicked, this, viewChanged);
+        WindowAction::on(option, this, viewChanged);
     connect(m_grid, &QTableWidget::cellChanged, this,
             GuardedSlot(QStringLiteral("take the time"), [this](int row, int column) { acceptEdit(row, column); }));
-    connect(insert, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
-    connect(save, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the time standards"), [this] {
+    WindowAction::on(insert, this, GuardedSlot(QStringLiteral("insert the event"), [this] { insertEvent(); }));
+    WindowAction::on(save, this, GuardedSlot(QStringLiteral("save the time standards"), [this] {
         saveView();
         accept();
     }));

@@ -13,6 +13,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Database.h"
 #include "roster/windows/FormControls.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -48,10 +49,10 @@ TimeStdsDist::TimeStdsDist(QWidget *parent) : QDialog(parent)
     m_compute->setEnabled(false);
     m_saveas->setEnabled(false);
 
-    connect(seltimes, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("choose the time standards"), [this] { chooseFile(); }));
-    connect(m_compute, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("compute the distribution"), [this] { compute(); }));
-    connect(m_saveas, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the distribution"), [this] { saveAs(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(seltimes, this, GuardedSlot(QStringLiteral("choose the time standards"), [this] { chooseFile(); }));
+    WindowAction::on(m_compute, this, GuardedSlot(QStringLiteral("compute the distribution"), [this] { compute(); }));
+    WindowAction::on(m_saveas, this, GuardedSlot(QStringLiteral("save the distribution"), [this] { saveAs(); }));
+    WindowAction::on(close, this, &QDialog::reject);
 }
 
 TimeStdsDist::~TimeStdsDist() = default;

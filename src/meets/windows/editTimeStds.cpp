@@ -15,6 +15,7 @@
 #include "platform/windows/ListChoice.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -122,15 +123,15 @@ void editTimeStds::buildForm()
         m_txAges->setText(m_lsAgeGroupsFile->currentItem()->text());
         m_copyit->setEnabled(true);
     }));
-    connect(m_copyit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("copy the age group"), [this] { copyAgeGroup(); }));
+    WindowAction::on(m_copyit, this, GuardedSlot(QStringLiteral("copy the age group"), [this] { copyAgeGroup(); }));
     ListChoice::connect(m_lsAgeGroups, this,
                         GuardedSlot(QStringLiteral("choose the age group"), [this] { m_removeit->setEnabled(true); }));
-    connect(m_removeit, &QPushButton::clicked, this,
+    WindowAction::on(m_removeit, this,
             GuardedSlot(QStringLiteral("remove the age group"), [this] { delete m_lsAgeGroups->currentItem(); }));
-    connect(addit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the class"), [this] { addClass(); }));
-    connect(removeClass, &QPushButton::clicked, this,
+    WindowAction::on(addit, this, GuardedSlot(QStringLiteral("add the class"), [this] { addClass(); }));
+    WindowAction::on(removeClass, this,
             GuardedSlot(QStringLiteral("remove the class"), [this] { delete m_lsTimeClasses->currentItem(); }));
-    connect(create, &QPushButton::clicked, this,
+    WindowAction::on(create, this,
             GuardedSlot(QStringLiteral("create the time standards file"), [this] { createFile(); }));
     closesAsking(close);
 }

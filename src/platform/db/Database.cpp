@@ -38,6 +38,8 @@
 namespace {
 
 constexpr size_t StatementCacheSize = 64;
+// The log beside the file: readers go on while the program writes.
+const QString DatabaseJournalMode = QStringLiteral("PRAGMA journal_mode = WAL");
 // How long a statement waits for another program's lock before it is refused
 // as busy.
 constexpr int BusyTimeoutMs = 5000;
@@ -184,8 +186,7 @@ void Database::create(const QString &path)
 
 int Database::openEngine(const QString &path, int flags, sqlite3 **db)
 {
-    // One connection for one thread: the engine's own locks are not needed.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), db, flags | engineOpenFlags(), nullptr);
     if (rc != SQLITE_OK)
         return rc;
     sqlite3_extended_result_codes(*db, 1);
@@ -224,27 +225,43 @@ void Database::openConnection(const QString &path, Access access)
     m_relations = std::make_unique<RelationStore>(m_db);
 }
 
+int Database::engineOpenFlags()
+{
+    // One connection for one thread: the engine's own locks are not needed.
+    return SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+}
+
+QStringList Database::connectionSettings(bool readOnly)
+{
+    QStringList settings{QStringLiteral("PRAGMA foreign_keys = ON")};
+    if (!readOnly)
+        settings << DatabaseJournalMode;
+    return settings << QStringLiteral("PRAGMA synchronous = NORMAL")
+                    // Each statement of a transaction that a relation's trigger
+                    // may abort keeps a journal of its own: in memory rather
+                    // than a temporary file written for every row.
+                    << QStringLiteral("PRAGMA temp_store = MEMORY")
+                    // A club database is tens of megabytes: the default 2 MB
+                    // page cache reads the pages of a large table or index
+                    // from the file again and again.
+                    << QStringLiteral("PRAGMA cache_size = -65536");
+}
+
 void Database::configureConnection()
 {
     ErrorResult::orElse<DbError>(
         [this] {
-            Statement::exec(m_db, QStringLiteral("PRAGMA foreign_keys = ON"));
-            if (!m_readOnly) {
-                Statement mode(m_db, QStringLiteral("PRAGMA journal_mode = WAL"));
+            for (const QString &setting : connectionSettings(m_readOnly)) {
+                if (setting != DatabaseJournalMode) {
+                    Statement::exec(m_db, setting);
+                    continue;
+                }
+                Statement mode(m_db, setting);
                 Statement::Reset reset(mode);
                 if (!mode.step() || mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
                     throw DbError(DbError::CannotOpen, QStringLiteral("the journal cannot be kept beside the file"));
             }
-            Statement::exec(m_db, QStringLiteral("PRAGMA synchronous = NORMAL"));
             CaseFold::registerFunction(m_db);
-            // Each statement of a transaction that a relation's trigger may
-            // abort keeps a journal of its own: in memory rather than a
-            // temporary file written for every row.
-            Statement::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
-            // A club database is tens of megabytes: the default 2 MB page cache
-            // reads the pages of a large table or index from the file again and
-            // again.
-            Statement::exec(m_db, QStringLiteral("PRAGMA cache_size = -65536"));
             // Every commit reaches the file soon after, not only once the
             // journal has grown large.
             if (!m_readOnly) {

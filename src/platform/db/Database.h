@@ -63,6 +63,12 @@ public:
     // The files of every database this program has open, through any
     // connection: files no other descriptor may open, copy or replace.
     static QStringList openFiles();
+    // How every connection of the program opens its file: the engine's open
+    // flags beside SQLITE_OPEN_READONLY or _READWRITE, and the settings it
+    // then runs in order (the journal mode only when writable). A benchmark's
+    // floor opens its file with the same, so it measures the same work.
+    static int engineOpenFlags();
+    static QStringList connectionSettings(bool readOnly);
     // The whole database file as the engine reads it in one read transaction:
     // every committed row, and nothing of another program's transaction.
     // Refused inside a transaction.

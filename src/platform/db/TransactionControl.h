@@ -9,7 +9,8 @@ class SqlDoor;
 // database's transactions and savepoints take it, and the connection itself
 // refuses those statements from anything else (its authorizer), however
 // they are spelled and whoever prepares them. The statements' text is here
-// alone.
+// alone. The same authorizer refuses the pragma that would turn the file's
+// checks off (ignore_check_constraints), read or set.
 class TransactionControl
 {
     friend class Database;

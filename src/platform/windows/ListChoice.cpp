@@ -32,6 +32,28 @@ bool isPlainSpace(const QEvent *event)
     return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
 }
 
+bool isPlainMove(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ListChoice::ListChoice(QAbstractItemView *view, Kind kind)
@@ -66,7 +88,29 @@ bool ListChoice::eventFilter(QObject *watched, QEvent *event)
         if (m_kind == Kind::Press)
             emit chosen(m_view->currentIndex());
     }
+    if (watched == m_view && isPlainMove(event))
+        return moveChoosing(event);
     return QObject::eventFilter(watched, event);
+}
+
+bool ListChoice::moveChoosing(QEvent *event)
+{
+    const QPersistentModelIndex from = m_view->currentIndex();
+    // Only a line the keys leave current unchosen needs more than the view
+    // does: the focus makes the first line current without choosing it, and
+    // in a list of one line no arrow key moves off it.
+    if (m_kind != Kind::Choice || choosesMany() || !from.isValid() || m_view->selectionModel()->isSelected(from))
+        return false;
+    // The view's own handling, here, so that its outcome can be seen.
+    static_cast<QObject *>(m_view)->event(event);
+    const QModelIndex to = m_view->currentIndex();
+    if (from == to && !m_view->selectionModel()->isSelected(to)) {
+        m_userInput = true;
+        m_view->setCurrentIndex(to);
+        if (!m_view->selectionModel()->isSelected(to))
+            m_view->selectionModel()->select(to, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return true;
 }
 
 bool ListChoice::choosesMany() const

@@ -47,6 +47,10 @@ private:
     void selectionChanged();
     void clicked(const QModelIndex &index);
     bool choosesMany() const;
+    // A plain arrow (Home, End, Page) key in a list of one choice: handled
+    // by the view, and the line it leaves current is chosen, also when no
+    // key could move off it. True when the key was handled here.
+    bool moveChoosing(QEvent *event);
 
     QAbstractItemView *m_view;
     Kind m_kind;

@@ -1,8 +1,9 @@
 #include "platform/windows/TypedWork.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/Ui.h"
+#include "platform/windows/WindowAction.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -10,15 +11,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -60,6 +60,34 @@ bool isViewOf(const QObject &watched)
     return view && view->viewport() == &watched;
 }
 
+// A key typed at a grid whose cells open by typing, where the current cell
+// opens none: the toolkit would search the grid for the text and jump to
+// another row's cell, which the next keys open and store into.
+bool searchesAway(const QObject &watched, const QEvent &event)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(&watched);
+    if (event.type() != QEvent::KeyPress || !view || !(view->editTriggers() & QAbstractItemView::AnyKeyPressed))
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    const QString text = key.text();
+    // Space ticks a cell's box; a key with Ctrl or Alt is a command's.
+    if (text.isEmpty() || !text.at(0).isPrint() || text == QStringLiteral(" ") ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QModelIndex at = view->currentIndex();
+    if (at.isValid() && (at.flags() & Qt::ItemIsEditable) && (at.flags() & Qt::ItemIsEnabled))
+        return false;
+    // The search runs down the current column: one holding no cell to type
+    // into finds nothing to open, and a list is searched as ever.
+    const QAbstractItemModel *model = view->model();
+    const int column = at.isValid() ? at.column() : 0;
+    for (int row = 0; model && row < model->rowCount(at.parent()); ++row) {
+        if (model->index(row, column, at.parent()).flags() & Qt::ItemIsEditable)
+            return true;
+    }
+    return false;
+}
+
 // The grids whose refused cell is still to reopen.
 QSet<const QAbstractItemView *> &refusedCells()
 {
@@ -91,6 +119,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Typing where no value is stored changes nothing else.
+        if (searchesAway(*watched, *event)) {
+            Ui::instance().beep();
+            return true;
+        }
         if (!m_works.isEmpty() && startsAnAction(*watched, *event)) {
             // Each window the action belongs to takes its open cell first;
             // a refused one stops the action, said in words already.
@@ -99,13 +132,8 @@ protected:
                 for (TypedWork *work : m_works.values(at))
                     taken = work->takeOpenWork() && taken;
             }
-            if (!taken) {
-                // The menu chosen from goes, as after any choice: the cell
-                // reopens in the window, not under a menu still open.
-                for (QObject *at = watched; qobject_cast<QMenu *>(at); at = at->parent())
-                    static_cast<QMenu *>(at)->close();
+            if (!taken)
                 return true;
-            }
         }
         if (!m_works.isEmpty() && (fromTheUser(*event) || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded)) {
             for (const QObject *at = watched; at; at = at->parent()) {
@@ -192,6 +220,17 @@ bool TypedWork::takeOpenWork()
     return !refusalPending();
 }
 
+bool TypedWork::takeOpenWorkOf(const QWidget &window)
+{
+    auto *work = window.findChild<TypedWork *>(QString(), Qt::FindDirectChildrenOnly);
+    return !work || work->takeOpenWork();
+}
+
+void TypedWork::serveApplication()
+{
+    Hub::instance();
+}
+
 bool TypedWork::storeOpenCells()
 {
     takeOpenCells(false);
@@ -237,33 +276,11 @@ bool TypedWork::refusalPending() const
 
 bool TypedWork::startsAnAction(const QObject &watched, const QEvent &event)
 {
-    switch (event.type()) {
-    case QEvent::Shortcut:
-        return true;
-    case QEvent::MouseButtonPress:
-        if (static_cast<const QMouseEvent &>(event).button() != Qt::LeftButton)
-            return false;
-        // A line chosen in a list acts as a button does (another view, another
-        // record): a cell refused meanwhile must not reopen in what it shows.
-        return qobject_cast<const QAbstractButton *>(&watched) || isViewOf(watched);
-    case QEvent::MouseButtonDblClick:
-        return isViewOf(watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
-    case QEvent::MouseButtonRelease:
-        if (const auto *menu = qobject_cast<const QMenu *>(&watched)) {
-            const QAction *item = menu->actionAt(static_cast<const QMouseEvent &>(event).position().toPoint());
-            return item && item->isEnabled() && !item->menu() && !item->isSeparator();
-        }
+    // A line chosen in a list shows another record: a cell refused meanwhile
+    // must not reopen in what it shows.
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
         return false;
-    case QEvent::KeyPress:
-        if (const auto *menu = qobject_cast<const QMenu *>(&watched)) {
-            const int key = static_cast<const QKeyEvent &>(event).key();
-            const QAction *item = menu->activeAction();
-            return (key == Qt::Key_Return || key == Qt::Key_Enter) && item && item->isEnabled() && !item->menu();
-        }
-        return false;
-    default:
-        return false;
-    }
+    return isViewOf(watched) && static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
 }
 
 bool TypedWork::event(QEvent *event)
@@ -324,6 +341,8 @@ void TypedWork::watchControls()
 
 void TypedWork::watch(QWidget &control)
 {
+    if (auto *tabs = qobject_cast<QTabWidget *>(&control))
+        WindowAction::holdTabs(*tabs);
     const GuardedSlot mark(QStringLiteral("take the typing"), [this, at = &control] {
         if (!inViewChoice(at))
             m_typed = true;

@@ -42,6 +42,11 @@ public:
     // being typed is left as a click elsewhere would leave it. False while
     // a cell's text is refused and reopens: the action waits.
     bool takeOpenWork();
+    // The same for the window's TypedWork; true for a window without one.
+    static bool takeOpenWorkOf(const QWidget &window);
+    // The one filter watches the application's every grid from now on, in
+    // windows without a TypedWork too (each window's command calls it).
+    static void serveApplication();
     // The window is about to go: a cell still being typed in a grid that
     // stores each cell is stored as typed (or refused in words), as Return
     // would; one in a grid that holds work stays, to be asked about. False
@@ -60,8 +65,8 @@ private:
     class Hub;
     // From the one filter: an event reaching the window or one of its controls.
     void seen(QObject &watched, const QEvent &event);
-    // The event starts an action of the window: a button pressed, a line of
-    // a list or grid clicked, a menu item chosen, a shortcut.
+    // The event chooses another line of a list or grid (its buttons, menu
+    // items and tabs take the open work as they run: WindowAction).
     static bool startsAnAction(const QObject &watched, const QEvent &event);
     // Takes the open cells of the grids that store each cell, or of every grid.
     void takeOpenCells(bool everyGrid);

@@ -5,6 +5,7 @@
 
 #include "platform/Ui.h"
 #include "platform/windows/TypedWork.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -85,12 +86,12 @@ bool UnsavedWork::closeDropping()
 
 void UnsavedWork::closesAsking(QAbstractButton *button)
 {
-    connect(button, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("close the window"), [this] { reject(); }));
+    WindowAction::on(button, this, GuardedSlot(QStringLiteral("close the window"), [this] { reject(); }));
 }
 
 void UnsavedWork::cancelsDropping(QAbstractButton *button)
 {
-    connect(button, &QAbstractButton::clicked, this, GuardedSlot(QStringLiteral("drop the work"), [this] { leave(); }));
+    WindowAction::on(button, this, GuardedSlot(QStringLiteral("drop the work"), [this] { leave(); }));
 }
 
 bool UnsavedWork::askEach(const std::function<QString(const UnsavedWork &)> &asked, QList<UnsavedWork *> &letGo)

@@ -1,27 +1,22 @@
 #include "registration/windows/UssRegister.h"
 
 #include "foundation/DateKind.h"
-#include "foundation/DateText.h"
-#include "foundation/FolderCopy.h"
-#include "foundation/Setupdata.h"
-#include "foundation/clsPrinters.h"
 #include "foundation/windows/DateValidator.h"
 #include "foundation/windows/NameValidator.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedSlot.h"
-#include "platform/SaveTarget.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
 #include "platform/windows/ListChoice.h"
-#include "registration/RegistrationFile.h"
 #include "registration/RegistrationForm.h"
 #include "registration/RegistrationRows.h"
 #include "roster/SwimmerAge.h"
 #include "roster/windows/FormControls.h"
 #include "platform/ErrorResult.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -190,8 +185,8 @@ QVBoxLayout *UssRegister::buildChooser(QPushButton *&ok)
     ok->setDefault(true);
     for (QPushButton *button : {prev, next})
         button->setAutoDefault(false);
-    connect(prev, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(-1); }));
-    connect(next, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(1); }));
+    WindowAction::on(prev, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(-1); }));
+    WindowAction::on(next, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { step(1); }));
 
     auto *sexes = new QHBoxLayout;
     sexes->addWidget(m_fsex);
@@ -212,10 +207,10 @@ void UssRegister::connectControls()
 {
     ListChoice::connect(m_squadList, this, GuardedSlot(QStringLiteral("list the swimmers"), [this] { squadChosen(); }));
     const GuardedSlot sexChosenSlot(QStringLiteral("list the swimmers"), [this] { sexChosen(); });
-    connect(m_fsex, &QRadioButton::clicked, this, sexChosenSlot);
-    connect(m_msex, &QRadioButton::clicked, this, sexChosenSlot);
+    WindowAction::on(m_fsex, this, sexChosenSlot);
+    WindowAction::on(m_msex, this, sexChosenSlot);
     ListChoice::connect(m_lsKids, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { swimmerChosen(); }));
-    connect(m_sex, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
+    WindowAction::on(m_sex, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
         m_sex->setText(m_sex->text() == u"F" ? QStringLiteral("M") : QStringLiteral("F"));
     }));
     connect(m_dualCitizen, &QCheckBox::toggled, m_anotherFina, &QCheckBox::setEnabled);
@@ -231,7 +226,7 @@ QMenuBar *UssRegister::buildMenus()
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         if (work)
-            connect(action, &QAction::triggered, this, GuardedSlot(what, std::move(work)));
+            WindowAction::on(action, this, GuardedSlot(what, std::move(work)));
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     item(file, "mnuSaveReg", QStringLiteral("Save Registration file of current squad"),
@@ -567,118 +562,6 @@ void UssRegister::ethnicityChanged()
             m_ethnicity->item(i)->setSelected(false);
     }
 }
-
-void UssRegister::saveRegistrationFile()
-{
-    const QListWidgetItem *squad = m_squadList->currentItem();
-    if (!m_db || !squad)
-        return;
-    Setupdata settings;
-    const QString path = SaveTarget::chooseFile(
-        {QString(), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), squad->text() + QStringLiteral(".sd3")});
-    // The file holds the swimmer shown as the boxes show him.
-    if (path.isEmpty() || (m_kidKey != 0 && !leaveSwimmer()))
-        return;
-    m_rows = RegistrationRows::squad(*m_db, chosenSquad());
-    writeRegFile(path);
-}
-
-void UssRegister::writeRegFile(const QString &path)
-{
-    Setupdata settings;
-    clsPrinters printer;
-    RegistrationFile file(*m_db, settings, printer);
-    const QString failure = file.writeRegFile(*m_rows, path);
-    if (!failure.isEmpty()) {
-        Ui::instance().message(QStringLiteral("Could not write the registration file ") + path + QStringLiteral(": ") + failure);
-        return;
-    }
-    if (const QStringList none = file.counts().withoutBirthday; !none.isEmpty())
-        Ui::instance().message(QStringLiteral("The registration file %1 is written, but no birthday is stored for %2: "
-                                              "their records hold no birth date, which USA Swimming needs. Enter the "
-                                              "birthdays and write the file again.")
-                                   .arg(path, none.join(QStringLiteral("; "))));
-    if (const QStringList names = file.counts().unwritableNames; !names.isEmpty())
-        Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every name in it is whole:\n%2")
-                                   .arg(path, names.join(u'\n')));
-    if (const QStringList changed = file.counts().changedFields; !changed.isEmpty())
-        Ui::instance().message(QStringLiteral("The registration file %1 is written, but not every value in it is whole:\n%2")
-                                   .arg(path, changed.join(u'\n')));
-    readLastRegistered();
-    hide();
-}
-
-void UssRegister::copyFiles()
-{
-    Setupdata settings;
-    const QStringList files = Ui::instance().openFiles(
-        {QStringLiteral("Select all squads to copy"), QStringLiteral("SDI v3 files|*.sd3"), settings.getPath(), QString()});
-    if (files.isEmpty())
-        return;
-    const FolderCopy::Result result =
-        FolderCopy::copyToChosenFolder(files, QStringLiteral("Copy registration files to"), settings.getPath());
-    if (!result.failure.isEmpty())
-        Ui::instance().message(QStringLiteral("Could not copy ") + result.failure);
-}
-
-RegistrationForm &UssRegister::form()
-{
-    if (!m_form)
-        m_form = std::make_unique<RegistrationForm>();
-    return *m_form;
-}
-
-void UssRegister::printSquadSheets()
-{
-    if (!m_squadList->currentItem())
-        return;
-    bool printed = false;
-    for (QRadioButton *sex : {m_fsex, m_msex}) {
-        sex->setChecked(true);
-        sexChosen();
-        if (!m_rows || (m_rows->bof() && m_rows->eof()))
-            continue;
-        for (m_rows->moveFirst(); !m_rows->eof(); m_rows->moveNext()) {
-            form().swimmerForm(*m_rows);
-            form().newPage();
-            printed = true;
-        }
-    }
-    if (printed)
-        form().endDoc();
-}
-
-void UssRegister::printThisSwimmer()
-{
-    if (!m_lsKids->currentItem() || m_kidKey == 0)
-        return;
-    saveSwimmer();
-    if (!m_rows->findFirst(QStringLiteral("KidKey = ?"), {m_kidKey}))
-        return;
-    form().swimmerForm(*m_rows);
-    form().endDoc();
-    readLastRegistered();
-}
-
-void UssRegister::showLastRegistered(const QDate &registered)
-{
-    m_dateLastReg->setText(registered.isValid() ? DateText::format(registered, QStringLiteral("mm-dd-yyyy")) : QString());
-}
-
-// The file and the form register the swimmers they hold today: the box of
-// the swimmer shown follows what is stored.
-void UssRegister::readLastRegistered()
-{
-    if (!m_db || m_kidKey == 0)
-        return;
-    const auto row = m_db->openRecordset(QStringLiteral("SELECT Regdate FROM Kids WHERE KidKey = ?"), RecordsetType::Snapshot, {m_kidKey});
-    if (row->eof())
-        return;
-    showLastRegistered(row->dateValue(0));
-    workKept();
-}
-
-void UssRegister::printBlank(bool anonymous) { form().blankForm(anonymous); }
 
 void UssRegister::leave()
 {

@@ -20,6 +20,7 @@
 #include "relays/RelayTimes.h"
 #include "relays/Relays.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -177,7 +178,7 @@ void AllRelays::buildWindow()
     connect(m_course, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
     connect(m_sex, &QButtonGroup::idClicked, this, GuardedSlot(relaysWork, [this] { showRelays(); }));
     m_typed = new TypedStoreAction(*m_time, *add, [this] { return addRelay(); });
-    connect(change, &QPushButton::clicked, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
+    WindowAction::on(change, this, GuardedSlot(relaysWork, [this] { changeMeetName(); }));
     closesAsking(close);
     // Enter in a box stores nothing by itself: no button is pressed by it.
     for (QPushButton *button : {add, change, close})
@@ -190,7 +191,7 @@ void AllRelays::buildWindow()
 
 QString AllRelays::ownWork() const
 {
-    if (m_time->text().trimmed().isEmpty() || m_time->text() == m_typed->storedText())
+    if (m_time->text().trimmed().isEmpty() || !m_typed->pending())
         return {};
     return QStringLiteral("The relay time typed in Show all relays has not been added.\rClose the window without adding it?");
 }

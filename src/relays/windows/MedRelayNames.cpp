@@ -4,6 +4,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ MedRelayNames::MedRelayNames(QWidget *parent)
     grid->addWidget(clear, 2, 3, Qt::AlignRight);
     candidateArea()->addLayout(grid);
     resize(900, 460);
-    connect(clear, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("clear the swimmers picked"), [this] {
+    WindowAction::on(clear, this, GuardedSlot(QStringLiteral("clear the swimmers picked"), [this] {
                 m_picker.clearPicks();
                 picked(true);
             }));

@@ -5,6 +5,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
 #include "platform/windows/ListChoice.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,9 +58,9 @@ RelayLegsDialog::RelayLegsDialog(RelayPicker::Kind kind, QWidget *parent)
     layout->addLayout(right);
 
     ListChoice::connect(m_teamList, this, GuardedSlot(QStringLiteral("show the team"), [this] { teamClicked(); }));
-    connect(useTime, &QPushButton::clicked, this,
+    WindowAction::on(useTime, this,
             GuardedSlot(QStringLiteral("use this time as entry time"), [this] { useThisTime(); }));
-    connect(close, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("keep the swimmers picked"), [this] { closeClicked(); }));
+    WindowAction::on(close, this, GuardedSlot(QStringLiteral("keep the swimmers picked"), [this] { closeClicked(); }));
 }
 
 QLabel *RelayLegsDialog::listHeading(const QString &text, QWidget *list, QWidget *parent)

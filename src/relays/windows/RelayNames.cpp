@@ -3,6 +3,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/windows/ListChoice.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,10 +44,10 @@ RelayNames::RelayNames(QWidget *parent)
     const GuardedSlot removeSwimmer(QStringLiteral("remove the swimmer"), [this] { removeKid(); });
     ListChoice::connect(m_swimmers, this, GuardedSlot(choose, [this] { m_select->setEnabled(true); }));
     connect(m_swimmers, &QListWidget::itemDoubleClicked, this, pickSwimmer);
-    connect(m_select, &QPushButton::clicked, this, pickSwimmer);
+    WindowAction::on(m_select, this, pickSwimmer);
     ListChoice::connect(m_entrants, this, GuardedSlot(choose, [this] { m_remove->setEnabled(true); }));
     connect(m_entrants, &QListWidget::itemDoubleClicked, this, removeSwimmer);
-    connect(m_remove, &QPushButton::clicked, this, removeSwimmer);
+    WindowAction::on(m_remove, this, removeSwimmer);
 }
 
 void RelayNames::setEntries(const clsEntries &entries, RelayEventEntry &teams, const clsEvents &event)

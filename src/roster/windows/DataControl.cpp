@@ -1,6 +1,7 @@
 #include "roster/windows/DataControl.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ DataControl::DataControl(const QString &caption, QAbstractItemView *grid, QWidge
         button->setObjectName(QLatin1String(name));
         button->setText(text);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, GuardedSlot(QStringLiteral("move to the row"), [this, row] { moveTo(row()); }));
+        WindowAction::on(button, this, GuardedSlot(QStringLiteral("move to the row"), [this, row] { moveTo(row()); }));
     };
     addButton("First", QStringLiteral("|<"), [] { return 0; });
     addButton("Previous", QStringLiteral("<"), [this] { return currentRow() - 1; });

@@ -13,6 +13,7 @@
 #include "roster/windows/FormControls.h"
 #include "roster/Squads.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -40,7 +41,7 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
     FormGeometry::place(data1, 2160, 3720, 2775, 375);
     m_showBills = C::button(this, "ShowBills", QStringLiteral("&Show Bills"), 5040, 3720, 1215, 375);
     C::waitForBilling(m_showBills);
-    connect(m_showBills, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the bills"), [this] { showBills(); }));
+    WindowAction::on(m_showBills, this, GuardedSlot(QStringLiteral("show the bills"), [this] { showBills(); }));
     // The bills of the current row, however it became current (a click,
     // the arrow keys); a double click opens them at once.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -62,7 +63,7 @@ Kiddata::Kiddata(QWidget *parent) : QDialog(parent)
 
     connect(m_teams, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the squad"), [this](int row) { showSquad(row); }));
-    connect(cancel, &QPushButton::clicked, this, &Kiddata::close);
+    WindowAction::on(cancel, this, &Kiddata::close);
 }
 
 void Kiddata::showEvent(QShowEvent *event)

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "roster/windows/FormControls.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -73,8 +74,8 @@ MoveSqds::MoveSqds(QWidget *parent) : QDialog(parent)
                 if (C::chosenEntry(m_lsSwimmers))
                     m_moveTo->setEnabled(true);
             }));
-    connect(m_moveTo, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
-    connect(close, &QPushButton::clicked, this, &MoveSqds::reject);
+    WindowAction::on(m_moveTo, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
+    WindowAction::on(close, this, &MoveSqds::reject);
 }
 
 MoveSqds::~MoveSqds() = default;

@@ -10,6 +10,7 @@
 #include "roster/Parents.h"
 #include "roster/kids.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -42,8 +43,8 @@ MoveSwim::MoveSwim(QWidget *parent) : QDialog(parent)
     connect(m_kidnames, &QListWidget::itemSelectionChanged, this, GuardedSlot(QStringLiteral("choose the swimmer"), [this] {
                 m_moveit->setEnabled(FormControls::chosenEntry(m_kidnames) != nullptr);
             }));
-    connect(m_moveit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
-    connect(close, &QPushButton::clicked, this, &MoveSwim::reject);
+    WindowAction::on(m_moveit, this, GuardedSlot(QStringLiteral("move the swimmer"), [this] { moveClicked(); }));
+    WindowAction::on(close, this, &MoveSwim::reject);
 }
 
 MoveSwim::~MoveSwim() = default;

@@ -20,6 +20,7 @@
 #include "roster/SwimmerIdNumber.h"
 #include "roster/kids.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,14 +125,14 @@ void kDetails::buildForm()
     growth->follow(ok, Share{.moveY = 1});
     growth->follow(cancel, Share{.moveY = 1});
 
-    connect(m_sex, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
+    WindowAction::on(m_sex, this, GuardedSlot(QStringLiteral("change the sex"), [this] {
                 m_sex->setText(m_sex->text() == u"M" ? QStringLiteral("F") : QStringLiteral("M"));
             }));
     connect(m_idNum, &QLineEdit::textChanged, this, GuardedSlot(QStringLiteral("take the ID number typed"), [this] { m_idChanged = true; }));
     connect(m_kidList, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("show the swimmer"), [this](int row) { turnTo(row); }));
-    connect(m_deleteKid, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteClicked(); }));
-    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the swimmer"), [this] { okClicked(); }));
+    WindowAction::on(m_deleteKid, this, GuardedSlot(QStringLiteral("delete the swimmer"), [this] { deleteClicked(); }));
+    WindowAction::on(ok, this, GuardedSlot(QStringLiteral("store the swimmer"), [this] { okClicked(); }));
     cancelsDropping(cancel);
     m_bday->installEventFilter(this);
 }
@@ -468,7 +469,10 @@ QString kDetails::validationMessage()
     if (m_frname->text().trimmed().isEmpty())
         lines << QStringLiteral("No first name");
     if (m_initial->text().trimmed().isEmpty() && setup().requireMidInitial())
-        lines << QStringLiteral("No initial");
+        // Said whole: the box to fill, and the setting that asks for it.
+        lines << QStringLiteral("No initial: type the swimmer's middle initial in the box \"Initial\", or turn off "
+                                "\"Require kid middle initial\" (requireMidInitial) under Setup > Program parameters, "
+                                "on the tab \"Defaults\".");
     if (m_squad->currentText().trimmed().isEmpty())
         lines << QStringLiteral("No squad");
     // A birthday typed that is no day a swimmer is born on is named as typed.

@@ -17,6 +17,7 @@
 #include "roster/windows/kDetails.h"
 #include "roster/kids.h"
 #include "platform/ErrorResult.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,10 +70,10 @@ void pDetails::buildForm()
     m_billingButton = C::button(this, "showBilling", QStringLiteral("Show &billing"), 5760, 3300, 2775, 375);
     for (QPushButton *button : {m_statement, m_billingButton})
         FormControls::waitForBilling(button);
-    connect(m_statement, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the statement"), [this] {
+    WindowAction::on(m_statement, this, GuardedSlot(QStringLiteral("print the statement"), [this] {
                 openBilling([this](QWidget *, Database &db, const Parents &family) { m_billing->printStatement(db, family); });
             }));
-    connect(m_billingButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("open the billing"), [this] {
+    WindowAction::on(m_billingButton, this, GuardedSlot(QStringLiteral("open the billing"), [this] {
                 openBilling([this](QWidget *parent, Database &db, const Parents &family) { m_billing->showBilling(parent, db, family); });
             }));
     QPushButton *ok = C::button(this, "OK", QStringLiteral("OK"), 5760, 4680, 1335, 375);
@@ -91,9 +92,9 @@ void pDetails::buildForm()
     growth->follow(ok, Share{.moveY = 1});
     growth->follow(cancel, Share{.moveX = 1, .moveY = 1});
 
-    connect(m_kidDetails, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the swimmers"), [this] { kidDetails(); }));
-    connect(addKidButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the swimmer"), [this] { addKid(); }));
-    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("store the family"), [this] { okClicked(); }));
+    WindowAction::on(m_kidDetails, this, GuardedSlot(QStringLiteral("show the swimmers"), [this] { kidDetails(); }));
+    WindowAction::on(addKidButton, this, GuardedSlot(QStringLiteral("add the swimmer"), [this] { addKid(); }));
+    WindowAction::on(ok, this, GuardedSlot(QStringLiteral("store the family"), [this] { okClicked(); }));
     // Cancel drops what was typed, as asked.
     cancelsDropping(cancel);
 }

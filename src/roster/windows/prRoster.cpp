@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/printer/Printer.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,17 +63,17 @@ void prRoster::buildForm()
 
     connect(m_squadList, &QListWidget::itemSelectionChanged, this,
             GuardedSlot(QStringLiteral("choose the squads"), [this] { m_printSelected->setEnabled(true); }));
-    connect(attendance, &QRadioButton::clicked, m_dates, &QWidget::show);
-    connect(m_rosterOption, &QRadioButton::clicked, m_dates, &QWidget::hide);
+    WindowAction::on(attendance, m_dates, &QWidget::show);
+    WindowAction::on(m_rosterOption, m_dates, &QWidget::hide);
     connect(m_days, &QListWidget::currentRowChanged, this,
             GuardedSlot(QStringLiteral("choose the starting day"), [this](int position) { pickDay(position); }));
-    connect(next, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("turn to the next week"), [this] { moveWeek(DaysInWeek); }));
-    connect(previous, &QPushButton::clicked, this,
+    WindowAction::on(next, this, GuardedSlot(QStringLiteral("turn to the next week"), [this] { moveWeek(DaysInWeek); }));
+    WindowAction::on(previous, this,
             GuardedSlot(QStringLiteral("turn to the previous week"), [this] { moveWeek(-DaysInWeek); }));
-    connect(entire, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the roster"), [this] { printEntire(); }));
-    connect(m_printSelected, &QPushButton::clicked, this,
+    WindowAction::on(entire, this, GuardedSlot(QStringLiteral("print the roster"), [this] { printEntire(); }));
+    WindowAction::on(m_printSelected, this,
             GuardedSlot(QStringLiteral("print the chosen squads"), [this] { printSelected(); }));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(close, this, &QDialog::accept);
 
     // The squad list takes the room of a larger window; the rest stays beside it.
     using Share = FormGrowth::Share;

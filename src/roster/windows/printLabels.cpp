@@ -14,6 +14,7 @@
 #include "roster/Labels.h"
 #include "roster/Squads.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -76,18 +77,18 @@ void printLabels::buildForm()
     printit->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3360, 3720, 1215, 375);
 
-    connect(m_bySquad, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by squad"), [this] {
+    WindowAction::on(m_bySquad, this, GuardedSlot(QStringLiteral("label by squad"), [this] {
                 m_squadList->setEnabled(true);
                 m_categoryList->setEnabled(false);
             }));
-    connect(m_byCategory, &QRadioButton::clicked, this, GuardedSlot(QStringLiteral("label by category"), [this] {
+    WindowAction::on(m_byCategory, this, GuardedSlot(QStringLiteral("label by category"), [this] {
                 m_categoryList->setEnabled(true);
                 m_squadList->setEnabled(false);
             }));
-    connect(all, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all"), [this](bool selected) { selectAll(selected); }));
-    connect(printit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the labels"), [this] { print(); }));
+    WindowAction::on(all, this, GuardedSlot(QStringLiteral("select all"), [this](bool selected) { selectAll(selected); }));
+    WindowAction::on(printit, this, GuardedSlot(QStringLiteral("print the labels"), [this] { print(); }));
     // Escape closes a QDialog as Cancel does.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(cancel, this, &QDialog::reject);
 
     // The squad and category lists share the room of a larger window.
     using Share = FormGrowth::Share;
@@ -142,12 +143,11 @@ QStringList printLabels::shorterNameLines(const QString &frname1, const QString 
         return trimmed.isEmpty() ? trimmed : trimmed.left(1) + u'.';
     };
     QStringList forms{nameLine(initial(frname1), lname1, initial(frname2), lname2)};
-    if (!lname2.trimmed().isEmpty()) {
+    // Both surnames stay as long as they fit at some size; the family name
+    // alone comes last, whole where nothing longer fits.
+    if (!lname2.trimmed().isEmpty())
         forms << lname1.trimmed() + QStringLiteral(" & ") + lname2.trimmed();
-        forms << lname1.trimmed();
-    } else {
-        forms << lname1.trimmed();
-    }
+    forms << lname1.trimmed();
     return forms;
 }
 

@@ -39,8 +39,8 @@ public:
     // Smith" or "Ann Smith".
     static QString nameLine(const QString &frname1, const QString &lname1, const QString &frname2, const QString &lname2);
     // Shorter forms of the name line for a label too narrow for it whole,
-    // each keeping the family names: the first names as initials, then the
-    // last names alone.
+    // each keeping the family names as long as they fit: the first names as
+    // initials, then the last names alone, then the first last name alone.
     static QStringList shorterNameLines(const QString &frname1, const QString &lname1, const QString &frname2,
                                         const QString &lname2);
     // "$12.50", "$.00", and "($12.50)" for an amount owed.

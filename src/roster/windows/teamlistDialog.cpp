@@ -14,6 +14,7 @@
 #include "roster/FamilyBalances.h"
 #include "roster/SwimmerAge.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,9 +69,9 @@ void teamlist::buildForm()
     printit->setDefault(true);
     auto *cancel = FormGeometry::named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel", 3120, 3840, 1215, 375);
 
-    connect(all, &QCheckBox::clicked, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool selected) { selectAll(selected); }));
-    connect(printit, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("print the squad lists"), [this] { print(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowAction::on(all, this, GuardedSlot(QStringLiteral("select all squads"), [this](bool selected) { selectAll(selected); }));
+    WindowAction::on(printit, this, GuardedSlot(QStringLiteral("print the squad lists"), [this] { print(); }));
+    WindowAction::on(cancel, this, &QDialog::reject);
 
     // The squad list takes the room of a larger window; the options and
     // buttons stay beside it.

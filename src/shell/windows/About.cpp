@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "platform/CommandGuard.h"
 #include "shell/windows/EasterEgg.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -58,7 +59,7 @@ About::About(QWidget *parent) : QDialog(parent)
     ok->setObjectName("OK");
     ok->setDefault(true);
     FormGeometry::place(ok, 1500, 2580, 1020, 375);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(ok, this, &QDialog::accept);
     // Esc closes the box like OK: QDialog maps it to reject, which closes too.
 }
 

@@ -3,6 +3,7 @@
 #include "platform/GuardedSlot.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -15,6 +16,8 @@ ColumnList::ColumnList(int columns, QWidget *parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // Entries wrap into columns and never run down past the list.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The columns in use change with the number of entries.
     const auto fit = GuardedSlot(QStringLiteral("lay out the list"), [this] { fitColumns(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, fit);
@@ -50,12 +53,16 @@ int ColumnList::rowHeightNeeded() const
 
 // Entries share the width among the columns they fill: a few entries in one
 // column get the whole list, so a long name is not cut beside empty columns.
+// The list lays its entries out in the room it has with the sideways bar
+// shown, whether or not the bar shows: measured the same way, the columns
+// do not change as the bar comes and goes (else each would bring the other).
 void ColumnList::fitColumns()
 {
     const int rowHeight = rowHeightNeeded();
-    const int rows = qMax(1, viewport()->height() / rowHeight);
+    const QSize room = maximumViewportSize();
+    const int rows = qMax(1, (room.height() - horizontalScrollBar()->sizeHint().height()) / rowHeight);
     const int used = std::clamp((count() + rows - 1) / rows, 1, m_columns);
-    const int width = qMax(40, viewport()->width() / used);
+    const int width = qMax(40, room.width() / used);
     setGridSize(QSize(width, rowHeight));
     // An entry is drawn in its own rect, not the grid's: it is given the
     // row's height, or the style's would cut the accents off.

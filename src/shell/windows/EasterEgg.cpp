@@ -3,6 +3,7 @@
 #include "foundation/windows/FormGeometry.h"
 #include "platform/GuardedSlot.h"
 #include "shell/windows/CreditsPicture.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -79,7 +80,7 @@ EasterEgg::EasterEgg(QWidget *parent) : QDialog(parent), m_lines(creditLines())
     auto *gone = new QPushButton("Gone", this);
     gone->setObjectName("gone");
     FormGeometry::place(gone, 5160, 3960, 1215, 375);
-    connect(gone, &QPushButton::clicked, this, &QDialog::accept);
+    WindowAction::on(gone, this, &QDialog::accept);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName("Timer1");

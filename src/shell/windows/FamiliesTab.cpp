@@ -5,6 +5,7 @@
 #include "roster/kids.h"
 #include "shell/windows/ColumnList.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,8 +51,8 @@ FamiliesTab::FamiliesTab(QWidget *parent)
     // The main window runs the commands of the buttons, in their words.
     const auto view = GuardedSlot(QStringLiteral("show the family"), [this] { emit viewClicked(); });
     connect(m_families, &QListWidget::itemDoubleClicked, this, view);
-    connect(m_view, &QPushButton::clicked, this, view);
-    connect(m_bill, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("receive funds"), [this] { emit billClicked(); }));
+    WindowAction::on(m_view, this, view);
+    WindowAction::on(m_bill, this, GuardedSlot(QStringLiteral("receive funds"), [this] { emit billClicked(); }));
 }
 
 void FamiliesTab::clear()

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/GuardedSlot.h"
 #include "platform/Ui.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -38,7 +39,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_back->setEnabled(false);
     QPushButton *close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btClose"));
-    connect(m_back, &QPushButton::clicked, m_text, &QTextBrowser::backward);
+    WindowAction::on(m_back, m_text, &QTextBrowser::backward);
     connect(m_text, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -8,6 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Ui.h"
 #include "platform/db/Database.h"
+#include "platform/windows/WindowAction.h"
 #include "roster/Parents.h"
 #include "roster/Squads.h"
 #include "roster/kids.h"
@@ -75,7 +76,7 @@ void Ledra6::buildWindow()
     m_tabs->addTab(m_swimmers, QStringLiteral("Swimmers"));
     m_tabs->addTab(m_relays, QStringLiteral("Relays"));
     setCentralWidget(m_tabs);
-    connect(m_tabs, &QTabWidget::currentChanged, this,
+    WindowAction::on(m_tabs, this,
             GuardedSlot(QStringLiteral("show the tab"), [this](int now) { tabChanged(now); }));
     connect(m_families, &FamiliesTab::familyClicked, this,
             GuardedSlot(QStringLiteral("show the family"), [this](qint32 parentKey) { familyClicked(parentKey); }));
@@ -295,7 +296,7 @@ void Ledra6::helpOnValin()
 
 void Ledra6::gettingStarted()
 {
-    Ui::instance().message(HelpCommands::gettingStartedText());
+    Ui::instance().message(HelpCommands::gettingStartedText(dbOpen() ? database()->path() : QString()));
 }
 
 void Ledra6::about()

@@ -113,6 +113,10 @@ private:
     // An import command's handler: the import, then the one follow-up of
     // every import, so the lists show what it added or changed.
     std::function<void()> importing(std::function<void()> import);
+    // A report window that lists the squads: a club without any is told
+    // where squads are made, and no window of empty lists opens.
+    template<typename Window>
+    std::function<void()> bySquads(const QString &lacking);
     using Id = Ledra6Menus::Command;
     void editMeet();
     void moveToOtherFamily();

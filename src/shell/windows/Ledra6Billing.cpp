@@ -8,6 +8,7 @@
 #include "billing/windows/printBills.h"
 #include "foundation/clsPrinters.h"
 #include "platform/db/Database.h"
+#include "shell/windows/RosterCommands.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void Ledra6::billMeetEntries()
 
 void Ledra6::billFixedFees()
 {
+    // A club without squads would get empty lists: it is told where to make them.
+    if (!RosterCommands::clubHasSquads(*database(), QStringLiteral("The club has no squads to bill fixed fees to.")))
+        return;
     BillFees window(this);
     window.setDB(*database());
     window.exec();

@@ -3,6 +3,8 @@
 // chosen do with the commands.
 #include "shell/windows/Ledra6.h"
 
+#include "entries/MeetEntryBuild.h"
+#include "meets/MeetEntryFolder.h"
 #include "entries/windows/EditConversions.h"
 #include "entries/windows/PrintEntries.h"
 #include "entries/windows/seedCards.h"
@@ -189,6 +191,18 @@ Ledra6::Handlers Ledra6::viewCommands()
     };
 }
 
+template<typename Window>
+std::function<void()> Ledra6::bySquads(const QString &lacking)
+{
+    return [this, lacking] {
+        if (!RosterCommands::clubHasSquads(*database(), lacking))
+            return;
+        Window window(this);
+        window.setDB(*database());
+        window.exec();
+    };
+}
+
 Ledra6::Handlers Ledra6::printCommands()
 {
     const auto roster = [this](void (*run)(const RosterCommands::Objects &)) { return [this, run] { run(rosterObjects()); }; };
@@ -198,14 +212,8 @@ Ledra6::Handlers Ledra6::printCommands()
         {Id::AddressLabels, roster(&RosterCommands::printAddressLabels)},
         {Id::SeedCardLabels, [this] { seedCards dialog(this); dialog.setDB(*database()); dialog.setMeet(m_meet); if (dialog.ready()) dialog.exec(); }},
         {Id::FastestSwims, [this] { fastSwims window(this); window.setDB(*database()); window.exec(); }},
-        {Id::TimesAtOneMeet, [this] { Improved window(this); window.setDB(*database()); window.exec(); }},
-        {Id::PrintSwimmersTimes, [this] {
-             if (!RosterCommands::clubHasSquads(*database(), QStringLiteral("The club has no squads to print swimmers' times by.")))
-                 return;
-             PrintTimes window(this);
-             window.setDB(*database());
-             window.exec();
-         }},
+        {Id::TimesAtOneMeet, bySquads<Improved>(QStringLiteral("The club has no squads to print times of."))},
+        {Id::PrintSwimmersTimes, bySquads<PrintTimes>(QStringLiteral("The club has no squads to print swimmers' times by."))},
         {Id::TimeStandardDistribution, [this] { MeetCommands::standardsDistribution(this, dbOpen() ? database() : nullptr); }},
         {Id::PrintMeetEntries, [this] { printMeetEntries(); }},
         {Id::FamilyBalanceReport, [this] { printBalancesReport(); }},
@@ -257,6 +265,11 @@ void Ledra6::showEntriesByEvent()
             Ui::instance().message(nothing);
             return;
         }
+        // Nothing to show in a club without squads, unless the meet's folder
+        // holds squad files of its own (their names come from the files).
+        if (dbOpen() && MeetEntryBuild::squadFilesOf(MeetEntryBuild::folderOf(*database(), m_meet), database()).empty()
+            && !RosterCommands::clubHasSquads(*database(), QStringLiteral("The club has no squads to show entries of.")))
+            return;
         m_viewEntries = new viewEntries(this);
         m_viewEntries->setAttribute(Qt::WA_DeleteOnClose);
         holdsDatabase(m_viewEntries);
@@ -276,6 +289,8 @@ void Ledra6::printMeetEntries()
         Ui::instance().message(QStringLiteral("No meet selected: open one with File > Open meet, then print its entries."));
         return;
     }
+    if (!RosterCommands::clubHasSquads(*database(), QStringLiteral("The club has no squads to print entries of.")))
+        return;
     RelayEntries relays;
     relays.setDB(*database());
     PrintEntries dialog(this);

@@ -3,6 +3,7 @@
 #include "platform/GuardedSlot.h"
 #include "platform/NoDatabase.h"
 #include "platform/Ui.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,7 +217,7 @@ void Ledra6Menus::buildMenus(QMainWindow &window)
             menu->addSeparator();
         QAction *action = menu->addAction(QString::fromUtf8(command.caption));
         action->setObjectName(QString::fromLatin1(command.objectName));
-        connect(action, &QAction::triggered, this, slot(command.id));
+        WindowAction::on(action, this, slot(command.id));
         m_actions.insert(command.id, action);
     }
 }
@@ -250,7 +251,7 @@ void Ledra6Menus::buildToolbar(QMainWindow &window)
         button->setObjectName(QStringLiteral("tb") + text);
         // The button runs its command even while the menu item is disabled:
         // "Results" stays enabled once a swimmer was chosen.
-        connect(button, &QAction::triggered, this, slot(spec.command));
+        WindowAction::on(button, this, slot(spec.command));
         m_buttons.insert(spec.id, button);
     }
     // Enabled by the first swimmer chosen in the Swimmers tab.

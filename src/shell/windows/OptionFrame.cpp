@@ -1,6 +1,7 @@
 #include "shell/windows/OptionFrame.h"
 
 #include "platform/GuardedSlot.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -13,7 +14,7 @@ OptionFrame::OptionFrame(const QString &title, const QStringList &names, const Q
         auto *button = new QRadioButton(captions[i], this);
         button->setObjectName(names.value(i));
         button->setChecked(i == 0);
-        connect(button, &QRadioButton::clicked, this,
+        WindowAction::on(button, this,
                 GuardedSlot(QStringLiteral("choose the option"), [this, i] { emit optionClicked(i); }));
         layout->addWidget(button);
         m_options << button;

@@ -8,6 +8,7 @@
 #include "relays/RelayTimes.h"
 #include "relays/windows/AllRelays.h"
 #include "shell/windows/OptionFrame.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -51,7 +52,7 @@ RelaysTab::RelaysTab(QWidget *parent)
     ListChoice::connect(m_ages, this, show);
     connect(m_sex, &OptionFrame::optionClicked, this, show);
     connect(m_course, &OptionFrame::optionClicked, this, show);
-    connect(all, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the relays"), [this] { showAllRelays(); }));
+    WindowAction::on(all, this, GuardedSlot(QStringLiteral("show the relays"), [this] { showAllRelays(); }));
 }
 
 void RelaysTab::setAgeGroups(QList<AgeGroup> groups)

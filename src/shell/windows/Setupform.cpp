@@ -5,6 +5,7 @@
 #include "foundation/FieldRange.h"
 #include "foundation/LscList.h"
 #include "foundation/Numbers.h"
+#include "foundation/Profile.h"
 #include "foundation/SettingsWrites.h"
 #include "foundation/TeamInitials.h"
 #include "foundation/Setupdata.h"
@@ -20,6 +21,7 @@
 #include "shell/IdNumbers.h"
 #include "shell/SquadFeeRows.h"
 #include "platform/db/KeyLockedTableModel.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +164,7 @@ void Setupform::buildTabs()
     buildRegistrationTab();
     m_feeGrid = buildGridTab(QStringLiteral("Fee names"), "feeGrid", "cmdAddFee", QStringLiteral("&Add fee"));
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, GuardedSlot(QStringLiteral("read the squads"), [this](int tab) {
+    WindowAction::on(m_tabs, this, GuardedSlot(QStringLiteral("read the squads"), [this](int tab) {
         // The squad grid is read again each time its tab is shown.
         if (tab == 3 && m_squads)
             m_squads->select();
@@ -177,7 +179,7 @@ QDialogButtonBox *Setupform::buildButtons()
     ok->setDefault(true);
     QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(ok, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("save the settings"), [this] { finish(true); }));
+    WindowAction::on(ok, this, GuardedSlot(QStringLiteral("save the settings"), [this] { finish(true); }));
     cancelsDropping(cancel);
     return buttons;
 }
@@ -306,13 +308,13 @@ void Setupform::buildIdTab()
         options->addWidget(option);
         const QString method = QString::fromLatin1(m.method);
         m_methods.insert(method, option);
-        connect(option, &QRadioButton::clicked, this,
+        WindowAction::on(option, this,
                 GuardedSlot(QStringLiteral("choose the ID number method"), [this, method] { m_method = method; }));
     }
     auto *build = new QPushButton(QStringLiteral("&Build them now"), frame);
     build->setObjectName(QStringLiteral("BuildIDs"));
     options->addWidget(build, 0, Qt::AlignLeft);
-    connect(build, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("build the ID numbers"), [this] { buildIds(); }));
+    WindowAction::on(build, this, GuardedSlot(QStringLiteral("build the ID numbers"), [this] { buildIds(); }));
     layout->addWidget(frame);
     layout->addStretch();
     m_tabs->addTab(page, QStringLiteral("ID Numbers"));
@@ -331,7 +333,7 @@ QTableView *Setupform::buildGridTab(const QString &caption, const char *gridName
     auto *add = new QPushButton(addCaption, page);
     add->setObjectName(QString::fromLatin1(addName));
     layout->addWidget(add, 0, Qt::AlignLeft);
-    connect(add, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("add the row"), [grid] {
+    WindowAction::on(add, this, GuardedSlot(QStringLiteral("add the row"), [grid] {
         auto *model = qobject_cast<KeyLockedTableModel *>(grid->model());
         if (!model)
             return;
@@ -477,6 +479,12 @@ bool Setupform::refusedTyping() const
             why = Windows1252::refusal(t.label, t.box->text(), QStringLiteral("the settings file"));
         if (why.isEmpty() && t.refusal)
             why = t.refusal(t.box->text());
+        // A setting reads back at most this long: a longer one would be
+        // cut unsaid and show cut at the next opening.
+        if (why.isEmpty() && t.box->text().trimmed().size() > Profile::valueLength)
+            why = QStringLiteral("\"%1\" is too long. %2 takes at most %3 characters.")
+                      .arg(t.box->text().trimmed(), t.label)
+                      .arg(Profile::valueLength);
         if (why.isEmpty())
             continue;
         Ui::instance().message(why);
@@ -560,6 +568,9 @@ QString Setupform::ownWork() const
         std::any_of(m_texts.begin(), m_texts.end(), [](const TextSetting &t) { return t.box->text() != t.loaded; }) ||
         std::any_of(m_checks.begin(), m_checks.end(), [](const CheckSetting &c) { return c.box->isChecked() != c.loaded; }) ||
         m_lsc->currentText() != m_loadedLsc || m_method != m_loadedMethod;
-    return changed ? QStringLiteral("The program parameters changed have not been saved.\rClose the window and drop them?")
+    // The grids store each edit as it is made: the question drops only the rest.
+    return changed ? QStringLiteral("The program parameters changed have not been saved.\r"
+                                    "The squads and fees typed in their grids are stored already and stay.\r"
+                                    "Close the window and drop the parameters?")
                    : QString();
 }

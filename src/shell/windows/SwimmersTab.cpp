@@ -13,6 +13,7 @@
 #include "roster/Squads.h"
 #include "shell/windows/OptionFrame.h"
 #include "platform/windows/KeptNumber.h"
+#include "platform/windows/WindowAction.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -78,10 +79,10 @@ SwimmersTab::SwimmersTab(QWidget *parent)
     ListChoice::connect(m_swimmers, this, GuardedSlot(QStringLiteral("show the swimmer"), [this] { swimmerClicked(); }));
     connect(m_course, &OptionFrame::optionClicked, this,
             GuardedSlot(QStringLiteral("read the best times"), [this] { showBestTimes(); }));
-    connect(m_printBestButton, &QPushButton::clicked, this,
+    WindowAction::on(m_printBestButton, this,
             GuardedSlot(QStringLiteral("print the swimmer's best times"), [this] { printBest(); }));
-    connect(m_showMeetsButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("show the meets"), [this] { openMeets(); }));
-    connect(m_plotButton, &QPushButton::clicked, this, GuardedSlot(QStringLiteral("draw the chart"), [this] { plot(); }));
+    WindowAction::on(m_showMeetsButton, this, GuardedSlot(QStringLiteral("show the meets"), [this] { openMeets(); }));
+    WindowAction::on(m_plotButton, this, GuardedSlot(QStringLiteral("draw the chart"), [this] { plot(); }));
 }
 
 void SwimmersTab::setPrintBest(std::function<void()> print)

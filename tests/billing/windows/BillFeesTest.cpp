@@ -164,12 +164,13 @@ TEST_F(BillFeesTest, AmountsFinerThanACentAreStoredBilledAndShownInWholeCents)
     EXPECT_EQ(stored(), "12.5000");
     EXPECT_EQ(dropOpenCell(), "1,000,000");
     EXPECT_EQ(grid->item(0, 1)->text(), "12.50");
-    EXPECT_EQ(ui.messages().value(1), "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes.");
+    EXPECT_EQ(ui.messages().value(1), "\"1,000,000\" is beyond 999,999.99, the largest amount the program takes: the amount stays as it "
+                                        "was.");
     // A fee is never below zero: -0.01 was stored and billed as a deposit.
     typeIntoCell(*grid, 0, 1, "-0.01");
     EXPECT_EQ(stored(), "12.5000");
     EXPECT_EQ(dropOpenCell(), "-0.01");
-    EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more.");
+    EXPECT_EQ(ui.messages().value(2), "\"-0.01\" is below zero, and a price or fee is 0.00 or more: the amount stays as it was.");
 
     // Typed in the cell's editor and refused: the cell goes back, and the
     // grid keeps the rows its editor closes on (Qt warned of an editor that

@@ -320,8 +320,9 @@ TEST_F(PaybillsTest, ShowsTheLedgerAsItStandsWhenItChangesOrComesForward)
     EXPECT_EQ(child<QLineEdit>("billSum")->text(), "-12.00");
 }
 
-// The questions name the family as the window's label does.
-TEST_F(PaybillsTest, TheQuestionsNameTheFamilyAsItsLabelDoes)
+// The questions name the family as the families list does, with "&"; the
+// label keeps its name line's " and ".
+TEST_F(PaybillsTest, TheQuestionsNameTheFamilyAsTheFamiliesListDoes)
 {
     const qint32 baker = addFamily({.lname1 = "Baker", .frname1 = "Pat", .frname2 = "Lee"});
     addSwimmer(baker, {.nickname = "Cy"});
@@ -334,8 +335,15 @@ TEST_F(PaybillsTest, TheQuestionsNameTheFamilyAsItsLabelDoes)
     ui.answerNo();
     EXPECT_FALSE(window.close());
     ASSERT_EQ(ui.shown().back().kind, "question");
-    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Baker, Pat and Lee has not been posted.\rClose the "
+    EXPECT_EQ(ui.shown().back().text, "The bill typed for the family Baker, Pat & Lee has not been posted.\rClose the "
                                       "window and drop it?");
+    ui.clear();
+    post("Dues", "20", "Charge", "payType0", "feetype0");
+    ui.answerNo();
+    child<QPushButton>("Postbill")->click();
+    settle();
+    ASSERT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(ui.questions()[0], "The bill of 20.00 has just been posted for the family Baker, Pat & Lee.\rPost it again?");
 }
 
 TEST_F(PaybillsTest, ABillTypedButNotPostedIsDroppedOnlyWhenTheUserSays)

@@ -340,6 +340,35 @@ TEST_F(SwimmerEventsStepTest, AddEventPutsTheEventLastAndCancelAddsNothing)
     EXPECT_FLOAT_EQ(bea.getEntry(3).getTime(), 102.5f);
 }
 
+// The seed box reads as every time box: a seed the divide limit would read
+// back as another (45:00.00 as 45.00) is refused naming it, and no entry is
+// made of it.
+TEST_F(SwimmerEventsStepTest, AddEventRefusesASeedThatWouldShowAsAnother)
+{
+    control<QCheckBox>(step, "Showall")->click();
+    showSwimmer(0, 1); // Bea, no entries
+    Swimmer &bea = entries.getSwimmer(2);
+    QStringList visible;
+    whenModalOpens([&](QWidget &dialog) {
+        click(control<QListWidget>(dialog, "evlist"), 0);
+        auto *seed = control<QLineEdit>(dialog, "seedTime");
+        for (const char *typed : {"45:00.00", "59:59.99"}) {
+            typeInto(*seed, typed);
+            QTest::keyClick(seed, Qt::Key_Return);
+            settle();
+            visible << (dialog.isVisible() ? "open" : "closed");
+        }
+        control<QPushButton>(dialog, "Cancel")->click();
+    });
+    control<QPushButton>(step, "Addevent")->click();
+    settle();
+    EXPECT_EQ(visible, QStringList({"open", "open"}));
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages()[0].startsWith("\"45:00.00\" cannot be kept as typed")) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[1].startsWith("\"59:59.99\" cannot be kept as typed")) << ui.messages()[1].toStdString();
+    EXPECT_EQ(bea.entryCount(), 0);
+}
+
 TEST_F(SwimmerEventsStepTest, ShowsItsCaptionsWhole)
 {
     showSwimmer(0, 0);

@@ -108,8 +108,9 @@ TEST_F(seedCardsTest, NoSquadWithASavedEntryIsSaidAndTheWindowNeedNotOpen)
     window.setDB(db);
     window.setMeet(meet);
     EXPECT_FALSE(window.ready());
-    EXPECT_EQ(ui.messages(),
-              QStringList({"No squad has a saved entry in this meet's folder: there are no seed cards to print."}));
+    EXPECT_EQ(ui.messages(), QStringList({"No squad has a saved entry in this meet's folder: there are no seed cards to "
+                                          "print. Enter the team with Meets > Enter team in meet and save its entry, "
+                                          "then print its seed cards."}));
 }
 
 TEST_F(seedCardsTest, NoMeetFileIsSaidAndNothingPrints)
@@ -122,7 +123,8 @@ TEST_F(seedCardsTest, NoMeetFileIsSaidAndNothingPrints)
     EXPECT_EQ(items(child<QListWidget>(window, "lstSquads")), QStringList());
     child<QPushButton>(window, "cmdPrint")->click();
     settle();
-    EXPECT_EQ(ui.messages(), QStringList({"No meet selected", "No meet selected"}));
+    const QString said = "No meet selected: open one with File > Open meet, then print its seed cards.";
+    EXPECT_EQ(ui.messages(), QStringList({said, said}));
     EXPECT_TRUE(printed().isEmpty());
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }

@@ -1,5 +1,6 @@
 #include "foundation/windows/CellKindDelegate.h"
 #include "platform/windows/UnsavedWork.h"
+#include "platform/windows/WindowAction.h"
 #include "support/ScriptedUi.h"
 #include "support/windows/Settle.h"
 #include "support/windows/OpenCell.h"
@@ -69,10 +70,10 @@ public:
         button->setFocusPolicy(Qt::NoFocus);
         layout()->addWidget(tool);
         layout()->addWidget(button);
-        const auto note = [this] { ran << model->index(0, 0).data().toString(); };
-        connect(save, &QAction::triggered, this, note);
-        connect(tool, &QToolButton::clicked, this, note);
-        connect(button, &QPushButton::clicked, this, note);
+        const GuardedSlot note(QStringLiteral("note the cut"), [this] { ran << model->index(0, 0).data().toString(); });
+        WindowAction::on(save, this, note);
+        WindowAction::on(tool, this, note);
+        WindowAction::on(button, this, note);
     }
 
     QMenu *file = nullptr;

@@ -179,13 +179,43 @@ TEST_F(EnterResultsTest, ATwinMeetIsAddedOnlyWhenTheUserSays)
     EXPECT_EQ(stored(), 2);
 }
 
+// A meet stored with no swims (made by billing) is not listed, yet it is
+// stored: Add new meet of its name and date chooses it, saying so, and makes
+// no twin of it.
+TEST_F(EnterResultsTest, AddNewMeetChoosesAStoredMeetThatIsNotListed)
+{
+    window.show();
+    auto *meets = child<QListWidget>("mtList");
+    ASSERT_EQ(meets->count(), 1);
+    whenModalOpens([](QWidget &dialog) {
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetname"), "no swims");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetLocation"), "Pool");
+        typeInto(*dialog.findChild<QLineEdit *>("txMeetDate"), "02-01-2024");
+        dialog.findChild<QPushButton *>("Create")->click();
+    });
+    child<QPushButton>("addNew")->click();
+    settle();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{"A meet with this name and date is already stored, with no swims yet. It is "
+                                         "chosen in the list as stored, with its own location and course."});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Meets").toInt(), 2);
+    ASSERT_EQ(meets->count(), 2);
+    EXPECT_EQ(meets->currentItem()->data(Qt::UserRole).toInt(), empty);
+    typeInto(*child<QLineEdit>("txTime"), "31.20");
+    QTest::keyClick(child<QLineEdit>("txTime"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE meetKey = ? AND kidKey = ?", {empty, kid}).toInt(), 1);
+}
+
 // A time typed and not added is asked about by every way out, default No.
-// Let go, the window hides and keeps the time for its next showing; once
-// added, the time stays in its box and nothing is asked.
-TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
+// Let go, it is gone: the window hides, and at its next showing for the same
+// swimmer the box is empty and Add off. Once added, the time stays in its
+// box and nothing is asked.
+TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOutAndGoneOnceLetGo)
 {
     child<QListWidget>("mtList")->setCurrentRow(0);
     auto *time = child<QLineEdit>("txTime");
+    auto *add = child<QPushButton>("AddTime");
     typeInto(*time, "31.20");
     EXPECT_EQ(ownWayOutFaults(window, ui,
                               "The time typed in Enter meet results has not been added.\r"
@@ -196,11 +226,20 @@ TEST_F(EnterResultsTest, ATimeTypedAndNotAddedIsAskedAboutOnTheWayOut)
     child<QPushButton>("Closit")->click();
     settle();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(time->text(), "31.20");
 
     ui.clear();
+    window.setKid(kid, "Ann Lee");
     window.show();
-    child<QPushButton>("AddTime")->click();
+    settle();
+    EXPECT_EQ(time->text(), "");
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClick(time, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grid(), QStringList());
+    EXPECT_TRUE(window.unsavedWork().isEmpty()) << window.unsavedWork().toStdString();
+
+    typeInto(*time, "31.20");
+    QTest::keyClick(time, Qt::Key_Return);
     settle();
     EXPECT_EQ(grid(), QStringList{"50 Free 31.20"});
     child<QPushButton>("Closit")->click();

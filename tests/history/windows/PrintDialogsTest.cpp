@@ -125,6 +125,7 @@ TEST_F(PrintDialogsTest, FastestSwimsRefuseABadCountAndABadAgeDate)
     EXPECT_EQ(ui.messages()[0], "\"13-45-2003\" is not a date. Type the day ages are counted on as mm-dd-yyyy.");
     EXPECT_TRUE(printed().isEmpty());
 
+    addSwim(addKid("Ann", "Lee", "F", QDate(2014, 5, 1)), addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
     typeInto(*dialog.findChild<QLineEdit *>("ageDate"), "6/1/2024"); // any form the date boxes take
     dialog.findChild<QPushButton *>("Printit")->click();
     settle();
@@ -150,6 +151,32 @@ TEST_F(PrintDialogsTest, FastestSwimsByAgeGroupWithNoGroupChosenSaysSoAndWritesN
     EXPECT_EQ(ui.messages(), QStringList({"Choose the age groups to print."}));
     EXPECT_TRUE(rec->primitives(PrintPrimitive::EndDoc).isEmpty());
     EXPECT_EQ(printed(), QStringList());
+}
+
+// A course in which nobody swam (or no swimmer of the lists chosen) writes no
+// pages of empty headings: it says there is nothing to print.
+TEST_F(PrintDialogsTest, FastestSwimsOfACourseWithoutSwimsSaysThereIsNothingToPrint)
+{
+    addSwim(addKid("Ann", "Lee", "F", QDate(2014, 5, 1)), addMeet("Open", QDate(2024, 3, 9)), 1, 50, 31.5f);
+    fastSwims dialog;
+    dialog.setDB(db);
+    dialog.findChild<QRadioButton *>("opLCM")->click();
+    dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
+    dialog.findChild<QCheckBox *>("byAge")->click();
+    dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
+    EXPECT_EQ(ui.messages(), QStringList({"No swimmer has a Lcm time to rank: there is nothing to print.",
+                                          "No active swimmer of the chosen age groups has a Lcm time to rank: there is "
+                                          "nothing to print."}));
+    EXPECT_TRUE(rec->primitives(PrintPrimitive::EndDoc).isEmpty());
+    EXPECT_EQ(printed(), QStringList());
+    // The course she swam prints.
+    dialog.findChild<QRadioButton *>("opYds")->click();
+    dialog.findChild<QPushButton *>("Printit")->click();
+    settle();
+    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(rec->primitives(PrintPrimitive::EndDoc).size(), 1);
 }
 
 TEST_F(PrintDialogsTest, TimesAtOneMeetPrintsTheChosenMeetForTheChosenSquads)

@@ -55,6 +55,15 @@ protected:
         };
     }
     qint64 swims() { return db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ?", {kid}).toLongLong(); }
+    // The member's window shown for the swimmer, its first meet chosen.
+    std::unique_ptr<UnsavedWork> openAtFirstMeet(const Member &member)
+    {
+        std::unique_ptr<UnsavedWork> window = member.open(db, kid);
+        window->show();
+        clickLine(control<QListWidget>(*window, member.meetList), 0);
+        settle();
+        return window;
+    }
 
     ScriptedUi &ui = ScriptedUi::install();
     qint32 kid = 0;
@@ -207,5 +216,71 @@ TEST_F(SwimStoreActionTest, ATimeThatWouldShowAsAnotherIsRefusedNamingIt)
             EXPECT_TRUE(ui.messages().first().startsWith("\"" + typed + "\" cannot be kept as typed")) << ui.messages().first().toStdString();
             EXPECT_EQ(swims(), 1);
         }
+    }
+}
+
+// A stored time corrected by its last digits is another value: Add is on,
+// and Return stores it; Add is on exactly when it would store.
+TEST_F(SwimStoreActionTest, ATimeCorrectedByItsLastDigitsIsTheNextSwim)
+{
+    kid = addKid("Ann", "Lee");
+    const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 1);
+    for (const Member &member : members()) {
+        SCOPED_TRACE(member.name);
+        db.execute("DELETE FROM SwimEvents");
+        addSwim(kid, meet, 1, 100, 110.0f);
+        ui.clear();
+        const std::unique_ptr<UnsavedWork> window = openAtFirstMeet(member);
+        auto *add = control<QPushButton>(*window, member.add);
+        auto *time = control<QLineEdit>(*window, "txTime");
+        typeInto(*time, "31.20");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(swims(), 2);
+        EXPECT_FALSE(add->isEnabled());
+
+        QTest::keyClick(time, Qt::Key_End);
+        QTest::keyClick(time, Qt::Key_Backspace);
+        QTest::keyClick(time, Qt::Key_Backspace);
+        settle();
+        EXPECT_TRUE(add->isEnabled()) << "31. is not the 31.20 stored";
+        QTest::keyClicks(time, "45");
+        settle();
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_FALSE(window->unsavedWork().isEmpty());
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(swims(), 3);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM SwimEvents WHERE kidKey = ? AND abs(swimtime - 31.45) < 0.001", {kid}).toInt(), 1);
+        EXPECT_FALSE(add->isEnabled());
+        EXPECT_TRUE(window->unsavedWork().isEmpty()) << window->unsavedWork().toStdString();
+        EXPECT_EQ(ui.messages(), QStringList());
+    }
+}
+
+// A distance typed is one the meet's course has: 1650 free in a short-course
+// metres meet is refused in words, and no swim is stored.
+TEST_F(SwimStoreActionTest, ADistanceTheMeetsCourseHasNotIsRefused)
+{
+    kid = addKid("Ann", "Lee");
+    const qint32 meet = addMeet("Winter Classic", QDate(2024, 1, 20), 3);
+    addSwim(kid, meet, 1, 100, 110.0f, 3);
+    for (const Member &member : members()) {
+        SCOPED_TRACE(member.name);
+        ui.clear();
+        const std::unique_ptr<UnsavedWork> window = openAtFirstMeet(member);
+        typeInto(*control<QLineEdit>(*window, "txDist"), "1650");
+        auto *time = control<QLineEdit>(*window, "txTime");
+        typeInto(*time, "17:40.00");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(ui.messages(), QStringList("No Free swim in SCM is 1650 long: it is 25, 50, 100, 200, 400, 800 or 1500."));
+        EXPECT_EQ(swims(), 1);
+        typeInto(*control<QLineEdit>(*window, "txDist"), "1500");
+        typeInto(*time, "17:40.00");
+        QTest::keyClick(time, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(swims(), 2);
+        db.execute("DELETE FROM SwimEvents WHERE Distance = 1500");
     }
 }

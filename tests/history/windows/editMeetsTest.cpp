@@ -195,6 +195,29 @@ TEST_F(editMeetsTest, NamesAreStoredTrimmedAndADateOutsideItsRangeIsRefused)
     }
 }
 
+// A meet renamed and redated to another's would be a twin of it: asked
+// first, as Add new meet asks; No keeps the meet as stored.
+TEST_F(editMeetsTest, ANameAndDateOfAnotherMeetAreKeptOnlyWhenTheUserSaysSo)
+{
+    window.show();
+    typeIntoCell(*grid, 1, 0, "spring open"); // another day: no twin
+    EXPECT_TRUE(ui.questions().isEmpty());
+    ASSERT_EQ(grid->item(1, 0)->text(), "spring open");
+
+    ui.answerNo();
+    typeIntoCell(*grid, 1, 2, "03-09-2024");
+    EXPECT_EQ(ui.questions(), QStringList{"A meet with this name and date is already stored.\r"
+                                          "Do you want to keep the change anyway?"});
+    EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2023, 1, 5));
+    EXPECT_EQ(grid->item(1, 2)->text(), "01-05-2023");
+
+    ui.clear();
+    ui.answerYes();
+    typeIntoCell(*grid, 1, 2, "03-09-2024");
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(db.scalar("SELECT MeetDate FROM Meets WHERE Meetkey = ?", {older}).toDate(), QDate(2024, 3, 9));
+}
+
 TEST_F(editMeetsTest, CaptionsShowWhole)
 {
     window.show();

@@ -52,12 +52,8 @@ protected:
 
     QStringList rows() const { return tableRows(*grid); }
 
-    void typeTime(const QString &text)
-    {
-        QLineEdit *time = control<QLineEdit>(window, "txTime");
-        time->clear();
-        QTest::keyClicks(time, text);
-    }
+    // Typed over what the box holds, key by key (an empty text erases it).
+    void typeTime(const QString &text) { typeInto(*control<QLineEdit>(window, "txTime"), text); }
 
     ScriptedUi &ui = ScriptedUi::install();
     qint32 ann = 0, other = 0, spring = 0, fall = 0, dqOnly = 0;

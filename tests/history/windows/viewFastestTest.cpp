@@ -10,6 +10,7 @@
 #include "support/windows/Settle.h"
 #include "support/windows/Typing.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,6 +75,32 @@ TEST_F(viewFastestTest, RanksOnlyRealTimesOfActiveSwimmersByKeyWithTheirAges)
     control<QRadioButton>(window, "opSex1")->click();
     settle();
     EXPECT_EQ(show(window, "0", "100"), QStringList({"Max|Moe|11|25.00"}));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// Swimmers an import added have no birthday: the list says who it left out
+// and why, rather than stand empty.
+TEST_F(viewFastestTest, SwimmersWithoutABirthdayAreNamedAsLeftOut)
+{
+    viewFastest window;
+    window.setDB(db);
+    const auto leftOut = [&window] { return control<QLabel>(window, "lbLeftOut")->text(); };
+    const qint32 amy = addKid("Amy", "Ash", "F", QDate());
+    addSwim(amy, meet, 1, 50, 31.5f);
+    EXPECT_EQ(show(window, "0", "100"), QStringList());
+    EXPECT_EQ(leftOut(), "Left out: Amy Ash, with a time here but no birthday to count an age from. Type the birthday "
+                         "in the swimmer's details to list them.");
+    // Beside the ones listed; a long list is named in part.
+    addSwim(addKid("Bea", "Cole", "F", QDate(2013, 1, 1)), meet, 1, 50, 30.0f);
+    for (const char *first : {"Cy", "Di", "Ed", "Fay", "Gil"})
+        addSwim(addKid(first, "Nodate", "F", QDate()), meet, 1, 50, 40.0f);
+    EXPECT_EQ(show(window, "0", "100"), QStringList({"Bea|Cole|11|30.00"}));
+    EXPECT_TRUE(leftOut().startsWith("Left out: ")) << leftOut().toStdString();
+    EXPECT_TRUE(leftOut().contains(" and 1 more, with a time here but no birthday")) << leftOut().toStdString();
+    // Nobody left out: nothing said.
+    db.execute("UPDATE Kids SET Birthday = '2013-01-01'");
+    EXPECT_EQ(show(window, "0", "100").size(), 7);
+    EXPECT_EQ(leftOut(), "");
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

@@ -173,6 +173,41 @@ TEST_F(ImportWindows, AMeetFileWithoutADateShowsNone)
     EXPECT_EQ(text("txMeetname")->text(), "Spring Meet");
     dialog.pickFile("undated.vs6");
     EXPECT_EQ(text("txMeetname")->text(), "Summer Open");
+    // A day no meet is held on is none either: the reader names it.
+    writeFile(meets + "/far.vs6", "[Meet]\r\nName=Far Open\r\nDate=01-01-2150\r\nEventCount= 0\r\n");
+    dialog.showFolder(meets);
+    dialog.pickFile("dated.vs4");
+    dialog.pickFile("far.vs6");
+    EXPECT_EQ(text("txDate")->text(), "");
+}
+
+// No meet is stored without a name, nor with a line break in it: Import
+// refuses the box in words, as Add new meet does, and stores nothing.
+TEST_F(ImportWindows, ImportRefusesAMeetNameThatIsNone)
+{
+    writeSdif("fall.sd3");
+    dialog.showFolder(meets);
+    dialog.pickFile("fall.sd3");
+    const struct
+    {
+        const char *what;
+        std::function<void()> type;
+        QString said;
+    } cases[] = {
+        {"an empty name", [this] { typeInto(*text("txMeetname"), ""); }, "Type the meet's name."},
+        {"blanks", [this] { typeInto(*text("txMeetname"), "   "); }, "Type the meet's name."},
+        {"a pasted line break", [this] { pasteInto(*text("txMeetname"), "Fall\nClassic"); },
+         "The meet name \"Fall[line break]Classic\" holds a line break: it is written on one line of the club's files. "
+         "Remove it and save again."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.type();
+        ui.clear();
+        click("Import");
+        EXPECT_EQ(ui.messages(), QStringList({c.said}));
+        EXPECT_EQ(count("Meets"), 0);
+    }
 }
 
 // A file that is no SDIF file shows no meet date (not the zero date), and a

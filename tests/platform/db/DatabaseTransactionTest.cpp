@@ -136,6 +136,18 @@ TEST_F(Transactions, TransactionStatementsAreRefusedToEveryoneElse)
     EXPECT_EQ(kids(), 1);
 }
 
+// The file's checks stay on for every statement of the connection, however
+// the pragma that would turn them off is spelled.
+TEST_F(Transactions, NoStatementTurnsTheFilesChecksOff)
+{
+    for (const QString sql : {"PRAGMA ignore_check_constraints = ON", "pragma IGNORE_CHECK_CONSTRAINTS=1",
+                               "PRAGMA main.ignore_check_constraints = true", "PRAGMA ignore_check_constraints"}) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_THROW(db.execute(sql), DbError);
+        EXPECT_EQ(sqlite3_exec(EngineProbe::handle(db), sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_AUTH);
+    }
+}
+
 // Plain SQL through the connection is held to the kinds the file declares
 // now: a kind given holds from then on, one taken back by a rollback no
 // longer does, and a table dropped and made again is held by its new fields.

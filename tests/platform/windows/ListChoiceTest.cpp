@@ -55,3 +55,28 @@ TEST(ListChoice, LinesThatActAsButtonsArePressedByAClickOrSpaceOnly)
     clickLine(&c.list, 3);
     EXPECT_EQ(c.calls, QList<int>({1, 3}));
 }
+
+// The focus makes a line current without choosing it; an arrow key that
+// cannot move off it (the only line of a list, the first line and Up)
+// chooses it all the same, as it chooses any line it moves to.
+TEST(ListChoice, AnArrowKeyChoosesTheLineItCannotMoveOff)
+{
+    for (const QStringList &lines : {QStringList{"Gold"}, QStringList{"Gold", "Blue"}}) {
+        SCOPED_TRACE(lines.join(", ").toStdString());
+        QListWidget list;
+        list.addItems(lines);
+        QList<int> calls;
+        ListChoice::connect(&list, &list, GuardedSlot(QStringLiteral("take the line"), [&] { calls << list.currentRow(); }));
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Home}) {
+            list.clearSelection();
+            list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&list, key);
+        }
+        list.clearSelection();
+        list.setCurrentRow(int(lines.size()) - 1, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QTest::keyClick(&list, Qt::Key_Down); // chosen already: nothing new
+        EXPECT_EQ(calls, QList<int>({0, 0, int(lines.size()) - 1}));
+        EXPECT_TRUE(list.currentItem()->isSelected());
+    }
+}

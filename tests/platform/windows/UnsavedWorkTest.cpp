@@ -424,7 +424,8 @@ public:
 // a grid that stores each cell it is stored as typed, as Return would, by
 // the close box, a Close button and every way the database goes, nothing
 // asked; in a grid that holds work, whatever its editor, the way asks and No
-// keeps the cell being typed.
+// keeps the cell being typed (a Close button, a command of the window, takes
+// it into the grid first, as every command does).
 TEST(UnsavedWork, ACellStillBeingTypedIsStoredOrAskedAboutAtEveryWayOut)
 {
     const std::vector<std::pair<const char *, std::function<void(Cells &)>>> ways{
@@ -454,6 +455,10 @@ TEST(UnsavedWork, ACellStillBeingTypedIsStoredOrAskedAboutAtEveryWayOut)
         take(window);
         EXPECT_EQ(ui.questions(), QStringList{"The changes made in Meets have not been saved.\rClose the window and drop them?"});
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.holds->indexWidget(window.holds->model()->index(0, 0)), spin);
+        QWidget *open = window.holds->indexWidget(window.holds->model()->index(0, 0));
+        if (name == std::string("Close button"))
+            EXPECT_TRUE(open == nullptr || !open->isVisible());
+        else
+            EXPECT_EQ(open, spin);
     }
 }

@@ -274,6 +274,17 @@ TEST_F(AllRelaysWindow, AddClickedTwiceStoresOneRelayUntilTheTimeIsTypedAgain)
     QTest::mouseClick(add, Qt::LeftButton);
     settle();
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 5);
+    // A digit corrected is another relay time: Add is on and stores it.
+    QTest::keyClick(time, Qt::Key_End);
+    QTest::keyClick(time, Qt::Key_Backspace);
+    QTest::keyClick(time, Qt::Key_Backspace);
+    QTest::keyClicks(time, "75");
+    settle();
+    EXPECT_TRUE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Relays").toInt(), 6);
+    EXPECT_FALSE(add->isEnabled());
     EXPECT_EQ(ui.messages(), QStringList());
 }
 

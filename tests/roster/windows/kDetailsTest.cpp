@@ -190,18 +190,23 @@ TEST_F(kDetailsTest, ASwimmerWithoutABirthdayIsToldOnAddAndShownWithoutADate)
     EXPECT_EQ(kid("Birthday", anna).toDate(), QDate(1900, 1, 1));
 }
 
+// A missing initial names the box to fill and the setting that asks for it.
+const QString NoInitial = "No initial: type the swimmer's middle initial in the box \"Initial\", or turn off \"Require "
+                          "kid middle initial\" (requireMidInitial) under Setup > Program parameters, on the tab "
+                          "\"Defaults\".";
+
 TEST_F(kDetailsTest, RefusesAnIncompleteSwimmerInOneMessage)
 {
-    struct Case { const char *first, *initial, *bday, *message; };
+    struct Case { const char *first, *initial, *bday; QString message; };
     const Case cases[] = {
-        {"", "", "1-1-1900", "No first name\rNo initial"},
+        {"", "", "1-1-1900", "No first name\r" + NoInitial},
         {"  ", "m", "1-1-1900", "No first name"},
-        {"Al", "", "1-1-1900", "No initial"},
+        {"Al", "", "1-1-1900", NoInitial},
         {"Al", "m", "31-31-2005", "\"31-31-2005\" is not a date."},
-        {"", " ", "", "No first name\rNo initial\rNo birthday"},
+        {"", " ", "", "No first name\r" + NoInitial + "\rNo birthday"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message.toStdString());
         ui.clear();
         auto editor = adding();
         type(*editor, "frname", c.first);
@@ -622,7 +627,7 @@ TEST_F(kDetailsTest, ASwimmerTypedForAFamilyWithoutSwimmersIsAddedOrRefused)
     type(*editor, "frname", "Anna");
     type(*editor, "bday", "02-30-2008");
     click(*editor, "OK");
-    EXPECT_EQ(ui.messages(), QStringList{"No initial\r\"02-30-2008\" is not a date."});
+    EXPECT_EQ(ui.messages(), QStringList{NoInitial + "\r\"02-30-2008\" is not a date."});
     EXPECT_TRUE(editor->isVisible());
     type(*editor, "Initial", "M");
     type(*editor, "bday", "03-14-2008");

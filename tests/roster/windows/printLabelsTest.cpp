@@ -129,6 +129,30 @@ TEST_F(printLabelsTest, ByCategoryLabelsTheActiveFamiliesOfTheChosenCategories)
     EXPECT_EQ(texts().filter("$"), QStringList({"Dee Brown   $.00", "Hal Young   $.00"}));
 }
 
+// A family of two surnames too long for its label gives up its first names
+// before a surname: the initials and both surnames print, smaller if need be,
+// and a surname is dropped only when even both alone are too wide.
+TEST_F(printLabelsTest, ATwoSurnameFamilyTooLongForItsLabelKeepsTheInitialsAndBothSurnames)
+{
+    db.execute("UPDATE Parents SET Active = 0 WHERE Lname1 <> 'Smith'");
+    post(db.scalar("SELECT min(KidKey) FROM Kids WHERE Lname = 'Smith'").toInt(), "-123456");
+    db.execute("UPDATE Parents SET Frname1 = 'Maximiliana Josefina', Lname1 = 'Abercrombie-Fitzroy', "
+               "Frname2 = 'Bartholomew Augustus', Lname2 = 'Wolstenholme-Whitby' WHERE Lname1 = 'Smith'");
+    const auto print = [this] {
+        const auto dialog = open();
+        click(*dialog, "bySquad");
+        select(*dialog, "squadlist", {0});
+        click(*dialog, "Printit");
+        return texts().value(texts().size() - 3);
+    };
+    EXPECT_EQ(print(), "M. Abercrombie-Fitzroy & B. Wolstenholme-Whitby   ($123496.00)");
+    // Both surnames too wide at any size on the narrower stock: the family
+    // name alone, whole.
+    settings("[Team]\r\nTeamName=Dolphins\r\n[Labels]\r\nType=5160\r\n");
+    db.execute("UPDATE Parents SET Lname2 = ? WHERE Lname1 = 'Abercrombie-Fitzroy'", {QString(20, 'W')});
+    EXPECT_EQ(print(), "Abercrombie-Fitzroy   ($123496.00)");
+}
+
 // Nothing chosen prints nothing, says what to choose and keeps the dialog
 // open for the choice.
 TEST_F(printLabelsTest, NothingChosenPrintsNothingAndSaysWhatToChoose)

@@ -31,6 +31,10 @@
 
 namespace {
 
+const QString DropParameters = "The program parameters changed have not been saved.\r"
+                               "The squads and fees typed in their grids are stored already and stay.\r"
+                               "Close the window and drop the parameters?";
+
 // A club database with the squads Gold and Blue, recorded as the program's
 // database, and a Valin6.ini beside it holding some settings and lines of its own.
 class SetupformTest : public ::testing::Test
@@ -297,6 +301,26 @@ TEST_F(SetupformTest, ALineBreakPastedIntoTheTeamAddressIsRefusedInWords)
     }
 }
 
+// A setting reads back at most 79 characters: a longer one pasted is
+// refused in words at OK, not cut unsaid to show cut at the next opening.
+TEST_F(SetupformTest, ASettingLongerThanItReadsBackIsRefusedInWords)
+{
+    open();
+    const QString pasted = QString(300, 'A');
+    pasteInto(*box("Add1"), pasted);
+    click("OK");
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_EQ(ui.messages(), QStringList{"\"" + pasted + "\" is too long. Address takes at most 79 characters."});
+    EXPECT_EQ(readFile(valin6()), QByteArray(ValinLines));
+
+    const QString whole = QString(79, 'B');
+    typeInto(*box("Add1"), whole);
+    click("OK");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    open();
+    EXPECT_EQ(box("Add1")->text(), whole);
+}
+
 // An empty method showed the 1997-8 option but was never written, so new
 // swimmers got no ID number; a stored method stays as it is.
 TEST_F(SetupformTest, OkWritesTheMethodShownWhenTheStoredOneIsEmpty)
@@ -370,7 +394,7 @@ TEST_F(SetupformTest, CancelWritesNothingButAnEmptyFeeListGetsUssFees)
     typeInto(*box("team_name"), "Other");
     ui.answerYes();
     form->reject(); // Esc
-    EXPECT_EQ(ui.questions(), QStringList{"The program parameters changed have not been saved.\rClose the window and drop them?"});
+    EXPECT_EQ(ui.questions(), QStringList{DropParameters});
     EXPECT_EQ(form->result(), QDialog::Rejected);
     // Squad-fee rows are added on OK only.
     EXPECT_EQ(count("SELECT COUNT(*) FROM SquadFees"), 0);
@@ -453,6 +477,9 @@ TEST_F(SetupformTest, ASquadAddedIsStoredWithItsFeesWhateverTheWayOut)
     ui.answerYes();
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 5000));
+    // The question said what it drops: the parameters, not the squad.
+    EXPECT_EQ(ui.questions(), QStringList{DropParameters});
+    EXPECT_NE(Setupdata().shortTeamName(), "Red Fins");
     EXPECT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Squads WHERE SquadName = 'Silver'"), 1);
     EXPECT_EQ(count(silverFees), 4);

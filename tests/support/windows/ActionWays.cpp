@@ -1,0 +1,187 @@
+#include "support/windows/ActionWays.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The key of a text's access key (the letter after its single &).
+Qt::Key mnemonicKey(const QString &text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? Qt::Key_unknown : Qt::Key(mnemonic[0].key());
+}
+
+QMenu *menuOf(const QAction &item)
+{
+    for (QObject *at : item.associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(at))
+            return menu;
+    }
+    return nullptr;
+}
+
+// Opens the menu holding the item as the volunteer does: the menu bar's title
+// clicked, then each submenu's line; the menu the item stands in is returned
+// open.
+QMenu *openMenuByClicks(QMenu &menu)
+{
+    for (QObject *at : menu.menuAction()->associatedObjects()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(at)) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
+            QTest::qWait(0);
+            return &menu;
+        }
+        if (auto *outer = qobject_cast<QMenu *>(at); outer && outer != &menu) {
+            openMenuByClicks(*outer);
+            QTest::mouseClick(outer, Qt::LeftButton, {}, outer->actionGeometry(menu.menuAction()).center());
+            QTest::qWait(0);
+            return &menu;
+        }
+    }
+    // A menu of no bar (a button's or a grid's own): shown where it stands.
+    menu.popup(menu.parentWidget() ? menu.parentWidget()->mapToGlobal(QPoint()) : QPoint());
+    QTest::qWait(0);
+    return &menu;
+}
+
+void runItem(QAction &item, WindowAction::Way way)
+{
+    using Way = WindowAction::Way;
+    if (way == Way::Trigger) {
+        item.trigger();
+        return;
+    }
+    if (way == Way::Shortcut) {
+        QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        // The shortcut of one control alone: the control is tabbed to first,
+        // which leaves the cell as any move of the focus does.
+        if (item.shortcutContext() == Qt::WidgetShortcut || item.shortcutContext() == Qt::WidgetWithChildrenShortcut) {
+            for (QObject *object : item.associatedObjects()) {
+                auto *control = qobject_cast<QWidget *>(object);
+                if (control && !qobject_cast<QMenu *>(control) && control->isVisible()) {
+                    control->setFocus(Qt::TabFocusReason);
+                    at = control;
+                }
+            }
+        }
+        ASSERT_NE(at, nullptr) << "no window has the focus for the shortcut";
+        QTest::keySequence(at, item.shortcut());
+        return;
+    }
+    QMenu *menu = menuOf(item);
+    if (!menu) {
+        // A toolbar's button.
+        for (QObject *at : item.associatedObjects()) {
+            if (auto *bar = qobject_cast<QToolBar *>(at)) {
+                QWidget *button = bar->widgetForAction(&item);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "the item stands in no menu and no toolbar";
+    }
+    openMenuByClicks(*menu);
+    ASSERT_TRUE(menu->isVisible()) << "the menu did not open: " << menu->title().toStdString();
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&item).center());
+        break;
+    case Way::AccessKey:
+        QTest::keyClick(menu, mnemonicKey(item.text()));
+        break;
+    case Way::Return:
+        menu->setActiveAction(&item);
+        QTest::keyClick(menu, Qt::Key_Return);
+        break;
+    default:
+        break;
+    }
+}
+
+void runButton(QAbstractButton &button, WindowAction::Way way)
+{
+    using Way = WindowAction::Way;
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(&button, Qt::LeftButton);
+        break;
+    case Way::AccessKey: {
+        // The key shows the button pressed a moment before it clicks.
+        QTest::keyClick(button.window(), mnemonicKey(button.text()), Qt::AltModifier);
+        const QPointer<QAbstractButton> held(&button);
+        EXPECT_TRUE(QTest::qWaitFor([held] { return !held || !held->isDown(); })) << "the button stays pressed";
+        break;
+    }
+    case Way::Shortcut:
+        QTest::keySequence(button.window(), button.shortcut());
+        break;
+    case Way::Return:
+        // Tabbed to, as a volunteer does: the focus leaves the cell.
+        button.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&button, Qt::Key_Return);
+        break;
+    case Way::Trigger:
+        button.click();
+        break;
+    }
+}
+
+void runTab(QTabWidget &tabs, int tab, WindowAction::Way way)
+{
+    using Way = WindowAction::Way;
+    switch (way) {
+    case Way::Click:
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(tab).center());
+        break;
+    case Way::AccessKey:
+        QTest::keyClick(tabs.window(), mnemonicKey(tabs.tabText(tab)), Qt::AltModifier);
+        break;
+    default:
+        tabs.setCurrentIndex(tab);
+        break;
+    }
+}
+
+} // namespace
+
+void runBy(WindowAction &command, WindowAction::Way way)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(&command.source()))
+        runButton(*button, way);
+    else if (auto *item = qobject_cast<QAction *>(&command.source()))
+        runItem(*item, way);
+    else if (auto *tabs = qobject_cast<QTabWidget *>(&command.source()))
+        runTab(*tabs, command.tab(), way);
+    else
+        FAIL() << "a command of no known kind: " << command.caption().toStdString();
+}
+
+QString wayName(WindowAction::Way way)
+{
+    switch (way) {
+    case WindowAction::Way::Click:
+        return QStringLiteral("Click");
+    case WindowAction::Way::AccessKey:
+        return QStringLiteral("AccessKey");
+    case WindowAction::Way::Shortcut:
+        return QStringLiteral("Shortcut");
+    case WindowAction::Way::Return:
+        return QStringLiteral("Return");
+    case WindowAction::Way::Trigger:
+        return QStringLiteral("Trigger");
+    }
+    return {};
+}
